@@ -1,0 +1,9 @@
+#include "assets/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"),
+                                 [] { return std::make_unique<assets::TForm1>(); });
+}

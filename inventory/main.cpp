@@ -1,0 +1,9 @@
+#include "inventory/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"),
+                                 [] { return std::make_unique<inventory::TForm1>(); });
+}

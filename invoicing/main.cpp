@@ -1,0 +1,9 @@
+#include "invoicing/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"),
+                                 [] { return std::make_unique<invoicing::TForm1>(); });
+}

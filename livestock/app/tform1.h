@@ -1,0 +1,13 @@
+#pragma once
+#include <QMainWindow>
+
+namespace livestock {
+
+// Main window of the program.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+};
+
+} // namespace livestock

@@ -1,0 +1,9 @@
+#include "livestock/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zvířata"),
+                                 [] { return std::make_unique<livestock::TForm1>(); });
+}

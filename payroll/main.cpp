@@ -1,0 +1,9 @@
+#include "payroll/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"),
+                                 [] { return std::make_unique<payroll::TForm1>(); });
+}

@@ -1,0 +1,233 @@
+#include "platform/io/inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+#include <vector>
+
+namespace io {
+
+namespace {
+
+struct Line {
+    QString key;   // empty for a comment or blank line
+    QString value;
+    QString raw;   // kept as it stood when it is not a key line
+};
+
+struct Section {
+    QString name;  // empty for lines before the first section
+    std::vector<Line> lines;
+};
+
+using Document = std::vector<Section>;
+
+Document load(const QString &path)
+{
+    Document doc;
+    doc.push_back(Section{});
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return doc;
+    QByteArray bytes = f.readAll();
+    QString text;
+    auto utf8 = QStringDecoder(QStringConverter::Utf8);
+    text = utf8.decode(bytes);
+    if (utf8.hasError()) // written by hand on Windows: take it as code page 1250
+        text = QStringDecoder("windows-1250").decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList rows = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < rows.size(); ++i) {
+        QString row = rows[i];
+        if (row.endsWith(QLatin1Char('\r')))
+            row.chop(1);
+        if (i == rows.size() - 1 && row.isEmpty())
+            break;
+        const QString trimmed = row.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            doc.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), {}});
+            continue;
+        }
+        const int eq = row.indexOf(QLatin1Char('='));
+        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';'))) {
+            doc.back().lines.push_back(Line{row.left(eq).trimmed(), row.mid(eq + 1).trimmed(), {}});
+        } else {
+            doc.back().lines.push_back(Line{{}, {}, row});
+        }
+    }
+    return doc;
+}
+
+bool save(const QString &path, const Document &doc)
+{
+    QString out;
+    for (const Section &s : doc) {
+        if (!s.name.isEmpty())
+            out += QLatin1Char('[') + s.name + QStringLiteral("]\n");
+        for (const Line &l : s.lines)
+            out += l.key.isEmpty() ? l.raw + QLatin1Char('\n') : l.key + QLatin1Char('=') + l.value + QLatin1Char('\n');
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(out.toUtf8());
+    return f.commit();
+}
+
+Section *findSection(Document &doc, const QString &name)
+{
+    for (Section &s : doc)
+        if (!s.name.isEmpty() && s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+const Section *findSection(const Document &doc, const QString &name)
+{
+    return findSection(const_cast<Document &>(doc), name);
+}
+
+std::optional<QString> find(const Document &doc, const QString &section, const QString &key)
+{
+    const Section *s = findSection(doc, section);
+    if (!s)
+        return std::nullopt;
+    for (const Line &l : s->lines)
+        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
+            return l.value;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
+{
+    return find(load(m_path), section, key).value_or(def);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int def) const
+{
+    const auto v = find(load(m_path), section, key);
+    if (!v)
+        return def;
+    bool ok = false;
+    QString t = v->trimmed();
+    int n = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toInt(&ok, 16) : t.toInt(&ok);
+    return ok ? n : def;
+}
+
+double IniFile::readFloat(const QString &section, const QString &key, double def) const
+{
+    const auto v = find(load(m_path), section, key);
+    if (!v)
+        return def;
+    bool ok = false;
+    QString t = v->trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double d = t.toDouble(&ok);
+    return ok ? d : def;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Document doc = load(m_path);
+    Section *s = findSection(doc, section);
+    if (!s) {
+        doc.push_back(Section{section, {}});
+        s = &doc.back();
+    }
+    for (Line &l : s->lines) {
+        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
+            l.value = value;
+            return save(m_path, doc);
+        }
+    }
+    // New keys go after the last key line, before trailing blank lines.
+    auto pos = s->lines.end();
+    while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
+        --pos;
+    s->lines.insert(pos, Line{key, value, {}});
+    return save(m_path, doc);
+}
+
+bool IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeFloat(const QString &section, const QString &key, double value)
+{
+    return writeString(section, key, QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+bool IniFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::sectionExists(const QString &section) const
+{
+    return findSection(load(m_path), section) != nullptr;
+}
+
+bool IniFile::valueExists(const QString &section, const QString &key) const
+{
+    return find(load(m_path), section, key).has_value();
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList out;
+    for (const Section &s : load(m_path))
+        if (!s.name.isEmpty())
+            out << s.name;
+    return out;
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList out;
+    const Document doc = load(m_path);
+    if (const Section *s = findSection(doc, section))
+        for (const Line &l : s->lines)
+            if (!l.key.isEmpty())
+                out << l.key;
+    return out;
+}
+
+bool IniFile::eraseSection(const QString &section)
+{
+    Document doc = load(m_path);
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (!it->name.isEmpty() && it->name.compare(section, Qt::CaseInsensitive) == 0) {
+            doc.erase(it);
+            return save(m_path, doc);
+        }
+    }
+    return true;
+}
+
+bool IniFile::deleteKey(const QString &section, const QString &key)
+{
+    Document doc = load(m_path);
+    Section *s = findSection(doc, section);
+    if (!s)
+        return true;
+    for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
+        if (!it->key.isEmpty() && it->key.compare(key, Qt::CaseInsensitive) == 0) {
+            s->lines.erase(it);
+            return save(m_path, doc);
+        }
+    }
+    return true;
+}
+
+} // namespace io

@@ -1,0 +1,85 @@
+#include "platform/io/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace io {
+
+QString resolvePath(const QString &path)
+{
+    QString p = QDir::fromNativeSeparators(path);
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty() || QFileInfo::exists(p))
+        return p;
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString cur = absolute ? QStringLiteral("/") : QStringLiteral(".");
+    QString out = absolute ? QStringLiteral("/") : QString();
+    bool missing = false;
+    for (const QString &part : parts) {
+        QString found = part;
+        if (!missing && part != QLatin1String(".") && part != QLatin1String("..")) {
+            QDir dir(cur);
+            if (!QFileInfo::exists(dir.filePath(part))) {
+                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                bool hit = false;
+                for (const QString &e : entries) {
+                    if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                        found = e;
+                        hit = true;
+                        break;
+                    }
+                }
+                if (!hit)
+                    missing = true;
+            }
+        }
+        cur = QDir(cur).filePath(found);
+        out = out.isEmpty() || out.endsWith(QLatin1Char('/')) ? out + found : out + QLatin1Char('/') + found;
+    }
+    return out;
+}
+
+bool existsNoCase(const QString &path)
+{
+    return QFileInfo::exists(resolvePath(path));
+}
+
+QString joinPath(const QString &a, const QString &b)
+{
+    QString left = a;
+    left.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString right = b;
+    right.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (left.size() > 1 && left.endsWith(QLatin1Char('/')))
+        left.chop(1);
+    while (right.startsWith(QLatin1Char('/')))
+        right.remove(0, 1);
+    if (left.isEmpty())
+        return right;
+    if (right.isEmpty())
+        return left;
+    return left == QLatin1String("/") ? left + right : left + QLatin1Char('/') + right;
+}
+
+QString joinPath(const QString &a, const QString &b, const QString &c)
+{
+    return joinPath(joinPath(a, b), c);
+}
+
+QString mapWindowsPath(const QString &path)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]*"));
+    QString p = path;
+    const auto m = drive.match(p);
+    if (m.hasMatch()) {
+        QString rest = p.mid(m.capturedLength());
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return joinPath(QDir::homePath(), rest);
+    }
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+} // namespace io

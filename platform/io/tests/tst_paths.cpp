@@ -1,0 +1,39 @@
+#include "platform/io/codepage.h"
+#include "platform/io/paths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Paths, ResolvesExistingNamesIgnoringCase)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("FIRMA24/Ucet"));
+    EXPECT_EQ(io::resolvePath(dir.path() + QStringLiteral("/firma24/UCET")), dir.path() + QStringLiteral("/FIRMA24/Ucet"));
+    // Missing tail kept as given, so it can be created.
+    EXPECT_EQ(io::resolvePath(dir.path() + QStringLiteral("\\firma24\\ucet\\Data.ini")),
+              dir.path() + QStringLiteral("/FIRMA24/Ucet/Data.ini"));
+    EXPECT_TRUE(io::existsNoCase(dir.path() + QStringLiteral("/Firma24")));
+    EXPECT_FALSE(io::existsNoCase(dir.path() + QStringLiteral("/Firma25")));
+}
+
+TEST(Paths, DriveRootDefaultsMapToHome)
+{
+    EXPECT_EQ(io::mapWindowsPath(QStringLiteral("C:\\ZorvatData")), QDir::homePath() + QStringLiteral("/ZorvatData"));
+    EXPECT_EQ(io::mapWindowsPath(QStringLiteral("/srv/data")), QStringLiteral("/srv/data"));
+    EXPECT_EQ(io::joinPath(QStringLiteral("/a/"), QStringLiteral("\\b\\c")), QStringLiteral("/a/b/c"));
+}
+
+TEST(CodePage, CzechLettersIn1250And852)
+{
+    const QString t = QStringLiteral("Příliš žluťoučký kůň");
+    EXPECT_EQ(io::toCp1250(QStringLiteral("Č")), QByteArray("\xC8"));
+    EXPECT_EQ(io::toCp852(QStringLiteral("Č")), QByteArray("\xAC"));
+    EXPECT_EQ(io::fromCp1250(io::toCp1250(t)), t);
+    EXPECT_EQ(io::fromCp852(io::toCp852(t)), t);
+}
+
+} // namespace

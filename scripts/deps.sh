@@ -1,0 +1,28 @@
+# Installs what the build and the tests need (Debian 12). Sourced by scripts/run and scripts/test.
+ZORVAT_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 \
+libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
+libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
+xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core"
+
+zorvat_install_deps() {
+  local missing=()
+  for p in $ZORVAT_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run as root:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+zorvat_build() {
+  local dir="$1"
+  cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

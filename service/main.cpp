@@ -1,0 +1,9 @@
+#include "service/app/tform1.h"
+
+#include "framework/core/program.h"
+
+int main(int argc, char **argv)
+{
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Obslužné"),
+                                 [] { return std::make_unique<service::TForm1>(); });
+}

@@ -1,0 +1,67 @@
+#include "platform/net/httpclient.h"
+#include "platform/net/testing/testserver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HttpClient, AnswersAndFailures)
+{
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/ok.txt"), QByteArrayLiteral(" 373\r\n"));
+    server.serve(QStringLiteral("/chyba"), QByteArrayLiteral("oops"), 500);
+    server.redirect(QStringLiteral("/jinam"), server.url(QStringLiteral("/ok.txt")).toString());
+    server.hang(QStringLiteral("/visi"));
+
+    struct Case {
+        QUrl url;
+        bool ok;
+        QByteArray body;
+        QString error;
+    };
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/x").arg(nettest::HttpServer::closedPort()));
+    const std::vector<Case> cases{
+        {server.url(QStringLiteral("/ok.txt")), true, " 373\r\n", {}},
+        {server.url(QStringLiteral("/jinam")), true, " 373\r\n", {}},
+        {server.url(QStringLiteral("/nic")), false, {}, QStringLiteral("Server vrátil chybu 404.")},
+        {server.url(QStringLiteral("/chyba")), false, {}, QStringLiteral("Server vrátil chybu 500.")},
+        {server.url(QStringLiteral("/visi")), false, {}, QStringLiteral("Server neodpověděl včas.")},
+        {closed, false, {}, QStringLiteral("Spojení se serverem se nezdařilo.")},
+        {QUrl(QStringLiteral("soubory/z7verze.txt")), false, {}, QStringLiteral("Neplatná adresa serveru.")},
+    };
+    net::HttpClient client(300);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        const auto r = client.get(c.url);
+        ASSERT_EQ(r.ok(), c.ok) << r.error().toStdString();
+        if (c.ok)
+            EXPECT_EQ(*r, c.body);
+        else
+            EXPECT_EQ(r.error(), c.error);
+    }
+}
+
+TEST(HttpClient, DownloadLeavesOldFileOnFailure)
+{
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/setup.exe"), QByteArray(100000, 'x'));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("setup.exe"));
+    net::HttpClient client(2000);
+
+    ASSERT_TRUE(client.download(server.url(QStringLiteral("/setup.exe")), target).ok());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(100000, 'x'));
+    f.close();
+
+    server.remove(QStringLiteral("/setup.exe"));
+    const auto failed = client.download(server.url(QStringLiteral("/setup.exe")), target);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(QFileInfo(target).size(), 100000);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// Payroll control record rid_mzdy.idx: one 676-byte record in the company's Mzdy folder.
+// Only the fields other programs read have accessors; every other byte is kept as read.
+#include "platform/io/binrecord.h"
+#include "platform/io/result.h"
+
+#include <QString>
+
+namespace payroll {
+
+class VetaRidiciMzdy {
+public:
+    static constexpr int Velikost = 676;
+    static constexpr int PocetOsOh = 5;  // personal evaluations
+    static constexpr int PocetVolit = 10; // optional dimensions
+
+    VetaRidiciMzdy() : m_rec(Velikost) {}
+
+    // The record of a company without the file; `disk` is the drive of the ledger's computer.
+    static VetaRidiciMzdy vychozi(const QString &disk);
+
+    // Reads the whole record; a missing, short or unreadable file is a failure.
+    io::Status nacti(const QString &path);
+    io::Status uloz(const QString &path) const;
+
+    // Column bounds of the payslip modules, 18 signed bytes (index 0-17).
+    int modul(int i) const;
+    void setModul(int i, int value);
+
+    // Names of the personal evaluations 1-5 (os_oh_text).
+    QString osOhText(int n) const;
+    void setOsOhText(int n, const QString &text);
+
+    // Names of the optional dimensions 1-10 (volit_text).
+    QString volitText(int n) const;
+
+    // Posting date of month 1-12 (datum_zuctovani), blank when the month is not posted.
+    QString datumZuctovani(int mesic) const;
+
+    QString kdeJeUcetnictvi() const;
+
+    const io::BinRecord &zaznam() const { return m_rec; }
+    io::BinRecord &zaznam() { return m_rec; }
+
+private:
+    io::BinRecord m_rec;
+};
+
+// Path of the control file in a payroll folder (letter case of an existing file kept).
+QString souborRidiciMzdy(const QString &dirMzdy);
+
+} // namespace payroll

@@ -1,0 +1,55 @@
+#pragma once
+// An old company for the upgrade tests: tables in their old layouts, rows by field name.
+#include "framework/core/globals.h"
+#include "framework/tables/definice.h"
+#include "framework/testing/boxes.h"
+#include "framework/testing/fixture.h"
+#include "platform/db/db.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace zt_upgrade {
+
+inline void tabulka(const QString &folder, const QString &name, const char *fields,
+                    const std::vector<QVariantMap> &rows = {})
+{
+    db::Database d(folder);
+    d.createTable({name, framework::pole(fields), {framework::primarniIndex({QStringLiteral("Pocitadlo")})}});
+    for (const QVariantMap &row : rows) {
+        QStringList cols, binds;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            cols << it.key();
+            binds << QLatin1Char(':') + it.key();
+        }
+        d.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, cols.join(QLatin1Char(',')), binds.join(QLatin1Char(','))),
+               row);
+    }
+}
+
+inline std::vector<db::Record> radky(const QString &folder, const QString &sql)
+{
+    db::Database d(folder);
+    return d.select(sql);
+}
+
+class StaraFirma : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.startAs(QStringLiteral("Ucet"));
+        framework::nastavAktivniFirmu(tree.company());
+    }
+    QString ucet() const { return tree.agenda(QStringLiteral("Ucet")); }
+    QString mzdy() const { return tree.agenda(QStringLiteral("Mzdy")); }
+    QString invMaj() const { return tree.agenda(QStringLiteral("Inv_maj")); }
+    QString dataIni() const { return framework::globals().DataIni; }
+    int verze() const { return framework::cti_ini_cislo(dataIni(), QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), -1); }
+    void nastavVerzi(int v) const { framework::zapis_ini_cislo(dataIni(), QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), v); }
+
+    zt::CompanyTree tree;
+    zt::Boxes boxes;
+};
+
+} // namespace zt_upgrade

@@ -1,0 +1,163 @@
+#include "assets/tables/tabulky.h"
+#include "framework/upgrade/update.h"
+#include "pomocne.h"
+
+namespace {
+
+using namespace zt_upgrade;
+
+QVariantMap row(std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    QVariantMap m;
+    for (const auto &[k, v] : values)
+        m.insert(QLatin1String(k), v);
+    return m;
+}
+
+// An old company as the first releases left it; every step runs over it.
+class Prevody : public StaraFirma {
+protected:
+    void SetUp() override
+    {
+        StaraFirma::SetUp();
+        tabulka(ucet(), QStringLiteral("Uctovano"),
+                "Pocitadlo:I DPH_DOKLAD:N DATUM_VYSTAVENI:D PUVOD:A20 POCET_OPRAV:S PROTI_SU:S PROTI_AU:S PROTI_ST:S PROTI_VYKON:S",
+                {row({{"DPH_DOKLAD", 0}, {"DATUM_VYSTAVENI", QDate(2024, 2, 3)}, {"PUVOD", "RUCNE"}}),
+                 row({{"DPH_DOKLAD", 123}, {"PUVOD", "RUCNE"}}),
+                 row({{"DPH_DOKLAD", 45.5}, {"PUVOD", "RUCNE"}}),
+                 row({{"PUVOD", "RUCNE"}}),
+                 row({{"DPH_DOKLAD", 7}, {"PUVOD", "OPRAVENO 12"}})});
+        tabulka(mzdy(), QStringLiteral("os_karty"),
+                "Pocitadlo:I Cislo:L Prijmeni:A30 Prijmeni_puvodni:A30 PSC:A6 Ulice:A30 Bydliste:A30 Posta:A30 "
+                "CSSZ106:A1 Podepsal_prohlaseni:B Prum_dov_den:N Prum_dov_hod:N zam_od:A10 zam_do:A10 "
+                "dat_nar_text:A10 rodne_cislo:A11",
+                {row({{"Cislo", 1}, {"Prijmeni", "Nováková"}, {"PSC", "110 00"}, {"Ulice", "Dlouhá 5"}, {"CSSZ106", "8"},
+                      {"Podepsal_prohlaseni", true}, {"Prum_dov_den", 1500.5}, {"zam_od", "1.2.2020"}, {"zam_do", ""},
+                      {"dat_nar_text", "5.6.1980"}, {"rodne_cislo", "805605-1234"}}),
+                 row({{"Cislo", 2}, {"Prijmeni", "Dvořák"}, {"Prijmeni_puvodni", "Malý"}, {"CSSZ106", "5"},
+                      {"Podepsal_prohlaseni", false}, {"zam_od", "nevím"}})});
+        tabulka(mzdy(), QStringLiteral("deti"), "Pocitadlo:I Cislo_pracovnika:L rodne_cislo:A11",
+                {row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "100315/1234"}}),
+                 row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "085520/1234"}}),
+                 row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "120101/1234"}}),
+                 row({{"Cislo_pracovnika", 2}, {"rodne_cislo", "150101/1234"}})});
+        const QDate od(2024, 3, 25), doo(2024, 4, 10);
+        tabulka(mzdy(), QStringLiteral("nahrady"), "Pocitadlo:I Mesic:S Trvani_od:D Trvani_do:D",
+                {row({{"Mesic", 4}, {"Trvani_od", od}, {"Trvani_do", doo}}),
+                 row({{"Mesic", 3}, {"Trvani_od", od}, {"Trvani_do", doo}}),
+                 row({{"Mesic", 5}, {"Trvani_od", od}, {"Trvani_do", doo}})});
+        tabulka(mzdy(), QStringLiteral("epodani"), "Pocitadlo:I Soubor:A20 Druh_podani:S",
+                {row({{"Soubor", "onz.xml"}, {"Druh_podani", 1}}), row({{"Soubor", "eldp.xml"}, {"Druh_podani", 2}}),
+                 row({{"Soubor", "jine.xml"}, {"Druh_podani", 3}})});
+        tabulka(invMaj(), QStringLiteral("Him"),
+                "Pocitadlo:I Inv_cislo:L Nazev:A30 Stredisko:S Ucetni_skupina:S Skp:A8 Danova_skupina:S Odpisova_skupina:S",
+                {row({{"Inv_cislo", 1001}, {"Nazev", "Soustruh"}}), row({{"Inv_cislo", 7}, {"Nazev", "Vrtačka"}})});
+        tabulka(invMaj(), QStringLiteral("Dhim"), "Pocitadlo:I Stred:S Mistnost:L Osoba:L Skupina:L Cislo:L Nazev:A30",
+                {row({{"Cislo", 55}, {"Nazev", "Židle"}})});
+        tabulka(invMaj(), QStringLiteral("Mistnost"), "Pocitadlo:I Cislo:L Nazev:A25");
+    }
+
+    QVariantList sloupec(const QString &folder, const QString &sql) const
+    {
+        QVariantList out;
+        for (const db::Record &r : radky(folder, sql))
+            out << r.value(0);
+        return out;
+    }
+};
+
+TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
+{
+    ASSERT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Aktualni)
+        << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(verze(), 5);
+
+    // Journal: VAT document as text, corrected rows gone, new fields filled.
+    db::Database u(ucet());
+    const db::TableDef uctovano = u.tableDef(QStringLiteral("Uctovano"));
+    EXPECT_EQ(uctovano.field(QStringLiteral("DPH_DOKLAD"))->type, db::FieldType::Alpha);
+    EXPECT_EQ(uctovano.field(QStringLiteral("POCET_OPRAV")), nullptr);
+    EXPECT_NE(uctovano.field(QStringLiteral("DPH10_ZAKLAD")), nullptr);
+    const auto dph = radky(ucet(), QStringLiteral("SELECT DPH_DOKLAD, DATUM_PD, KH_PREDMET FROM Uctovano ORDER BY Pocitadlo"));
+    ASSERT_EQ(dph.size(), 4u);
+    EXPECT_EQ(dph[0].value(0).toString(), QString());
+    EXPECT_EQ(dph[1].value(0).toString(), QStringLiteral("123"));
+    EXPECT_EQ(dph[2].value(0).toString(), QStringLiteral("45.5"));
+    EXPECT_TRUE(dph[3].value(0).isNull());
+    EXPECT_EQ(dph[0].value(1).toDate(), QDate(2024, 2, 3));
+    EXPECT_EQ(dph[1].value(2).toInt(), 0);
+
+    // Employees.
+    const auto k = radky(mzdy(), QStringLiteral("SELECT Cssz_druh_cinnosti, PSC, Prijmeni_puvodni, pomer_od, pomer_do, "
+                                                "narozen, rc, PdovD4min, PROHLASENI_MESICE, Ulice, Rocni_zuctovani "
+                                                "FROM os_karty ORDER BY Cislo"));
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_EQ(k[0].value(0).toString(), QStringLiteral("O"));
+    EXPECT_EQ(k[1].value(0).toString(), QString());
+    EXPECT_EQ(k[0].value(1).toString(), QStringLiteral("11000"));
+    EXPECT_EQ(k[0].value(2).toString(), QStringLiteral("Nováková"));
+    EXPECT_EQ(k[1].value(2).toString(), QStringLiteral("Malý"));
+    EXPECT_EQ(k[0].value(3).toDate(), QDate(2020, 2, 1));
+    EXPECT_TRUE(k[0].value(4).isNull());
+    EXPECT_TRUE(k[1].value(3).isNull()); // no date in the old text: left empty, the old text stays
+    EXPECT_EQ(k[0].value(5).toDate(), QDate(1980, 6, 5));
+    EXPECT_EQ(k[0].value(6).toString(), QStringLiteral("8056051234"));
+    EXPECT_DOUBLE_EQ(k[0].value(7).toDouble(), 1500.5);
+    EXPECT_EQ(k[0].value(8).toString(), QStringLiteral("1-12"));
+    EXPECT_EQ(k[0].value(9).toString(), QStringLiteral("Dlouhá 5"));
+    EXPECT_TRUE(k[0].value(10).toBool());
+    db::Database m(mzdy());
+    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("Ulice"))->size, 100);
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT zam_od FROM os_karty WHERE Cislo = 2")), QVariantList{QStringLiteral("nevím")});
+
+    // Children numbered by birth within each employee.
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Poradi FROM deti ORDER BY Pocitadlo")),
+              QVariantList({2, 1, 3, 1}));
+    EXPECT_EQ(radky(mzdy(), QStringLiteral("SELECT Datum_narozeni FROM deti ORDER BY Pocitadlo"))[1].value(0).toDate(),
+              QDate(2008, 5, 20));
+
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Vyloucene_dny FROM nahrady ORDER BY Pocitadlo")),
+              QVariantList({10, 7, 0}));
+
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT DRUH_PODANI FROM epodani ORDER BY Pocitadlo")),
+              QVariantList({QStringLiteral("ONZ"), QStringLiteral("ELDP"), QStringLiteral("3")}));
+    EXPECT_EQ(m.tableDef(QStringLiteral("epodani")).field(QStringLiteral("Soubor"))->size, 100);
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Soubor FROM epodani ORDER BY Pocitadlo")),
+              QVariantList({QStringLiteral("onz.xml"), QStringLiteral("eldp.xml"), QStringLiteral("jine.xml")}));
+
+    // Fixed assets: numbers became texts, names widened, indexes in place.
+    db::Database a(invMaj());
+    const db::TableDef him = a.tableDef(QStringLiteral("Him"));
+    EXPECT_EQ(him.field(QStringLiteral("Inv_cislo"))->type, db::FieldType::Alpha);
+    EXPECT_EQ(him.field(QStringLiteral("Nazev"))->size, 60);
+    EXPECT_NE(him.field(QStringLiteral("zbytkova_hodnota")), nullptr);
+    EXPECT_EQ(sloupec(invMaj(), QStringLiteral("SELECT Inv_cislo || ' ' || Nazev FROM Him ORDER BY Pocitadlo")),
+              QVariantList({QStringLiteral("1001 Soustruh"), QStringLiteral("7 Vrtačka")}));
+    EXPECT_EQ(sloupec(invMaj(), QStringLiteral("SELECT Cislo || '/' || MAJ_UCET_SU FROM Dhim")), QVariantList{QStringLiteral("55/0")});
+    for (const auto &[table, index] : std::vector<std::pair<const char *, const char *>>{
+             {"Him", "By_cislo"}, {"Him", "By_uc_skup"}, {"Dhim", "By_Nazev"}, {"Mistnost", "By_Cislo"}}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(a.indexExists(QLatin1String(table), QLatin1String(index)));
+    }
+}
+
+TEST_F(Prevody, ARunAfterAFailureFinishesTheStep)
+{
+    // The payroll part fails once: the ledger part is already committed when the step is retried.
+    db::Database m(mzdy());
+    m.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON nahrady BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    EXPECT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Selhala);
+    EXPECT_EQ(verze(), -1);
+    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("rc")), nullptr);
+
+    m.exec(QStringLiteral("DROP TRIGGER zablokuj"));
+    boxes.clear();
+    EXPECT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Aktualni)
+        << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(verze(), 5);
+    EXPECT_EQ(sloupec(ucet(), QStringLiteral("SELECT COUNT(*) FROM Uctovano")), QVariantList{4});
+    EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Vyloucene_dny FROM nahrady ORDER BY Pocitadlo")),
+              QVariantList({10, 7, 0}));
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Layouts of the payroll tables that the shared data upgrade creates in the payroll folder.
+#include "platform/db/db.h"
+
+namespace payroll::tabulky {
+
+// Created by the upgrade's first step.
+db::TableDef karty();
+db::TableDef regzec();   // as it stands after the second step
+db::TableDef pod_zam();
+db::TableDef zam_atr();
+
+// Monthly employer report, created and altered by the upgrade scripts.
+db::TableDef podani();
+db::TableDef pomery();
+db::TableDef souhrny();
+db::TableDef pdeti();
+db::TableDef peldp();
+db::TableDef atributy2();
+db::TableDef vyzivuje();
+db::TableDef pvyzivuje();
+
+} // namespace payroll::tabulky

@@ -1,0 +1,15 @@
+-- Table PDeti of the payroll folder.
+CREATE TABLE PDeti (
+  ID VARCHAR(38),
+  IDPomery VARCHAR(38),
+  IDPodani VARCHAR(38),
+  A435 VARCHAR(50),
+  A436 VARCHAR(50),
+  A437 DATE,
+  A438 VARCHAR(20),
+  A439 BOOLEAN,
+  A440 VARCHAR(1),
+  PRIMARY KEY (ID)
+);
+CREATE INDEX By_IDPodani ON PDeti (IDPodani);
+CREATE INDEX By_IDPomery ON PDeti (IDPomery);

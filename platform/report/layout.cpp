@@ -1,0 +1,286 @@
+// The layout engine: walks the rows, breaks groups, fills columns and pages.
+#include "platform/io/clock.h"
+#include "platform/report/mask.h"
+#include "platform/report/report.h"
+
+namespace report {
+
+namespace {
+const double kEps = 1e-6;
+}
+
+class Layouter {
+public:
+    explicit Layouter(Report &r) : m_r(r), m_setup(r.page()) {}
+
+    Document run();
+
+private:
+    void startPage();
+    void endPage();
+    void breakPage();
+    void breakColumn();
+    bool place(Band &band, bool inColumn, bool canBreak, double x0 = -1);
+    void emitItems(const Band &band, const Context &ctx, double x0, double y0);
+    QString textOf(const Item &it, const Context &ctx) const;
+    double columnX(int col) const;
+    bool atBodyTop() const { return m_col == 0 && m_y <= m_colTop + kEps; }
+
+    Report &m_r;
+    const PageSetup m_setup;
+    Document m_doc;
+    Band *m_pageHeader = nullptr, *m_title = nullptr, *m_columnHeader = nullptr, *m_detail = nullptr;
+    Band *m_summary = nullptr, *m_pageFooter = nullptr;
+    std::vector<int> m_groupStart;
+    int m_pageNo = 0;
+    double m_y = 0, m_colTop = 0, m_limit = 0, m_maxY = 0;
+    int m_col = 0;
+    bool m_titleDone = false;
+    const Row *m_row = nullptr;
+    Row m_empty;
+    int m_rowNumber = 0;
+    bool m_lastRow = false;
+};
+
+double Layouter::columnX(int col) const
+{
+    const int n = std::max(1, m_setup.columns);
+    const double w = (m_setup.printableWidth() - m_setup.columnSpacing * (n - 1)) / n;
+    return m_setup.left + col * (w + m_setup.columnSpacing);
+}
+
+void Layouter::startPage()
+{
+    Page page;
+    page.size = QSizeF(m_setup.pageWidth(), m_setup.pageLength());
+    m_doc.pages.push_back(std::move(page));
+    ++m_pageNo;
+    m_col = 0;
+    m_y = m_setup.top;
+    m_limit = m_setup.pageLength() - m_setup.bottom - (m_pageFooter ? m_pageFooter->height() : 0);
+    if (m_pageHeader)
+        place(*m_pageHeader, false, false);
+    if (!m_titleDone && m_title) {
+        m_titleDone = true;
+        place(*m_title, false, false);
+    }
+    if (m_columnHeader) {
+        const double top = m_y;
+        double bottom = top;
+        for (int c = 0; c < std::max(1, m_setup.columns); ++c) {
+            m_y = top;
+            place(*m_columnHeader, false, false, columnX(c));
+            bottom = std::max(bottom, m_y);
+        }
+        m_y = bottom;
+    }
+    m_colTop = m_y;
+    m_maxY = m_y;
+}
+
+void Layouter::endPage()
+{
+    if (m_pageFooter) {
+        m_y = m_setup.pageLength() - m_setup.bottom - m_pageFooter->height();
+        place(*m_pageFooter, false, false);
+    }
+}
+
+void Layouter::breakPage()
+{
+    endPage();
+    startPage();
+}
+
+void Layouter::breakColumn()
+{
+    if (m_col + 1 < std::max(1, m_setup.columns)) {
+        ++m_col;
+        m_y = m_colTop;
+    } else {
+        breakPage();
+    }
+}
+
+bool Layouter::place(Band &band, bool inColumn, bool canBreak, double x0)
+{
+    if (!band.isEnabled())
+        return false;
+    Context ctx;
+    ctx.m_band = &band;
+    ctx.m_row = m_row;
+    ctx.m_page = m_pageNo;
+    ctx.m_rowNumber = m_rowNumber;
+    ctx.m_lastRow = m_lastRow;
+    ctx.m_groupStart = &m_groupStart;
+    if (band.before())
+        band.before()(ctx);
+    if (ctx.hidden())
+        return false;
+    const double h = band.height();
+    if (canBreak && m_y + h > m_limit + kEps && !atBodyTop()) {
+        if (inColumn)
+            breakColumn();
+        else
+            breakPage();
+        ctx.m_page = m_pageNo;
+    }
+    if (x0 < 0)
+        x0 = inColumn ? columnX(m_col) : m_setup.left;
+    emitItems(band, ctx, x0, m_y);
+    m_y += h;
+    m_maxY = std::max(m_maxY, m_y);
+    if (band.afterFn())
+        band.afterFn()(ctx);
+    if (Band *child = band.childBand())
+        place(*child, inColumn, canBreak, inColumn ? -1 : x0);
+    return true;
+}
+
+QString Layouter::textOf(const Item &it, const Context &ctx) const
+{
+    QString t;
+    if (it.expr)
+        t = it.expr(ctx);
+    else if (!it.field.isEmpty())
+        t = formatValue(ctx.row().value(it.field), it.mask);
+    else
+        t = it.text;
+    switch (it.system) {
+    case System::None:
+        return t;
+    case System::Page:
+        t += QString::number(ctx.page());
+        break;
+    case System::TotalPages:
+        t += Context::totalPagesMark();
+        break;
+    case System::GroupPage:
+        t += QString::number(ctx.groupPage(0));
+        break;
+    case System::Date:
+        t += io::Clock::today().toString(QStringLiteral("d.M.yyyy"));
+        break;
+    case System::Time:
+        t += io::Clock::now().time().toString(QStringLiteral("H:mm:ss"));
+        break;
+    case System::RowNumber:
+        t += QString::number(ctx.rowNumber());
+        break;
+    }
+    return t + it.suffix;
+}
+
+void Layouter::emitItems(const Band &band, const Context &ctx, double x0, double y0)
+{
+    Page &page = m_doc.pages.back();
+    for (const Item &it : band.items()) {
+        if (!it.visible)
+            continue;
+        PageItem p;
+        p.kind = it.kind;
+        p.rect = it.rect.translated(x0, y0);
+        p.font = it.font;
+        p.align = it.align;
+        p.frame = it.frame;
+        p.penWidth = it.penWidth;
+        p.wordWrap = it.wordWrap;
+        p.image = it.image;
+        if (it.kind == ItemKind::Text)
+            p.text = textOf(it, ctx);
+        page.items.push_back(std::move(p));
+    }
+}
+
+Document Layouter::run()
+{
+    for (Band *b : m_r.bands()) {
+        Band **slot = nullptr;
+        switch (b->type()) {
+        case BandType::PageHeader: slot = &m_pageHeader; break;
+        case BandType::Title: slot = &m_title; break;
+        case BandType::ColumnHeader: slot = &m_columnHeader; break;
+        case BandType::Detail: slot = &m_detail; break;
+        case BandType::Summary: slot = &m_summary; break;
+        case BandType::PageFooter: slot = &m_pageFooter; break;
+        default: break;
+        }
+        if (slot && !*slot)
+            *slot = b;
+    }
+    if (m_r.m_onStart)
+        m_r.m_onStart();
+    m_doc.title = m_r.title();
+    m_doc.images = m_r.images();
+    m_doc.paperSource = m_setup.paperSource;
+
+    const std::deque<Group> &groups = m_r.groups();
+    const int nGroups = int(groups.size());
+    m_groupStart.assign(size_t(nGroups), 0);
+    const std::vector<Row> &rows = m_r.rows().rows;
+    m_row = rows.empty() ? &m_empty : &rows.front();
+
+    startPage();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        m_row = &rows[i];
+        m_rowNumber = int(i) + 1;
+        m_lastRow = i + 1 == rows.size();
+        int from = nGroups;
+        if (i == 0) {
+            from = 0;
+        } else {
+            for (int l = 0; l < nGroups; ++l)
+                if (groups[size_t(l)].valueOf(rows[i]) != groups[size_t(l)].valueOf(rows[i - 1])) {
+                    from = l;
+                    break;
+                }
+        }
+        for (int l = from; l < nGroups; ++l) {
+            Band &h = *groups[size_t(l)].header;
+            if (h.startsNewPage() && !atBodyTop())
+                breakPage();
+            m_groupStart[size_t(l)] = m_pageNo;
+            place(h, true, true);
+            m_groupStart[size_t(l)] = m_pageNo; // the header may have moved to the next page
+        }
+        if (m_detail)
+            place(*m_detail, true, true);
+        int to = nGroups;
+        if (m_lastRow) {
+            to = 0;
+        } else {
+            for (int l = 0; l < nGroups; ++l)
+                if (groups[size_t(l)].valueOf(rows[i]) != groups[size_t(l)].valueOf(rows[i + 1])) {
+                    to = l;
+                    break;
+                }
+        }
+        for (int l = nGroups - 1; l >= to; --l) {
+            place(*groups[size_t(l)].footer, true, true);
+            m_groupStart[size_t(l)] = 0;
+        }
+    }
+    if (m_summary) {
+        m_y = std::max(m_y, m_maxY);
+        m_col = 0;
+        if (m_summary->startsNewPage() && (m_y > m_colTop + kEps))
+            breakPage();
+        place(*m_summary, false, true);
+    }
+    endPage();
+
+    const QString mark = Context::totalPagesMark();
+    const QString total = QString::number(m_doc.pageCount());
+    for (Page &p : m_doc.pages)
+        for (PageItem &it : p.items)
+            if (it.kind == ItemKind::Text && it.text.contains(mark))
+                it.text.replace(mark, total);
+    return std::move(m_doc);
+}
+
+Document Report::layout()
+{
+    return Layouter(*this).run();
+}
+
+} // namespace report

@@ -1,0 +1,170 @@
+#include "platform/report/render.h"
+
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+QPageLayout layoutFor(const Page &page)
+{
+    return QPageLayout(QPageSize(page.size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+struct FontCache {
+    QFont get(const Font &f, double pxPerMm)
+    {
+        const int px = std::max(1, int(std::lround(f.size * 25.4 / 72.0 * pxPerMm)));
+        const QString key = f.family + QLatin1Char('|') + QString::number(px) + QLatin1Char(f.bold ? 'b' : '-')
+            + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
+        auto it = fonts.constFind(key);
+        if (it != fonts.constEnd())
+            return *it;
+        QFont font(f.family);
+        font.setPixelSize(px);
+        font.setBold(f.bold);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        fonts.insert(key, font);
+        return font;
+    }
+    QHash<QString, QFont> fonts;
+};
+
+void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontCache &fonts)
+{
+    const Page &page = doc.pages[size_t(pageIndex)];
+    auto dev = [k](const QRectF &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    QPen pen(Qt::black);
+    for (const PageItem &it : page.items) {
+        pen.setWidthF(std::max(1.0, it.penWidth * k));
+        switch (it.kind) {
+        case ItemKind::Text: {
+            const QRectF r = dev(it.rect);
+            if (!it.text.isEmpty()) {
+                p.setFont(fonts.get(it.font, k));
+                p.setPen(Qt::black);
+                int flags = it.align;
+                if (it.wordWrap)
+                    flags |= Qt::TextWordWrap;
+                p.drawText(r, flags, it.text);
+            }
+            if (it.frame != FrameNone) {
+                p.setPen(pen);
+                if (it.frame & FrameLeft)
+                    p.drawLine(r.topLeft(), r.bottomLeft());
+                if (it.frame & FrameTop)
+                    p.drawLine(r.topLeft(), r.topRight());
+                if (it.frame & FrameRight)
+                    p.drawLine(r.topRight(), r.bottomRight());
+                if (it.frame & FrameBottom)
+                    p.drawLine(r.bottomLeft(), r.bottomRight());
+            }
+            break;
+        }
+        case ItemKind::Line:
+            p.setPen(pen);
+            p.drawLine(QPointF(it.rect.left() * k, it.rect.top() * k),
+                       QPointF(it.rect.right() * k, it.rect.bottom() * k));
+            break;
+        case ItemKind::Box:
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(dev(it.rect));
+            break;
+        case ItemKind::Picture:
+            if (it.image >= 0 && it.image < int(doc.images.size()))
+                p.drawImage(dev(it.rect), doc.images[size_t(it.image)]);
+            break;
+        }
+    }
+}
+
+void clampRange(const Document &doc, int &from, int &to)
+{
+    if (from < 1)
+        from = 1;
+    if (to <= 0 || to > doc.pageCount())
+        to = doc.pageCount();
+}
+
+} // namespace
+
+void renderPage(QPainter &painter, const Document &doc, int page, double pxPerMm)
+{
+    if (page < 0 || page >= doc.pageCount())
+        return;
+    FontCache fonts;
+    renderWith(painter, doc, page, pxPerMm, fonts);
+}
+
+io::Status writePdf(const Document &doc, const QString &path, int from, int to)
+{
+    clampRange(doc, from, to);
+    if (from > to)
+        return io::Status::failure(QStringLiteral("Sestava nemá žádnou stranu."));
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setTitle(doc.title);
+    writer.setCreator(QStringLiteral("Zorvat"));
+    writer.setPageLayout(layoutFor(doc.pages[size_t(from - 1)]));
+    QPainter p;
+    if (!p.begin(&writer)) {
+        qWarning() << "pdf: cannot write" << path;
+        return io::Status::failure(QStringLiteral("Soubor PDF nelze vytvořit."));
+    }
+    const double k = writer.resolution() / 25.4;
+    FontCache fonts;
+    for (int i = from - 1; i < to; ++i) {
+        if (i > from - 1) {
+            writer.setPageLayout(layoutFor(doc.pages[size_t(i)]));
+            writer.newPage();
+        }
+        renderWith(p, doc, i, k, fonts);
+    }
+    if (!p.end()) {
+        qWarning() << "pdf: write failed" << path;
+        return io::Status::failure(QStringLiteral("Soubor PDF nelze vytvořit."));
+    }
+    return {};
+}
+
+io::Status printDocument(const Document &doc, QPrinter &printer, int from, int to)
+{
+    clampRange(doc, from, to);
+    if (from > to)
+        return io::Status::failure(QStringLiteral("Sestava nemá žádnou stranu."));
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutFor(doc.pages[size_t(from - 1)]));
+    if (doc.paperSource == 1)
+        printer.setPaperSource(QPrinter::Tractor);
+    if (!doc.title.isEmpty())
+        printer.setDocName(doc.title);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        qWarning() << "print: cannot start on" << printer.printerName();
+        return io::Status::failure(QStringLiteral("Tisk se nepodařilo zahájit."));
+    }
+    const double k = printer.resolution() / 25.4;
+    FontCache fonts;
+    for (int i = from - 1; i < to; ++i) {
+        if (i > from - 1) {
+            printer.setPageLayout(layoutFor(doc.pages[size_t(i)]));
+            printer.newPage();
+        }
+        renderWith(p, doc, i, k, fonts);
+    }
+    p.end();
+    return {};
+}
+
+} // namespace report

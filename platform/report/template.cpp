@@ -1,0 +1,532 @@
+#include "platform/report/template.h"
+
+#include "platform/io/clock.h"
+#include "platform/io/paths.h"
+#include "platform/report/mask.h"
+#include "platform/report/report.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QtDebug>
+
+namespace report {
+
+namespace {
+
+struct Segment {
+    enum Kind { Literal, Field, Sum, Count, Page, TotalPages, GroupPage, Date, Time, Line, Var } kind = Literal;
+    QString a; // literal text, data set or variable name
+    QString b; // field
+};
+
+// Running sums of the master rows: one set per group level and one for the whole report.
+struct Sums {
+    std::vector<QHash<QString, double>> level;
+    std::vector<int> levelCount;
+    QHash<QString, double> total;
+    int totalCount = 0;
+    QStringList fields; // summed fields of the master data set
+    void reset(int from)
+    {
+        for (size_t l = size_t(std::max(0, from)); l < level.size(); ++l) {
+            level[l].clear();
+            levelCount[l] = 0;
+        }
+    }
+};
+
+class Builder {
+public:
+    Builder(const QHash<QString, RowSet> &sets, std::function<QVariant(const QString &)> variable, QString folder)
+        : m_sets(sets), m_variable(std::move(variable)), m_folder(std::move(folder)), m_sums(std::make_shared<Sums>())
+    {
+    }
+
+    io::Result<std::unique_ptr<Report>> build(const QString &text);
+
+private:
+    bool readReport();
+    bool readBand(Band &band, int scope);
+    bool readGroup(int level);
+    bool readItem(Band &band, int scope);
+    double num(const char *name, double def = 0) const;
+    std::vector<Segment> compile(const QString &text);
+    void fail(const QString &why);
+
+    const QHash<QString, RowSet> &m_sets;
+    std::function<QVariant(const QString &)> m_variable;
+    QString m_folder;
+    std::shared_ptr<Sums> m_sums;
+    QXmlStreamReader m_xml;
+    std::unique_ptr<Report> m_report;
+    QString m_master; // lower-case name of the detail band's data set
+    QString m_error;
+};
+
+void Builder::fail(const QString &why)
+{
+    if (m_error.isEmpty())
+        m_error = why;
+    m_xml.raiseError(why);
+}
+
+double Builder::num(const char *name, double def) const
+{
+    const QStringView v = m_xml.attributes().value(QLatin1String(name));
+    if (v.isEmpty())
+        return def;
+    bool ok = false;
+    const double d = v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? d : def;
+}
+
+std::vector<Segment> Builder::compile(const QString &text)
+{
+    std::vector<Segment> out;
+    QString lit;
+    auto flush = [&] {
+        if (!lit.isEmpty())
+            out.push_back({Segment::Literal, lit, {}});
+        lit.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('[')) {
+            lit += c;
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('[')) {
+            lit += c;
+            ++i;
+            continue;
+        }
+        const int end = text.indexOf(QLatin1Char(']'), i + 1);
+        if (end < 0) {
+            lit += text.mid(i);
+            break;
+        }
+        flush();
+        QString tok = text.mid(i + 1, end - i - 1).trimmed();
+        i = end;
+        auto is = [&tok](const char *s) {
+            return tok.compare(QLatin1String(s), Qt::CaseInsensitive) == 0
+                || tok.compare(QLatin1String(s) + QLatin1Char('#'), Qt::CaseInsensitive) == 0;
+        };
+        auto dsField = [this](QString spec, Segment &seg) {
+            spec.remove(QLatin1Char('"'));
+            const int dot = spec.indexOf(QLatin1Char('.'));
+            if (dot < 0)
+                return false;
+            seg.a = spec.left(dot).trimmed().toLower();
+            seg.b = spec.mid(dot + 1).trimmed();
+            return m_sets.contains(seg.a);
+        };
+        Segment seg;
+        if (is("Page"))
+            seg.kind = Segment::Page;
+        else if (is("TotalPages"))
+            seg.kind = Segment::TotalPages;
+        else if (is("GroupPage"))
+            seg.kind = Segment::GroupPage;
+        else if (is("Date"))
+            seg.kind = Segment::Date;
+        else if (is("Time"))
+            seg.kind = Segment::Time;
+        else if (is("Line"))
+            seg.kind = Segment::Line;
+        else if (is("COUNT") || is("COUNT()"))
+            seg.kind = Segment::Count;
+        else if (tok.startsWith(QLatin1String("SUM("), Qt::CaseInsensitive) && tok.endsWith(QLatin1Char(')'))) {
+            seg.kind = Segment::Sum;
+            if (!dsField(tok.mid(4, tok.size() - 5), seg))
+                qWarning() << "template: sum over an unknown data set" << tok;
+            if (!m_sums->fields.contains(seg.b, Qt::CaseInsensitive))
+                m_sums->fields << seg.b;
+        } else if (dsField(tok, seg)) {
+            seg.kind = Segment::Field;
+        } else {
+            seg.kind = Segment::Var;
+            seg.a = tok;
+            seg.b.clear();
+        }
+        out.push_back(seg);
+    }
+    flush();
+    return out;
+}
+
+bool Builder::readItem(Band &band, int scope)
+{
+    const QString tag = m_xml.name().toString().toLower();
+    const QXmlStreamAttributes at = m_xml.attributes();
+    const double l = num("left"), t = num("top"), w = num("width"), h = num("height");
+    if (tag == QLatin1String("line")) {
+        band.line(num("x1"), num("y1"), num("x2"), num("y2"), num("pen", 0.2));
+        m_xml.skipCurrentElement();
+        return true;
+    }
+    if (tag == QLatin1String("box")) {
+        band.box(l, t, w, h, num("pen", 0.2));
+        m_xml.skipCurrentElement();
+        return true;
+    }
+    if (tag == QLatin1String("picture")) {
+        const QString file = at.value(QLatin1String("file")).toString();
+        // Only a file beside the template: a template cannot reach elsewhere.
+        if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))
+            || file.contains(QLatin1String(".."))) {
+            fail(QStringLiteral("Obrázek šablony musí ležet ve složce šablon."));
+            return false;
+        }
+        QImage img(io::resolvePath(io::joinPath(m_folder, file)));
+        if (img.isNull())
+            qWarning() << "template: picture not readable" << file;
+        band.picture(l, t, w, h, m_report->addImage(img));
+        m_xml.skipCurrentElement();
+        return true;
+    }
+    if (tag != QLatin1String("text")) {
+        fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
+        return false;
+    }
+    const QString mask = at.value(QLatin1String("mask")).toString();
+    const QString name = at.value(QLatin1String("name")).toString();
+    const QString alignText = at.value(QLatin1String("align")).toString().toLower();
+    const QString frameText = at.value(QLatin1String("frame")).toString().toLower();
+    const QString family = at.value(QLatin1String("font")).toString();
+    const bool bold = at.value(QLatin1String("bold")) == QLatin1String("1");
+    const bool italic = at.value(QLatin1String("italic")) == QLatin1String("1");
+    const bool wrap = at.value(QLatin1String("wrap")) == QLatin1String("1");
+    const bool bandAligned = at.value(QLatin1String("bandaligned")) == QLatin1String("1");
+    const double size = num("size", 8);
+    const QString content = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+
+    std::vector<Segment> segs = compile(content);
+    Item *item = nullptr;
+    if (segs.empty() || (segs.size() == 1 && segs[0].kind == Segment::Literal)) {
+        item = &band.text(l, t, w, h, segs.empty() ? QString() : segs[0].a);
+    } else {
+        // Variables are asked once per layout; their values are printed as given.
+        for (Segment &s : segs)
+            if (s.kind == Segment::Var) {
+                s.kind = Segment::Literal;
+                s.a = formatValue(m_variable(s.a), mask);
+            }
+        const std::shared_ptr<Sums> sums = m_sums;
+        const QString master = m_master;
+        const QHash<QString, RowSet> *sets = &m_sets;
+        item = &band.expr(l, t, w, h, [segs, sums, mask, scope, sets](const Context &ctx) {
+            QString out;
+            for (const Segment &s : segs) {
+                switch (s.kind) {
+                case Segment::Literal:
+                case Segment::Var:
+                    out += s.a;
+                    break;
+                case Segment::Field: {
+                    QVariant v = ctx.row().value(s.b);
+                    const Fields *f = ctx.row().fields();
+                    const RowSet &set = (*sets)[s.a];
+                    if (!f || set.fields.get() != f) // another data set: its first row
+                        v = set.rows.empty() ? QVariant() : set.rows.front().value(s.b);
+                    out += formatValue(v, mask);
+                    break;
+                }
+                case Segment::Sum: {
+                    const QString key = s.b.toLower();
+                    const double v = scope >= 0 && size_t(scope) < sums->level.size()
+                        ? sums->level[size_t(scope)].value(key)
+                        : sums->total.value(key);
+                    out += formatValue(v, mask);
+                    break;
+                }
+                case Segment::Count:
+                    out += QString::number(scope >= 0 && size_t(scope) < sums->levelCount.size()
+                                               ? sums->levelCount[size_t(scope)]
+                                               : sums->totalCount);
+                    break;
+                case Segment::Page:
+                    out += QString::number(ctx.page());
+                    break;
+                case Segment::TotalPages:
+                    out += Context::totalPagesMark();
+                    break;
+                case Segment::GroupPage:
+                    out += QString::number(ctx.groupPage(0));
+                    break;
+                case Segment::Date:
+                    out += formatValue(QVariant(io::Clock::today()));
+                    break;
+                case Segment::Time:
+                    out += io::Clock::now().time().toString(QStringLiteral("H:mm:ss"));
+                    break;
+                case Segment::Line:
+                    out += QString::number(ctx.rowNumber());
+                    break;
+                }
+            }
+            return out;
+        });
+    }
+    item->named(name).sized(size).bold(bold).italic(italic).wrapped(wrap).bandAligned(bandAligned);
+    if (!family.isEmpty())
+        item->family(family);
+    if (alignText == QLatin1String("right"))
+        item->right();
+    else if (alignText == QLatin1String("center"))
+        item->center();
+    int frame = FrameNone;
+    if (frameText == QLatin1String("all"))
+        frame = FrameAll;
+    else {
+        if (frameText.contains(QLatin1Char('l'))) frame |= FrameLeft;
+        if (frameText.contains(QLatin1Char('t'))) frame |= FrameTop;
+        if (frameText.contains(QLatin1Char('r'))) frame |= FrameRight;
+        if (frameText.contains(QLatin1Char('b'))) frame |= FrameBottom;
+    }
+    if (frame)
+        item->framed(frame, num("pen", 0.2));
+    return true;
+}
+
+bool Builder::readBand(Band &band, int scope)
+{
+    while (m_xml.readNextStartElement()) {
+        if (m_xml.name().compare(QLatin1String("child"), Qt::CaseInsensitive) == 0) {
+            Band &c = band.child(num("height"));
+            if (!readBand(c, scope))
+                return false;
+        } else if (!readItem(band, scope)) {
+            return false;
+        }
+    }
+    return !m_xml.hasError();
+}
+
+bool Builder::readGroup(int level)
+{
+    QString condition = m_xml.attributes().value(QLatin1String("condition")).toString().trimmed();
+    if (condition.startsWith(QLatin1Char('[')) && condition.endsWith(QLatin1Char(']')))
+        condition = condition.mid(1, condition.size() - 2);
+    condition.remove(QLatin1Char('"'));
+    const int dot = condition.indexOf(QLatin1Char('.'));
+    const QString field = dot < 0 ? condition : condition.mid(dot + 1);
+    const bool newPage = m_xml.attributes().value(QLatin1String("newpage")) == QLatin1String("1");
+    Group &g = m_report->group(field);
+    g.header->newPage(newPage);
+    m_sums->level.emplace_back();
+    m_sums->levelCount.push_back(0);
+    bool headerHidden = false;
+    while (m_xml.readNextStartElement()) {
+        const QString tag = m_xml.name().toString().toLower();
+        const bool visible = m_xml.attributes().value(QLatin1String("visible")) != QLatin1String("0");
+        if (tag == QLatin1String("header")) {
+            g.header->setHeight(num("height"));
+            headerHidden = !visible;
+            if (!readBand(*g.header, -1))
+                return false;
+        } else if (tag == QLatin1String("footer")) {
+            g.footer->setHeight(num("height"));
+            g.footer->enabled(visible);
+            if (!readBand(*g.footer, level))
+                return false;
+        } else if (tag == QLatin1String("group")) {
+            if (!readGroup(level + 1))
+                return false;
+        } else {
+            fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
+            return false;
+        }
+    }
+    const std::shared_ptr<Sums> sums = m_sums;
+    g.header->beforePrint([sums, level, headerHidden](Context &ctx) {
+        sums->reset(level);
+        if (headerHidden)
+            ctx.hide();
+    });
+    return !m_xml.hasError();
+}
+
+bool Builder::readReport()
+{
+    PageSetup &p = m_report->page();
+    p.width = num("width", 210);
+    p.length = num("length", 297);
+    p.left = num("left", 10);
+    p.right = num("right", 10);
+    p.top = num("top", 10);
+    p.bottom = num("bottom", 10);
+    p.landscape = m_xml.attributes().value(QLatin1String("orientation")).compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
+    p.columns = std::max(1, int(num("columns", 1)));
+    p.columnSpacing = num("columnspacing", 0);
+    m_report->setTitle(m_xml.attributes().value(QLatin1String("title")).toString());
+    m_report->setWidthHint(int(num("widthhint", 0)));
+
+    while (m_xml.readNextStartElement()) {
+        const QString tag = m_xml.name().toString().toLower();
+        const double h = num("height");
+        const bool visible = m_xml.attributes().value(QLatin1String("visible")) != QLatin1String("0");
+        Band *band = nullptr;
+        if (tag == QLatin1String("title"))
+            band = &m_report->title(h);
+        else if (tag == QLatin1String("pageheader"))
+            band = &m_report->pageHeader(h);
+        else if (tag == QLatin1String("columnheader"))
+            band = &m_report->columnHeader(h);
+        else if (tag == QLatin1String("summary"))
+            band = &(m_report->summary(h).newPage(m_xml.attributes().value(QLatin1String("newpage")) == QLatin1String("1")));
+        else if (tag == QLatin1String("pagefooter"))
+            band = &m_report->pageFooter(h);
+        else if (tag == QLatin1String("group")) {
+            if (!readGroup(0))
+                return false;
+            continue;
+        } else if (tag == QLatin1String("detail")) {
+            band = &m_report->detail(h);
+            const std::shared_ptr<Sums> sums = m_sums;
+            band->beforePrint([sums, visible](Context &ctx) {
+                ++sums->totalCount;
+                for (int &c : sums->levelCount)
+                    ++c;
+                for (const QString &f : std::as_const(sums->fields)) {
+                    const double v = ctx.row().value(f).toDouble();
+                    const QString key = f.toLower();
+                    sums->total[key] += v;
+                    for (auto &lv : sums->level)
+                        lv[key] += v;
+                }
+                if (!visible)
+                    ctx.hide();
+            });
+            if (!readBand(*band, -1))
+                return false;
+            continue;
+        } else {
+            fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
+            return false;
+        }
+        band->enabled(visible);
+        if (!readBand(*band, -1))
+            return false;
+    }
+    return !m_xml.hasError();
+}
+
+io::Result<std::unique_ptr<Report>> Builder::build(const QString &text)
+{
+    using R = io::Result<std::unique_ptr<Report>>;
+    m_report = std::make_unique<Report>(QStringLiteral("frxReport1"));
+    // The master data set is the detail band's; find it before compiling any text.
+    {
+        QXmlStreamReader scan(text);
+        while (!scan.atEnd()) {
+            if (scan.readNext() == QXmlStreamReader::StartElement
+                && scan.name().compare(QLatin1String("detail"), Qt::CaseInsensitive) == 0) {
+                m_master = scan.attributes().value(QLatin1String("dataset")).toString().toLower();
+                break;
+            }
+        }
+    }
+    m_xml.addData(text);
+    if (!m_xml.readNextStartElement() || m_xml.name().compare(QLatin1String("report"), Qt::CaseInsensitive) != 0)
+        fail(QStringLiteral("Soubor není šablona sestavy."));
+    else
+        readReport();
+    if (m_xml.hasError()) {
+        qWarning() << "template: line" << m_xml.lineNumber() << m_xml.errorString();
+        const QString msg = m_error.isEmpty()
+            ? QStringLiteral("Šablonu nelze načíst: chyba na řádku %1.").arg(m_xml.lineNumber())
+            : m_error;
+        return R::failure(msg);
+    }
+    if (!m_master.isEmpty()) {
+        if (!m_sets.contains(m_master))
+            return R::failure(QStringLiteral("Šabloně chybí datová sada ") + m_master + QLatin1Char('.'));
+        m_report->setRows(m_sets.value(m_master));
+    }
+    const std::shared_ptr<Sums> sums = m_sums;
+    m_report->onStart([sums] {
+        sums->total.clear();
+        sums->totalCount = 0;
+        sums->reset(0);
+    });
+    return std::move(m_report);
+}
+
+} // namespace
+
+TemplateReport::TemplateReport(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("frxReport1"));
+}
+
+TemplateReport::~TemplateReport() = default;
+
+void TemplateReport::setDataSet(const QString &name, DataSource &source)
+{
+    m_dataSets.insert(name.toLower(), RowSet::read(source));
+}
+
+void TemplateReport::setDataSet(const QString &name, RowSet rows)
+{
+    m_dataSets.insert(name.toLower(), std::move(rows));
+}
+
+void TemplateReport::setVariable(const QString &name, const QVariant &value)
+{
+    m_variables.insert(name.toLower(), value);
+}
+
+void TemplateReport::setVariableProvider(std::function<QVariant(const QString &)> provider)
+{
+    m_provider = std::move(provider);
+}
+
+QVariant TemplateReport::variable(const QString &name) const
+{
+    const auto it = m_variables.constFind(name.toLower());
+    if (it != m_variables.constEnd())
+        return *it;
+    if (m_provider)
+        return m_provider(name);
+    qWarning() << "template: no value for variable" << name;
+    return {};
+}
+
+io::Status TemplateReport::loadFromFile(const QString &path)
+{
+    const QString real = io::resolvePath(path);
+    QFile f(real);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning() << "template: cannot open" << path << f.errorString();
+        return io::Status::failure(QStringLiteral("Šablona sestavy ") + QFileInfo(path).completeBaseName()
+                                   + QStringLiteral(" nebyla nalezena."));
+    }
+    m_file = real;
+    m_text = QString::fromUtf8(f.readAll());
+    return {};
+}
+
+io::Status TemplateReport::loadFromText(const QString &text)
+{
+    m_text = text;
+    return {};
+}
+
+io::Result<std::unique_ptr<Report>> TemplateReport::build() const
+{
+    Builder b(m_dataSets, [this](const QString &n) { return variable(n); },
+              m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+    return b.build(m_text);
+}
+
+io::Result<Document> TemplateReport::prepare() const
+{
+    auto built = build();
+    if (!built)
+        return io::Result<Document>::failure(built.error());
+    return built.value()->layout();
+}
+
+} // namespace report

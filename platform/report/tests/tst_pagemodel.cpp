@@ -1,0 +1,63 @@
+#include "platform/report/pagemodel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+TEST(SavedPages, ReopenIntoTheSamePages)
+{
+    Document d;
+    d.title = QStringLiteral("faktura");
+    d.paperSource = 1;
+    QImage logo(4, 3, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    d.images.push_back(logo);
+    for (int i = 0; i < 2; ++i) {
+        Page p;
+        p.size = QSizeF(210, 305);
+        PageItem t;
+        t.rect = QRectF(10, 12.5, 80, 5);
+        t.text = QStringLiteral("Strana %1 – Žluťoučký kůň").arg(i + 1);
+        t.font.bold = true;
+        t.frame = FrameTop | FrameBottom;
+        p.items.push_back(t);
+        PageItem pic;
+        pic.kind = ItemKind::Picture;
+        pic.rect = QRectF(0, 0, 20, 15);
+        pic.image = 0;
+        p.items.push_back(pic);
+        d.pages.push_back(p);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("FA        2024"));
+    ASSERT_TRUE(d.save(path).ok());
+    const auto back = Document::load(path);
+    ASSERT_TRUE(back.ok()) << back.error().toStdString();
+    EXPECT_EQ(back->title, d.title);
+    EXPECT_EQ(back->paperSource, 1);
+    ASSERT_EQ(back->pageCount(), 2);
+    EXPECT_EQ(back->texts(1), QStringList{QStringLiteral("Strana 2 – Žluťoučký kůň")});
+    const PageItem &t = back->pages[1].items[0];
+    EXPECT_EQ(t.rect, QRectF(10, 12.5, 80, 5));
+    EXPECT_TRUE(t.font.bold);
+    EXPECT_EQ(t.frame, FrameTop | FrameBottom);
+    EXPECT_EQ(back->pages[0].size, QSizeF(210, 305));
+    EXPECT_EQ(back->images.at(0).pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST(SavedPages, ForeignOrDamagedFileIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not saved pages at all");
+    f.close();
+    const auto r = Document::load(path);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));
+    EXPECT_FALSE(Document::load(dir.filePath(QStringLiteral("missing"))).ok());
+}

@@ -1,0 +1,97 @@
+#include "platform/report/template.h"
+
+#include "framework/testing/fixture.h"
+#include "platform/report/report.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+ListSource strediska()
+{
+    ListSource src({QStringLiteral("Skupina"), QStringLiteral("Cislo"), QStringLiteral("Nazev"), QStringLiteral("Kcs")});
+    src.add({1, 10, QStringLiteral("Správa"), 1500.5})
+        .add({1, 11, QStringLiteral("Dílna"), 250.0})
+        .add({2, 20, QStringLiteral("Sklad"), 1000000.0});
+    return src;
+}
+
+QString sampleText()
+{
+    return QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("platform/report/tests/data/strediska.fr3"))));
+}
+
+} // namespace
+
+TEST(Template, FillsFieldsVariablesSumsAndPages)
+{
+    TemplateReport t;
+    auto src = strediska();
+    t.setDataSet(QStringLiteral("Strediska"), src);
+    t.setVariable(QStringLiteral("roro"), 2024);
+    t.setVariableProvider([](const QString &name) {
+        // Values are printed as given: brackets in them are never read as fields.
+        return name == QLatin1String("firma") ? QVariant(QStringLiteral("[Page] [Strediska.Nazev]")) : QVariant();
+    });
+    ASSERT_TRUE(t.loadFromFile(zt::sourcePath(QStringLiteral("platform/report/tests/data/STREDISKA.FR3"))).ok());
+    const auto doc = t.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    ASSERT_EQ(doc->pageCount(), 2); // the second group starts a new page
+    EXPECT_EQ(doc->texts(0), QStringList({QStringLiteral("SEZNAM  STŘEDISEK"), QStringLiteral("Rok: 2024"),
+                                          QStringLiteral("Skupina 1"), QStringLiteral("10"), QStringLiteral("Správa"),
+                                          QStringLiteral("1 500,50"), QStringLiteral("11"), QStringLiteral("Dílna"),
+                                          QStringLiteral("250,00"), QStringLiteral("Počet 2, celkem"),
+                                          QStringLiteral("1 750,50"),
+                                          QStringLiteral("Strana 1 z 2, [Page] [Strediska.Nazev]")}));
+    const QStringList p2 = doc->texts(1);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Počet 1, celkem")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("1 000 000,00")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("Celkem [Kč]")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("1 001 750,50")));
+}
+
+TEST(Template, HiddenDetailStillAddsUp)
+{
+    TemplateReport t;
+    auto src = strediska();
+    t.setDataSet(QStringLiteral("strediska"), src);
+    QString text = sampleText();
+    text.replace(QStringLiteral("<detail dataset=\"Strediska\" height=\"5\">"),
+                 QStringLiteral("<detail dataset=\"Strediska\" height=\"5\" visible=\"0\">"));
+    ASSERT_TRUE(t.loadFromText(text).ok());
+    const auto doc = t.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    EXPECT_FALSE(doc->texts(0).contains(QStringLiteral("Správa")));
+    EXPECT_TRUE(doc->texts(0).contains(QStringLiteral("1 750,50")));
+}
+
+TEST(Template, BrokenTemplatesGiveCzechMessages)
+{
+    struct Case {
+        QString text;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("<report><detail dataset=\"Chybi\" height=\"5\"/></report>"),
+         QStringLiteral("Šabloně chybí datová sada chybi.")},
+        {QStringLiteral("<report><detail height=\"5\"><text>a</text>"),
+         QStringLiteral("Šablonu nelze načíst: chyba na řádku 1.")},
+        {QStringLiteral("<sestava/>"), QStringLiteral("Soubor není šablona sestavy.")},
+        {QStringLiteral("<report><title height=\"5\"><picture file=\"../../etc/logo.png\"/></title></report>"),
+         QStringLiteral("Obrázek šablony musí ležet ve složce šablon.")},
+        {QStringLiteral("<report><script/></report>"), QStringLiteral("Neznámý prvek šablony: script")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        TemplateReport t;
+        t.loadFromText(c.text);
+        const auto doc = t.prepare();
+        ASSERT_FALSE(doc.ok());
+        EXPECT_EQ(doc.error().toStdString(), c.message.toStdString());
+    }
+    TemplateReport t;
+    const io::Status st = t.loadFromFile(QStringLiteral("/nonexistent/uc_strediska.fr3"));
+    EXPECT_EQ(st.error(), QStringLiteral("Šablona sestavy uc_strediska nebyla nalezena."));
+}

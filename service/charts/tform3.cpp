@@ -1,0 +1,65 @@
+#include "service/charts/tform3.h"
+
+#include "framework/core/globals.h"
+#include "framework/core/guard.h"
+#include "framework/core/messages.h"
+#include "platform/ui/modal.h"
+#include "service/charts/osnova.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace service {
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Založení vzorové účetní osnovy"));
+
+    m_start = new QPushButton(QStringLiteral("Start"), this);
+    m_start->setObjectName(QStringLiteral("Button1"));
+    m_zpet = new QAction(QStringLiteral("Zpět"), this);
+    m_zpet->setObjectName(QStringLiteral("acZpet"));
+    m_zpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(m_zpet);
+    auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    zpet->setObjectName(QStringLiteral("btZpet"));
+
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(m_start);
+    tlacitka->addStretch();
+    tlacitka->addWidget(zpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Vzorové účetní osnovy pro podnikatele a pro příspěvkové organizace."), this));
+    layout->addLayout(tlacitka);
+
+    connect(m_start, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(zpet, &QPushButton::clicked, m_zpet, &QAction::trigger);
+    connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
+}
+
+void TForm3::Button1Click()
+{
+    framework::guarded([&] {
+        QCoreApplication::processEvents();
+        db::Database sablony(framework::globals().DirSablony);
+        if (vzoroveOsnovyExistuji(sablony)
+            && !framework::dotaz(QStringLiteral("Vzorové účetní osnovy již existují. Chcete je nahradit?")))
+            return;
+        zalozVzoroveOsnovy(sablony);
+        ui::information(QStringLiteral("Hotovo."));
+        accept();
+    });
+}
+
+void TForm3::acZpetExecute()
+{
+    reject();
+}
+
+} // namespace service

@@ -1,0 +1,88 @@
+#include "service/company/tform150.h"
+
+#include "framework/core/globals.h"
+#include "framework/core/guard.h"
+#include "service/company/prepnuti.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace service {
+
+TForm150::TForm150(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form150"));
+    setWindowTitle(QStringLiteral("Přepnout firmu"));
+
+    m_firmy = new QComboBox(this);
+    m_firmy->setObjectName(QStringLiteral("scFirmy"));
+    m_firmy->setEditable(false);
+    m_firmy->setMaxVisibleItems(30);
+    m_firmy->setMinimumWidth(200);
+
+    m_zpet = new QAction(QStringLiteral("Zpět"), this);
+    m_zpet->setObjectName(QStringLiteral("acZpet"));
+    m_zpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(m_zpet);
+    auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    zpet->setObjectName(QStringLiteral("btZpet"));
+    zpet->setAutoDefault(false);
+
+    auto *radek = new QHBoxLayout;
+    radek->addWidget(new QLabel(QStringLiteral("Všechny moduly naráz přepnout do"), this));
+    radek->addWidget(m_firmy);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(zpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(radek);
+    layout->addLayout(tlacitka);
+
+    connect(m_firmy, &QComboBox::activated, this, [this](int i) { scFirmyChange(i); });
+    connect(zpet, &QPushButton::clicked, m_zpet, &QAction::trigger);
+    connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
+}
+
+void TForm150::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm150::FormShow()
+{
+    framework::guarded([&] { nacti_firmy(); });
+}
+
+void TForm150::nacti_firmy()
+{
+    m_plneni = true;
+    m_firmy->clear();
+    m_firmy->addItems(service::nacti_firmy(framework::globals().DirDataRoot));
+    m_firmy->setCurrentIndex(-1);
+    m_plneni = false;
+}
+
+void TForm150::scFirmyChange(int index)
+{
+    if (m_plneni || index < 0)
+        return;
+    framework::guarded([&] {
+        const QString firma = m_firmy->itemText(index);
+        framework::nastavAktivniFirmu(firma);
+        prepniFirmu(framework::zorvatIni(), firma);
+        accept();
+    });
+}
+
+void TForm150::acZpetExecute()
+{
+    reject();
+}
+
+} // namespace service

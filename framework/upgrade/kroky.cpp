@@ -89,8 +89,10 @@ void ucet(Slozka &s)
         }
         if (!s.maPole(U, QStringLiteral("DATUM_PD"))) {
             s.pridej(U, "DATUM_PD:D KH_SEKCE:A4 KH_PREDMET:S KH_REZIM:S KH_POMER:B KH_44ZDPH:B");
-            s.exec(QStringLiteral("UPDATE Uctovano SET KH_SEKCE = '', DATUM_PD = DATUM_VYSTAVENI, KH_PREDMET = 0, "
-                                  "KH_REZIM = 0, KH_POMER = 0, KH_44ZDPH = 0"));
+            s.exec(QStringLiteral("UPDATE Uctovano SET KH_SEKCE = '', KH_PREDMET = 0, KH_REZIM = 0, KH_POMER = 0, "
+                                  "KH_44ZDPH = 0"));
+            if (s.maPole(U, QStringLiteral("DATUM_VYSTAVENI")))
+                s.exec(QStringLiteral("UPDATE Uctovano SET DATUM_PD = DATUM_VYSTAVENI"));
         }
         if (s.maPole(U, QStringLiteral("POCET_OPRAV"))) {
             s.exec(QStringLiteral("DELETE FROM Uctovano WHERE PUVOD LIKE 'OPRAVENO%'"));

@@ -139,6 +139,10 @@ int TdmUpdate::verze()
 
 VysledekAktualizace TdmUpdate::aktualizuj()
 {
+    if (globals().DirAktivniFirma.isEmpty()) {
+        qWarning("aktualizuj: no company is open");
+        return VysledekAktualizace::Aktualni;
+    }
     int verze = TdmUpdate::verze();
     if (verze > AktualniVerze) {
         ui::error(QStringLiteral("Data již byla převedena novější verzí programu. Ukončuji práci."));
@@ -194,6 +198,8 @@ VysledekAktualizace TdmUpdate::aktualizuj()
 io::Result<QString> TdmUpdate::zalohuj()
 {
     const Globals &g = globals();
+    if (g.backup_root.isEmpty() || g.AktivniFirma.isEmpty())
+        return io::Result<QString>::failure(QStringLiteral("Složka pro zálohy nebo firma není nastavena."));
     Cekani cekani(QStringLiteral("Zálohuji data..."));
     const QString folder = io::joinPath(g.DirDataRoot, g.AktivniFirma);
     QString zip;

@@ -1,9 +1,19 @@
-#include "launcher/app/tform1.h"
+#include "launcher/app/instance.h"
+#include "launcher/app/tfhlavni.h"
 
-#include "framework/core/program.h"
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat - Ekonomický systém"),
-                                 [] { return std::make_unique<launcher::TForm1>(); });
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvat"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvat"));
+    // The lock lives until the process ends.
+    const auto instance = launcher::jedinaInstance();
+    if (!instance)
+        return 0;
+    launcher::TFHlavni window;
+    QObject::connect(&window, &launcher::TFHlavni::ukoncit, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
 }

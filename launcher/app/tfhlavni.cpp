@@ -1,0 +1,357 @@
+#include "launcher/app/tfhlavni.h"
+
+#include "framework/core/globals.h"
+#include "framework/core/guard.h"
+#include "framework/core/messages.h"
+#include "launcher/backup/tform158.h"
+#include "launcher/backup/zalohy.h"
+#include "launcher/settings/instalace.h"
+#include "launcher/update/aktualizace.h"
+#include "platform/io/clock.h"
+#include "platform/io/paths.h"
+#include "platform/net/httpclient.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+#include <stdexcept>
+
+namespace launcher {
+
+void TPanelVerze::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+const std::vector<TFHlavni::Modul> &TFHlavni::moduly()
+{
+    static const std::vector<Modul> m{
+        {"acUcetnictvi", "Účetnictví", "../Ucet/Ledgix"},
+        {"acMzdy", "Mzdy", "../Wagix8/Wagix"},
+        {"acMajetek", "Majetek", "../Inv_maj/Him"},
+        {"acFaktury", "Faktury", "../Faktury/Faktury"},
+        {"acZasoby", "Zásoby", "../Zasoby/Zasoby"},
+        {"acZvirata", "Zivuzid", "../Zvirata/Zvirata"},
+        {"acObsluzne", "Obslužné", "../Firma/Obsluzne"},
+        {"acSpolecne", "Společné", "../Spolecne/Spolecne"},
+    };
+    return m;
+}
+
+namespace {
+
+QToolButton *tlacitko(QAction *a, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
+    b->setDefaultAction(a);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+// The system's reason for a failed start, in the words the user knows from the system.
+QString duvodSelhani(const QString &program)
+{
+    const QFileInfo f(program);
+    if (!f.exists())
+        return QStringLiteral("Systém nemůže nalézt uvedený soubor.");
+    if (f.isDir() || !f.isExecutable())
+        return QStringLiteral("Přístup byl odepřen.");
+    return QStringLiteral("Program nelze spustit.");
+}
+
+} // namespace
+
+TFHlavni::TFHlavni(const QString &exeDir, QWidget *parent)
+    : QMainWindow(parent), m_stav(StavVerze::Zjistuji)
+{
+    setObjectName(QStringLiteral("FHlavni"));
+    setWindowTitle(QStringLiteral("Zorvat - Ekonomický systém"));
+    ReleaseProgramu = ZORVAT_RELEASE;
+    framework::NastavGlobal(exeDir);
+
+    auto *central = new QWidget(this);
+    auto *sloupec = new QVBoxLayout;
+    auto *lbZorvat = new QLabel(QStringLiteral("Zorvat"), central);
+    lbZorvat->setObjectName(QStringLiteral("lbZorvat"));
+    lbZorvat->setAlignment(Qt::AlignCenter);
+    lbZorvat->setStyleSheet(QStringLiteral("color: #d4a017; font-size: 22pt; font-weight: bold;"));
+    sloupec->addWidget(lbZorvat);
+
+    m_scInfo = new QPlainTextEdit(central);
+    m_scInfo->setObjectName(QStringLiteral("scInfo"));
+    m_scInfo->setReadOnly(true);
+    m_scInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pnVerze = new TPanelVerze(textStavu(StavVerze::Zjistuji), central);
+    m_pnVerze->setObjectName(QStringLiteral("pnVerze"));
+    m_pnVerze->setAlignment(Qt::AlignCenter);
+    m_pnVerze->setFrameShape(QFrame::Panel);
+    m_pnVerze->setMinimumHeight(26);
+
+    for (const Modul &m : moduly()) {
+        QAction *a = akce(QString::fromLatin1(m.akce), QString::fromUtf8(m.popis));
+        const QString relativni = QString::fromLatin1(m.program);
+        connect(a, &QAction::triggered, this, [this, relativni] {
+            framework::guarded([&] { spust_a_cekej(QDir::cleanPath(io::joinPath(framework::DirAplikace(), relativni))); });
+        });
+        sloupec->addWidget(tlacitko(a, central));
+    }
+    sloupec->addStretch(1);
+
+    QAction *acVzdalenaPomoc = akce(QStringLiteral("acVzdalenaPomoc"), QStringLiteral("Vzdálená pomoc"));
+    connect(acVzdalenaPomoc, &QAction::triggered, this, &TFHlavni::stahni_vzdalenou_pomoc);
+    m_acZalohovat = akce(QStringLiteral("acZalohovat"), QStringLiteral("Zálohování"));
+    connect(m_acZalohovat, &QAction::triggered, this, [this] {
+        framework::guarded([&] {
+            TForm158 *dlg = dialogZalohovani();
+            dlg->priprav();
+            ui::execDialog(*dlg);
+        });
+        nastav_zalohovani();
+    });
+    QAction *acNapoveda = akce(QStringLiteral("acNapoveda"), QStringLiteral("Nápověda"));
+    connect(acNapoveda, &QAction::triggered, this, &TFHlavni::acNapovedaExecute);
+    QAction *acKonec = akce(QStringLiteral("acKonec"), QStringLiteral("konec"));
+    acKonec->setShortcut(Qt::Key_Escape);
+    addAction(acKonec);
+    connect(acKonec, &QAction::triggered, this, &QWidget::close);
+    for (QAction *a : {acVzdalenaPomoc, m_acZalohovat, acNapoveda})
+        sloupec->addWidget(tlacitko(a, central));
+
+    auto *horni = new QHBoxLayout;
+    horni->addLayout(sloupec);
+    horni->addWidget(m_scInfo, 1);
+    auto *l = new QVBoxLayout(central);
+    l->addLayout(horni, 1);
+    l->addWidget(m_pnVerze);
+    setCentralWidget(central);
+    resize(720, 520);
+    connect(m_pnVerze, &TPanelVerze::clicked, this, &TFHlavni::pnVerzeClick);
+
+    m_otevri = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_scInfo->setFocus();
+}
+
+TFHlavni::~TFHlavni() = default;
+
+QAction *TFHlavni::akce(const QString &name, const QString &caption)
+{
+    auto *a = new QAction(caption, this);
+    a->setObjectName(name);
+    // The news memo keeps the focus, also while an action runs.
+    connect(a, &QAction::triggered, this, [this] { m_scInfo->setFocus(); });
+    return a;
+}
+
+void TFHlavni::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_zobrazeno)
+        return;
+    m_zobrazeno = true;
+    framework::guarded([&] { zobrazeni(); });
+}
+
+void TFHlavni::zobrazeni()
+{
+    setWindowTitle(QStringLiteral("Zorvat verze %1").arg(ReleaseProgramu));
+    QDir().mkpath(io::mapWindowsPath(QStringLiteral("C:\\ZorvatZalohy")));
+    // A first start records the current time, so it finds nothing to back up.
+    posledni_zalohovani = nactiPosledniZalohovani(framework::zorvatIni(), io::Clock::now());
+    ulozPosledniZalohovani(framework::zorvatIni(), posledni_zalohovani);
+    nastav_zalohovani();
+    zjisti_novou_verzi();
+}
+
+TForm158 *TFHlavni::dialogZalohovani()
+{
+    if (!m_zalohovani)
+        m_zalohovani = new TForm158(&posledni_zalohovani, this);
+    return m_zalohovani;
+}
+
+void TFHlavni::nastav_zalohovani()
+{
+    framework::guarded([&] { m_acZalohovat->setEnabled(dialogZalohovani()->zjisti_datove_slozky() > 0); });
+}
+
+void TFHlavni::spust_a_cekej(const QString &program)
+{
+    hide();
+    const auto zpet = qScopeGuard([this] { vratDopredu(); });
+
+    QProcess proces;
+    proces.setProgram(program);
+    proces.setArguments({});
+    proces.setWorkingDirectory(QFileInfo(program).absolutePath());
+    proces.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop cekani;
+    connect(&proces, &QProcess::finished, &cekani, &QEventLoop::quit);
+    connect(&proces, &QProcess::errorOccurred, &cekani, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            cekani.quit();
+    });
+    proces.start();
+    // The launcher keeps painting and running its timers while the program runs.
+    if (proces.state() != QProcess::NotRunning)
+        cekani.exec();
+    if (proces.error() == QProcess::FailedToStart) {
+        qWarning().noquote() << "cannot start" << program << ":" << proces.errorString();
+        throw std::runtime_error(duvodSelhani(program).toStdString());
+    }
+}
+
+void TFHlavni::vratDopredu()
+{
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+    m_scInfo->setFocus();
+}
+
+void TFHlavni::nastavStav(StavVerze stav, int nova)
+{
+    m_stav = stav;
+    if (stav == StavVerze::Skryto) {
+        m_pnVerze->hide();
+        return;
+    }
+    m_pnVerze->setText(textStavu(stav, nova));
+    QString look;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    switch (stav) {
+    case StavVerze::Nova:
+        look = QStringLiteral("color: red; text-decoration: underline;");
+        cursor = Qt::PointingHandCursor;
+        break;
+    case StavVerze::Aktualni:
+    case StavVerze::BezPripojeni:
+        look = QStringLiteral("color: grey;");
+        break;
+    case StavVerze::StazeniSelhalo:
+    case StavVerze::Odlozeno:
+        cursor = Qt::PointingHandCursor;
+        break;
+    default:
+        break;
+    }
+    m_pnVerze->setStyleSheet(look);
+    m_pnVerze->setCursor(cursor);
+    m_pnVerze->show();
+}
+
+void TFHlavni::zjisti_novou_verzi()
+{
+    const Instalace s = nactiInstalaci();
+    if (!m_http || m_http->timeoutMs() != s.limitMs)
+        m_http = std::make_unique<net::HttpClient>(s.limitMs);
+    const KontrolaVerze k = zjistiNovouVerzi(*m_http, s, ReleaseProgramu);
+    soubor_ke_stazeni = k.soubor_ke_stazeni;
+    nastavStav(k.stav, k.nova);
+    if (k.novinky)
+        m_scInfo->setPlainText(*k.novinky);
+}
+
+void TFHlavni::pnVerzeClick()
+{
+    if (m_pnVerze->cursor().shape() != Qt::PointingHandCursor || soubor_ke_stazeni.isEmpty())
+        return;
+    framework::guarded([&] {
+        const Instalace s = nactiInstalaci();
+        if (!m_http)
+            m_http = std::make_unique<net::HttpClient>(s.limitMs);
+        QString slozka = m_slozkaStazeni;
+        if (slozka.isEmpty())
+            slozka = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        if (slozka.isEmpty())
+            slozka = QDir::tempPath();
+
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        nastavStav(StavVerze::Stahuji);
+        QApplication::processEvents();
+        const auto stazeno = stahniAOver(*m_http, s, soubor_ke_stazeni, slozka);
+        kurzor.dismiss();
+        QApplication::restoreOverrideCursor();
+        if (!stazeno) {
+            nastavStav(StavVerze::StazeniSelhalo);
+            ui::error(stazeno.error());
+            return;
+        }
+        // Nothing downloaded is run from here: the user starts the verified installer.
+        if (framework::dotaz(QStringLiteral("Aplikace je stažena. Chcete ji nyní nainstalovat a ukončit program?"))) {
+            if (!m_otevri(QUrl::fromLocalFile(slozka)))
+                qWarning().noquote() << "cannot open the download folder" << slozka;
+            emit ukoncit();
+        } else {
+            nastavStav(StavVerze::Odlozeno);
+        }
+    });
+}
+
+void TFHlavni::stahni_vzdalenou_pomoc()
+{
+    framework::guarded([&] {
+        const Instalace s = nactiInstalaci();
+        if (!s.pomocPrikaz.isEmpty()) {
+            QString program = s.pomocPrikaz;
+            if (QFileInfo(program).isRelative() && program.contains(QLatin1Char('/')))
+                program = QDir::cleanPath(io::joinPath(framework::DirAplikace(), program));
+            if (!QProcess::startDetached(program, s.pomocArgumenty, framework::DirAplikace())) {
+                qWarning().noquote() << "cannot start remote support" << program;
+                ui::error(QStringLiteral("Vzdálenou pomoc se nepodařilo spustit."));
+            }
+            return;
+        }
+        if (!s.pomocAdresa.isEmpty()) {
+            if (!m_otevri(QUrl::fromUserInput(s.pomocAdresa)))
+                ui::error(QStringLiteral("Vzdálenou pomoc se nepodařilo spustit."));
+            return;
+        }
+        ui::information(QStringLiteral("Vzdálená pomoc není nastavena."));
+    });
+}
+
+void TFHlavni::acNapovedaExecute()
+{
+    framework::guarded([&] {
+        const QString page = io::resolvePath(io::joinPath(framework::globals().DirProgram, QStringLiteral("_napoveda/index.html")));
+        m_otevri(QUrl::fromLocalFile(page));
+    });
+}
+
+void TFHlavni::closeEvent(QCloseEvent *event)
+{
+    framework::guarded([&] {
+        if (!framework::cti_ini_bool(framework::zorvatIni(), QStringLiteral("Backup"), QStringLiteral("dotaz"), true))
+            return;
+        TForm158 *dlg = dialogZalohovani();
+        if (dlg->zjisti_datove_slozky() > 0) {
+            dlg->priprav();
+            ui::execDialog(*dlg);
+        }
+    });
+    event->accept();
+}
+
+} // namespace launcher

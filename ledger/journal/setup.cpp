@@ -1,0 +1,99 @@
+#include "ledger/journal/setup.h"
+
+#include "ledger/journal/tabledefs.h"
+#include "platform/io/paths.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace ledger {
+
+using namespace defs;
+
+QString tabulkaSetup()
+{
+    return QStringLiteral("Setup");
+}
+
+db::TableDef setupDef()
+{
+    db::TableDef t;
+    t.name = tabulkaSetup();
+    t.fields = {alpha("ADR1", 30), alpha("ADR2", 30), alpha("ADR3", 30), alpha("ICO", 8), alpha("DIC", 14)};
+    return t;
+}
+
+void zaloz_firmu(db::Database &ucet)
+{
+    ucet.createTable(setupDef(), true);
+}
+
+io::Result<FiremniUdaje> ctiFiremniUdaje(db::Database &ucet)
+{
+    if (!ucet.tableExists(tabulkaSetup()))
+        return io::Result<FiremniUdaje>::failure(
+            QStringLiteral("Ve složce %1 chybí údaje o firmě (Setup.db).").arg(QDir::toNativeSeparators(ucet.folder())));
+    db::Cursor c(ucet, tabulkaSetup());
+    c.first();
+    FiremniUdaje u;
+    if (c.isEmpty())
+        return u;
+    u.Adr1 = c.value(QStringLiteral("ADR1")).toString();
+    u.Adr2 = c.value(QStringLiteral("ADR2")).toString();
+    u.Adr3 = c.value(QStringLiteral("ADR3")).toString();
+    u.ICO = c.value(QStringLiteral("ICO")).toString();
+    u.DIC = c.value(QStringLiteral("DIC")).toString();
+    return u;
+}
+
+void zapisFiremniUdaje(db::Database &ucet, const FiremniUdaje &udaje)
+{
+    db::Transaction t(ucet);
+    db::Cursor c(ucet, tabulkaSetup());
+    c.first();
+    if (c.isEmpty())
+        c.append();
+    else
+        c.edit();
+    c.setValue(QStringLiteral("ADR1"), udaje.Adr1);
+    c.setValue(QStringLiteral("ADR2"), udaje.Adr2);
+    c.setValue(QStringLiteral("ADR3"), udaje.Adr3);
+    c.setValue(QStringLiteral("ICO"), udaje.ICO);
+    c.setValue(QStringLiteral("DIC"), udaje.DIC);
+    c.post();
+    t.commit();
+}
+
+void prevezmiStarouFirmu(const QString &companyDir)
+{
+    const QString firma = io::resolvePath(io::joinPath(companyDir, QStringLiteral("Firma")));
+    if (!db::Database::existsIn(firma))
+        return;
+    bool prazdna = false;
+    {
+        db::Database stara(firma);
+        if (!stara.tableExists(tabulkaSetup()))
+            return;
+        const QString ucetPath = io::resolvePath(io::joinPath(companyDir, QStringLiteral("Ucet")));
+        QDir().mkpath(ucetPath);
+        db::Database ucet(ucetPath);
+        if (!ucet.tableExists(tabulkaSetup()))
+            stara.moveTable(tabulkaSetup(), ucet);
+        stara.dropTable(QStringLiteral("Verze"));
+        prazdna = stara.tables().isEmpty();
+    }
+    if (!prazdna)
+        return;
+    // The folder goes only when our database file was all it held.
+    QDir dir(firma);
+    const QString soubor = db::Database::fileName();
+    const QStringList zbytek = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &n : zbytek)
+        if (n != soubor && n != soubor + QStringLiteral("-wal") && n != soubor + QStringLiteral("-shm"))
+            return;
+    for (const QString &n : zbytek)
+        QFile::remove(dir.filePath(n));
+    QDir().rmdir(firma);
+}
+
+} // namespace ledger

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ledger {
 
@@ -84,12 +85,12 @@ void prevezmiStarouFirmu(const QString &companyDir)
     }
     if (!prazdna)
         return;
-    // The folder goes only when our database file was all it held.
+    // The folder goes only when the database's own files (tables.sqlite, its journal and lock) were all it held.
     QDir dir(firma);
-    const QString soubor = db::Database::fileName();
+    const QString vlastni = QFileInfo(db::Database::fileName()).completeBaseName() + QLatin1Char('.');
     const QStringList zbytek = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &n : zbytek)
-        if (n != soubor && n != soubor + QStringLiteral("-wal") && n != soubor + QStringLiteral("-shm"))
+        if (!n.startsWith(vlastni))
             return;
     for (const QString &n : zbytek)
         QFile::remove(dir.filePath(n));

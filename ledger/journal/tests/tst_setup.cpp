@@ -14,7 +14,7 @@ TEST(CompanyData, WrittenOnceReadFromTheFirstRow)
     db::Database ucet(tree.agenda(QStringLiteral("Ucet")));
     ledger::zaloz_firmu(ucet);
 
-    ledger::FiremniUdaje u{QStringLiteral("Zemědělské družstvo Dolní Lhota"), QString(),
+    ledger::FiremniUdaje u{QStringLiteral("Družstvo Dolní Lhota"), QString(),
                            QStringLiteral("Dolní Lhota 793 83"), QStringLiteral("12345678"),
                            QStringLiteral("CZ12345678")};
     ledger::zapisFiremniUdaje(ucet, u);

@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "framework/util/shell.h"
 #include "launcher/backup/tform158.h"
 #include "launcher/backup/zalohy.h"
 #include "launcher/settings/instalace.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -147,7 +146,6 @@ TFHlavni::TFHlavni(const QString &exeDir, QWidget *parent)
     resize(720, 520);
     connect(m_pnVerze, &TPanelVerze::clicked, this, &TFHlavni::pnVerzeClick);
 
-    m_otevri = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     m_scInfo->setFocus();
 }
 
@@ -280,11 +278,7 @@ void TFHlavni::pnVerzeClick()
         const Instalace s = nactiInstalaci();
         if (!m_http)
             m_http = std::make_unique<net::HttpClient>(s.limitMs);
-        QString slozka = m_slozkaStazeni;
-        if (slozka.isEmpty())
-            slozka = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        if (slozka.isEmpty())
-            slozka = QDir::tempPath();
+        const QString slozka = framework::slozka_stazene();
 
         QApplication::setOverrideCursor(Qt::WaitCursor);
         auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
@@ -300,8 +294,7 @@ void TFHlavni::pnVerzeClick()
         }
         // Nothing downloaded is run from here: the user starts the verified installer.
         if (framework::dotaz(QStringLiteral("Aplikace je stažena. Chcete ji nyní nainstalovat a ukončit program?"))) {
-            if (!m_otevri(QUrl::fromLocalFile(slozka)))
-                qWarning().noquote() << "cannot open the download folder" << slozka;
+            framework::otevri_slozku(slozka);
             emit ukoncit();
         } else {
             nastavStav(StavVerze::Odlozeno);
@@ -324,8 +317,7 @@ void TFHlavni::stahni_vzdalenou_pomoc()
             return;
         }
         if (!s.pomocAdresa.isEmpty()) {
-            if (!m_otevri(QUrl::fromUserInput(s.pomocAdresa)))
-                ui::error(QStringLiteral("Vzdálenou pomoc se nepodařilo spustit."));
+            framework::otevri_dokument(s.pomocAdresa);
             return;
         }
         ui::information(QStringLiteral("Vzdálená pomoc není nastavena."));
@@ -335,8 +327,8 @@ void TFHlavni::stahni_vzdalenou_pomoc()
 void TFHlavni::acNapovedaExecute()
 {
     framework::guarded([&] {
-        const QString page = io::resolvePath(io::joinPath(framework::globals().DirProgram, QStringLiteral("_napoveda/index.html")));
-        m_otevri(QUrl::fromLocalFile(page));
+        framework::otevri_dokument(
+            io::resolvePath(io::joinPath(framework::globals().DirProgram, QStringLiteral("_napoveda/index.html"))));
     });
 }
 

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -54,12 +53,6 @@ public:
     StavVerze stavVerze() const { return m_stav; }
     TForm158 *dialogZalohovani();
 
-    // Shell "open" of a file, folder or page (tests replace it).
-    using Otevri = std::function<bool(const QUrl &)>;
-    void setOtevri(Otevri otevri) { m_otevri = std::move(otevri); }
-    // Where downloaded installers go.
-    void setSlozkaStazeni(const QString &dir) { m_slozkaStazeni = dir; }
-
     // Agenda programs: action name, caption, path relative to the launcher's folder.
     struct Modul {
         const char *akce;
@@ -89,8 +82,6 @@ private:
     std::unique_ptr<net::HttpClient> m_http;
     StavVerze m_stav;
     bool m_zobrazeno = false;
-    Otevri m_otevri;
-    QString m_slozkaStazeni;
 };
 
 } // namespace launcher

@@ -6,6 +6,7 @@
 #include "framework/core/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "framework/util/shell.h"
 #include "platform/io/codepage.h"
 #include "platform/io/inifile.h"
 #include "platform/net/testing/testserver.h"
@@ -34,19 +35,22 @@ protected:
             dialogs << d.objectName();
             return int(QDialog::Rejected);
         });
+        previousOpener = framework::nastavOtevirac([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
     }
-    void TearDown() override { ui::setDialogRunner(previousRunner); }
+    void TearDown() override
+    {
+        ui::setDialogRunner(previousRunner);
+        framework::nastavOtevirac(previousOpener);
+    }
 
     io::IniFile ini() const { return io::IniFile(tree.zorvatIni()); }
     io::IniFile instalace() const { return io::IniFile(tree.programRoot() + QStringLiteral("/Zorvat/Instalace.ini")); }
     std::unique_ptr<launcher::TFHlavni> okno()
     {
-        auto w = std::make_unique<launcher::TFHlavni>(tree.programRoot() + QStringLiteral("/Zorvat"));
-        w->setOtevri([this](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-        return w;
+        return std::make_unique<launcher::TFHlavni>(tree.programRoot() + QStringLiteral("/Zorvat"));
     }
     QString panel(launcher::TFHlavni &w) const { return w.findChild<QLabel *>(QStringLiteral("pnVerze"))->text(); }
     bool panelSkryty(launcher::TFHlavni &w) const { return w.findChild<QLabel *>(QStringLiteral("pnVerze"))->isHidden(); }
@@ -57,6 +61,7 @@ protected:
     QStringList dialogs;
     QList<QUrl> opened;
     ui::DialogRunner previousRunner;
+    framework::Otevirac previousOpener;
 };
 
 TEST_F(Launcher, FirstShowRecordsTheTimeAndFindsNothingToBackUp)
@@ -178,11 +183,10 @@ TEST_F(Launcher, ClickOnTheOfferDownloadsVerifiesAndOpensTheFolder)
     const QString cesta = QStringLiteral("/soubory/setup_zorvat7_373.exe");
     server.serve(cesta, installer);
     server.serve(cesta + QStringLiteral(".sig"), maker.sign("something else").toBase64());
-    const QString stazene = tree.home() + QStringLiteral("/Stazene");
+    const QString stazene = framework::slozka_stazene();
 
     zt::Boxes boxes;
     auto w = okno();
-    w->setSlozkaStazeni(stazene);
     QSignalSpy konec(w.get(), &launcher::TFHlavni::ukoncit);
     w->show();
     ASSERT_EQ(w->stavVerze(), StavVerze::Nova);

@@ -200,8 +200,9 @@ double roky_mezi(const QDate &prvni, const QDate &druhe)
     int roky = b.year() - a.year();
     if (a.addYears(roky) > b)
         --roky;
+    // The rest is measured against the year that follows its start, so it stays below one year.
     const QDate zbytek = a.addYears(roky);
-    return roky + double(zbytek.daysTo(b)) / zbytek.daysInYear();
+    return roky + double(zbytek.daysTo(b)) / double(zbytek.daysTo(zbytek.addYears(1)));
 }
 
 bool vek_18_25(const QDate &narozeni)
@@ -209,7 +210,9 @@ bool vek_18_25(const QDate &narozeni)
     const QDate dnes = io::Clock::today();
     if (!narozeni.isValid() || narozeni > dnes)
         return false;
-    const int roky = int(roky_mezi(narozeni, dnes));
+    int roky = dnes.year() - narozeni.year();
+    if (narozeni.addYears(roky) > dnes)
+        --roky;
     return roky >= 18 && roky <= 25;
 }
 

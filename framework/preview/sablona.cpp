@@ -1,0 +1,68 @@
+#include "framework/preview/sablona.h"
+
+#include "framework/core/globals.h"
+#include "platform/io/paths.h"
+#include "platform/report/previewdialog.h"
+#include "platform/report/template.h"
+#include "platform/report/templateeditor.h"
+#include "platform/ui/modal.h"
+
+#include <QGuiApplication>
+#include <QtDebug>
+
+namespace framework {
+
+namespace {
+CtrlProbe &probe()
+{
+    static CtrlProbe p;
+    return p;
+}
+
+bool ctrlHeld()
+{
+    if (probe())
+        return probe()();
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+} // namespace
+
+CtrlProbe setCtrlProbe(CtrlProbe p)
+{
+    CtrlProbe old = std::move(probe());
+    probe() = std::move(p);
+    return old;
+}
+
+bool ZobrazSablonu(report::TemplateReport &report, const QString &name)
+{
+    // Template names come from code, but a name never leaves the templates folder.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1String(".."))) {
+        qWarning() << "ZobrazSablonu: refused template name" << name;
+        ui::error(QStringLiteral("Šablona sestavy ") + name + QStringLiteral(" nebyla nalezena."));
+        return false;
+    }
+    const QString path = io::joinPath(globals().DirSablony, name + QStringLiteral(".fr3"));
+    const io::Status loaded = report.loadFromFile(path);
+    if (!loaded) {
+        ui::error(loaded.error());
+        return false;
+    }
+    if (ctrlHeld()) {
+        report::TemplateEditor editor(report);
+        ui::execDialog(editor);
+        return true;
+    }
+    auto doc = report.prepare();
+    if (!doc) {
+        ui::error(doc.error());
+        return false;
+    }
+    report::PreviewDialog dialog(std::move(doc.value()));
+    dialog.setOutputFolder(globals().DirVystupy);
+    ui::execDialog(dialog);
+    return true;
+}
+
+} // namespace framework

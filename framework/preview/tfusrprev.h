@@ -1,0 +1,113 @@
+#pragma once
+// The shared preview of banded reports with the user's page settings per report.
+#include "framework/preview/printsettings.h"
+#include "platform/report/pagemodel.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+
+namespace report {
+class PageView;
+class Report;
+} // namespace report
+
+namespace framework {
+
+class TFUsrPrev : public QDialog {
+    Q_OBJECT
+public:
+    // Created once at program start; becomes FUsrPrev() and the preview of every banded report.
+    explicit TFUsrPrev(QWidget *parent = nullptr);
+    ~TFUsrPrev() override;
+
+    // The report's preview event: lays the report out with the user's settings and shows the window.
+    void ukaz(report::Report &report);
+
+    const report::Document &document() const { return m_doc; }
+    QString reportIni() const;   // RepIni/<Form><Report>.ini of the report shown
+    QString tiskyIni() const;
+    const TiskNastaveni &nastaveni() const { return m_set; }
+
+    // Invoicing: on closing, the pages are saved under the archive name without its last four
+    // characters; an existing file is replaced only after the question is answered yes.
+    void setArchiv(bool archivovat, const QString &soubor, const QString &dotazPrepsat);
+    void showStorno(bool show); // the hidden "Storno faktury - návrat do zadání" button
+
+    // Routines of the window.
+    void WriteFactory();
+    void ReadSettings();
+    void LoadPage();
+    void ResizeReport();
+    void ResizeReportTag();
+    void SaveSettings();
+    void SaveToTemplate();
+    void EnabledInputs(bool enable);
+    void ObnovFormat();
+    bool CheckSettings();
+    void NoPrint();
+
+    // Handlers.
+    void btSaveClick();
+    void btPrintClick();
+    void btPdfClick();
+    void btSettingClick();
+    void edFormatChange();
+    void edOnePageClick();
+    void tmTimer();
+    void Konec1Click();
+    void ProgressUpdate(int percent);
+    void PageAvailable(int pageCount);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override { Konec1Click(); }
+
+private:
+    void buildControls();
+    void generate();
+    void updatePageLabel();
+    void ulozArchiv();
+    TiskNastaveni collect() const;
+
+    QString m_appDir;
+    QDateTime m_usrPrevCreate;
+    QPointer<report::Report> m_report;
+    QString m_sestava;
+    report::Document m_doc;
+    TiskNastaveni m_set;
+    Factory m_factory;
+    int m_pageLast = 0;
+    bool m_finished = false;
+    bool m_archiv = false;
+    QString m_archivSoubor, m_archivDotaz;
+
+    report::PageView *QRPreview1;
+    QFrame *pnSetting;
+    QSpinBox *edLeft, *edRight, *edTop, *edBottom, *edWidth, *edLength, *edCopies, *edFrom, *edTo;
+    QComboBox *edFormat, *edPrinter;
+    QRadioButton *edPortrait, *edLandscape;
+    QCheckBox *edStretch, *edTemplate, *edOnePage;
+    QPushButton *btSave;
+    QToolButton *btNext, *btPrevious, *btPrint, *btPdf, *btZoom, *btSetting, *btExit, *btLast, *btFirst, *btStorno;
+    QLabel *scSetting, *lbPagesFromTo, *lbStorno;
+    QProgressBar *pb;
+    QTimer *tm;
+    QAction *Konec1;
+};
+
+// The program's preview window, nullptr before it is created.
+TFUsrPrev *FUsrPrev();
+
+} // namespace framework

@@ -20,14 +20,13 @@ void skryj_zalozky(QTabWidget *zalozky)
 {
     if (!zalozky)
         return;
-    for (int i = 0; i < zalozky->count(); ++i)
-        zalozky->setTabVisible(i, false);
+    // Hiding single tabs would hide their pages too; the bar goes instead.
     zalozky->tabBar()->hide();
 }
 
 int prvni_viditelna_zalozka(const QTabWidget *zalozky)
 {
-    if (!zalozky)
+    if (!zalozky || zalozky->tabBar()->isHidden())
         return -1;
     for (int i = 0; i < zalozky->count(); ++i)
         if (zalozky->isTabVisible(i))

@@ -18,7 +18,7 @@ namespace {
 
 [[noreturn]] void chyba(const QString &zprava, const QString &soubor, const QString &detail)
 {
-    qWarning().noquote() << zprava << soubor << detail;
+    qWarning().noquote() << zprava.arg(soubor) << detail;
     throw std::runtime_error(zprava.arg(QDir::toNativeSeparators(soubor)).toStdString());
 }
 

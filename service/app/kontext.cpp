@@ -1,12 +1,10 @@
 #include "service/app/kontext.h"
 
+#include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QtDebug>
 
 namespace service {
 
@@ -25,45 +23,17 @@ bool jeNazevSlozky(const QString &firma)
         && !firma.contains(QLatin1Char('/')) && !firma.contains(QLatin1Char('\\'));
 }
 
-void presun_setup_z_firmy(const QString &companyDir)
-{
-    const QString firmaDir = io::resolvePath(io::joinPath(companyDir, QStringLiteral("Firma")));
-    if (!QFileInfo(firmaDir).isDir() || !db::Database::existsIn(firmaDir))
-        return;
-    bool prazdna = false;
-    {
-        db::Database firma(firmaDir);
-        if (!firma.tableExists(QStringLiteral("Setup")))
-            return;
-        const QString ucetDir = io::resolvePath(io::joinPath(companyDir, QStringLiteral("Ucet")));
-        QDir().mkpath(ucetDir);
-        db::Database ucet(ucetDir);
-        if (ucet.tableExists(QStringLiteral("Setup"))) {
-            // Never overwrite company data already in its new place.
-            qWarning().noquote() << "company data in both Firma and Ucet of" << companyDir;
-            return;
-        }
-        firma.moveTable(QStringLiteral("Setup"), ucet);
-        firma.dropTable(QStringLiteral("Verze"));
-        prazdna = firma.tables().isEmpty();
-    }
-    if (!prazdna)
-        return;
-    const QString soubor = io::joinPath(firmaDir, db::Database::fileName());
-    for (const QString &s : {soubor, soubor + QStringLiteral("-wal"), soubor + QStringLiteral("-shm")})
-        QFile::remove(s);
-    QDir().rmdir(firmaDir); // stays when it holds anything else
-}
-
 QString prvniRadekFirmy(const QString &ucetDir)
 {
     const QString dir = io::resolvePath(ucetDir);
+    // No database file is made in a folder that has none.
     if (!db::Database::existsIn(dir))
-        throw db::Error(QStringLiteral("Tabulka SETUP.DB ve složce %1 neexistuje.").arg(dir));
+        throw db::Error(QStringLiteral("Ve složce %1 chybí údaje o firmě (Setup.db).").arg(QDir::toNativeSeparators(dir)));
     db::Database ucet(dir);
-    db::Cursor c(ucet, QStringLiteral("Setup"));
-    c.first();
-    return c.eof() ? QString() : c.value(QStringLiteral("Adr1")).toString();
+    const io::Result<ledger::FiremniUdaje> udaje = ledger::ctiFiremniUdaje(ucet);
+    if (!udaje)
+        throw db::Error(udaje.error());
+    return udaje->Adr1;
 }
 
 QString radekFirmy(const QString &adr1, int rok, const QString &firma)

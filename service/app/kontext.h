@@ -10,10 +10,6 @@ int rokFirmy(const QString &firma);
 // A name from the settings file names a company only when it is one plain folder of the data root.
 bool jeNazevSlozky(const QString &firma);
 
-// Older company folders keep Setup in Firma beside Verze: moves Setup to Ucet, drops Verze
-// and removes the Firma folder when nothing else is left in it.
-void presun_setup_z_firmy(const QString &companyDir);
-
 // Adr1 of the company data in the ledger folder; throws db::Error when the table is missing.
 QString prvniRadekFirmy(const QString &ucetDir);
 

@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"
@@ -274,7 +275,7 @@ void TForm1::PageControl1Change(int index)
         framework::nastavAktivniFirmu(firma);
         m_rokFirmy = rokFirmy(firma);
         if (!firma.isEmpty())
-            presun_setup_z_firmy(framework::globals().DirAktivniFirma);
+            ledger::prevezmiStarouFirmu(framework::globals().DirAktivniFirma);
         if (!cti_konfiguracni_soubor(QString::fromLatin1(z.modul)))
             return;
         const QString adr1 = prvniRadekFirmy(io::joinPath(framework::globals().DirAktivniFirma, QStringLiteral("Ucet")));

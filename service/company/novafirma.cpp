@@ -1,5 +1,6 @@
 #include "service/company/novafirma.h"
 
+#include "ledger/journal/setup.h"
 #include "platform/io/paths.h"
 
 #include <QDir>
@@ -39,17 +40,6 @@ const QStringList &agendoveSlozky()
     static const QStringList s{QStringLiteral("Ucet"),    QStringLiteral("Mzdy"),   QStringLiteral("Inv_maj"),
                                QStringLiteral("Faktury"), QStringLiteral("Zasoby"), QStringLiteral("Zvirata")};
     return s;
-}
-
-db::TableDef definiceSetup()
-{
-    return db::TableDef{QStringLiteral("Setup"),
-                        {{QStringLiteral("ADR1"), db::FieldType::Alpha, 30},
-                         {QStringLiteral("ADR2"), db::FieldType::Alpha, 30},
-                         {QStringLiteral("ADR3"), db::FieldType::Alpha, 30},
-                         {QStringLiteral("ICO"), db::FieldType::Alpha, 8},
-                         {QStringLiteral("DIC"), db::FieldType::Alpha, 14}},
-                        {}};
 }
 
 bool povoleneZnakySlozky(const QString &name)
@@ -104,15 +94,8 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
                 throw db::Error(QStringLiteral("Složku firmy %1 nelze vytvořit.").arg(slozka), a);
         {
             db::Database ucet(io::joinPath(docasna, QStringLiteral("Ucet")));
-            ucet.createTable(definiceSetup(), true);
-            db::Cursor c(ucet, QStringLiteral("Setup"));
-            c.append();
-            c.setValue(QStringLiteral("ADR1"), z.adr1);
-            c.setValue(QStringLiteral("ADR2"), z.adr2);
-            c.setValue(QStringLiteral("ADR3"), z.adr3);
-            c.setValue(QStringLiteral("ICO"), z.ico);
-            c.setValue(QStringLiteral("DIC"), z.dic.toUpper());
-            c.post();
+            ledger::zaloz_firmu(ucet);
+            ledger::zapisFiremniUdaje(ucet, {z.adr1, z.adr2, z.adr3, z.ico, z.dic.toUpper()});
         }
         // Another program may have made the name meanwhile; rename must not merge into it.
         if (io::existsNoCase(cil))

@@ -19,9 +19,6 @@ struct NovaFirma {
 // Agenda folders of a company, in the order they are made.
 const QStringList &agendoveSlozky();
 
-// Layout of the company data table.
-db::TableDef definiceSetup();
-
 // True when every character of the name is one a company folder may hold.
 bool povoleneZnakySlozky(const QString &name);
 

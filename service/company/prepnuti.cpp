@@ -1,6 +1,7 @@
 #include "service/company/prepnuti.h"
 
 #include "framework/core/globals.h"
+#include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 
@@ -21,7 +22,7 @@ bool maTabulkuSetup(const QString &folder)
     const QString dir = io::resolvePath(folder);
     if (!QFileInfo(dir).isDir() || !db::Database::existsIn(dir))
         return false;
-    return db::Database(dir).tableExists(QStringLiteral("Setup"));
+    return db::Database(dir).tableExists(ledger::tabulkaSetup());
 }
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "framework/core/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "ledger/journal/setup.h"
 #include "payroll/control/ridmzdy.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 #include "service/app/kontext.h"
 #include "service/app/tform1.h"
-#include "service/company/novafirma.h"
 
 #include <QDir>
 #include <QLabel>
@@ -27,7 +27,7 @@ void zalozSetup(const QString &folder, const QString &adr1)
 {
     QDir().mkpath(folder);
     db::Database d(folder);
-    d.createTable(service::definiceSetup());
+    d.createTable(ledger::setupDef());
     db::Cursor c(d, QStringLiteral("Setup"));
     c.append();
     c.setValue(QStringLiteral("ADR1"), adr1);

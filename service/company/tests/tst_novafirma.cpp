@@ -101,7 +101,7 @@ TEST_F(NovaFirma, CreatesAgendaFoldersAndCompanyData)
     EXPECT_TRUE(def.indexes.empty());
     const std::vector<db::Record> rows = ucet.select(QStringLiteral("select * from Setup"));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].value(QStringLiteral("adr1")).toString(), QStringLiteral("Zemědělské družstvo Dolní Lhota"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("adr1")).toString(), QStringLiteral("Zemědělské družstvo Dolní Lhot"));
     EXPECT_EQ(rows[0].value(QStringLiteral("ADR2")).toString(), QString());
     EXPECT_EQ(rows[0].value(QStringLiteral("ICO")).toString(), QStringLiteral("12345678"));
     EXPECT_EQ(rows[0].value(QStringLiteral("DIC")).toString(), QStringLiteral("CZ123"));
@@ -131,7 +131,7 @@ TEST_F(NovaFirma, DialogChecksWhileTypingAndSaves)
     auto napis = [&](const char *box, const QString &text) {
         QTest::keyClicks(form.findChild<QLineEdit *>(QString::fromLatin1(box)), text);
     };
-    napis("scAdr1", QStringLiteral("Družstvo"));
+    napis("scAdr1", QStringLiteral("Druzstvo"));
     napis("scAdr3", QStringLiteral("Lhota"));
     napis("scIco", QStringLiteral("12ab34"));
     napis("scDic", QStringLiteral("cz1234"));

@@ -1,9 +1,9 @@
 #include "framework/core/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
-#include "service/company/novafirma.h"
 #include "service/company/prepnuti.h"
 #include "service/company/tform150.h"
 
@@ -18,7 +18,7 @@ namespace {
 void setup(const QString &folder)
 {
     QDir().mkpath(folder);
-    db::Database(folder).createTable(service::definiceSetup());
+    db::Database(folder).createTable(ledger::setupDef());
 }
 
 class Prepnuti : public ::testing::Test {

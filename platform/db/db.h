@@ -54,6 +54,7 @@ struct TableDef {
     std::vector<IndexDef> indexes;
 
     const FieldDef *field(const QString &name) const; // ignores case
+    const IndexDef *index(const QString &name) const; // ignores case
 };
 
 // A failure of the table layer. message() is Czech and names the table and field;
@@ -109,6 +110,7 @@ public:
     Record record() const;
     int columnCount() const;
     QString columnName(int column) const;
+    const FieldDef *columnField(int column) const; // the table field a column reads, or nullptr
     qint64 lastInsertId() const;
     int changes() const;
     void reset();         // keeps bindings
@@ -132,6 +134,7 @@ private:
     Database *m_db;
     QString m_savepoint;
     bool m_done = false;
+    std::shared_ptr<void> m_keep; // the connection outlives the scope
 };
 
 // The old engine's "open exclusively": an advisory lock on one table shared by all processes.
@@ -273,10 +276,21 @@ public:
     // Marks tables written (the layer also does so on every write through it).
     void touch(const QString &table);
 
+    // An alias attached on first use by a statement that names it (alias.Table).
+    void setAlias(const QString &alias, const QString &folder);
+
+    // How long a statement waits for another program's write lock before it fails (default 5 s).
+    void setBusyTimeout(int milliseconds);
+
     struct Connection;
     Connection &connection() const;
+    std::shared_ptr<Connection> sharedConnection() const { return m_conn; }
 
 private:
+    void ensureCatalogueTables();
+    static void attachTo(Connection &conn, const QString &alias, const QString &folder);
+    void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
+
     std::shared_ptr<Connection> m_conn;
 };
 

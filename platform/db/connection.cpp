@@ -1,0 +1,584 @@
+// One SQLite connection per folder and thread: opening, statement cache, catalogue, write stamps.
+#include "platform/db/engine.h"
+#include "platform/io/clock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <mutex>
+
+namespace db {
+
+namespace {
+
+const char *const kCatalogueDdl =
+    "CREATE TABLE IF NOT EXISTS _zorvat_tables(name TEXT PRIMARY KEY COLLATE NOCASE, written TEXT);"
+    "CREATE TABLE IF NOT EXISTS _zorvat_fields(tbl TEXT COLLATE NOCASE, pos INTEGER, name TEXT, type TEXT,"
+    " size INTEGER, required INTEGER, PRIMARY KEY(tbl, pos));"
+    "CREATE TABLE IF NOT EXISTS _zorvat_indexes(tbl TEXT COLLATE NOCASE, pos INTEGER, name TEXT, fields TEXT,"
+    " flags INTEGER, sqlname TEXT, PRIMARY KEY(tbl, pos));";
+
+bool isInternal(const QString &table)
+{
+    return table.startsWith(QLatin1String("_zorvat"), Qt::CaseInsensitive)
+           || table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+int authorize(void *arg, int action, const char *a1, const char *, const char *dbName, const char *)
+{
+    auto *conn = static_cast<Database::Connection *>(arg);
+    if (!conn->authWrites || !a1)
+        return SQLITE_OK;
+    const QString table = QString::fromUtf8(a1);
+    if (isInternal(table))
+        return SQLITE_OK;
+    const bool mainDb = !dbName || qstrcmp(dbName, "main") == 0;
+    const QString name = mainDb ? table : QString::fromUtf8(dbName) + QLatin1Char('.') + table;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (!conn->authWrites->contains(name, Qt::CaseInsensitive))
+            conn->authWrites->append(name);
+        break;
+    case SQLITE_READ:
+        if (!conn->authReads->contains(name, Qt::CaseInsensitive))
+            conn->authReads->append(name);
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+std::mutex registryMutex;
+QHash<QString, std::weak_ptr<Database::Connection>> &registry()
+{
+    static QHash<QString, std::weak_ptr<Database::Connection>> r;
+    return r;
+}
+
+QString registryKey(const QString &folder)
+{
+    return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
+}
+
+std::shared_ptr<Database::Connection> openConnection(const QString &folder)
+{
+    auto conn = std::make_shared<Database::Connection>();
+    conn->folder = folder;
+    conn->file = QDir(folder).filePath(Database::fileName());
+    const QByteArray path = QFile::encodeName(conn->file);
+    sqlite3 *h = nullptr;
+    int rc = sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    conn->handle = h;
+    if (rc != SQLITE_OK) {
+        const QString detail = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
+        throw Error(QStringLiteral("Databázi ve složce %1 nelze otevřít.").arg(QDir::toNativeSeparators(folder)),
+                    detail);
+    }
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_busy_timeout(h, conn->busyTimeoutMs);
+    registerCzech(h);
+    sqlite3_set_authorizer(h, authorize, conn.get());
+    // The first read of the header tells a damaged or foreign file apart.
+    rc = sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && (rc & 0xff) != SQLITE_BUSY) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(h));
+        throw Error(QStringLiteral("Soubor %1 ve složce %2 není čitelná databáze tabulek.")
+                        .arg(Database::fileName(), QDir::toNativeSeparators(folder)),
+                    detail);
+    }
+    sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return conn;
+}
+
+} // namespace
+
+QString lockedMessage(const QString &table)
+{
+    return QStringLiteral("Tabulku %1 právě používá jiný program.").arg(table);
+}
+
+Stmt::~Stmt()
+{
+    if (handle)
+        sqlite3_finalize(handle);
+}
+
+Database::Connection::~Connection()
+{
+    cache.clear();
+    if (handle)
+        sqlite3_close_v2(handle);
+}
+
+QString Database::Connection::errorText() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(handle));
+}
+
+void Database::Connection::fail(int rc, const QString &table, const QString &field) const
+{
+    const QString detail = errorText();
+    const QString where = table.isEmpty() ? QStringLiteral("ve složce %1").arg(QDir::toNativeSeparators(folder))
+                                          : table;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        if (table.isEmpty())
+            throw Error(QStringLiteral("Tabulky ve složce %1 právě používá jiný program.")
+                            .arg(QDir::toNativeSeparators(folder)), detail);
+        throw Error(lockedMessage(table), detail);
+    case SQLITE_CONSTRAINT: {
+        if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+            QString f = field;
+            const QRegularExpression re(QStringLiteral("failed: [^.]*\\.(\\S+)"));
+            const auto m = re.match(detail);
+            if (m.hasMatch())
+                f = m.captured(1);
+            throw Error(QStringLiteral("Pole %1 tabulky %2 musí být vyplněno.").arg(f, table), detail);
+        }
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw Error(QStringLiteral("V tabulce %1 už je záznam se stejným klíčem.").arg(table), detail);
+        throw Error(QStringLiteral("Záznam tabulky %1 nesplňuje podmínky tabulky.").arg(table), detail);
+    }
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        throw Error(QStringLiteral("Do tabulek %1 nelze zapisovat.").arg(where), detail);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw Error(QStringLiteral("Soubor %1 ve složce %2 je poškozený.")
+                        .arg(Database::fileName(), QDir::toNativeSeparators(folder)), detail);
+    case SQLITE_FULL:
+        throw Error(QStringLiteral("Na disku není místo pro zápis tabulky %1.").arg(where), detail);
+    default:
+        throw Error(table.isEmpty() ? QStringLiteral("Příkaz nad tabulkami %1 se nepodařil.").arg(where)
+                                    : QStringLiteral("Příkaz nad tabulkou %1 se nepodařil.").arg(table),
+                    detail);
+    }
+}
+
+void Database::Connection::run(const QString &sql)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (err)
+        sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        fail(rc, {});
+}
+
+std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
+{
+    checkSchema();
+    std::unique_ptr<Stmt> s;
+    auto it = cache.find(sql);
+    if (it != cache.end() && !it->second.empty()) {
+        s = std::move(it->second.back());
+        it->second.pop_back();
+    } else {
+        s = std::make_unique<Stmt>();
+        s->sql = sql;
+        const QByteArray text = sql.toUtf8();
+        for (int attempt = 0;; ++attempt) {
+            authWrites = &s->writes;
+            authReads = &s->reads;
+            const char *tail = nullptr;
+            const int rc = sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                              &s->handle, &tail);
+            authWrites = nullptr;
+            authReads = nullptr;
+            if (rc == SQLITE_OK) {
+                if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
+                    throw Error(QStringLiteral("Dotaz smí obsahovat jen jeden příkaz."), sql);
+                if (!s->handle)
+                    throw Error(QStringLiteral("Dotaz neobsahuje žádný příkaz."), sql);
+                break;
+            }
+            const QString msg = errorText();
+            static const QRegularExpression noTable(QStringLiteral("^no such table: (?:(\\w+)\\.)?(.+)$"));
+            static const QRegularExpression noColumn(QStringLiteral("^no such column: (.+)$"));
+            auto m = noTable.match(msg);
+            if (m.hasMatch()) {
+                const QString alias = m.captured(1).toLower();
+                if (attempt == 0 && !alias.isEmpty() && aliases.contains(alias) && !attached.contains(alias)) {
+                    Database::attachTo(*this, alias, aliases.value(alias));
+                    continue;
+                }
+                throw Error(QStringLiteral("Tabulka %1 neexistuje.").arg(m.captured(2)), msg + QLatin1String(": ") + sql);
+            }
+            m = noColumn.match(msg);
+            if (m.hasMatch())
+                throw Error(QStringLiteral("Pole %1 neexistuje.").arg(m.captured(1)), msg + QLatin1String(": ") + sql);
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED || (rc & 0xff) == SQLITE_NOTADB
+                || (rc & 0xff) == SQLITE_CORRUPT)
+                fail(rc, {});
+            throw Error(QStringLiteral("Chybný příkaz SQL."), msg + QLatin1String(": ") + sql);
+        }
+        s->firstTable = !s->writes.isEmpty() ? s->writes.first() : (!s->reads.isEmpty() ? s->reads.first() : QString());
+    }
+    if (s->generation != generation) {
+        s->columns.assign(size_t(sqlite3_column_count(s->handle)), nullptr);
+        for (int i = 0; i < int(s->columns.size()); ++i) {
+            const char *dbn = sqlite3_column_database_name(s->handle, i);
+            const char *tbl = sqlite3_column_table_name(s->handle, i);
+            const char *col = sqlite3_column_origin_name(s->handle, i);
+            if (!tbl || !col)
+                continue;
+            QString table = QString::fromUtf8(tbl);
+            if (dbn && qstrcmp(dbn, "main") != 0)
+                table = QString::fromUtf8(dbn) + QLatin1Char('.') + table;
+            if (const TableDef *def = find(table))
+                s->columns[size_t(i)] = def->field(QString::fromUtf8(col));
+        }
+        s->params.assign(size_t(sqlite3_bind_parameter_count(s->handle)) + 1, nullptr);
+        if (!s->writes.isEmpty()) {
+            if (const TableDef *def = find(s->writes.first())) {
+                for (int i = 1; i < int(s->params.size()); ++i) {
+                    const char *n = sqlite3_bind_parameter_name(s->handle, i);
+                    if (n && *n && *n != '?')
+                        s->params[size_t(i)] = def->field(QString::fromUtf8(n + 1));
+                }
+            }
+        }
+        s->generation = generation;
+    }
+    return s;
+}
+
+void Database::Connection::recycle(std::unique_ptr<Stmt> stmt)
+{
+    if (!stmt || !stmt->handle)
+        return;
+    sqlite3_reset(stmt->handle);
+    sqlite3_clear_bindings(stmt->handle);
+    auto &list = cache[stmt->sql];
+    if (list.size() < 4)
+        list.push_back(std::move(stmt));
+}
+
+void Database::Connection::invalidate()
+{
+    catalogueLoaded = false;
+    ++generation;
+}
+
+void Database::Connection::checkSchema()
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &st, nullptr) != SQLITE_OK)
+        return;
+    int v = -1;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    if (v != schemaVersion) {
+        schemaVersion = v;
+        invalidate();
+    }
+}
+
+void Database::Connection::ensureCatalogue()
+{
+    if (catalogueLoaded)
+        return;
+    std::map<QString, std::shared_ptr<TableDef>> cat;
+    sqlite3_stmt *st = nullptr;
+    QSet<QString> present;
+    if (sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) != SQLITE_OK)
+        fail(sqlite3_errcode(handle), {});
+    while (sqlite3_step(st) == SQLITE_ROW)
+        present.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))).toLower());
+    sqlite3_finalize(st);
+    if (present.contains(QStringLiteral("_zorvat_tables"))) {
+        sqlite3_prepare_v2(handle, "SELECT name FROM _zorvat_tables", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            if (!present.contains(name.toLower()))
+                continue;
+            auto def = std::make_shared<TableDef>();
+            def->name = name;
+            cat[name.toLower()] = def;
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(handle, "SELECT tbl, name, type, size, required FROM _zorvat_fields ORDER BY tbl, pos", -1,
+                           &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto it = cat.find(readColumn(st, 0, nullptr).toString().toLower());
+            if (it == cat.end())
+                continue;
+            FieldDef f;
+            f.name = readColumn(st, 1, nullptr).toString();
+            f.type = typeFromName(readColumn(st, 2, nullptr).toString());
+            f.size = sqlite3_column_int(st, 3);
+            f.required = sqlite3_column_int(st, 4) != 0;
+            it->second->fields.push_back(f);
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(handle, "SELECT tbl, name, fields, flags FROM _zorvat_indexes ORDER BY tbl, pos", -1, &st,
+                           nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto it = cat.find(readColumn(st, 0, nullptr).toString().toLower());
+            if (it == cat.end())
+                continue;
+            IndexDef i;
+            i.name = readColumn(st, 1, nullptr).toString();
+            i.fields = readColumn(st, 2, nullptr).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            const int flags = sqlite3_column_int(st, 3);
+            i.primary = flags & 1;
+            i.unique = flags & 2;
+            i.caseInsensitive = flags & 4;
+            i.descending = flags & 8;
+            it->second->indexes.push_back(i);
+        }
+        sqlite3_finalize(st);
+    }
+    // Cached statements may still point into the old definitions.
+    for (auto &entry : catalogue)
+        retired.push_back(entry.second);
+    catalogue = std::move(cat);
+    catalogueLoaded = true;
+}
+
+std::shared_ptr<TableDef> Database::Connection::loadUncatalogued(const QString &table)
+{
+    // A table made by plain SQL (the table browser allows it): types from the declarations.
+    auto def = std::make_shared<TableDef>();
+    sqlite3_stmt *st = nullptr;
+    const QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, 0) : QString();
+    const QString plain = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 1) : table;
+    const QString sql = QStringLiteral("SELECT name FROM %1sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE")
+                            .arg(schema.isEmpty() ? QString() : quoteId(schema) + QLatin1Char('.'));
+    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        return nullptr;
+    bindValue(st, 1, plain);
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    def->name = readColumn(st, 0, nullptr).toString();
+    sqlite3_finalize(st);
+    const QString info = QStringLiteral("PRAGMA %1table_info(%2)")
+                             .arg(schema.isEmpty() ? QString() : quoteId(schema) + QLatin1Char('.'), quoteId(def->name));
+    sqlite3_prepare_v2(handle, info.toUtf8().constData(), -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        FieldDef f;
+        f.name = readColumn(st, 1, nullptr).toString();
+        const QString decl = readColumn(st, 2, nullptr).toString().toUpper();
+        if (decl.contains(QLatin1String("INT")))
+            f.type = FieldType::Long;
+        else if (decl.contains(QLatin1String("REAL")) || decl.contains(QLatin1String("FLOA"))
+                 || decl.contains(QLatin1String("DOUB")) || decl.contains(QLatin1String("NUM")))
+            f.type = FieldType::Number;
+        else if (decl.contains(QLatin1String("BLOB")))
+            f.type = FieldType::Blob;
+        else if (decl.isEmpty())
+            continue;
+        else
+            f.type = FieldType::Memo;
+        def->fields.push_back(f);
+    }
+    sqlite3_finalize(st);
+    if (!schema.isEmpty())
+        def->name = schema + QLatin1Char('.') + def->name;
+    return def;
+}
+
+static std::shared_ptr<TableDef> attachedDef(Database::Connection &conn, const QString &alias, const QString &table)
+{
+    // Another folder's catalogue, read through the attachment.
+    sqlite3_stmt *st = nullptr;
+    auto def = std::make_shared<TableDef>();
+    const QString q = quoteId(alias);
+    QString sql = QStringLiteral("SELECT name, type, size, required FROM %1._zorvat_fields WHERE tbl=?1 ORDER BY pos").arg(q);
+    if (sqlite3_prepare_v2(conn.handle, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        return conn.loadUncatalogued(alias + QLatin1Char('.') + table);
+    bindValue(st, 1, table);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        FieldDef f;
+        f.name = readColumn(st, 0, nullptr).toString();
+        f.type = typeFromName(readColumn(st, 1, nullptr).toString());
+        f.size = sqlite3_column_int(st, 2);
+        f.required = sqlite3_column_int(st, 3) != 0;
+        def->fields.push_back(f);
+    }
+    sqlite3_finalize(st);
+    if (def->fields.empty())
+        return conn.loadUncatalogued(alias + QLatin1Char('.') + table);
+    def->name = alias + QLatin1Char('.') + table;
+    return def;
+}
+
+const TableDef *Database::Connection::find(const QString &table)
+{
+    ensureCatalogue();
+    const QString key = Database::tableName(table).toLower();
+    auto it = catalogue.find(key);
+    if (it != catalogue.end())
+        return it->second.get();
+    std::shared_ptr<TableDef> def;
+    if (key.contains(QLatin1Char('.'))) {
+        const QString alias = key.section(QLatin1Char('.'), 0, 0);
+        if (alias == QLatin1String("main"))
+            return find(key.section(QLatin1Char('.'), 1));
+        if (attached.contains(alias))
+            def = attachedDef(*this, alias, Database::tableName(table).section(QLatin1Char('.'), 1));
+    } else if (!isInternal(key)) {
+        def = loadUncatalogued(Database::tableName(table));
+    }
+    if (!def)
+        return nullptr;
+    catalogue[key] = def;
+    return def.get();
+}
+
+const TableDef &Database::Connection::require(const QString &table)
+{
+    if (const TableDef *def = find(table))
+        return *def;
+    throw Error(QStringLiteral("Tabulka %1 neexistuje ve složce %2.")
+                    .arg(Database::tableName(table), QDir::toNativeSeparators(folder)));
+}
+
+void Database::Connection::markWritten(const QStringList &tables)
+{
+    for (const QString &t : tables)
+        if (!t.contains(QLatin1Char('.')))
+            touched.insert(t.toLower());
+    if (depth == 0 && !touched.isEmpty())
+        stampTouched();
+}
+
+void Database::Connection::stampTouched()
+{
+    if (touched.isEmpty())
+        return;
+    const QByteArray now = io::Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2", -1, &st, nullptr) != SQLITE_OK) {
+        touched.clear();
+        return;
+    }
+    for (const QString &t : std::as_const(touched)) {
+        sqlite3_bind_text(st, 1, now.constData(), int(now.size()), SQLITE_TRANSIENT);
+        const QByteArray n = t.toUtf8();
+        sqlite3_bind_text(st, 2, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            sqlite3_finalize(st);
+            touched.clear();
+            fail(rc, t);
+        }
+    }
+    sqlite3_finalize(st);
+    touched.clear();
+}
+
+void Database::Connection::checkExclusive(const QStringList &tables)
+{
+    for (const QString &t : tables) {
+        if (t.contains(QLatin1Char('.')))
+            continue;
+        if (locks::heldElsewhere(folder, t))
+            throw Error(lockedMessage(t));
+    }
+}
+
+// ---- Database: opening and sharing
+
+Database::Database(const QString &folder)
+{
+    const QFileInfo fi(folder);
+    if (folder.isEmpty() || !fi.exists() || !fi.isDir())
+        throw Error(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
+    const QString canonical = fi.canonicalFilePath();
+    const QString key = registryKey(canonical);
+    {
+        std::lock_guard<std::mutex> g(registryMutex);
+        m_conn = registry().value(key).lock();
+    }
+    if (m_conn)
+        return;
+    m_conn = openConnection(canonical);
+    std::lock_guard<std::mutex> g(registryMutex);
+    registry().insert(key, m_conn);
+}
+
+Database::~Database() = default;
+Database::Database(const Database &) = default;
+Database &Database::operator=(const Database &) = default;
+
+const QString &Database::folder() const
+{
+    return m_conn->folder;
+}
+
+bool Database::existsIn(const QString &folder)
+{
+    return QFileInfo(QDir(folder).filePath(fileName())).isFile();
+}
+
+QString Database::tableName(const QString &name)
+{
+    QString n = name.trimmed();
+    if (n.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        n.chop(3);
+    return n;
+}
+
+Database::Connection &Database::connection() const
+{
+    return *m_conn;
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    m_conn->busyTimeoutMs = milliseconds;
+    sqlite3_busy_timeout(m_conn->handle, milliseconds);
+}
+
+void Database::ensureCatalogueTables()
+{
+    sqlite3_stmt *st = nullptr;
+    bool have = false;
+    if (sqlite3_prepare_v2(m_conn->handle, "SELECT 1 FROM sqlite_master WHERE name='_zorvat_indexes'", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        have = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+    }
+    if (!have)
+        m_conn->run(QString::fromLatin1(kCatalogueDdl));
+}
+
+void Database::attachTo(Connection &conn, const QString &alias, const QString &folder)
+{
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!valid.match(alias).hasMatch() || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0
+        || alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+        throw Error(QStringLiteral("Neplatný název připojené databáze %1.").arg(alias));
+    const QFileInfo fi(folder);
+    if (!fi.isDir())
+        throw Error(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
+    const QString file = QDir(fi.canonicalFilePath()).filePath(fileName());
+    if (!QFileInfo(file).isFile())
+        throw Error(QStringLiteral("Ve složce %1 nejsou tabulky.").arg(QDir::toNativeSeparators(folder)));
+    sqlite3_stmt *st = nullptr;
+    const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteId(alias));
+    int rc = sqlite3_prepare_v2(conn.handle, sql.toUtf8().constData(), -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        bindValue(st, 1, file);
+        rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+        conn.fail(rc, {});
+    conn.attached.insert(alias.toLower());
+}
+
+} // namespace db

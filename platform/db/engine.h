@@ -1,0 +1,101 @@
+#pragma once
+// The SQLite side of the table layer: one connection per folder and thread, its catalogue,
+// statement cache and the conversions between catalogue types and stored values.
+// Only platform/db includes this header.
+#include "platform/db/db.h"
+
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QSet>
+
+#include <map>
+
+namespace db {
+
+// A prepared statement with what the layer learned about it when it was prepared.
+struct Stmt {
+    sqlite3_stmt *handle = nullptr;
+    QString sql;
+    quint64 generation = 0;                 // catalogue generation the types below belong to
+    std::vector<const FieldDef *> columns;  // typed column sources, nullptr for expressions
+    std::vector<const FieldDef *> params;   // fields the parameters are stored into, or nullptr
+    QStringList writes;                     // tables the statement writes
+    QStringList reads;                      // tables the statement reads
+    QString firstTable;                     // for messages
+    quint64 checkedEpoch = 0;               // transaction in which the exclusive locks were checked
+    ~Stmt();
+};
+
+struct Database::Connection {
+    sqlite3 *handle = nullptr;
+    QString folder;
+    QString file;
+    int depth = 0;                          // open Transaction scopes
+    quint64 txnEpoch = 1;                   // changes with every outermost transaction
+    quint64 generation = 1;                 // catalogue generation
+    int schemaVersion = -1;
+    int busyTimeoutMs = 5000;
+    QSet<QString> touched;                  // written tables not yet stamped, lower case
+    QHash<QString, QString> aliases;        // lazily attached folders, lower-case alias
+    QSet<QString> attached;                 // lower-case aliases attached now
+    std::map<QString, std::shared_ptr<TableDef>> catalogue; // lower-case name -> definition
+    std::vector<std::shared_ptr<TableDef>> retired;
+    bool catalogueLoaded = false;
+    std::map<QString, std::vector<std::unique_ptr<Stmt>>> cache;
+    // Authorizer output while a statement is prepared.
+    QStringList *authWrites = nullptr;
+    QStringList *authReads = nullptr;
+
+    ~Connection();
+
+    // Statements
+    std::unique_ptr<Stmt> prepare(const QString &sql);
+    void recycle(std::unique_ptr<Stmt> stmt);
+    void run(const QString &sql);                // a fixed statement without parameters
+    [[noreturn]] void fail(int rc, const QString &table, const QString &field = {}) const;
+    QString errorText() const;
+
+    // Catalogue
+    void ensureCatalogue();
+    void checkSchema();
+    const TableDef *find(const QString &table);  // nullptr when missing
+    const TableDef &require(const QString &table);
+    std::shared_ptr<TableDef> loadUncatalogued(const QString &table);
+    void invalidate();
+
+    // Writes
+    void markWritten(const QStringList &tables);
+    void stampTouched();
+    void checkExclusive(const QStringList &tables);
+};
+
+// Identifier quoting for names that come from definitions (never from user input).
+QString quoteId(const QString &name);
+// Text forms of the catalogue types.
+QString typeName(FieldType type);
+FieldType typeFromName(const QString &name, bool *ok = nullptr);
+
+// Converts a value for storage into `field` of `table`; throws Error naming both.
+QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &value);
+// The typed value a stored form reads back as.
+QVariant fromStorage(const FieldDef &field, const QVariant &stored);
+// Binds an already converted value.
+int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value);
+// Reads a column typed by `field` (nullptr: SQLite's own type).
+QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field);
+
+// Czech text functions and collations on a new connection.
+void registerCzech(sqlite3 *handle);
+
+// Process-wide advisory table locks (one lock file per folder).
+namespace locks {
+enum class Mode { Shared, Exclusive };
+bool acquire(const QString &folder, const QString &table, Mode mode); // false when held elsewhere
+void release(const QString &folder, const QString &table, Mode mode);
+bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process
+} // namespace locks
+
+QString lockedMessage(const QString &table);
+
+} // namespace db

@@ -1,0 +1,182 @@
+// Advisory table locks shared by all processes, and work tables for one run.
+#include "platform/db/engine.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace db {
+
+namespace locks {
+
+namespace {
+
+struct Counts {
+    int shared = 0;
+    int exclusive = 0;
+};
+
+// One descriptor per folder for the life of the process: closing any descriptor of a file
+// would drop all of the process's locks on it.
+struct LockFile {
+    int fd = -1;
+    QHash<qint64, Counts> counts;
+};
+
+std::mutex mutex;
+
+QHash<QString, LockFile> &files()
+{
+    static QHash<QString, LockFile> f;
+    return f;
+}
+
+LockFile &fileFor(const QString &folder)
+{
+    LockFile &lf = files()[folder];
+    if (lf.fd < 0) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("tables.lock")));
+        lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    }
+    return lf;
+}
+
+qint64 offsetOf(const QString &table)
+{
+    quint32 h = 2166136261u;
+    for (char c : Database::tableName(table).toLower().toUtf8()) {
+        h ^= quint8(c);
+        h *= 16777619u;
+    }
+    return 1 + qint64(h % 0x3fffffffu);
+}
+
+bool setLock(int fd, qint64 offset, short type)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_SETLK, &fl) == 0;
+}
+
+} // namespace
+
+bool acquire(const QString &folder, const QString &table, Mode mode)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return true; // a folder without write access cannot be shared-written either
+    const qint64 off = offsetOf(table);
+    Counts &c = lf.counts[off];
+    if (mode == Mode::Shared) {
+        if (c.shared == 0 && c.exclusive == 0 && !setLock(lf.fd, off, F_RDLCK))
+            return false;
+        ++c.shared;
+    } else {
+        if (c.exclusive == 0 && !setLock(lf.fd, off, F_WRLCK))
+            return false;
+        ++c.exclusive;
+    }
+    return true;
+}
+
+void release(const QString &folder, const QString &table, Mode mode)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return;
+    const qint64 off = offsetOf(table);
+    Counts &c = lf.counts[off];
+    if (mode == Mode::Shared && c.shared > 0)
+        --c.shared;
+    if (mode == Mode::Exclusive && c.exclusive > 0)
+        --c.exclusive;
+    if (c.exclusive == 0)
+        setLock(lf.fd, off, c.shared > 0 ? F_RDLCK : F_UNLCK);
+}
+
+bool heldElsewhere(const QString &folder, const QString &table)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    const qint64 off = offsetOf(table);
+    if (lf.counts.value(off).exclusive > 0)
+        return false;
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off;
+    fl.l_len = 1;
+    if (::fcntl(lf.fd, F_GETLK, &fl) != 0)
+        return false;
+    return fl.l_type != F_UNLCK;
+}
+
+} // namespace locks
+
+// ---- ExclusiveLock
+
+struct ExclusiveLock::Impl {
+    QString folder;
+    QString table;
+};
+
+ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_unique<Impl>())
+{
+    d->folder = db.folder();
+    const TableDef *def = db.connection().find(table);
+    d->table = def ? def->name : Database::tableName(table);
+    if (!locks::acquire(d->folder, d->table, locks::Mode::Exclusive))
+        throw Error(lockedMessage(d->table));
+}
+
+ExclusiveLock::~ExclusiveLock()
+{
+    locks::release(d->folder, d->table, locks::Mode::Exclusive);
+}
+
+// ---- WorkTable
+
+WorkTable::WorkTable(Database &db, const QString &prefix, const std::vector<FieldDef> &fields,
+                     const std::vector<IndexDef> &indexes)
+    : m_db(&db)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString name = prefix + QString::number(QRandomGenerator::global()->bounded(1, 1000000));
+        if (db.tableExists(name))
+            continue;
+        try {
+            db.createTable(TableDef{name, fields, indexes}, false);
+        } catch (const Error &) {
+            if (db.tableExists(name))
+                continue; // another program took the name meanwhile
+            throw;
+        }
+        m_name = name;
+        return;
+    }
+    throw Error(QStringLiteral("Pracovní tabulku %1… nelze založit.").arg(prefix));
+}
+
+WorkTable::~WorkTable()
+{
+    if (m_released || m_name.isEmpty())
+        return;
+    try {
+        m_db->dropTable(m_name);
+    } catch (const Error &e) {
+        qWarning("work table %s not dropped: %s", qPrintable(m_name), qPrintable(e.detail()));
+    }
+}
+
+} // namespace db

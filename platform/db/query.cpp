@@ -1,0 +1,266 @@
+// Statements with bound parameters, typed results and scoped transactions.
+#include "platform/db/engine.h"
+
+namespace db {
+
+struct Query::Impl {
+    std::shared_ptr<Database::Connection> conn;
+    std::unique_ptr<Stmt> s;
+    bool stepped = false;
+    bool atEnd = false;
+    bool hasRow = false;
+    qint64 lastId = 0;
+    int changes = 0;
+
+    void rewind()
+    {
+        if (stepped)
+            sqlite3_reset(s->handle);
+        stepped = atEnd = hasRow = false;
+    }
+
+    void beforeFirstStep()
+    {
+        if (s->writes.isEmpty())
+            return;
+        if (conn->depth == 0 || s->checkedEpoch != conn->txnEpoch) {
+            conn->checkExclusive(s->writes);
+            s->checkedEpoch = conn->txnEpoch;
+        }
+    }
+
+    void afterDone()
+    {
+        changes = sqlite3_changes(conn->handle);
+        lastId = sqlite3_last_insert_rowid(conn->handle);
+        if (!s->writes.isEmpty() && changes > 0)
+            conn->markWritten(s->writes);
+    }
+
+    [[noreturn]] void failStep(int rc)
+    {
+        sqlite3_reset(s->handle);
+        stepped = atEnd = hasRow = false;
+        conn->fail(rc, s->firstTable);
+    }
+
+    void bindAt(int position, const QVariant &value)
+    {
+        rewind();
+        if (position < 1 || position >= int(s->params.size()))
+            throw Error(QStringLiteral("Dotaz nemá parametr číslo %1.").arg(position), s->sql);
+        const FieldDef *field = s->params[size_t(position)];
+        const QVariant stored = field ? toStorage(*field, s->writes.value(0), value) : value;
+        const int rc = bindValue(s->handle, position, stored);
+        if (rc != SQLITE_OK)
+            conn->fail(rc, s->firstTable);
+    }
+
+    int parameterIndex(const QString &name) const
+    {
+        QString key = name;
+        if (!key.startsWith(QLatin1Char(':')) && !key.startsWith(QLatin1Char('@')) && !key.startsWith(QLatin1Char('$')))
+            key.prepend(QLatin1Char(':'));
+        int i = sqlite3_bind_parameter_index(s->handle, key.toUtf8().constData());
+        if (i > 0)
+            return i;
+        const QString bare = key.mid(1);
+        for (int p = 1; p < int(s->params.size()); ++p) {
+            const char *n = sqlite3_bind_parameter_name(s->handle, p);
+            if (n && *n && QString::fromUtf8(n + 1).compare(bare, Qt::CaseInsensitive) == 0)
+                return p;
+        }
+        return 0;
+    }
+};
+
+Query::Query(Database &db, const QString &sql) : d(std::make_unique<Impl>())
+{
+    d->conn = db.sharedConnection();
+    d->s = d->conn->prepare(sql);
+}
+
+Query::~Query()
+{
+    if (d && d->s)
+        d->conn->recycle(std::move(d->s));
+}
+
+Query::Query(Query &&) noexcept = default;
+Query &Query::operator=(Query &&other) noexcept
+{
+    if (this != &other) {
+        if (d && d->s)
+            d->conn->recycle(std::move(d->s));
+        d = std::move(other.d);
+    }
+    return *this;
+}
+
+Query &Query::bind(const QString &name, const QVariant &value)
+{
+    const int i = d->parameterIndex(name);
+    if (i == 0)
+        throw Error(QStringLiteral("Dotaz nemá parametr %1.").arg(name), d->s->sql);
+    d->bindAt(i, value);
+    return *this;
+}
+
+Query &Query::bind(int position, const QVariant &value)
+{
+    d->bindAt(position, value);
+    return *this;
+}
+
+Query &Query::bindAll(const QVariantMap &params)
+{
+    for (auto it = params.begin(); it != params.end(); ++it)
+        bind(it.key(), it.value());
+    return *this;
+}
+
+void Query::exec()
+{
+    d->rewind();
+    d->beforeFirstStep();
+    d->stepped = true;
+    int rc;
+    while ((rc = sqlite3_step(d->s->handle)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        d->failStep(rc);
+    d->afterDone();
+    sqlite3_reset(d->s->handle);
+    d->stepped = d->atEnd = d->hasRow = false;
+}
+
+bool Query::next()
+{
+    if (!d->stepped) {
+        d->beforeFirstStep();
+        d->stepped = true;
+    }
+    if (d->atEnd)
+        return false;
+    const int rc = sqlite3_step(d->s->handle);
+    if (rc == SQLITE_ROW) {
+        d->hasRow = true;
+        return true;
+    }
+    d->hasRow = false;
+    d->atEnd = true;
+    if (rc != SQLITE_DONE)
+        d->failStep(rc);
+    d->afterDone();
+    return false;
+}
+
+QVariant Query::value(int column) const
+{
+    if (!d->hasRow || column < 0 || column >= int(d->s->columns.size()))
+        return {};
+    return readColumn(d->s->handle, column, d->s->columns[size_t(column)]);
+}
+
+QVariant Query::value(const QString &column) const
+{
+    for (int i = 0; i < int(d->s->columns.size()); ++i)
+        if (columnName(i).compare(column, Qt::CaseInsensitive) == 0)
+            return value(i);
+    throw Error(QStringLiteral("Pole %1 v dotazu není.").arg(column), d->s->sql);
+}
+
+Record Query::record() const
+{
+    QStringList names;
+    QVariantList values;
+    const int n = columnCount();
+    names.reserve(n);
+    values.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        names << columnName(i);
+        values << value(i);
+    }
+    return Record(names, values);
+}
+
+int Query::columnCount() const
+{
+    return int(d->s->columns.size());
+}
+
+QString Query::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(d->s->handle, column));
+}
+
+const FieldDef *Query::columnField(int column) const
+{
+    if (column < 0 || column >= int(d->s->columns.size()))
+        return nullptr;
+    return d->s->columns[size_t(column)];
+}
+
+qint64 Query::lastInsertId() const
+{
+    return d->lastId;
+}
+
+int Query::changes() const
+{
+    return d->changes;
+}
+
+void Query::reset()
+{
+    d->rewind();
+}
+
+// ---- Transaction
+
+Transaction::Transaction(Database &db) : m_db(&db)
+{
+    auto conn = db.sharedConnection();
+    m_keep = conn;
+    if (conn->depth == 0) {
+        conn->run(QStringLiteral("BEGIN IMMEDIATE"));
+        ++conn->txnEpoch;
+    } else {
+        m_savepoint = QStringLiteral("zv_sp%1").arg(conn->depth);
+        conn->run(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    }
+    ++conn->depth;
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    auto *conn = static_cast<Database::Connection *>(m_keep.get());
+    if (m_savepoint.isEmpty()) {
+        if (!sqlite3_get_autocommit(conn->handle))
+            sqlite3_exec(conn->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        conn->touched.clear();
+    } else {
+        const QByteArray sp = m_savepoint.toUtf8();
+        sqlite3_exec(conn->handle, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr, nullptr, nullptr);
+    }
+    --conn->depth;
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    auto *conn = static_cast<Database::Connection *>(m_keep.get());
+    if (m_savepoint.isEmpty()) {
+        conn->stampTouched();
+        conn->run(QStringLiteral("COMMIT"));
+    } else {
+        conn->run(QStringLiteral("RELEASE ") + m_savepoint);
+    }
+    m_done = true;
+    --conn->depth;
+}
+
+} // namespace db

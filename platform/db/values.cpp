@@ -1,0 +1,478 @@
+// Catalogue types, their stored forms and typed reads.
+#include "platform/db/engine.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+const QString kDate = QStringLiteral("yyyy-MM-dd");
+const QString kTime = QStringLiteral("hh:mm:ss");
+const QString kStamp = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+[[noreturn]] void wrongValue(const FieldDef &field, const QString &table, const QVariant &value)
+{
+    QString shown = value.toString();
+    if (shown.size() > 40)
+        shown = shown.left(40) + QStringLiteral("…");
+    throw Error(QStringLiteral("Hodnotu „%1“ nelze uložit do pole %2 tabulky %3.").arg(shown, field.name, table),
+                QStringLiteral("type %1 given %2").arg(typeName(field.type), QString::fromLatin1(value.typeName())));
+}
+
+bool isNumeric(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool: case QMetaType::Char:
+    case QMetaType::SChar: case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString dropTrailingBlanks(QString s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    s.truncate(n);
+    return s;
+}
+
+bool parseDouble(QString text, double *out)
+{
+    text = text.trimmed();
+    text.remove(QChar(0x00A0));
+    text.remove(QLatin1Char(' '));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    *out = text.toDouble(&ok);
+    return ok && std::isfinite(*out);
+}
+
+QDate parseDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, kDate);
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    return d;
+}
+
+QTime parseTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    QTime v = QTime::fromString(t, QStringLiteral("h:mm:ss"));
+    if (!v.isValid())
+        v = QTime::fromString(t, QStringLiteral("h:mm"));
+    if (!v.isValid())
+        v = QTime::fromString(t, Qt::ISODateWithMs);
+    return v;
+}
+
+QDateTime parseStamp(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDateTime v = QDateTime::fromString(t, kStamp);
+    if (!v.isValid())
+        v = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!v.isValid())
+        v = QDateTime::fromString(t, QStringLiteral("d.M.yyyy h:mm:ss"));
+    if (!v.isValid()) {
+        const QDate d = parseDate(t);
+        if (d.isValid())
+            v = QDateTime(d, QTime(0, 0));
+    }
+    return v;
+}
+
+} // namespace
+
+QString quoteId(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString typeName(FieldType type)
+{
+    switch (type) {
+    case FieldType::Alpha: return QStringLiteral("Alpha");
+    case FieldType::Short: return QStringLiteral("Short");
+    case FieldType::Long: return QStringLiteral("Long");
+    case FieldType::AutoInc: return QStringLiteral("AutoInc");
+    case FieldType::Number: return QStringLiteral("Number");
+    case FieldType::Money: return QStringLiteral("Money");
+    case FieldType::Date: return QStringLiteral("Date");
+    case FieldType::Time: return QStringLiteral("Time");
+    case FieldType::Timestamp: return QStringLiteral("Timestamp");
+    case FieldType::Logical: return QStringLiteral("Logical");
+    case FieldType::Memo: return QStringLiteral("Memo");
+    case FieldType::Blob: return QStringLiteral("Blob");
+    }
+    return QStringLiteral("Alpha");
+}
+
+FieldType typeFromName(const QString &name, bool *ok)
+{
+    static const FieldType all[] = {FieldType::Alpha, FieldType::Short, FieldType::Long, FieldType::AutoInc,
+                                    FieldType::Number, FieldType::Money, FieldType::Date, FieldType::Time,
+                                    FieldType::Timestamp, FieldType::Logical, FieldType::Memo, FieldType::Blob};
+    for (FieldType t : all) {
+        if (typeName(t).compare(name, Qt::CaseInsensitive) == 0) {
+            if (ok)
+                *ok = true;
+            return t;
+        }
+    }
+    if (ok)
+        *ok = false;
+    return FieldType::Alpha;
+}
+
+QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    const bool textual = value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
+                         || value.typeId() == QMetaType::QChar;
+    switch (field.type) {
+    case FieldType::Alpha: {
+        if (!textual && !isNumeric(value) && !value.canConvert<QString>())
+            wrongValue(field, table, value);
+        QString s = dropTrailingBlanks(value.toString());
+        if (field.size > 0 && s.size() > field.size)
+            s = dropTrailingBlanks(s.left(field.size));
+        return s;
+    }
+    case FieldType::Memo:
+        if (!textual && !isNumeric(value) && !value.canConvert<QString>())
+            wrongValue(field, table, value);
+        return value.toString();
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoInc: {
+        qint64 n = 0;
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+            const double d = value.toDouble();
+            if (!std::isfinite(d) || std::fabs(d) > 9.0e15)
+                wrongValue(field, table, value);
+            n = qint64(std::llround(d));
+        } else if (isNumeric(value)) {
+            n = value.toLongLong();
+        } else if (textual) {
+            const QString t = value.toString().trimmed();
+            if (t.isEmpty())
+                return {};
+            bool ok = false;
+            n = t.toLongLong(&ok);
+            if (!ok)
+                wrongValue(field, table, value);
+        } else {
+            wrongValue(field, table, value);
+        }
+        const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
+        const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
+        if (n < lo || n > hi)
+            throw Error(QStringLiteral("Hodnota %1 je mimo rozsah pole %2 tabulky %3.")
+                            .arg(QString::number(n), field.name, table));
+        return n;
+    }
+    case FieldType::Number:
+    case FieldType::Money: {
+        double d = 0;
+        if (isNumeric(value)) {
+            d = value.toDouble();
+            if (!std::isfinite(d))
+                wrongValue(field, table, value);
+        } else if (textual) {
+            if (value.toString().trimmed().isEmpty())
+                return {};
+            if (!parseDouble(value.toString(), &d))
+                wrongValue(field, table, value);
+        } else {
+            wrongValue(field, table, value);
+        }
+        return d;
+    }
+    case FieldType::Date: {
+        QDate d;
+        if (value.typeId() == QMetaType::QDate)
+            d = value.toDate();
+        else if (value.typeId() == QMetaType::QDateTime)
+            d = value.toDateTime().date();
+        else if (textual) {
+            if (value.toString().trimmed().isEmpty())
+                return {};
+            d = parseDate(value.toString());
+            if (!d.isValid())
+                wrongValue(field, table, value);
+        } else
+            wrongValue(field, table, value);
+        return d.isValid() ? QVariant(d.toString(kDate)) : QVariant();
+    }
+    case FieldType::Time: {
+        QTime t;
+        if (value.typeId() == QMetaType::QTime)
+            t = value.toTime();
+        else if (value.typeId() == QMetaType::QDateTime)
+            t = value.toDateTime().time();
+        else if (textual) {
+            if (value.toString().trimmed().isEmpty())
+                return {};
+            t = parseTime(value.toString());
+            if (!t.isValid())
+                wrongValue(field, table, value);
+        } else
+            wrongValue(field, table, value);
+        return t.isValid() ? QVariant(t.toString(kTime)) : QVariant();
+    }
+    case FieldType::Timestamp: {
+        QDateTime t;
+        if (value.typeId() == QMetaType::QDateTime)
+            t = value.toDateTime();
+        else if (value.typeId() == QMetaType::QDate)
+            t = value.toDate().isValid() ? QDateTime(value.toDate(), QTime(0, 0)) : QDateTime();
+        else if (textual) {
+            if (value.toString().trimmed().isEmpty())
+                return {};
+            t = parseStamp(value.toString());
+            if (!t.isValid())
+                wrongValue(field, table, value);
+        } else
+            wrongValue(field, table, value);
+        return t.isValid() ? QVariant(t.toString(kStamp)) : QVariant();
+    }
+    case FieldType::Logical: {
+        if (value.typeId() == QMetaType::Bool)
+            return qint64(value.toBool() ? 1 : 0);
+        if (isNumeric(value))
+            return qint64(value.toDouble() != 0 ? 1 : 0);
+        if (textual) {
+            const QString t = value.toString().trimmed().toLower();
+            if (t == QLatin1String("true") || t == QLatin1String("t") || t == QLatin1String("1")
+                || t == QLatin1String("ano") || t == QLatin1String("a"))
+                return qint64(1);
+            if (t == QLatin1String("false") || t == QLatin1String("f") || t == QLatin1String("0")
+                || t == QLatin1String("ne") || t == QLatin1String("n"))
+                return qint64(0);
+            if (t.isEmpty())
+                return {};
+        }
+        wrongValue(field, table, value);
+    }
+    case FieldType::Blob:
+        if (value.typeId() == QMetaType::QByteArray)
+            return value;
+        if (value.typeId() == QMetaType::QString)
+            return value.toString().toUtf8();
+        wrongValue(field, table, value);
+    }
+    return value;
+}
+
+int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(stmt, position);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(stmt, position, value.toBool() ? 1 : 0);
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::SChar: case QMetaType::UChar:
+        return sqlite3_bind_int64(stmt, position, value.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return sqlite3_bind_double(stmt, position, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = value.toByteArray();
+        return sqlite3_bind_blob64(stmt, position, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        if (!d.isValid())
+            return sqlite3_bind_null(stmt, position);
+        const QByteArray t = d.toString(kDate).toUtf8();
+        return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QTime: {
+        const QTime d = value.toTime();
+        if (!d.isValid())
+            return sqlite3_bind_null(stmt, position);
+        const QByteArray t = d.toString(kTime).toUtf8();
+        return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime d = value.toDateTime();
+        if (!d.isValid())
+            return sqlite3_bind_null(stmt, position);
+        const QByteArray t = d.toString(kStamp).toUtf8();
+        return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray t = value.toString().toUtf8();
+        return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+static QString columnText(sqlite3_stmt *stmt, int column)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(stmt, column));
+}
+
+QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field)
+{
+    const int kind = sqlite3_column_type(stmt, column);
+    if (kind == SQLITE_NULL)
+        return field && field->type == FieldType::Logical ? QVariant(false) : QVariant();
+    if (!field) {
+        switch (kind) {
+        case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(stmt, column);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                              sqlite3_column_bytes(stmt, column));
+        default: return columnText(stmt, column);
+        }
+    }
+    switch (field->type) {
+    case FieldType::Alpha:
+    case FieldType::Memo:
+        return columnText(stmt, column);
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoInc:
+        if (kind == SQLITE_FLOAT)
+            return int(std::llround(sqlite3_column_double(stmt, column)));
+        return int(sqlite3_column_int64(stmt, column));
+    case FieldType::Number:
+    case FieldType::Money:
+        return sqlite3_column_double(stmt, column);
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(columnText(stmt, column), kDate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case FieldType::Time: {
+        const QTime t = parseTime(columnText(stmt, column));
+        return t.isValid() ? QVariant(t) : QVariant();
+    }
+    case FieldType::Timestamp: {
+        const QDateTime t = parseStamp(columnText(stmt, column));
+        return t.isValid() ? QVariant(t) : QVariant();
+    }
+    case FieldType::Logical:
+        return sqlite3_column_int64(stmt, column) != 0;
+    case FieldType::Blob:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                          sqlite3_column_bytes(stmt, column));
+    }
+    return {};
+}
+
+QVariant fromStorage(const FieldDef &field, const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return field.type == FieldType::Logical ? QVariant(false) : QVariant();
+    switch (field.type) {
+    case FieldType::Alpha:
+    case FieldType::Memo:
+        return stored.toString();
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoInc:
+        return stored.toInt();
+    case FieldType::Number:
+    case FieldType::Money:
+        return stored.toDouble();
+    case FieldType::Date:
+        return QDate::fromString(stored.toString(), kDate);
+    case FieldType::Time:
+        return parseTime(stored.toString());
+    case FieldType::Timestamp:
+        return parseStamp(stored.toString());
+    case FieldType::Logical:
+        return stored.toLongLong() != 0;
+    case FieldType::Blob:
+        return stored.toByteArray();
+    }
+    return stored;
+}
+
+// ---- Record, Error, TableDef, dates
+
+Error::Error(QString message, QString detail)
+    : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_detail(std::move(detail))
+{
+}
+
+Record::Record(QStringList names, QVariantList values) : m_names(std::move(names)), m_values(std::move(values))
+{
+}
+
+int Record::indexOf(const QString &name) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant Record::value(const QString &name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw Error(QStringLiteral("Pole %1 neexistuje.").arg(name));
+    return m_values.at(i);
+}
+
+void Record::setValue(const QString &name, const QVariant &v)
+{
+    const int i = indexOf(name);
+    if (i < 0) {
+        m_names.append(name);
+        m_values.append(v);
+    } else {
+        m_values[i] = v;
+    }
+}
+
+const FieldDef *TableDef::field(const QString &name) const
+{
+    for (const FieldDef &f : fields)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+const IndexDef *TableDef::index(const QString &name) const
+{
+    for (const IndexDef &i : indexes)
+        if (i.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &i;
+    return nullptr;
+}
+
+QDate fromDelphiDate(double serial)
+{
+    if (!std::isfinite(serial) || std::floor(serial) == 0)
+        return {};
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(serial)));
+}
+
+double toDelphiDate(const QDate &date)
+{
+    if (!date.isValid())
+        return 0;
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
+
+} // namespace db

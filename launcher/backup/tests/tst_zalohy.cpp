@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <zip.h>
 
@@ -111,6 +112,30 @@ TEST(Zalohy, ChangedFilesThatCount)
     EXPECT_TRUE(launcher::zjistiZmeneneFirmy(tree.dataRoot(), kZaloha).contains(QStringLiteral("PRESNE24")));
 }
 
+TEST(Zalohy, BackupOfLiveTablesIsNoChangeButAWriteIs)
+{
+    zt::CompanyTree tree(QString{});
+    const QString dir = tree.addCompany(QStringLiteral("ZIVA24"));
+    const QString ucet = dir + QStringLiteral("/Ucet");
+    const db::TableDef setup{QStringLiteral("Setup"), {{QStringLiteral("Adr1"), db::FieldType::Alpha, 40}}, {}};
+    {
+        db::Database d(ucet);
+        d.createTable(setup);
+        d.exec(QStringLiteral("INSERT INTO Setup (Adr1) VALUES ('Firma')"));
+    }
+    QDir().mkpath(tree.backups());
+    const QDateTime zacatek = QDateTime::currentDateTime().addMSecs(1);
+    QThread::msleep(20);
+    EXPECT_TRUE(launcher::zjistiZmeneneFirmy(tree.dataRoot(), zacatek).isEmpty());
+    ASSERT_TRUE(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("ZIVA24"), tree.backups(), QStringLiteral("h")).ok());
+    // Reading and snapshotting the tables leaves them unchanged.
+    EXPECT_TRUE(launcher::zjistiZmeneneFirmy(tree.dataRoot(), zacatek).isEmpty());
+
+    db::Database d(ucet);
+    d.exec(QStringLiteral("UPDATE Setup SET Adr1 = 'Jiná firma'"));
+    EXPECT_EQ(launcher::zjistiZmeneneFirmy(tree.dataRoot(), zacatek), QStringList{QStringLiteral("ZIVA24")});
+}
+
 TEST(Zalohy, LastBackupTimeRoundTrips)
 {
     QTemporaryDir dir;
@@ -168,9 +193,8 @@ TEST(Zalohy, ArchiveIsEncryptedAndHoldsASnapshot)
         EXPECT_EQ(io::fromCp1250(zip_get_archive_comment(za, &len, ZIP_FL_ENC_RAW)), QDir::toNativeSeparators(dir));
         zip_close(za);
         names.sort();
-        EXPECT_EQ(names, (QStringList{QStringLiteral("Data.ini"), QStringLiteral("Mzdy/Příjmy.txt"),
-                                      QStringLiteral("Mzdy/tables.sqlite"), QStringLiteral("Ucet/Setup.Db"),
-                                      QStringLiteral("Ucet/Tisky/sestava.txt"), QStringLiteral("Ucet/rid_ucet.idx")}));
+        EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(),
+                  "Data.ini, Mzdy/Příjmy.txt, Mzdy/tables.sqlite, Ucet/Setup.Db, Ucet/Tisky/sestava.txt, Ucet/rid_ucet.idx");
 
         const QString zip7 = sedmZip();
         if (zip7.isEmpty())
@@ -181,7 +205,8 @@ TEST(Zalohy, ArchiveIsEncryptedAndHoldsASnapshot)
         // The archived database is a whole one: it opens and holds the row.
         QTemporaryDir out;
         ASSERT_EQ(QProcess::execute(zip7, {QStringLiteral("x"), QStringLiteral("-pheslo1"),
-                                           QStringLiteral("-o") + out.path(), *r}), 0);
+                                           QStringLiteral("-o") + out.path(), *r, QStringLiteral("Mzdy/tables.sqlite")}),
+                  0);
         db::Database kopie(out.path() + QStringLiteral("/Mzdy"));
         EXPECT_EQ(kopie.scalar(QStringLiteral("SELECT Jmeno FROM Osoby")).toString(), QStringLiteral("Dvořák"));
     }

@@ -1,0 +1,196 @@
+#include "framework/forms/tkledit.h"
+
+#include "framework/forms/tag.h"
+#include "platform/io/clock.h"
+#include "platform/ui/modal.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace framework {
+
+namespace detail {
+
+QColor background(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+void paintBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+}
+
+bool enterReason(Qt::FocusReason reason)
+{
+    // Window activation and popups do not enter or leave a control of the form.
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace detail
+
+namespace {
+QColor &rememberedColor()
+{
+    static QColor c;
+    return c;
+}
+} // namespace
+
+TklEdit::TklEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    m_colorEnter = detail::background(this);
+    QLineEdit::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &TklEdit::changed);
+}
+
+void TklEdit::changed()
+{
+    if (m_parentTagOnChange > 0 && parentWidget())
+        setTag(parentWidget(), m_parentTagOnChange);
+    if (maxLength() > 0 && maxLength() < 32767 && m_switchOnFinish && cursorPosition() == maxLength())
+        QWidget::focusNextPrevChild(true);
+}
+
+void TklEdit::focusInEvent(QFocusEvent *event)
+{
+    if (!m_entered && (detail::enterReason(event->reason()) || event->reason() == Qt::ActiveWindowFocusReason)) {
+        m_entered = true;
+        rememberedColor() = detail::background(this);
+        detail::paintBackground(this, m_colorEnter);
+    }
+    QLineEdit::focusInEvent(event);
+    if (m_entered && m_autoSelect)
+        selectAll();
+}
+
+void TklEdit::focusOutEvent(QFocusEvent *event)
+{
+    // A box that is being hidden with its window is not left by the user.
+    if (!m_entered || !detail::enterReason(event->reason()) || !isVisible()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    m_entered = false;
+    QPointer<TklEdit> self(this);
+    const bool ok = leave();
+    if (!self)
+        return;
+    QLineEdit::focusOutEvent(event);
+    if (self && !ok)
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool TklEdit::leave()
+{
+    if (rememberedColor().isValid())
+        detail::paintBackground(this, rememberedColor());
+    const edit::ExitCheck check = edit::checkOnExit(m_editType, text(), io::Clock::now());
+    if (check.text != text())
+        setText(check.text);
+    if (!check.message.isEmpty())
+        ui::information(check.message);
+    return check.ok;
+}
+
+void TklEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool enterMoves = m_switchAmong == saEnter || m_switchAmong == saBoth;
+    const bool arrowsMove = m_switchAmong == saUpDown || m_switchAmong == saBoth;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (enterMoves) {
+            QWidget::focusNextPrevChild(true);
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event); // lets the dialog's default button have it
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (arrowsMove) {
+            QWidget::focusNextPrevChild(event->key() == Qt::Key_Down);
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (m_editType == etTime)
+            setText(edit::shiftHours(text(), event->key() == Qt::Key_PageUp ? 1 : -1, io::Clock::now()));
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    if (m_editType != etString && typeCharacter(event))
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+// The key filter of the typed kinds. True when the key was dealt with here.
+bool TklEdit::typeCharacter(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return false;
+    const QString typed = event->text();
+    const bool ctrlLetter = (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier)
+                            && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (typed.isEmpty() && !ctrlLetter)
+        return false; // caret movement, Delete and other keys without a character
+    event->accept();
+    if (typed.size() != 1 || ctrlLetter)
+        return true;
+    QChar c = edit::czechDigit(typed.at(0));
+    if (c == edit::DecimalSeparator) {
+        if (m_editType == etDate || m_editType == etDateTime)
+            c = edit::DateSeparator;
+        else if (m_editType == etTime || m_editType == etPeriod)
+            c = edit::TimeSeparator;
+    }
+    if (c == u'-' && (m_editType == etDate || m_editType == etDateTime || m_editType == etTime)) {
+        setText(edit::stepBack(m_editType, text(), io::Clock::now()));
+        return true;
+    }
+    bool allowed = c.isDigit() && c.unicode() < 128;
+    switch (m_editType) {
+    case etDate: allowed = allowed || c == edit::DateSeparator; break;
+    case etDateTime:
+        allowed = allowed || c == edit::DateSeparator || c == edit::TimeSeparator || c == u' ';
+        break;
+    case etTime:
+    case etPeriod: allowed = allowed || c == edit::TimeSeparator; break;
+    case etFloat:
+    case etCurrency: allowed = allowed || c == edit::DecimalSeparator; break;
+    default: break;
+    }
+    if (c == u'-' && m_negative)
+        allowed = true;
+    if (!allowed)
+        return true;
+    if (c == u'-') {
+        if (hasSelectedText())
+            del();
+        if (text().contains(u'-'))
+            return true;
+        const int caret = cursorPosition();
+        setText(QStringLiteral("-") + text());
+        setCursorPosition(caret + 1);
+        return true;
+    }
+    if (c == edit::DecimalSeparator && text().contains(c)) {
+        setCursorPosition(int(text().indexOf(c)) + 1);
+        return true;
+    }
+    QKeyEvent mapped(QEvent::KeyPress, event->key(), event->modifiers(), QString(c));
+    QLineEdit::keyPressEvent(&mapped);
+    return true;
+}
+
+} // namespace framework

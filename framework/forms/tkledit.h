@@ -1,0 +1,65 @@
+#pragma once
+// The suite's one-line edit box: knows the kind of value it holds, filters keys, moves the focus
+// on Enter and the arrows, checks and normalises its text when left, and can mark its parent changed.
+#include "framework/forms/edittypes.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace framework {
+
+class TklEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TklEdit(QWidget *parent = nullptr);
+
+    Qt::Alignment Alignment() const { return alignment(); }
+    void setAlignment(Qt::Alignment a) { QLineEdit::setAlignment(a); }
+    bool Negative() const { return m_negative; }
+    void setNegative(bool on) { m_negative = on; }
+    QColor ColorEnter() const { return m_colorEnter; }
+    void setColorEnter(const QColor &c) { m_colorEnter = c; }
+    TEditType EditType() const { return m_editType; }
+    void setEditType(TEditType t) { m_editType = t; }
+    TSwitchAmong SwitchAmong() const { return m_switchAmong; }
+    void setSwitchAmong(TSwitchAmong s) { m_switchAmong = s; }
+    bool SwitchOnFinish() const { return m_switchOnFinish; }
+    void setSwitchOnFinish(bool on) { m_switchOnFinish = on; }
+    int ParentTagOnChange() const { return m_parentTagOnChange; }
+    void setParentTagOnChange(int v) { m_parentTagOnChange = v; }
+    bool AutoSelect() const { return m_autoSelect; }
+    void setAutoSelect(bool on) { m_autoSelect = on; }
+    QString Version() const { return m_version; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void changed();
+    bool typeCharacter(QKeyEvent *event);
+    bool leave(); // false: the text was refused
+
+    bool m_negative = false;
+    QColor m_colorEnter;
+    TEditType m_editType = etString;
+    TSwitchAmong m_switchAmong = saEnter;
+    bool m_switchOnFinish = false;
+    int m_parentTagOnChange = 0;
+    bool m_autoSelect = true;
+    QString m_version = QStringLiteral("1.2");
+    bool m_entered = false;
+};
+
+// Some programs use the same box under this name.
+using TsEdit = TklEdit;
+
+namespace detail {
+// The background the focus colour replaces, and which focus changes enter or leave a box.
+QColor background(const QWidget *w);
+void paintBackground(QWidget *w, const QColor &c);
+bool enterReason(Qt::FocusReason reason);
+} // namespace detail
+
+} // namespace framework

@@ -270,8 +270,10 @@ bool filetime_na_datum(qint64 filetime, QDateTime &vysledek)
     constexpr qint64 posunEpochy = 116444736000000000LL;
     if (filetime < 0)
         return false;
-    const qint64 sekundy = (filetime - posunEpochy) / 10000000LL;
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(sekundy - (sekundy % 2 != 0 ? 1 : 0), QTimeZone::utc());
+    qint64 sekundy = (filetime - posunEpochy) / 10000000LL;
+    if ((filetime - posunEpochy) % 10000000LL < 0)
+        --sekundy;
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(sekundy - (sekundy & 1), QTimeZone::utc());
     if (!utc.isValid())
         return false;
     vysledek = utc.toLocalTime();

@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "framework/forms/vzhled.h"
 #include "platform/ui/modal.h"
 #include "service/charts/osnova.h"
 
@@ -41,6 +42,17 @@ TForm3::TForm3(QWidget *parent)
     connect(m_start, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(zpet, &QPushButton::clicked, m_zpet, &QAction::trigger);
     connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TForm3::FormShow()
+{
+    framework::vzhled(this);
 }
 
 void TForm3::Button1Click()

@@ -12,8 +12,12 @@ class TForm3 : public QDialog {
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
+    void FormShow();
     void Button1Click();
     void acZpetExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPushButton *m_start;

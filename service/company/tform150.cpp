@@ -2,6 +2,8 @@
 
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
+#include "framework/forms/tklcombobox.h"
+#include "framework/forms/vzhled.h"
 #include "service/company/prepnuti.h"
 
 #include <QAction>
@@ -19,7 +21,7 @@ TForm150::TForm150(QWidget *parent)
     setObjectName(QStringLiteral("Form150"));
     setWindowTitle(QStringLiteral("Přepnout firmu"));
 
-    m_firmy = new QComboBox(this);
+    m_firmy = new framework::TklComboBox(this);
     m_firmy->setObjectName(QStringLiteral("scFirmy"));
     m_firmy->setEditable(false);
     m_firmy->setMaxVisibleItems(30);
@@ -56,6 +58,7 @@ void TForm150::showEvent(QShowEvent *event)
 
 void TForm150::FormShow()
 {
+    framework::vzhled(this);
     framework::guarded([&] { nacti_firmy(); });
 }
 

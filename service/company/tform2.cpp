@@ -2,12 +2,13 @@
 
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
+#include "framework/forms/tkledit.h"
+#include "framework/forms/vzhled.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -89,9 +90,9 @@ TForm2::TForm2(QWidget *parent)
     connect(m_ulozit, &QAction::triggered, this, [this] { acUlozitExecute(); });
 }
 
-QLineEdit *TForm2::edit(const QString &name, int maxLength)
+framework::TklEdit *TForm2::edit(const QString &name, int maxLength)
 {
-    auto *e = new QLineEdit(this);
+    auto *e = new framework::TklEdit(this);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     return e;
@@ -103,18 +104,9 @@ void TForm2::showEvent(QShowEvent *event)
     FormShow();
 }
 
-void TForm2::keyPressEvent(QKeyEvent *event)
-{
-    // Enter moves to the next box, as everywhere in the suite.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TForm2::FormShow()
 {
+    framework::vzhled(this);
     for (QLineEdit *e : {m_adr1, m_adr2, m_adr3, m_ico, m_dic, m_firma})
         e->clear();
     m_dataRoot->setText(framework::globals().DirDataRoot);

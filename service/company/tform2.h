@@ -8,6 +8,10 @@ class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace framework {
+class TklEdit;
+}
+
 namespace service {
 
 class TForm2 : public QDialog {
@@ -24,18 +28,17 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLineEdit *edit(const QString &name, int maxLength);
+    framework::TklEdit *edit(const QString &name, int maxLength);
 
-    QLineEdit *m_adr1;
-    QLineEdit *m_adr2;
-    QLineEdit *m_adr3;
-    QLineEdit *m_ico;
-    QLineEdit *m_dic;
-    QLineEdit *m_dataRoot;
-    QLineEdit *m_firma;
+    framework::TklEdit *m_adr1;
+    framework::TklEdit *m_adr2;
+    framework::TklEdit *m_adr3;
+    framework::TklEdit *m_ico;
+    framework::TklEdit *m_dic;
+    framework::TklEdit *m_dataRoot;
+    framework::TklEdit *m_firma;
     QPlainTextEdit *m_chyby;
     QAction *m_storno;
     QAction *m_ulozit;

@@ -1,6 +1,9 @@
 #include "platform/report/render.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -21,24 +24,80 @@ QPageLayout layoutFor(const Page &page)
 }
 
 struct FontCache {
-    QFont get(const Font &f, double pxPerMm)
+    struct Entry {
+        QFont font;
+        QFontMetricsF metrics;
+        QRawFont raw;
+    };
+    const Entry &entry(const Font &f, double pxPerMm)
     {
         const int px = std::max(1, int(std::lround(f.size * 25.4 / 72.0 * pxPerMm)));
         const QString key = f.family + QLatin1Char('|') + QString::number(px) + QLatin1Char(f.bold ? 'b' : '-')
             + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
-        auto it = fonts.constFind(key);
-        if (it != fonts.constEnd())
+        auto it = fonts.find(key);
+        if (it != fonts.end())
             return *it;
         QFont font(f.family);
         font.setPixelSize(px);
         font.setBold(f.bold);
         font.setItalic(f.italic);
         font.setUnderline(f.underline);
-        fonts.insert(key, font);
-        return font;
+        return *fonts.insert(key, Entry{font, QFontMetricsF(font), QRawFont::fromFont(font)});
     }
-    QHash<QString, QFont> fonts;
+    QHash<QString, Entry> fonts;
 };
+
+// One line of text placed by its baseline: much cheaper than the rectangle form,
+// which lays the text out in full (this is what makes long prints fast to write).
+// Plain left-to-right text needs no shaping: glyphs straight from the font's character map.
+bool simpleText(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x0590)
+            return false;
+    return true;
+}
+
+void drawLine(QPainter &p, const FontCache::Entry &e, const QRectF &r, int align, const QString &text)
+{
+    QGlyphRun run;
+    double w = -1;
+    if (e.raw.isValid() && simpleText(text)) {
+        const QList<quint32> glyphs = e.raw.glyphIndexesForString(text);
+        if (!glyphs.contains(0u)) {
+            const QList<QPointF> advances = e.raw.advancesForGlyphIndexes(glyphs);
+            QList<QPointF> positions(advances.size());
+            double pos = 0;
+            for (qsizetype i = 0; i < advances.size(); ++i) {
+                positions[i] = QPointF(pos, 0);
+                pos += advances[i].x();
+            }
+            run.setRawFont(e.raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            run.setUnderline(e.font.underline());
+            w = pos;
+        }
+    }
+    double x = r.left();
+    if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
+        if (w < 0)
+            w = e.metrics.horizontalAdvance(text);
+        x = (align & Qt::AlignRight) ? r.right() - w : r.left() + (r.width() - w) / 2;
+    }
+    const double h = e.metrics.ascent() + e.metrics.descent();
+    double y;
+    if (align & Qt::AlignTop)
+        y = r.top() + e.metrics.ascent();
+    else if (align & Qt::AlignBottom)
+        y = r.bottom() - e.metrics.descent();
+    else
+        y = r.top() + (r.height() - h) / 2 + e.metrics.ascent();
+    if (!run.isEmpty())
+        p.drawGlyphRun(QPointF(x, y), run);
+    else
+        p.drawText(QPointF(x, y), text);
+}
 
 void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontCache &fonts)
 {
@@ -51,12 +110,14 @@ void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontC
         case ItemKind::Text: {
             const QRectF r = dev(it.rect);
             if (!it.text.isEmpty()) {
-                p.setFont(fonts.get(it.font, k));
+                const FontCache::Entry &e = fonts.entry(it.font, k);
+                if (p.font() != e.font)
+                    p.setFont(e.font);
                 p.setPen(Qt::black);
-                int flags = it.align;
-                if (it.wordWrap)
-                    flags |= Qt::TextWordWrap;
-                p.drawText(r, flags, it.text);
+                if (it.wordWrap || it.text.contains(QLatin1Char('\n')))
+                    p.drawText(r, it.align | Qt::TextWordWrap, it.text);
+                else
+                    drawLine(p, e, r, it.align, it.text);
             }
             if (it.frame != FrameNone) {
                 p.setPen(pen);

@@ -126,8 +126,9 @@ void TdmUpdate::presun_setup()
     }
     // Only engine files may remain; anything else keeps the folder.
     const auto rest = QDir(stara).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QString engine = QFileInfo(db::Database::fileName()).completeBaseName() + QLatin1Char('.');
     for (const QFileInfo &fi : rest)
-        if (!fi.fileName().startsWith(db::Database::fileName(), Qt::CaseInsensitive))
+        if (!fi.isFile() || !fi.fileName().startsWith(engine, Qt::CaseInsensitive))
             return;
     QDir(stara).removeRecursively();
 }

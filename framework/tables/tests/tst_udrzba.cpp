@@ -38,10 +38,11 @@ TEST(SmazDleMasky, CountsOnlyMatchingFilesOfTheFolder)
 TEST(SmazIndexy, RemovesOldIndexFilesOnly)
 {
     QTemporaryDir dir;
-    for (const char *n : {"Him.db", "Him.px", "Him.X02", "Him.y02", "Him.val", "Him.xg0"})
+    for (const char *n : {"Him.db", "Him.px", "Him.X02", "Him.yg0", "Him.val", "Him.xg0", "Him.x1", "Him.txt"})
         touch(dir.filePath(QLatin1String(n)));
     framework::smaz_indexy(dir.path());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("Him.db"), QStringLiteral("Him.xg0")}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("Him.db"), QStringLiteral("Him.txt"), QStringLiteral("Him.x1")}));
 }
 
 class Tabulky : public ::testing::Test {

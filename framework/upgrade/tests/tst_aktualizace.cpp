@@ -35,6 +35,8 @@ using Aktualizace = StaraFirma;
 TEST_F(Aktualizace, NewCompanyRunsEveryStep)
 {
     ASSERT_FALSE(QFile::exists(dataIni()));
+    // The calling program has just created its own tables.
+    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:A60");
     EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Aktualni);
     EXPECT_EQ(verze(), 5);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();

@@ -189,8 +189,8 @@ void napoveda(const QString &name)
         return;
     const QString page = name.trimmed();
     w->soubor_napovedy = stranka_napovedy(page.isEmpty() ? QStringLiteral("none.html") : page + QStringLiteral(".html"));
-    w->WebBrowser1->clearHistory();
     w->ukaz(w->soubor_napovedy);
+    w->WebBrowser1->clearHistory(); // keeps only the page just shown
     w->m_domu->setFocus();
     w->m_otevreno = true;
     ui::execDialog(*w);

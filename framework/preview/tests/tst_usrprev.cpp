@@ -235,3 +235,23 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_FALSE(prev.isVisible());
 }
+
+TEST_F(PreviewFixture, WidthHintFitsTheDesignAndHidesWhatLiesBeyondThePage)
+{
+    // Designed for 300 mm paper: on A4 portrait everything shrinks by 190/280.
+    auto wide = kniha(QStringLiteral("QuickRepWide"));
+    wide->setWidthHint(300);
+    TFUsrPrev prev;
+    prev.ukaz(*wide);
+    EXPECT_FALSE(prev.findChild<QCheckBox *>(QStringLiteral("edStretch"))->isVisibleTo(&prev));
+    EXPECT_NEAR(prev.document().pages[0].items[1].rect.width(), 150 * 190.0 / 280.0, 0.3);
+
+    // Designed for 210 mm but with an item reaching to 230 mm: that item is not printed.
+    auto over = kniha(QStringLiteral("QuickRepOver"));
+    over->setWidthHint(210);
+    over->band(report::BandType::PageHeader)->text(200, 0, 30, 5, QStringLiteral("PŘESAH"));
+    prev.ukaz(*over);
+    EXPECT_FALSE(prev.document().texts(0).contains(QStringLiteral("PŘESAH")));
+    EXPECT_TRUE(prev.document().texts(0).contains(QStringLiteral("HLAVNÍ KNIHA")));
+    prev.close();
+}

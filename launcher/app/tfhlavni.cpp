@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "framework/forms/tfnapoveda.h"
 #include "framework/util/shell.h"
 #include "launcher/backup/tform158.h"
 #include "launcher/backup/zalohy.h"
@@ -85,6 +86,7 @@ TFHlavni::TFHlavni(const QString &exeDir, QWidget *parent)
 {
     setObjectName(QStringLiteral("FHlavni"));
     setWindowTitle(QStringLiteral("Zorvat - Ekonomický systém"));
+    setProperty("HelpFile", QStringLiteral("index"));
     ReleaseProgramu = ZORVAT_RELEASE;
     framework::NastavGlobal(exeDir);
 
@@ -326,10 +328,7 @@ void TFHlavni::stahni_vzdalenou_pomoc()
 
 void TFHlavni::acNapovedaExecute()
 {
-    framework::guarded([&] {
-        framework::otevri_dokument(
-            io::resolvePath(io::joinPath(framework::globals().DirProgram, QStringLiteral("_napoveda/index.html"))));
-    });
+    framework::guarded([&] { framework::napoveda(QStringLiteral("index")); });
 }
 
 void TFHlavni::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
+#include "framework/forms/vzhled.h"
 #include "launcher/backup/zalohy.h"
 #include "launcher/settings/instalace.h"
 #include "platform/io/clock.h"
@@ -95,6 +96,7 @@ TForm158::TForm158(QDateTime *posledni_zalohovani, QWidget *parent)
     connect(m_acZalohovat, &QAction::enabledChanged, m_btZalohovat, &QPushButton::setEnabled);
     connect(m_timer, &QTimer::timeout, this, &TForm158::Timer1Timer);
 
+    framework::vzhled1(this);
     m_vyber = [](QWidget *parent, const QString &start) {
         return QFileDialog::getExistingDirectory(parent, QStringLiteral("Kam zálohovat"), start);
     };

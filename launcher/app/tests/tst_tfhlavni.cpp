@@ -229,6 +229,17 @@ TEST_F(Launcher, ClickOnACurrentPanelDoesNothing)
     EXPECT_EQ(server.hits(QStringLiteral("/soubory/z7verze.txt")), before);
 }
 
+TEST_F(Launcher, HelpOpensTheIndexPage)
+{
+    QFile page(tree.programRoot() + QStringLiteral("/_napoveda/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>Obsah</body></html>");
+    page.close();
+    auto w = okno();
+    akce(*w, "acNapoveda")->trigger();
+    EXPECT_EQ(dialogs, QStringList{QStringLiteral("FNapoveda")});
+}
+
 TEST_F(Launcher, RemoteSupportIsAConfiguredPageOrProgram)
 {
     zt::Boxes boxes;

@@ -1,7 +1,12 @@
 #include "framework/tables/csv.h"
+#include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "platform/io/codepage.h"
+#include "platform/ui/modal.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileDialog>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -57,6 +62,37 @@ TEST(ExportCsv, UnwritableTargetFailsWithMessage)
     const io::Status st = framework::zapis_csv(model, QStringLiteral("/nonexistent-folder/x.csv"));
     EXPECT_FALSE(st.ok());
     EXPECT_FALSE(st.error().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExportCsv, DialogChoosesTheFileAndTheMessageFollows)
+{
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("Název")});
+    model.appendRow(item(QStringLiteral("a")));
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("vybrany.CSV"));
+    zt::Boxes boxes;
+
+    auto previous = ui::setDialogRunner([&](QDialog &d) {
+        auto &fd = dynamic_cast<QFileDialog &>(d);
+        fd.setOption(QFileDialog::DontUseNativeDialog);
+        fd.selectFile(chosen);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(framework::export_csv(model, dir.filePath(QStringLiteral("navrh.csv")), QLatin1Char(';'),
+                                      QStringLiteral("Export proběhl.")));
+    EXPECT_EQ(zt::readFile(chosen), io::toCp1250(QStringLiteral("Název\r\n\"a\"\r\n")));
+    EXPECT_EQ(boxes.texts(), QStringList(QStringLiteral("Export proběhl.")));
+
+    ui::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(framework::export_csv(model, dir.filePath(QStringLiteral("jiny.csv")), QLatin1Char(';'), QStringLiteral("x")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("jiny.csv"))));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    ui::setDialogRunner(previous);
 }
 
 } // namespace

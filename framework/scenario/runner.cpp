@@ -1,0 +1,699 @@
+#include "framework/scenario/runner.h"
+
+#include "framework/core/messages.h"
+#include "framework/scenario/registry.h"
+#include "framework/core/globals.h"
+#include "platform/io/clock.h"
+#include "platform/io/inifile.h"
+#include "platform/ui/datagrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+namespace scenario {
+
+namespace {
+
+QString quoted(const QString &s)
+{
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+QString describe(const QObject *o)
+{
+    if (!o)
+        return QStringLiteral("nothing");
+    const QString name = o->objectName().isEmpty() ? QStringLiteral("(unnamed)") : o->objectName();
+    return name + QStringLiteral(" (") + QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(')');
+}
+
+QString shortClassName(const QObject *o)
+{
+    const QString c = QString::fromLatin1(o->metaObject()->className());
+    const qsizetype i = c.lastIndexOf(QLatin1String("::"));
+    return i < 0 ? c : c.mid(i + 2);
+}
+
+// What a widget shows as its text.
+std::optional<QString> textOf(const QObject *o)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(o))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(o))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(o))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(o))
+        return b->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(o))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(o))
+        return t->toPlainText();
+    if (auto *a = qobject_cast<const QAction *>(o))
+        return a->text();
+    if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow())
+        return w->windowTitle();
+    return std::nullopt;
+}
+
+std::optional<QKeyCombination> parseKey(const QString &name)
+{
+    static const std::pair<const char *, Qt::Key> named[] = {
+        {"enter", Qt::Key_Return}, {"return", Qt::Key_Return}, {"esc", Qt::Key_Escape}, {"escape", Qt::Key_Escape},
+        {"tab", Qt::Key_Tab},      {"backtab", Qt::Key_Backtab}, {"up", Qt::Key_Up},     {"down", Qt::Key_Down},
+        {"left", Qt::Key_Left},    {"right", Qt::Key_Right},   {"pgup", Qt::Key_PageUp}, {"pgdown", Qt::Key_PageDown},
+        {"del", Qt::Key_Delete},   {"bs", Qt::Key_Backspace},
+    };
+    for (const auto &[n, k] : named)
+        if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return QKeyCombination(k);
+    const QKeySequence seq = QKeySequence::fromString(name, QKeySequence::PortableText);
+    if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    return seq[0];
+}
+
+} // namespace
+
+QStringList splitLine(const QString &line, bool *ok)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false, inQuotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (inQuotes) {
+            if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'"' || line[i + 1] == u'\\'))
+                word += line[++i];
+            else if (c == u'"')
+                inQuotes = false;
+            else
+                word += c;
+        } else if (c == u'"') {
+            inQuotes = inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    if (ok)
+        *ok = !inQuotes;
+    return words;
+}
+
+Runner::Runner()
+    : m_tree(std::make_unique<zt::CompanyTree>())
+{
+    m_prevAnswerer = ui::setBoxAnswerer([this](const ui::BoxRequest &r) { return box(r); });
+    m_prevDialogRunner = ui::setDialogRunner([this](QDialog &d) { return dialog(d); });
+}
+
+Runner::~Runner()
+{
+    for (const auto &w : m_owned)
+        delete w.data();
+    ui::setBoxAnswerer(m_prevAnswerer);
+    ui::setDialogRunner(m_prevDialogRunner);
+    io::Clock::reset();
+}
+
+bool Runner::runFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_failure = path + QStringLiteral(": cannot read the script");
+        return false;
+    }
+    return run(QString::fromUtf8(f.readAll()), QFileInfo(path).fileName(), QFileInfo(path).absolutePath());
+}
+
+bool Runner::run(const QString &script, const QString &name, const QString &baseDir)
+{
+    m_name = name;
+    m_baseDir = baseDir.isEmpty() ? QDir::currentPath() : baseDir;
+    m_lines.clear();
+    m_next = 0;
+    m_failed = false;
+    m_failure.clear();
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString text = lines[i].trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        Line l{int(i + 1), text, {}};
+        bool ok = true;
+        l.args = splitLine(text, &ok);
+        m_lines.push_back(l);
+        if (!ok) {
+            m_current = &m_lines.back();
+            fail(QStringLiteral("unclosed quotes"));
+            return false;
+        }
+    }
+    execUntil([] { return false; });
+    m_current = nullptr;
+    return !m_failed;
+}
+
+void Runner::execUntil(const std::function<bool()> &stop)
+{
+    while (!m_failed && !stop() && m_next < m_lines.size()) {
+        const size_t index = m_next++;
+        m_current = &m_lines[index];
+        step(m_lines[index]);
+        settle();
+    }
+}
+
+void Runner::fail(const QString &what)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    if (m_current)
+        m_failure = QStringLiteral("%1:%2: %3\n  %4").arg(m_name).arg(m_current->number).arg(m_current->text, what);
+    else
+        m_failure = m_name + QStringLiteral(": ") + what;
+}
+
+bool Runner::needArgs(const Line &line, int count)
+{
+    if (line.args.size() >= count)
+        return true;
+    fail(QStringLiteral("expected %1 words, got %2").arg(count).arg(line.args.size()));
+    return false;
+}
+
+void Runner::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void Runner::show(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    if (!QTest::qWaitForWindowActive(w, 1000))
+        qWarning() << "window not active:" << w;
+    settle();
+}
+
+// A modal dialog of a form: shown without its own loop while the script goes on inside it.
+int Runner::dialog(QDialog &d)
+{
+    QPointer<QDialog> guard(&d);
+    bool finished = false;
+    const auto connection = QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
+    d.setResult(QDialog::Rejected);
+    m_modal.push_back(guard);
+    show(&d);
+    execUntil([&] { return finished || !guard; });
+    m_modal.pop_back();
+    QObject::disconnect(connection);
+    if (!guard)
+        return QDialog::Rejected;
+    if (!finished) {
+        fail(QStringLiteral("the script ended while the window %1 was open").arg(quoted(d.windowTitle())));
+        d.reject();
+    }
+    d.hide();
+    return d.result();
+}
+
+QMessageBox::StandardButton Runner::box(const ui::BoxRequest &r)
+{
+    m_boxes << r.text;
+    const bool question = r.kind == ui::BoxKind::Question || (r.buttons & ~(QMessageBox::Ok | QMessageBox::Close));
+    if (!question)
+        return r.defaultButton;
+    if (m_answers.empty()) {
+        fail(QStringLiteral("unanswered question %1").arg(quoted(r.text)));
+        return r.defaultButton;
+    }
+    const auto a = m_answers.front();
+    m_answers.pop_front();
+    return a == QMessageBox::NoButton ? r.defaultButton : a;
+}
+
+QWidget *Runner::activeForm()
+{
+    for (auto it = m_modal.rbegin(); it != m_modal.rend(); ++it)
+        if (*it)
+            return *it;
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    return m_lastForm;
+}
+
+QObject *Runner::find(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return nullptr;
+    std::vector<QWidget *> roots;
+    for (auto it = m_modal.rbegin(); it != m_modal.rend(); ++it)
+        if (*it)
+            roots.push_back(*it);
+    if (QWidget *a = QApplication::activeWindow())
+        roots.push_back(a);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            roots.push_back(w);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        roots.push_back(w);
+
+    QObject *found = nullptr;
+    qsizetype first = 0;
+    if (parts.size() > 1) {
+        // The first of several names is a window: by object name or class name.
+        for (QWidget *r : roots)
+            if (r->objectName() == parts[0] || shortClassName(r) == parts[0]) {
+                found = r;
+                break;
+            }
+        if (!found)
+            return nullptr;
+        first = 1;
+    }
+    for (qsizetype i = first; i < parts.size(); ++i) {
+        if (found) {
+            found = found->findChild<QObject *>(parts[i]);
+            if (!found)
+                return nullptr;
+            continue;
+        }
+        for (QWidget *r : roots) {
+            found = r->objectName() == parts[i] ? r : r->findChild<QObject *>(parts[i]);
+            if (found)
+                break;
+        }
+        if (!found)
+            return nullptr;
+    }
+    return found;
+}
+
+QWidget *Runner::widget(const QString &path)
+{
+    QObject *o = find(path);
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!o)
+        fail(QStringLiteral("no widget %1 in %2").arg(path, describe(activeForm())));
+    else if (!w)
+        fail(QStringLiteral("%1 is not a widget").arg(describe(o)));
+    return w;
+}
+
+QWidget *Runner::focusTarget()
+{
+    if (QWidget *f = QApplication::focusWidget())
+        return f;
+    return activeForm();
+}
+
+QString Runner::expandPath(const QString &path) const
+{
+    QString p = path;
+    const std::pair<const char *, QString> vars[] = {
+        {"$ROOT", m_tree->programRoot()},    {"$DATA", m_tree->dataRoot()},   {"$COMPANY", m_tree->companyDir()},
+        {"$OUTPUTS", m_tree->outputs()},     {"$TEMPLATES", m_tree->templates()}, {"$HOME", m_tree->home()},
+    };
+    for (const auto &[name, value] : vars)
+        if (p.startsWith(QLatin1String(name)))
+            return value + p.mid(qsizetype(qstrlen(name)));
+    return p;
+}
+
+void Runner::step(const Line &l)
+{
+    const QString cmd = l.args.value(0).toLower();
+    if (cmd == QLatin1String("start"))
+        cmdStart(l);
+    else if (cmd == QLatin1String("open"))
+        cmdOpen(l);
+    else if (cmd == QLatin1String("today")) {
+        if (!needArgs(l, 2))
+            return;
+        const QDate d = QDate::fromString(l.args[1], QStringLiteral("d.M.yyyy"));
+        const QTime t = l.args.size() > 2 ? QTime::fromString(l.args[2], QStringLiteral("H:mm")) : QTime(12, 0);
+        if (!d.isValid() || !t.isValid())
+            return fail(QStringLiteral("not a date d.m.yyyy [h:mm]"));
+        io::Clock::setFixed(QDateTime(d, t));
+    } else if (cmd == QLatin1String("setting")) {
+        if (!needArgs(l, 4))
+            return;
+        io::IniFile ini(m_tree->zorvatIni());
+        ini.writeString(l.args[1], l.args[2], expandPath(l.args[3]));
+    } else if (cmd == QLatin1String("find")) {
+        if (!needArgs(l, 2))
+            return;
+        if (QWidget *w = widget(l.args[1]))
+            w->setFocus(Qt::TabFocusReason);
+    } else if (cmd == QLatin1String("type"))
+        cmdType(l);
+    else if (cmd == QLatin1String("key"))
+        cmdKey(l);
+    else if (cmd == QLatin1String("click"))
+        cmdClick(l);
+    else if (cmd == QLatin1String("pick"))
+        cmdPick(l);
+    else if (cmd == QLatin1String("action"))
+        cmdAction(l);
+    else if (cmd == QLatin1String("answer"))
+        cmdAnswer(l);
+    else if (cmd == QLatin1String("close"))
+        cmdClose(l);
+    else if (cmd == QLatin1String("wait")) {
+        if (needArgs(l, 2))
+            QTest::qWait(l.args[1].toInt());
+    } else if (cmd == QLatin1String("expect"))
+        cmdExpect(l);
+    else
+        fail(QStringLiteral("unknown command %1").arg(quoted(l.args.value(0))));
+}
+
+void Runner::cmdStart(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    const auto p = program(l.args[1]);
+    if (!p)
+        return fail(QStringLiteral("no program registered as %1").arg(quoted(l.args[1])));
+    m_tree->startAs(p->folder);
+    QWidget *w = p->factory();
+    m_owned.push_back(w);
+    m_lastForm = w;
+    show(w);
+}
+
+void Runner::cmdOpen(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    const FormFactory f = form(l.args[1]);
+    if (!f)
+        return fail(QStringLiteral("no form registered as %1").arg(quoted(l.args[1])));
+    if (framework::globals().DirProgram.isEmpty())
+        m_tree->startAs(QStringLiteral("Ucet"));
+    QWidget *w = f();
+    m_owned.push_back(w);
+    m_lastForm = w;
+    show(w);
+}
+
+void Runner::cmdType(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    QWidget *target = nullptr;
+    if (l.args.size() > 2) {
+        target = widget(l.args[1]);
+        if (!target)
+            return;
+        target->setFocus(Qt::TabFocusReason);
+    }
+    const QString text = l.args.last();
+    for (QChar c : text) {
+        QWidget *to = target && target->hasFocus() ? target : focusTarget();
+        if (!to)
+            return fail(QStringLiteral("nothing has the focus"));
+        const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
+                                                                       : Qt::Key(c.unicode() < 128 ? c.unicode() : 0);
+        QTest::sendKeyEvent(QTest::Click, to, key, QString(c), Qt::NoModifier);
+        if (m_failed)
+            return;
+    }
+}
+
+void Runner::cmdKey(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    QWidget *target = focusTarget();
+    if (l.args.size() > 2) {
+        target = widget(l.args[1]);
+        if (!target)
+            return;
+        target->setFocus(Qt::TabFocusReason);
+    }
+    const auto key = parseKey(l.args.last());
+    if (!key)
+        return fail(QStringLiteral("unknown key %1").arg(quoted(l.args.last())));
+    if (!target)
+        return fail(QStringLiteral("nothing has the focus"));
+    QTest::keyClick(target, key->key(), key->keyboardModifiers());
+}
+
+void Runner::cmdClick(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    QObject *o = find(l.args[1]);
+    if (auto *a = qobject_cast<QAction *>(o)) {
+        if (!a->isEnabled())
+            return fail(QStringLiteral("%1 is disabled").arg(describe(a)));
+        a->trigger();
+        return;
+    }
+    QWidget *w = widget(l.args[1]);
+    if (!w)
+        return;
+    if (!w->isVisible() || !w->isEnabled())
+        return fail(QStringLiteral("%1 is %2").arg(describe(w), w->isVisible() ? "disabled" : "hidden"));
+    if (w->focusPolicy() & Qt::ClickFocus)
+        w->setFocus(Qt::MouseFocusReason);
+    if (m_failed)
+        return;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->click();
+    else
+        QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void Runner::cmdPick(const Line &l)
+{
+    if (!needArgs(l, 3))
+        return;
+    QWidget *w = widget(l.args[1]);
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (!w)
+        return;
+    if (!combo)
+        return fail(QStringLiteral("%1 is not a combo box").arg(describe(w)));
+    const int i = combo->findText(l.args[2]);
+    if (i < 0) {
+        QStringList items;
+        for (int k = 0; k < combo->count(); ++k)
+            items << quoted(combo->itemText(k));
+        return fail(QStringLiteral("no item %1; items: %2").arg(quoted(l.args[2]), items.join(QStringLiteral(", "))));
+    }
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    emit combo->textActivated(combo->itemText(i));
+}
+
+void Runner::cmdAction(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    auto *a = qobject_cast<QAction *>(find(l.args[1]));
+    if (!a)
+        return fail(QStringLiteral("no action %1 in %2").arg(l.args[1], describe(activeForm())));
+    if (!a->isEnabled())
+        return fail(QStringLiteral("%1 is disabled").arg(describe(a)));
+    a->trigger();
+}
+
+void Runner::cmdAnswer(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    for (qsizetype i = 1; i < l.args.size(); ++i) {
+        const QString a = l.args[i].toLower();
+        if (a == QLatin1String("yes") || a == QLatin1String("ano"))
+            m_answers.push_back(QMessageBox::Yes);
+        else if (a == QLatin1String("no") || a == QLatin1String("ne"))
+            m_answers.push_back(QMessageBox::No);
+        else if (a == QLatin1String("ok"))
+            m_answers.push_back(QMessageBox::Ok);
+        else if (a == QLatin1String("cancel"))
+            m_answers.push_back(QMessageBox::Cancel);
+        else if (a == QLatin1String("enter"))
+            m_answers.push_back(QMessageBox::NoButton);
+        else
+            return fail(QStringLiteral("answers are yes, no, ok, cancel or enter"));
+    }
+}
+
+void Runner::cmdClose(const Line &l)
+{
+    QWidget *w = l.args.size() > 1 ? widget(l.args[1]) : activeForm();
+    if (!w)
+        return fail(l.args.size() > 1 ? QString() : QStringLiteral("no window to close"));
+    w = w->window();
+    if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+void Runner::cmdExpect(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    const QString what = l.args[1].toLower();
+    if (what == QLatin1String("message"))
+        return expectMessage(l);
+    if (what == QLatin1String("file"))
+        return expectFile(l);
+    if (what == QLatin1String("caption")) {
+        if (!needArgs(l, 3))
+            return;
+        QWidget *w = l.args.size() > 3 ? widget(l.args[2]) : activeForm();
+        if (!w)
+            return fail(l.args.size() > 3 ? QString() : QStringLiteral("no window"));
+        if (w->window()->windowTitle() != l.args.last())
+            fail(QStringLiteral("saw caption %1 of %2").arg(quoted(w->window()->windowTitle()), describe(w->window())));
+        return;
+    }
+    if (what == QLatin1String("text")) {
+        if (!needArgs(l, 4))
+            return;
+        QObject *o = find(l.args[2]);
+        if (!o)
+            return fail(QStringLiteral("no widget %1 in %2").arg(l.args[2], describe(activeForm())));
+        const auto t = textOf(o);
+        if (!t)
+            return fail(QStringLiteral("%1 shows no text").arg(describe(o)));
+        if (*t != l.args[3])
+            fail(QStringLiteral("saw %1 in %2").arg(quoted(*t), describe(o)));
+        return;
+    }
+    if (what == QLatin1String("focus")) {
+        if (!needArgs(l, 3))
+            return;
+        QObject *o = find(l.args[2]);
+        if (!o || o != QApplication::focusWidget())
+            fail(QStringLiteral("the focus is on %1").arg(describe(QApplication::focusWidget())));
+        return;
+    }
+    if (what == QLatin1String("enabled") || what == QLatin1String("disabled")) {
+        if (!needArgs(l, 3))
+            return;
+        QObject *o = find(l.args[2]);
+        bool enabled = false;
+        if (auto *a = qobject_cast<QAction *>(o))
+            enabled = a->isEnabled();
+        else if (auto *w = qobject_cast<QWidget *>(o))
+            enabled = w->isEnabled();
+        else
+            return fail(QStringLiteral("no widget or action %1").arg(l.args[2]));
+        if (enabled != (what == QLatin1String("enabled")))
+            fail(QStringLiteral("%1 is %2").arg(describe(o), enabled ? "enabled" : "disabled"));
+        return;
+    }
+    if (what == QLatin1String("rows") || what == QLatin1String("cell")) {
+        if (!needArgs(l, what == QLatin1String("rows") ? 4 : 6))
+            return;
+        QWidget *w = widget(l.args[2]);
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!w)
+            return;
+        if (!view || !view->model())
+            return fail(QStringLiteral("%1 is not a grid").arg(describe(w)));
+        auto *grid = qobject_cast<ui::DataGrid *>(view);
+        const int rows = grid ? grid->rowCount() : view->model()->rowCount();
+        if (what == QLatin1String("rows")) {
+            if (QString::number(rows) != l.args[3])
+                fail(QStringLiteral("saw %1 rows in %2").arg(rows).arg(describe(w)));
+            return;
+        }
+        bool okR = false, okC = false;
+        const int r = l.args[3].toInt(&okR) - 1;
+        const int c = l.args[4].toInt(&okC) - 1;
+        if (!okR || !okC || r < 0 || c < 0)
+            return fail(QStringLiteral("rows and columns count from 1"));
+        if (r >= rows)
+            return fail(QStringLiteral("%1 has %2 rows").arg(describe(w)).arg(rows));
+        const QString text = grid ? grid->displayText(r, c) : view->model()->index(r, c).data().toString();
+        if (text != l.args[5])
+            fail(QStringLiteral("saw %1").arg(quoted(text)));
+        return;
+    }
+    fail(QStringLiteral("unknown expectation %1").arg(quoted(l.args[1])));
+}
+
+void Runner::expectMessage(const Line &l)
+{
+    if (l.args.size() == 3 && l.args[2].toLower() == QLatin1String("none")) {
+        if (m_boxesChecked < m_boxes.size())
+            fail(QStringLiteral("saw %1").arg(quoted(m_boxes.last())));
+        return;
+    }
+    if (!needArgs(l, 3))
+        return;
+    for (qsizetype i = m_boxesChecked; i < m_boxes.size(); ++i)
+        if (m_boxes[i] == l.args[2]) {
+            m_boxesChecked = i + 1;
+            return;
+        }
+    if (framework::TFHlaska *h = framework::FHlaska(); h && h->isVisible() && h->text() == l.args[2])
+        return;
+    QStringList seen;
+    for (qsizetype i = m_boxesChecked; i < m_boxes.size(); ++i)
+        seen << quoted(m_boxes[i]);
+    if (framework::TFHlaska *h = framework::FHlaska(); h && h->isVisible())
+        seen << quoted(h->text()) + QStringLiteral(" (message window)");
+    fail(seen.isEmpty() ? QStringLiteral("saw no message") : QStringLiteral("saw ") + seen.join(QStringLiteral(", ")));
+}
+
+void Runner::expectFile(const Line &l)
+{
+    // expect file <path> golden <file>
+    if (!needArgs(l, 5) || l.args[3].toLower() != QLatin1String("golden"))
+        return fail(m_failed ? QString() : QStringLiteral("expect file <path> golden <file>"));
+    const QString actualPath = expandPath(l.args[2]);
+    const QString goldenPath = QDir(m_baseDir).filePath(l.args[4]);
+    QFile actual(actualPath), golden(goldenPath);
+    if (!actual.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("no file %1").arg(actualPath));
+    if (!golden.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("no golden file %1").arg(goldenPath));
+    const QByteArray a = actual.readAll(), g = golden.readAll();
+    if (a == g)
+        return;
+    qsizetype at = 0;
+    while (at < a.size() && at < g.size() && a[at] == g[at])
+        ++at;
+    fail(QStringLiteral("%1 differs from the golden file at byte %2: saw %3, golden %4 (sizes %5 and %6)")
+             .arg(actualPath)
+             .arg(at)
+             .arg(QString::fromLatin1(a.mid(at, 16).toHex(' ')), QString::fromLatin1(g.mid(at, 16).toHex(' ')))
+             .arg(a.size())
+             .arg(g.size()));
+}
+
+} // namespace scenario

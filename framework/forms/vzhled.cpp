@@ -3,6 +3,7 @@
 #include "framework/forms/tag.h"
 #include "platform/ui/datagrid.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -114,6 +115,24 @@ QColor barvaDruhu(int digit)
     case 5: return barvy::silver;
     default: return {};
     }
+}
+
+void nastav_styl_programu()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0xDD, 0xE3, 0xEA));
+    p.setColor(QPalette::WindowText, QColor(0x1E, 0x25, 0x2D));
+    p.setColor(QPalette::Button, QColor(0xC9, 0xD3, 0xDD));
+    p.setColor(QPalette::ButtonText, QColor(0x1E, 0x25, 0x2D));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(0xEE, 0xF2, 0xF6));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x4A, 0x6B, 0x8A));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, barvy::infoBk);
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    QApplication::setPalette(p);
 }
 
 QColor barvaPozadi(const QWidget *w)

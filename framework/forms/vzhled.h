@@ -33,6 +33,9 @@ void vzhled(QWidget *form);
 void vzhled1(QWidget *form);
 void VzhledGlobal(QWidget *form);
 
+// The visual style of the programs that run one ("Slate Classico"): Fusion with a slate-blue palette.
+void nastav_styl_programu();
+
 // Background of a widget as the look routines set it (its palette's Window role).
 QColor barvaPozadi(const QWidget *w);
 

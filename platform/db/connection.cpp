@@ -92,7 +92,7 @@ std::shared_ptr<Database::Connection> openConnection(const QString &folder)
                         .arg(Database::fileName(), QDir::toNativeSeparators(folder)),
                     detail);
     }
-    sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
     return conn;
 }
 

@@ -517,6 +517,27 @@ Record Cursor::record() const
     return d->currentRecord();
 }
 
+Record Cursor::recordAt(int recNo) const
+{
+    d->ensure();
+    if (recNo < 1 || recNo > int(d->rows.size()))
+        return {};
+    if (d->state == State::Browse && recNo - 1 == d->pos)
+        return d->currentRecord();
+    QStringList names;
+    QVariantList values;
+    for (const FieldDef &f : d->def.fields) {
+        names << f.name;
+        values << (f.type == FieldType::Logical ? QVariant(false) : QVariant());
+    }
+    Query q(d->db, QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteId(d->def.name)));
+    q.bind(1, d->rows[size_t(recNo - 1)]);
+    if (q.next())
+        for (int i = 0; i < q.columnCount() && i < values.size(); ++i)
+            values[i] = q.value(i);
+    return Record(names, values);
+}
+
 const TableDef &Cursor::definition() const
 {
     return d->def;

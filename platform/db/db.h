@@ -205,6 +205,7 @@ public:
 
     QVariant value(const QString &field) const;
     Record record() const;
+    Record recordAt(int recNo) const;               // a row by its number without moving (for grids)
     const TableDef &definition() const;
 
     enum class State { Browse, Insert, Edit };

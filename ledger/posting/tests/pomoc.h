@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <ostream>
+
 #include <memory>
 #include <vector>
 
@@ -34,3 +36,6 @@ void radek(ledger::Mrizka &m, int i, const QStringList &bunky);
 ledger::Doklad doklad(int mesic = 3, int cislo = 41);
 
 } // namespace pomoc
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -4,6 +4,6 @@
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Účetnictví"),
+    return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"),
                                  [] { return std::make_unique<ledger::TForm1>(); });
 }

@@ -1,16 +1,529 @@
 #include "ledger/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/core/guard.h"
+#include "framework/core/messages.h"
+#include "framework/forms/tag.h"
+#include "framework/preview/tfskupiny.h"
+#include "framework/store/hodnoty.h"
+#include "framework/util/shell.h"
+#include "ledger/app/firma.h"
+#include "ledger/app/stav.h"
+#include "ledger/app/windows.h"
+#include "ledger/registers/seznamy.h"
+#include "ledger/registers/tform15.h"
+#include "ledger/registers/tform156.h"
+#include "ledger/registers/tform2.h"
+#include "ledger/registers/tform7.h"
+#include "ledger/registers/tform8.h"
+#include "ledger/shell/pozadi.h"
+#include "ledger/shell/sazbydph.h"
+#include "platform/db/db.h"
+#include "platform/io/inifile.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtDebug>
 
 namespace ledger {
 
-TForm1::TForm1(QWidget *parent)
+struct TForm1::Akce {
+    const char *caption;
+    const char *name;
+    int tag;
+    bool cm; // refused in a foreign-currency company
+    void (TForm1::*handler)();
+};
+
+namespace {
+const QString &bezFirmyText()
+{
+    static const QString s = QStringLiteral("Vyber firmu --->");
+    return s;
+}
+
+QFrame *panel(QWidget *parent, const char *name)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFrameShape(QFrame::Panel);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+bool maTabulkuUcet(const QString &tabulka)
+{
+    const StavUcetnictvi &s = stav();
+    return s.maFirmu() && db::Database::existsIn(s.slozkaUcet()) && db::Database(s.slozkaUcet()).tableExists(tabulka);
+}
+} // namespace
+
+TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    framework::NastavGlobal();
-    setWindowTitle(QStringLiteral("Zorvat Účetnictví"));
-    resize(800, 600);
+    setWindowTitle(QStringLiteral("Zorvat"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    framework::setHelpFile(this, QStringLiteral("uc"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
+    Image1->setScaledContents(true);
+    Image1->installEventFilter(this);
+    setCentralWidget(Image1);
+
+    Panel2 = panel(Image1, "Panel2");
+    auto *horni = new QHBoxLayout(Panel2);
+    auto *nadpis = new QLabel(QStringLiteral("Účetnictví"), Panel2);
+    nadpis->setObjectName(QStringLiteral("Panel6"));
+    lbFirma = new QLabel(bezFirmyText(), Panel2);
+    lbFirma->setObjectName(QStringLiteral("lbFirma"));
+    lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ComboBox1 = new QComboBox(Panel2);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMaxVisibleItems(40);
+    ComboBox1->hide();
+    SpeedButton33 = new QPushButton(QStringLiteral("Změnit"), Panel2);
+    SpeedButton33->setObjectName(QStringLiteral("SpeedButton33"));
+    SpeedButton34 = new QPushButton(QStringLiteral("Upravit"), Panel2);
+    SpeedButton34->setObjectName(QStringLiteral("SpeedButton34"));
+    horni->addWidget(nadpis);
+    horni->addWidget(lbFirma, 1);
+    horni->addWidget(ComboBox1, 1);
+    horni->addWidget(SpeedButton33);
+    horni->addWidget(SpeedButton34);
+    Label7 = new QLabel(Panel2);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->hide();
+
+    Panel1 = panel(Image1, "Panel1");
+    Panel3 = panel(Image1, "Panel3");
+    Panel4 = panel(Image1, "Panel4");
+    Panel5 = panel(Image1, "Panel5");
+    Panel15 = panel(Image1, "Panel15");
+    auto *registry = new QVBoxLayout(Panel1);
+    auto *agenda = new QVBoxLayout(Panel3);
+    auto *vykazy = new QVBoxLayout(Panel4);
+    auto *puvodni = new QHBoxLayout(Panel5);
+    auto *ciziMena = new QVBoxLayout(Panel15);
+    QPalette olive = Panel15->palette();
+    olive.setColor(QPalette::Window, QColor(0x80, 0x80, 0x00));
+    Panel15->setPalette(olive);
+    auto *jenCizi = new QLabel(QStringLiteral("JEN  CIZÍ  MĚNA"), Panel15);
+    jenCizi->setObjectName(QStringLiteral("Label24"));
+    Label25 = new QLabel(QStringLiteral("soubor byl vytvořen xx.xx.xxxx v xx.xx hod."), Panel15);
+    Label25->setObjectName(QStringLiteral("Label25"));
+    ciziMena->addWidget(jenCizi);
+    ciziMena->addWidget(Label25);
+    Panel15->hide();
+
+    using T = TForm1;
+    const Akce panel1[] = {
+        {"Základní parametry", "acZakladniParametry", 1, true, &T::acZakladniParametryExecute},
+        {"Adresář", "acAdresarObchPartneru", 1, false, nullptr},
+        {"Účetní rozvrh", "acUcetniRozvrh", 0, false, &T::acUcetniRozvrhExecute},
+        {"Povolené výkony", "acPovoleneVykony", 1, true, nullptr},
+        {"Střediska", "acStrediska", 1, true, &T::acStrediskaExecute},
+        {"Předsazované texty", "acPredsazovaneTexty", 1, true, &T::acPredsazovaneTextyExecute},
+        {"Souvztažnosti", "acSouvztaznosti", 1, true, nullptr},
+        {"Náklady minulého roku", "acNakladyMinulehoRoku", 1, true, nullptr},
+        {"Výstupy", "acTiskoveSestavy", 0, false, &T::acTiskoveSestavyExecute},
+    };
+    const Akce panel3[] = {
+        {"Měsíční účtování", "acMesicniUctovani", 1, true, &T::acMesicniUctovaniExecute},
+        {"Prohlížení", "acProhlizeni", 1, false, nullptr},
+        {"Zápočty", "acZapocty", 1, true, nullptr},
+        {"Úplná kontrola", "acUplnaKontrola", 1, true, &T::acUplnaKontrolaExecute},
+        {"Tisk dokladů", "acTiskDokladu", 1, false, nullptr},
+        {"Roční převody", "acRocniPrevody", 1, true, nullptr},
+        {"Dohrání účetních položek", "acDohraniSouboru", 1, true, nullptr},
+        {"Vstup do saldokonta", "acVstupDoSaldokonta", 1, false, nullptr},
+        {"Pohledávky a závazky", "acPohledavkyZavazky", 1, false, nullptr},
+        {"Univerzální výstup", "acUniverzalniVystup", 1, false, nullptr},
+        {"Cizí měna", "acCiziMena", 1, true, nullptr},
+    };
+    const Akce panel4[] = {
+        {"Nedokončená výroba", "acNedokoncenaVyroba", 1, true, nullptr},
+        {"Rozpuštění režií", "acRozpusteniRezii", 1, true, nullptr},
+        {"Kalkulace", "acVstupDoKalkulaci", 1, true, nullptr},
+        {"DPH", "acDPH", 1, true, nullptr},
+        {"Kontrolní hlášení", "acKontrolniHlaseni", 1, false, nullptr},
+        {"Souhrnné hlášení", "acSouhrnneHlaseni", 1, false, nullptr},
+        {"Peněžní tok", "acCashFlow", 1, true, &T::acCashFlowExecute},
+        {"Podnikové výkazy", "acPodnikoveVykazy", 0, false, &T::acPodnikoveVykazyExecute},
+        {"Portál EPO", "acPortalEpo", 0, false, &T::acPortalEpoExecute},
+        {"Rozvaha", "acRozvahaPrispevkova", 0, false, nullptr},
+        {"Výkaz ZaZ", "acVykazZS", 0, false, nullptr},
+    };
+    for (const Akce &a : panel1)
+        pridejAkci(registry, a);
+    for (const Akce &a : panel3)
+        pridejAkci(agenda, a);
+    for (const Akce &a : panel4)
+        pridejAkci(vykazy, a);
+    akce(QStringLiteral("acPodnikoveVykazy"))->setToolTip(QStringLiteral("Rozvaha a výkaz zisků a ztráty pro podniky"));
+    puvodni->addWidget(new QLabel(QStringLiteral("Původní"), Panel5));
+    auto *puvodniSloupec = new QVBoxLayout;
+    pridejAkci(puvodniSloupec, {"Obratová předvaha", "acObratovaPredvaha", 1, false, nullptr});
+    pridejAkci(puvodniSloupec, {"Pohyby na účtu", "acPohybyNaUctu", 1, false, nullptr});
+    for (int i = 0; i < puvodniSloupec->count(); ++i)
+        puvodni->addWidget(puvodniSloupec->itemAt(i)->widget());
+    delete puvodniSloupec;
+    QAction *upravit = pridejAkci(nullptr, {"Upravit", "acUpravitFirmu", 1, false, &T::acUpravitFirmuExecute});
+    QAction *konec = pridejAkci(nullptr, {"Konec", "acKonec", 0, false, nullptr});
+    konec->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (auto *l : {registry, agenda, vykazy})
+        l->addStretch();
+
+    auto *layout = new QVBoxLayout(Image1);
+    layout->addWidget(Panel2);
+    auto *sloupce = new QHBoxLayout;
+    auto *levy = new QVBoxLayout;
+    levy->addWidget(Panel1);
+    levy->addWidget(Panel15);
+    levy->addStretch();
+    sloupce->addLayout(levy);
+    sloupce->addWidget(Panel3, 0, Qt::AlignTop);
+    sloupce->addStretch();
+    sloupce->addWidget(Panel4, 0, Qt::AlignTop);
+    layout->addLayout(sloupce, 1);
+    layout->addWidget(Panel5);
+    resize(820, 620);
+
+    connect(SpeedButton33, &QPushButton::clicked, this, [this] { framework::guarded([this] { SpeedButton33Click(); }); });
+    connect(SpeedButton34, &QPushButton::clicked, upravit, &QAction::trigger);
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(konec, &QAction::triggered, this, &QWidget::close);
+
+    FormCreate(exeDir);
+}
+
+TForm1::~TForm1() = default;
+
+QAction *TForm1::pridejAkci(QVBoxLayout *column, const Akce &a)
+{
+    auto *action = new QAction(QString::fromUtf8(a.caption), this);
+    action->setObjectName(QString::fromLatin1(a.name));
+    framework::setTag(action, a.tag);
+    action->setProperty("cm", a.cm);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
+    m_handlers.insert(action, a.handler);
+    if (column) {
+        auto *b = new QPushButton(action->text(), column->parentWidget() ? column->parentWidget() : Image1);
+        b->setObjectName(QStringLiteral("bt") + action->objectName().mid(2));
+        connect(b, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, b, [action, b] {
+            b->setVisible(action->isVisible());
+            b->setEnabled(action->isEnabled());
+        });
+        column->addWidget(b);
+    }
+    return action;
+}
+
+QAction *TForm1::akce(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TForm1::FormCreate(const QString &exeDir)
+{
+    framework::NastavGlobal(exeDir);
+    const QString firma = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), {});
+    if (!firma.isEmpty())
+        zaloz_soubory(firma);
+    else
+        bezFirmy();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    framework::necekej();
+}
+
+void TForm1::bezFirmy()
+{
+    zavri_firmu();
+    lbFirma->setText(bezFirmyText());
+    Label7->clear();
+    Panel15->hide();
+    nastav_akce_vykazu();
+}
+
+void TForm1::ukoncit()
+{
+    m_konec = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+bool TForm1::zaloz_soubory(const QString &firma)
+{
+    bool otevreno = false;
+    const bool ok = framework::guarded([&] {
+        const VysledekOtevreni v = ledger::zaloz_soubory(firma);
+        if (v.stav == Otevreni::ChybiOsnova) {
+            for (const QString &soubor : v.chybejici)
+                ui::error(zprava_chybi_osnova(soubor));
+            ukoncit();
+            return;
+        }
+        if (v.stav == Otevreni::UkoncitProgram) {
+            ukoncit();
+            return;
+        }
+        cti_konfiguracni_soubor();
+        framework::Hodnoty hodnoty(stav().slozkaUcet());
+        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok)) {
+            const SazbyDph s = nacti_sazby_dph(hodnoty, stav().ucetni_rok);
+            stav().sazba_dph1 = s.dphs1;
+            stav().sazba_dph2 = s.dphs2;
+            stav().sazba_dph3 = s.dphs3;
+        }
+        nacti_pozadi(Image1, hodnoty);
+        nastav_akce_vykazu();
+        otevreno = true;
+    });
+    if (!ok || !otevreno)
+        bezFirmy();
+    return otevreno;
+}
+
+void TForm1::cti_konfiguracni_soubor()
+{
+    const StavUcetnictvi &s = stav();
+    Label7->setText(s.AktivniFirma);
+    lbFirma->setText(s.hlavicka_firmy);
+    Panel15->setVisible(s.cizi_mena);
+    if (s.cizi_mena)
+        Label25->setText(s.popis_ciziho_souboru);
+}
+
+bool TForm1::cizi_mena()
+{
+    if (!je_cizi_mena(Label7->text()))
+        return false;
+    ui::information(QStringLiteral("V adresáři pro cizí měnu je tato volba nepřístupná."));
+    return true;
+}
+
+void TForm1::nastav_akce_vykazu()
+{
+    const int typ = stav().rid_ucet.typ_organizace;
+    akce(QStringLiteral("acPodnikoveVykazy"))->setVisible(typ == 1);
+    akce(QStringLiteral("acVykazZS"))->setVisible(typ == 2);
+    akce(QStringLiteral("acRozvahaPrispevkova"))->setVisible(typ == 2);
+}
+
+void TForm1::ActionList1Execute(QAction *action)
+{
+    if (framework::tag(action) == 1 && framework::globals().AktivniFirma.isEmpty()) {
+        ui::information(QStringLiteral("Nejdříve vyberte firmu."));
+        return;
+    }
+    if (action->property("cm").toBool() && cizi_mena())
+        return;
+    const auto handler = m_handlers.value(action);
+    if (handler)
+        (this->*handler)();
+    else if (action->objectName() != QLatin1String("acKonec"))
+        otevriRegistrovane(action->objectName());
+}
+
+bool TForm1::otevriRegistrovane(const QString &name)
+{
+    const OtevriOkno open = registeredWindow(name);
+    if (!open) {
+        nedostupne();
+        return false;
+    }
+    open(this);
+    return true;
+}
+
+void TForm1::nedostupne()
+{
+    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+}
+
+void TForm1::SpeedButton33Click()
+{
+    ComboBox1->clear();
+    SpeedButton33->setEnabled(false);
+    SpeedButton34->setEnabled(false);
+    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
+    firmy.sort();
+    ComboBox1->addItems(firmy);
+    ComboBox1->setCurrentIndex(int(firmy.indexOf(framework::globals().AktivniFirma)));
+    ComboBox1->show();
+    lbFirma->hide();
+    if (isVisible())
+        ComboBox1->showPopup();
+    zavri_firmu();
+}
+
+void TForm1::ComboBox1Change()
+{
+    const QString firma = ComboBox1->currentText();
+    if (firma.isEmpty())
+        return;
+    framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), firma);
+    zaloz_soubory(firma);
+    update();
+    ComboBox1->hide();
+    lbFirma->show();
+    SpeedButton33->setEnabled(true);
+    SpeedButton34->setEnabled(true);
+    if (stav().maFirmu())
+        notifyCompanyChanged();
+}
+
+void TForm1::Image1DblClick()
+{
+    if (!stav().maFirmu())
+        return;
+    framework::guarded([this] {
+        framework::Hodnoty hodnoty(stav().slozkaUcet());
+        vyber_pozadi(Image1, hodnoty);
+    });
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        Image1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::acZakladniParametryExecute()
+{
+    if (!m_form2)
+        m_form2 = new TForm2(this);
+    if (zakladni_parametry(*m_form2))
+        nastav_akce_vykazu();
+}
+
+void TForm1::acUcetniRozvrhExecute()
+{
+    if (!m_form156)
+        m_form156 = new TForm156(this);
+    m_form156->setVyber(false);
+    m_form156->otevri();
+    ui::execDialog(*m_form156);
+}
+
+void TForm1::acStrediskaExecute()
+{
+    if (!m_form7)
+        m_form7 = new TForm7(this);
+    m_form7->otevri();
+    ui::execDialog(*m_form7);
+}
+
+void TForm1::acPredsazovaneTextyExecute()
+{
+    if (!m_form8)
+        m_form8 = new TForm8(this);
+    m_form8->otevri();
+    ui::execDialog(*m_form8);
+}
+
+void TForm1::acUpravitFirmuExecute()
+{
+    if (!m_form15)
+        m_form15 = new TForm15(this);
+    upravit_firmu(*m_form15);
+    cti_konfiguracni_soubor();
+}
+
+void TForm1::acTiskoveSestavyExecute()
+{
+    for (const OtevriOkno &vytvor : takeOutputForms())
+        vytvor(this);
+    if (!m_skupiny)
+        m_skupiny = new framework::TFSkupiny(this);
+    m_skupiny->skupiny(QStringLiteral("ucetnictvi_tisky"), QStringLiteral("Tiskové sestavy"));
+}
+
+void TForm1::acMesicniUctovaniExecute()
+{
+    const OtevriOkno open = registeredWindow(QStringLiteral("acMesicniUctovani"));
+    if (!open) {
+        nedostupne();
+        return;
+    }
+    StavUcetnictvi &s = stav();
+    db::Database ucet(s.slozkaUcet());
+    s.ListBox1 = Nacti_osnovu(ucet);
+    s.ListBox2 = Nacti_vykony(ucet);
+    s.ListBoxTexty = Nacti_texty(ucet);
+    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
+    s.preruseno = false;
+    s.rekapitulace = Nacti_ucetni_pripady(ucet, s.ucetni_rok, &s.preruseno);
+    if (!s.preruseno)
+        open(this);
+}
+
+void TForm1::acUplnaKontrolaExecute()
+{
+    const OtevriOkno open = registeredWindow(QStringLiteral("acUplnaKontrola"));
+    if (!open) {
+        nedostupne();
+        return;
+    }
+    StavUcetnictvi &s = stav();
+    db::Database ucet(s.slozkaUcet());
+    s.ListBox1 = Nacti_osnovu(ucet);
+    s.ListBox2 = Nacti_vykony(ucet);
+    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
+    open(this);
+}
+
+void TForm1::acPodnikoveVykazyExecute()
+{
+    if (!maTabulkuUcet(QStringLiteral("VykazyH"))) {
+        ui::information(QStringLiteral("Nenalezen soubor výkazů pro tento rok."));
+        return;
+    }
+    otevriRegistrovane(QStringLiteral("acPodnikoveVykazy"));
+}
+
+void TForm1::acCashFlowExecute()
+{
+    if (!maTabulkuUcet(QStringLiteral("Cash_Flo"))) {
+        ui::information(QStringLiteral("Soubor \"CASH_FLO.DB\" nebyl nalezen - nelze pokračovat.\n\n"
+                                       "Soubor založíte volbou v OBSLUŽNÝCH."));
+        return;
+    }
+    otevriRegistrovane(QStringLiteral("acCashFlow"));
+}
+
+void TForm1::acPortalEpoExecute()
+{
+    // The portal's host is a setting; the path and query are the portal's own.
+    QString host = io::IniFile(framework::zorvatIni())
+                       .readString(QStringLiteral("Ucet"), QStringLiteral("portal_epo"), QStringLiteral("https://adisspr.mfcr.cz"));
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    framework::otevri_dokument(host + QStringLiteral("/pmd/epo/formulare?nacteni=1"));
 }
 
 } // namespace ledger

@@ -1,0 +1,281 @@
+#include "ledger/app/firma.h"
+
+#include "framework/core/globals.h"
+#include "framework/store/hodnoty.h"
+#include "framework/upgrade/update.h"
+#include "ledger/journal/schema.h"
+#include "ledger/journal/setup.h"
+#include "ledger/shell/sazbydph.h"
+#include "platform/db/db.h"
+#include "platform/io/inifile.h"
+#include "platform/io/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ledger {
+
+namespace {
+bool cislice(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool konciDvemaCislicemi(const QString &nazev)
+{
+    return nazev.size() > 2 && cislice(nazev.at(nazev.size() - 1)) && cislice(nazev.at(nazev.size() - 2));
+}
+
+// The characters a new company folder may hold: letters with Czech diacritics, digits and a few signs.
+bool povolenyZnak(QChar c)
+{
+    static const QString znaky = QStringLiteral(
+        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
+    return znaky.contains(c);
+}
+
+bool maSetup(const QString &slozka)
+{
+    const QString dir = io::resolvePath(slozka);
+    if (!QFileInfo(dir).isDir() || !db::Database::existsIn(dir))
+        return false;
+    return db::Database(dir).tableExists(tabulkaSetup());
+}
+
+bool maTabulku(const QString &slozka, const QString &tabulka)
+{
+    const QString dir = io::resolvePath(slozka);
+    return QFileInfo(dir).isDir() && db::Database::existsIn(dir) && db::Database(dir).tableExists(tabulka);
+}
+
+QString sLomitkem(const QString &cesta)
+{
+    return cesta.endsWith(QLatin1Char('/')) ? cesta : cesta + QLatin1Char('/');
+}
+
+// The year's statement definitions from the templates folder, never over an existing table.
+void kopirujVykazy(db::Database &ucet, int rok)
+{
+    const QString vykazy = QStringLiteral("VykazyH");
+    const QString sablona = QStringLiteral("VykazyH_%1").arg(rok);
+    const QString sablony = framework::globals().DirSablony;
+    if (ucet.tableExists(vykazy) || !maTabulku(sablony, sablona))
+        return;
+    db::Database zdroj(io::resolvePath(sablony));
+    zdroj.copyTable(sablona, ucet, vykazy);
+}
+
+[[noreturn]] void chyba(const QString &zprava)
+{
+    throw db::Error(zprava);
+}
+} // namespace
+
+QString StavUcetnictvi::slozkaUcet() const
+{
+    QString s = cesta_ucet;
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    return s;
+}
+
+StavUcetnictvi &stav()
+{
+    static StavUcetnictvi s;
+    return s;
+}
+
+bool platny_nazev_firmy(const QString &nazev)
+{
+    if (nazev.size() < 3 || !konciDvemaCislicemi(nazev) || nazev.trimmed() != nazev)
+        return false;
+    for (QChar c : nazev)
+        if (!povolenyZnak(c))
+            return false;
+    return true;
+}
+
+int rok_firmy(const QString &nazev)
+{
+    return 2000 + nazev.right(2).toInt();
+}
+
+bool je_cizi_mena(const QString &nazev)
+{
+    return nazev.left(2).toUpper() == QLatin1String("CM");
+}
+
+QString sestav_hlavicku(const QString &adr1, int rok, const QString &firma)
+{
+    const QString oddelovac = QStringLiteral("  |  ");
+    return adr1 + oddelovac + QString::number(rok) + oddelovac + firma;
+}
+
+QString cas_souboru(const QDateTime &cas)
+{
+    return cas.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" v ") + cas.toString(QStringLiteral("H.mm"))
+        + QStringLiteral(" hod.");
+}
+
+QStringList nacti_firmy(const QString &dataRoot)
+{
+    QStringList firmy;
+    const QDir root(dataRoot);
+    const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &name : entries) {
+        QCoreApplication::processEvents();
+        if (!konciDvemaCislicemi(name))
+            continue;
+        const QString dir = root.filePath(name);
+        if (maSetup(io::joinPath(dir, QStringLiteral("Firma"))) || maSetup(io::joinPath(dir, QStringLiteral("Ucet"))))
+            firmy << name.toUpper();
+    }
+    return firmy;
+}
+
+QStringList chybejici_vzorove_osnovy(const QString &dirSablony)
+{
+    QStringList chybi;
+    for (const QString &t : {QStringLiteral("uc_vzor_hos"), QStringLiteral("uc_vzor_pri")})
+        if (!maTabulku(dirSablony, t))
+            chybi << io::joinPath(dirSablony, t + QStringLiteral(".DB"));
+    return chybi;
+}
+
+QString zprava_chybi_osnova(const QString &soubor)
+{
+    return QStringLiteral("Nelze najít soubor ") + soubor + QStringLiteral("\nSoubor se založí volbou v subsystému OBSLUŽNÉ.\n\n")
+        + QStringLiteral("Bez tohoto souboru nelze pokračovat.");
+}
+
+void presun_nastaveni_do_hodnot(const QString &ucetFolder)
+{
+    const QString soubor = io::resolvePath(io::joinPath(ucetFolder, QStringLiteral("Nastaveni.ini")));
+    if (!QFileInfo::exists(soubor))
+        return;
+    io::IniFile ini(soubor);
+    framework::Hodnoty hodnoty(ucetFolder);
+    const struct {
+        const char *sekce, *klic, *nazev;
+    } presuny[] = {{"Firma", "Telefon", "fir_telefon_ucetni"},
+                   {"Firma", "PravniForma", "fir_pravni_forma"},
+                   {"Firma", "PredmetPodnikani", "fir_predmet_podnikani"},
+                   {"Konfigurace", "dan3", "dphs3"}};
+    for (const auto &p : presuny) {
+        const QString sekce = QString::fromLatin1(p.sekce);
+        const QString klic = QString::fromLatin1(p.klic);
+        if (!ini.valueExists(sekce, klic))
+            continue;
+        hodnoty.zapis(QString::fromLatin1(p.nazev), ini.readString(sekce, klic));
+        ini.deleteKey(sekce, klic);
+    }
+}
+
+void cti_konfiguracni_soubor()
+{
+    StavUcetnictvi &s = stav();
+    db::Database ucet(s.slozkaUcet());
+    const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
+    if (!udaje)
+        chyba(udaje.error());
+    s.hlavicka_firmy = sestav_hlavicku(udaje->Adr1, s.ucetni_rok, s.AktivniFirma);
+    framework::globals().nazev_firmy = udaje->Adr1;
+}
+
+VysledekOtevreni zaloz_soubory(const QString &firma)
+{
+    VysledekOtevreni v;
+    if (!platny_nazev_firmy(firma))
+        chyba(QStringLiteral("Název firmy „%1“ není platný název složky firmy.").arg(firma));
+    framework::Globals &g = framework::globals();
+    framework::nastavAktivniFirmu(firma);
+    if (!QFileInfo(g.DirAktivniFirma).isDir())
+        chyba(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(firma));
+
+    StavUcetnictvi s;
+    s.AktivniFirma = firma;
+    s.ucetni_rok = rok_firmy(firma);
+
+    const QString ucetDir = io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Ucet")));
+    s.cesta_ucet = sLomitkem(ucetDir);
+    s.cesta_zasoby = sLomitkem(io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Zasoby"))));
+    s.cesta_faktury = sLomitkem(io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Faktury"))));
+
+    prevezmiStarouFirmu(g.DirAktivniFirma);
+    if (!maSetup(ucetDir))
+        chyba(QStringLiteral("Ve složce firmy %1 chybí údaje o firmě (Ucet\\Setup.db).").arg(firma));
+    db::Database ucet(ucetDir);
+    const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
+    if (!udaje)
+        chyba(udaje.error());
+    s.hlavicka_firmy = sestav_hlavicku(udaje->Adr1, s.ucetni_rok, firma);
+    s.cizi_mena = je_cizi_mena(firma);
+    if (s.cizi_mena && ucet.tableExists(QStringLiteral("Uctovano")))
+        s.popis_ciziho_souboru =
+            QStringLiteral("soubor byl vytvořen ") + cas_souboru(ucet.lastWritten(QStringLiteral("Uctovano")));
+
+    v.chybejici = chybejici_vzorove_osnovy(g.DirSablony);
+    if (!v.chybejici.isEmpty()) {
+        v.stav = Otevreni::ChybiOsnova;
+        return v;
+    }
+
+    const io::Result<RidUcet> rid = cti_ridici_soubor(ucetDir);
+    if (!rid)
+        chyba(rid.error());
+    s.rid_ucet = rid.value();
+    s.soubor_rid_ucet = cestaRidicihoSouboru(ucetDir, RidUcet::soubor());
+
+    framework::Hodnoty hodnoty(ucetDir);
+    hodnoty.zaloz();
+    zalozChybejiciTabulky(ucet);
+    kopirujVykazy(ucet, s.ucetni_rok);
+
+    if (framework::dmUpdate().aktualizuj() == framework::VysledekAktualizace::UkoncitProgram) {
+        v.stav = Otevreni::UkoncitProgram;
+        return v;
+    }
+    presun_nastaveni_do_hodnot(ucetDir);
+
+    const SazbyDph sazby = nacti_sazby_dph(hodnoty, s.ucetni_rok);
+    s.sazba_dph1 = sazby.dphs1;
+    s.sazba_dph2 = sazby.dphs2;
+    s.sazba_dph3 = sazby.dphs3;
+    framework::globals().nazev_firmy = udaje->Adr1;
+    stav() = std::move(s);
+    return v;
+}
+
+QString where_pro_saldokontove_ucty(const RidUcet &rid, int aTyp)
+{
+    QStringList ucty;
+    if (aTyp == 0 || aTyp == 1)
+        for (int i = 0; i < 5; ++i)
+            if (rid.ucty_odberatelu[size_t(i)] != 0)
+                ucty << QStringLiteral("SU=%1").arg(rid.ucty_odberatelu[size_t(i)]);
+    if (aTyp == 0 || aTyp == 2)
+        for (int i = 0; i < 5; ++i)
+            if (rid.ucty_dodavatelu[size_t(i)] != 0)
+                ucty << QStringLiteral("SU=%1").arg(rid.ucty_dodavatelu[size_t(i)]);
+    return QLatin1Char('(') + ucty.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString sql_pro_saldo(const RidUcet &rid)
+{
+    QStringList rovnosti;
+    for (qint16 u : rid.ucty_odberatelu)
+        rovnosti << QStringLiteral("su=%1").arg(u);
+    for (qint16 u : rid.ucty_dodavatelu)
+        rovnosti << QStringLiteral("su=%1").arg(u);
+    return QStringLiteral("SELECT * FROM Uctovano WHERE su<>0 AND (") + rovnosti.join(QStringLiteral(" OR "))
+        + QStringLiteral(") order by su,au,st,dod_odb,cfa");
+}
+
+void zavri_firmu()
+{
+    stav() = StavUcetnictvi{};
+    framework::nastavAktivniFirmu(QString());
+}
+
+} // namespace ledger

@@ -1,0 +1,26 @@
+#pragma once
+// The company's name, address and identification numbers in Setup.
+#include "ledger/journal/setup.h"
+
+#include <QDialog>
+
+namespace framework {
+class TklEdit;
+}
+
+namespace ledger {
+
+class TForm15 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm15(QWidget *parent = nullptr);
+    void load(const FiremniUdaje &u);
+    FiremniUdaje collect() const;
+
+    framework::TklEdit *scAdr1, *scAdr2, *scAdr3, *scIco, *scDic;
+};
+
+// The main form's "Upravit": edits Setup of the open company and rebuilds the header in any case.
+bool upravit_firmu(TForm15 &dialog);
+
+} // namespace ledger

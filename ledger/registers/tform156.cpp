@@ -1,0 +1,332 @@
+#include "ledger/registers/tform156.h"
+
+#include "framework/core/guard.h"
+#include "framework/core/messages.h"
+#include "framework/forms/kresleni.h"
+#include "framework/forms/tkledit.h"
+#include "framework/forms/vzhled.h"
+#include "ledger/app/stav.h"
+#include "ledger/registers/mrizka.h"
+#include "ledger/registers/tform157.h"
+#include "ledger/registers/tisky.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ledger {
+
+namespace {
+QString strediskoNeboTecky(const QVariant &v)
+{
+    return v.isNull() || v.toInt() == -1 ? QStringLiteral("...") : v.toString();
+}
+
+QStringList polaOsnovy()
+{
+    QStringList p{QStringLiteral("Pocitadlo"), QStringLiteral("Su"),      QStringLiteral("Au"),
+                  QStringLiteral("Nazev"),     QStringLiteral("Aktivni"), QStringLiteral("Priznani")};
+    for (int i = 1; i <= 10; ++i)
+        p << QStringLiteral("St%1").arg(i);
+    return p << QStringLiteral("Stod") << QStringLiteral("Stdo");
+}
+} // namespace
+
+TForm156::TForm156(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form156"));
+    setWindowTitle(QStringLiteral("Účtový rozvrh"));
+
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
+    DBGrid1->setSourceModel(&m_model);
+    DBGrid1->installEventFilter(this);
+    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
+
+    cbTrideni = new QComboBox(this);
+    cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
+    cbTrideni->addItems({QStringLiteral("SU, AU"), QStringLiteral("Název"), QStringLiteral("Aktivní/Pasivní")});
+    seOd = new QSpinBox(this);
+    seOd->setObjectName(QStringLiteral("seOd"));
+    seDo = new QSpinBox(this);
+    seDo->setObjectName(QStringLiteral("seDo"));
+    for (QSpinBox *s : {seOd, seDo}) {
+        s->setRange(0, 999);
+        s->setSingleStep(100);
+    }
+    edNazev = new framework::TklEdit(this);
+    edNazev->setObjectName(QStringLiteral("edNazev"));
+
+    auto akce = [this](QAction *&a, const char *name, const QString &text) {
+        a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        addAction(a);
+    };
+    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
+    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
+    akce(acVybrat, "acVybrat", QStringLiteral("Vybrat"));
+    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
+    akce(acNahled, "acNahled", QStringLiteral("Náhled"));
+    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
+    akce(acFiltrovat, "acFiltrovat", QStringLiteral("Filtrovat"));
+    akce(acVse, "acVse", QStringLiteral("Vše"));
+    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    acFiltrovat->setShortcut(QKeySequence(Qt::Key_F3));
+
+    auto *horni = new QHBoxLayout;
+    for (QAction *a : {acPridat, acSmazat, acVybrat, acUpravit, acNahled}) {
+        auto *b = new QPushButton(a->text(), this);
+        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        horni->addWidget(b);
+    }
+    horni->addStretch();
+    auto *filtr = new QVBoxLayout;
+    filtr->addWidget(new QLabel(QStringLiteral("Třídění"), this));
+    filtr->addWidget(cbTrideni);
+    filtr->addWidget(new QLabel(QStringLiteral("SU"), this));
+    auto *odDo = new QHBoxLayout;
+    odDo->addWidget(new QLabel(QStringLiteral("Od"), this));
+    odDo->addWidget(seOd);
+    odDo->addWidget(new QLabel(QStringLiteral("Do"), this));
+    odDo->addWidget(seDo);
+    filtr->addLayout(odDo);
+    filtr->addWidget(new QLabel(QStringLiteral("Název"), this));
+    filtr->addWidget(edNazev);
+    for (QAction *a : {acFiltrovat, acVse}) {
+        auto *b = new QPushButton(a->text(), this);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        filtr->addWidget(b);
+    }
+    filtr->addStretch();
+    auto *stred = new QHBoxLayout;
+    stred->addWidget(DBGrid1, 1);
+    stred->addLayout(filtr);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(horni);
+    layout->addLayout(stred);
+    resize(900, 560);
+
+    connect(acPridat, &QAction::triggered, this, [this] { framework::guarded([this] { acPridatExecute(); }); });
+    connect(acUpravit, &QAction::triggered, this, [this] { framework::guarded([this] { acUpravitExecute(); }); });
+    connect(acSmazat, &QAction::triggered, this, [this] { framework::guarded([this] { acSmazatExecute(); }); });
+    connect(acNahled, &QAction::triggered, this, [this] { framework::guarded([this] { acNahledExecute(); }); });
+    connect(acVybrat, &QAction::triggered, this, &QDialog::accept);
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    connect(acFiltrovat, &QAction::triggered, this, [this] { framework::guarded([this] { Filtrovat(); }); });
+    connect(acVse, &QAction::triggered, this, [this] { framework::guarded([this] { Vse(); }); });
+    connect(cbTrideni, &QComboBox::currentIndexChanged, this, [this] { framework::guarded([this] { Filtrovat(); }); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+
+    std::vector<ui::GridColumn> sloupce{sloupec(QStringLiteral("Su"), QStringLiteral("SU"), 40, true),
+                                        sloupec(QStringLiteral("Au"), QStringLiteral("AU"), 40, true),
+                                        sloupec(QStringLiteral("Nazev"), QStringLiteral("Název"), 260),
+                                        sloupec(QStringLiteral("Aktivni"), QStringLiteral("AKT/PAS"), 60),
+                                        sloupec(QStringLiteral("Priznani"), QStringLiteral("Přiznání"), 60)};
+    for (const QString &p : polaOsnovy().mid(6)) {
+        ui::GridColumn c = sloupec(p, p, 36, true);
+        c.format = strediskoNeboTecky;
+        sloupce.push_back(c);
+    }
+    DBGrid1->setColumns(sloupce);
+    nastavAkce();
+}
+
+TForm156::~TForm156() = default;
+
+TForm157 *TForm156::detail()
+{
+    if (!m_detail)
+        m_detail = new TForm157(this);
+    m_detail->setDatabase(m_db.get());
+    return m_detail;
+}
+
+void TForm156::otevri()
+{
+    const StavUcetnictvi &s = stav();
+    m_db.reset(s.maFirmu() ? new db::Database(s.slozkaUcet()) : nullptr);
+    if (m_detail)
+        m_detail->setDatabase(m_db.get());
+    if (s.maFirmu())
+        setWindowTitle(QStringLiteral("Účtový rozvrh - ") + s.hlavicka_firmy);
+    const QSignalBlocker blok(cbTrideni);
+    cbTrideni->setCurrentIndex(0);
+    seOd->setValue(0);
+    seDo->setValue(999);
+    edNazev->clear();
+}
+
+void TForm156::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    framework::guarded([this] { FormShow(); });
+}
+
+void TForm156::FormShow()
+{
+    acVybrat->setEnabled(m_vyber);
+    framework::vzhled(this);
+    Filtrovat();
+    DBGrid1->setFocus();
+}
+
+FiltrOsnovy TForm156::filtr() const
+{
+    FiltrOsnovy f;
+    f.trideni = TrideniOsnovy(cbTrideni->currentIndex());
+    f.od = seOd->value();
+    f.doSu = seDo->value();
+    f.nazev = edNazev->text();
+    return f;
+}
+
+void TForm156::Filtrovat()
+{
+    if (!m_db) {
+        m_model.clear();
+    } else {
+        const DotazOsnovy d = sestav_dotaz(filtr());
+        naplnModel(m_model, polaOsnovy(), m_db->select(d.sql(), d.params));
+    }
+    DBGrid1->setColumns(DBGrid1->columns());
+    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? 0 : -1);
+    nastavAkce();
+}
+
+void TForm156::Vse()
+{
+    seOd->setValue(0);
+    seDo->setValue(999);
+    edNazev->clear();
+    Filtrovat();
+}
+
+void TForm156::nastavAkce()
+{
+    const bool radky = m_model.rowCount() > 0;
+    acPridat->setEnabled(m_db != nullptr);
+    acUpravit->setEnabled(radky);
+    acSmazat->setEnabled(radky);
+    acNahled->setEnabled(m_db != nullptr);
+    acVybrat->setEnabled(m_vyber && radky);
+}
+
+UcetOsnovy TForm156::aktualniUcet() const
+{
+    const int r = DBGrid1->currentRow();
+    if (!m_db || r < 0)
+        return {};
+    const qint64 klic = klicRadku(m_model, r);
+    const auto rows = m_db->select(QStringLiteral("SELECT * FROM Osnova WHERE Pocitadlo = :P"), {{QStringLiteral("P"), klic}});
+    return rows.empty() ? UcetOsnovy{} : UcetOsnovy::zeZaznamu(rows.front());
+}
+
+bool TForm156::najdi(int su, int au)
+{
+    for (int r = 0; r < m_model.rowCount(); ++r) {
+        if (DBGrid1->value(r, QStringLiteral("Su")).toInt() == su && DBGrid1->value(r, QStringLiteral("Au")).toInt() == au) {
+            DBGrid1->setCurrentRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm156::acPridatExecute()
+{
+    if (!m_db)
+        return;
+    TForm157 *d = detail();
+    UcetOsnovy novy;
+    novy.nazev.clear();
+    d->load(novy, true);
+    if (ui::execDialog(*d) == QDialog::Accepted) {
+        const UcetOsnovy u = d->collect();
+        vloz_ucet(*m_db, u);
+        Filtrovat();
+        if (!najdi(u.su, u.au)) {
+            Vse();
+            najdi(u.su, u.au);
+        }
+    }
+    DBGrid1->setFocus();
+}
+
+void TForm156::acUpravitExecute()
+{
+    const UcetOsnovy puvodni = aktualniUcet();
+    if (!m_db || puvodni.pocitadlo == 0)
+        return;
+    TForm157 *d = detail();
+    d->load(puvodni, false);
+    if (ui::execDialog(*d) == QDialog::Accepted) {
+        UcetOsnovy u = d->collect();
+        u.pocitadlo = puvodni.pocitadlo;
+        uprav_ucet(*m_db, u);
+        Filtrovat();
+        const int r = radekSKlicem(m_model, u.pocitadlo);
+        DBGrid1->setCurrentRow(r >= 0 ? r : 0);
+    }
+    DBGrid1->setFocus();
+}
+
+void TForm156::acSmazatExecute()
+{
+    const int r = DBGrid1->currentRow();
+    if (!m_db || r < 0)
+        return;
+    if (!framework::dotaz(QStringLiteral("Smazat záznam?"))) {
+        DBGrid1->setFocus();
+        return;
+    }
+    const qint64 klic = klicRadku(m_model, r);
+    const qint64 predchozi = r > 0 ? klicRadku(m_model, r - 1) : 0;
+    smaz_ucet(*m_db, klic);
+    Filtrovat();
+    const int novy = predchozi ? radekSKlicem(m_model, predchozi) : 0;
+    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? std::max(novy, 0) : -1);
+    DBGrid1->setFocus();
+}
+
+void TForm156::acNahledExecute()
+{
+    if (!m_db)
+        return;
+    const int r = DBGrid1->currentRow();
+    tiskniOsnovu(*m_db, sestav_dotaz(filtr()), stav().ucetni_rok);
+    DBGrid1->setCurrentRow(r);
+    DBGrid1->setFocus();
+}
+
+void TForm156::DBGrid1DblClick()
+{
+    if (acUpravit->isEnabled())
+        acUpravit->trigger();
+    else
+        acPridat->trigger();
+}
+
+bool TForm156::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid1DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ledger

@@ -1,0 +1,172 @@
+#include "ledger/registers/tform7.h"
+
+#include "framework/core/guard.h"
+#include "framework/forms/kresleni.h"
+#include "framework/forms/tkledit.h"
+#include "framework/forms/vzhled.h"
+#include "ledger/app/stav.h"
+#include "ledger/registers/mrizka.h"
+#include "ledger/registers/strediska.h"
+#include "ledger/registers/tfstrdet.h"
+#include "ledger/registers/tisky.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger {
+
+TForm7::TForm7(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Střediska"));
+
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
+    DBGrid1->setSourceModel(&m_model);
+    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
+    DBGrid1->installEventFilter(this);
+    DBGrid1->setColumns({sloupec(QStringLiteral("Stred"), QStringLiteral("Středisko"), 70, true),
+                         sloupec(QStringLiteral("Text"), QStringLiteral("Název"), 200),
+                         sloupec(QStringLiteral("Poc_osn"), QStringLiteral("Počet osnov"), 90, true),
+                         sloupec(QStringLiteral("Poc_vyk"), QStringLiteral("Počet výkonů"), 90, true)});
+
+    auto akce = [this](QAction *&a, const char *name, const QString &text) {
+        a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        addAction(a);
+    };
+    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
+    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
+    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
+    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
+    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto *horni = new QHBoxLayout;
+    for (QAction *a : {acPridat, acSmazat, acUpravit}) {
+        auto *b = new QPushButton(a->text(), this);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        horni->addWidget(b);
+    }
+    auto *tisk = new QPushButton(QStringLiteral("Tisk"), this);
+    tisk->setObjectName(QStringLiteral("Button2"));
+    horni->addWidget(tisk);
+    horni->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(horni);
+    layout->addWidget(DBGrid1);
+    resize(520, 480);
+
+    connect(acPridat, &QAction::triggered, this, [this] { acPridatExecute(); });
+    connect(acSmazat, &QAction::triggered, this, [this] { acSmazatExecute(); });
+    connect(acUpravit, &QAction::triggered, this, [this] { framework::guarded([this] { acUpravitExecute(); }); });
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    connect(tisk, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, acUpravit, &QAction::trigger);
+}
+
+TForm7::~TForm7() = default;
+
+TFStrDet *TForm7::detail()
+{
+    if (!m_detail)
+        m_detail = new TFStrDet(this);
+    return m_detail;
+}
+
+void TForm7::otevri()
+{
+    const StavUcetnictvi &s = stav();
+    m_db = std::make_unique<db::Database>(s.slozkaUcet());
+    setWindowTitle(QStringLiteral("Střediska - ") + s.hlavicka_firmy);
+}
+
+void TForm7::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    framework::guarded([this] { FormShow(); });
+}
+
+void TForm7::FormShow()
+{
+    framework::vzhled(this);
+    DBGrid1->setFocus();
+    if (!m_db)
+        return;
+    aktualizuj_strediska(*m_db);
+    nacti();
+    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? 0 : -1);
+}
+
+void TForm7::nacti()
+{
+    std::vector<db::Record> radky;
+    db::Cursor c(*m_db, QStringLiteral("Stredisk"), QStringLiteral("By_Stred"));
+    for (c.first(); !c.eof(); c.next())
+        radky.push_back(c.record());
+    naplnModel(m_model,
+               {QStringLiteral("Pocitadlo"), QStringLiteral("Stred"), QStringLiteral("Text"), QStringLiteral("Poc_osn"),
+                QStringLiteral("Poc_vyk")},
+               radky);
+    DBGrid1->setColumns(DBGrid1->columns());
+}
+
+void TForm7::acPridatExecute()
+{
+    ui::information(
+        QStringLiteral("Středisko se přidá automaticky, pokud jeho nové číslo přiřadíte k účtovému rozvrhu nebo výkonu."));
+}
+
+void TForm7::acSmazatExecute()
+{
+    ui::information(QStringLiteral(
+        "Středisko se smaže automaticky, pokud nebude použito u žádného účtu účtovému rozvrhu nebo výkonu."));
+}
+
+void TForm7::acUpravitExecute()
+{
+    const int r = DBGrid1->currentRow();
+    if (!m_db || r < 0)
+        return;
+    const qint64 klic = klicRadku(m_model, r);
+    TFStrDet *d = detail();
+    d->scNazev->setText(DBGrid1->value(r, QStringLiteral("Text")).toString());
+    if (ui::execDialog(*d) != QDialog::Accepted)
+        return;
+    db::Transaction t(*m_db);
+    m_db->exec(QStringLiteral("UPDATE Stredisk SET Text = :T WHERE Pocitadlo = :P"),
+               {{QStringLiteral("T"), d->scNazev->text()}, {QStringLiteral("P"), klic}});
+    t.commit();
+    nacti();
+    DBGrid1->setCurrentRow(radekSKlicem(m_model, klic));
+}
+
+void TForm7::Button2Click()
+{
+    if (!m_db)
+        return;
+    const int r = DBGrid1->currentRow();
+    tiskniStrediska(*m_db, stav().ucetni_rok);
+    DBGrid1->setCurrentRow(r);
+    DBGrid1->setFocus();
+}
+
+bool TForm7::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            acUpravit->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ledger

@@ -1,0 +1,218 @@
+#include "ledger/registers/tform8.h"
+
+#include "framework/core/guard.h"
+#include "framework/core/messages.h"
+#include "framework/forms/kresleni.h"
+#include "framework/forms/vzhled.h"
+#include "ledger/app/stav.h"
+#include "ledger/registers/mrizka.h"
+#include "ledger/registers/texty.h"
+#include "ledger/registers/tform131.h"
+#include "ledger/registers/tisky.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger {
+
+namespace {
+const QStringList &castiPole()
+{
+    static const QStringList p{QStringLiteral("MDSU"),  QStringLiteral("MDAU"),  QStringLiteral("MDST"),
+                               QStringLiteral("MDVYK"), QStringLiteral("DALSU"), QStringLiteral("DALAU"),
+                               QStringLiteral("DALST"), QStringLiteral("DALVYK")};
+    return p;
+}
+} // namespace
+
+TForm8::TForm8(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Předsazované texty"));
+
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
+    DBGrid1->setSourceModel(&m_model);
+    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
+    DBGrid1->installEventFilter(this);
+    const char *const titulky[8] = {"MD SU", "MD AU", "MD stř.", "MD Výkon", "Dal SU", "Dal AU", "Dal stř.", "Dal výkon"};
+    std::vector<ui::GridColumn> sloupce{sloupec(QStringLiteral("Text"), QStringLiteral("Text"), 220)};
+    for (int i = 0; i < 8; ++i)
+        sloupce.push_back(sloupec(castiPole()[i], QString::fromUtf8(titulky[i]), 60));
+    DBGrid1->setColumns(sloupce);
+
+    auto akce = [this](QAction *&a, const char *name, const QString &text) {
+        a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        addAction(a);
+    };
+    akce(acTisk, "acTisk", QStringLiteral("Tisk"));
+    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
+    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
+    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
+    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
+    acPridat->setShortcut(QKeySequence(Qt::Key_Insert));
+    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto *horni = new QHBoxLayout;
+    for (QAction *a : {acTisk, acPridat, acUpravit, acSmazat, acZpet}) {
+        auto *b = new QPushButton(a->text(), this);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        horni->addWidget(b);
+    }
+    horni->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(horni);
+    layout->addWidget(DBGrid1);
+    resize(820, 480);
+
+    connect(acTisk, &QAction::triggered, this, [this] { framework::guarded([this] { acTiskExecute(); }); });
+    connect(acPridat, &QAction::triggered, this, [this] { framework::guarded([this] { acPridatExecute(); }); });
+    connect(acUpravit, &QAction::triggered, this, [this] { framework::guarded([this] { acUpravitExecute(); }); });
+    connect(acSmazat, &QAction::triggered, this, [this] { framework::guarded([this] { acSmazatExecute(); }); });
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (acUpravit->isEnabled())
+            acUpravit->trigger();
+    });
+    nastavAkce();
+}
+
+TForm8::~TForm8() = default;
+
+TForm131 *TForm8::detail()
+{
+    if (!m_detail)
+        m_detail = new TForm131(this);
+    return m_detail;
+}
+
+void TForm8::otevri()
+{
+    const StavUcetnictvi &s = stav();
+    m_db = std::make_unique<db::Database>(s.slozkaUcet());
+    setWindowTitle(QStringLiteral("Předsazované texty - ") + s.hlavicka_firmy);
+}
+
+void TForm8::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    framework::guarded([this] { FormShow(); });
+}
+
+void TForm8::FormShow()
+{
+    framework::vzhled(this);
+    nacti();
+    DBGrid1->setFocus();
+}
+
+void TForm8::nacti(qint64 naKlic)
+{
+    std::vector<db::Record> radky;
+    if (m_db) {
+        db::Cursor c(*m_db, QStringLiteral("Texty"), QStringLiteral("By_Ucty"));
+        for (c.first(); !c.eof(); c.next()) {
+            db::Record r = c.record();
+            const CastiUctu casti = rozloz_ucty(r.value(QStringLiteral("Ucty")).toString());
+            QStringList jmena = r.names();
+            QVariantList hodnoty = r.values();
+            for (int i = 0; i < 8; ++i) {
+                jmena << castiPole()[i];
+                hodnoty << casti[size_t(i)];
+            }
+            radky.emplace_back(jmena, hodnoty);
+        }
+    }
+    naplnModel(m_model, QStringList{QStringLiteral("Pocitadlo"), QStringLiteral("Ucty"), QStringLiteral("Text")} + castiPole(),
+               radky);
+    DBGrid1->setColumns(DBGrid1->columns());
+    const int r = naKlic ? radekSKlicem(m_model, naKlic) : -1;
+    DBGrid1->setCurrentRow(r >= 0 ? r : (m_model.rowCount() > 0 ? 0 : -1));
+    nastavAkce();
+}
+
+void TForm8::nastavAkce()
+{
+    const bool radky = m_model.rowCount() > 0;
+    acUpravit->setEnabled(radky);
+    acSmazat->setEnabled(radky);
+    acTisk->setEnabled(radky);
+    acPridat->setEnabled(m_db != nullptr);
+}
+
+void TForm8::acPridatExecute()
+{
+    TForm131 *d = detail();
+    d->load(QString(), QString());
+    if (!m_db || ui::execDialog(*d) != QDialog::Accepted)
+        return;
+    db::Transaction t(*m_db);
+    db::Query q = m_db->query(QStringLiteral("INSERT INTO Texty (Ucty, Text) VALUES (:U, :T)"));
+    q.bind(QStringLiteral("U"), d->ucty()).bind(QStringLiteral("T"), d->text());
+    q.exec();
+    const qint64 klic = q.lastInsertId();
+    t.commit();
+    nacti(klic);
+}
+
+void TForm8::acUpravitExecute()
+{
+    const int r = DBGrid1->currentRow();
+    if (!m_db || r < 0)
+        return;
+    const qint64 klic = klicRadku(m_model, r);
+    TForm131 *d = detail();
+    d->load(DBGrid1->value(r, QStringLiteral("Ucty")).toString(), DBGrid1->value(r, QStringLiteral("Text")).toString());
+    if (ui::execDialog(*d) != QDialog::Accepted)
+        return;
+    db::Transaction t(*m_db);
+    m_db->exec(QStringLiteral("UPDATE Texty SET Ucty = :U, Text = :T WHERE Pocitadlo = :P"),
+               {{QStringLiteral("U"), d->ucty()}, {QStringLiteral("T"), d->text()}, {QStringLiteral("P"), klic}});
+    t.commit();
+    nacti(klic);
+}
+
+void TForm8::acSmazatExecute()
+{
+    const int r = DBGrid1->currentRow();
+    if (!m_db || r < 0 || !framework::dotaz(QStringLiteral("Smazat záznam")))
+        return;
+    const qint64 dalsi = klicRadku(m_model, r + 1 < m_model.rowCount() ? r + 1 : r - 1);
+    db::Transaction t(*m_db);
+    m_db->exec(QStringLiteral("DELETE FROM Texty WHERE Pocitadlo = :P"), {{QStringLiteral("P"), klicRadku(m_model, r)}});
+    t.commit();
+    nacti(dalsi);
+}
+
+void TForm8::acTiskExecute()
+{
+    if (!m_db)
+        return;
+    const int r = DBGrid1->currentRow();
+    tiskniTexty(*m_db, stav().ucetni_rok);
+    DBGrid1->setCurrentRow(r);
+    DBGrid1->setFocus();
+}
+
+bool TForm8::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && acUpravit->isEnabled()) {
+            acUpravit->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace ledger

@@ -3,6 +3,8 @@
 #include "assets/tables/tabulky.h"
 #include "framework/tables/definice.h"
 #include "framework/tables/udrzba.h"
+#include "framework/util/kalendar.h"
+#include "framework/util/rodnecislo.h"
 #include "framework/upgrade/slozka.h"
 #include "payroll/tables/tabulky.h"
 #include "platform/io/paths.h"
@@ -273,7 +275,7 @@ void deti(Slozka &s)
         s.pridej(D, "Datum_narozeni:D");
         poRadcich(s, D, {QStringLiteral("rc")}, [&](const QVariant &id, const db::Record &r) {
             s.db().exec(QStringLiteral("UPDATE deti SET Datum_narozeni = :d WHERE rowid = :id"),
-                        {{QStringLiteral("d"), datumZRc(r.value(1).toString())}, {QStringLiteral("id"), id}});
+                        {{QStringLiteral("d"), framework::datum_z_rc(r.value(1).toString())}, {QStringLiteral("id"), id}});
         });
     }
     if (!s.maPole(D, QStringLiteral("poradi"))) {
@@ -301,7 +303,7 @@ void nahrady(Slozka &s, int rok)
     s.pridej(N, "Vyloucene_dny:S");
     poRadcich(s, N, {QStringLiteral("Mesic"), QStringLiteral("Trvani_od"), QStringLiteral("Trvani_do")},
               [&](const QVariant &id, const db::Record &r) {
-                  const int dny = dniIntervaluVMesici(r.value(1).toInt(), rok, r.value(2).toDate(), r.value(3).toDate());
+                  const int dny = framework::dni_intervalu_v_mesici(r.value(1).toInt(), rok, r.value(2).toDate(), r.value(3).toDate());
                   s.db().exec(QStringLiteral("UPDATE nahrady SET Vyloucene_dny = :d WHERE rowid = :id"),
                               {{QStringLiteral("d"), dny}, {QStringLiteral("id"), id}});
               });

@@ -3,8 +3,6 @@
 #include "framework/tables/definice.h"
 #include "framework/tables/udrzba.h"
 
-#include <QDate>
-
 namespace framework::upgrade {
 
 Slozka::Slozka(const QString &folder) : m_folder(folder), m_db(folder) {}
@@ -133,41 +131,6 @@ void Slozka::prevedSloupec(const QString &table, const db::FieldDef &target, con
         for (const auto &i : indexy)
             m_db.addIndex(table, i);
     });
-}
-
-QDate datumZRc(const QString &rc)
-{
-    QString digits;
-    for (QChar c : rc)
-        if (c.isDigit())
-            digits += c;
-    if (digits.size() < 6)
-        return {};
-    const int yy = digits.mid(0, 2).toInt();
-    int mm = digits.mid(2, 2).toInt();
-    const int dd = digits.mid(4, 2).toInt();
-    if (mm >= 71 && mm <= 82)
-        mm -= 70;
-    else if (mm >= 51 && mm <= 62)
-        mm -= 50;
-    else if (mm >= 21 && mm <= 32)
-        mm -= 20;
-    else if (mm < 1 || mm > 12)
-        return {};
-    const int year = digits.size() == 9 || yy >= 54 ? 1900 + yy : 2000 + yy;
-    const QDate d(year, mm, dd);
-    return d.isValid() ? d : QDate();
-}
-
-int dniIntervaluVMesici(int month, int year, const QDate &from, const QDate &to)
-{
-    if (!from.isValid() || !to.isValid() || month < 1 || month > 12 || to < from)
-        return 0;
-    const QDate first(year, month, 1);
-    const QDate last(year, month, first.daysInMonth());
-    const QDate a = std::max(from, first);
-    const QDate b = std::min(to, last);
-    return b < a ? 0 : int(a.daysTo(b)) + 1;
 }
 
 } // namespace framework::upgrade

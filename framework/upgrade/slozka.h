@@ -64,9 +64,4 @@ private:
     db::Database m_db;
 };
 
-// Birth date from a birth number; null when it gives none.
-QDate datumZRc(const QString &rc);
-// Days of from..to that fall into the month, both ends counted.
-int dniIntervaluVMesici(int month, int year, const QDate &from, const QDate &to);
-
 } // namespace framework::upgrade

@@ -1,5 +1,7 @@
 #include "framework/upgrade/skript.h"
 #include "framework/upgrade/slozka.h"
+#include "framework/util/kalendar.h"
+#include "framework/util/rodnecislo.h"
 
 #include <gtest/gtest.h>
 
@@ -60,17 +62,17 @@ TEST(Rodna, BirthDateFromBirthNumber)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rc);
-        EXPECT_EQ(framework::upgrade::datumZRc(QString::fromLatin1(c.rc)), c.date);
+        EXPECT_EQ(framework::datum_z_rc(QString::fromLatin1(c.rc)), c.date);
     }
 }
 
 TEST(Rodna, DaysOfARangeInAMonth)
 {
     const QDate od(2024, 3, 25), doo(2024, 4, 10);
-    EXPECT_EQ(framework::upgrade::dniIntervaluVMesici(4, 2024, od, doo), 10);
-    EXPECT_EQ(framework::upgrade::dniIntervaluVMesici(3, 2024, od, doo), 7);
-    EXPECT_EQ(framework::upgrade::dniIntervaluVMesici(5, 2024, od, doo), 0);
-    EXPECT_EQ(framework::upgrade::dniIntervaluVMesici(4, 2024, doo, od), 0);
+    EXPECT_EQ(framework::dni_intervalu_v_mesici(4, 2024, od, doo), 10);
+    EXPECT_EQ(framework::dni_intervalu_v_mesici(3, 2024, od, doo), 7);
+    EXPECT_EQ(framework::dni_intervalu_v_mesici(5, 2024, od, doo), 0);
+    EXPECT_EQ(framework::dni_intervalu_v_mesici(4, 2024, doo, od), 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "launcher/app/tfhlavni.h"
 #include "launcher/backup/tform158.h"
-#include "launcher/testing/signer.h"
 #include "launcher/update/aktualizace.h"
 
 #include "framework/core/globals.h"
@@ -9,6 +8,7 @@
 #include "framework/util/shell.h"
 #include "platform/io/codepage.h"
 #include "platform/io/inifile.h"
+#include "platform/net/testing/signer.h"
 #include "platform/net/testing/testserver.h"
 
 #include <QAction>
@@ -173,7 +173,7 @@ TEST_F(Launcher, UpdatePanelAgainstTheServer)
 
 TEST_F(Launcher, ClickOnTheOfferDownloadsVerifiesAndOpensTheFolder)
 {
-    const launchertest::Signer maker;
+    const nettest::Signer maker;
     nettest::HttpServer server;
     instalace().writeString(QStringLiteral("Aktualizace"), QStringLiteral("server"), server.url().toString());
     instalace().writeString(QStringLiteral("Aktualizace"), QStringLiteral("klic"), QString::fromLatin1(maker.publicKey().toBase64()));

@@ -1,7 +1,7 @@
-#include "launcher/testing/signer.h"
 #include "launcher/update/aktualizace.h"
 #include "platform/io/codepage.h"
 #include "platform/net/httpclient.h"
+#include "platform/net/testing/signer.h"
 #include "platform/net/testing/testserver.h"
 
 #include <QDir>
@@ -85,8 +85,8 @@ TEST(Aktualizace, NewsInCp1250AndFailures)
 
 TEST(Aktualizace, DownloadIsKeptOnlyWithTheMakersSignature)
 {
-    const launchertest::Signer maker;
-    const launchertest::Signer stranger;
+    const nettest::Signer maker;
+    const nettest::Signer stranger;
     const QByteArray installer(20000, 'i');
     const QString path = QStringLiteral("/soubory/setup_zorvat7_373.exe");
 

@@ -189,12 +189,28 @@ void LayerScan(benchmark::State &state)
         const double s = timed([&] {
             db::Query q = d.query(QStringLiteral("SELECT Su, Kcs_MD, Kcs_Dal FROM Uctovano"));
             while (q.next())
-                sums[q.value(0).toInt()] += q.value(1).toDouble() - q.value(2).toDouble();
+                sums[int(q.integer(0))] += q.number(1) - q.number(2);
         });
         g_layerSum = 0;
         for (double v : sums)
             g_layerSum += v;
         report(state, "layer scan", s, g_rows);
+    }
+}
+
+// The same scan through typed QVariant reads; shown for information.
+void LayerScanVariant(benchmark::State &state)
+{
+    for (auto _ : state) {
+        db::Database d(layerFolder());
+        QHash<int, double> sums;
+        const double s = timed([&] {
+            db::Query q = d.query(QStringLiteral("SELECT Su, Kcs_MD, Kcs_Dal FROM Uctovano"));
+            while (q.next())
+                sums[q.value(0).toInt()] += q.value(1).toDouble() - q.value(2).toDouble();
+        });
+        state.SetIterationTime(s);
+        state.counters["rows_per_s"] = benchmark::Counter(g_rows / s);
     }
 }
 
@@ -234,8 +250,8 @@ void LayerRange(benchmark::State &state)
                 q.bind(QStringLiteral("rok"), 2024).bind(QStringLiteral("mesic"), month);
                 while (q.next()) {
                     ++count;
-                    total += q.value(3).toDouble();
-                    benchmark::DoNotOptimize(q.value(4));
+                    total += q.number(3);
+                    benchmark::DoNotOptimize(q.text(4));
                 }
             }
         });
@@ -264,8 +280,9 @@ void RawRange(benchmark::State &state)
                 while (sqlite3_step(st) == SQLITE_ROW) {
                     ++count;
                     total += sqlite3_column_double(st, 3);
-                    const unsigned char *t = sqlite3_column_text(st, 4);
-                    benchmark::DoNotOptimize(t);
+                    // a Qt caller wants the text as a QString either way
+                    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 4));
+                    benchmark::DoNotOptimize(QString::fromUtf8(t, sqlite3_column_bytes(st, 4)));
                 }
             }
             sqlite3_finalize(st);
@@ -299,6 +316,7 @@ void LayerCursorRange(benchmark::State &state)
 BENCHMARK(LayerAppend)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawAppend)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LayerScanVariant)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerRange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

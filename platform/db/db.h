@@ -107,6 +107,10 @@ public:
     bool next();          // steps a row statement; false at the end
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
+    // Plain reads for long scans: NULL reads 0 or empty text.
+    qint64 integer(int column) const;
+    double number(int column) const;
+    QString text(int column) const;
     Record record() const;
     int columnCount() const;
     QString columnName(int column) const;

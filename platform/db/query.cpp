@@ -162,6 +162,24 @@ QVariant Query::value(int column) const
     return readColumn(d->s->handle, column, d->s->columns[size_t(column)]);
 }
 
+qint64 Query::integer(int column) const
+{
+    return d->hasRow ? sqlite3_column_int64(d->s->handle, column) : 0;
+}
+
+double Query::number(int column) const
+{
+    return d->hasRow ? sqlite3_column_double(d->s->handle, column) : 0.0;
+}
+
+QString Query::text(int column) const
+{
+    if (!d->hasRow)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d->s->handle, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(d->s->handle, column));
+}
+
 QVariant Query::value(const QString &column) const
 {
     for (int i = 0; i < int(d->s->columns.size()); ++i)

@@ -1,5 +1,6 @@
 // Tables: definitions, typed values, names, Czech text, transactions and work tables.
 #include "platform/db/db.h"
+#include "platform/db/sql.h"
 #include "platform/db/tests/journal.h"
 
 #include <QDir>
@@ -429,6 +430,30 @@ TEST(Tables, DelphiDateSerials)
             EXPECT_EQ(db::toDelphiDate(c.date), c.serial);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Tables, BuiltStatementsBindWhatUsersTyped)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(people());
+    const QString typed = QStringLiteral("O'Brien\"); DROP TABLE Lide; --");
+    d.exec(QStringLiteral("INSERT INTO Lide(Jmeno, Pocet) VALUES(:Jmeno, 1)"), {{"Jmeno", typed}});
+    d.exec(QStringLiteral("INSERT INTO Lide(Jmeno, Pocet) VALUES('Hora', 2)"));
+
+    db::Sql s(QStringLiteral("SELECT count(*) FROM"));
+    s.name(QStringLiteral("lide.db")).add(QStringLiteral("WHERE")).name(QStringLiteral("Jmeno")).add(QStringLiteral("="))
+        .value(typed).add(QStringLiteral("AND Pocet IN")).values({1, 2}).add(QStringLiteral("AND Plat IS NULL OR Plat <"))
+        .number(0.5);
+    EXPECT_EQ(s.scalar(d), QVariant(1));
+    EXPECT_FALSE(s.text().contains(QStringLiteral("O'Brien")));
+    EXPECT_EQ(db::Sql(QStringLiteral("SELECT count(*) FROM Lide WHERE Pocet IN")).values({}).scalar(d), QVariant(0));
+    EXPECT_THROW(db::Sql().number(std::nan("")), db::Error);
+    EXPECT_EQ(d.rowCount(QStringLiteral("Lide")), 2);
 }
 
 } // namespace

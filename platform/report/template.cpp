@@ -113,13 +113,13 @@ std::vector<Segment> Builder::compile(const QString &text)
             return tok.compare(QLatin1String(s), Qt::CaseInsensitive) == 0
                 || tok.compare(QLatin1String(s) + QLatin1Char('#'), Qt::CaseInsensitive) == 0;
         };
-        auto dsField = [this](QString spec, Segment &seg) {
-            spec.remove(QLatin1Char('"'));
-            const int dot = spec.indexOf(QLatin1Char('.'));
+        auto dsField = [this](QString ref, Segment &seg) {
+            ref.remove(QLatin1Char('"'));
+            const int dot = ref.indexOf(QLatin1Char('.'));
             if (dot < 0)
                 return false;
-            seg.a = spec.left(dot).trimmed().toLower();
-            seg.b = spec.mid(dot + 1).trimmed();
+            seg.a = ref.left(dot).trimmed().toLower();
+            seg.b = ref.mid(dot + 1).trimmed();
             return m_sets.contains(seg.a);
         };
         Segment seg;

@@ -4,7 +4,9 @@
 #include "framework/scenario/registry.h"
 #include "framework/core/globals.h"
 #include "platform/io/clock.h"
+#include "platform/db/db.h"
 #include "platform/io/inifile.h"
+#include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -63,9 +67,33 @@ std::optional<QString> textOf(const QObject *o)
         return t->toPlainText();
     if (auto *a = qobject_cast<const QAction *>(o))
         return a->text();
+    if (auto *t = qobject_cast<const QTabWidget *>(o))
+        return t->tabText(t->currentIndex());
     if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow())
         return w->windowTitle();
     return std::nullopt;
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// A button or action under `root` whose caption is `caption`; visible buttons first.
+QObject *byCaption(QObject *root, const QString &caption)
+{
+    QObject *hidden = nullptr;
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (withoutMnemonic(b->text()) == caption) {
+            if (b->isVisible())
+                return b;
+            if (!hidden)
+                hidden = b;
+        }
+    for (QAction *a : root->findChildren<QAction *>())
+        if (withoutMnemonic(a->text()) == caption)
+            return a;
+    return hidden;
 }
 
 std::optional<QKeyCombination> parseKey(const QString &name)
@@ -97,7 +125,10 @@ QStringList splitLine(const QString &line, bool *ok)
         if (inQuotes) {
             if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'"' || line[i + 1] == u'\\'))
                 word += line[++i];
-            else if (c == u'"')
+            else if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u'n') {
+                word += u'\n';
+                ++i;
+            } else if (c == u'"')
                 inQuotes = false;
             else
                 word += c;
@@ -297,9 +328,14 @@ QObject *Runner::find(const QString &path)
             return nullptr;
         first = 1;
     }
+    // A name that no object has may be the caption of a button or action.
     for (qsizetype i = first; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
         if (found) {
-            found = found->findChild<QObject *>(parts[i]);
+            QObject *child = found->findChild<QObject *>(parts[i]);
+            if (!child && last)
+                child = byCaption(found, parts[i]);
+            found = child;
             if (!found)
                 return nullptr;
             continue;
@@ -309,6 +345,10 @@ QObject *Runner::find(const QString &path)
             if (found)
                 break;
         }
+        if (!found && last)
+            for (QWidget *r : roots)
+                if ((found = byCaption(r, parts[i])))
+                    break;
         if (!found)
             return nullptr;
     }
@@ -500,8 +540,12 @@ void Runner::cmdPick(const Line &l)
     auto *combo = qobject_cast<QComboBox *>(w);
     if (!w)
         return;
+    if (auto *pages = qobject_cast<QTabWidget *>(w))
+        return pickTab(pages->tabBar(), l.args[2]);
+    if (auto *bar = qobject_cast<QTabBar *>(w))
+        return pickTab(bar, l.args[2]);
     if (!combo)
-        return fail(QStringLiteral("%1 is not a combo box").arg(describe(w)));
+        return fail(QStringLiteral("%1 is not a combo box or tabs").arg(describe(w)));
     const int i = combo->findText(l.args[2]);
     if (i < 0) {
         QStringList items;
@@ -513,6 +557,21 @@ void Runner::cmdPick(const Line &l)
     combo->setCurrentIndex(i);
     emit combo->activated(i);
     emit combo->textActivated(combo->itemText(i));
+}
+
+void Runner::pickTab(QTabBar *bar, const QString &text)
+{
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (withoutMnemonic(bar->tabText(i)) == text) {
+            if (!bar->isTabEnabled(i))
+                return fail(QStringLiteral("the tab %1 is disabled").arg(quoted(text)));
+            bar->setCurrentIndex(i);
+            return;
+        }
+        tabs << quoted(withoutMnemonic(bar->tabText(i)));
+    }
+    fail(QStringLiteral("no tab %1; tabs: %2").arg(quoted(text), tabs.join(QStringLiteral(", "))));
 }
 
 void Runner::cmdAction(const Line &l)
@@ -569,6 +628,32 @@ void Runner::cmdExpect(const Line &l)
         return expectMessage(l);
     if (what == QLatin1String("file"))
         return expectFile(l);
+    if (what == QLatin1String("exists") || what == QLatin1String("missing")) {
+        if (!needArgs(l, 3))
+            return;
+        const QString path = expandPath(l.args[2]);
+        const bool exists = io::existsNoCase(path);
+        if (exists != (what == QLatin1String("exists")))
+            fail(exists ? QStringLiteral("%1 exists").arg(path) : QStringLiteral("no %1").arg(path));
+        return;
+    }
+    if (what == QLatin1String("setting") || what == QLatin1String("unset"))
+        return expectSetting(l);
+    if (what == QLatin1String("records") || what == QLatin1String("field"))
+        return expectTable(l);
+    if (what == QLatin1String("contains")) {
+        if (!needArgs(l, 4))
+            return;
+        QObject *o = find(l.args[2]);
+        if (!o)
+            return fail(QStringLiteral("no widget %1 in %2").arg(l.args[2], describe(activeForm())));
+        const auto t = textOf(o);
+        if (!t)
+            return fail(QStringLiteral("%1 shows no text").arg(describe(o)));
+        if (!t->contains(l.args[3]))
+            fail(QStringLiteral("saw %1 in %2").arg(quoted(*t), describe(o)));
+        return;
+    }
     if (what == QLatin1String("caption")) {
         if (!needArgs(l, 3))
             return;
@@ -668,6 +753,63 @@ void Runner::expectMessage(const Line &l)
     if (framework::TFHlaska *h = framework::FHlaska(); h && h->isVisible())
         seen << quoted(h->text()) + QStringLiteral(" (message window)");
     fail(seen.isEmpty() ? QStringLiteral("saw no message") : QStringLiteral("saw ") + seen.join(QStringLiteral(", ")));
+}
+
+// expect setting <section> <key> "<value>" / expect unset <section> <key>, in the fixture's Zorvat.ini
+void Runner::expectSetting(const Line &l)
+{
+    const bool unset = l.args[1].toLower() == QLatin1String("unset");
+    if (!needArgs(l, unset ? 4 : 5))
+        return;
+    const io::IniFile ini(m_tree->zorvatIni());
+    const bool exists = ini.valueExists(l.args[2], l.args[3]);
+    const QString value = ini.readString(l.args[2], l.args[3]);
+    if (unset ? exists : (!exists || value != l.args[4]))
+        fail(exists ? QStringLiteral("saw [%1] %2=%3").arg(l.args[2], l.args[3], quoted(value))
+                    : QStringLiteral("no key %2 in [%1]").arg(l.args[2], l.args[3]));
+}
+
+// expect records <folder> <table> <n> / expect field <folder> <table> <row> <field> "<text>"
+void Runner::expectTable(const Line &l)
+{
+    const bool records = l.args[1].toLower() == QLatin1String("records");
+    if (!needArgs(l, records ? 5 : 7))
+        return;
+    const QString folder = io::resolvePath(expandPath(l.args[2]));
+    // Looking must not create a database where there is none.
+    if (!QFileInfo(folder).isDir() || !db::Database::existsIn(folder))
+        return fail(QStringLiteral("no tables in %1").arg(folder));
+    try {
+        db::Database d(folder);
+        if (!d.tableExists(l.args[3]))
+            return fail(QStringLiteral("no table %1 in %2").arg(l.args[3], folder));
+        const db::TableDef def = d.tableDef(l.args[3]);
+        if (records) {
+            const qint64 n = d.rowCount(def.name);
+            if (QString::number(n) != l.args[4])
+                fail(QStringLiteral("saw %1 records in %2").arg(n).arg(def.name));
+            return;
+        }
+        bool ok = false;
+        const int row = l.args[4].toInt(&ok);
+        if (!ok || row < 1)
+            return fail(QStringLiteral("records count from 1"));
+        const db::FieldDef *field = def.field(l.args[5]);
+        if (!field)
+            return fail(QStringLiteral("no field %1 in %2").arg(l.args[5], def.name));
+        // Both names come from the table's own definition, not from the script.
+        const auto rows = d.select(QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid LIMIT 1 OFFSET :n")
+                                       .arg(field->name, def.name),
+                                   {{QStringLiteral("n"), row - 1}});
+        if (rows.empty())
+            return fail(QStringLiteral("%1 has %2 records").arg(def.name).arg(d.rowCount(def.name)));
+        const QVariant v = rows.front().value(0);
+        const QString text = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("d.M.yyyy")) : v.toString();
+        if (text != l.args[6])
+            fail(QStringLiteral("saw %1").arg(quoted(text)));
+    } catch (const db::Error &e) {
+        fail(e.message());
+    }
 }
 
 void Runner::expectFile(const Line &l)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTabBar;
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -65,6 +67,9 @@ private:
     void cmdExpect(const Line &l);
     void expectMessage(const Line &l);
     void expectFile(const Line &l);
+    void expectSetting(const Line &l);
+    void expectTable(const Line &l);
+    void pickTab(QTabBar *bar, const QString &text);
     QString expandPath(const QString &path) const;
 
     std::unique_ptr<zt::CompanyTree> m_tree;

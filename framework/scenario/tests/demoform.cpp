@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace demo {
@@ -47,9 +48,13 @@ TFormDemo::TFormDemo(QWidget *parent)
     Button2->setObjectName("Button2");
     m_poznamka = new QLabel(this);
     m_poznamka->setObjectName("lbPoznamka");
+    auto *pcStranky = new QTabWidget(this);
+    pcStranky->setObjectName("pcStranky");
+    pcStranky->addTab(new QWidget(pcStranky), "První");
+    pcStranky->addTab(new QWidget(pcStranky), "&Druhá");
 
     auto *layout = new QVBoxLayout(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{edDatum, edCastka, cbMesic, m_grid, Button1, Button2, m_poznamka})
+    for (QWidget *w : std::initializer_list<QWidget *>{edDatum, edCastka, cbMesic, m_grid, Button1, Button2, m_poznamka, pcStranky})
         layout->addWidget(w);
 
     auto *acZapis = new QAction("Zapsat", this);

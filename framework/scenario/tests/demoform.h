@@ -1,6 +1,6 @@
 #pragma once
 // A small form for the runner's own tests: typed edits, a combo, a grid, a question, a modal
-// detail window and an action that writes a file.
+// detail window, tabs and an action that writes a file.
 #include <QWidget>
 
 class QLabel;

@@ -1,6 +1,7 @@
 #include "framework/scenario/runner.h"
 
 #include "framework/testing/fixture.h"
+#include "platform/db/db.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,11 @@ TEST(ScenarioRunner, FailingLineIsReportedWithWhatWasSeen)
         {"start ucetnictvi\n", "fail.scn:1: start ucetnictvi\n  no program registered as \"ucetnictvi\""},
         {"start demo\nstiskni Button1\n", "fail.scn:2: stiskni Button1\n  unknown command \"stiskni\""},
         {"start demo\ntype \"abc\n", "fail.scn:2: type \"abc\n  unclosed quotes"},
+        {"start demo\npick pcStranky \"Třetí\"\n",
+         "fail.scn:2: pick pcStranky \"Třetí\"\n  no tab \"Třetí\"; tabs: \"První\", \"Druhá\""},
+        {"start demo\npick pcStranky \"Druhá\"\nexpect text pcStranky \"První\"\n",
+         "fail.scn:3: expect text pcStranky \"První\"\n  saw \"&Druhá\" in pcStranky (QTabWidget)"},
+        {"start demo\nexpect contains lbPoznamka \"x\"\n", "fail.scn:2: expect contains lbPoznamka \"x\"\n  saw \"\" in lbPoznamka (QLabel)"},
     };
     for (const FailCase &c : cases) {
         SCOPED_TRACE(c.script);
@@ -65,6 +71,61 @@ TEST(ScenarioRunner, RunsTheDemoScriptFromItsFile)
     EXPECT_TRUE(runner.runFile(zt::sourcePath("framework/scenario/tests/demo.scn"))) << runner.failure().toStdString();
 }
 
+TEST(ScenarioRunner, FindsButtonsByCaptionAndPicksTabs)
+{
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("start demo\nanswer yes\nclick Smazat\nexpect message \"Smazáno.\"\nexpect rows grPolozky 1\n"
+                           "pick pcStranky \"Druhá\"\nexpect text pcStranky \"&Druhá\"\n"
+                           "click FormDemo/Zapsat\nexpect message \"Zapsáno.\"\n"))
+        << runner.failure().toStdString();
+}
+
+// Files, settings of Zorvat.ini and table rows of the fixture, and what a failed check reports.
+TEST(ScenarioRunner, ChecksFilesSettingsAndTables)
+{
+    const auto prepare = [](scenario::Runner &runner) {
+        db::Database ucet(runner.tree().agenda(QStringLiteral("Ucet")));
+        ucet.createTable({QStringLiteral("Setup"), {{QStringLiteral("ADR1"), db::FieldType::Alpha, 30}}, {}});
+        ucet.exec(QStringLiteral("INSERT INTO Setup (ADR1) VALUES ('Lhota')"));
+    };
+    const QString setup = QStringLiteral("setting Firma uc \"FIRMA24\"\n");
+    {
+        scenario::Runner runner;
+        prepare(runner);
+        EXPECT_TRUE(runner.run(setup + "expect exists $COMPANY/ucet\nexpect missing \"$COMPANY/Nic 24\"\n"
+                                       "expect setting firma UC \"FIRMA24\"\nexpect unset Firma SP\n"
+                                       "expect records $COMPANY/Ucet setup.db 1\nexpect field $COMPANY/Ucet Setup 1 adr1 \"Lhota\"\n"))
+            << runner.failure().toStdString();
+    }
+    const struct {
+        const char *line;
+        const char *report; // %1 the company folder
+    } cases[] = {
+        {"expect exists $COMPANY/Nic", "no %1/Nic"},
+        {"expect missing $COMPANY/Ucet", "%1/Ucet exists"},
+        {"expect setting Firma uc \"X\"", "saw [Firma] uc=\"FIRMA24\""},
+        {"expect unset Firma uc", "saw [Firma] uc=\"FIRMA24\""},
+        {"expect setting Firma mz \"X\"", "no key mz in [Firma]"},
+        {"expect records $COMPANY/Ucet Setup 2", "saw 1 records in Setup"},
+        {"expect records $COMPANY/Ucet Osnova 1", "no table Osnova in %1/Ucet"},
+        {"expect records $COMPANY/Mzdy Setup 1", "no tables in %1/Mzdy"},
+        {"expect field $COMPANY/Ucet Setup 1 ADR1 \"X\"", "saw \"Lhota\""},
+        {"expect field $COMPANY/Ucet Setup 2 ADR1 \"X\"", "Setup has 1 records"},
+        {"expect field $COMPANY/Ucet Setup 1 ADR9 \"X\"", "no field ADR9 in Setup"},
+        {"expect field $COMPANY/Ucet Setup 0 ADR1 \"X\"", "records count from 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        scenario::Runner runner;
+        prepare(runner);
+        EXPECT_FALSE(runner.run(setup + QString::fromUtf8(c.line), "t.scn"));
+        EXPECT_EQ(runner.failure(), QStringLiteral("t.scn:2: %1\n  ").arg(QString::fromUtf8(c.line))
+                                        + QString::fromUtf8(c.report).arg(runner.tree().companyDir()));
+        // Looking at a folder without tables leaves it without them.
+        EXPECT_FALSE(db::Database::existsIn(runner.tree().agenda(QStringLiteral("Mzdy"))));
+    }
+}
+
 TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)
 {
     bool ok = false;
@@ -73,6 +134,8 @@ TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)
     EXPECT_TRUE(ok);
     EXPECT_EQ(scenario::splitLine(R"(expect text ed "a \"b\" \\ c" "")"),
               (QStringList{"expect", "text", "ed", R"(a "b" \ c)", ""}));
+    EXPECT_EQ(scenario::splitLine(R"(expect text scChyby "first\nsecond" a\nb)"),
+              (QStringList{"expect", "text", "scChyby", "first\nsecond", R"(a\nb)"}));
     scenario::splitLine("type \"abc", &ok);
     EXPECT_FALSE(ok);
 }

@@ -3,6 +3,9 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tfnapoveda.h"
+#include "framework/forms/vzhled.h"
 #include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
@@ -48,11 +51,13 @@ const QString &bezFirmy()
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
 {
+    framework::nastav_styl_programu();
+    framework::instaluj_napovedu();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorvat"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setProperty("helpName", QStringLiteral("ob"));
+    framework::setHelpFile(this, QStringLiteral("ob"));
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -166,8 +171,14 @@ QWidget *TForm1::zalozka(const QString &title, QVBoxLayout *&left, QVBoxLayout *
 
 QPushButton *TForm1::tlacitko(QVBoxLayout *column, const QString &text, const std::function<void()> &handler)
 {
+    // Numbered names stay unique and never take the postal tab's own Button22 and Button36.
+    int n = int(findChildren<QPushButton *>().size());
+    QString name;
+    do
+        name = QStringLiteral("Button%1").arg(n++);
+    while (name == QLatin1String("Button22") || name == QLatin1String("Button36") || findChild<QObject *>(name));
     auto *b = new QPushButton(text, m_pages->widget(m_pages->count() - 1));
-    b->setObjectName(QStringLiteral("Button%1").arg(findChildren<QPushButton *>().size()));
+    b->setObjectName(name);
     column->addWidget(b);
     connect(b, &QPushButton::clicked, this, [handler] { handler(); });
     return b;

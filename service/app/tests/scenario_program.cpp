@@ -1,0 +1,9 @@
+// The service program as scenario scripts start it: its main form runs from the program's own folder.
+#include "framework/core/globals.h"
+#include "framework/scenario/registry.h"
+#include "service/app/tform1.h"
+
+namespace {
+const scenario::Registrar program("service", "Firma",
+                                  [] { return static_cast<QWidget *>(new service::TForm1(framework::DirAplikace())); });
+}

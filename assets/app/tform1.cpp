@@ -1,6 +1,7 @@
 #include "assets/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tfnapoveda.h"
 
 namespace assets {
 
@@ -9,6 +10,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
     setWindowTitle(QStringLiteral("Zorvat Majetek"));
     resize(800, 600);
 }

@@ -1,6 +1,8 @@
 #include "common/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tfnapoveda.h"
+#include "framework/forms/vzhled.h"
 
 namespace common {
 
@@ -8,7 +10,9 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    framework::nastav_styl_programu();
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
     setWindowTitle(QStringLiteral("Zorvat Společné"));
     resize(800, 600);
 }

@@ -1,6 +1,8 @@
 #include "inventory/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tfnapoveda.h"
 
 namespace inventory {
 
@@ -9,6 +11,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
+    framework::setHelpFile(this, QStringLiteral("za"));
     setWindowTitle(QStringLiteral("Zorvat Zásoby"));
     resize(800, 600);
 }

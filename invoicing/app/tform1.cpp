@@ -1,6 +1,8 @@
 #include "invoicing/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tfnapoveda.h"
 
 namespace invoicing {
 
@@ -9,6 +11,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
+    framework::setHelpFile(this, QStringLiteral("fa"));
     setWindowTitle(QStringLiteral("Zorvat Faktury"));
     resize(800, 600);
 }

@@ -4,6 +4,7 @@
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
 #include "framework/forms/tfnapoveda.h"
+#include "framework/forms/vzhled.h"
 #include "framework/util/shell.h"
 #include "launcher/backup/tform158.h"
 #include "launcher/backup/zalohy.h"
@@ -84,6 +85,8 @@ QString duvodSelhani(const QString &program)
 TFHlavni::TFHlavni(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent), m_stav(StavVerze::Zjistuji)
 {
+    framework::nastav_styl_programu();
+    framework::instaluj_napovedu();
     setObjectName(QStringLiteral("FHlavni"));
     setWindowTitle(QStringLiteral("Zorvat - Ekonomický systém"));
     setProperty("HelpFile", QStringLiteral("index"));

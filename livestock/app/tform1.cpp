@@ -1,6 +1,8 @@
 #include "livestock/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tfnapoveda.h"
 
 namespace livestock {
 
@@ -9,6 +11,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
+    framework::setHelpFile(this, QStringLiteral("zv"));
     setWindowTitle(QStringLiteral("Zorvat Zvířata"));
     resize(800, 600);
 }

@@ -1,6 +1,9 @@
 #include "payroll/app/tform1.h"
 
 #include "framework/core/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tfnapoveda.h"
+#include "framework/forms/vzhled.h"
 
 namespace payroll {
 
@@ -8,7 +11,10 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    framework::nastav_styl_programu();
     framework::NastavGlobal();
+    framework::instaluj_napovedu();
+    framework::setHelpFile(this, QStringLiteral("mz"));
     setWindowTitle(QStringLiteral("Zorvat Mzdy"));
     resize(800, 600);
 }

@@ -1,0 +1,336 @@
+#include "ledger/books/behy.h"
+
+#include "ledger/books/stavy.h"
+
+#include "ledger/journal/journal.h"
+#include "ledger/journal/tabledefs.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace ledger::books {
+
+using namespace ledger::defs;
+
+namespace {
+
+constexpr int kKrokPrubehu = 25;
+
+// Progress every 25th record; false once the user has interrupted.
+class Krokovani {
+public:
+    Krokovani(const Prubeh &prubeh, qint64 celkem) : m_prubeh(prubeh), m_celkem(celkem) {}
+    bool dalsi()
+    {
+        ++m_pozice;
+        if (m_pozice % kKrokPrubehu != 0 || !m_prubeh)
+            return true;
+        return m_prubeh(m_pozice, m_celkem);
+    }
+
+private:
+    const Prubeh &m_prubeh;
+    qint64 m_celkem;
+    qint64 m_pozice = 0;
+};
+
+qint64 pocetRadku(db::Database &ucet)
+{
+    return ucet.rowCount(tabulkaUctovano());
+}
+
+} // namespace
+
+db::TableDef hlavniKnihaDef()
+{
+    return {QStringLiteral("HK"),
+            {autoinc("Pocitadlo"), integer("Polozka"), smallint("Mesic_zuctovani"), smallint("Davka"),
+             alpha("Datum_Zuctovani", 10), integer("Doklad"), smallint("Su"), smallint("Au"), smallint("St"),
+             smallint("Vykon"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Text", 30), amount("Cfa"), amount("Nj1"),
+             amount("Nj2"), alpha("Puvod", 21), integer("Dod_odb")},
+            {index1(), ci("By_Tr1", "Su;Au;Mesic_Zuctovani;Doklad;Pocitadlo")}};
+}
+
+db::TableDef predvahaDef()
+{
+    return {QStringLiteral("OP"),
+            {autoinc("Pocitadlo"), smallint("Mesic_zuctovani"), smallint("Rok_zuctovani"), smallint("Su"),
+             smallint("Au"), smallint("St"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Puvod", 21)},
+            {index1(), ci("By_Tr4", "Su;Au;St;Rok_zuctovani;Mesic_Zuctovani;Pocitadlo"),
+             ci("By_Tr6", "Su;Au;St;Pocitadlo")}};
+}
+
+db::TableDef pokladniKnihaDef()
+{
+    return {QStringLiteral("PK"),
+            {autoinc("Pocitadlo"), smallint("Mesic_zuctovani"), date("Datum_Zuctovani"), integer("Doklad"),
+             smallint("Su"), smallint("Au"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Text", 30),
+             integer("Polozka_ucetnictvi")},
+            {index1(), ci("By_Tr1", "Au;Mesic_Zuctovani;Datum_zuctovani;Pocitadlo")}};
+}
+
+namespace {
+
+std::unique_ptr<db::WorkTable> zalozPracovni(db::Database &ucet, const db::TableDef &def)
+{
+    return std::make_unique<db::WorkTable>(ucet, def.name, def.fields, def.indexes);
+}
+
+} // namespace
+
+std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database &ucet, const Obdobi &obdobi,
+                                                                  const Prubeh &prubeh)
+{
+    auto tabulka = zalozPracovni(ucet, hlavniKnihaDef());
+    db::Transaction tx(ucet);
+    db::Query vloz = ucet.query(
+        QStringLiteral("INSERT INTO %1 (Polozka, Mesic_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, "
+                       "Vykon, Kcs_MD, Kcs_Dal, Text, Dod_odb, Cfa, Nj1, Nj2, Puvod) "
+                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+            .arg(tabulka->name()));
+    db::Query denik = ucet.query(
+        QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, "
+                       "Vykon, Kcs_MD, Kcs_Dal, Text, Dod_odb, Cfa, Nj1, Nj2, Puvod FROM %1 "
+                       "ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Doklad, Pocitadlo")
+            .arg(tabulkaUctovano()));
+
+    long double pocMd = 0, pocDal = 0;
+    bool mameUcet = false;
+    int su = 0, au = 0;
+    auto pocatecniStav = [&] {
+        if (pocMd == 0 && pocDal == 0)
+            return;
+        const QVariant nic;
+        vloz.bind(1, nic).bind(2, 0).bind(3, nic).bind(4, nic).bind(5, nic).bind(6, su).bind(7, au).bind(8, 0);
+        vloz.bind(9, nic).bind(10, double(pocMd)).bind(11, double(pocDal)).bind(12, nic).bind(13, nic);
+        vloz.bind(14, nic).bind(15, nic).bind(16, nic).bind(17, nic);
+        vloz.exec();
+        pocMd = 0;
+        pocDal = 0;
+    };
+
+    Krokovani krok(prubeh, pocetRadku(ucet));
+    while (denik.next()) {
+        if (!krok.dalsi())
+            return nullptr;
+        const int rSu = denik.value(6).toInt();
+        if (rSu == 0)
+            continue;
+        const int per = books::obdobi(denik.value(2).toInt(), denik.value(1).toInt());
+        if (per > obdobi.posledni())
+            continue;
+        const int rAu = denik.value(7).toInt();
+        if (!mameUcet) {
+            su = rSu;
+            au = rAu;
+            mameUcet = true;
+        } else if (rSu != su || rAu != au) {
+            pocatecniStav();
+            su = rSu;
+            au = rAu;
+        }
+        if (per < obdobi.prvni()) {
+            pocMd += denik.value(10).toDouble();
+            pocDal += denik.value(11).toDouble();
+            continue;
+        }
+        const QDate datum = denik.value(4).toDate();
+        vloz.bind(1, denik.value(0)).bind(2, denik.value(1)).bind(3, denik.value(3));
+        vloz.bind(4, datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString());
+        for (int i = 5; i <= 17; ++i)
+            vloz.bind(i, denik.value(i));
+        vloz.exec();
+    }
+    pocatecniStav();
+    tx.commit();
+    return tabulka;
+}
+
+namespace {
+
+struct Klic {
+    int su, au, st, rok, mesic;
+    bool operator==(const Klic &o) const = default;
+    bool operator<(const Klic &o) const
+    {
+        return std::tie(su, au, st, rok, mesic) < std::tie(o.su, o.au, o.st, o.rok, o.mesic);
+    }
+};
+
+struct HashKlice {
+    size_t operator()(const Klic &k) const
+    {
+        quint64 h = quint64(quint16(k.su)) << 48 | quint64(quint16(k.au)) << 32 | quint64(quint16(k.st)) << 16;
+        h ^= quint64(k.rok) * 0x9E3779B97F4A7C15ull + quint64(k.mesic);
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+struct Soucet {
+    long double md = 0, dal = 0;
+};
+
+} // namespace
+
+std::optional<std::vector<RadekPredvahy>> sectiDenik(db::Database &ucet, const Prubeh &prubeh)
+{
+    std::unordered_map<Klic, Soucet, HashKlice> soucty;
+    db::Query denik = ucet.query(
+        QStringLiteral("SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Kcs_MD, Kcs_Dal FROM %1")
+            .arg(tabulkaUctovano()));
+    Krokovani krok(prubeh, pocetRadku(ucet));
+    while (denik.next()) {
+        if (!krok.dalsi())
+            return std::nullopt;
+        Soucet &s = soucty[Klic{denik.value(0).toInt(), denik.value(1).toInt(), denik.value(2).toInt(),
+                                denik.value(3).toInt(), denik.value(4).toInt()}];
+        s.md += denik.value(5).toDouble();
+        s.dal += denik.value(6).toDouble();
+    }
+    std::vector<std::pair<Klic, Soucet>> serazene(soucty.begin(), soucty.end());
+    std::sort(serazene.begin(), serazene.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<RadekPredvahy> radky;
+    radky.reserve(serazene.size());
+    for (const auto &[k, s] : serazene)
+        radky.push_back({k.rok, k.mesic, k.su, k.au, k.st, double(s.md), double(s.dal), {}});
+    return radky;
+}
+
+bool existujeRezie(db::Database &ucet)
+{
+    return ucet.tableExists(QStringLiteral("Rezie"));
+}
+
+namespace {
+
+db::Query vkladaniPredvahy(db::Database &ucet, const QString &tabulka)
+{
+    return ucet.query(QStringLiteral("INSERT INTO %1 (Mesic_zuctovani, Rok_zuctovani, Su, Au, St, Kcs_MD, Kcs_Dal, "
+                                     "Puvod) VALUES (?,?,?,?,?,?,?,?)")
+                          .arg(tabulka));
+}
+
+void vlozRadek(db::Query &vloz, const RadekPredvahy &r)
+{
+    vloz.bind(1, r.mesic).bind(2, r.rok).bind(3, r.su).bind(4, r.au).bind(5, r.st);
+    vloz.bind(6, r.md).bind(7, r.dal).bind(8, r.puvod);
+    vloz.exec();
+}
+
+} // namespace
+
+std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_predvaha(db::Database &ucet, int rok, int m1, int m2,
+                                                               const Prubeh &prubeh)
+{
+    auto tabulka = zalozPracovni(ucet, predvahaDef());
+    const auto radky = sectiDenik(ucet, prubeh);
+    if (!radky)
+        return nullptr;
+    db::Transaction tx(ucet);
+    db::Query vloz = vkladaniPredvahy(ucet, tabulka->name());
+    for (const RadekPredvahy &r : *radky)
+        vlozRadek(vloz, r);
+    pridej_rezie(ucet, tabulka->name(), rok, m1, m2);
+    tx.commit();
+    return tabulka;
+}
+
+void pridej_rezie(db::Database &ucet, const QString &tabulka, int rok, int m1, int m2)
+{
+    if (!existujeRezie(ucet))
+        return;
+    db::Transaction tx(ucet);
+    db::Query vloz = vkladaniPredvahy(ucet, tabulka);
+    const QString xxx = QStringLiteral("xxx");
+    for (const db::Record &r :
+         ucet.select(QStringLiteral("SELECT Mesic, U1, U2, U3, Kcs_MD, Kcs_Dal FROM Rezie ORDER BY Pocitadlo"))) {
+        const int mesic = r.value(0).toInt();
+        const int su = r.value(1).toInt(), au = r.value(2).toInt(), st = r.value(3).toInt();
+        const double md = r.value(4).toDouble(), dal = r.value(5).toDouble();
+        // The month before the first falls into the opening state and is reversed in the first month.
+        if (m1 == mesic + 1) {
+            vlozRadek(vloz, {rok, mesic, su, au, st, md, dal, xxx});
+            vlozRadek(vloz, {rok, m1, su, au, st, -md, -dal, xxx});
+        }
+        if (mesic == m2)
+            vlozRadek(vloz, {rok, m2, su, au, st, md, dal, xxx});
+    }
+    tx.commit();
+}
+
+std::vector<RadekPredvahy> ctiPredvahu(db::Database &ucet, const QString &tabulka)
+{
+    std::vector<RadekPredvahy> radky;
+    db::Query q = ucet.query(QStringLiteral("SELECT Rok_zuctovani, Mesic_zuctovani, Su, Au, St, Kcs_MD, Kcs_Dal, Puvod "
+                                            "FROM %1 ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Pocitadlo")
+                                 .arg(tabulka));
+    while (q.next())
+        radky.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                         q.value(4).toInt(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toString()});
+    return radky;
+}
+
+std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Database &ucet, const Obdobi &obdobi,
+                                                                    int pokladna, int au, const Prubeh &prubeh)
+{
+    auto tabulka = zalozPracovni(ucet, pokladniKnihaDef());
+    if (pokladna == 0)
+        return tabulka; // no cash account: the book prints its headings only
+    db::Transaction tx(ucet);
+    db::Query vloz = ucet.query(QStringLiteral("INSERT INTO %1 (Mesic_zuctovani, Datum_Zuctovani, Doklad, Su, Au, "
+                                               "Kcs_MD, Kcs_Dal, Text, Polozka_ucetnictvi) VALUES (?,?,?,?,?,?,?,?,?)")
+                                    .arg(tabulka->name()));
+    const QString podminka = au == -1 ? QString() : QStringLiteral(" AND Au = :au");
+    db::Query denik = ucet.query(
+        QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Datum_Zuctovani, Doklad, Su, Au, Kcs_MD, "
+                       "Kcs_Dal, Text FROM %1 WHERE Su = :su%2 "
+                       "ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Doklad, Pocitadlo")
+            .arg(tabulkaUctovano(), podminka));
+    denik.bind(QStringLiteral(":su"), pokladna);
+    if (au != -1)
+        denik.bind(QStringLiteral(":au"), au);
+
+    long double pocMd = 0, pocDal = 0;
+    bool mameUcet = false;
+    int rAuAkt = 0;
+    auto pocatecniStav = [&] {
+        if (pocMd == 0 && pocDal == 0)
+            return;
+        vloz.bind(1, 0).bind(2, QVariant()).bind(3, QVariant()).bind(4, pokladna).bind(5, rAuAkt);
+        vloz.bind(6, double(pocMd)).bind(7, double(pocDal)).bind(8, QVariant()).bind(9, QVariant());
+        vloz.exec();
+        pocMd = 0;
+        pocDal = 0;
+    };
+
+    Krokovani krok(prubeh, pocetRadku(ucet));
+    while (denik.next()) {
+        if (!krok.dalsi())
+            return nullptr;
+        const int per = books::obdobi(denik.value(2).toInt(), denik.value(1).toInt());
+        if (per > obdobi.posledni())
+            continue;
+        const int rAu = denik.value(6).toInt();
+        if (!mameUcet) {
+            rAuAkt = rAu;
+            mameUcet = true;
+        } else if (rAu != rAuAkt) {
+            pocatecniStav();
+            rAuAkt = rAu;
+        }
+        if (per < obdobi.prvni()) {
+            pocMd += denik.value(7).toDouble();
+            pocDal += denik.value(8).toDouble();
+            continue;
+        }
+        vloz.bind(1, denik.value(1)).bind(2, denik.value(3)).bind(3, denik.value(4)).bind(4, denik.value(5));
+        vloz.bind(5, denik.value(6)).bind(6, denik.value(7)).bind(7, denik.value(8)).bind(8, denik.value(9));
+        vloz.bind(9, denik.value(0));
+        vloz.exec();
+    }
+    pocatecniStav();
+    tx.commit();
+    return tabulka;
+}
+
+} // namespace ledger::books

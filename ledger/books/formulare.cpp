@@ -1,0 +1,120 @@
+#include "ledger/books/formulare.h"
+
+#include "framework/core/globals.h"
+#include "framework/util/filtry.h"
+#include "platform/io/paths.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger::books {
+
+Firma otevrenaFirma()
+{
+    const auto &g = framework::globals();
+    Firma f;
+    if (g.AktivniFirma.isEmpty() || g.DirAktivniFirma.isEmpty())
+        return f;
+    f.slozkaUcet = io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Ucet")));
+    f.rok = 2000 + g.AktivniFirma.right(2).toInt();
+    if (db::Database::existsIn(f.slozkaUcet)) {
+        db::Database ucet(f.slozkaUcet);
+        const auto udaje = ctiFiremniUdaje(ucet);
+        if (udaje.ok())
+            f.hlavicka = QStringLiteral("%1  |  %2  |  %3").arg(udaje->Adr1).arg(f.rok).arg(g.AktivniFirma);
+    }
+    return f;
+}
+
+namespace {
+
+class FiltrCisel : public QObject {
+public:
+    FiltrCisel(QLineEdit *pole, int cislic) : QObject(pole), m_cislic(cislic) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->text().isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        QChar key = k->text().at(0);
+        framework::filtr_cislo(key, static_cast<QLineEdit *>(o)->text(), 2, m_cislic);
+        return key.isNull();
+    }
+
+private:
+    int m_cislic;
+};
+
+} // namespace
+
+QLineEdit *ciselnePole(QWidget *parent, const QString &name, int cislic)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(cislic);
+    e->installEventFilter(new FiltrCisel(e, cislic));
+    return e;
+}
+
+int mesic(const QLineEdit *pole)
+{
+    return pole->text().trimmed().toInt();
+}
+
+bool platnyMesic(const QLineEdit *pole)
+{
+    const int m = mesic(pole);
+    return m >= 1 && m <= 12;
+}
+
+PanelPrubehu::PanelPrubehu(QDialog *dialog, QWidget *panel) : m_panel(panel)
+{
+    auto *l = new QVBoxLayout(panel);
+    auto *t = new QLabel(QStringLiteral("Nahrávám údaje - čekejte prosím."), panel);
+    t->setObjectName(QStringLiteral("Label9"));
+    m_bar = new QProgressBar(panel);
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_prerusit = new QPushButton(QStringLiteral("Přerušit"), panel);
+    m_prerusit->setObjectName(QStringLiteral("BitBtn1"));
+    l->addWidget(t);
+    l->addWidget(m_bar);
+    l->addWidget(m_prerusit);
+    panel->hide();
+    QObject::connect(m_prerusit, &QPushButton::clicked, panel, [this] {
+        m_preruseno = true;
+        m_panel->hide();
+    });
+    Q_UNUSED(dialog);
+}
+
+void PanelPrubehu::zacni()
+{
+    m_preruseno = false;
+    m_bar->setValue(0);
+    m_panel->show();
+    m_panel->raise();
+}
+
+void PanelPrubehu::skonci()
+{
+    m_panel->hide();
+}
+
+bool PanelPrubehu::krok(qint64 pozice, qint64 celkem)
+{
+    m_bar->setMaximum(int(std::min<qint64>(celkem, INT_MAX)));
+    m_bar->setValue(int(std::min<qint64>(pozice, INT_MAX)));
+    QCoreApplication::processEvents();
+    return !m_preruseno;
+}
+
+} // namespace ledger::books

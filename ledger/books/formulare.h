@@ -1,0 +1,52 @@
+#pragma once
+// What the book, trial-balance and cash-book dialogs share: the open company, the digit-only
+// fields, and the progress panel with its "Přerušit" button.
+#include "ledger/journal/setup.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace ledger::books {
+
+// The company the ledger has open, as the prints need it.
+struct Firma {
+    QString slozkaUcet;
+    int rok = 0;
+    QString hlavicka; // "name  |  year  |  folder"
+};
+// From the framework's globals; empty slozkaUcet when no company is open.
+Firma otevrenaFirma();
+
+// Digits only, at most `cislic` of them (the minus sign refused), via the shared key filter.
+QLineEdit *ciselnePole(QWidget *parent, const QString &name, int cislic);
+
+// A month field's number, 0 when empty or not a number.
+int mesic(const QLineEdit *pole);
+bool platnyMesic(const QLineEdit *pole);
+
+// The progress panel: label, bar and the dialog's cancel button "Přerušit".
+class PanelPrubehu {
+public:
+    PanelPrubehu(QDialog *dialog, QWidget *panel);
+    QWidget *panel() const { return m_panel; }
+    QPushButton *prerusit() const { return m_prerusit; }
+    void zacni();     // clears the interrupt flag and shows the panel
+    void skonci();    // hides the panel
+    // A step of a journal scan; false once "Přerušit" was pressed.
+    bool krok(qint64 pozice, qint64 celkem);
+    bool preruseno() const { return m_preruseno; }
+
+private:
+    QWidget *m_panel;
+    QProgressBar *m_bar;
+    QPushButton *m_prerusit;
+    bool m_preruseno = false;
+};
+
+} // namespace ledger::books

@@ -1,0 +1,53 @@
+#include "ledger/books/register.h"
+
+#include "framework/core/guard.h"
+#include "framework/preview/tfskupiny.h"
+#include "ledger/app/windows.h"
+#include "ledger/books/tform189.h"
+#include "ledger/books/tform26.h"
+#include "platform/ui/modal.h"
+
+#include <QPointer>
+
+namespace ledger {
+
+namespace {
+
+// Created on first use and kept, like the other windows of the ledger.
+QPointer<books::TForm26> g_form26;
+QPointer<books::TForm189> g_form189;
+
+books::TForm26 *form26(QWidget *parent)
+{
+    if (!g_form26) {
+        g_form26 = new books::TForm26(parent);
+        framework::registerPrintForm(g_form26);
+    }
+    return g_form26;
+}
+
+books::TForm189 *form189(QWidget *parent)
+{
+    if (!g_form189) {
+        g_form189 = new books::TForm189(parent);
+        framework::registerPrintForm(g_form189);
+    }
+    return g_form189;
+}
+
+} // namespace
+
+void registerBookWindows()
+{
+    registerWindow(QStringLiteral("acObratovaPredvaha"), [](QWidget *parent) {
+        books::TForm26 *f = form26(parent);
+        f->ukazPredvahu();
+        ui::execDialog(*f);
+    });
+    registerOutputForms([](QWidget *parent) {
+        form26(parent);
+        form189(parent);
+    });
+}
+
+} // namespace ledger

@@ -1,0 +1,223 @@
+#include "ledger/books/behy.h"
+#include "ledger/books/tiskkniha.h"
+#include "ledger/books/tiskpokladna.h"
+#include "ledger/books/tiskpredvaha.h"
+
+#include "ledger/books/tests/denik.h"
+#include "platform/report/render.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace ledger::books;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+QStringList texty(const report::Document &doc)
+{
+    QStringList t;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const QString &s : doc.texts(p))
+            t << s.trimmed();
+    return t;
+}
+
+QString textPdf(const report::Document &doc)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sestava.pdf"));
+    EXPECT_TRUE(report::writePdf(doc, pdf).ok());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+ledger::FiremniUdaje firma()
+{
+    return {QStringLiteral("Zelená farma s.r.o."), QStringLiteral("Polní 3"), QStringLiteral("Kostelec 123 45"),
+            QStringLiteral("12345678"), {}};
+}
+
+ledger::RidUcet intervaly()
+{
+    ledger::RidUcet r;
+    r.naklady_od = 500;
+    r.naklady_do = 599;
+    r.vynosy_od = 600;
+    r.vynosy_do = 699;
+    return r;
+}
+
+report::Document kniha(books_test::Denik &d, int od, int do_, bool siroka = false)
+{
+    auto hk = vytvor_pracovni_soubor_hlavni_kniha(d.db(), {2024, od, do_});
+    VstupKnihy v{firma(), {2024, od, do_}, QString::number(od), QString::number(do_), intervaly(), hk->name(), siroka};
+    TiskKnihy t(d.db(), v);
+    hk.reset(); // the rows are in the report: the table may go
+    return t.report().layout();
+}
+
+class Kniha : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.ucet(321, 0, QStringLiteral("PAS"), QStringLiteral("Dodavatelé"));
+        d.ucet(501, 0, QStringLiteral("AKT"), QStringLiteral("Spotřeba materiálu"));
+        d.radek(0, 321, 0, 0, 100, 300)
+            .radek(2, 501, 0, 4, 100, 0, 11)
+            .radek(3, 602, 1, 0, 0, 150, 12)
+            .radek(5, 602, 1, 0, 0, 999, 13);
+    }
+    books_test::Denik d;
+};
+
+TEST_F(Kniha, PeriodTextsAndResultInThePdf)
+{
+    const report::Document doc = kniha(d, 1, 3);
+    const QString pdf = textPdf(doc).simplified();
+    for (const char *t : {"HLAVNÍ  KNIHA", "za účetní období leden - březen 2024", "Obrat za období 1 až 3 / 2024:",
+                          "Zúčtováno 1 - 3/2024", "REKAPITULACE  HOSPODÁŘSKÉHO  VÝSLEDKU", "Zůstatek účtu 501 k 31.3.2024:"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t).simplified())) << t << pdf.toStdString();
+    const QStringList t = texty(doc);
+    // Costs 100, revenues 150: result 50 in the turnover and state columns.
+    const int i = int(t.indexOf(QStringLiteral("Náklady celkem:")));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(t.mid(i, 14),
+              (QStringList{QStringLiteral("Náklady celkem:"), QStringLiteral("Výnosy celkem:"), QStringLiteral("HOSPODÁŘSKÝ"),
+                           QStringLiteral("VÝSLEDEK"), QStringLiteral("0.00"), QStringLiteral("100.00"),
+                           QStringLiteral("100.00"), QStringLiteral("0.00"), QStringLiteral("150.00"),
+                           QStringLiteral("150.00"), QStringLiteral("0.00"), QStringLiteral("50.00"),
+                           QStringLiteral("50.00"), QStringLiteral("Konec stránky: %1").arg(doc.pageCount())}));
+    // Summary and recapitulation each on a page of their own.
+    EXPECT_TRUE(doc.texts(doc.pageCount() - 2).join('|').contains(QStringLiteral("CELKOVÝ SOUČET:")));
+    EXPECT_FALSE(doc.texts(doc.pageCount() - 3).join('|').contains(QStringLiteral("CELKOVÝ SOUČET:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("200,00 MD")));
+    EXPECT_TRUE(t.contains(QStringLiteral("450,00 Dal")));
+}
+
+TEST_F(Kniha, OneMonthFebruaryAndTheLines)
+{
+    const QStringList t = texty(kniha(d, 2, 2));
+    for (const char *s : {"Obrat za období 2 / 2024:", "Zúčtováno v 2/2024", "Zůstatek účtu 501 / 0 k 29.2.2024:",
+                          "Obrat účtu 501 / 0 k 29.2.2024:", "501 / 000: Spotřeba materiálu", "Počáteční stav účtu 321 / 000 k 1.2.2024:",
+                          "321 / 000: Dodavatelé", "Stav k 29.2.2024",
+                          "Počáteční stav SU 321 k 1.2.2024:", "za účetní období únor 2024"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << t.join('|').toStdString();
+    // A passive opening state 100/300 lies on the credit side; Au 0 prints as dots; centre 4 as "-04".
+    const int i = int(t.indexOf(QStringLiteral("Počáteční stav účtu 321 / 000 k 1.2.2024:")));
+    EXPECT_EQ(t.mid(i + 1, 2), (QStringList{QStringLiteral("..."), QStringLiteral("200.00")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("...")));
+    const int r = int(t.indexOf(QStringLiteral("501")));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(t.mid(r, 3), (QStringList{QStringLiteral("501"), QStringLiteral("..."), QStringLiteral("-04")}));
+    // An account with an opening state only: turnover 0.00 and the placed opening as its balance.
+    const int z = int(t.indexOf(QStringLiteral("Obrat účtu 321 / 0 k 29.2.2024:")));
+    EXPECT_EQ(t.mid(z, 6), (QStringList{QStringLiteral("Obrat účtu 321 / 0 k 29.2.2024:"), QStringLiteral("0.00"),
+                                        QStringLiteral("0.00"), QStringLiteral("Zůstatek účtu 321 / 0 k 29.2.2024:"),
+                                        QStringLiteral("..."), QStringLiteral("200.00")}));
+}
+
+TEST_F(Kniha, ReverseAmountsGiveANegativeResult)
+{
+    books_test::Denik e;
+    e.radek(3, 501, 0, 0, 0, 100).radek(3, 602, 0, 0, 150, 0);
+    const QStringList t = texty(kniha(e, 3, 3, true));
+    EXPECT_EQ(t.mid(int(t.indexOf(QStringLiteral("VÝSLEDEK"))) + 8, 2),
+              (QStringList{QStringLiteral("-50.00"), QStringLiteral("-50.00")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("p ů v o d")));
+}
+
+struct Predvaha : testing::Test {
+    void SetUp() override
+    {
+        d.ucet(321, 0, QStringLiteral("PAS"), QStringLiteral("Dodavatelé"));
+        d.radek(0, 321, 0, 0, 50, 80)
+            .radek(2, 311, 1, 1, 10, 0)
+            .radek(2, 311, 1, 2, 20, 0)
+            .radek(3, 311, 2, 1, 5, 0)
+            .radek(4, 311, 2, 1, 7, 0);
+    }
+    QStringList tisk(bool siroka, bool strediskova, int od = 2, int do_ = 3)
+    {
+        VstupPredvahy v{firma(), {2024, od, do_, 1, 999, siroka, strediskova}, QString::number(od), QString::number(do_)};
+        TiskPredvahy t(d.db(), v, *sectiDenik(d.db()));
+        doc = t.report().layout();
+        return texty(doc);
+    }
+    books_test::Denik d;
+    report::Document doc;
+};
+
+TEST_F(Predvaha, CostCentreNarrow)
+{
+    const QStringList t = tisk(false, true);
+    for (const char *s : {"OBRATOVÁ  PŘEDVAHA  STŘEDISKOVÁ", "STAV K 1.2.2024", "OBRAT ZA 2 - 3/2024", "ZŮSTATEK K 31.3.2024",
+                          "SU 311", "SU 321", "CELKOVÝ", "REKAPITULACE  DLE  ÚČTOVÝCH  TŘÍD", "třída 9:", "MÁ  DÁTI"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << t.join('|').toStdString();
+    const QString vse = t.join('|');
+    // 311/1 on two centres: two centre lines and the analytic sum; 311/2 one centre line only.
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|1|...|...|10.00|...|10.00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|2|...|...|20.00|...|20.00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1||...|...|30.00|...|30.00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|2|1|...|...|5.00|...|5.00|..."));
+    EXPECT_THAT(vse.toStdString(), Not(HasSubstr("311|2||")));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("SU 321|||...|30.00|...|...|...|30.00"));
+    // Class 3 recap: opening credit 30 of the passive account, turnover and closing of 311.
+    EXPECT_THAT(vse.toStdString(), HasSubstr("třída 3:|0.00|30.00|35.00|0.00|35.00|30.00"));
+    EXPECT_TRUE(doc.texts(doc.pageCount() - 1).join('|').contains(QStringLiteral("REKAPITULACE")));
+    EXPECT_FALSE(doc.texts(doc.pageCount() - 1).join('|').contains(QStringLiteral("CELKOVÝ")));
+}
+
+TEST_F(Predvaha, CompanyWide)
+{
+    const QStringList t = tisk(true, false);
+    const QString vse = t.join('|');
+    for (const char *s : {"OBRATOVÁ  PŘEDVAHA  PODNIKOVÁ", "STAV K 1.1.2024", "OBRAT ZA 1 - 3/2024", "název účtu slovy",
+                          "CELKEM SU 311", "Součet za 321"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << t.join('|').toStdString();
+    // Wide: opening at 1 January, the turnover from January, the account's name in lower case.
+    EXPECT_THAT(vse.toStdString(), HasSubstr("Součet za 321|0||...|30.00|...|...|...|...|...|30.00|dodavatelé"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("CELKEM SU 311|||...|...|35.00|...|35.00|...|35.00|..."));
+    EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
+}
+
+TEST(Pokladna, OneMonthAndThreeMonths)
+{
+    books_test::Denik d;
+    d.radek(0, 211, 1, 0, 500, 0)
+        .radek(2, 211, 1, 0, 0, 120)
+        .radek(3, 211, 1, 0, 40, 0, 5)
+        .radek(3, 211, 1, 0, 0.0005, 10, 6)
+        .radek(1, 211, 2, 0, 0, 30, 7);
+    auto tisk = [&](int od, int do_) {
+        auto pk = vytvor_pracovni_soubor_pokladni_kniha(d.db(), {2024, od, do_}, 211, -1);
+        VstupPokladny v{firma(), {2024, od, do_}, QString::number(od), 211, pk->name()};
+        TiskPokladny t(d.db(), v);
+        return texty(t.report().layout());
+    };
+    const QStringList jeden = tisk(3, 3);
+    const QString vse = jeden.join('|');
+    EXPECT_TRUE(jeden.contains(QStringLiteral("POKLADNÍ  KNIHA  -  03 / 2024")));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("SÚ 211 / 001|SÚ 211 / 001|380.00|Stav k 1.3.2024:|1|3|3|15.3.2024|5"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("|40.00|...|420.00|"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("|...|10.00|410.00|"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("Obrat za měsíc 03/2024:|40.00|10.00|Zůstatek k 31.03.2024|410.00"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("SÚ 211 / 002|SÚ 211 / 002|-30.00|Stav k 1.3.2024:|<<<"));
+    EXPECT_THAT(vse.toStdString(), Not(HasSubstr("CELKOVÝ  OBRAT")));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("<<<  konec tisku >>>"));
+
+    const QString tri = tisk(1, 3).join('|');
+    EXPECT_THAT(tri.toStdString(), HasSubstr("POKLADNÍ  KNIHA  01 - 03 / 2024"));
+    EXPECT_THAT(tri.toStdString(), HasSubstr("Obrat za měsíc 02/2024:|...|120.00|Zůstatek k 29.02.2024|380.00"));
+    EXPECT_THAT(tri.toStdString(), HasSubstr("CELKOVÝ  OBRAT  01 - 03 / 2024 :|40.00|130.00"));
+    // Analytic 2 has no opening state: its balance starts at 0.
+    EXPECT_THAT(tri.toStdString(), HasSubstr("|...|30.00|-30.00|Obrat za měsíc 01/2024:"));
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Pieces the book, trial-balance and cash-book prints share.
+#include "ledger/journal/setup.h"
+#include "platform/report/report.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ledger::books {
+
+// Three digits with leading zeros, as accounts are printed.
+QString tri(int cislo);
+QString dve(int cislo);
+
+// An amount of exactly 0 prints as three dots and the given blanks, any other with 15 places and 2 decimals.
+QString tecky(long double castka, int mezer);
+// 15 places and 2 decimals, 0 included.
+QString castka(long double castka);
+
+// Closing date text of a run: days of the last month, "." the month field's text, "." year, ":".
+QString datumKonce(const QString &mesicDo, int rok);
+// "za účetní období březen 2024" or "za účetní období leden - březen 2024".
+QString obdobiNadpis(int od, int do_, int rok);
+
+// Title band: company on the left, heading and period in the middle, date, time and year on the right.
+void titulniPas(report::Report &r, double sirka, const FiremniUdaje &firma, const QString &nadpis,
+                const QString &obdobi, int rok);
+void patickaStranky(report::Report &r, double sirka, const QString &popis);
+
+// The rows of a statement plus one closing row whose field "Oddil" is 1: the group on "Oddil"
+// puts what follows the data onto a page of its own.
+report::RowSet radkySKoncem(db::Database &ucet, const QString &sql);
+bool jeKonec(const report::Context &ctx);
+
+// Shows the named items of a band and hides the others listed.
+void ukazPolozky(report::Band &band, const QStringList &ukazat, const QStringList &skryt);
+
+} // namespace ledger::books

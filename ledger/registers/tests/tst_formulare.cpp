@@ -1,0 +1,164 @@
+#include "ledger/app/stav.h"
+#include "ledger/registers/tform131.h"
+#include "ledger/registers/tform156.h"
+#include "ledger/registers/tform157.h"
+#include "ledger/registers/tform7.h"
+#include "ledger/registers/tform8.h"
+
+#include "framework/forms/tkledit.h"
+#include "framework/testing/boxes.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+#include "ucetfixture.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace ledger;
+
+namespace {
+struct Dialogy {
+    explicit Dialogy(std::function<int(QDialog &)> f) { m_old = ui::setDialogRunner(std::move(f)); }
+    ~Dialogy() { ui::setDialogRunner(m_old); }
+    ui::DialogRunner m_old;
+};
+} // namespace
+
+class Registry : public UcetTest {
+protected:
+    void SetUp() override
+    {
+        UcetTest::SetUp();
+        tree.startAs(QStringLiteral("Ucet"));
+        StavUcetnictvi &s = stav();
+        s.AktivniFirma = QStringLiteral("FIRMA24");
+        s.ucetni_rok = 2024;
+        s.cesta_ucet = tree.agenda(QStringLiteral("Ucet")) + QLatin1Char('/');
+        s.hlavicka_firmy = QStringLiteral("Pila  |  2024  |  FIRMA24");
+    }
+    void TearDown() override { stav() = StavUcetnictvi{}; }
+    QAction *akce(QWidget &w, const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); }
+};
+
+TEST_F(Registry, ChartAddShowsNewAccountEvenWhenFiltered)
+{
+    ucetOsnovy(211, 0, QStringLiteral("Pokladna"));
+    ucetOsnovy(311, 0, QStringLiteral("Odběratelé"));
+    TForm156 f;
+    f.otevri();
+    f.FormShow();
+    EXPECT_EQ(f.grid()->rowCount(), 2);
+    EXPECT_EQ(f.grid()->displayText(0, 5), QStringLiteral("..."));
+    f.findChild<QSpinBox *>(QStringLiteral("seOd"))->setValue(300);
+    f.Filtrovat();
+    EXPECT_EQ(f.grid()->rowCount(), 1);
+
+    Dialogy d([](QDialog &dlg) {
+        auto &u = static_cast<TForm157 &>(dlg);
+        u.findChild<framework::TklEdit *>(QStringLiteral("scSu"))->setText(QStringLiteral("0"));
+        EXPECT_FALSE(u.findChild<QPushButton *>(QStringLiteral("btUlozit"))->isEnabled());
+        u.findChild<framework::TklEdit *>(QStringLiteral("scSu"))->setText(QStringLiteral("221"));
+        u.findChild<framework::TklEdit *>(QStringLiteral("scAu"))->setText(QStringLiteral("5"));
+        u.findChild<framework::TklEdit *>(QStringLiteral("scNazev"))->setText(QStringLiteral("Banka"));
+        u.findChild<framework::TklEdit *>(QStringLiteral("scSt1"))->setText(QStringLiteral("9"));
+        u.findChild<framework::TklEdit *>(QStringLiteral("scSt2"))->setText(QStringLiteral("2"));
+        EXPECT_TRUE(u.findChild<QPushButton *>(QStringLiteral("btUlozit"))->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    f.acPridatExecute();
+    EXPECT_EQ(f.grid()->rowCount(), 3) << "the filter was reset";
+    const UcetOsnovy u = f.aktualniUcet();
+    EXPECT_EQ(u.su, 221);
+    EXPECT_EQ(u.au, 5);
+    EXPECT_EQ(u.st[0], 2);
+    EXPECT_EQ(u.st[1], 9);
+    EXPECT_EQ(u.st[2], -1);
+}
+
+TEST_F(Registry, ChartDeleteMovesToThePreviousRow)
+{
+    ucetOsnovy(211, 0, QStringLiteral("Pokladna"));
+    ucetOsnovy(221, 0, QStringLiteral("Banka"));
+    ucetOsnovy(311, 0, QStringLiteral("Odběratelé"));
+    TForm156 f;
+    f.otevri();
+    f.FormShow();
+    zt::Boxes boxes;
+    f.grid()->setCurrentRow(0);
+    boxes.no();
+    f.acSmazatExecute();
+    EXPECT_EQ(f.grid()->rowCount(), 3);
+    boxes.yes();
+    f.acSmazatExecute();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Smazat záznam?"));
+    EXPECT_EQ(f.aktualniUcet().su, 221) << "the new first row";
+    f.grid()->setCurrentRow(1);
+    boxes.yes();
+    f.acSmazatExecute();
+    EXPECT_EQ(f.aktualniUcet().su, 221);
+}
+
+TEST_F(Registry, ChartEditKeepsOwnPair)
+{
+    ucetOsnovy(311, 1, QStringLiteral("Odběratelé"), {5});
+    TForm156 f;
+    f.otevri();
+    f.FormShow();
+    Dialogy d([](QDialog &dlg) {
+        auto &u = static_cast<TForm157 &>(dlg);
+        u.kontrola();
+        EXPECT_TRUE(u.findChild<QPushButton *>(QStringLiteral("btUlozit"))->isEnabled());
+        EXPECT_EQ(u.findChild<framework::TklEdit *>(QStringLiteral("scSt1"))->text(), QStringLiteral("5"));
+        EXPECT_EQ(u.findChild<framework::TklEdit *>(QStringLiteral("scSt2"))->text(), QString());
+        u.findChild<framework::TklEdit *>(QStringLiteral("scNazev"))->setText(QStringLiteral("Odběratelé EU"));
+        return int(QDialog::Accepted);
+    });
+    f.acUpravitExecute();
+    EXPECT_EQ(f.aktualniUcet().nazev, QStringLiteral("Odběratelé EU"));
+    EXPECT_EQ(f.aktualniUcet().st[0], 5);
+}
+
+TEST_F(Registry, TextsComposeTheirKeyAndDisableActionsWhenEmpty)
+{
+    TForm8 f;
+    f.otevri();
+    f.FormShow();
+    for (const char *a : {"acUpravit", "acSmazat", "acTisk"})
+        EXPECT_FALSE(akce(f, a)->isEnabled()) << a;
+    Dialogy d([](QDialog &dlg) {
+        auto &t = static_cast<TForm131 &>(dlg);
+        t.casti[0]->setText(QStringLiteral("311"));
+        t.casti[1]->setText(QStringLiteral("5"));
+        t.casti[4]->setText(QStringLiteral("602"));
+        t.scText->setText(QStringLiteral("Tržba"));
+        return int(QDialog::Accepted);
+    });
+    f.acPridatExecute();
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT Ucty FROM Texty")).toString(), QStringLiteral("311**5*****602********"));
+    EXPECT_EQ(f.grid()->rowCount(), 1);
+    EXPECT_EQ(f.grid()->displayText(0, 2), QStringLiteral("**5"));
+    EXPECT_EQ(f.grid()->displayText(0, 3), QStringLiteral("**"));
+    EXPECT_TRUE(akce(f, "acUpravit")->isEnabled());
+}
+
+TEST_F(Registry, CostCentresAreDerivedAndRenamed)
+{
+    ucetOsnovy(501, 0, QStringLiteral("Spotřeba"), {5});
+    TForm7 f;
+    f.otevri();
+    f.FormShow();
+    ASSERT_EQ(f.grid()->rowCount(), 1);
+    EXPECT_EQ(f.grid()->value(0, QStringLiteral("Stred")).toInt(), 5);
+    Dialogy d([](QDialog &dlg) {
+        dlg.findChild<framework::TklEdit *>(QStringLiteral("scNazev"))->setText(QStringLiteral("Dílna"));
+        return int(QDialog::Accepted);
+    });
+    f.acUpravitExecute();
+    f.FormShow();
+    EXPECT_EQ(f.grid()->value(0, QStringLiteral("Text")).toString(), QStringLiteral("Dílna"));
+    zt::Boxes boxes;
+    f.acPridatExecute();
+    EXPECT_EQ(boxes.last(),
+              QStringLiteral("Středisko se přidá automaticky, pokud jeho nové číslo přiřadíte k účtovému rozvrhu nebo výkonu."));
+}

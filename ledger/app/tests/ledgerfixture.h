@@ -1,0 +1,43 @@
+#pragma once
+// A data tree the ledger can open: model charts in the templates folder, company data in Ucet,
+// the data version already current (so no upgrade runs).
+#include "framework/upgrade/update.h"
+#include "ledger/journal/setup.h"
+#include "platform/db/db.h"
+#include "platform/io/inifile.h"
+
+#include <QDir>
+
+namespace lt {
+
+inline void vzoroveOsnovy(const QString &sablony, bool hospodarska = true, bool prispevkova = true)
+{
+    db::Database t(sablony);
+    auto osnova = [&](const char *name) {
+        db::TableDef d;
+        d.name = QString::fromLatin1(name);
+        d.fields = {{QStringLiteral("Su"), db::FieldType::Short, 0, false},
+                    {QStringLiteral("Nazev"), db::FieldType::Alpha, 40, false}};
+        t.createTable(d, true);
+    };
+    if (hospodarska)
+        osnova("uc_Vzor_hos");
+    if (prispevkova)
+        osnova("uc_Vzor_pri");
+}
+
+// Company data in Ucet, or in the Firma folder of older versions.
+inline void firma(const QString &companyDir, const QString &adr1 = QStringLiteral("Pila Horní Dolní s.r.o."),
+                  const QString &slozka = QStringLiteral("Ucet"))
+{
+    const QString ucet = companyDir + QLatin1Char('/') + slozka;
+    QDir().mkpath(ucet);
+    db::Database d(ucet);
+    ledger::zaloz_firmu(d);
+    ledger::zapisFiremniUdaje(d, {adr1, QStringLiteral("Hlavní 1"), QStringLiteral("Dolní"), QStringLiteral("12345678"),
+                                  QStringLiteral("CZ12345678")});
+    io::IniFile(companyDir + QStringLiteral("/Data.ini"))
+        .writeInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), framework::TdmUpdate::AktualniVerze);
+}
+
+} // namespace lt

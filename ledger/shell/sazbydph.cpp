@@ -86,8 +86,11 @@ bool sazby_odpovidaji(framework::Hodnoty &hodnoty, int rok)
 {
     const SazbyDph zakonne = zakonne_sazby_dph(rok);
     for (int i = 0; i < 3; ++i) {
+        const QString text = hodnoty.cti(klic(i), QString());
+        if (text.trimmed().isEmpty())
+            continue; // missing: the legal rate is used
         double v = 0;
-        if (!precti(hodnoty.cti(klic(i), QStringLiteral("0")), v) || v != sazba(zakonne, i))
+        if (!precti(text, v) || v != sazba(zakonne, i))
             return false;
     }
     return true;

@@ -22,8 +22,8 @@ SazbyDph zakonne_sazby_dph(int rok);
 // so a damaged store never stops a company from opening.
 SazbyDph nacti_sazby_dph(framework::Hodnoty &hodnoty, int rok);
 
-// True when the stored rates are the year's legal ones (a missing value counts as 0,
-// an unreadable one never agrees).
+// True when the stored rates are the year's legal ones (a missing value is the legal one,
+// as when the rates are loaded; an unreadable one never agrees).
 bool sazby_odpovidaji(framework::Hodnoty &hodnoty, int rok);
 
 // Writes the legal rates with two decimals ("21,00").

@@ -250,5 +250,5 @@ TEST_F(HlavniOkno, RateThatIsNotANumberIsRefusedOnSave)
     f->akce(QStringLiteral("acZakladniParametry"))->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Sazba DPH musí být číslo od 0 do 100.")});
     EXPECT_EQ(hash(ucet() + QStringLiteral("/rid_ucet.idx")), pred);
-    EXPECT_EQ(framework::Hodnoty(ucet()).cti(QStringLiteral("dphs2"), QStringLiteral("nic")), QStringLiteral("12,00"));
+    EXPECT_EQ(framework::Hodnoty(ucet()).cti(QStringLiteral("dphs2"), QStringLiteral("nic")), QStringLiteral("nic"));
 }

@@ -89,3 +89,13 @@ TEST(SazbyDph, TypedRateMustBeAPercentage)
         EXPECT_EQ(platna_sazba(QString::fromUtf8(c.text)), c.ok);
     }
 }
+
+TEST_F(SazbyVeFirme, MissingRatesAreTheLegalOnesAndAskNothing)
+{
+    zt::Boxes boxes;
+    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2024));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(nacti_sazby_dph(hodnoty, 2024), (SazbyDph{21, 12, 0}));
+    hodnoty.zapis(QStringLiteral("dphs2"), QStringLiteral("15"));
+    EXPECT_FALSE(sazby_odpovidaji(hodnoty, 2024));
+}

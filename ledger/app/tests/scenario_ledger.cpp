@@ -1,0 +1,31 @@
+// The ledger's main form for scenario scripts, over a data root the ledger can open:
+// FIRMA24 with company data, ABC and X24 without, model charts in the templates folder.
+#include "framework/core/globals.h"
+#include "framework/scenario/registry.h"
+#include "framework/store/hodnoty.h"
+#include "ledger/app/tform1.h"
+#include "ledgerfixture.h"
+
+#include <QDir>
+
+namespace {
+QWidget *spust(bool spatneSazby)
+{
+    const framework::Globals &g = framework::globals();
+    lt::vzoroveOsnovy(g.DirSablony);
+    lt::firma(g.DirDataRoot + QStringLiteral("/FIRMA24"));
+    QDir().mkpath(g.DirDataRoot + QStringLiteral("/ABC/Ucet"));
+    QDir().mkpath(g.DirDataRoot + QStringLiteral("/X24/Ucet"));
+    if (spatneSazby) {
+        framework::Hodnoty h(g.DirDataRoot + QStringLiteral("/FIRMA24/Ucet"));
+        h.zaloz();
+        h.zapis(QStringLiteral("dphs1"), QStringLiteral("21"));
+        h.zapis(QStringLiteral("dphs2"), QStringLiteral("15"));
+        h.zapis(QStringLiteral("dphs3"), QStringLiteral("10"));
+    }
+    return new ledger::TForm1(framework::DirAplikace());
+}
+
+const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return spust(false); });
+const scenario::Registrar ledgerSazby("ledger_sazby", "Ucet", [] { return spust(true); });
+} // namespace

@@ -38,7 +38,7 @@ bool maPracovniTabulku(db::Database &d, const QString &prefix)
     return false;
 }
 
-TEST(Kniha, OpeningStatePerAccountAndRowsOfTheMonths)
+TEST(HlavniKnihaBeh, OpeningStatePerAccountAndRowsOfTheMonths)
 {
     books_test::Denik d;
     d.radek(0, 311, 1, 5, 1000, 0)     // opening state
@@ -68,7 +68,7 @@ TEST(Kniha, OpeningStatePerAccountAndRowsOfTheMonths)
     EXPECT_FALSE(d.db().tableExists(jmeno));
 }
 
-TEST(Kniha, CopiedRowKeepsTheJournalFields)
+TEST(HlavniKnihaBeh, CopiedRowKeepsTheJournalFields)
 {
     books_test::Denik d;
     d.radek(3, 311, 2, 4, 12.5, 0, 77);
@@ -81,7 +81,7 @@ TEST(Kniha, CopiedRowKeepsTheJournalFields)
     EXPECT_EQ(r[0].value("Text").toString(), QStringLiteral("řádek 77"));
 }
 
-TEST(Kniha, FirstMonthAfterLastCopiesNothing)
+TEST(HlavniKnihaBeh, FirstMonthAfterLastCopiesNothing)
 {
     books_test::Denik d;
     d.radek(1, 311, 0, 0, 10, 0).radek(3, 311, 0, 0, 5, 0).radek(4, 311, 0, 0, 7, 0);
@@ -89,7 +89,7 @@ TEST(Kniha, FirstMonthAfterLastCopiesNothing)
     EXPECT_EQ(radkyKnihy(d.db(), hk->name()), (std::vector<RadekHk>{{0, 311, 0, 0, 15, 0}}));
 }
 
-TEST(Behy, InterruptDropsTheWorkTable)
+TEST(KnihyBehy, InterruptDropsTheWorkTable)
 {
     books_test::Denik d;
     for (int i = 0; i < 60; ++i)
@@ -109,7 +109,7 @@ TEST(Behy, InterruptDropsTheWorkTable)
         EXPECT_FALSE(maPracovniTabulku(d.db(), QString::fromLatin1(p))) << p;
 }
 
-TEST(Stavy, PlacementByKind)
+TEST(KnihyStavy, PlacementByKind)
 {
     Osnova o;
     o.pridej(211, 0, QStringLiteral("AKT"), QStringLiteral("Pokladna"));
@@ -135,7 +135,7 @@ TEST(Stavy, PlacementByKind)
     EXPECT_EQ(obdobi_slovy(13), QStringLiteral("???"));
 }
 
-TEST(Predvaha, OverheadRowsOfTheMonthBeforeAndTheLastMonth)
+TEST(PredvahaBeh, OverheadRowsOfTheMonthBeforeAndTheLastMonth)
 {
     books_test::Denik d;
     d.radek(3, 501, 0, 1, 10, 0).radek(3, 501, 0, 1, 5, 0);
@@ -162,7 +162,7 @@ TEST(Predvaha, OverheadRowsOfTheMonthBeforeAndTheLastMonth)
     }
 }
 
-TEST(Predvaha, MonthZeroOverheadsPlayTheMonthBeforeJanuary)
+TEST(PredvahaBeh, MonthZeroOverheadsPlayTheMonthBeforeJanuary)
 {
     books_test::Denik d;
     d.rezie(0, 599, 0, 0, 7, 0);
@@ -174,7 +174,7 @@ TEST(Predvaha, MonthZeroOverheadsPlayTheMonthBeforeJanuary)
     EXPECT_DOUBLE_EQ(radky[1].md, -7);
 }
 
-TEST(Predvaha, SummedJournalMatchesGroupBy)
+TEST(PredvahaBeh, SummedJournalMatchesGroupBy)
 {
     books_test::Denik d;
     for (int i = 0; i < 200; ++i)
@@ -243,7 +243,7 @@ Osnova osnovaVzorku()
     return o;
 }
 
-TEST(Predvaha, CostCentreVariantLines)
+TEST(PredvahaBeh, CostCentreVariantLines)
 {
     const Osnova o = osnovaVzorku();
     SoucetPredvahy s(o, {2024, 4, 6, 1, 999, false, true});
@@ -274,7 +274,7 @@ TEST(Predvaha, CostCentreVariantLines)
     EXPECT_NEAR(double(c.pocatek.md), 100, 0.001);
 }
 
-TEST(Predvaha, CompanyVariantSkipsCentresAndZeroAnalytics)
+TEST(PredvahaBeh, CompanyVariantSkipsCentresAndZeroAnalytics)
 {
     const Osnova o = osnovaVzorku();
     SoucetPredvahy s(o, {2024, 4, 6, 1, 999, false, false});
@@ -289,7 +289,7 @@ TEST(Predvaha, CompanyVariantSkipsCentresAndZeroAnalytics)
     EXPECT_EQ(v.syntetiky[2].su, 518);
 }
 
-TEST(Predvaha, AccountRangeAndWideLayout)
+TEST(PredvahaBeh, AccountRangeAndWideLayout)
 {
     const Osnova o = osnovaVzorku();
     SoucetPredvahy uzka(o, {2024, 4, 6, 500, 599, false, false});
@@ -319,7 +319,7 @@ TEST(Predvaha, AccountRangeAndWideLayout)
     EXPECT_EQ(w.analytiky[1].nazev, QStringLiteral("odběratelé eu"));
 }
 
-TEST(Pokladna, OpeningRowPerAnalyticAndChosenAccount)
+TEST(PokladniKnihaBeh, OpeningRowPerAnalyticAndChosenAccount)
 {
     books_test::Denik d;
     d.radek(0, 211, 1, 0, 500, 0)

@@ -63,7 +63,7 @@ report::Document kniha(books_test::Denik &d, int od, int do_, bool siroka = fals
     return t.report().layout();
 }
 
-class Kniha : public testing::Test {
+class HlavniKnihaTisk : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ protected:
     books_test::Denik d;
 };
 
-TEST_F(Kniha, PeriodTextsAndResultInThePdf)
+TEST_F(HlavniKnihaTisk, PeriodTextsAndResultInThePdf)
 {
     const report::Document doc = kniha(d, 1, 3);
     const QString pdf = textPdf(doc).simplified();
@@ -101,7 +101,7 @@ TEST_F(Kniha, PeriodTextsAndResultInThePdf)
     EXPECT_TRUE(t.contains(QStringLiteral("450,00 Dal")));
 }
 
-TEST_F(Kniha, OneMonthFebruaryAndTheLines)
+TEST_F(HlavniKnihaTisk, OneMonthFebruaryAndTheLines)
 {
     const QStringList t = texty(kniha(d, 2, 2));
     for (const char *s : {"Obrat za období 2 / 2024:", "Zúčtováno v 2/2024", "Zůstatek účtu 501 / 0 k 29.2.2024:",
@@ -123,7 +123,7 @@ TEST_F(Kniha, OneMonthFebruaryAndTheLines)
                                         QStringLiteral("..."), QStringLiteral("200.00")}));
 }
 
-TEST_F(Kniha, ReverseAmountsGiveANegativeResult)
+TEST_F(HlavniKnihaTisk, ReverseAmountsGiveANegativeResult)
 {
     books_test::Denik e;
     e.radek(3, 501, 0, 0, 0, 100).radek(3, 602, 0, 0, 150, 0);
@@ -133,7 +133,7 @@ TEST_F(Kniha, ReverseAmountsGiveANegativeResult)
     EXPECT_TRUE(t.contains(QStringLiteral("p ů v o d")));
 }
 
-struct Predvaha : testing::Test {
+struct PredvahaTisk : testing::Test {
     void SetUp() override
     {
         d.ucet(321, 0, QStringLiteral("PAS"), QStringLiteral("Dodavatelé"));
@@ -154,7 +154,7 @@ struct Predvaha : testing::Test {
     report::Document doc;
 };
 
-TEST_F(Predvaha, CostCentreNarrow)
+TEST_F(PredvahaTisk, CostCentreNarrow)
 {
     const QStringList t = tisk(false, true);
     for (const char *s : {"OBRATOVÁ  PŘEDVAHA  STŘEDISKOVÁ", "STAV K 1.2.2024", "OBRAT ZA 2 - 3/2024", "ZŮSTATEK K 31.3.2024",
@@ -174,7 +174,7 @@ TEST_F(Predvaha, CostCentreNarrow)
     EXPECT_FALSE(doc.texts(doc.pageCount() - 1).join('|').contains(QStringLiteral("CELKOVÝ")));
 }
 
-TEST_F(Predvaha, CompanyWide)
+TEST_F(PredvahaTisk, CompanyWide)
 {
     const QStringList t = tisk(true, false);
     const QString vse = t.join('|');
@@ -187,7 +187,7 @@ TEST_F(Predvaha, CompanyWide)
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
 }
 
-TEST(Pokladna, OneMonthAndThreeMonths)
+TEST(PokladniKnihaTisk, OneMonthAndThreeMonths)
 {
     books_test::Denik d;
     d.radek(0, 211, 1, 0, 500, 0)

@@ -76,7 +76,7 @@ bool platnyMesic(const QLineEdit *pole)
     return m >= 1 && m <= 12;
 }
 
-PanelPrubehu::PanelPrubehu(QDialog *dialog, QWidget *panel) : m_panel(panel)
+PanelPrubehu::PanelPrubehu(QWidget *panel) : m_panel(panel)
 {
     auto *l = new QVBoxLayout(panel);
     auto *t = new QLabel(QStringLiteral("Nahrávám údaje - čekejte prosím."), panel);
@@ -93,7 +93,6 @@ PanelPrubehu::PanelPrubehu(QDialog *dialog, QWidget *panel) : m_panel(panel)
         m_preruseno = true;
         m_panel->hide();
     });
-    Q_UNUSED(dialog);
 }
 
 void PanelPrubehu::zacni()

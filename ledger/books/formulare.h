@@ -33,7 +33,7 @@ bool platnyMesic(const QLineEdit *pole);
 // The progress panel: label, bar and the dialog's cancel button "Přerušit".
 class PanelPrubehu {
 public:
-    PanelPrubehu(QDialog *dialog, QWidget *panel);
+    explicit PanelPrubehu(QWidget *panel);
     QWidget *panel() const { return m_panel; }
     QPushButton *prerusit() const { return m_prerusit; }
     void zacni();     // clears the interrupt flag and shows the panel

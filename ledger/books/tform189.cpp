@@ -50,7 +50,7 @@ TForm189::TForm189(QWidget *parent) : QDialog(parent)
     Panel2 = new QWidget(misto);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setAutoFillBackground(true);
-    m_prubeh = std::make_unique<PanelPrubehu>(this, Panel2);
+    m_prubeh = std::make_unique<PanelPrubehu>(Panel2);
     stoh->addWidget(Panel2);
     Panel2->hide();
 

@@ -94,7 +94,7 @@ TForm26::TForm26(QWidget *parent) : QDialog(parent)
     Panel2 = new QWidget(misto);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setAutoFillBackground(true);
-    m_prubeh = std::make_unique<PanelPrubehu>(this, Panel2);
+    m_prubeh = std::make_unique<PanelPrubehu>(Panel2);
     stoh->addWidget(Panel2);
     Panel2->hide();
 
@@ -137,10 +137,10 @@ void TForm26::showEvent(QShowEvent *e)
     const Firma f = otevrenaFirma();
     if (!f.hlavicka.isEmpty())
         setWindowTitle(f.hlavicka);
-    if (m_ukazano)
-        return;
-    m_ukazano = true;
-    framework::vzhled(this);
+    if (!m_ukazano) {
+        m_ukazano = true;
+        framework::vzhled(this);
+    }
     Edit1->setText(QString::number(io::Clock::today().month()));
     zmenaMesice(Edit1, Edit2, true);
 }

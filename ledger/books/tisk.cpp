@@ -3,7 +3,6 @@
 #include "framework/util/cisla.h"
 #include "framework/util/kalendar.h"
 #include "ledger/books/stavy.h"
-#include "platform/report/dbsource.h"
 
 namespace ledger::books {
 

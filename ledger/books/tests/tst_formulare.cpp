@@ -22,7 +22,7 @@ using namespace ledger::books;
 
 namespace {
 
-class Formulare : public testing::Test {
+class KnihyFormulare : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -81,7 +81,7 @@ private:
     report::Report::PreviewHandler m_stary;
 };
 
-TEST_F(Formulare, BookAndTrialBalanceFromTheirPanels)
+TEST_F(KnihyFormulare, BookAndTrialBalanceFromTheirPanels)
 {
     TForm26 f;
     f.show();
@@ -134,7 +134,7 @@ TEST_F(Formulare, BookAndTrialBalanceFromTheirPanels)
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
-TEST_F(Formulare, InterruptPrintsNothingAndLeavesNoTable)
+TEST_F(KnihyFormulare, InterruptPrintsNothingAndLeavesNoTable)
 {
     for (int v : {1, 5}) {
         SCOPED_TRACE(v);
@@ -149,7 +149,7 @@ TEST_F(Formulare, InterruptPrintsNothingAndLeavesNoTable)
     }
 }
 
-TEST_F(Formulare, CashBook)
+TEST_F(KnihyFormulare, CashBook)
 {
     TForm189 f;
     f.show();

@@ -6,7 +6,6 @@
 #include "ledger/journal/tabledefs.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace ledger::books {
 
@@ -157,24 +156,65 @@ struct Klic {
     }
 };
 
-struct HashKlice {
-    size_t operator()(const Klic &k) const
-    {
-        quint64 h = quint64(quint16(k.su)) << 48 | quint64(quint16(k.au)) << 32 | quint64(quint16(k.st)) << 16;
-        h ^= quint64(k.rok) * 0x9E3779B97F4A7C15ull + quint64(k.mesic);
-        return size_t(h ^ (h >> 29));
-    }
-};
-
 struct Soucet {
     long double md = 0, dal = 0;
+};
+
+// Open addressing over packed keys: the node map's cache misses were a third of the run.
+class SouctyUctu {
+public:
+    SouctyUctu() { m_sloty.assign(1 << 16, -1); }
+
+    Soucet &operator[](const Klic &k)
+    {
+        const quint64 a = quint64(quint32(k.su)) << 32 | quint32(k.au);
+        const quint64 b = quint64(quint32(k.st)) << 32 | quint32(k.rok * 100 + k.mesic);
+        size_t i = rozptyl(a, b) & (m_sloty.size() - 1);
+        while (m_sloty[i] >= 0) {
+            Polozka &p = m_polozky[size_t(m_sloty[i])];
+            if (p.a == a && p.b == b && p.klic == k)
+                return p.soucet;
+            i = (i + 1) & (m_sloty.size() - 1);
+        }
+        m_sloty[i] = int(m_polozky.size());
+        m_polozky.push_back({a, b, k, {}});
+        if (m_polozky.size() * 2 > m_sloty.size())
+            zvetsi();
+        return m_polozky.back().soucet;
+    }
+
+    struct Polozka {
+        quint64 a, b;
+        Klic klic;
+        Soucet soucet;
+    };
+    std::vector<Polozka> &polozky() { return m_polozky; }
+
+private:
+    static size_t rozptyl(quint64 a, quint64 b)
+    {
+        quint64 h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        return size_t(h ^ (h >> 31));
+    }
+    void zvetsi()
+    {
+        m_sloty.assign(m_sloty.size() * 2, -1);
+        for (size_t n = 0; n < m_polozky.size(); ++n) {
+            size_t i = rozptyl(m_polozky[n].a, m_polozky[n].b) & (m_sloty.size() - 1);
+            while (m_sloty[i] >= 0)
+                i = (i + 1) & (m_sloty.size() - 1);
+            m_sloty[i] = int(n);
+        }
+    }
+    std::vector<int> m_sloty;
+    std::vector<Polozka> m_polozky;
 };
 
 } // namespace
 
 std::optional<std::vector<RadekPredvahy>> sectiDenik(db::Database &ucet, const Prubeh &prubeh)
 {
-    std::unordered_map<Klic, Soucet, HashKlice> soucty;
+    SouctyUctu soucty;
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Kcs_MD, Kcs_Dal FROM %1")
             .arg(tabulkaUctovano()));
@@ -187,12 +227,13 @@ std::optional<std::vector<RadekPredvahy>> sectiDenik(db::Database &ucet, const P
         s.md += denik.value(5).toDouble();
         s.dal += denik.value(6).toDouble();
     }
-    std::vector<std::pair<Klic, Soucet>> serazene(soucty.begin(), soucty.end());
-    std::sort(serazene.begin(), serazene.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    auto &serazene = soucty.polozky();
+    std::sort(serazene.begin(), serazene.end(), [](const auto &a, const auto &b) { return a.klic < b.klic; });
     std::vector<RadekPredvahy> radky;
     radky.reserve(serazene.size());
-    for (const auto &[k, s] : serazene)
-        radky.push_back({k.rok, k.mesic, k.su, k.au, k.st, double(s.md), double(s.dal), {}});
+    for (const auto &p : serazene)
+        radky.push_back({p.klic.rok, p.klic.mesic, p.klic.su, p.klic.au, p.klic.st, double(p.soucet.md),
+                         double(p.soucet.dal), {}});
     return radky;
 }
 

@@ -1,4 +1,5 @@
 #include "ledger/app/tform1.h"
+#include "ledger/books/register.h"
 #include "ledger/posting/register.h"
 
 #include "framework/core/program.h"
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     ledger::registerPostingWindows();
+    ledger::registerBookWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"),
                                  [] { return std::make_unique<ledger::TForm1>(); });
 }

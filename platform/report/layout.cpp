@@ -117,6 +117,11 @@ bool Layouter::place(Band &band, bool inColumn, bool canBreak, double x0)
         band.before()(ctx);
     if (ctx.hidden())
         return false;
+    // A child asked to start a page does so once its hook has let it print.
+    if (band.type() == BandType::Child && band.startsNewPage() && !atBodyTop()) {
+        breakPage();
+        ctx.m_page = m_pageNo;
+    }
     const double h = band.height();
     if (canBreak && m_y + h > m_limit + kEps && !atBodyTop()) {
         if (inColumn)
@@ -186,6 +191,7 @@ void Layouter::emitItems(const Band &band, const Context &ctx, double x0, double
         p.penWidth = it.penWidth;
         p.wordWrap = it.wordWrap;
         p.image = it.image;
+        p.color = it.color;
         if (it.kind == ItemKind::Text)
             p.text = textOf(it, ctx);
         page.items.push_back(std::move(p));

@@ -9,7 +9,8 @@ namespace report {
 
 namespace {
 const quint32 kMagic = 0x5A525047; // "ZRPG"
-const quint32 kVersion = 1;
+// 1: before text colours; still read.
+const quint32 kVersion = 2;
 
 QDataStream &operator<<(QDataStream &s, const Font &f)
 {
@@ -57,7 +58,7 @@ io::Status Document::save(const QString &path) const
         s << p.size << qint32(p.items.size());
         for (const PageItem &it : p.items)
             s << qint32(it.kind) << it.rect << it.text << it.font << qint32(it.align) << qint32(it.frame)
-              << it.penWidth << it.wordWrap << qint32(it.image);
+              << it.penWidth << it.wordWrap << qint32(it.image) << quint32(it.color.rgba());
     }
     if (s.status() != QDataStream::Ok || !f.commit()) {
         qWarning() << "saved pages: write failed" << path;
@@ -78,7 +79,7 @@ io::Result<Document> Document::load(const QString &path)
     s.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0, version = 0;
     s >> magic >> version;
-    if (magic != kMagic || version != kVersion)
+    if (magic != kMagic || version < 1 || version > kVersion)
         return io::Result<Document>::failure(bad);
     Document d;
     qint32 source = 0, nImages = 0, nPages = 0;
@@ -102,6 +103,11 @@ io::Result<Document> Document::load(const QString &path)
         for (PageItem &it : p.items) {
             qint32 kind = 0, align = 0, frame = 0, image = -1;
             s >> kind >> it.rect >> it.text >> it.font >> align >> frame >> it.penWidth >> it.wordWrap >> image;
+            if (version >= 2) {
+                quint32 rgba = 0;
+                s >> rgba;
+                it.color = QColor::fromRgba(rgba);
+            }
             if (kind < 0 || kind > int(ItemKind::Picture) || image >= nImages)
                 return io::Result<Document>::failure(bad);
             it.kind = ItemKind(kind);

@@ -3,6 +3,7 @@
 // Everything is in millimetres from the page's top-left corner; fonts in points.
 #include "platform/io/result.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -36,6 +37,7 @@ struct PageItem {
     double penWidth = 0.2; // mm
     bool wordWrap = false;
     int image = -1;  // index into Document::images
+    QColor color{Qt::black}; // of a text
 };
 
 struct Page {

@@ -113,7 +113,7 @@ void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontC
                 const FontCache::Entry &e = fonts.entry(it.font, k);
                 if (p.font() != e.font)
                     p.setFont(e.font);
-                p.setPen(Qt::black);
+                p.setPen(it.color);
                 if (it.wordWrap || it.text.contains(QLatin1Char('\n')))
                     p.drawText(r, it.align | Qt::TextWordWrap, it.text);
                 else

@@ -177,6 +177,12 @@ void Context::setText(const QString &item, const QString &text) const
         it->text = text;
 }
 
+void Context::setColor(const QString &item, const QColor &color) const
+{
+    if (Item *it = m_band->item(item))
+        it->color = color;
+}
+
 int Context::groupPage(int level) const
 {
     if (!m_groupStart || level < 0 || level >= int(m_groupStart->size()) || (*m_groupStart)[level] == 0)

@@ -47,6 +47,7 @@ struct Item {
     bool visible = true;
     bool wordWrap = false;
     int image = -1;           // index into Report::images()
+    QColor color{Qt::black};  // of the text
 
     Item &named(const QString &n) { name = n; return *this; }
     Item &masked(const QString &m) { mask = m; return *this; }
@@ -63,6 +64,7 @@ struct Item {
     Item &wrapped(bool b = true) { wordWrap = b; return *this; }
     Item &after(const QString &s) { suffix = s; return *this; }
     Item &hidden() { visible = false; return *this; }
+    Item &colored(const QColor &c) { color = c; return *this; }
 };
 
 enum class BandType { Title, PageHeader, ColumnHeader, GroupHeader, Detail, Child, GroupFooter, Summary, PageFooter };
@@ -96,7 +98,7 @@ public:
     Band &beforePrint(std::function<void(Context &)> fn) { m_before = std::move(fn); return *this; }
     // Runs after the band has been placed.
     Band &afterPrint(std::function<void(Context &)> fn) { m_after = std::move(fn); return *this; }
-    // Group header: each group starts a new page; summary: starts on a new page.
+    // Group header: each group starts a new page; summary and child: start on a new page.
     Band &newPage(bool b = true) { m_newPage = b; return *this; }
     bool startsNewPage() const { return m_newPage; }
     // A band printed right after this one, on the same terms.
@@ -218,6 +220,8 @@ public:
     bool hidden() const { return m_hidden; }
     // Sets the text of the band's item of that name (kept for later prints, as a label's caption).
     void setText(const QString &item, const QString &text) const;
+    // Sets the text colour of the band's item of that name, kept like the text.
+    void setColor(const QString &item, const QColor &color) const;
     Item *item(const QString &name) const { return m_band->item(name); }
 
     int page() const { return m_page; }

@@ -5,6 +5,8 @@
 #include "platform/report/report.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -160,4 +162,164 @@ TEST(Layout, ItemsFollowTheirBandAndBandsOverflowToTheNextPage)
     EXPECT_EQ(doc.texts(0), QStringList({QStringLiteral("H"), QStringLiteral("1"), QStringLiteral("child")}));
     EXPECT_EQ(doc.pages[0].items[1].rect, QRectF(13, 34, 20, 5));
     EXPECT_EQ(doc.pages[0].items[2].rect, QRectF(10, 110, 20, 5));
+}
+
+TEST(Layout, ChildBandStartsOnANewPage)
+{
+    // Rows 1..n, a summary and its child asked to start a page; the child's hook may hide it.
+    struct Case {
+        const char *name;
+        int rows;
+        double summaryHeight; // 0: an empty summary
+        bool summaryNewPage;
+        bool showChild;
+        int pages;
+        int childPage;   // 0: not printed
+        int summaryPage; // 0: nothing to see
+    };
+    const Case cases[] = {
+        {"after the rows", 3, 10, false, true, 2, 2, 1},
+        {"after a summary on its own page", 3, 10, true, true, 3, 3, 2},
+        {"hidden child leaves no blank page", 3, 10, true, false, 2, 0, 2},
+        {"nothing above it on the page", 0, 0, false, true, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ListSource src({QStringLiteral("N")});
+        for (int i = 1; i <= c.rows; ++i)
+            src.add({i});
+        Report rep;
+        rep.pageHeader(10).text(0, 0, 20, 5, QStringLiteral("H"));
+        rep.detail(5).field(0, 0, 20, 5, QStringLiteral("N"));
+        Band &sum = rep.summary(c.summaryHeight).newPage(c.summaryNewPage);
+        if (c.summaryHeight > 0)
+            sum.text(0, 0, 50, 5, QStringLiteral("SOUČET"));
+        int hookPage = 0;
+        Band &child = sum.child(20).newPage();
+        child.system(0, 0, 50, 5, System::Page, QStringLiteral("Strana "));
+        const bool show = c.showChild;
+        child.beforePrint([show](Context &ctx) {
+            if (!show)
+                ctx.hide();
+        });
+        child.afterPrint([&hookPage](Context &ctx) { hookPage = ctx.page(); });
+        rep.pageFooter(6).system(0, 0, 40, 5, System::Page, QStringLiteral("Konec stránky: "));
+        rep.setData(src);
+        const Document d = rep.layout();
+        ASSERT_EQ(d.pageCount(), c.pages);
+        EXPECT_EQ(hookPage, c.childPage);
+        EXPECT_EQ(pageWith(d, QStringLiteral("SOUČET")), c.summaryPage);
+        if (c.childPage) {
+            // The child opens its page right under the page header, and every page keeps its footer.
+            const QString childText = QStringLiteral("Strana %1").arg(c.childPage);
+            EXPECT_EQ(d.texts(c.childPage - 1), QStringList({QStringLiteral("H"), childText,
+                                                             QStringLiteral("Konec stránky: %1").arg(c.childPage)}));
+            EXPECT_EQ(d.pages[size_t(c.childPage - 1)].items[1].rect.top(), 20);
+        } else {
+            EXPECT_FALSE(d.allText().contains(QStringLiteral("Strana")));
+        }
+    }
+    // A detail's child: each row's child on a page of its own.
+    ListSource src({QStringLiteral("N")});
+    src.add({1});
+    src.add({2});
+    Report rep;
+    Band &det = rep.detail(5);
+    det.field(0, 0, 20, 5, QStringLiteral("N"));
+    det.child(5).newPage().expr(0, 0, 20, 5, [](const Context &c) { return c.value(QStringLiteral("N")).toString() + 'c'; });
+    rep.setData(src);
+    const Document d = rep.layout();
+    ASSERT_EQ(d.pageCount(), 3);
+    EXPECT_EQ(d.texts(0), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(d.texts(1), QStringList({QStringLiteral("1c"), QStringLiteral("2")}));
+    EXPECT_EQ(d.texts(2), QStringList{QStringLiteral("2c")});
+}
+
+namespace {
+
+// Pixels of a clearly red shade inside the rectangle (mm) of an image drawn at k pixels per mm.
+int redPixels(const QImage &img, const QRectF &mm, double k)
+{
+    int n = 0;
+    const QRect r = QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+    return n;
+}
+
+int darkPixels(const QImage &img, const QRectF &mm, double k)
+{
+    int n = 0;
+    const QRect r = QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k).toAlignedRect() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += img.pixelColor(x, y).lightness() < 100;
+    return n;
+}
+
+} // namespace
+
+TEST(Layout, TextColourReachesThePagesThePaintingAndThePdf)
+{
+    // A hook prints negative amounts red; fixed texts stay black unless coloured.
+    ListSource src({QStringLiteral("Kc")});
+    src.add({-50});
+    src.add({50});
+    Report rep;
+    rep.title(10).text(0, 0, 60, 8, QStringLiteral("MODRÝ NADPIS")).colored(Qt::blue).sized(14);
+    Band &det = rep.detail(10);
+    det.field(0, 0, 60, 8, QStringLiteral("Kc")).named(QStringLiteral("Kc")).sized(14).bold();
+    det.beforePrint([](Context &c) {
+        c.setColor(QStringLiteral("Kc"), c.value(QStringLiteral("Kc")).toInt() < 0 ? QColor(Qt::red) : QColor(Qt::black));
+    });
+    rep.setData(src);
+    const Document d = rep.layout();
+    ASSERT_EQ(d.pageCount(), 1);
+    const std::vector<PageItem> &items = d.pages[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].color, QColor(Qt::blue));
+    EXPECT_EQ(items[1].text, QStringLiteral("-50"));
+    EXPECT_EQ(items[1].color, QColor(Qt::red));
+    EXPECT_EQ(items[2].color, QColor(Qt::black));
+
+    // The preview and the printer draw through the same painting as this image.
+    const double k = 8;
+    QImage img(QSizeF(210 * k, 297 * k).toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        renderPage(p, d, 0, k);
+    }
+    EXPECT_GT(redPixels(img, items[1].rect, k), 20);
+    EXPECT_EQ(redPixels(img, items[2].rect, k), 0);
+    EXPECT_GT(darkPixels(img, items[2].rect, k), 20);
+
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("barvy.pdf"));
+    ASSERT_TRUE(writePdf(d, pdf).ok());
+    QProcess proc;
+    proc.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("203.2"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                          pdf, dir.filePath(QStringLiteral("barvy"))});
+    ASSERT_TRUE(proc.waitForFinished(30000));
+    QImage page(dir.filePath(QStringLiteral("barvy.png")));
+    ASSERT_FALSE(page.isNull());
+    const double kp = page.width() / 210.0;
+    EXPECT_GT(redPixels(page, items[1].rect, kp), 20);
+    EXPECT_EQ(redPixels(page, items[2].rect, kp), 0);
+    EXPECT_GT(darkPixels(page, items[2].rect, kp), 20);
+    int blue = 0;
+    const QRect r = QRectF(items[0].rect.x() * kp, items[0].rect.y() * kp, items[0].rect.width() * kp,
+                           items[0].rect.height() * kp).toAlignedRect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            blue += c.blue() > 150 && c.red() < 110 && c.green() < 110;
+        }
+    EXPECT_GT(blue, 20);
 }

@@ -1,5 +1,6 @@
 #include "platform/report/pagemodel.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,6 +24,7 @@ TEST(SavedPages, ReopenIntoTheSamePages)
         t.text = QStringLiteral("Strana %1 – Žluťoučký kůň").arg(i + 1);
         t.font.bold = true;
         t.frame = FrameTop | FrameBottom;
+        t.color = i == 1 ? QColor(Qt::red) : QColor(Qt::black);
         p.items.push_back(t);
         PageItem pic;
         pic.kind = ItemKind::Picture;
@@ -44,6 +46,8 @@ TEST(SavedPages, ReopenIntoTheSamePages)
     EXPECT_EQ(t.rect, QRectF(10, 12.5, 80, 5));
     EXPECT_TRUE(t.font.bold);
     EXPECT_EQ(t.frame, FrameTop | FrameBottom);
+    EXPECT_EQ(t.color, QColor(Qt::red));
+    EXPECT_EQ(back->pages[0].items[0].color, QColor(Qt::black));
     EXPECT_EQ(back->pages[0].size, QSizeF(210, 305));
     EXPECT_EQ(back->images.at(0).pixelColor(1, 1), QColor(Qt::red));
 }
@@ -60,4 +64,34 @@ TEST(SavedPages, ForeignOrDamagedFileIsRefused)
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));
     EXPECT_FALSE(Document::load(dir.filePath(QStringLiteral("missing"))).ok());
+}
+
+TEST(SavedPages, FilesWrittenBeforeTextColoursStillOpen)
+{
+    // The first layout of the file: no colour after each item, texts print black.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stara"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QDataStream s(&f);
+    s.setVersion(QDataStream::Qt_6_4);
+    s << quint32(0x5A525047) << quint32(1) << QStringLiteral("deník") << qint32(0) << qint32(0) << qint32(2);
+    for (int page = 0; page < 2; ++page) {
+        s << QSizeF(210, 297) << qint32(2);
+        for (int i = 0; i < 2; ++i)
+            s << qint32(ItemKind::Text) << QRectF(10, 10 + 5 * i, 50, 5) << QStringLiteral("%1/%2").arg(page).arg(i)
+              << QStringLiteral("DejaVu Sans") << 8.0 << (i == 1) << false << false << qint32(Qt::AlignRight)
+              << qint32(FrameNone) << 0.2 << false << qint32(-1);
+    }
+    f.close();
+    const auto back = Document::load(path);
+    ASSERT_TRUE(back.ok()) << back.error().toStdString();
+    EXPECT_EQ(back->title, QStringLiteral("deník"));
+    ASSERT_EQ(back->pageCount(), 2);
+    EXPECT_EQ(back->texts(1), QStringList({QStringLiteral("1/0"), QStringLiteral("1/1")}));
+    const PageItem &t = back->pages[1].items[1];
+    EXPECT_EQ(t.rect, QRectF(10, 15, 50, 5));
+    EXPECT_TRUE(t.font.bold);
+    EXPECT_EQ(t.align, int(Qt::AlignRight));
+    EXPECT_EQ(t.color, QColor(Qt::black));
 }

@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/store/hodnoty.h"
 #include "framework/upgrade/update.h"
+#include "ledger/journal/firmy.h"
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/sazbydph.h"
@@ -10,43 +11,17 @@
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace ledger {
 
 namespace {
-bool cislice(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool konciDvemaCislicemi(const QString &nazev)
-{
-    return nazev.size() > 2 && cislice(nazev.at(nazev.size() - 1)) && cislice(nazev.at(nazev.size() - 2));
-}
-
 // The characters a new company folder may hold: letters with Czech diacritics, digits and a few signs.
 bool povolenyZnak(QChar c)
 {
     static const QString znaky = QStringLiteral(
         "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
     return znaky.contains(c);
-}
-
-bool maSetup(const QString &slozka)
-{
-    const QString dir = io::resolvePath(slozka);
-    if (!QFileInfo(dir).isDir() || !db::Database::existsIn(dir))
-        return false;
-    return db::Database(dir).tableExists(tabulkaSetup());
-}
-
-bool maTabulku(const QString &slozka, const QString &tabulka)
-{
-    const QString dir = io::resolvePath(slozka);
-    return QFileInfo(dir).isDir() && db::Database::existsIn(dir) && db::Database(dir).tableExists(tabulka);
 }
 
 QString sLomitkem(const QString &cesta)
@@ -88,7 +63,7 @@ StavUcetnictvi &stav()
 
 bool platny_nazev_firmy(const QString &nazev)
 {
-    if (nazev.size() < 3 || !konciDvemaCislicemi(nazev) || nazev.trimmed() != nazev)
+    if (nazev.size() < 3 || !jeNazevFirmy(nazev) || nazev.trimmed() != nazev)
         return false;
     for (QChar c : nazev)
         if (!povolenyZnak(c))
@@ -116,22 +91,6 @@ QString cas_souboru(const QDateTime &cas)
 {
     return cas.toString(QStringLiteral("d.M.yyyy")) + QStringLiteral(" v ") + cas.toString(QStringLiteral("H.mm"))
         + QStringLiteral(" hod.");
-}
-
-QStringList nacti_firmy(const QString &dataRoot)
-{
-    QStringList firmy;
-    const QDir root(dataRoot);
-    const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &name : entries) {
-        QCoreApplication::processEvents();
-        if (!konciDvemaCislicemi(name))
-            continue;
-        const QString dir = root.filePath(name);
-        if (maSetup(io::joinPath(dir, QStringLiteral("Firma"))) || maSetup(io::joinPath(dir, QStringLiteral("Ucet"))))
-            firmy << name.toUpper();
-    }
-    return firmy;
 }
 
 QStringList chybejici_vzorove_osnovy(const QString &dirSablony)
@@ -203,7 +162,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
     s.cesta_faktury = sLomitkem(io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Faktury"))));
 
     prevezmiStarouFirmu(g.DirAktivniFirma);
-    if (!maSetup(ucetDir))
+    if (!maTabulku(ucetDir, tabulkaSetup()))
         chyba(QStringLiteral("Ve složce firmy %1 chybí údaje o firmě (Ucet\\Setup.db).").arg(firma));
     db::Database ucet(ucetDir);
     const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);

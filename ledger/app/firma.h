@@ -18,10 +18,6 @@ QString sestav_hlavicku(const QString &adr1, int rok, const QString &firma);
 // "d.M.yyyy v h.mm hod." of a file time.
 QString cas_souboru(const QDateTime &cas);
 
-// Company folders of the data root in upper case: names longer than two characters ending in two
-// digits that hold Firma/Setup or Ucet/Setup.
-QStringList nacti_firmy(const QString &dataRoot);
-
 // The model charts missing from the templates folder, as full file paths.
 QStringList chybejici_vzorove_osnovy(const QString &dirSablony);
 QString zprava_chybi_osnova(const QString &soubor);

@@ -10,6 +10,7 @@
 #include "ledger/app/firma.h"
 #include "ledger/app/stav.h"
 #include "ledger/app/windows.h"
+#include "ledger/journal/firmy.h"
 #include "ledger/registers/seznamy.h"
 #include "ledger/registers/tform15.h"
 #include "ledger/registers/tform156.h"
@@ -62,7 +63,7 @@ QFrame *panel(QWidget *parent, const char *name)
 bool maTabulkuUcet(const QString &tabulka)
 {
     const StavUcetnictvi &s = stav();
-    return s.maFirmu() && db::Database::existsIn(s.slozkaUcet()) && db::Database(s.slozkaUcet()).tableExists(tabulka);
+    return s.maFirmu() && maTabulku(s.slozkaUcet(), tabulka);
 }
 } // namespace
 
@@ -367,7 +368,7 @@ void TForm1::SpeedButton33Click()
     ComboBox1->clear();
     SpeedButton33->setEnabled(false);
     SpeedButton34->setEnabled(false);
-    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
+    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot, SkryteSlozky::Vynechat);
     firmy.sort();
     ComboBox1->addItems(firmy);
     ComboBox1->setCurrentIndex(int(firmy.indexOf(framework::globals().AktivniFirma)));

@@ -4,6 +4,7 @@
 #include "framework/core/guard.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/vzhled.h"
+#include "ledger/journal/firmy.h"
 #include "service/company/prepnuti.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void TForm150::nacti_firmy()
 {
     m_plneni = true;
     m_firmy->clear();
-    m_firmy->addItems(service::nacti_firmy(framework::globals().DirDataRoot));
+    m_firmy->addItems(ledger::nacti_firmy(framework::globals().DirDataRoot, ledger::SkryteSlozky::Zahrnout));
     m_firmy->setCurrentIndex(-1);
     m_plneni = false;
 }

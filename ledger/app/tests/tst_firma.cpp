@@ -4,6 +4,7 @@
 #include "framework/store/hodnoty.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "ledger/journal/firmy.h"
 #include "ledgerfixture.h"
 #include "platform/io/inifile.h"
 
@@ -42,7 +43,7 @@ TEST(Firma, CompanyListHoldsOnlyCompanyFolders)
     lt::firma(tree.dataRoot() + QStringLiteral("/ABC"));
     tree.addCompany(QStringLiteral("X24"));
     lt::firma(tree.addCompany(QStringLiteral("old23")), QStringLiteral("Stará"), QStringLiteral("Firma"));
-    QStringList firmy = nacti_firmy(tree.dataRoot());
+    QStringList firmy = nacti_firmy(tree.dataRoot(), SkryteSlozky::Vynechat);
     firmy.sort();
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("OLD23")}));
 }

@@ -1,6 +1,7 @@
 #include "framework/core/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "ledger/journal/firmy.h"
 #include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(Prepnuti, ListsCompanyFoldersInUpperCase)
 {
-    QStringList firmy = service::nacti_firmy(tree.dataRoot());
+    QStringList firmy = ledger::nacti_firmy(tree.dataRoot(), ledger::SkryteSlozky::Zahrnout);
     firmy.sort();
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA19"), QStringLiteral("FIRMA24"), QStringLiteral("STARA 18")}));
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Which folders of the data root are companies: the lists the company choosers show.
+#include <QString>
+#include <QStringList>
+
+namespace ledger {
+
+// A company folder's name: longer than two characters, the last two the digits 0 to 9 of the year.
+bool jeNazevFirmy(const QString &nazev);
+
+// True when the folder holds the table; a missing folder or database holds none.
+bool maTabulku(const QString &slozka, const QString &tabulka);
+
+// True when the company folder holds its company data in Firma (the older place) or in Ucet.
+bool maFiremniData(const QString &companyDir);
+
+// Folders whose names begin with a dot are hidden on this system but not where the data
+// may come from; the callers differ in whether they show them.
+enum class SkryteSlozky { Vynechat, Zahrnout };
+
+// Company folders of the data root in upper case, in the order the file system lists them:
+// names longer than two characters ending in two digits, holding company data.
+QStringList nacti_firmy(const QString &dataRoot, SkryteSlozky skryte);
+
+} // namespace ledger

@@ -9,14 +9,6 @@
 
 namespace framework {
 
-namespace {
-QColor &rememberedColor()
-{
-    static QColor c;
-    return c;
-}
-} // namespace
-
 TklComboBox::TklComboBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -35,8 +27,7 @@ void TklComboBox::focusInEvent(QFocusEvent *event)
 {
     if (!m_entered && event->reason() != Qt::PopupFocusReason) {
         m_entered = true;
-        rememberedColor() = detail::background(this);
-        detail::paintBackground(this, m_colorEnter);
+        detail::paintEntered(this, m_colorEnter, detail::rememberedColor<TklComboBox>());
     }
     QComboBox::focusInEvent(event);
 }
@@ -45,22 +36,19 @@ void TklComboBox::focusOutEvent(QFocusEvent *event)
 {
     if (m_entered && detail::enterReason(event->reason())) {
         m_entered = false;
-        if (rememberedColor().isValid())
-            detail::paintBackground(this, rememberedColor());
+        detail::paintLeft(this, detail::rememberedColor<TklComboBox>());
     }
     QComboBox::focusOutEvent(event);
 }
 
 void TklComboBox::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool plain = detail::plainKey(event->modifiers());
     const bool listClosed = !view() || !view()->isVisible();
-    const bool enterMoves = m_switchAmong == saEnter || m_switchAmong == saBoth;
-    const bool arrowsMove = m_switchAmong == saUpDown || m_switchAmong == saBoth;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (enterMoves && plain) {
+        if (detail::enterMoves(m_switchAmong) && plain) {
             QWidget::focusNextPrevChild(true);
             event->accept();
             return;
@@ -72,7 +60,7 @@ void TklComboBox::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Down:
     case Qt::Key_Up:
-        if (arrowsMove && plain && listClosed) {
+        if (detail::arrowsMove(m_switchAmong) && plain && listClosed) {
             QWidget::focusNextPrevChild(event->key() == Qt::Key_Down);
             event->accept();
             return;

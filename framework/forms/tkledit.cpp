@@ -31,15 +31,34 @@ bool enterReason(Qt::FocusReason reason)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-} // namespace detail
-
-namespace {
-QColor &rememberedColor()
+void paintEntered(QWidget *w, const QColor &colorEnter, QColor &remembered)
 {
-    static QColor c;
-    return c;
+    remembered = background(w);
+    paintBackground(w, colorEnter);
 }
-} // namespace
+
+void paintLeft(QWidget *w, const QColor &remembered)
+{
+    if (remembered.isValid())
+        paintBackground(w, remembered);
+}
+
+bool enterMoves(TSwitchAmong s)
+{
+    return s == saEnter || s == saBoth;
+}
+
+bool arrowsMove(TSwitchAmong s)
+{
+    return s == saUpDown || s == saBoth;
+}
+
+bool plainKey(Qt::KeyboardModifiers m)
+{
+    return !(m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace detail
 
 TklEdit::TklEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -61,8 +80,7 @@ void TklEdit::focusInEvent(QFocusEvent *event)
 {
     if (!m_entered && (detail::enterReason(event->reason()) || event->reason() == Qt::ActiveWindowFocusReason)) {
         m_entered = true;
-        rememberedColor() = detail::background(this);
-        detail::paintBackground(this, m_colorEnter);
+        detail::paintEntered(this, m_colorEnter, detail::rememberedColor<TklEdit>());
     }
     QLineEdit::focusInEvent(event);
     if (m_entered && m_autoSelect)
@@ -88,8 +106,7 @@ void TklEdit::focusOutEvent(QFocusEvent *event)
 
 bool TklEdit::leave()
 {
-    if (rememberedColor().isValid())
-        detail::paintBackground(this, rememberedColor());
+    detail::paintLeft(this, detail::rememberedColor<TklEdit>());
     const edit::ExitCheck check = edit::checkOnExit(m_editType, text(), io::Clock::now());
     if (check.text != text())
         setText(check.text);
@@ -100,12 +117,10 @@ bool TklEdit::leave()
 
 void TklEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool enterMoves = m_switchAmong == saEnter || m_switchAmong == saBoth;
-    const bool arrowsMove = m_switchAmong == saUpDown || m_switchAmong == saBoth;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (enterMoves) {
+        if (detail::enterMoves(m_switchAmong)) {
             QWidget::focusNextPrevChild(true);
             event->accept();
             return;
@@ -114,7 +129,7 @@ void TklEdit::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Down:
     case Qt::Key_Up:
-        if (arrowsMove) {
+        if (detail::arrowsMove(m_switchAmong)) {
             QWidget::focusNextPrevChild(event->key() == Qt::Key_Down);
             event->accept();
             return;

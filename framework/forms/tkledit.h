@@ -60,6 +60,21 @@ namespace detail {
 QColor background(const QWidget *w);
 void paintBackground(QWidget *w, const QColor &c);
 bool enterReason(Qt::FocusReason reason);
+
+// The background a box had before the focus colour: one remembered colour per kind of box.
+template <class Box>
+QColor &rememberedColor()
+{
+    static QColor c;
+    return c;
+}
+void paintEntered(QWidget *w, const QColor &colorEnter, QColor &remembered);
+void paintLeft(QWidget *w, const QColor &remembered);
+
+// Which keys move the focus for a SwitchAmong setting.
+bool enterMoves(TSwitchAmong s);
+bool arrowsMove(TSwitchAmong s);
+bool plainKey(Qt::KeyboardModifiers m); // no Shift, Ctrl or Alt
 } // namespace detail
 
 } // namespace framework

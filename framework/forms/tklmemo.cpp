@@ -10,14 +10,6 @@
 
 namespace framework {
 
-namespace {
-QColor &rememberedColor()
-{
-    static QColor c;
-    return c;
-}
-} // namespace
-
 TklMemo::TklMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -51,8 +43,7 @@ void TklMemo::focusInEvent(QFocusEvent *event)
 {
     if (!m_entered && event->reason() != Qt::PopupFocusReason) {
         m_entered = true;
-        rememberedColor() = detail::background(this);
-        detail::paintBackground(this, m_colorEnter);
+        detail::paintEntered(this, m_colorEnter, detail::rememberedColor<TklMemo>());
         m_radek = -1;
     }
     m_pressedKey = 0;
@@ -63,8 +54,7 @@ void TklMemo::focusOutEvent(QFocusEvent *event)
 {
     if (m_entered && detail::enterReason(event->reason())) {
         m_entered = false;
-        if (rememberedColor().isValid())
-            detail::paintBackground(this, rememberedColor());
+        detail::paintLeft(this, detail::rememberedColor<TklMemo>());
         m_radek = -1;
     }
     QPlainTextEdit::focusOutEvent(event);
@@ -85,14 +75,12 @@ void TklMemo::keyReleaseEvent(QKeyEvent *event)
     const bool mine = !event->isAutoRepeat() && key == m_pressedKey;
     if (mine)
         m_pressedKey = 0;
-    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    const bool enterMoves = m_switchAmong == saEnter || m_switchAmong == saBoth;
-    const bool arrowsMove = m_switchAmong == saUpDown || m_switchAmong == saBoth;
-    if (mine && (key == Qt::Key_Return || key == Qt::Key_Enter) && enterMoves) {
+    if (mine && (key == Qt::Key_Return || key == Qt::Key_Enter) && detail::enterMoves(m_switchAmong)) {
         QWidget::focusNextPrevChild(true);
         return;
     }
-    if (mine && (key == Qt::Key_Up || key == Qt::Key_Down) && arrowsMove && plain && caretLine() == m_radek) {
+    if (mine && (key == Qt::Key_Up || key == Qt::Key_Down) && detail::arrowsMove(m_switchAmong)
+        && detail::plainKey(event->modifiers()) && caretLine() == m_radek) {
         QWidget::focusNextPrevChild(key == Qt::Key_Down);
         return;
     }

@@ -1,12 +1,10 @@
 #include "ledger/registers/tform131.h"
 
 #include "framework/forms/tkledit.h"
+#include "ledger/registers/okno.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ledger {
@@ -26,10 +24,6 @@ TForm131::TForm131(QWidget *parent)
     scText = new framework::TklEdit(this);
     scText->setObjectName(QStringLiteral("scText"));
     scText->setMaxLength(40);
-    auto *ulozit = new QPushButton(QStringLiteral("Uložit"), this);
-    ulozit->setObjectName(QStringLiteral("btUlozit"));
-    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
-    storno->setObjectName(QStringLiteral("btStorno"));
 
     auto *grid = new QGridLayout;
     const char *const hlavicky[4] = {"SU", "AU", "Stř", "Výkon"};
@@ -44,20 +38,8 @@ TForm131::TForm131(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("po zadání kombinace hodnot"), this));
     layout->addLayout(grid);
     layout->addWidget(scText);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ulozit);
-    tlacitka->addWidget(storno);
-    layout->addLayout(tlacitka);
-
-    auto *acUlozit = new QAction(QStringLiteral("Uložit"), this);
-    acUlozit->setObjectName(QStringLiteral("acUlozit"));
-    acUlozit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F2),
-                            QKeySequence(Qt::CTRL | Qt::Key_Return)});
-    addAction(acUlozit);
-    connect(acUlozit, &QAction::triggered, this, &QDialog::accept);
-    connect(ulozit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F2),
+                                               QKeySequence(Qt::CTRL | Qt::Key_Return)}));
 }
 
 void TForm131::load(const QString &ucty, const QString &text)

@@ -2,11 +2,12 @@
 
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
-#include "framework/forms/kresleni.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
+#include "ledger/registers/okno.h"
 #include "ledger/registers/tform157.h"
 #include "ledger/registers/tisky.h"
 #include "platform/ui/datagrid.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,12 +45,7 @@ TForm156::TForm156(QWidget *parent)
     setObjectName(QStringLiteral("Form156"));
     setWindowTitle(QStringLiteral("Účtový rozvrh"));
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(&m_model);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
+    DBGrid1 = mrizkaRegistru(this, &m_model);
 
     cbTrideni = new QComboBox(this);
     cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
@@ -66,30 +61,18 @@ TForm156::TForm156(QWidget *parent)
     edNazev = new framework::TklEdit(this);
     edNazev->setObjectName(QStringLiteral("edNazev"));
 
-    auto akce = [this](QAction *&a, const char *name, const QString &text) {
-        a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        addAction(a);
-    };
-    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
-    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
-    akce(acVybrat, "acVybrat", QStringLiteral("Vybrat"));
-    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
-    akce(acNahled, "acNahled", QStringLiteral("Náhled"));
-    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
-    akce(acFiltrovat, "acFiltrovat", QStringLiteral("Filtrovat"));
-    akce(acVse, "acVse", QStringLiteral("Vše"));
-    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
-    acFiltrovat->setShortcut(QKeySequence(Qt::Key_F3));
+    acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"));
+    acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
+    acVybrat = framework::pridejAkci(this, QStringLiteral("acVybrat"), QStringLiteral("Vybrat"));
+    acUpravit = framework::pridejAkci(this, QStringLiteral("acUpravit"), QStringLiteral("Upravit"));
+    acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
+    acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    acFiltrovat = framework::pridejAkci(this, QStringLiteral("acFiltrovat"), QStringLiteral("Filtrovat"), Qt::Key_F3);
+    acVse = framework::pridejAkci(this, QStringLiteral("acVse"), QStringLiteral("Vše"));
 
     auto *horni = new QHBoxLayout;
-    for (QAction *a : {acPridat, acSmazat, acVybrat, acUpravit, acNahled}) {
-        auto *b = new QPushButton(a->text(), this);
-        b->setObjectName(QStringLiteral("bt") + a->objectName().mid(2));
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        horni->addWidget(b);
-    }
+    for (QAction *a : {acPridat, acSmazat, acVybrat, acUpravit, acNahled})
+        horni->addWidget(framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2)));
     horni->addStretch();
     auto *filtr = new QVBoxLayout;
     filtr->addWidget(new QLabel(QStringLiteral("Třídění"), this));
@@ -103,11 +86,8 @@ TForm156::TForm156(QWidget *parent)
     filtr->addLayout(odDo);
     filtr->addWidget(new QLabel(QStringLiteral("Název"), this));
     filtr->addWidget(edNazev);
-    for (QAction *a : {acFiltrovat, acVse}) {
-        auto *b = new QPushButton(a->text(), this);
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        filtr->addWidget(b);
-    }
+    for (QAction *a : {acFiltrovat, acVse})
+        filtr->addWidget(framework::tlacitkoAkce(a, this));
     filtr->addStretch();
     auto *stred = new QHBoxLayout;
     stred->addWidget(DBGrid1, 1);
@@ -301,12 +281,8 @@ void TForm156::acSmazatExecute()
 
 void TForm156::acNahledExecute()
 {
-    if (!m_db)
-        return;
-    const int r = DBGrid1->currentRow();
-    tiskniOsnovu(*m_db, sestav_dotaz(filtr()), stav().ucetni_rok);
-    DBGrid1->setCurrentRow(r);
-    DBGrid1->setFocus();
+    if (m_db)
+        tiskniZMrizky(DBGrid1, [this] { tiskniOsnovu(*m_db, sestav_dotaz(filtr()), stav().ucetni_rok); });
 }
 
 void TForm156::DBGrid1DblClick()
@@ -319,12 +295,9 @@ void TForm156::DBGrid1DblClick()
 
 bool TForm156::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid1DblClick();
-            return true;
-        }
+    if (watched == DBGrid1 && jeEnter(event)) {
+        DBGrid1DblClick();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

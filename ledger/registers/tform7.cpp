@@ -1,11 +1,12 @@
 #include "ledger/registers/tform7.h"
 
 #include "framework/core/guard.h"
-#include "framework/forms/kresleni.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
+#include "ledger/registers/okno.h"
 #include "ledger/registers/strediska.h"
 #include "ledger/registers/tfstrdet.h"
 #include "ledger/registers/tisky.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,34 +26,20 @@ TForm7::TForm7(QWidget *parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Střediska"));
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(&m_model);
-    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
-    DBGrid1->installEventFilter(this);
+    DBGrid1 = mrizkaRegistru(this, &m_model);
     DBGrid1->setColumns({sloupec(QStringLiteral("Stred"), QStringLiteral("Středisko"), 70, true),
                          sloupec(QStringLiteral("Text"), QStringLiteral("Název"), 200),
                          sloupec(QStringLiteral("Poc_osn"), QStringLiteral("Počet osnov"), 90, true),
                          sloupec(QStringLiteral("Poc_vyk"), QStringLiteral("Počet výkonů"), 90, true)});
 
-    auto akce = [this](QAction *&a, const char *name, const QString &text) {
-        a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        addAction(a);
-    };
-    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
-    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
-    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
-    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
-    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"));
+    acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
+    acUpravit = framework::pridejAkci(this, QStringLiteral("acUpravit"), QStringLiteral("Upravit"));
+    acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
 
     auto *horni = new QHBoxLayout;
-    for (QAction *a : {acPridat, acSmazat, acUpravit}) {
-        auto *b = new QPushButton(a->text(), this);
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        horni->addWidget(b);
-    }
+    for (QAction *a : {acPridat, acSmazat, acUpravit})
+        horni->addWidget(framework::tlacitkoAkce(a, this));
     auto *tisk = new QPushButton(QStringLiteral("Tisk"), this);
     tisk->setObjectName(QStringLiteral("Button2"));
     horni->addWidget(tisk);
@@ -149,22 +135,15 @@ void TForm7::acUpravitExecute()
 
 void TForm7::Button2Click()
 {
-    if (!m_db)
-        return;
-    const int r = DBGrid1->currentRow();
-    tiskniStrediska(*m_db, stav().ucetni_rok);
-    DBGrid1->setCurrentRow(r);
-    DBGrid1->setFocus();
+    if (m_db)
+        tiskniZMrizky(DBGrid1, [this] { tiskniStrediska(*m_db, stav().ucetni_rok); });
 }
 
 bool TForm7::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            acUpravit->trigger();
-            return true;
-        }
+    if (watched == DBGrid1 && jeEnter(event)) {
+        acUpravit->trigger();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,10 +2,11 @@
 
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
-#include "framework/forms/kresleni.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
+#include "ledger/registers/okno.h"
 #include "ledger/registers/texty.h"
 #include "ledger/registers/tform131.h"
 #include "ledger/registers/tisky.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,38 +36,22 @@ TForm8::TForm8(QWidget *parent)
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Předsazované texty"));
 
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(&m_model);
-    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
-    DBGrid1->installEventFilter(this);
+    DBGrid1 = mrizkaRegistru(this, &m_model);
     const char *const titulky[8] = {"MD SU", "MD AU", "MD stř.", "MD Výkon", "Dal SU", "Dal AU", "Dal stř.", "Dal výkon"};
     std::vector<ui::GridColumn> sloupce{sloupec(QStringLiteral("Text"), QStringLiteral("Text"), 220)};
     for (int i = 0; i < 8; ++i)
         sloupce.push_back(sloupec(castiPole()[i], QString::fromUtf8(titulky[i]), 60));
     DBGrid1->setColumns(sloupce);
 
-    auto akce = [this](QAction *&a, const char *name, const QString &text) {
-        a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        addAction(a);
-    };
-    akce(acTisk, "acTisk", QStringLiteral("Tisk"));
-    akce(acPridat, "acPridat", QStringLiteral("Přidat"));
-    akce(acUpravit, "acUpravit", QStringLiteral("Upravit"));
-    akce(acSmazat, "acSmazat", QStringLiteral("Smazat"));
-    akce(acZpet, "acZpet", QStringLiteral("Zpět"));
-    acPridat->setShortcut(QKeySequence(Qt::Key_Insert));
-    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    acTisk = framework::pridejAkci(this, QStringLiteral("acTisk"), QStringLiteral("Tisk"));
+    acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"), Qt::Key_Insert);
+    acUpravit = framework::pridejAkci(this, QStringLiteral("acUpravit"), QStringLiteral("Upravit"));
+    acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
+    acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
 
     auto *horni = new QHBoxLayout;
-    for (QAction *a : {acTisk, acPridat, acUpravit, acSmazat, acZpet}) {
-        auto *b = new QPushButton(a->text(), this);
-        connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        horni->addWidget(b);
-    }
+    for (QAction *a : {acTisk, acPridat, acUpravit, acSmazat, acZpet})
+        horni->addWidget(framework::tlacitkoAkce(a, this));
     horni->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(horni);
@@ -195,22 +179,15 @@ void TForm8::acSmazatExecute()
 
 void TForm8::acTiskExecute()
 {
-    if (!m_db)
-        return;
-    const int r = DBGrid1->currentRow();
-    tiskniTexty(*m_db, stav().ucetni_rok);
-    DBGrid1->setCurrentRow(r);
-    DBGrid1->setFocus();
+    if (m_db)
+        tiskniZMrizky(DBGrid1, [this] { tiskniTexty(*m_db, stav().ucetni_rok); });
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && acUpravit->isEnabled()) {
-            acUpravit->trigger();
-            return true;
-        }
+    if (watched == DBGrid1 && jeEnter(event) && acUpravit->isEnabled()) {
+        acUpravit->trigger();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

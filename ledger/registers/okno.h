@@ -1,0 +1,32 @@
+#pragma once
+// Pieces the register windows share: the list grid, printing from it, the detail dialogs' button row.
+#include <QKeySequence>
+#include <QList>
+
+#include <functional>
+
+class QDialog;
+class QEvent;
+class QHBoxLayout;
+class QStandardItemModel;
+class QWidget;
+
+namespace ui {
+class DataGrid;
+}
+
+namespace ledger {
+
+// DBGrid1 of a register window: read-only rows of the model painted the suite's way; the window
+// filters its keys (Enter edits).
+ui::DataGrid *mrizkaRegistru(QWidget *okno, QStandardItemModel *model);
+bool jeEnter(const QEvent *event); // a key press of Return or Enter
+
+// Runs the print, then puts the grid back on the row it was on, with the focus.
+void tiskniZMrizky(ui::DataGrid *grid, const std::function<void()> &tisk);
+
+// Buttons "Uložit" (btUlozit) and "Storno" (btStorno) to the right; they and the action acUlozit
+// with the shortcuts given accept or reject the dialog.
+QHBoxLayout *radekUlozitStorno(QDialog *okno, const QList<QKeySequence> &zkratky);
+
+} // namespace ledger

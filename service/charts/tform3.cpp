@@ -3,6 +3,7 @@
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
 #include "platform/ui/modal.h"
 #include "service/charts/osnova.h"
@@ -24,12 +25,8 @@ TForm3::TForm3(QWidget *parent)
 
     m_start = new QPushButton(QStringLiteral("Start"), this);
     m_start->setObjectName(QStringLiteral("Button1"));
-    m_zpet = new QAction(QStringLiteral("Zpět"), this);
-    m_zpet->setObjectName(QStringLiteral("acZpet"));
-    m_zpet->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(m_zpet);
-    auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    zpet->setObjectName(QStringLiteral("btZpet"));
+    m_zpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    auto *zpet = framework::tlacitkoAkce(m_zpet, this, QStringLiteral("btZpet"));
 
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(m_start);
@@ -40,7 +37,6 @@ TForm3::TForm3(QWidget *parent)
     layout->addLayout(tlacitka);
 
     connect(m_start, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(zpet, &QPushButton::clicked, m_zpet, &QAction::trigger);
     connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/journal/firmy.h"
@@ -28,12 +29,8 @@ TForm150::TForm150(QWidget *parent)
     m_firmy->setMaxVisibleItems(30);
     m_firmy->setMinimumWidth(200);
 
-    m_zpet = new QAction(QStringLiteral("Zpět"), this);
-    m_zpet->setObjectName(QStringLiteral("acZpet"));
-    m_zpet->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(m_zpet);
-    auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    zpet->setObjectName(QStringLiteral("btZpet"));
+    m_zpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    auto *zpet = framework::tlacitkoAkce(m_zpet, this, QStringLiteral("btZpet"));
     zpet->setAutoDefault(false);
 
     auto *radek = new QHBoxLayout;
@@ -47,7 +44,6 @@ TForm150::TForm150(QWidget *parent)
     layout->addLayout(tlacitka);
 
     connect(m_firmy, &QComboBox::activated, this, [this](int i) { scFirmyChange(i); });
-    connect(zpet, &QPushButton::clicked, m_zpet, &QAction::trigger);
     connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/globals.h"
 #include "framework/core/guard.h"
+#include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
 #include "platform/ui/modal.h"
@@ -20,11 +21,8 @@ namespace service {
 namespace {
 QPushButton *tlacitko(QAction *action, QWidget *parent, const QString &name)
 {
-    auto *b = new QPushButton(action->text(), parent);
-    b->setObjectName(name);
+    QPushButton *b = framework::tlacitkoAkce(action, parent, name);
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, b, [b, action] { b->setEnabled(action->isEnabled()); });
     return b;
 }
 } // namespace
@@ -50,14 +48,8 @@ TForm2::TForm2(QWidget *parent)
     m_chyby->setReadOnly(true);
     m_chyby->setStyleSheet(QStringLiteral("QPlainTextEdit { color: red; }"));
 
-    m_storno = new QAction(QStringLiteral("Storno"), this);
-    m_storno->setObjectName(QStringLiteral("acStorno"));
-    m_storno->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_ulozit = new QAction(QStringLiteral("Uložit"), this);
-    m_ulozit->setObjectName(QStringLiteral("acUlozit"));
-    m_ulozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addAction(m_storno);
-    addAction(m_ulozit);
+    m_storno = framework::pridejAkci(this, QStringLiteral("acStorno"), QStringLiteral("Storno"), Qt::Key_Escape);
+    m_ulozit = framework::pridejAkci(this, QStringLiteral("acUlozit"), QStringLiteral("Uložit"), Qt::CTRL | Qt::Key_S);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Název 1"), m_adr1);

@@ -61,32 +61,21 @@ void patickaStranky(report::Report &r, double sirka, const QString &popis)
     r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, popis).right();
 }
 
-report::RowSet radkySKoncem(db::Database &ucet, const QString &sql)
+report::RowSet radky(db::Database &ucet, const QString &sql)
 {
     db::Query q = ucet.query(sql);
     QStringList pole;
     for (int i = 0; i < q.columnCount(); ++i)
         pole << q.columnName(i);
-    report::ListSource zdroj(pole + QStringList{QStringLiteral("Oddil")});
+    report::ListSource zdroj(pole);
     QVariantList hodnoty;
     while (q.next()) {
         hodnoty.clear();
         for (int i = 0; i < pole.size(); ++i)
             hodnoty << q.value(i);
-        hodnoty << 0;
         zdroj.add(hodnoty);
     }
-    QVariantList konec;
-    for (int i = 0; i < pole.size(); ++i)
-        konec << QVariant();
-    konec << 1;
-    zdroj.add(konec);
     return report::RowSet::read(zdroj);
-}
-
-bool jeKonec(const report::Context &ctx)
-{
-    return ctx.value(QStringLiteral("Oddil")).toInt() == 1;
 }
 
 void ukazPolozky(report::Band &band, const QStringList &ukazat, const QStringList &skryt)

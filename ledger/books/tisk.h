@@ -27,10 +27,8 @@ void titulniPas(report::Report &r, double sirka, const FiremniUdaje &firma, cons
                 const QString &obdobi, int rok);
 void patickaStranky(report::Report &r, double sirka, const QString &popis);
 
-// The rows of a statement plus one closing row whose field "Oddil" is 1: the group on "Oddil"
-// puts what follows the data onto a page of its own.
-report::RowSet radkySKoncem(db::Database &ucet, const QString &sql);
-bool jeKonec(const report::Context &ctx);
+// The rows of a statement, read whole: the tables may go once the report has them.
+report::RowSet radky(db::Database &ucet, const QString &sql);
 
 // Shows the named items of a band and hides the others listed.
 void ukazPolozky(report::Band &band, const QStringList &ukazat, const QStringList &skryt);

@@ -4,11 +4,19 @@
 #include "ledger/books/tisk.h"
 #include "platform/report/mask.h"
 
+#include <cmath>
+
 namespace ledger::books {
 
 namespace {
 
 constexpr int kMezer = 4; // "...    "
+
+// A loss prints red; a result that prints as 0.00 is no loss.
+QColor barvaVysledku(long double vysledek)
+{
+    return std::round(vysledek * 100) < 0 ? QColor(Qt::red) : QColor(Qt::black);
+}
 
 } // namespace
 
@@ -23,7 +31,7 @@ TiskKnihy::TiskKnihy(db::Database &ucet, const VstupKnihy &vstup) : m_v(vstup), 
     }
     m_d = datumKonce(m_v.mesicDo, m_v.obdobi.rok);
     stavba();
-    m_report->setRows(radkySKoncem(
+    m_report->setRows(radky(
         ucet, QStringLiteral("SELECT * FROM %1 ORDER BY Su, Au, Mesic_zuctovani, Doklad, Pocitadlo").arg(m_v.tabulka)));
 }
 
@@ -97,33 +105,12 @@ void TiskKnihy::stavba()
     hlava.box(0, 0, sirka, hlava.height());
 
     // Synthetic account: header of height 0, its footer carries the account's totals.
-    report::Group &gSu = r.group(QStringLiteral("Oddil"), 0, 0);
-    report::Band &konecHlava = *gSu.header;
-    konecHlava.newPage();
     report::Group &gSyn = r.group(QStringLiteral("Su"), 0, 24);
     report::Group &gAn = r.group(QStringLiteral("Au"), 6, 12);
-
-    // Summary of the whole table, on a page of its own (the closing row's header).
-    konecHlava.setHeight(22);
-    konecHlava.text(0, 2, 60, 6, QStringLiteral("CELKOVÝ SOUČET:")).bold().sized(11);
-    konecHlava.text(60, 2, 70, 6, {}).named(QStringLiteral("SumMd")).right().bold();
-    konecHlava.text(60, 8, 70, 6, {}).named(QStringLiteral("SumDal")).right().bold();
-    konecHlava.text(0, 16, sirka, 6, QStringLiteral("<<<  konec tisku  >>>")).center();
-    konecHlava.beforePrint([this](report::Context &c) {
-        if (!jeKonec(c)) {
-            c.hide();
-            return;
-        }
-        c.setText(QStringLiteral("SumMd"), report::formatMask(double(m_celkem.md), QStringLiteral("###,###,###,###,###.00 MD")));
-        c.setText(QStringLiteral("SumDal"), report::formatMask(double(m_celkem.dal), QStringLiteral("###,###,###,###,###.00 Dal")));
-    });
-    gSu.footer->beforePrint([](report::Context &c) { c.hide(); });
 
     report::Band &hlAn = *gAn.header;
     hlAn.text(0, 1, sirka, 5, {}).named(QStringLiteral("Ucet")).bold();
     hlAn.beforePrint([this](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const int su = c.value(QStringLiteral("Su")).toInt(), au = c.value(QStringLiteral("Au")).toInt();
         c.setText(QStringLiteral("Ucet"), tri(su) + QStringLiteral(" / ") + tri(au) + QStringLiteral(": ") +
                                               m_osnova.najdi_ucet(su, au).nazev);
@@ -154,8 +141,6 @@ void TiskKnihy::stavba()
     det.text(s.md, 0, sirkaCastky, 5, {}).named(QStringLiteral("Md")).right();
     det.text(s.dal, 0, sirkaCastky, 5, {}).named(QStringLiteral("Dal")).right();
     det.beforePrint([this, radek, pocatek, w, m1, rok](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const int su = c.value(QStringLiteral("Su")).toInt(), au = c.value(QStringLiteral("Au")).toInt();
         const double md = c.value(QStringLiteral("Kcs_MD")).toDouble(), dal = c.value(QStringLiteral("Kcs_Dal")).toDouble();
         m_celkem.pricti(md, dal);
@@ -208,8 +193,6 @@ void TiskKnihy::stavba()
     patAn.text(s.dal, 6, sirkaCastky, 5, {}).named(QStringLiteral("ZustDal")).right();
     patAn.line(0, 11.5, sirka, 11.5);
     patAn.beforePrint([this](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const int su = c.value(QStringLiteral("Su")).toInt(), au = c.value(QStringLiteral("Au")).toInt();
         c.setText(QStringLiteral("ObratText"), QStringLiteral("Obrat účtu %1 / %2 k %3").arg(su).arg(au).arg(m_d));
         c.setText(QStringLiteral("ObratMd"), castka(m_obratAu.md));
@@ -238,8 +221,6 @@ void TiskKnihy::stavba()
     const QString obratText = m1 == m2 ? QStringLiteral("Obrat za období %1 / %2:").arg(m1).arg(rok)
                                        : QStringLiteral("Obrat za období %1 až %2 / %3:").arg(m1, m2).arg(rok);
     patSu.beforePrint([this, m1, rok, obratText](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const int su = c.value(QStringLiteral("Su")).toInt();
         c.setText(QStringLiteral("SuL"), tri(su));
         c.setText(QStringLiteral("SuP"), tri(su));
@@ -259,8 +240,19 @@ void TiskKnihy::stavba()
         m_obratSu.vynuluj();
     });
 
+    // Summary of the whole table, on a page of its own.
+    report::Band &celkem = r.summary(22).newPage();
+    celkem.text(0, 2, 60, 6, QStringLiteral("CELKOVÝ SOUČET:")).bold().sized(11);
+    celkem.text(60, 2, 70, 6, {}).named(QStringLiteral("SumMd")).right().bold();
+    celkem.text(60, 8, 70, 6, {}).named(QStringLiteral("SumDal")).right().bold();
+    celkem.text(0, 16, sirka, 6, QStringLiteral("<<<  konec tisku  >>>")).center();
+    celkem.beforePrint([this](report::Context &c) {
+        c.setText(QStringLiteral("SumMd"), report::formatMask(double(m_celkem.md), QStringLiteral("###,###,###,###,###.00 MD")));
+        c.setText(QStringLiteral("SumDal"), report::formatMask(double(m_celkem.dal), QStringLiteral("###,###,###,###,###.00 Dal")));
+    });
+
     // Result recapitulation, on the page after the summary.
-    report::Band &rek = r.summary(40).newPage();
+    report::Band &rek = celkem.child(40).newPage();
     rek.text(0, 0, sirka, 7, QStringLiteral("REKAPITULACE  HOSPODÁŘSKÉHO  VÝSLEDKU")).center().bold().sized(11);
     const double x0 = 40, sl = 40;
     rek.text(x0, 10, sl, 5, QStringLiteral("Stav k 1.%1.%2").arg(m1).arg(rok)).right();
@@ -288,6 +280,8 @@ void TiskKnihy::stavba()
         for (int radek = 0; radek < 3; ++radek)
             for (int sloupec = 0; sloupec < 3; ++sloupec)
                 c.setText(QStringLiteral("V%1%2").arg(radek).arg(sloupec), castka(v[size_t(radek)][size_t(sloupec)]));
+        for (int sloupec = 0; sloupec < 3; ++sloupec)
+            c.setColor(QStringLiteral("V2%1").arg(sloupec), barvaVysledku(v[2][size_t(sloupec)]));
     });
 
     patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));

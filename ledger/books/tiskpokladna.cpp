@@ -21,7 +21,7 @@ TiskPokladny::TiskPokladny(db::Database &ucet, const VstupPokladny &vstup) : m_v
     m_report->setFormName(QStringLiteral("Form96"));
     m_report->setTitle(QStringLiteral("pokladní kniha"));
     stavba();
-    m_report->setRows(radkySKoncem(
+    m_report->setRows(radky(
         ucet, QStringLiteral("SELECT * FROM %1 ORDER BY Au, Mesic_zuctovani, Datum_Zuctovani, Pocitadlo").arg(m_v.tabulka)));
 }
 
@@ -67,18 +67,14 @@ void TiskPokladny::stavba()
     hl(8, 5, QStringLiteral("pokladny"));
     hlava.box(0, 0, sirka, 11);
 
-    report::Group &gKonec = r.group(QStringLiteral("Oddil"), 0, 0);
     report::Group &gAu = r.group(QStringLiteral("Au"), 8, 7);
     report::Group &gMes = r.group(QStringLiteral("Mesic_zuctovani"), 0, 11);
-    for (report::Band *b : {gKonec.header, gKonec.footer, gMes.header})
-        b->beforePrint([](report::Context &c) { c.hide(); });
+    gMes.header->beforePrint([](report::Context &c) { c.hide(); });
 
     report::Band &hlAu = *gAu.header;
     hlAu.text(0, 2, 60, 5, {}).named(QStringLiteral("UcetL")).bold();
     hlAu.text(sirka - 60, 2, 60, 5, {}).named(QStringLiteral("UcetP")).right().bold();
     hlAu.beforePrint([this](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const QString t = QStringLiteral("SÚ %1 / %2").arg(m_v.pokladna).arg(tri(c.value(QStringLiteral("Au")).toInt()));
         c.setText(QStringLiteral("UcetL"), t);
         c.setText(QStringLiteral("UcetP"), t);
@@ -97,8 +93,6 @@ void TiskPokladny::stavba()
     }
     det.text(x[3], 0, x[8] - x[3], 5, stavText).named(QStringLiteral("StavText"));
     det.beforePrint([this, radek, pocatek](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const double md = c.value(QStringLiteral("Kcs_MD")).toDouble(), dal = c.value(QStringLiteral("Kcs_Dal")).toDouble();
         const int mesic = c.value(QStringLiteral("Mesic_zuctovani")).toInt();
         if (mesic == 0) {
@@ -131,7 +125,7 @@ void TiskPokladny::stavba()
     patMes.line(x[3], 10.5, sirka, 10.5);
     patMes.beforePrint([this, rok](report::Context &c) {
         const int mesic = c.value(QStringLiteral("Mesic_zuctovani")).toInt();
-        if (jeKonec(c) || mesic == 0)
+        if (mesic == 0)
             return c.hide();
         c.setText(QStringLiteral("ObratText"), QStringLiteral("Obrat za měsíc %1/%2:").arg(dve(mesic)).arg(rok));
         c.setText(QStringLiteral("Prijem"), kc(m_mesic.md));
@@ -151,7 +145,7 @@ void TiskPokladny::stavba()
         const Par celkem = m_celkem;
         m_celkem.vynuluj();
         m_zustatek = 0;
-        if (jeKonec(c) || jedenMesic)
+        if (jedenMesic)
             return c.hide();
         c.setText(QStringLiteral("Prijem"), kc(celkem.md));
         c.setText(QStringLiteral("Vydej"), kc(celkem.dal));

@@ -33,10 +33,9 @@ TiskPredvahy::TiskPredvahy(db::Database &ucet, const VstupPredvahy &vstup, const
 
     report::ListSource zdroj({QStringLiteral("Rok_zuctovani"), QStringLiteral("Mesic_zuctovani"), QStringLiteral("Su"),
                               QStringLiteral("Au"), QStringLiteral("St"), QStringLiteral("Kcs_MD"),
-                              QStringLiteral("Kcs_Dal"), QStringLiteral("Oddil")});
+                              QStringLiteral("Kcs_Dal")});
     for (const RadekPredvahy &r : radky)
-        zdroj.add({r.rok, r.mesic, r.su, r.au, r.st, r.md, r.dal, 0});
-    zdroj.add({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1});
+        zdroj.add({r.rok, r.mesic, r.su, r.au, r.st, r.md, r.dal});
     m_report->setData(zdroj);
 }
 
@@ -97,7 +96,6 @@ void TiskPredvahy::stavba()
         hlava.text(xCastky(8) + 2, 5, sirka - xCastky(8) - 2, 5, QStringLiteral("název účtu slovy"));
     hlava.box(0, 0, sirka, 11);
 
-    report::Group &gKonec = r.group(QStringLiteral("Oddil"), 0, 0);
     report::Group &gSu = r.group(QStringLiteral("Su"), 0, 6);
     report::Group &gAu = r.group(QStringLiteral("Au"), 0, 5);
     report::Group &gSt = r.group(QStringLiteral("St"), 0, 5);
@@ -116,8 +114,6 @@ void TiskPredvahy::stavba()
     report::Band &patSt = *gSt.footer;
     radek(patSt, false);
     patSt.beforePrint([this](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const auto l = m_soucet->radekStrediska(c.value(QStringLiteral("St")).toInt());
         if (!l)
             return c.hide();
@@ -130,8 +126,6 @@ void TiskPredvahy::stavba()
     report::Band &patAu = *gAu.footer;
     radek(patAu, false);
     patAu.beforePrint([this, w](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const auto l = m_soucet->radekAnalytiky();
         if (!l)
             return c.hide();
@@ -150,8 +144,6 @@ void TiskPredvahy::stavba()
     patSu.item(QStringLiteral("Su"))->rect = QRectF(0, 0.5, w ? 27 : 18, 5);
     patSu.line(0, 5.8, sirka, 5.8);
     patSu.beforePrint([this, w](report::Context &c) {
-        if (jeKonec(c))
-            return c.hide();
         const auto l = m_soucet->radekSyntetiky();
         if (!l)
             return c.hide();
@@ -160,33 +152,25 @@ void TiskPredvahy::stavba()
     });
 
     r.detail(0).beforePrint([this](report::Context &c) {
-        if (jeKonec(c))
-            return;
         auto v = [&c](const char *n) { return c.value(QString::fromLatin1(n)); };
         m_soucet->pridej(v("Rok_zuctovani").toInt(), v("Mesic_zuctovani").toInt(), v("Su").toInt(), v("Au").toInt(),
                          v("St").toInt(), v("Kcs_MD").toDouble(), v("Kcs_Dal").toDouble());
     });
 
+    for (report::Band *b : {gSu.header, gAu.header, gSt.header})
+        b->beforePrint([](report::Context &c) { c.hide(); });
+
     // Grand total on a page of its own.
-    report::Band &celkem = *gKonec.header;
-    celkem.newPage();
-    celkem.setHeight(24);
+    report::Band &celkem = r.summary(24).newPage();
     celkem.text(0, 2, x0, 5, QStringLiteral("CELKOVÝ")).bold();
     celkem.text(0, 7, x0, 5, QStringLiteral("SOUČET")).bold();
     for (int i = 0; i < sloupcu; ++i)
         celkem.text(xCastky(i), 4, sl, 5, {}).named(nazvyCastek()[sloupecPole(i)]).right().bold();
     celkem.text(0, 17, sirka, 5, QStringLiteral("<<<  konec tisku >>>")).center();
-    celkem.beforePrint([this](report::Context &c) {
-        if (!jeKonec(c))
-            return c.hide();
-        vyplnRadek(c, m_soucet->celkem(), false);
-    });
-    gKonec.footer->beforePrint([](report::Context &c) { c.hide(); });
-    for (report::Band *b : {gSu.header, gAu.header, gSt.header})
-        b->beforePrint([](report::Context &c) { c.hide(); });
+    celkem.beforePrint([this](report::Context &c) { vyplnRadek(c, m_soucet->celkem(), false); });
 
-    // Recapitulation by account class.
-    report::Band &rek = r.summary(70).newPage();
+    // Recapitulation by account class, on the page after.
+    report::Band &rek = celkem.child(70).newPage();
     rek.text(0, 0, sirka, 7, QStringLiteral("REKAPITULACE  DLE  ÚČTOVÝCH  TŘÍD")).center().bold().sized(11);
     for (int t = 0; t < 10; ++t) {
         rek.text(0, 10 + 6 * t, x0, 5, QStringLiteral("třída %1:").arg(t));

@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +134,47 @@ TEST_F(HlavniKnihaTisk, ReverseAmountsGiveANegativeResult)
     EXPECT_EQ(t.mid(int(t.indexOf(QStringLiteral("VÝSLEDEK"))) + 8, 2),
               (QStringList{QStringLiteral("-50.00"), QStringLiteral("-50.00")}));
     EXPECT_TRUE(t.contains(QStringLiteral("p ů v o d")));
+}
+
+TEST(HlavniKnihaVysledek, ALossPrintsRed)
+{
+    // The three result values (opening, turnover, state) as printed, and their colours.
+    struct Pripad {
+        const char *nazev;
+        std::vector<std::array<double, 4>> radky; // month, account, debit, credit
+        QStringList texty;
+        std::array<QColor, 3> barvy;
+    };
+    const QColor c(Qt::black), r(Qt::red);
+    const Pripad pripady[] = {
+        {"profit", {{3, 501, 100, 0}, {3, 602, 0, 150}}, {"0.00", "50.00", "50.00"}, {c, c, c}},
+        {"loss", {{3, 501, 0, 100}, {3, 602, 150, 0}}, {"0.00", "-50.00", "-50.00"}, {c, r, r}},
+        {"opening profit, period loss", {{0, 602, 0, 100}, {3, 501, 150, 0}}, {"100.00", "-150.00", "-50.00"}, {c, r, r}},
+        {"opening loss, period profit", {{0, 501, 80, 0}, {3, 602, 0, 100}}, {"-80.00", "100.00", "20.00"}, {r, c, c}},
+        {"a loss below a heller", {{3, 501, 0.1, 0}, {3, 501, 0.2, 0}, {3, 602, 0, 0.3}}, {"0.00", "0.00", "0.00"}, {c, c, c}},
+    };
+    for (const Pripad &p : pripady)
+        for (bool siroka : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazev) + (siroka ? " wide" : " narrow"));
+            books_test::Denik d;
+            int doklad = 0;
+            for (const auto &x : p.radky)
+                d.radek(int(x[0]), int(x[1]), 0, 0, x[2], x[3], ++doklad);
+            const report::Document doc = kniha(d, 3, 3, siroka);
+            const std::vector<report::PageItem> &polozky = doc.pages.back().items;
+            auto it = std::find_if(polozky.begin(), polozky.end(),
+                                   [](const report::PageItem &i) { return i.text == QStringLiteral("VÝSLEDEK"); });
+            ASSERT_NE(it, polozky.end());
+            ASSERT_GE(polozky.end() - it, 10);
+            for (int i = 0; i < 3; ++i) {
+                const report::PageItem &v = *(it + 7 + i);
+                EXPECT_EQ(v.text.trimmed(), p.texty[i]) << i;
+                EXPECT_EQ(v.color, p.barvy[size_t(i)]) << i << " " << v.color.name().toStdString();
+            }
+            // Costs and revenues stay black whatever their sign.
+            for (int i = 1; i <= 6; ++i)
+                EXPECT_EQ((it + i)->color, c) << i;
+        }
 }
 
 struct PredvahaTisk : testing::Test {

@@ -55,6 +55,14 @@ QString StavUcetnictvi::slozkaUcet() const
     return s;
 }
 
+void StavUcetnictvi::nactiSazby(framework::Hodnoty &hodnoty)
+{
+    const SazbyDph sazby = nacti_sazby_dph(hodnoty, ucetni_rok);
+    sazba_dph1 = sazby.dphs1;
+    sazba_dph2 = sazby.dphs2;
+    sazba_dph3 = sazby.dphs3;
+}
+
 StavUcetnictvi &stav()
 {
     static StavUcetnictvi s;
@@ -197,10 +205,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
     }
     presun_nastaveni_do_hodnot(ucetDir);
 
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, s.ucetni_rok);
-    s.sazba_dph1 = sazby.dphs1;
-    s.sazba_dph2 = sazby.dphs2;
-    s.sazba_dph3 = sazby.dphs3;
+    s.nactiSazby(hodnoty);
     framework::globals().nazev_firmy = udaje->Adr1;
     stav() = std::move(s);
     return v;

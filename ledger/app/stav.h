@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace framework {
+class Hodnoty;
+}
+
 namespace ledger {
 
 struct StavUcetnictvi {
@@ -33,6 +37,7 @@ struct StavUcetnictvi {
 
     bool maFirmu() const { return !AktivniFirma.isEmpty(); }
     QString slozkaUcet() const; // cesta_ucet without the trailing separator
+    void nactiSazby(framework::Hodnoty &hodnoty); // sazba_dph1..3 of the year from the store
 };
 
 StavUcetnictvi &stav();

@@ -65,6 +65,31 @@ bool maTabulkuUcet(const QString &tabulka)
     const StavUcetnictvi &s = stav();
     return s.maFirmu() && maTabulku(s.slozkaUcet(), tabulka);
 }
+
+// Dialogs are made on first use and kept for the run.
+template <class Okno>
+Okno &jednou(Okno *&okno, QWidget *parent)
+{
+    if (!okno)
+        okno = new Okno(parent);
+    return *okno;
+}
+
+// A register window reads the open company again at every opening.
+template <class Okno>
+void otevriRegistr(Okno &okno)
+{
+    okno.otevri();
+    ui::execDialog(okno);
+}
+
+// The lists the posting and checking windows pick accounts, performances and units from.
+void nactiSeznamy(StavUcetnictvi &s, db::Database &ucet)
+{
+    s.ListBox1 = Nacti_osnovu(ucet);
+    s.ListBox2 = Nacti_vykony(ucet);
+    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
+}
 } // namespace
 
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
@@ -291,12 +316,8 @@ bool TForm1::zaloz_soubory(const QString &firma)
         }
         cti_konfiguracni_soubor();
         framework::Hodnoty hodnoty(stav().slozkaUcet());
-        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok)) {
-            const SazbyDph s = nacti_sazby_dph(hodnoty, stav().ucetni_rok);
-            stav().sazba_dph1 = s.dphs1;
-            stav().sazba_dph2 = s.dphs2;
-            stav().sazba_dph3 = s.dphs3;
-        }
+        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok))
+            stav().nactiSazby(hodnoty);
         nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();
         otevreno = true;
@@ -347,15 +368,20 @@ void TForm1::ActionList1Execute(QAction *action)
         otevriRegistrovane(action->objectName());
 }
 
-bool TForm1::otevriRegistrovane(const QString &name)
+OtevriOkno TForm1::registrovane(const QString &name)
 {
     const OtevriOkno open = registeredWindow(name);
-    if (!open) {
+    if (!open)
         nedostupne();
-        return false;
-    }
-    open(this);
-    return true;
+    return open;
+}
+
+bool TForm1::otevriRegistrovane(const QString &name)
+{
+    const OtevriOkno open = registrovane(name);
+    if (open)
+        open(this);
+    return bool(open);
 }
 
 void TForm1::nedostupne()
@@ -416,42 +442,30 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::acZakladniParametryExecute()
 {
-    if (!m_form2)
-        m_form2 = new TForm2(this);
-    if (zakladni_parametry(*m_form2))
+    if (zakladni_parametry(jednou(m_form2, this)))
         nastav_akce_vykazu();
 }
 
 void TForm1::acUcetniRozvrhExecute()
 {
-    if (!m_form156)
-        m_form156 = new TForm156(this);
-    m_form156->setVyber(false);
-    m_form156->otevri();
-    ui::execDialog(*m_form156);
+    TForm156 &rozvrh = jednou(m_form156, this);
+    rozvrh.setVyber(false);
+    otevriRegistr(rozvrh);
 }
 
 void TForm1::acStrediskaExecute()
 {
-    if (!m_form7)
-        m_form7 = new TForm7(this);
-    m_form7->otevri();
-    ui::execDialog(*m_form7);
+    otevriRegistr(jednou(m_form7, this));
 }
 
 void TForm1::acPredsazovaneTextyExecute()
 {
-    if (!m_form8)
-        m_form8 = new TForm8(this);
-    m_form8->otevri();
-    ui::execDialog(*m_form8);
+    otevriRegistr(jednou(m_form8, this));
 }
 
 void TForm1::acUpravitFirmuExecute()
 {
-    if (!m_form15)
-        m_form15 = new TForm15(this);
-    upravit_firmu(*m_form15);
+    upravit_firmu(jednou(m_form15, this));
     cti_konfiguracni_soubor();
 }
 
@@ -459,24 +473,18 @@ void TForm1::acTiskoveSestavyExecute()
 {
     for (const OtevriOkno &vytvor : takeOutputForms())
         vytvor(this);
-    if (!m_skupiny)
-        m_skupiny = new framework::TFSkupiny(this);
-    m_skupiny->skupiny(QStringLiteral("ucetnictvi_tisky"), QStringLiteral("Tiskové sestavy"));
+    jednou(m_skupiny, this).skupiny(QStringLiteral("ucetnictvi_tisky"), QStringLiteral("Tiskové sestavy"));
 }
 
 void TForm1::acMesicniUctovaniExecute()
 {
-    const OtevriOkno open = registeredWindow(QStringLiteral("acMesicniUctovani"));
-    if (!open) {
-        nedostupne();
+    const OtevriOkno open = registrovane(QStringLiteral("acMesicniUctovani"));
+    if (!open)
         return;
-    }
     StavUcetnictvi &s = stav();
     db::Database ucet(s.slozkaUcet());
-    s.ListBox1 = Nacti_osnovu(ucet);
-    s.ListBox2 = Nacti_vykony(ucet);
+    nactiSeznamy(s, ucet);
     s.ListBoxTexty = Nacti_texty(ucet);
-    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
     s.preruseno = false;
     s.rekapitulace = Nacti_ucetni_pripady(ucet, s.ucetni_rok, &s.preruseno);
     if (!s.preruseno)
@@ -485,16 +493,12 @@ void TForm1::acMesicniUctovaniExecute()
 
 void TForm1::acUplnaKontrolaExecute()
 {
-    const OtevriOkno open = registeredWindow(QStringLiteral("acUplnaKontrola"));
-    if (!open) {
-        nedostupne();
+    const OtevriOkno open = registrovane(QStringLiteral("acUplnaKontrola"));
+    if (!open)
         return;
-    }
     StavUcetnictvi &s = stav();
     db::Database ucet(s.slozkaUcet());
-    s.ListBox1 = Nacti_osnovu(ucet);
-    s.ListBox2 = Nacti_vykony(ucet);
-    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
+    nactiSeznamy(s, ucet);
     open(this);
 }
 

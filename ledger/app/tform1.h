@@ -1,6 +1,8 @@
 #pragma once
 // Main window of the ledger: binds the program to one company and year and offers every
 // ledger function as an action. Windows of other capabilities plug in through windows.h.
+#include "ledger/app/windows.h"
+
 #include <QHash>
 #include <QMainWindow>
 
@@ -61,6 +63,7 @@ private:
     void bezFirmy();
     void ukoncit();
     void nedostupne();
+    OtevriOkno registrovane(const QString &name); // "not yet available" when none is registered
     bool otevriRegistrovane(const QString &name);
 
     void acZakladniParametryExecute();

@@ -454,10 +454,7 @@ bool zakladni_parametry(TForm2 &dialog)
     hodnoty.zapis(QStringLiteral("dphs1"), sazby[0].trimmed());
     hodnoty.zapis(QStringLiteral("dphs2"), sazby[1].trimmed());
     hodnoty.zapis(QStringLiteral("dphs3"), sazby[2].trimmed());
-    const SazbyDph nove = nacti_sazby_dph(hodnoty, s.ucetni_rok);
-    s.sazba_dph1 = nove.dphs1;
-    s.sazba_dph2 = nove.dphs2;
-    s.sazba_dph3 = nove.dphs3;
+    s.nactiSazby(hodnoty);
     zapis_nastaveni(ini, dialog.collectNastaveni());
     return true;
 }

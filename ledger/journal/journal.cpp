@@ -91,58 +91,70 @@ bool zaloz_ucetni_pripady(db::Database &ucet)
 namespace {
 QVariant datum(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 QVariant cas(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
+
+// Every field but Pocitadlo, in the table's order: names for the map, positions for the insert.
+struct Pole {
+    const char *jmeno;
+    QVariant (*hodnota)(const UcetniZaznam &);
+};
+
+const Pole kPole[] = {
+    {"Mesic_zuctovani", [](const UcetniZaznam &z) { return QVariant(z.Mesic_zuctovani); }},
+    {"Rok_zuctovani", [](const UcetniZaznam &z) { return QVariant(z.Rok_zuctovani); }},
+    {"Davka", [](const UcetniZaznam &z) { return QVariant(z.Davka); }},
+    {"Datum_Zuctovani", [](const UcetniZaznam &z) { return datum(z.Datum_Zuctovani); }},
+    {"Doklad", [](const UcetniZaznam &z) { return QVariant(z.Doklad); }},
+    {"Su", [](const UcetniZaznam &z) { return QVariant(z.Su); }},
+    {"Au", [](const UcetniZaznam &z) { return QVariant(z.Au); }},
+    {"St", [](const UcetniZaznam &z) { return QVariant(z.St); }},
+    {"Vykon", [](const UcetniZaznam &z) { return QVariant(z.Vykon); }},
+    {"Kcs_MD", [](const UcetniZaznam &z) { return QVariant(z.Kcs_MD); }},
+    {"Kcs_Dal", [](const UcetniZaznam &z) { return QVariant(z.Kcs_Dal); }},
+    {"Text", [](const UcetniZaznam &z) { return QVariant(z.Text); }},
+    {"Cfa", [](const UcetniZaznam &z) { return QVariant(z.Cfa); }},
+    {"Kalk_jed", [](const UcetniZaznam &z) { return QVariant(z.Kalk_jed); }},
+    {"Nj1", [](const UcetniZaznam &z) { return QVariant(z.Nj1); }},
+    {"Nj2", [](const UcetniZaznam &z) { return QVariant(z.Nj2); }},
+    {"Puvod", [](const UcetniZaznam &z) { return QVariant(z.Puvod); }},
+    {"Datum_Zapisu", [](const UcetniZaznam &z) { return cas(z.Datum_Zapisu); }},
+    {"Datum_vystaveni", [](const UcetniZaznam &z) { return datum(z.Datum_vystaveni); }},
+    {"Datum_splatnosti", [](const UcetniZaznam &z) { return datum(z.Datum_splatnosti); }},
+    {"Dod_odb", [](const UcetniZaznam &z) { return QVariant(z.Dod_odb); }},
+    {"A1", [](const UcetniZaznam &z) { return QVariant(z.A1); }},
+    {"A2", [](const UcetniZaznam &z) { return QVariant(z.A2); }},
+    {"A3", [](const UcetniZaznam &z) { return QVariant(z.A3); }},
+    {"A4", [](const UcetniZaznam &z) { return QVariant(z.A4); }},
+    {"Kcs", [](const UcetniZaznam &z) { return QVariant(z.Kcs); }},
+    {"Datum_Zdanitelneho_plneni", [](const UcetniZaznam &z) { return datum(z.Datum_Zdanitelneho_plneni); }},
+    {"DPH22_kod", [](const UcetniZaznam &z) { return QVariant(z.DPH22_kod); }},
+    {"DPH22_Kcs", [](const UcetniZaznam &z) { return QVariant(z.DPH22_Kcs); }},
+    {"DPH22_zaklad", [](const UcetniZaznam &z) { return QVariant(z.DPH22_zaklad); }},
+    {"DPH5_kod", [](const UcetniZaznam &z) { return QVariant(z.DPH5_kod); }},
+    {"DPH5_Kcs", [](const UcetniZaznam &z) { return QVariant(z.DPH5_Kcs); }},
+    {"DPH5_zaklad", [](const UcetniZaznam &z) { return QVariant(z.DPH5_zaklad); }},
+    {"DPH_Doklad", [](const UcetniZaznam &z) { return QVariant(z.DPH_Doklad); }},
+    {"Dic", [](const UcetniZaznam &z) { return QVariant(z.Dic); }},
+    {"Banka", [](const UcetniZaznam &z) { return QVariant(z.Banka); }},
+    {"DPH10_kod", [](const UcetniZaznam &z) { return QVariant(z.DPH10_kod); }},
+    {"DPH10_kcs", [](const UcetniZaznam &z) { return QVariant(z.DPH10_kcs); }},
+    {"DPH10_zaklad", [](const UcetniZaznam &z) { return QVariant(z.DPH10_zaklad); }},
+    {"KH_SEKCE", [](const UcetniZaznam &z) { return QVariant(z.KH_SEKCE); }},
+    {"DATUM_PD", [](const UcetniZaznam &z) { return datum(z.DATUM_PD); }},
+    {"KH_PREDMET", [](const UcetniZaznam &z) { return QVariant(z.KH_PREDMET); }},
+    {"KH_REZIM", [](const UcetniZaznam &z) { return QVariant(z.KH_REZIM); }},
+    {"KH_POMER", [](const UcetniZaznam &z) { return QVariant(z.KH_POMER); }},
+    {"KH_44ZDPH", [](const UcetniZaznam &z) { return QVariant(z.KH_44ZDPH); }},
+    {"Kontrola", [](const UcetniZaznam &z) { return QVariant(z.Kontrola); }},
+};
+
 } // namespace
 
 QVariantMap UcetniZaznam::hodnoty() const
 {
-    return {
-        {QStringLiteral("Mesic_zuctovani"), Mesic_zuctovani},
-        {QStringLiteral("Rok_zuctovani"), Rok_zuctovani},
-        {QStringLiteral("Davka"), Davka},
-        {QStringLiteral("Datum_Zuctovani"), datum(Datum_Zuctovani)},
-        {QStringLiteral("Doklad"), Doklad},
-        {QStringLiteral("Su"), Su},
-        {QStringLiteral("Au"), Au},
-        {QStringLiteral("St"), St},
-        {QStringLiteral("Vykon"), Vykon},
-        {QStringLiteral("Kcs_MD"), Kcs_MD},
-        {QStringLiteral("Kcs_Dal"), Kcs_Dal},
-        {QStringLiteral("Text"), Text},
-        {QStringLiteral("Cfa"), Cfa},
-        {QStringLiteral("Kalk_jed"), Kalk_jed},
-        {QStringLiteral("Nj1"), Nj1},
-        {QStringLiteral("Nj2"), Nj2},
-        {QStringLiteral("Puvod"), Puvod},
-        {QStringLiteral("Datum_Zapisu"), cas(Datum_Zapisu)},
-        {QStringLiteral("Datum_vystaveni"), datum(Datum_vystaveni)},
-        {QStringLiteral("Datum_splatnosti"), datum(Datum_splatnosti)},
-        {QStringLiteral("Dod_odb"), Dod_odb},
-        {QStringLiteral("A1"), A1},
-        {QStringLiteral("A2"), A2},
-        {QStringLiteral("A3"), A3},
-        {QStringLiteral("A4"), A4},
-        {QStringLiteral("Kcs"), Kcs},
-        {QStringLiteral("Datum_Zdanitelneho_plneni"), datum(Datum_Zdanitelneho_plneni)},
-        {QStringLiteral("DPH22_kod"), DPH22_kod},
-        {QStringLiteral("DPH22_Kcs"), DPH22_Kcs},
-        {QStringLiteral("DPH22_zaklad"), DPH22_zaklad},
-        {QStringLiteral("DPH5_kod"), DPH5_kod},
-        {QStringLiteral("DPH5_Kcs"), DPH5_Kcs},
-        {QStringLiteral("DPH5_zaklad"), DPH5_zaklad},
-        {QStringLiteral("DPH_Doklad"), DPH_Doklad},
-        {QStringLiteral("Dic"), Dic},
-        {QStringLiteral("Banka"), Banka},
-        {QStringLiteral("DPH10_kod"), DPH10_kod},
-        {QStringLiteral("DPH10_kcs"), DPH10_kcs},
-        {QStringLiteral("DPH10_zaklad"), DPH10_zaklad},
-        {QStringLiteral("KH_SEKCE"), KH_SEKCE},
-        {QStringLiteral("DATUM_PD"), datum(DATUM_PD)},
-        {QStringLiteral("KH_PREDMET"), KH_PREDMET},
-        {QStringLiteral("KH_REZIM"), KH_REZIM},
-        {QStringLiteral("KH_POMER"), KH_POMER},
-        {QStringLiteral("KH_44ZDPH"), KH_44ZDPH},
-        {QStringLiteral("Kontrola"), Kontrola},
-    };
+    QVariantMap h;
+    for (const Pole &p : kPole)
+        h.insert(QString::fromLatin1(p.jmeno), p.hodnota(*this));
+    return h;
 }
 
 namespace {
@@ -226,20 +238,18 @@ void UcetniZaznam::doKurzoru(db::Cursor &c) const
 
 qint64 pripoj(db::Database &ucet, const UcetniZaznam &z)
 {
-    static const QStringList pole = [] {
-        QStringList p;
-        for (const db::FieldDef &f : uctovanoDef().fields)
-            if (f.name != QLatin1String("Pocitadlo"))
-                p << f.name;
-        return p;
+    static const QString sql = [] {
+        QStringList pole;
+        for (const Pole &p : kPole)
+            pole << QString::fromLatin1(p.jmeno);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabulkaUctovano(), pole.join(QLatin1Char(',')),
+                 QStringList(pole.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     }();
-    static const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(tabulkaUctovano(), pole.join(QLatin1Char(',')),
-                                        QStringList(pole.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    const QVariantMap h = z.hodnoty();
     db::Query q = ucet.query(sql);
-    for (int i = 0; i < pole.size(); ++i)
-        q.bind(i + 1, h.value(pole[i]));
+    int i = 0;
+    for (const Pole &p : kPole)
+        q.bind(++i, p.hodnota(z));
     q.exec();
     return q.lastInsertId();
 }

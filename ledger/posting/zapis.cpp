@@ -59,7 +59,7 @@ UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &pane
     z.Mesic_zuctovani = h.mesic;
     z.Rok_zuctovani = h.rok;
     z.Puvod = puvodRucniVstup();
-    z.Datum_Zapisu = io::Clock::now();
+    z.Datum_Zapisu = m_zapsano;
     return z;
 }
 
@@ -85,6 +85,8 @@ io::Result<qint64> ZapisDokladu::vTransakci(const Doklad &d, F &&zapis)
         if (rid->jeUzavreno(d.hlavicka.mesic))
             return io::Result<qint64>::failure(hlaskaUzavrenoZapis());
         const qint64 puvodni = nejvyssi_pocitadlo(m_ucet);
+        // The rows of one document are written at one moment.
+        m_zapsano = io::Clock::now();
         const TridyUctu tridy(*rid);
         PanelDph panel = d.panel;
         zapis(tridy, panel);

@@ -45,6 +45,7 @@ private:
     std::array<double, 3> m_sazby;
     std::function<void(int)> m_poRadku;
     int m_radku = 0;
+    QDateTime m_zapsano;
 };
 
 // VAT and control-statement fields of a row; clears the panel's VAT part after a row that took it.

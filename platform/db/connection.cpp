@@ -112,6 +112,9 @@ Stmt::~Stmt()
 Database::Connection::~Connection()
 {
     cache.clear();
+    for (sqlite3_stmt *st : {schemaStmt, beginStmt, commitStmt, stampStmt})
+        if (st)
+            sqlite3_finalize(st);
     if (handle)
         sqlite3_close_v2(handle);
 }
@@ -173,6 +176,20 @@ void Database::Connection::run(const QString &sql)
         fail(rc, {});
 }
 
+void Database::Connection::runKept(sqlite3_stmt *&stmt, const char *sql)
+{
+    if (!stmt && sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        stmt = nullptr;
+        fail(sqlite3_errcode(handle), {});
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+        fail(rc, {});
+}
+
 std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
 {
     checkSchema();
@@ -220,6 +237,9 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
                 fail(rc, {});
             throw Error(QStringLiteral("Chybný příkaz SQL."), msg + QLatin1String(": ") + sql);
         }
+        for (const QString &t : std::as_const(s->writes))
+            if (!t.contains(QLatin1Char('.')))
+                s->writesLower.append(t.toLower());
         s->firstTable = !s->writes.isEmpty() ? s->writes.first() : (!s->reads.isEmpty() ? s->reads.first() : QString());
     }
     if (s->generation != generation) {
@@ -270,13 +290,16 @@ void Database::Connection::invalidate()
 
 void Database::Connection::checkSchema()
 {
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &st, nullptr) != SQLITE_OK)
+    if (!schemaStmt
+        && sqlite3_prepare_v3(handle, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt, nullptr)
+               != SQLITE_OK) {
+        schemaStmt = nullptr;
         return;
+    }
     int v = -1;
-    if (sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
+    if (sqlite3_step(schemaStmt) == SQLITE_ROW)
+        v = sqlite3_column_int(schemaStmt, 0);
+    sqlite3_reset(schemaStmt);
     if (v != schemaVersion) {
         schemaVersion = v;
         invalidate();
@@ -454,16 +477,33 @@ void Database::Connection::markWritten(const QStringList &tables)
         stampTouched();
 }
 
+void Database::Connection::markWritten(Stmt &stmt)
+{
+    // Inside a transaction the stamp is written once at commit, so once per statement is enough.
+    if (depth > 0 && stmt.markedEpoch == txnEpoch)
+        return;
+    for (const QString &t : std::as_const(stmt.writesLower))
+        touched.insert(t);
+    stmt.markedEpoch = txnEpoch;
+    if (depth == 0 && !touched.isEmpty())
+        stampTouched();
+}
+
 void Database::Connection::stampTouched()
 {
     if (touched.isEmpty())
         return;
     const QByteArray now = io::Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2", -1, &st, nullptr) != SQLITE_OK) {
+    // The catalogue table appears with the first table made through the layer.
+    if (!stampStmt
+        && sqlite3_prepare_v3(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2", -1,
+                              SQLITE_PREPARE_PERSISTENT, &stampStmt, nullptr)
+               != SQLITE_OK) {
+        stampStmt = nullptr;
         touched.clear();
         return;
     }
+    sqlite3_stmt *st = stampStmt;
     for (const QString &t : std::as_const(touched)) {
         sqlite3_bind_text(st, 1, now.constData(), int(now.size()), SQLITE_TRANSIENT);
         const QByteArray n = t.toUtf8();
@@ -471,12 +511,12 @@ void Database::Connection::stampTouched()
         const int rc = sqlite3_step(st);
         sqlite3_reset(st);
         if (rc != SQLITE_DONE) {
-            sqlite3_finalize(st);
+            sqlite3_clear_bindings(st);
             touched.clear();
             fail(rc, t);
         }
     }
-    sqlite3_finalize(st);
+    sqlite3_clear_bindings(st);
     touched.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <map>
+#include <unordered_map>
 
 namespace db {
 
@@ -21,9 +22,11 @@ struct Stmt {
     std::vector<const FieldDef *> columns;  // typed column sources, nullptr for expressions
     std::vector<const FieldDef *> params;   // fields the parameters are stored into, or nullptr
     QStringList writes;                     // tables the statement writes
+    QStringList writesLower;                // the same in lower case, for the write stamps
     QStringList reads;                      // tables the statement reads
     QString firstTable;                     // for messages
     quint64 checkedEpoch = 0;               // transaction in which the exclusive locks were checked
+    quint64 markedEpoch = 0;                // transaction in which its tables were marked written
     ~Stmt();
 };
 
@@ -42,7 +45,12 @@ struct Database::Connection {
     std::map<QString, std::shared_ptr<TableDef>> catalogue; // lower-case name -> definition
     std::vector<std::shared_ptr<TableDef>> retired;
     bool catalogueLoaded = false;
-    std::map<QString, std::vector<std::unique_ptr<Stmt>>> cache;
+    std::unordered_map<QString, std::vector<std::unique_ptr<Stmt>>> cache;
+    // Fixed statements run for every transaction or prepare, kept prepared.
+    sqlite3_stmt *schemaStmt = nullptr;
+    sqlite3_stmt *beginStmt = nullptr;
+    sqlite3_stmt *commitStmt = nullptr;
+    sqlite3_stmt *stampStmt = nullptr;
     // Authorizer output while a statement is prepared.
     QStringList *authWrites = nullptr;
     QStringList *authReads = nullptr;
@@ -53,6 +61,7 @@ struct Database::Connection {
     std::unique_ptr<Stmt> prepare(const QString &sql);
     void recycle(std::unique_ptr<Stmt> stmt);
     void run(const QString &sql);                // a fixed statement without parameters
+    void runKept(sqlite3_stmt *&stmt, const char *sql); // the same, prepared once per connection
     [[noreturn]] void fail(int rc, const QString &table, const QString &field = {}) const;
     QString errorText() const;
 
@@ -66,6 +75,7 @@ struct Database::Connection {
 
     // Writes
     void markWritten(const QStringList &tables);
+    void markWritten(Stmt &stmt);                // once per transaction and statement
     void stampTouched();
     void checkExclusive(const QStringList &tables);
 };

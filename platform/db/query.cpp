@@ -34,7 +34,7 @@ struct Query::Impl {
         changes = sqlite3_changes(conn->handle);
         lastId = sqlite3_last_insert_rowid(conn->handle);
         if (!s->writes.isEmpty() && changes > 0)
-            conn->markWritten(s->writes);
+            conn->markWritten(*s);
     }
 
     [[noreturn]] void failStep(int rc)
@@ -241,7 +241,7 @@ Transaction::Transaction(Database &db) : m_db(&db)
     auto conn = db.sharedConnection();
     m_keep = conn;
     if (conn->depth == 0) {
-        conn->run(QStringLiteral("BEGIN IMMEDIATE"));
+        conn->runKept(conn->beginStmt, "BEGIN IMMEDIATE");
         ++conn->txnEpoch;
     } else {
         m_savepoint = QStringLiteral("zv_sp%1").arg(conn->depth);
@@ -273,7 +273,7 @@ void Transaction::commit()
     auto *conn = static_cast<Database::Connection *>(m_keep.get());
     if (m_savepoint.isEmpty()) {
         conn->stampTouched();
-        conn->run(QStringLiteral("COMMIT"));
+        conn->runKept(conn->commitStmt, "COMMIT");
     } else {
         conn->run(QStringLiteral("RELEASE ") + m_savepoint);
     }

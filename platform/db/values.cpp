@@ -14,6 +14,48 @@ const QString kDate = QStringLiteral("yyyy-MM-dd");
 const QString kTime = QStringLiteral("hh:mm:ss");
 const QString kStamp = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
+// QDate::toString with a format parses the format on every call; rows carry several dates.
+QString dateText(const QDate &d)
+{
+    const int y = d.year();
+    if (y < 1 || y > 9999)
+        return d.toString(kDate);
+    char b[10];
+    const int m = d.month(), day = d.day();
+    b[0] = char('0' + y / 1000);
+    b[1] = char('0' + y / 100 % 10);
+    b[2] = char('0' + y / 10 % 10);
+    b[3] = char('0' + y % 10);
+    b[4] = '-';
+    b[5] = char('0' + m / 10);
+    b[6] = char('0' + m % 10);
+    b[7] = '-';
+    b[8] = char('0' + day / 10);
+    b[9] = char('0' + day % 10);
+    return QString::fromLatin1(b, 10);
+}
+
+QString timeText(const QTime &t)
+{
+    const int part[3] = {t.hour(), t.minute(), t.second()};
+    char b[8];
+    for (int i = 0; i < 3; ++i) {
+        b[i * 3] = char('0' + part[i] / 10);
+        b[i * 3 + 1] = char('0' + part[i] % 10);
+        if (i < 2)
+            b[i * 3 + 2] = ':';
+    }
+    return QString::fromLatin1(b, 8);
+}
+
+QString stampText(const QDateTime &t)
+{
+    const int y = t.date().year();
+    if (y < 1 || y > 9999)
+        return t.toString(kStamp);
+    return dateText(t.date()) + QLatin1Char(' ') + timeText(t.time());
+}
+
 [[noreturn]] void wrongValue(const FieldDef &field, const QString &table, const QVariant &value)
 {
     QString shown = value.toString();
@@ -216,7 +258,7 @@ QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &
                 wrongValue(field, table, value);
         } else
             wrongValue(field, table, value);
-        return d.isValid() ? QVariant(d.toString(kDate)) : QVariant();
+        return d.isValid() ? QVariant(dateText(d)) : QVariant();
     }
     case FieldType::Time: {
         QTime t;
@@ -232,7 +274,7 @@ QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &
                 wrongValue(field, table, value);
         } else
             wrongValue(field, table, value);
-        return t.isValid() ? QVariant(t.toString(kTime)) : QVariant();
+        return t.isValid() ? QVariant(timeText(t)) : QVariant();
     }
     case FieldType::Timestamp: {
         QDateTime t;
@@ -248,7 +290,7 @@ QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &
                 wrongValue(field, table, value);
         } else
             wrongValue(field, table, value);
-        return t.isValid() ? QVariant(t.toString(kStamp)) : QVariant();
+        return t.isValid() ? QVariant(stampText(t)) : QVariant();
     }
     case FieldType::Logical: {
         if (value.typeId() == QMetaType::Bool)
@@ -299,21 +341,21 @@ int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value)
         const QDate d = value.toDate();
         if (!d.isValid())
             return sqlite3_bind_null(stmt, position);
-        const QByteArray t = d.toString(kDate).toUtf8();
+        const QByteArray t = dateText(d).toLatin1();
         return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QTime: {
         const QTime d = value.toTime();
         if (!d.isValid())
             return sqlite3_bind_null(stmt, position);
-        const QByteArray t = d.toString(kTime).toUtf8();
+        const QByteArray t = timeText(d).toLatin1();
         return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::QDateTime: {
         const QDateTime d = value.toDateTime();
         if (!d.isValid())
             return sqlite3_bind_null(stmt, position);
-        const QByteArray t = d.toString(kStamp).toUtf8();
+        const QByteArray t = stampText(d).toUtf8();
         return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     default: {

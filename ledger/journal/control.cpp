@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace ledger {
 
 namespace {
@@ -236,24 +238,22 @@ io::BinRecord RidUcet::doZaznamu() const
     return r;
 }
 
+namespace {
+// Account 0 marks an unused slot, never an account.
+bool mezi(const std::array<qint16, 10> &ucty, int ucet)
+{
+    return ucet != 0 && std::find(ucty.begin(), ucty.end(), ucet) != ucty.end();
+}
+} // namespace
+
 bool RidUcet::fa_vydana(int ucet) const
 {
-    if (ucet == 0)
-        return false;
-    for (qint16 u : ucty_odberatelu)
-        if (u == ucet)
-            return true;
-    return false;
+    return mezi(ucty_odberatelu, ucet);
 }
 
 bool RidUcet::fa_prijata(int ucet) const
 {
-    if (ucet == 0)
-        return false;
-    for (qint16 u : ucty_dodavatelu)
-        if (u == ucet)
-            return true;
-    return false;
+    return mezi(ucty_dodavatelu, ucet);
 }
 
 bool RidUcet::jeUzavreno(int mesic) const

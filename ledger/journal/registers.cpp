@@ -34,6 +34,11 @@ bool zalozChybejici(db::Database &ucet, const db::TableDef &t)
     return true;
 }
 
+// A work table of the definition, named fresh from its name and dropped with the object.
+std::unique_ptr<db::WorkTable> pracovni(db::Database &ucet, const db::TableDef &t)
+{
+    return std::make_unique<db::WorkTable>(ucet, t.name, t.fields, t.indexes);
+}
 } // namespace
 
 db::TableDef osnovaDef()
@@ -114,8 +119,7 @@ db::TableDef kalkulaceDef()
 
 std::unique_ptr<db::WorkTable> zaloz_kalkulace(db::Database &ucet)
 {
-    const db::TableDef t = kalkulaceDef();
-    return std::make_unique<db::WorkTable>(ucet, t.name, t.fields, t.indexes);
+    return pracovni(ucet, kalkulaceDef());
 }
 
 db::TableDef saldoSaDef()
@@ -149,8 +153,7 @@ db::TableDef saldoSaDef()
 
 std::unique_ptr<db::WorkTable> zaloz_saldo_Sa(db::Database &ucet)
 {
-    const db::TableDef t = saldoSaDef();
-    return std::make_unique<db::WorkTable>(ucet, t.name, t.fields, t.indexes);
+    return pracovni(ucet, saldoSaDef());
 }
 
 db::TableDef kalkJedDef()

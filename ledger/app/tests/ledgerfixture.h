@@ -1,12 +1,16 @@
 #pragma once
 // A data tree the ledger can open: model charts in the templates folder, company data in Ucet,
 // the data version already current (so no upgrade runs).
+#include "framework/testing/fixture.h"
 #include "framework/upgrade/update.h"
+#include "ledger/app/firma.h"
 #include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 
 #include <QDir>
+
+#include <gtest/gtest.h>
 
 namespace lt {
 
@@ -39,5 +43,19 @@ inline void firma(const QString &companyDir, const QString &adr1 = QStringLitera
     io::IniFile(companyDir + QStringLiteral("/Data.ini"))
         .writeInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), framework::TdmUpdate::AktualniVerze);
 }
+
+// The ledger started on FIRMA24 with model charts and company data; the company is closed after.
+class OtevrenaFirma : public ::testing::Test {
+protected:
+    zt::CompanyTree tree;
+    void SetUp() override
+    {
+        tree.startAs(QStringLiteral("Ucet"));
+        vzoroveOsnovy(tree.templates());
+        firma(tree.companyDir());
+    }
+    void TearDown() override { ledger::zavri_firmu(); }
+    QString ucet() const { return tree.agenda(QStringLiteral("Ucet")); }
+};
 
 } // namespace lt

@@ -48,18 +48,7 @@ TEST(Firma, CompanyListHoldsOnlyCompanyFolders)
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("OLD23")}));
 }
 
-class OtevreniFirmy : public ::testing::Test {
-protected:
-    zt::CompanyTree tree;
-    void SetUp() override
-    {
-        tree.startAs(QStringLiteral("Ucet"));
-        lt::vzoroveOsnovy(tree.templates());
-        lt::firma(tree.companyDir());
-    }
-    void TearDown() override { zavri_firmu(); }
-    QString ucet() const { return tree.agenda(QStringLiteral("Ucet")); }
-};
+using OtevreniFirmy = lt::OtevrenaFirma;
 
 TEST_F(OtevreniFirmy, CreatesTheLedgerAndReadsTheCompany)
 {

@@ -42,22 +42,13 @@ struct Dialogy {
 };
 } // namespace
 
-class HlavniOkno : public ::testing::Test {
+class HlavniOkno : public lt::OtevrenaFirma {
 protected:
-    zt::CompanyTree tree;
-    void SetUp() override
-    {
-        tree.startAs(QStringLiteral("Ucet"));
-        lt::vzoroveOsnovy(tree.templates());
-        lt::firma(tree.companyDir());
-    }
-    void TearDown() override { zavri_firmu(); }
     void zvolFirmu(const QString &firma)
     {
         io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("Firma"), QStringLiteral("uc"), firma);
     }
     std::unique_ptr<TForm1> spust() { return std::make_unique<TForm1>(tree.programRoot() + QStringLiteral("/Ucet")); }
-    QString ucet() const { return tree.agenda(QStringLiteral("Ucet")); }
     static QString popisek(TForm1 &f) { return f.findChild<QLabel *>(QStringLiteral("lbFirma"))->text(); }
 };
 

@@ -394,7 +394,7 @@ void TForm1::SpeedButton33Click()
     ComboBox1->clear();
     SpeedButton33->setEnabled(false);
     SpeedButton34->setEnabled(false);
-    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot, SkryteSlozky::Vynechat);
+    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
     firmy.sort();
     ComboBox1->addItems(firmy);
     ComboBox1->setCurrentIndex(int(firmy.indexOf(framework::globals().AktivniFirma)));

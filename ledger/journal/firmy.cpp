@@ -34,14 +34,11 @@ bool maFiremniData(const QString &companyDir)
         || maTabulku(io::joinPath(companyDir, QStringLiteral("Ucet")), tabulkaSetup());
 }
 
-QStringList nacti_firmy(const QString &dataRoot, SkryteSlozky skryte)
+QStringList nacti_firmy(const QString &dataRoot)
 {
     QStringList firmy;
     const QDir root(dataRoot);
-    QDir::Filters filtr = QDir::Dirs | QDir::NoDotAndDotDot;
-    if (skryte == SkryteSlozky::Zahrnout)
-        filtr |= QDir::Hidden;
-    const QStringList entries = root.entryList(filtr, QDir::Unsorted);
+    const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : entries) {
         QCoreApplication::processEvents();
         if (jeNazevFirmy(name) && maFiremniData(root.filePath(name)))

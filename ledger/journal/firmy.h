@@ -14,12 +14,9 @@ bool maTabulku(const QString &slozka, const QString &tabulka);
 // True when the company folder holds its company data in Firma (the older place) or in Ucet.
 bool maFiremniData(const QString &companyDir);
 
-// Folders whose names begin with a dot are hidden on this system but not where the data
-// may come from; the callers differ in whether they show them.
-enum class SkryteSlozky { Vynechat, Zahrnout };
-
 // Company folders of the data root in upper case, in the order the file system lists them:
-// names longer than two characters ending in two digits, holding company data.
-QStringList nacti_firmy(const QString &dataRoot, SkryteSlozky skryte);
+// names longer than two characters ending in two digits, holding company data. Dot-named
+// folders are left out: no program can open a company of such a name.
+QStringList nacti_firmy(const QString &dataRoot);
 
 } // namespace ledger

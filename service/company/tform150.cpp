@@ -63,7 +63,7 @@ void TForm150::nacti_firmy()
 {
     m_plneni = true;
     m_firmy->clear();
-    m_firmy->addItems(ledger::nacti_firmy(framework::globals().DirDataRoot, ledger::SkryteSlozky::Zahrnout));
+    m_firmy->addItems(ledger::nacti_firmy(framework::globals().DirDataRoot));
     m_firmy->setCurrentIndex(-1);
     m_plneni = false;
 }

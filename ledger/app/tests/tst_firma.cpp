@@ -43,7 +43,7 @@ TEST(Firma, CompanyListHoldsOnlyCompanyFolders)
     lt::firma(tree.dataRoot() + QStringLiteral("/ABC"));
     tree.addCompany(QStringLiteral("X24"));
     lt::firma(tree.addCompany(QStringLiteral("old23")), QStringLiteral("Stará"), QStringLiteral("Firma"));
-    QStringList firmy = nacti_firmy(tree.dataRoot(), SkryteSlozky::Vynechat);
+    QStringList firmy = nacti_firmy(tree.dataRoot());
     firmy.sort();
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("OLD23")}));
 }

@@ -28,8 +28,8 @@ TEST(Firmy, CompanyFolderNames)
     }
 }
 
-// A dot-named folder is an ordinary name where the data come from; only one chooser shows it.
-TEST(Firmy, HiddenFoldersOnlyWhenAsked)
+// A dot-named folder could never be opened as a company, so no chooser offers it.
+TEST(Firmy, DotNamedAndEmptyFoldersAreNotListed)
 {
     zt::CompanyTree tree;
     firma(tree.agenda(QStringLiteral("Ucet")));
@@ -37,12 +37,9 @@ TEST(Firmy, HiddenFoldersOnlyWhenAsked)
     firma(tree.dataRoot() + QStringLiteral("/stara19/Firma"));
     tree.addCompany(QStringLiteral("Prazdna19"));
 
-    QStringList bez = ledger::nacti_firmy(tree.dataRoot(), ledger::SkryteSlozky::Vynechat);
-    bez.sort();
-    EXPECT_EQ(bez, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("STARA19")}));
-    QStringList se = ledger::nacti_firmy(tree.dataRoot(), ledger::SkryteSlozky::Zahrnout);
-    se.sort();
-    EXPECT_EQ(se, (QStringList{QStringLiteral(".SKRYTA20"), QStringLiteral("FIRMA24"), QStringLiteral("STARA19")}));
+    QStringList firmy = ledger::nacti_firmy(tree.dataRoot());
+    firmy.sort();
+    EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("STARA19")}));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Prepnuti, ListsCompanyFoldersInUpperCase)
 {
-    QStringList firmy = ledger::nacti_firmy(tree.dataRoot(), ledger::SkryteSlozky::Zahrnout);
+    QStringList firmy = ledger::nacti_firmy(tree.dataRoot());
     firmy.sort();
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA19"), QStringLiteral("FIRMA24"), QStringLiteral("STARA 18")}));
 }

@@ -238,13 +238,15 @@ void UcetniZaznam::doKurzoru(db::Cursor &c) const
 
 qint64 pripoj(db::Database &ucet, const UcetniZaznam &z)
 {
+    // Parameters named after the fields, so the table layer cuts texts and checks ranges by the field types.
     static const QString sql = [] {
-        QStringList pole;
-        for (const Pole &p : kPole)
+        QStringList pole, parametry;
+        for (const Pole &p : kPole) {
             pole << QString::fromLatin1(p.jmeno);
+            parametry << QLatin1Char(':') + QString::fromLatin1(p.jmeno);
+        }
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(tabulkaUctovano(), pole.join(QLatin1Char(',')),
-                 QStringList(pole.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+            .arg(tabulkaUctovano(), pole.join(QLatin1Char(',')), parametry.join(QLatin1Char(',')));
     }();
     db::Query q = ucet.query(sql);
     int i = 0;

@@ -92,6 +92,9 @@ QVariant toStorage(const FieldDef &field, const QString &table, const QVariant &
 QVariant fromStorage(const FieldDef &field, const QVariant &stored);
 // Binds an already converted value.
 int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value);
+// Converts and binds the common cases (numbers, text, dates of their own types) in one step,
+// as toStorage and bindValue would; false leaves the value to them.
+bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc);
 // Reads a column typed by `field` (nullptr: SQLite's own type).
 QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field);
 

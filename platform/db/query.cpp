@@ -50,8 +50,11 @@ struct Query::Impl {
         if (position < 1 || position >= int(s->params.size()))
             throw Error(QStringLiteral("Dotaz nemá parametr číslo %1.").arg(position), s->sql);
         const FieldDef *field = s->params[size_t(position)];
-        const QVariant stored = field ? toStorage(*field, s->writes.value(0), value) : value;
-        const int rc = bindValue(s->handle, position, stored);
+        int rc;
+        if (!field)
+            rc = bindValue(s->handle, position, value);
+        else if (!bindStored(s->handle, position, *field, value, &rc))
+            rc = bindValue(s->handle, position, toStorage(*field, s->firstTable, value));
         if (rc != SQLITE_OK)
             conn->fail(rc, s->firstTable);
     }

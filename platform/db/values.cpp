@@ -365,6 +365,73 @@ int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value)
     }
 }
 
+bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc)
+{
+    if (value.isNull())
+        return false;
+    const int type = value.typeId();
+    switch (field.type) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoInc: {
+        if (type != QMetaType::Int && type != QMetaType::LongLong)
+            return false;
+        const qint64 n = value.toLongLong();
+        const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
+        const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
+        if (n < lo || n > hi)
+            return false; // toStorage names the field
+        *rc = sqlite3_bind_int64(stmt, position, n);
+        return true;
+    }
+    case FieldType::Number:
+    case FieldType::Money: {
+        if (type != QMetaType::Double && type != QMetaType::Int)
+            return false;
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return false;
+        *rc = sqlite3_bind_double(stmt, position, d);
+        return true;
+    }
+    case FieldType::Logical:
+        if (type != QMetaType::Bool)
+            return false;
+        *rc = sqlite3_bind_int64(stmt, position, value.toBool() ? 1 : 0);
+        return true;
+    case FieldType::Alpha: {
+        if (type != QMetaType::QString)
+            return false;
+        const QString *text = static_cast<const QString *>(value.constData());
+        if (text->isNull())
+            return false;
+        qsizetype n = text->size();
+        while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
+            --n;
+        if (field.size > 0 && n > field.size) {
+            n = field.size;
+            while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
+                --n;
+        }
+        const QByteArray utf8 = QStringView(*text).left(n).toUtf8();
+        *rc = sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    case FieldType::Date: {
+        if (type != QMetaType::QDate)
+            return false;
+        const QDate *d = static_cast<const QDate *>(value.constData());
+        if (!d->isValid())
+            return false;
+        const QByteArray t = dateText(*d).toLatin1();
+        *rc = sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 static QString columnText(sqlite3_stmt *stmt, int column)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));

@@ -246,6 +246,30 @@ TEST_F(Zapis, FailureHalfWayLeavesNoRowOfTheDocument)
     EXPECT_EQ(u.radky().size(), 6u);
 }
 
+TEST_F(Zapis, RowsTakeTheJournalsFieldSizesAndRanges)
+{
+    Doklad d = pomoc::doklad();
+    const QString dlouhy = QStringLiteral("Materiál na opravu střechy skladu č. 2");
+    pomoc::radek(d.radky, 1, {"100", "501", "", "", "", "211", "", "", "", dlouhy});
+    d.hlavicka.partner = QStringLiteral("17");
+    d.hlavicka.adresa = {QStringLiteral("Dodavatel   "), {}, {}, {}};
+    pomoc::radek(d.radky, 2, {"50", "321", "", "", "", "211", "", "", "", QStringLiteral("Záloha   ")});
+    ASSERT_TRUE(zapis.zapis_vseobecna_data_do_souboru(d).ok());
+    const auto v = u.radky();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].Text, dlouhy.left(30));
+    EXPECT_EQ(v[2].Text, QStringLiteral("Záloha"));
+    EXPECT_EQ(v[2].A1, QStringLiteral("Dodavatel"));
+
+    // A centre beyond the journal's short field fails the whole document with a Czech message.
+    Doklad mimo = pomoc::doklad(3, 42);
+    pomoc::radek(mimo.radky, 1, {"10", "501", "", "40000", "", "211"});
+    const auto r = zapis.zapis_vseobecna_data_do_souboru(mimo);
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error().contains(QStringLiteral("St"))) << r.error().toStdString();
+    EXPECT_EQ(u.radky().size(), 4u);
+}
+
 TEST_F(Zapis, IssuedInvoiceCreditsVatAtTheSecondReducedRate)
 {
     Doklad d = pomoc::doklad();

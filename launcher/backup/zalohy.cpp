@@ -72,9 +72,7 @@ bool vynechat(const QString &name)
 {
     const QString n = name.toLower();
     // The live database's side files and the table layer's lock file are no data of their own.
-    return n.endsWith(QStringLiteral(".zip")) || n == tabulky() + QStringLiteral("-wal")
-        || n == tabulky() + QStringLiteral("-shm") || n == tabulky() + QStringLiteral("-journal")
-        || n == QStringLiteral("tables.lock");
+    return n.endsWith(QStringLiteral(".zip")) || db::Database::isSideFile(n);
 }
 
 // Names go in the OEM code page without the Unicode flag; a name that code page cannot hold

@@ -87,10 +87,9 @@ void prevezmiStarouFirmu(const QString &companyDir)
         return;
     // The folder goes only when the database's own files (tables.sqlite, its journal and lock) were all it held.
     QDir dir(firma);
-    const QString vlastni = QFileInfo(db::Database::fileName()).completeBaseName() + QLatin1Char('.');
     const QStringList zbytek = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString &n : zbytek)
-        if (!n.startsWith(vlastni))
+        if (!db::Database::isEngineFile(n))
             return;
     for (const QString &n : zbytek)
         QFile::remove(dir.filePath(n));

@@ -559,6 +559,18 @@ const QString &Database::folder() const
     return m_conn->folder;
 }
 
+bool Database::isSideFile(const QString &name)
+{
+    const QString n = name.toLower();
+    return n == fileName() + QStringLiteral("-wal") || n == fileName() + QStringLiteral("-shm")
+        || n == fileName() + QStringLiteral("-journal") || n == lockFileName();
+}
+
+bool Database::isEngineFile(const QString &name)
+{
+    return name.compare(fileName(), Qt::CaseInsensitive) == 0 || isSideFile(name);
+}
+
 bool Database::existsIn(const QString &folder)
 {
     return QFileInfo(QDir(folder).filePath(fileName())).isFile();

@@ -238,6 +238,12 @@ public:
 
     const QString &folder() const;
     static QString fileName() { return QStringLiteral("tables.sqlite"); }
+    static QString lockFileName() { return QStringLiteral("tables.lock"); }
+    // The engine's companions of the database file (journal, shared memory, lock): never data
+    // of their own, never to be copied or archived beside a snapshot.
+    static bool isSideFile(const QString &name);
+    // The database file or one of its companions.
+    static bool isEngineFile(const QString &name);
     // True when the folder holds a tables.sqlite (without creating it).
     static bool existsIn(const QString &folder);
 

@@ -39,7 +39,7 @@ LockFile &fileFor(const QString &folder)
 {
     LockFile &lf = files()[folder];
     if (lf.fd < 0) {
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(QStringLiteral("tables.lock")));
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(Database::lockFileName()));
         lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     }
     return lf;

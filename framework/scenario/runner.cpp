@@ -479,9 +479,14 @@ void Runner::cmdType(const Line &l)
         QWidget *to = target && target->hasFocus() ? target : focusTarget();
         if (!to)
             return fail(QStringLiteral("nothing has the focus"));
-        const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
-                                                                       : Qt::Key(c.unicode() < 128 ? c.unicode() : 0);
-        QTest::sendKeyEvent(QTest::Click, to, key, QString(c), Qt::NoModifier);
+        // A line break is the Enter key, as the keyboard sends it: grids walk their cells on it.
+        if (c == u'\n') {
+            QTest::keyClick(to, Qt::Key_Return);
+        } else {
+            const Qt::Key key = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
+                                                                           : Qt::Key(c.unicode() < 128 ? c.unicode() : 0);
+            QTest::sendKeyEvent(QTest::Click, to, key, QString(c), Qt::NoModifier);
+        }
         if (m_failed)
             return;
     }

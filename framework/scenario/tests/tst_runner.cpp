@@ -80,6 +80,13 @@ TEST(ScenarioRunner, FindsButtonsByCaptionAndPicksTabs)
         << runner.failure().toStdString();
 }
 
+TEST(ScenarioRunner, LineBreakInTypedTextIsTheEnterKey)
+{
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("start demo\ntype edCastka \"12,5\\n\"\nexpect text edCastka \"12,50\"\n"))
+        << runner.failure().toStdString();
+}
+
 // Files, settings of Zorvat.ini and table rows of the fixture, and what a failed check reports.
 TEST(ScenarioRunner, ChecksFilesSettingsAndTables)
 {

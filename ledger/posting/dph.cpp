@@ -2,9 +2,9 @@
 
 #include "ledger/posting/predikaty.h"
 #include "ledger/posting/ucty.h"
+#include "ledger/shell/kontrolnihlaseni.h"
 
 #include <cmath>
-#include <map>
 
 namespace ledger {
 
@@ -103,109 +103,26 @@ void dosad_doklad_do_panelu_DPH(Predsazeni volba, const Doklad &d, PanelDph &pan
 
 QString doporucenaSekceKh(const std::array<QString, 3> &kody, bool p44, double castka)
 {
-    int kod = 0;
-    for (const QString &k : kody)
-        if (cele(k) > 0) {
-            kod = int(cele(k));
-            break;
-        }
-    const bool maly = !p44 && std::abs(castka) <= 10000;
-    switch (kod) {
-    case 1: case 2: case 35:
-        return maly ? QStringLiteral("A.5.") : QStringLiteral("A.4.");
-    case 3: case 4: case 5: case 6: case 9: case 36: case 37:
-        return QStringLiteral("A.2.");
-    case 10: case 11: case 39:
-        return QStringLiteral("B.1.");
-    case 25:
-        return QStringLiteral("A.1.");
-    case 30: case 40: case 41: case 130: case 140: case 141:
-        return maly ? QStringLiteral("B.3.") : QStringLiteral("B.2.");
-    default:
-        return QStringLiteral("???");
-    }
+    return doporucena_sekce_kh(kody[0], kody[1], kody[2], p44, castka);
 }
-
-namespace {
-int kodZ(const QString &t)
-{
-    bool ok = false;
-    const int k = t.trimmed().toInt(&ok);
-    return ok ? k : 0;
-}
-} // namespace
 
 QStringList kontrolaUdajuKh(const QString &dic, const QString &dokladDph, bool p44, bool pomer, int rezim,
                               int predmet, const QString &sekce, const QDate &duzp,
                               const std::array<QString, 3> &zaklady, const std::array<QString, 3> &dane,
                               const std::array<QString, 3> &kody)
 {
-    Q_UNUSED(duzp); // taken by the routine, no rule uses it
-    QStringList chyby;
-    int k[3];
+    UdajeKh u;
+    u.dic = dic;
+    u.dokladDph = dokladDph;
+    u.par44 = p44;
+    u.pomer = pomer;
+    u.rezim = rezim;
+    u.predmet = predmet;
+    u.sekce = sekce;
+    u.datumPlneni = duzp;
     for (int i = 0; i < 3; ++i)
-        k[i] = kodZ(kody[i]);
-    const bool nejakyKod = k[0] != 0 || k[1] != 0 || k[2] != 0;
-    bool bezSekce = false;
-    for (int c : k)
-        bezSekce = bezSekce || QList<int>{7, 8, 9, 12, 13, 43, 44, 45}.contains(c);
-    if (nejakyKod && !bezSekce && sekce.isEmpty())
-        chyby << QStringLiteral("Není vybrána sekce");
-
-    // Rules in the order of the table; a column per section.
-    enum { Dic, Doklad, Kody, BezKodu, DanNula, DanNenula, Zaklad, PredmetVybran, Predmet00, Rezim02, Rezim0,
-           Pomer, P44, Pocet };
-    static const std::map<QString, std::array<bool, Pocet>> plati = {
-        //                 Dic    Dokl   Kody  Bez   DanN0  Dan0   Zakl  PrV    P00    R02    R0     Pom    P44
-        {QStringLiteral("A.1."), {true, true, true, true, true, false, true, true, false, false, true, true, true}},
-        {QStringLiteral("A.2."), {true, true, true, true, false, true, true, false, true, false, true, true, true}},
-        {QStringLiteral("A.4."), {true, true, true, true, false, true, true, false, true, true, false, true, false}},
-        {QStringLiteral("A.5."), {false, false, true, true, false, true, true, false, true, false, true, true, true}},
-        {QStringLiteral("B.1."), {true, true, true, true, false, true, true, true, false, false, true, true, true}},
-        {QStringLiteral("B.2."), {true, true, true, true, false, true, true, false, true, false, true, false, false}},
-        {QStringLiteral("B.3."), {false, false, true, true, false, true, true, false, true, false, true, true, true}},
-    };
-    static const std::map<QString, std::pair<QList<int>, QString>> sady = {
-        {QStringLiteral("A.1."), {{25}, QStringLiteral("Platný je pouze kód 25")}},
-        {QStringLiteral("A.2."), {{3, 4, 5, 6, 9, 12, 13, 36, 37}, QStringLiteral("Platné jsou pouze kódy 3,4,36,5,6,37,9,12,13")}},
-        {QStringLiteral("A.4."), {{1, 2, 35}, QStringLiteral("Platné jsou pouze kódy 1,2,35")}},
-        {QStringLiteral("A.5."), {{1, 2, 35}, QStringLiteral("Platné jsou pouze kódy 1,2,35")}},
-        {QStringLiteral("B.1."), {{10, 11, 39}, QStringLiteral("Platné jsou pouze kódy 10,11,39")}},
-        {QStringLiteral("B.2."), {{30, 40, 41, 130, 140, 141}, QStringLiteral("Platné jsou pouze kódy 40,41,30,140,141,130")}},
-        {QStringLiteral("B.3."), {{30, 40, 41, 130, 140, 141}, QStringLiteral("Platné jsou pouze kódy 40,41,30,140,141,130")}},
-    };
-    const auto it = plati.find(sekce);
-    if (it == plati.end())
-        return chyby;
-    const auto &p = it->second;
-    const auto &sada = sady.at(sekce);
-    bool mimoSadu = false, danNenulova = false, danNulova = false, zakladNulovy = false;
-    for (int i = 0; i < 3; ++i) {
-        if (k[i] == 0)
-            continue;
-        mimoSadu = mimoSadu || !sada.first.contains(k[i]);
-        danNenulova = danNenulova || cislo(dane[i]) != 0;
-        danNulova = danNulova || cislo(dane[i]) == 0;
-        zakladNulovy = zakladNulovy || cislo(zaklady[i]) == 0;
-    }
-    auto pridej = [&](int pravidlo, bool plati, const QString &hlaska) {
-        if (p[pravidlo] && plati)
-            chyby << hlaska;
-    };
-    pridej(Dic, dic.size() < 10, QStringLiteral("DIČ musí mít alespoň 10 znaků"));
-    pridej(Doklad, dokladDph.isEmpty(), QStringLiteral("Musí být vyplněn doklad DPH"));
-    pridej(Kody, mimoSadu, sada.second);
-    pridej(BezKodu, !nejakyKod, QStringLiteral("Musí být vyplněn kód"));
-    pridej(DanNula, danNenulova, QStringLiteral("Daň musí být = 0"));
-    pridej(DanNenula, danNulova, QStringLiteral("Daň nesmí být 0"));
-    pridej(Zaklad, zakladNulovy, QStringLiteral("Základ nesmí být 0"));
-    pridej(PredmetVybran, predmet == 0, QStringLiteral("Předmět plnění musí být vybrán"));
-    pridej(Predmet00, predmet != 0, QStringLiteral("Předmět plnění musí být 00"));
-    pridej(Rezim02, rezim > 2, QStringLiteral("Režim plnění musí být 0 až 2"));
-    pridej(Rezim0, rezim != 0, QStringLiteral("Režim plnění musí být 0 (běžné plnění)"));
-    pridej(Pomer, pomer, QStringLiteral("Nesmí být použito poměru"));
-    pridej(P44, p44, QStringLiteral("Nesmí být zaškrtnut §44 ZDPH"));
-    return chyby;
+        u.radky[i] = {kody[i], zaklady[i], dane[i]};
+    return kontrola_sekce_kh(u);
 }
 
 } // namespace ledger

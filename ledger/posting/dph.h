@@ -27,7 +27,8 @@ enum class Predsazeni { Rucne = 0, Doklad = 1, Faktura = 2 };
 // last general line that has one); manual leaves it alone.
 void dosad_doklad_do_panelu_DPH(Predsazeni volba, const Doklad &d, PanelDph &panel);
 
-// Recommended control-statement section for the codes ("???" when none fits).
+// The control-statement routines of the shell (kontrolnihlaseni.h) in the shapes the panel holds.
+// Recommended section for the codes ("???" when none fits).
 QString doporucenaSekceKh(const std::array<QString, 3> &kody, bool p44, double castka);
 // Findings of the control-statement data of one document.
 QStringList kontrolaUdajuKh(const QString &dic, const QString &dokladDph, bool p44, bool pomer, int rezim,

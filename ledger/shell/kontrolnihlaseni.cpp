@@ -1,7 +1,5 @@
 #include "ledger/shell/kontrolnihlaseni.h"
 
-#include "framework/util/cisla.h"
-
 #include <QSet>
 
 #include <cmath>
@@ -16,9 +14,16 @@ int kod(const QString &text)
     return ok ? k : 0;
 }
 
+// Decimal comma only: a dot, grouping or anything unreadable counts as 0.
 double cislo(const QString &text)
 {
-    return framework::na_realne_cislo(text);
+    QString s = text.trimmed();
+    if (s.isEmpty() || s.contains(QLatin1Char('.')))
+        return 0;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
 }
 
 // Which rule applies to which section: A.1. A.2. A.4. A.5. B.1. B.2. B.3.

@@ -22,6 +22,11 @@ TEST(KontrolniHlaseni, RecommendedSection)
         {"39", "0", "0", false, 0, "B.1."},
         {"0", "0", "0", false, 0, "???"},
         {"7", "0", "0", false, 0, "???"},
+        {" 25 ", "", "", false, 0, "A.1."},
+        {"1,5", "0", "0", false, 0, "???"},
+        {"25.0", "0", "0", false, 0, "???"},
+        {"-1", "40", "0", false, 0, "B.3."},
+        {"99999999999", "0", "0", false, 0, "???"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sekce);
@@ -87,5 +92,34 @@ TEST(KontrolniHlaseni, Findings)
     {
         SCOPED_TRACE("unknown section gets only the first check");
         EXPECT_TRUE(kontrola_sekce_kh(udaje("C.1.", "1", "0", "0")).isEmpty());
+    }
+}
+
+// Codes are whole numbers and amounts decimal-comma numbers; anything else counts as 0.
+TEST(KontrolniHlaseni, UnreadableInputCountsAsZero)
+{
+    const struct {
+        const char *kod, *zaklad, *dan;
+        QStringList nalezy;
+    } cases[] = {
+        {"3", "1000", "210", {}},
+        {" 3 ", " 1000,50 ", "-210,1", {}},
+        {"3", "1e3", "2,1e2", {}},
+        {"3", "1000", "1.5", {QStringLiteral("Daň nesmí být 0")}},
+        {"3", "1000", "1 000,00", {QStringLiteral("Daň nesmí být 0")}},
+        {"3", "1000", "abc", {QStringLiteral("Daň nesmí být 0")}},
+        {"3", "1000", "inf", {QStringLiteral("Daň nesmí být 0")}},
+        {"3", "", "210", {QStringLiteral("Základ nesmí být 0")}},
+        {"3,0", "1000", "210", {QStringLiteral("Musí být vyplněn kód")}},
+        {"0", "0", "0", {QStringLiteral("Musí být vyplněn kód")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.kod) + " | " + c.zaklad + " | " + c.dan);
+        UdajeKh u;
+        u.dic = QStringLiteral("CZ12345678");
+        u.dokladDph = QStringLiteral("FP1");
+        u.sekce = QStringLiteral("A.2.");
+        u.radky[0] = {QString::fromUtf8(c.kod), QString::fromUtf8(c.zaklad), QString::fromUtf8(c.dan)};
+        EXPECT_EQ(kontrola_sekce_kh(u), c.nalezy);
     }
 }

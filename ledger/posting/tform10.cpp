@@ -3,6 +3,7 @@
 #include "framework/core/guard.h"
 #include "framework/core/messages.h"
 #include "framework/core/globals.h"
+#include "framework/forms/tkledit.h"
 #include "framework/util/cisla.h"
 #include "ledger/posting/denik.h"
 #include "ledger/posting/dph.h"
@@ -45,6 +46,17 @@ QLineEdit *pole(QWidget *parent, const QString &jmeno, int delka = 0)
     e->setObjectName(jmeno);
     if (delka > 0)
         e->setMaxLength(delka);
+    return e;
+}
+
+// Taxes and bases take only what an amount can hold, so the check and the write read the same number.
+QLineEdit *castka(QWidget *parent, const QString &jmeno)
+{
+    auto *e = new framework::TklEdit(parent);
+    e->setObjectName(jmeno);
+    e->setEditType(framework::etCurrency);
+    e->setNegative(true);
+    e->setAlignment(Qt::AlignRight);
     return e;
 }
 
@@ -359,8 +371,8 @@ QWidget *TForm10::postavPanelDph()
     for (int i = 0; i < 3; ++i) {
         m_sazby[i] = new QLabel(QStringLiteral("XX %"), m_dph);
         m_kod[i] = pole(m_dph, QStringLiteral("scKod%1").arg(i + 1), 3);
-        m_dan[i] = pole(m_dph, QStringLiteral("scDan%1").arg(i + 1));
-        m_zaklad[i] = pole(m_dph, QStringLiteral("scZaklad%1").arg(i + 1));
+        m_dan[i] = castka(m_dph, QStringLiteral("scDan%1").arg(i + 1));
+        m_zaklad[i] = castka(m_dph, QStringLiteral("scZaklad%1").arg(i + 1));
         l->addWidget(m_sazby[i], 2 + i, 0);
         l->addWidget(m_kod[i], 2 + i, 1);
         l->addWidget(m_dan[i], 2 + i, 2);

@@ -3,11 +3,16 @@
 #include "ledger/posting/register.h"
 
 #include "framework/core/program.h"
+#include "framework/preview/tfusrprev.h"
 
 int main(int argc, char **argv)
 {
     ledger::registerPostingWindows();
     ledger::registerBookWindows();
-    return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"),
-                                 [] { return std::make_unique<ledger::TForm1>(); });
+    return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
+        auto hlavni = std::make_unique<ledger::TForm1>();
+        // The program's one preview window: every banded report shows in it.
+        new framework::TFUsrPrev(hlavni.get());
+        return hlavni;
+    });
 }

@@ -1,6 +1,6 @@
 #include "inventory/app/tform1.h"
 
-#include "framework/core/program.h"
+#include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {

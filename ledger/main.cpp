@@ -2,7 +2,7 @@
 #include "ledger/books/register.h"
 #include "ledger/posting/register.h"
 
-#include "framework/core/program.h"
+#include "framework/ui/program.h"
 #include "framework/preview/tfusrprev.h"
 
 int main(int argc, char **argv)

@@ -1,7 +1,8 @@
 #include "assets/app/tform1.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tfnapoveda.h"
+#include "framework/ui/program.h"
 
 namespace assets {
 

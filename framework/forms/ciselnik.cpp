@@ -1,6 +1,6 @@
 #include "framework/forms/ciselnik.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 

@@ -1,6 +1,6 @@
 #include "framework/forms/tfciselnik.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tfnapoveda.h"
 #include "framework/forms/vzhled.h"

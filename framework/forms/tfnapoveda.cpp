@@ -1,7 +1,7 @@
 #include "framework/forms/tfnapoveda.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/vzhled.h"
 #include "platform/io/paths.h"

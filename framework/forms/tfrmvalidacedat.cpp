@@ -1,6 +1,6 @@
 #include "framework/forms/tfrmvalidacedat.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>

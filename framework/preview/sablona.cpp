@@ -1,6 +1,6 @@
 #include "framework/preview/sablona.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/io/paths.h"
 #include "platform/report/previewdialog.h"
 #include "platform/report/template.h"

@@ -1,6 +1,6 @@
 #include "framework/preview/tfskupiny.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"

@@ -1,8 +1,8 @@
 #include "framework/preview/tfusrprev.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
-#include "framework/core/messages.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"

@@ -1,8 +1,8 @@
 #include "framework/scenario/runner.h"
 
-#include "framework/core/messages.h"
+#include "framework/ui/messages.h"
 #include "framework/scenario/registry.h"
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/io/clock.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"

@@ -1,6 +1,6 @@
 #include "framework/tables/udrzba.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"

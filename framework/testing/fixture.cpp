@@ -1,6 +1,7 @@
 #include "framework/testing/fixture.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
+#include "framework/ui/program.h"
 #include "platform/io/inifile.h"
 
 #include <QDir>

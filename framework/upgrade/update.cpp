@@ -1,7 +1,7 @@
 #include "framework/upgrade/update.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/messages.h"
+#include "framework/base/globals.h"
+#include "framework/ui/messages.h"
 #include "framework/tables/definice.h"
 #include "framework/upgrade/kroky.h"
 #include "framework/upgrade/skript.h"

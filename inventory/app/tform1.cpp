@@ -1,8 +1,9 @@
 #include "inventory/app/tform1.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tfnapoveda.h"
+#include "framework/ui/program.h"
 
 namespace inventory {
 

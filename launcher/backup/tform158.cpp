@@ -1,7 +1,7 @@
 #include "launcher/backup/tform158.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/vzhled.h"
 #include "launcher/backup/zalohy.h"
 #include "launcher/settings/instalace.h"

@@ -1,6 +1,6 @@
 #include "launcher/settings/instalace.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 

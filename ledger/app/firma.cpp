@@ -1,6 +1,6 @@
 #include "ledger/app/firma.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/store/hodnoty.h"
 #include "framework/upgrade/update.h"
 #include "ledger/journal/firmy.h"

@@ -1,13 +1,15 @@
 #include "ledger/app/tform1.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
-#include "framework/core/messages.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tag.h"
 #include "framework/preview/tfskupiny.h"
 #include "framework/store/hodnoty.h"
-#include "framework/util/shell.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
+#include "framework/ui/program.h"
+#include "framework/ui/shell.h"
 #include "ledger/app/firma.h"
+#include "ledger/app/pozadi.h"
 #include "ledger/app/stav.h"
 #include "ledger/app/windows.h"
 #include "ledger/journal/firmy.h"
@@ -17,7 +19,6 @@
 #include "ledger/registers/tform2.h"
 #include "ledger/registers/tform7.h"
 #include "ledger/registers/tform8.h"
-#include "ledger/shell/pozadi.h"
 #include "ledger/shell/sazbydph.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
@@ -316,7 +317,8 @@ bool TForm1::zaloz_soubory(const QString &firma)
         }
         cti_konfiguracni_soubor();
         framework::Hodnoty hodnoty(stav().slozkaUcet());
-        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok))
+        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok,
+                                [](const QString &otazka) { return framework::dotaz(otazka); }))
             stav().nactiSazby(hodnoty);
         nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();

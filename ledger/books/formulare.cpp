@@ -1,7 +1,7 @@
 #include "ledger/books/formulare.h"
 
-#include "framework/core/globals.h"
-#include "framework/util/filtry.h"
+#include "framework/base/globals.h"
+#include "framework/base/filtry.h"
 #include "platform/io/paths.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ledger/books/register.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "framework/preview/tfskupiny.h"
 #include "ledger/app/windows.h"
 #include "ledger/books/tform189.h"

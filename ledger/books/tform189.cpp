@@ -1,6 +1,6 @@
 #include "ledger/books/tform189.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/books/behy.h"
 #include "ledger/books/tiskpokladna.h"

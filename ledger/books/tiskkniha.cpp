@@ -1,6 +1,6 @@
 #include "ledger/books/tiskkniha.h"
 
-#include "framework/util/cisla.h"
+#include "framework/base/cisla.h"
 #include "ledger/books/tisk.h"
 #include "platform/report/mask.h"
 

@@ -1,7 +1,7 @@
 #include "ledger/books/tiskpokladna.h"
 
-#include "framework/util/cisla.h"
-#include "framework/util/kalendar.h"
+#include "framework/base/cisla.h"
+#include "framework/base/kalendar.h"
 #include "ledger/books/tisk.h"
 
 namespace ledger::books {

@@ -1,6 +1,6 @@
 #include "ledger/posting/register.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "ledger/app/stav.h"
 #include "ledger/app/windows.h"
 #include "ledger/posting/tform10.h"

@@ -1,7 +1,7 @@
 #include "ledger/posting/tform16.h"
 
-#include "framework/core/guard.h"
-#include "framework/util/cisla.h"
+#include "framework/ui/guard.h"
+#include "framework/base/cisla.h"
 #include "platform/io/clock.h"
 #include "platform/report/report.h"
 

@@ -1,6 +1,6 @@
 #include "ledger/registers/texty.h"
 
-#include "framework/util/texty.h"
+#include "framework/base/texty.h"
 
 namespace ledger {
 

@@ -1,6 +1,6 @@
 #include "ledger/registers/tform2.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
 #include "framework/store/hodnoty.h"

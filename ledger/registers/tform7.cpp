@@ -1,6 +1,6 @@
 #include "ledger/registers/tform7.h"
 
-#include "framework/core/guard.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"

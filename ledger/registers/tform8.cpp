@@ -1,7 +1,7 @@
 #include "ledger/registers/tform8.h"
 
-#include "framework/core/guard.h"
-#include "framework/core/messages.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
 #include "ledger/app/stav.h"

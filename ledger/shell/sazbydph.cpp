@@ -1,8 +1,7 @@
 #include "ledger/shell/sazbydph.h"
 
-#include "framework/core/messages.h"
 #include "framework/store/hodnoty.h"
-#include "framework/util/cisla.h"
+#include "framework/base/cisla.h"
 
 #include <QtDebug>
 
@@ -109,13 +108,14 @@ bool platna_sazba(const QString &text)
     return precti(text, v) && v >= 0 && v <= 100;
 }
 
-bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok)
+bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok,
+                         const std::function<bool(const QString &otazka)> &zeptejSe)
 {
     if (sazby_odpovidaji(hodnoty, rok))
         return false;
     const QString otazka = QStringLiteral("Pro rok %1 jsou nesprávně nastaveny sazby DPH.\r\rChcete nastavit správné hodnoty?")
                                .arg(rok);
-    if (!framework::dotaz(otazka, QString()))
+    if (!zeptejSe(otazka))
         return false;
     zapis_zakonne_sazby(hodnoty, rok);
     return true;

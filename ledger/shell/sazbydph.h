@@ -2,6 +2,8 @@
 // VAT rates of the company against the rates the law sets for its accounting year.
 #include <QString>
 
+#include <functional>
+
 namespace framework {
 class Hodnoty;
 }
@@ -32,8 +34,9 @@ void zapis_zakonne_sazby(framework::Hodnoty &hodnoty, int rok);
 // A typed rate: a number 0..100 with the decimal comma; false for anything else.
 bool platna_sazba(const QString &text);
 
-// Compares the stored rates with the legal ones and, when they differ and the user agrees,
-// stores the legal ones. True when it changed the store.
-bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok);
+// Compares the stored rates with the legal ones and, when they differ and `zeptejSe` agrees
+// (the form asks the user), stores the legal ones. True when it changed the store.
+bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok,
+                         const std::function<bool(const QString &otazka)> &zeptejSe);
 
 } // namespace ledger

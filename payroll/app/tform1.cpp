@@ -1,9 +1,10 @@
 #include "payroll/app/tform1.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tfnapoveda.h"
 #include "framework/forms/vzhled.h"
+#include "framework/ui/program.h"
 
 namespace payroll {
 

@@ -1,6 +1,6 @@
 #include "service/app/posta.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 
 #include <cmath>
 

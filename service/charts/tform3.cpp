@@ -1,8 +1,8 @@
 #include "service/charts/tform3.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
-#include "framework/core/messages.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
 #include "platform/ui/modal.h"

@@ -1,6 +1,6 @@
 #include "service/company/prepnuti.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 
 namespace service {
 

@@ -1,7 +1,7 @@
 #include "service/company/tform150.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/vzhled.h"

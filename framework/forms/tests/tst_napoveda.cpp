@@ -1,4 +1,4 @@
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tfnapoveda.h"
 #include "framework/forms/tests/printing.h"

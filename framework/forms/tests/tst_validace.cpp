@@ -1,4 +1,4 @@
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tfrmvalidacedat.h"
 #include "framework/forms/tests/printing.h"
 #include "platform/ui/modal.h"

@@ -1,6 +1,6 @@
 #include "framework/preview/tfskupiny.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/fixture.h"
 #include "platform/ui/modal.h"
 

@@ -1,8 +1,8 @@
 #include "framework/scenario/tests/demoform.h"
 
-#include "framework/core/globals.h"
-#include "framework/core/guard.h"
-#include "framework/core/messages.h"
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/tkledit.h"
 #include "framework/scenario/registry.h"

@@ -1,6 +1,6 @@
 #include "framework/store/hodnoty.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/fixture.h"
 
 #include <gtest/gtest.h>

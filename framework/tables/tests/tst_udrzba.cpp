@@ -1,4 +1,4 @@
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/tables/definice.h"
 #include "framework/tables/udrzba.h"
 #include "framework/testing/boxes.h"

@@ -1,6 +1,6 @@
 #pragma once
 // An old company for the upgrade tests: tables in their old layouts, rows by field name.
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/tables/definice.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"

@@ -1,7 +1,7 @@
 #include "framework/upgrade/skript.h"
 #include "framework/upgrade/slozka.h"
-#include "framework/util/kalendar.h"
-#include "framework/util/rodnecislo.h"
+#include "framework/base/kalendar.h"
+#include "framework/base/rodnecislo.h"
 
 #include <gtest/gtest.h>
 

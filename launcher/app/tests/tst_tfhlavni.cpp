@@ -2,10 +2,10 @@
 #include "launcher/backup/tform158.h"
 #include "launcher/update/aktualizace.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
-#include "framework/util/shell.h"
+#include "framework/ui/shell.h"
 #include "platform/io/codepage.h"
 #include "platform/io/inifile.h"
 #include "platform/net/testing/signer.h"

@@ -1,7 +1,7 @@
 #include "launcher/backup/tform158.h"
 #include "launcher/backup/zalohy.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"

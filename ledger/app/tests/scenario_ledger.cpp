@@ -1,6 +1,6 @@
 // The ledger's main form for scenario scripts, over a data root the ledger can open:
 // FIRMA24 with company data, ABC and X24 without, model charts in the templates folder.
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "framework/store/hodnoty.h"
 #include "ledger/app/tform1.h"

@@ -1,6 +1,6 @@
 #include "ledger/app/tform1.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/hodnoty.h"
 #include "framework/testing/boxes.h"

@@ -1,6 +1,6 @@
 // The ledger's main form with the book windows and the print preview, over FIRMA24 with a
 // journal of the first quarter of 2024 and its chart.
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/preview/tfusrprev.h"
 #include "framework/scenario/registry.h"
 #include "ledger/app/tests/ledgerfixture.h"

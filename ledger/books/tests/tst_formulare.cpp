@@ -1,7 +1,7 @@
 #include "ledger/books/tform189.h"
 #include "ledger/books/tform26.h"
 
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "ledger/journal/control.h"

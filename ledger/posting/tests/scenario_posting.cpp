@@ -1,6 +1,6 @@
 // The ledger's main form with the posting windows, over FIRMA24 with company data, an empty
 // journal and a chart holding the accounts the scripts post to (centre 0 only).
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "ledger/app/tests/ledgerfixture.h"
 #include "ledger/app/tform1.h"

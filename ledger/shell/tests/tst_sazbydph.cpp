@@ -38,15 +38,21 @@ protected:
     }
 };
 
+// Records the questions and gives one answer to all of them.
+std::function<bool(const QString &)> zapisOtazky(QStringList &otazky, bool odpoved)
+{
+    return [&otazky, odpoved](const QString &otazka) {
+        otazky << otazka;
+        return odpoved;
+    };
+}
+
 TEST_F(SazbyVeFirme, WrongRatesAskAndYesStoresLegalOnes)
 {
     uloz("21", "15", "10");
-    zt::Boxes boxes;
-    boxes.yes();
-    EXPECT_TRUE(kontroluj_sazby_dph(hodnoty, 2024));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last(), QStringLiteral("Pro rok 2024 jsou nesprávně nastaveny sazby DPH.\r\rChcete nastavit správné hodnoty?"));
-    EXPECT_EQ(boxes.shown().front().defaultButton, QMessageBox::No);
+    QStringList otazky;
+    EXPECT_TRUE(kontroluj_sazby_dph(hodnoty, 2024, zapisOtazky(otazky, true)));
+    EXPECT_EQ(otazky, QStringList{QStringLiteral("Pro rok 2024 jsou nesprávně nastaveny sazby DPH.\r\rChcete nastavit správné hodnoty?")});
     EXPECT_EQ(hodnoty.cti(QStringLiteral("dphs1"), {}), QStringLiteral("21,00"));
     EXPECT_EQ(hodnoty.cti(QStringLiteral("dphs2"), {}), QStringLiteral("12,00"));
     EXPECT_EQ(hodnoty.cti(QStringLiteral("dphs3"), {}), QStringLiteral("0,00"));
@@ -55,18 +61,17 @@ TEST_F(SazbyVeFirme, WrongRatesAskAndYesStoresLegalOnes)
 TEST_F(SazbyVeFirme, NoKeepsStoredRates)
 {
     uloz("21", "15", "10");
-    zt::Boxes boxes;
-    boxes.no();
-    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2024));
+    QStringList otazky;
+    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2024, zapisOtazky(otazky, false)));
     EXPECT_EQ(hodnoty.cti(QStringLiteral("dphs2"), {}), QStringLiteral("15"));
 }
 
 TEST_F(SazbyVeFirme, MatchingRatesAskNothing)
 {
     uloz("21,00", "15,00", "10,00");
-    zt::Boxes boxes;
-    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2016));
-    EXPECT_TRUE(boxes.shown().empty());
+    QStringList otazky;
+    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2016, zapisOtazky(otazky, true)));
+    EXPECT_TRUE(otazky.isEmpty());
 }
 
 TEST_F(SazbyVeFirme, UnreadableStoredRateFallsBackToLegalOnLoadButIsQuestioned)
@@ -92,9 +97,9 @@ TEST(SazbyDph, TypedRateMustBeAPercentage)
 
 TEST_F(SazbyVeFirme, MissingRatesAreTheLegalOnesAndAskNothing)
 {
-    zt::Boxes boxes;
-    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2024));
-    EXPECT_TRUE(boxes.shown().empty());
+    QStringList otazky;
+    EXPECT_FALSE(kontroluj_sazby_dph(hodnoty, 2024, zapisOtazky(otazky, true)));
+    EXPECT_TRUE(otazky.isEmpty());
     EXPECT_EQ(nacti_sazby_dph(hodnoty, 2024), (SazbyDph{21, 12, 0}));
     hodnoty.zapis(QStringLiteral("dphs2"), QStringLiteral("15"));
     EXPECT_FALSE(sazby_odpovidaji(hodnoty, 2024));

@@ -1,5 +1,5 @@
 // The service program as scenario scripts start it: its main form runs from the program's own folder.
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "service/app/tform1.h"
 

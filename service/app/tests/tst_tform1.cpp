@@ -1,4 +1,4 @@
-#include "framework/core/globals.h"
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "ledger/journal/setup.h"

@@ -1,0 +1,51 @@
+#include "framework/ui/messages.h"
+#include "framework/testing/boxes.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Dotaz, EnterAnswersNo)
+{
+    zt::Boxes boxes;
+    boxes.enter();
+    EXPECT_FALSE(framework::dotaz(QStringLiteral("Opravdu smazat?")));
+    boxes.yes();
+    EXPECT_TRUE(framework::dotaz(QStringLiteral("Opravdu smazat?"), QStringLiteral("Pozor")));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(boxes.shown()[1].caption, QStringLiteral("Pozor"));
+}
+
+TEST(Cekej, OneWindowReusedAndHiddenOnce)
+{
+    framework::necekej(); // before any cekej: nothing happens
+    framework::cekej(QStringLiteral("Počítám..."));
+    auto *first = framework::splash();
+    framework::cekej(QStringLiteral("Tisknu..."));
+    EXPECT_EQ(framework::splash(), first);
+    EXPECT_EQ(first->text(), QStringLiteral("Tisknu..."));
+    EXPECT_TRUE(first->isVisible());
+    framework::necekej();
+    EXPECT_FALSE(first->isVisible());
+}
+
+TEST(Hlaska, TimerHidesAndZeroDurationArmsNothing)
+{
+    framework::hlaska(QStringLiteral("Hotovo."), 1, QColor(0, 255, 0), Qt::black);
+    auto *w = framework::FHlaska();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->timer()->interval(), 1000);
+    EXPECT_TRUE(w->timer()->isActive());
+    framework::hlaska(QStringLiteral("Text byl zkopírován do schránky."), 0, Qt::yellow, Qt::black);
+    EXPECT_EQ(framework::FHlaska(), w);
+    EXPECT_FALSE(w->timer()->isActive());
+    EXPECT_EQ(w->text(), QStringLiteral("Text byl zkopírován do schránky."));
+    w->Timer1Timer();
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace

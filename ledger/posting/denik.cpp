@@ -1,5 +1,6 @@
 #include "ledger/posting/denik.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/predikaty.h"
 
@@ -65,7 +66,7 @@ QString datum_zuctovani_dokladu(db::Database &ucet, qint64 doklad)
 
 QString datum_zuctovani_faktury(db::Database &ucet, const QString &cfa)
 {
-    return prvniDatum(ucet, QStringLiteral("Cfa"), cislo(cfa));
+    return prvniDatum(ucet, QStringLiteral("Cfa"), framework::castka_z_textu(cfa));
 }
 
 qint64 nejvyssi_pocitadlo(db::Database &ucet)

@@ -1,5 +1,6 @@
 #include "ledger/posting/dph.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/posting/predikaty.h"
 #include "ledger/posting/ucty.h"
 #include "ledger/shell/kontrolnihlaseni.h"
@@ -20,7 +21,7 @@ double zaklad_dane(double sazba, double dan)
 bool panel_pro_DPH_zviditelnit(const Mrizka &r, const TridyUctu &tridy)
 {
     for (int i = 1; i <= r.radku(); ++i)
-        if (tridy.proPanelDph(int(cele(r(i, sl::MdSu))), 1) || tridy.proPanelDph(int(cele(r(i, sl::DalSu))), 2))
+        if (tridy.proPanelDph(int(framework::na_cele_cislo(r(i, sl::MdSu))), 1) || tridy.proPanelDph(int(framework::na_cele_cislo(r(i, sl::DalSu))), 2))
             return true;
     return false;
 }
@@ -34,12 +35,12 @@ void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std
     for (int i = 1; i <= r.radku(); ++i) {
         if (!je_udaj(r(i, sl::Castka)))
             continue;
-        const double castka = cislo(r(i, sl::Castka));
+        const double castka = framework::castka_z_textu(r(i, sl::Castka));
         for (int strana = 0; strana < 2; ++strana) {
             const int o = strana == 0 ? sl::MdSu : sl::DalSu;
-            if (!tridy.dph(int(cele(r(i, o)))))
+            if (!tridy.dph(int(framework::na_cele_cislo(r(i, o)))))
                 continue;
-            const double au = double(cele(r(i, o + 1)));
+            const double au = double(framework::na_cele_cislo(r(i, o + 1)));
             for (int s = 0; s < 3; ++s)
                 for (int k = 0; k < 5; ++k)
                     if (std::abs(au - (sazby[s] + 100.0 * k)) < 0.01) {
@@ -71,7 +72,7 @@ void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, doub
     if (je_udaj(dan) && dan != QLatin1String("-")) {
         panel.kod[sazba] = druh == DruhDokladu::Vydana ? vydana[sazba] : prijata[sazba];
         panel.dan[sazba] = dan;
-        panel.zaklad[sazba] = dve_desetiny(zaklad_dane(hodnotaSazby, cislo(dan)));
+        panel.zaklad[sazba] = dve_desetiny(zaklad_dane(hodnotaSazby, framework::castka_z_textu(dan)));
     } else {
         panel.kod[sazba].clear();
         panel.dan[sazba] = QStringLiteral("0,00");

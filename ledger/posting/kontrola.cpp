@@ -1,5 +1,6 @@
 #include "ledger/posting/kontrola.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/posting/dph.h"
 #include "ledger/posting/predikaty.h"
 #include "ledger/posting/ucty.h"
@@ -14,7 +15,7 @@ KontrolniSoucty Spocitej_kontrolni_cisla_vseob_dokl(const Mrizka &r)
     for (int i = 1; i <= r.radku(); ++i) {
         if (!jsou_koruny(r(i, sl::Castka)))
             continue;
-        const long double c = cislo(r(i, sl::Castka));
+        const long double c = framework::castka_z_textu(r(i, sl::Castka));
         if (je_udaj(r(i, sl::MdSu)))
             s.md += c;
         if (je_udaj(r(i, sl::DalSu)))
@@ -24,7 +25,7 @@ KontrolniSoucty Spocitej_kontrolni_cisla_vseob_dokl(const Mrizka &r)
 }
 
 namespace {
-double kc(const QString &t) { return jsou_koruny(t) ? cislo(t) : 0.0; }
+double kc(const QString &t) { return jsou_koruny(t) ? framework::castka_z_textu(t) : 0.0; }
 } // namespace
 
 SouctyFaktury Spocitej_kontrolni_cisla_faktury(const Doklad &d)
@@ -64,7 +65,7 @@ std::array<RadekRekapitulace, 3> Napln_rekapitulaci(const MinuleHodnoty &m, cons
 bool pouzivaSaldokonto(const Mrizka &r, const TridyUctu &t)
 {
     for (int i = 1; i <= r.radku(); ++i)
-        if (t.saldokontni(int(cele(r(i, sl::MdSu)))) || t.saldokontni(int(cele(r(i, sl::DalSu)))))
+        if (t.saldokontni(int(framework::na_cele_cislo(r(i, sl::MdSu)))) || t.saldokontni(int(framework::na_cele_cislo(r(i, sl::DalSu)))))
             return true;
     return false;
 }
@@ -72,7 +73,7 @@ bool pouzivaSaldokonto(const Mrizka &r, const TridyUctu &t)
 bool maFakturacniUcet(const Mrizka &r, const TridyUctu &t)
 {
     for (int i = 1; i <= r.radku(); ++i)
-        if (t.fakturacni(int(cele(r(i, sl::MdSu))), 1) || t.fakturacni(int(cele(r(i, sl::DalSu))), 2))
+        if (t.fakturacni(int(framework::na_cele_cislo(r(i, sl::MdSu))), 1) || t.fakturacni(int(framework::na_cele_cislo(r(i, sl::DalSu))), 2))
             return true;
     return false;
 }
@@ -108,7 +109,7 @@ void kontrolaStrany(QStringList &chyby, const QString &ra, const QString &strana
         chyby << ra + QStringLiteral(" Účet %1 není v osnově.").arg(strana);
     else if (!stredisko_souhlasi(r(i, o + 2), Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6)))
         chyby << ra + QStringLiteral(" Účet %1 - středisko.").arg(strana);
-    if (!p.tridy.vykonNutny(int(cele(r(i, o)))))
+    if (!p.tridy.vykonNutny(int(framework::na_cele_cislo(r(i, o)))))
         return;
     const int v = p.seznamy.vykon_souhlasi(r(i, o + 3));
     if (v < 0)
@@ -139,7 +140,7 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
         ch << QStringLiteral("Nesouhlasí podvojnost.");
     bool sDph = false;
     for (int i = 1; i <= r.radku(); ++i)
-        sDph = sDph || p.tridy.dph(int(cele(r(i, sl::MdSu)))) || p.tridy.dph(int(cele(r(i, sl::DalSu))));
+        sDph = sDph || p.tridy.dph(int(framework::na_cele_cislo(r(i, sl::MdSu)))) || p.tridy.dph(int(framework::na_cele_cislo(r(i, sl::DalSu))));
     for (int i = 1; i <= r.radku(); ++i) {
         const QString ra = QStringLiteral("ř.") + QString::number(i);
         if (je_udaj(r(i, sl::Cfa)) && p.datumFaktury) {
@@ -150,8 +151,8 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
         }
         kontrolaStrany(ch, ra, QStringLiteral("MD"), r, i, sl::MdSu, p);
         kontrolaStrany(ch, ra, QStringLiteral("DAL"), r, i, sl::DalSu, p);
-        const int md = int(cele(r(i, sl::MdSu)));
-        const int dal = int(cele(r(i, sl::DalSu)));
+        const int md = int(framework::na_cele_cislo(r(i, sl::MdSu)));
+        const int dal = int(framework::na_cele_cislo(r(i, sl::DalSu)));
         const bool bezFaktury = !je_udaj(r(i, sl::Cfa));
         if (bezFaktury && (p.tridy.saldokontni(md) || p.tridy.dphVazany(md) || p.tridy.saldokontni(dal)
                            || p.tridy.dphVazany(dal)))
@@ -175,7 +176,7 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
         }
         double suma = 0;
         for (int s = 0; s < 3; ++s)
-            suma += cislo(pn.dan[s]) + cislo(pn.zaklad[s]);
+            suma += framework::castka_z_textu(pn.dan[s]) + framework::castka_z_textu(pn.zaklad[s]);
         const QString doporucena = doporucenaSekceKh(pn.kod, pn.p44, suma);
         v.sekceOk = doporucena == pn.sekce.left(4);
         v.doporucenaSekce = v.sekceOk ? QStringLiteral("OK") : QStringLiteral("Doporučeno ") + doporucena;
@@ -211,7 +212,7 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
             ch << QStringLiteral("1) Účet není v osnově.");
         else if (!stredisko_souhlasi(f.st, Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6)))
             ch << QStringLiteral("1) Účet nemá povolené středisko.");
-        const int su = int(cele(f.su));
+        const int su = int(framework::na_cele_cislo(f.su));
         if (prijata && !p.tridy.dodavatel(su))
             ch << QStringLiteral("1) Není zadán účet dodavatele.");
         if (!prijata && !p.tridy.odberatel(su))
@@ -229,7 +230,7 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
             continue;
         const QString pre = QStringLiteral("3) ř.") + QString::number(i);
         ucet(pre, f.zalohy(i, zl::Su), f.zalohy(i, zl::Au), f.zalohy(i, zl::St));
-        const int su = int(cele(f.zalohy(i, zl::Su)));
+        const int su = int(framework::na_cele_cislo(f.zalohy(i, zl::Su)));
         if (prijata && !p.tridy.dodavatel(su))
             ch << pre + QStringLiteral(" Není zadaný účet salda dodavatelského.");
         if (!prijata && !p.tridy.odberatel(su))
@@ -242,7 +243,7 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
             continue;
         const QString pre = QStringLiteral("4) ř.") + QString::number(i);
         ucet(pre, f.rozpis(i, rz::Su), f.rozpis(i, rz::Au), f.rozpis(i, rz::St));
-        if (p.tridy.vykonNutny(int(cele(f.rozpis(i, rz::Su))))) {
+        if (p.tridy.vykonNutny(int(framework::na_cele_cislo(f.rozpis(i, rz::Su))))) {
             const int vy = p.seznamy.vykon_souhlasi(f.rozpis(i, rz::Vykon));
             if (vy < 0)
                 ch << pre + QStringLiteral(" Výkon není povolen.");
@@ -281,7 +282,7 @@ void uprav_fakturu(Faktura &f, const TridyUctu &t)
         if (!je_udaj(f.rozpis(i, rz::Su))) {
             for (int c : {int(rz::Su), int(rz::Au), int(rz::St), int(rz::Vykon)})
                 f.rozpis.vymaz(i, c);
-        } else if (!t.vykonNutny(int(cele(f.rozpis(i, rz::Su))))) {
+        } else if (!t.vykonNutny(int(framework::na_cele_cislo(f.rozpis(i, rz::Su))))) {
             f.rozpis.vymaz(i, rz::Vykon);
             f.rozpis.vymaz(i, rz::KalkJed);
         }

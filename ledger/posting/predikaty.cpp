@@ -1,7 +1,5 @@
 #include "ledger/posting/predikaty.h"
 
-#include <cmath>
-
 namespace ledger {
 
 bool je_udaj(const QString &text)
@@ -27,27 +25,6 @@ bool udaj_zadan(const QString &text)
         if (c != u' ')
             return true;
     return false;
-}
-
-double cislo(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(u' ');
-    t.remove(QChar(0x00A0));
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
-}
-
-qint64 cele(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (ok)
-        return n;
-    const double d = cislo(text);
-    return std::abs(d) < 9.2e18 ? qint64(d) : 0;
 }
 
 QString dve_desetiny(double castka)

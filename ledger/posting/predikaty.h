@@ -1,5 +1,5 @@
 #pragma once
-// Text predicates of the ledger's entry forms and the number reading of their cells.
+// Text predicates of the ledger's entry forms and the amount text of their cells.
 #include <QString>
 
 namespace ledger {
@@ -11,10 +11,6 @@ bool jsou_koruny(const QString &text);
 // Holds any character other than a blank.
 bool udaj_zadan(const QString &text);
 
-// A cell's number with the decimal comma; 0 when empty or unreadable.
-double cislo(const QString &text);
-// A cell's whole number; 0 when empty or unreadable.
-qint64 cele(const QString &text);
 // Two decimals with the decimal comma, no digit grouping ("1000,00").
 QString dve_desetiny(double castka);
 

@@ -691,7 +691,7 @@ void TForm10::Spocitej_minule_hodnoty()
     const QString cislo = m_doklad->text();
     if (je_udaj(cislo) && mesic_zuctovani() != 99) {
         db::Database ucet(m_k.ucetFolder);
-        m_minule = ledger::Spocitej_minule_hodnoty(ucet, mesic_zuctovani(), m_k.rok, cele(cislo));
+        m_minule = ledger::Spocitej_minule_hodnoty(ucet, mesic_zuctovani(), m_k.rok, framework::na_cele_cislo(cislo));
     }
     kontroly();
 }
@@ -900,7 +900,7 @@ void TForm10::zapis(int rezim)
     if (d.hlavicka.druh != DruhDokladu::Vydana) {
         bool kniha = d.hlavicka.druh == DruhDokladu::Prijata;
         for (int i = 1; !kniha && i <= kRadkuDokladu; ++i)
-            kniha = je_udaj(d.radky(i, sl::Castka)) && m_tridy.dodavatel(int(cele(d.radky(i, sl::DalSu))));
+            kniha = je_udaj(d.radky(i, sl::Castka)) && m_tridy.dodavatel(int(framework::na_cele_cislo(d.radky(i, sl::DalSu))));
         const quint16 vazba = m_tridy.rid().vazba_kniha_faktur;
         if (kniha && (vazba == 2 || (vazba == 3 && framework::dotaz(QStringLiteral(
                                                                     "Chcete údaje zapsat též do knihy došlých faktur?"))))) {
@@ -942,7 +942,7 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut && o == m_doklad) {
         framework::guarded([&] {
-            const qint64 cislo = cele(m_doklad->text());
+            const qint64 cislo = framework::na_cele_cislo(m_doklad->text());
             db::Database ucet(m_k.ucetFolder);
             const QString datum = je_udaj(m_doklad->text()) ? datum_zuctovani_dokladu(ucet, cislo) : QString();
             if (!datum.isEmpty())

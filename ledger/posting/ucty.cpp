@@ -1,5 +1,6 @@
 #include "ledger/posting/ucty.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/posting/predikaty.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QString doplnNulami(qint64 cislo, int n)
 
 int Seznamy::ucet_souhlasi(const QString &su, const QString &au) const
 {
-    const QString klic = doplnNulami(cele(su), 3) + doplnNulami(cele(au), 3);
+    const QString klic = doplnNulami(framework::na_cele_cislo(su), 3) + doplnNulami(framework::na_cele_cislo(au), 3);
     for (int i = 0; i < osnova.size(); ++i)
         if (osnova[i].left(6) == klic)
             return i;
@@ -68,7 +69,7 @@ int Seznamy::ucet_souhlasi(const QString &su, const QString &au) const
 
 int Seznamy::vykon_souhlasi(const QString &vykon) const
 {
-    const QString klic = doplnNulami(cele(vykon), 3);
+    const QString klic = doplnNulami(framework::na_cele_cislo(vykon), 3);
     for (int i = 0; i < vykony.size(); ++i)
         if (vykony[i].left(3) == klic)
             return i;
@@ -89,7 +90,7 @@ QString Seznamy::nazevUctu(const QString &su, const QString &au) const
     const int i = ucet_souhlasi(su, au);
     if (i < 0)
         return {};
-    return doplnNulami(cele(su), 3) + u'/' + doplnNulami(cele(au), 3) + QStringLiteral(": ") + osnova[i].mid(30, 40);
+    return doplnNulami(framework::na_cele_cislo(su), 3) + u'/' + doplnNulami(framework::na_cele_cislo(au), 3) + QStringLiteral(": ") + osnova[i].mid(30, 40);
 }
 
 QString Seznamy::predsazenyText(const QString &klic) const
@@ -110,14 +111,14 @@ QString Seznamy::predsazenyText(const QString &klic) const
 
 bool stredisko_souhlasi(const QString &stredisko, const QString &povolena)
 {
-    const QString st = doplnNulami(cele(stredisko), 2);
+    const QString st = doplnNulami(framework::na_cele_cislo(stredisko), 2);
     for (int i = 0; i < 10; ++i)
         if (povolena.mid(i * 2, 2) == st)
             return true;
     if (povolena.mid(20, 4) == QLatin1String("...."))
         return false;
-    const int n = int(cele(st));
-    return int(cele(povolena.mid(20, 2))) <= n && n <= int(cele(povolena.mid(22, 2)));
+    const int n = int(framework::na_cele_cislo(st));
+    return int(framework::na_cele_cislo(povolena.mid(20, 2))) <= n && n <= int(framework::na_cele_cislo(povolena.mid(22, 2)));
 }
 
 const QList<int> &povolene_kody_dph()
@@ -140,8 +141,8 @@ bool kod_dph_spravny(const QString &kod)
 bool kombinace_pro_DPH_spravna(const QString &kod, const QString &dan, const QString &zaklad)
 {
     const bool maKod = je_udaj(kod);
-    const double d = cislo(dan);
-    const double z = cislo(zaklad);
+    const double d = framework::castka_z_textu(dan);
+    const double z = framework::castka_z_textu(zaklad);
     if (!maKod && d == 0 && z == 0)
         return true;
     if (maKod && d != 0)

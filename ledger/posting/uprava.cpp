@@ -1,5 +1,6 @@
 #include "ledger/posting/uprava.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/posting/predikaty.h"
 #include "ledger/posting/ucty.h"
 
@@ -101,7 +102,7 @@ QString uprav(const QString &castka)
 bool radekSFakturou(const Mrizka &r, int i, const TridyUctu &t)
 {
     for (int o : {int(sl::MdSu), int(sl::DalSu)}) {
-        const int su = int(cele(r(i, o)));
+        const int su = int(framework::na_cele_cislo(r(i, o)));
         if (t.pokladna(su) || t.saldokontni(su) || t.dphVazany(su))
             return true;
     }
@@ -115,10 +116,10 @@ void Uprav_zadani_vseobecneho_dokladu(Mrizka &r, const TridyUctu &t)
             if (!je_udaj(r(i, o)))
                 for (int c = o; c < o + 4; ++c)
                     r.vymaz(i, c);
-            if (!t.vykonNutny(int(cele(r(i, o)))))
+            if (!t.vykonNutny(int(framework::na_cele_cislo(r(i, o)))))
                 r.vymaz(i, o + 3);
         }
-        if (!t.vykonNutny(int(cele(r(i, sl::MdSu)))) && !t.vykonNutny(int(cele(r(i, sl::DalSu)))))
+        if (!t.vykonNutny(int(framework::na_cele_cislo(r(i, sl::MdSu)))) && !t.vykonNutny(int(framework::na_cele_cislo(r(i, sl::DalSu)))))
             r.vymaz(i, sl::KalkJed);
         if (!radekSFakturou(r, i, t))
             r.vymaz(i, sl::Cfa);
@@ -130,7 +131,7 @@ QString klicTextu(const Mrizka &r, int i)
     static const int sirky[8] = {3, 3, 2, 3, 3, 3, 2, 3};
     QString k;
     for (int c = 0; c < 8; ++c)
-        k += doplnNulami(cele(r(i, sl::MdSu + c)), sirky[c]);
+        k += doplnNulami(framework::na_cele_cislo(r(i, sl::MdSu + c)), sirky[c]);
     return k;
 }
 
@@ -206,7 +207,7 @@ void vycisti_displej(Doklad &d, int rezim)
             if (h.vycistit || c == rz::Castka || c >= rz::KalkJed)
                 f.rozpis.vymaz(i, c);
     if (rezim == 1 && h.zvysovat)
-        h.doklad = QString::number(cele(h.doklad) + 1);
+        h.doklad = QString::number(framework::na_cele_cislo(h.doklad) + 1);
     else if (rezim == 2)
         h.doklad = QStringLiteral("0");
 }

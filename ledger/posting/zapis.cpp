@@ -1,5 +1,6 @@
 #include "ledger/posting/zapis.h"
 
+#include "framework/base/cisla.h"
 #include "ledger/posting/denik.h"
 #include "ledger/posting/predikaty.h"
 #include "ledger/posting/ucty.h"
@@ -32,17 +33,17 @@ void zapis_udaje_pro_DPH(UcetniZaznam &z, PanelDph &panel)
     z.KH_POMER = panel.pomer;
     z.KH_44ZDPH = panel.p44;
     if (je_udaj(panel.kod[0]))
-        z.DPH22_kod = int(cele(panel.kod[0]));
-    z.DPH22_Kcs = cislo(panel.dan[0]);
-    z.DPH22_zaklad = cislo(panel.zaklad[0]);
+        z.DPH22_kod = int(framework::na_cele_cislo(panel.kod[0]));
+    z.DPH22_Kcs = framework::castka_z_textu(panel.dan[0]);
+    z.DPH22_zaklad = framework::castka_z_textu(panel.zaklad[0]);
     if (je_udaj(panel.kod[1]))
-        z.DPH5_kod = int(cele(panel.kod[1]));
-    z.DPH5_Kcs = cislo(panel.dan[1]);
-    z.DPH5_zaklad = cislo(panel.zaklad[1]);
+        z.DPH5_kod = int(framework::na_cele_cislo(panel.kod[1]));
+    z.DPH5_Kcs = framework::castka_z_textu(panel.dan[1]);
+    z.DPH5_zaklad = framework::castka_z_textu(panel.zaklad[1]);
     if (je_udaj(panel.kod[2]))
-        z.DPH10_kod = int(cele(panel.kod[2]));
-    z.DPH10_kcs = cislo(panel.dan[2]);
-    z.DPH10_zaklad = cislo(panel.zaklad[2]);
+        z.DPH10_kod = int(framework::na_cele_cislo(panel.kod[2]));
+    z.DPH10_kcs = framework::castka_z_textu(panel.dan[2]);
+    z.DPH10_zaklad = framework::castka_z_textu(panel.zaklad[2]);
     z.DPH_Doklad = panel.doklad;
     z.Banka = panel.banka;
     panel.vymazPoZapisu();
@@ -55,7 +56,7 @@ UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &pane
         z.Dic = panel.dic;
     z.Davka = h.davka;
     z.Datum_Zuctovani = h.datumZuctovani;
-    z.Doklad = qint32(cele(h.doklad));
+    z.Doklad = qint32(framework::na_cele_cislo(h.doklad));
     z.Mesic_zuctovani = h.mesic;
     z.Rok_zuctovani = h.rok;
     z.Puvod = puvodRucniVstup();
@@ -105,26 +106,26 @@ void ZapisDokladu::zapis_vetu_vseobecnou(const Doklad &d, const Mrizka &r, int r
     UcetniZaznam z = zaklad(d.hlavicka, panel);
     z.Text = r(radek, sl::Text);
     if (je_udaj(r(radek, sl::KalkJed)))
-        z.Kalk_jed = qint32(cele(r(radek, sl::KalkJed)));
+        z.Kalk_jed = qint32(framework::na_cele_cislo(r(radek, sl::KalkJed)));
     if (je_udaj(r(radek, sl::Nj1)))
-        z.Nj1 = cislo(r(radek, sl::Nj1));
+        z.Nj1 = framework::castka_z_textu(r(radek, sl::Nj1));
     if (je_udaj(r(radek, sl::Nj2)))
-        z.Nj2 = cislo(r(radek, sl::Nj2));
+        z.Nj2 = framework::castka_z_textu(r(radek, sl::Nj2));
     const int o = strana == 1 ? sl::MdSu : sl::DalSu;
-    const int su = int(cele(r(radek, o)));
+    const int su = int(framework::na_cele_cislo(r(radek, o)));
     z.Su = su;
-    z.Au = int(cele(r(radek, o + 1)));
-    z.St = int(cele(r(radek, o + 2)));
+    z.Au = int(framework::na_cele_cislo(r(radek, o + 1)));
+    z.St = int(framework::na_cele_cislo(r(radek, o + 2)));
     if (tridy.vykonNutny(su))
-        z.Vykon = int(cele(r(radek, o + 3)));
-    const double castka = cislo(r(radek, sl::Castka));
+        z.Vykon = int(framework::na_cele_cislo(r(radek, o + 3)));
+    const double castka = framework::castka_z_textu(r(radek, sl::Castka));
     z.Kcs_MD = strana == 1 ? castka : 0;
     z.Kcs_Dal = strana == 1 ? 0 : castka;
     z.Kcs = castka;
     if (tridy.saldokontni(su) || tridy.dphVazany(su) || (tridy.pokladna(su) && dokladSDph))
-        z.Cfa = cislo(r(radek, sl::Cfa));
+        z.Cfa = framework::castka_z_textu(r(radek, sl::Cfa));
     if (tridy.saldokontni(su)) {
-        z.Dod_odb = qint32(cele(d.hlavicka.partner));
+        z.Dod_odb = qint32(framework::na_cele_cislo(d.hlavicka.partner));
         z.A1 = d.hlavicka.adresa[0];
         z.A2 = d.hlavicka.adresa[1];
         z.A3 = d.hlavicka.adresa[2];
@@ -143,7 +144,7 @@ io::Result<qint64> ZapisDokladu::zapis_vseobecna_data_do_souboru(const Doklad &d
         Mrizka r = d.radky;
         bool sDph = false;
         for (int i = 1; i <= kRadkuDokladu; ++i)
-            sDph = sDph || tridy.dph(int(cele(r(i, sl::MdSu)))) || tridy.dph(int(cele(r(i, sl::DalSu))));
+            sDph = sDph || tridy.dph(int(framework::na_cele_cislo(r(i, sl::MdSu)))) || tridy.dph(int(framework::na_cele_cislo(r(i, sl::DalSu))));
         for (int i = 1; i <= kRadkuDokladu; ++i) {
             if (!je_udaj(r(i, sl::Castka)) && !je_udaj(r(i, sl::KalkJed)) && !je_udaj(r(i, sl::Nj1))
                 && !je_udaj(r(i, sl::Nj2)))
@@ -171,25 +172,25 @@ void ZapisDokladu::zapis_vetu_o_fakture(const Doklad &d, int krok, const QString
     if (!je_udaj(md) && !je_udaj(dal) && !je_udaj(kalk) && !je_udaj(nj1) && !je_udaj(nj2))
         return;
     UcetniZaznam z = zaklad(d.hlavicka, panel);
-    const int s = int(cele(su));
+    const int s = int(framework::na_cele_cislo(su));
     z.Su = s;
-    z.Au = int(cele(au));
-    z.St = int(cele(st));
+    z.Au = int(framework::na_cele_cislo(au));
+    z.St = int(framework::na_cele_cislo(st));
     if (je_udaj(vykon))
-        z.Vykon = int(cele(vykon));
+        z.Vykon = int(framework::na_cele_cislo(vykon));
     if (je_udaj(kalk))
-        z.Kalk_jed = qint32(cele(kalk));
-    z.Kcs_MD = cislo(md);
-    z.Kcs_Dal = cislo(dal);
+        z.Kalk_jed = qint32(framework::na_cele_cislo(kalk));
+    z.Kcs_MD = framework::castka_z_textu(md);
+    z.Kcs_Dal = framework::castka_z_textu(dal);
     if (je_udaj(nj1))
-        z.Nj1 = cislo(nj1);
+        z.Nj1 = framework::castka_z_textu(nj1);
     if (je_udaj(nj2))
-        z.Nj2 = cislo(nj2);
+        z.Nj2 = framework::castka_z_textu(nj2);
     z.Text = text;
     if (tridy.saldokontni(s) || radekDph)
-        z.Cfa = cislo(cfa);
+        z.Cfa = framework::castka_z_textu(cfa);
     if (tridy.saldokontni(s)) {
-        z.Dod_odb = qint32(cele(d.hlavicka.partner));
+        z.Dod_odb = qint32(framework::na_cele_cislo(d.hlavicka.partner));
         z.A1 = d.hlavicka.adresa[0];
         z.A2 = d.hlavicka.adresa[1];
         z.A3 = d.hlavicka.adresa[2];
@@ -212,10 +213,10 @@ io::Result<qint64> ZapisDokladu::zapis_fakturu_do_souboru(const Doklad &d)
     return vTransakci(d, [&](const TridyUctu &tridy, PanelDph &panel) {
         const Faktura &f = d.faktura;
         const bool prijata = d.hlavicka.druh == DruhDokladu::Prijata;
-        double celkem = je_udaj(f.castka) ? cislo(f.castka) : 0.0;
+        double celkem = je_udaj(f.castka) ? framework::castka_z_textu(f.castka) : 0.0;
         for (int i = 1; i <= kRadkuZaloh; ++i)
             if (je_udaj(f.zalohy(i, zl::Castka)) && je_udaj(f.zalohy(i, zl::Su)))
-                celkem += cislo(f.zalohy(i, zl::Castka));
+                celkem += framework::castka_z_textu(f.zalohy(i, zl::Castka));
         const QString nic;
         const QString text1 = f.rozpis(1, rz::Text);
         const QString celkemText = dve_desetiny(celkem);

@@ -1,5 +1,7 @@
 #include "ledger/shell/kontrolnihlaseni.h"
 
+#include "framework/base/cisla.h"
+
 #include <QSet>
 
 #include <cmath>
@@ -7,25 +9,6 @@
 namespace ledger {
 
 namespace {
-int kod(const QString &text)
-{
-    bool ok = false;
-    const int k = text.trimmed().toInt(&ok);
-    return ok ? k : 0;
-}
-
-// Decimal comma only: a dot, grouping or anything unreadable counts as 0.
-double cislo(const QString &text)
-{
-    QString s = text.trimmed();
-    if (s.isEmpty() || s.contains(QLatin1Char('.')))
-        return 0;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
 // Which rule applies to which section: A.1. A.2. A.4. A.5. B.1. B.2. B.3.
 using Sekce = std::array<bool, 7>;
 
@@ -59,8 +42,8 @@ QString doporucena_sekce_kh(const QString &kod1, const QString &kod2, const QStr
 {
     int k = 0;
     for (const QString *t : {&kod1, &kod2, &kod3}) {
-        if (kod(*t) > 0) {
-            k = kod(*t);
+        if (framework::na_cele_cislo(*t) > 0) {
+            k = framework::na_cele_cislo(*t);
             break;
         }
     }
@@ -86,7 +69,7 @@ QStringList kontrola_sekce_kh(const UdajeKh &u)
     QStringList nalezy;
     std::array<int, 3> kody{};
     for (int i = 0; i < 3; ++i)
-        kody[i] = kod(u.radky[i].kod);
+        kody[i] = framework::na_cele_cislo(u.radky[i].kod);
     const bool nejakyKod = kody[0] != 0 || kody[1] != 0 || kody[2] != 0;
 
     static const QSet<int> bezSekce{7, 8, 9, 12, 13, 43, 44, 45};
@@ -118,10 +101,10 @@ QStringList kontrola_sekce_kh(const UdajeKh &u)
     for (int i = 0; i < 3; ++i) {
         if (kody[i] == 0)
             continue;
-        const double dan = cislo(u.radky[i].dan);
+        const double dan = framework::na_realne_cislo(u.radky[i].dan);
         danNenulova = danNenulova || dan != 0;
         danNulova = danNulova || dan == 0;
-        zakladNulovy = zakladNulovy || cislo(u.radky[i].zaklad) == 0;
+        zakladNulovy = zakladNulovy || framework::na_realne_cislo(u.radky[i].zaklad) == 0;
     }
     pravidlo({true, false, false, false, false, false, false}, danNenulova, QStringLiteral("Daň musí být = 0"));
     pravidlo({false, true, true, true, true, true, true}, danNulova, QStringLiteral("Daň nesmí být 0"));

@@ -1,5 +1,6 @@
 #include "framework/testing/fixture.h"
 
+#include "framework/base/firma.h"
 #include "framework/base/globals.h"
 #include "framework/ui/program.h"
 #include "platform/io/inifile.h"
@@ -26,13 +27,6 @@ void copyTree(const QString &from, const QString &to)
     }
 }
 } // namespace
-
-const QStringList &CompanyTree::agendaFolders()
-{
-    static const QStringList f{QStringLiteral("Ucet"), QStringLiteral("Mzdy"), QStringLiteral("Faktury"),
-                               QStringLiteral("Zasoby"), QStringLiteral("Zvirata"), QStringLiteral("Inv_maj")};
-    return f;
-}
 
 const QStringList &CompanyTree::programFolders()
 {
@@ -84,7 +78,7 @@ void CompanyTree::startAs(const QString &programFolder) const
 QString CompanyTree::addCompany(const QString &name) const
 {
     const QString dir = dataRoot() + QLatin1Char('/') + name;
-    for (const QString &a : agendaFolders())
+    for (const QString &a : framework::agendoveSlozky())
         QDir().mkpath(dir + QLatin1Char('/') + a);
     return dir;
 }

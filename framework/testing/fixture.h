@@ -31,7 +31,6 @@ public:
     // Another company-year folder with its agenda folders.
     QString addCompany(const QString &name) const;
 
-    static const QStringList &agendaFolders();
     static const QStringList &programFolders();
 
 private:

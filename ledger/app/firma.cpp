@@ -24,11 +24,6 @@ bool povolenyZnak(QChar c)
     return znaky.contains(c);
 }
 
-QString sLomitkem(const QString &cesta)
-{
-    return cesta.endsWith(QLatin1Char('/')) ? cesta : cesta + QLatin1Char('/');
-}
-
 // The year's statement definitions from the templates folder, never over an existing table.
 void kopirujVykazy(db::Database &ucet, int rok)
 {
@@ -47,26 +42,12 @@ void kopirujVykazy(db::Database &ucet, int rok)
 }
 } // namespace
 
-QString StavUcetnictvi::slozkaUcet() const
-{
-    QString s = cesta_ucet;
-    while (s.endsWith(QLatin1Char('/')))
-        s.chop(1);
-    return s;
-}
-
 void StavUcetnictvi::nactiSazby(framework::Hodnoty &hodnoty)
 {
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, ucetni_rok);
+    const SazbyDph sazby = nacti_sazby_dph(hodnoty, firma.rok);
     sazba_dph1 = sazby.dphs1;
     sazba_dph2 = sazby.dphs2;
     sazba_dph3 = sazby.dphs3;
-}
-
-StavUcetnictvi &stav()
-{
-    static StavUcetnictvi s;
-    return s;
 }
 
 bool platny_nazev_firmy(const QString &nazev)
@@ -79,20 +60,9 @@ bool platny_nazev_firmy(const QString &nazev)
     return true;
 }
 
-int rok_firmy(const QString &nazev)
-{
-    return 2000 + nazev.right(2).toInt();
-}
-
 bool je_cizi_mena(const QString &nazev)
 {
     return nazev.left(2).toUpper() == QLatin1String("CM");
-}
-
-QString sestav_hlavicku(const QString &adr1, int rok, const QString &firma)
-{
-    const QString oddelovac = QStringLiteral("  |  ");
-    return adr1 + oddelovac + QString::number(rok) + oddelovac + firma;
 }
 
 QString cas_souboru(const QDateTime &cas)
@@ -139,14 +109,13 @@ void presun_nastaveni_do_hodnot(const QString &ucetFolder)
     }
 }
 
-void cti_konfiguracni_soubor()
+void cti_konfiguracni_soubor(StavUcetnictvi &stav)
 {
-    StavUcetnictvi &s = stav();
-    db::Database ucet(s.slozkaUcet());
+    db::Database ucet(stav.slozkaUcet());
     const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
     if (!udaje)
         chyba(udaje.error());
-    s.hlavicka_firmy = sestav_hlavicku(udaje->Adr1, s.ucetni_rok, s.AktivniFirma);
+    framework::sestav(stav.firma, udaje.value());
     framework::globals().nazev_firmy = udaje->Adr1;
 }
 
@@ -161,22 +130,17 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
         chyba(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(firma));
 
     StavUcetnictvi s;
-    s.AktivniFirma = firma;
-    s.ucetni_rok = rok_firmy(firma);
+    s.firma = framework::firmaVeSlozce(g.DirDataRoot, firma);
+    const QString ucetDir = s.slozkaUcet();
 
-    const QString ucetDir = io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Ucet")));
-    s.cesta_ucet = sLomitkem(ucetDir);
-    s.cesta_zasoby = sLomitkem(io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Zasoby"))));
-    s.cesta_faktury = sLomitkem(io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Faktury"))));
-
-    prevezmiStarouFirmu(g.DirAktivniFirma);
+    prevezmiStarouFirmu(s.firma.slozka);
     if (!maTabulku(ucetDir, tabulkaSetup()))
         chyba(QStringLiteral("Ve složce firmy %1 chybí údaje o firmě (Ucet\\Setup.db).").arg(firma));
     db::Database ucet(ucetDir);
     const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
     if (!udaje)
         chyba(udaje.error());
-    s.hlavicka_firmy = sestav_hlavicku(udaje->Adr1, s.ucetni_rok, firma);
+    framework::sestav(s.firma, udaje.value());
     s.cizi_mena = je_cizi_mena(firma);
     if (s.cizi_mena && ucet.tableExists(QStringLiteral("Uctovano")))
         s.popis_ciziho_souboru =
@@ -192,12 +156,11 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
     if (!rid)
         chyba(rid.error());
     s.rid_ucet = rid.value();
-    s.soubor_rid_ucet = cestaRidicihoSouboru(ucetDir, RidUcet::soubor());
 
     framework::Hodnoty hodnoty(ucetDir);
     hodnoty.zaloz();
     zalozChybejiciTabulky(ucet);
-    kopirujVykazy(ucet, s.ucetni_rok);
+    kopirujVykazy(ucet, s.firma.rok);
 
     if (framework::dmUpdate().aktualizuj() == framework::VysledekAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;
@@ -207,7 +170,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
 
     s.nactiSazby(hodnoty);
     framework::globals().nazev_firmy = udaje->Adr1;
-    stav() = std::move(s);
+    v.ucetnictvi = std::move(s);
     return v;
 }
 
@@ -238,7 +201,6 @@ QString sql_pro_saldo(const RidUcet &rid)
 
 void zavri_firmu()
 {
-    stav() = StavUcetnictvi{};
     framework::nastavAktivniFirmu(QString());
 }
 

@@ -12,9 +12,7 @@ namespace ledger {
 // A company key from Zorvat.ini is used for a path only when it passes the rules of a new
 // company folder name: allowed characters (no separators), at least three, two digits at the end.
 bool platny_nazev_firmy(const QString &nazev);
-int rok_firmy(const QString &nazev);          // 2000 + the last two digits
 bool je_cizi_mena(const QString &nazev);      // begins with "CM", any case
-QString sestav_hlavicku(const QString &adr1, int rok, const QString &firma);
 // "d.M.yyyy v h.mm hod." of a file time.
 QString cas_souboru(const QDateTime &cas);
 
@@ -34,9 +32,10 @@ enum class Otevreni {
 struct VysledekOtevreni {
     Otevreni stav = Otevreni::Otevreno;
     QStringList chybejici;   // model charts
+    StavUcetnictvi ucetnictvi; // the opened company, when stav is Otevreno
 };
 
-// Opens the company into stav() and the framework's globals: paths and company data, model
+// Opens the company (and sets it in the framework's globals for the data upgrade): paths and company data, model
 // charts, control file, name/value store, missing tables, the year's statement definitions,
 // data upgrade, old settings, VAT rates. Throws db::Error (or std::runtime_error) with a Czech
 // message; the caller then closes the company (zavri_firmu) so nothing stays half open.
@@ -48,10 +47,10 @@ QString where_pro_saldokontove_ucty(const RidUcet &rid, int aTyp);
 // The subledger window's statement: journal rows on any of the twenty subledger accounts.
 QString sql_pro_saldo(const RidUcet &rid);
 
-// No company: globals and state cleared.
+// No company in the framework's globals.
 void zavri_firmu();
 
 // Reads the company data again and rebuilds the header (after the identity dialog).
-void cti_konfiguracni_soubor();
+void cti_konfiguracni_soubor(StavUcetnictvi &stav);
 
 } // namespace ledger

@@ -11,7 +11,7 @@
 #include "ledger/app/firma.h"
 #include "ledger/app/pozadi.h"
 #include "ledger/app/stav.h"
-#include "ledger/app/windows.h"
+#include "framework/ui/okna.h"
 #include "ledger/journal/firmy.h"
 #include "ledger/registers/seznamy.h"
 #include "ledger/registers/tform15.h"
@@ -61,9 +61,8 @@ QFrame *panel(QWidget *parent, const char *name)
     return p;
 }
 
-bool maTabulkuUcet(const QString &tabulka)
+bool maTabulkuUcet(const StavUcetnictvi &s, const QString &tabulka)
 {
-    const StavUcetnictvi &s = stav();
     return s.maFirmu() && maTabulku(s.slozkaUcet(), tabulka);
 }
 
@@ -78,18 +77,10 @@ Okno &jednou(Okno *&okno, QWidget *parent)
 
 // A register window reads the open company again at every opening.
 template <class Okno>
-void otevriRegistr(Okno &okno)
+void otevriRegistr(Okno &okno, const framework::Firma &firma)
 {
-    okno.otevri();
+    okno.otevri(firma);
     ui::execDialog(okno);
-}
-
-// The lists the posting and checking windows pick accounts, performances and units from.
-void nactiSeznamy(StavUcetnictvi &s, db::Database &ucet)
-{
-    s.ListBox1 = Nacti_osnovu(ucet);
-    s.ListBox2 = Nacti_vykony(ucet);
-    s.ListBox4 = Nacti_kalkulacni_jednotky(ucet);
 }
 } // namespace
 
@@ -287,6 +278,7 @@ void TForm1::FormShow()
 
 void TForm1::bezFirmy()
 {
+    m_stav = {};
     zavri_firmu();
     lbFirma->setText(bezFirmyText());
     Label7->clear();
@@ -304,7 +296,7 @@ bool TForm1::zaloz_soubory(const QString &firma)
 {
     bool otevreno = false;
     const bool ok = framework::guarded([&] {
-        const VysledekOtevreni v = ledger::zaloz_soubory(firma);
+        VysledekOtevreni v = ledger::zaloz_soubory(firma);
         if (v.stav == Otevreni::ChybiOsnova) {
             for (const QString &soubor : v.chybejici)
                 ui::error(zprava_chybi_osnova(soubor));
@@ -315,11 +307,12 @@ bool TForm1::zaloz_soubory(const QString &firma)
             ukoncit();
             return;
         }
+        m_stav = std::move(v.ucetnictvi);
         cti_konfiguracni_soubor();
-        framework::Hodnoty hodnoty(stav().slozkaUcet());
-        if (kontroluj_sazby_dph(hodnoty, stav().ucetni_rok,
+        framework::Hodnoty hodnoty(m_stav.slozkaUcet());
+        if (kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,
                                 [](const QString &otazka) { return framework::dotaz(otazka); }))
-            stav().nactiSazby(hodnoty);
+            m_stav.nactiSazby(hodnoty);
         nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();
         otevreno = true;
@@ -331,9 +324,9 @@ bool TForm1::zaloz_soubory(const QString &firma)
 
 void TForm1::cti_konfiguracni_soubor()
 {
-    const StavUcetnictvi &s = stav();
-    Label7->setText(s.AktivniFirma);
-    lbFirma->setText(s.hlavicka_firmy);
+    const StavUcetnictvi &s = m_stav;
+    Label7->setText(s.firma.nazev);
+    lbFirma->setText(s.firma.hlavicka);
     Panel15->setVisible(s.cizi_mena);
     if (s.cizi_mena)
         Label25->setText(s.popis_ciziho_souboru);
@@ -349,7 +342,7 @@ bool TForm1::cizi_mena()
 
 void TForm1::nastav_akce_vykazu()
 {
-    const int typ = stav().rid_ucet.typ_organizace;
+    const int typ = m_stav.rid_ucet.typ_organizace;
     akce(QStringLiteral("acPodnikoveVykazy"))->setVisible(typ == 1);
     akce(QStringLiteral("acVykazZS"))->setVisible(typ == 2);
     akce(QStringLiteral("acRozvahaPrispevkova"))->setVisible(typ == 2);
@@ -357,7 +350,7 @@ void TForm1::nastav_akce_vykazu()
 
 void TForm1::ActionList1Execute(QAction *action)
 {
-    if (framework::tag(action) == 1 && framework::globals().AktivniFirma.isEmpty()) {
+    if (framework::tag(action) == 1 && !m_stav.maFirmu()) {
         ui::information(QStringLiteral("Nejdříve vyberte firmu."));
         return;
     }
@@ -370,9 +363,9 @@ void TForm1::ActionList1Execute(QAction *action)
         otevriRegistrovane(action->objectName());
 }
 
-OtevriOkno TForm1::registrovane(const QString &name)
+framework::OtevriOkno TForm1::registrovane(const QString &name)
 {
-    const OtevriOkno open = registeredWindow(name);
+    const framework::OtevriOkno open = framework::registeredWindow(name);
     if (!open)
         nedostupne();
     return open;
@@ -380,9 +373,9 @@ OtevriOkno TForm1::registrovane(const QString &name)
 
 bool TForm1::otevriRegistrovane(const QString &name)
 {
-    const OtevriOkno open = registrovane(name);
+    const framework::OtevriOkno open = registrovane(name);
     if (open)
-        open(this);
+        open(this, m_stav.firma);
     return bool(open);
 }
 
@@ -399,11 +392,12 @@ void TForm1::SpeedButton33Click()
     QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
     firmy.sort();
     ComboBox1->addItems(firmy);
-    ComboBox1->setCurrentIndex(int(firmy.indexOf(framework::globals().AktivniFirma)));
+    ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev)));
     ComboBox1->show();
     lbFirma->hide();
     if (isVisible())
         ComboBox1->showPopup();
+    m_stav = {};
     zavri_firmu();
 }
 
@@ -419,16 +413,16 @@ void TForm1::ComboBox1Change()
     lbFirma->show();
     SpeedButton33->setEnabled(true);
     SpeedButton34->setEnabled(true);
-    if (stav().maFirmu())
-        notifyCompanyChanged();
+    if (m_stav.maFirmu())
+        framework::notifyCompanyChanged(m_stav.firma);
 }
 
 void TForm1::Image1DblClick()
 {
-    if (!stav().maFirmu())
+    if (!m_stav.maFirmu())
         return;
     framework::guarded([this] {
-        framework::Hodnoty hodnoty(stav().slozkaUcet());
+        framework::Hodnoty hodnoty(m_stav.slozkaUcet());
         vyber_pozadi(Image1, hodnoty);
     });
 }
@@ -444,69 +438,62 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::acZakladniParametryExecute()
 {
-    if (zakladni_parametry(jednou(m_form2, this)))
-        nastav_akce_vykazu();
+    if (!zakladni_parametry(jednou(m_form2, this), m_stav.firma))
+        return;
+    const io::Result<RidUcet> rid = cti_ridici_soubor(m_stav.slozkaUcet());
+    if (!rid)
+        throw db::Error(rid.error());
+    m_stav.rid_ucet = rid.value();
+    framework::Hodnoty hodnoty(m_stav.slozkaUcet());
+    m_stav.nactiSazby(hodnoty);
+    nastav_akce_vykazu();
 }
 
 void TForm1::acUcetniRozvrhExecute()
 {
     TForm156 &rozvrh = jednou(m_form156, this);
     rozvrh.setVyber(false);
-    otevriRegistr(rozvrh);
+    otevriRegistr(rozvrh, m_stav.firma);
 }
 
 void TForm1::acStrediskaExecute()
 {
-    otevriRegistr(jednou(m_form7, this));
+    otevriRegistr(jednou(m_form7, this), m_stav.firma);
 }
 
 void TForm1::acPredsazovaneTextyExecute()
 {
-    otevriRegistr(jednou(m_form8, this));
+    otevriRegistr(jednou(m_form8, this), m_stav.firma);
 }
 
 void TForm1::acUpravitFirmuExecute()
 {
-    upravit_firmu(jednou(m_form15, this));
+    upravit_firmu(jednou(m_form15, this), m_stav.firma);
+    ledger::cti_konfiguracni_soubor(m_stav);
     cti_konfiguracni_soubor();
+    framework::notifyCompanyChanged(m_stav.firma);
 }
 
 void TForm1::acTiskoveSestavyExecute()
 {
-    for (const OtevriOkno &vytvor : takeOutputForms())
-        vytvor(this);
+    for (const framework::OtevriOkno &vytvor : framework::takeOutputForms())
+        vytvor(this, m_stav.firma);
     jednou(m_skupiny, this).skupiny(QStringLiteral("ucetnictvi_tisky"), QStringLiteral("Tiskové sestavy"));
 }
 
 void TForm1::acMesicniUctovaniExecute()
 {
-    const OtevriOkno open = registrovane(QStringLiteral("acMesicniUctovani"));
-    if (!open)
-        return;
-    StavUcetnictvi &s = stav();
-    db::Database ucet(s.slozkaUcet());
-    nactiSeznamy(s, ucet);
-    s.ListBoxTexty = Nacti_texty(ucet);
-    s.preruseno = false;
-    s.rekapitulace = Nacti_ucetni_pripady(ucet, s.ucetni_rok, &s.preruseno);
-    if (!s.preruseno)
-        open(this);
+    otevriRegistrovane(QStringLiteral("acMesicniUctovani"));
 }
 
 void TForm1::acUplnaKontrolaExecute()
 {
-    const OtevriOkno open = registrovane(QStringLiteral("acUplnaKontrola"));
-    if (!open)
-        return;
-    StavUcetnictvi &s = stav();
-    db::Database ucet(s.slozkaUcet());
-    nactiSeznamy(s, ucet);
-    open(this);
+    otevriRegistrovane(QStringLiteral("acUplnaKontrola"));
 }
 
 void TForm1::acPodnikoveVykazyExecute()
 {
-    if (!maTabulkuUcet(QStringLiteral("VykazyH"))) {
+    if (!maTabulkuUcet(m_stav, QStringLiteral("VykazyH"))) {
         ui::information(QStringLiteral("Nenalezen soubor výkazů pro tento rok."));
         return;
     }
@@ -515,7 +502,7 @@ void TForm1::acPodnikoveVykazyExecute()
 
 void TForm1::acCashFlowExecute()
 {
-    if (!maTabulkuUcet(QStringLiteral("Cash_Flo"))) {
+    if (!maTabulkuUcet(m_stav, QStringLiteral("Cash_Flo"))) {
         ui::information(QStringLiteral("Soubor \"CASH_FLO.DB\" nebyl nalezen - nelze pokračovat.\n\n"
                                        "Soubor založíte volbou v OBSLUŽNÝCH."));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Main window of the ledger: binds the program to one company and year and offers every
 // ledger function as an action. Windows of other capabilities plug in through windows.h.
-#include "ledger/app/windows.h"
+#include "framework/ui/okna.h"
+#include "ledger/app/stav.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -52,6 +53,8 @@ public:
 
     // The end of the program was requested (a missing model chart, data of a newer version).
     bool konecPozadovan() const { return m_konec; }
+    // The open company as the main form keeps it.
+    const StavUcetnictvi &stav() const { return m_stav; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,7 +66,7 @@ private:
     void bezFirmy();
     void ukoncit();
     void nedostupne();
-    OtevriOkno registrovane(const QString &name); // "not yet available" when none is registered
+    framework::OtevriOkno registrovane(const QString &name); // "not yet available" when none is registered
     bool otevriRegistrovane(const QString &name);
 
     void acZakladniParametryExecute();
@@ -85,6 +88,7 @@ private:
     QPushButton *SpeedButton33, *SpeedButton34;
     bool m_konec = false;
     QHash<QAction *, void (TForm1::*)()> m_handlers;
+    StavUcetnictvi m_stav;
 
     TForm2 *m_form2 = nullptr;
     TForm7 *m_form7 = nullptr;

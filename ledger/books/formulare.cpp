@@ -1,8 +1,6 @@
 #include "ledger/books/formulare.h"
 
-#include "framework/base/globals.h"
 #include "framework/base/filtry.h"
-#include "platform/io/paths.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,23 +11,6 @@
 #include <QVBoxLayout>
 
 namespace ledger::books {
-
-Firma otevrenaFirma()
-{
-    const auto &g = framework::globals();
-    Firma f;
-    if (g.AktivniFirma.isEmpty() || g.DirAktivniFirma.isEmpty())
-        return f;
-    f.slozkaUcet = io::resolvePath(io::joinPath(g.DirAktivniFirma, QStringLiteral("Ucet")));
-    f.rok = 2000 + g.AktivniFirma.right(2).toInt();
-    if (db::Database::existsIn(f.slozkaUcet)) {
-        db::Database ucet(f.slozkaUcet);
-        const auto udaje = ctiFiremniUdaje(ucet);
-        if (udaje.ok())
-            f.hlavicka = QStringLiteral("%1  |  %2  |  %3").arg(udaje->Adr1).arg(f.rok).arg(g.AktivniFirma);
-    }
-    return f;
-}
 
 namespace {
 

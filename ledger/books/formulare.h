@@ -1,7 +1,6 @@
 #pragma once
-// What the book, trial-balance and cash-book dialogs share: the open company, the digit-only
+// What the book, trial-balance and cash-book dialogs share: the digit-only
 // fields, and the progress panel with its "Přerušit" button.
-#include "ledger/journal/setup.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,15 +12,6 @@ class QPushButton;
 class QWidget;
 
 namespace ledger::books {
-
-// The company the ledger has open, as the prints need it.
-struct Firma {
-    QString slozkaUcet;
-    int rok = 0;
-    QString hlavicka; // "name  |  year  |  folder"
-};
-// From the framework's globals; empty slozkaUcet when no company is open.
-Firma otevrenaFirma();
 
 // Digits only, at most `cislic` of them (the minus sign refused), via the shared key filter.
 QLineEdit *ciselnePole(QWidget *parent, const QString &name, int cislic);

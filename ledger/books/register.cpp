@@ -2,7 +2,7 @@
 
 #include "framework/ui/guard.h"
 #include "framework/preview/tfskupiny.h"
-#include "ledger/app/windows.h"
+#include "framework/ui/okna.h"
 #include "ledger/books/tform189.h"
 #include "ledger/books/tform26.h"
 #include "platform/ui/modal.h"
@@ -39,14 +39,21 @@ books::TForm189 *form189(QWidget *parent)
 
 void registerBookWindows()
 {
-    registerWindow(QStringLiteral("acObratovaPredvaha"), [](QWidget *parent) {
+    framework::registerWindow(QStringLiteral("acObratovaPredvaha"), [](QWidget *parent, const framework::Firma &firma) {
         books::TForm26 *f = form26(parent);
+        f->nastavFirmu(firma);
         f->ukazPredvahu();
         ui::execDialog(*f);
     });
-    registerOutputForms([](QWidget *parent) {
-        form26(parent);
-        form189(parent);
+    framework::registerOutputForms([](QWidget *parent, const framework::Firma &firma) {
+        form26(parent)->nastavFirmu(firma);
+        form189(parent)->nastavFirmu(firma);
+    });
+    framework::registerCompanyListener([](const framework::Firma &firma) {
+        if (g_form26)
+            g_form26->nastavFirmu(firma);
+        if (g_form189)
+            g_form189->nastavFirmu(firma);
     });
 }
 

@@ -90,18 +90,18 @@ void TForm189::reject()
 
 void TForm189::hlavni_blok()
 {
-    const Firma f = otevrenaFirma();
-    if (f.slozkaUcet.isEmpty())
+    const framework::Firma &f = m_firma;
+    if (!f.otevrena())
         return;
     analytika = Edit3->text().trimmed().isEmpty() ? -1 : Edit3->text().toInt();
     const Obdobi o{f.rok, mesic(Edit1), mesic(Edit2)};
     obdobi_zpracovani_cislem = o.prvni();
     obdobi_do_cislem = o.posledni();
-    auto rid = cti_ridici_soubor(f.slozkaUcet);
+    auto rid = cti_ridici_soubor(f.ucet());
     if (!rid.ok())
         return ui::error(rid.error());
     const int pokladna = rid->vybrane_ucty[4];
-    db::Database ucet(f.slozkaUcet);
+    db::Database ucet(f.ucet());
     auto firma = ctiFiremniUdaje(ucet);
     m_prubeh->zacni();
     auto tabulka = vytvor_pracovni_soubor_pokladni_kniha(ucet, o, pokladna, analytika,

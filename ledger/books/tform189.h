@@ -1,5 +1,6 @@
 #pragma once
 // Options and run of the cash book (Form189, "Pokladní kniha").
+#include "framework/base/firma.h"
 #include "ledger/books/formulare.h"
 
 #include <QDialog>
@@ -16,6 +17,8 @@ class TiskPokladny;
 class TForm189 : public QDialog {
     Q_OBJECT
 public:
+    // The company the dialog works on; kept windows hear of another one.
+    void nastavFirmu(const framework::Firma &firma) { m_firma = firma; }
     explicit TForm189(QWidget *parent = nullptr);
     ~TForm189() override;
 
@@ -30,6 +33,7 @@ protected:
     void reject() override;
 
 private:
+    framework::Firma m_firma;
     void zmenaMesice(bool prvni);
 
     QLineEdit *Edit1, *Edit2, *Edit3;

@@ -134,7 +134,7 @@ void TForm26::ukazPredvahu()
 void TForm26::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    const Firma f = otevrenaFirma();
+    const framework::Firma &f = m_firma;
     if (!f.hlavicka.isEmpty())
         setWindowTitle(f.hlavicka);
     if (!m_ukazano) {
@@ -157,8 +157,8 @@ void TForm26::reject()
 void TForm26::hlavni_blok(int verze)
 {
     m_verze = verze;
-    const Firma f = otevrenaFirma();
-    if (f.slozkaUcet.isEmpty())
+    const framework::Firma &f = m_firma;
+    if (!f.otevrena())
         return;
     const bool kniha_ = verze <= 2;
     QLineEdit *od = kniha_ ? Edit1 : Edit3, *do_ = kniha_ ? Edit2 : Edit4;
@@ -170,11 +170,11 @@ void TForm26::hlavni_blok(int verze)
         predvaha(f);
 }
 
-void TForm26::kniha(const Firma &f)
+void TForm26::kniha(const framework::Firma &f)
 {
-    db::Database ucet(f.slozkaUcet);
+    db::Database ucet(f.ucet());
     const Obdobi o{f.rok, mesic(Edit1), mesic(Edit2)};
-    auto rid = cti_ridici_soubor(f.slozkaUcet);
+    auto rid = cti_ridici_soubor(f.ucet());
     if (!rid.ok())
         return ui::error(rid.error());
     auto firma = ctiFiremniUdaje(ucet);
@@ -189,9 +189,9 @@ void TForm26::kniha(const Firma &f)
     m_kniha->report().preview();
 }
 
-void TForm26::predvaha(const Firma &f)
+void TForm26::predvaha(const framework::Firma &f)
 {
-    db::Database databaze(f.slozkaUcet);
+    db::Database databaze(f.ucet());
     ucet = Edit5->text().trimmed().isEmpty() ? 1 : Edit5->text().toInt();
     ucet_do = Edit6->text().trimmed().isEmpty() ? 999 : Edit6->text().toInt();
     const int m1 = mesic(Edit3), m2 = mesic(Edit4);

@@ -1,5 +1,6 @@
 #pragma once
 // Options and run of the general-ledger book and the trial balance (Form26).
+#include "framework/base/firma.h"
 #include "ledger/books/formulare.h"
 
 #include <QDialog>
@@ -17,6 +18,8 @@ class TiskPredvahy;
 class TForm26 : public QDialog {
     Q_OBJECT
 public:
+    // The company the dialog works on; kept windows hear of another one.
+    void nastavFirmu(const framework::Firma &firma) { m_firma = firma; }
     explicit TForm26(QWidget *parent = nullptr);
     ~TForm26() override;
 
@@ -37,9 +40,10 @@ protected:
     void reject() override;
 
 private:
+    framework::Firma m_firma;
     void zmenaMesice(QLineEdit *od, QLineEdit *do_, bool prvni);
-    void kniha(const Firma &f);
-    void predvaha(const Firma &f);
+    void kniha(const framework::Firma &f);
+    void predvaha(const framework::Firma &f);
 
     QWidget *Panel1, *Panel4, *Panel9, *Panel2;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;

@@ -47,6 +47,22 @@ io::Result<FiremniUdaje> ctiFiremniUdaje(db::Database &ucet)
     return u;
 }
 
+io::Result<framework::Firma> nactiFirmu(const QString &dataRoot, const QString &nazev)
+{
+    framework::Firma f = framework::firmaVeSlozce(dataRoot, nazev);
+    if (nazev.isEmpty() || !QFileInfo(f.slozka).isDir())
+        return io::Result<framework::Firma>::failure(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(nazev));
+    if (!db::Database::existsIn(f.ucet()))
+        return io::Result<framework::Firma>::failure(
+            QStringLiteral("Ve složce firmy %1 chybí údaje o firmě (Ucet\\Setup.db).").arg(nazev));
+    db::Database ucet(f.ucet());
+    const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
+    if (!udaje)
+        return io::Result<framework::Firma>::failure(udaje.error());
+    framework::sestav(f, udaje.value());
+    return f;
+}
+
 void zapisFiremniUdaje(db::Database &ucet, const FiremniUdaje &udaje)
 {
     db::Transaction t(ucet);

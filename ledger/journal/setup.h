@@ -1,6 +1,7 @@
 #pragma once
 // The company data table Setup of the Ucet folder: one row with the company's name, address and numbers.
 // Every program that opens a company reads it; the service program creates it.
+#include "framework/base/firma.h"
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 
@@ -13,19 +14,17 @@ QString tabulkaSetup(); // "Setup"
 // ADR1, ADR2, ADR3 (30), ICO (8), DIC (14); no counter, no index.
 db::TableDef setupDef();
 
-struct FiremniUdaje {
-    QString Adr1; // company name
-    QString Adr2; // rest of the name or the street
-    QString Adr3; // town and postcode
-    QString ICO;
-    QString DIC;
-};
+using FiremniUdaje = framework::FiremniUdaje;
 
 // Creates the table empty, replacing one of the same name (a new company).
 void zaloz_firmu(db::Database &ucet);
 
 // The first row; a missing table is reported with the folder, an empty one gives empty texts.
 io::Result<FiremniUdaje> ctiFiremniUdaje(db::Database &ucet);
+
+// The open-company context of a company-year folder under the data root, with its company data.
+// Fails with a Czech message when the folder or its company data are missing.
+io::Result<framework::Firma> nactiFirmu(const QString &dataRoot, const QString &nazev);
 
 // Writes the values into the first row, or appends it when the table is empty.
 void zapisFiremniUdaje(db::Database &ucet, const FiremniUdaje &udaje);

@@ -1,8 +1,10 @@
 #include "ledger/posting/register.h"
 
 #include "framework/ui/guard.h"
-#include "ledger/app/stav.h"
-#include "ledger/app/windows.h"
+#include "framework/store/hodnoty.h"
+#include "framework/ui/okna.h"
+#include "ledger/journal/control.h"
+#include "ledger/shell/sazbydph.h"
 #include "ledger/posting/tform10.h"
 #include "ledger/posting/tform16.h"
 #include "platform/ui/modal.h"
@@ -13,42 +15,41 @@ namespace ledger {
 
 namespace {
 
-KontextUctovani kontextZeStavu()
+// Lists and rates are read from the company's folder at every opening.
+KontextUctovani kontextFirmy(const framework::Firma &firma)
 {
-    const StavUcetnictvi &s = stav();
     KontextUctovani k;
-    k.ucetFolder = s.slozkaUcet();
-    k.rok = s.ucetni_rok;
-    k.hlavicka = s.hlavicka_firmy;
-    k.sazby = {s.sazba_dph1, s.sazba_dph2, s.sazba_dph3};
-    k.seznamy.osnova = s.ListBox1;
-    k.seznamy.vykony = s.ListBox2;
-    k.seznamy.texty = s.ListBoxTexty;
-    k.seznamy.kalk = s.ListBox4;
-    if (k.seznamy.osnova.isEmpty()) {
-        db::Database ucet(k.ucetFolder);
-        k.seznamy = nactiSeznamy(ucet);
-    }
+    k.ucetFolder = firma.ucet();
+    k.rok = firma.rok;
+    k.hlavicka = firma.hlavicka;
+    db::Database ucet(k.ucetFolder);
+    k.seznamy = nactiSeznamy(ucet);
+    framework::Hodnoty hodnoty(k.ucetFolder);
+    const SazbyDph sazby = nacti_sazby_dph(hodnoty, k.rok);
+    k.sazby = {sazby.dphs1, sazby.dphs2, sazby.dphs3};
     return k;
 }
 
-void mesicniUctovani(QWidget *parent)
+void mesicniUctovani(QWidget *parent, const framework::Firma &firma)
 {
     framework::guarded([&] {
-        const KontextUctovani k = kontextZeStavu();
+        const KontextUctovani k = kontextFirmy(firma);
+        const io::Result<RidUcet> rid = cti_ridici_soubor(k.ucetFolder);
+        if (!rid)
+            throw db::Error(rid.error());
         db::Database ucet(k.ucetFolder);
         TForm16 rekapitulace(k.ucetFolder, k.rok, k.hlavicka, parent);
-        rekapitulace.nacti(rekapitulaceMesicu(ucet, k.rok, [] { return stav().preruseno; }), stav().rid_ucet);
-        if (stav().preruseno || ui::execDialog(rekapitulace) != QDialog::Accepted)
+        rekapitulace.nacti(rekapitulaceMesicu(ucet, k.rok), rid.value());
+        if (ui::execDialog(rekapitulace) != QDialog::Accepted)
             return;
         // Created once and kept, so the chosen month and options stay for the next opening.
         // Another company or year gets a fresh form.
         static QPointer<TForm10> formular;
-        static QString firma;
-        if (!formular || formular->parentWidget() != parent || firma != k.ucetFolder) {
+        static QString slozka;
+        if (!formular || formular->parentWidget() != parent || slozka != k.ucetFolder) {
             delete formular;
             formular = new TForm10(k, parent);
-            firma = k.ucetFolder;
+            slozka = k.ucetFolder;
         }
         ui::execDialog(*formular);
     });
@@ -58,7 +59,7 @@ void mesicniUctovani(QWidget *parent)
 
 void registerPostingWindows()
 {
-    registerWindow(QStringLiteral("acMesicniUctovani"), mesicniUctovani);
+    framework::registerWindow(QStringLiteral("acMesicniUctovani"), mesicniUctovani);
 }
 
 } // namespace ledger

@@ -2,8 +2,6 @@
 
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/app/firma.h"
-#include "ledger/app/stav.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -73,9 +71,9 @@ FiremniUdaje TForm15::collect() const
     return {scAdr1->text(), scAdr2->text(), scAdr3->text(), scIco->text(), scDic->text()};
 }
 
-bool upravit_firmu(TForm15 &dialog)
+bool upravit_firmu(TForm15 &dialog, const framework::Firma &firma)
 {
-    db::Database ucet(stav().slozkaUcet());
+    db::Database ucet(firma.ucet());
     const io::Result<FiremniUdaje> udaje = ctiFiremniUdaje(ucet);
     if (!udaje)
         throw db::Error(udaje.error());
@@ -86,7 +84,6 @@ bool upravit_firmu(TForm15 &dialog)
         zapisFiremniUdaje(ucet, dialog.collect());
         t.commit();
     }
-    cti_konfiguracni_soubor();
     return ok;
 }
 

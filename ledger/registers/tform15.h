@@ -1,5 +1,6 @@
 #pragma once
 // The company's name, address and identification numbers in Setup.
+#include "framework/base/firma.h"
 #include "ledger/journal/setup.h"
 
 #include <QDialog>
@@ -20,7 +21,8 @@ public:
     framework::TklEdit *scAdr1, *scAdr2, *scAdr3, *scIco, *scDic;
 };
 
-// The main form's "Upravit": edits Setup of the open company and rebuilds the header in any case.
-bool upravit_firmu(TForm15 &dialog);
+// The main form's "Upravit": edits Setup of the open company; the main form then reads the
+// company again for its header. True when saved.
+bool upravit_firmu(TForm15 &dialog, const framework::Firma &firma);
 
 } // namespace ledger

@@ -5,7 +5,6 @@
 #include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/tform157.h"
@@ -132,14 +131,14 @@ TForm157 *TForm156::detail()
     return m_detail;
 }
 
-void TForm156::otevri()
+void TForm156::otevri(const framework::Firma &firma)
 {
-    const StavUcetnictvi &s = stav();
-    m_db.reset(s.maFirmu() ? new db::Database(s.slozkaUcet()) : nullptr);
+    m_firma = firma;
+    m_db.reset(firma.otevrena() ? new db::Database(firma.ucet()) : nullptr);
     if (m_detail)
         m_detail->setDatabase(m_db.get());
-    if (s.maFirmu())
-        setWindowTitle(QStringLiteral("Účtový rozvrh - ") + s.hlavicka_firmy);
+    if (firma.otevrena())
+        setWindowTitle(QStringLiteral("Účtový rozvrh - ") + firma.hlavicka);
     const QSignalBlocker blok(cbTrideni);
     cbTrideni->setCurrentIndex(0);
     seOd->setValue(0);
@@ -282,7 +281,7 @@ void TForm156::acSmazatExecute()
 void TForm156::acNahledExecute()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniOsnovu(*m_db, sestav_dotaz(filtr()), stav().ucetni_rok); });
+        tiskniZMrizky(DBGrid1, [this] { tiskniOsnovu(*m_db, sestav_dotaz(filtr()), m_firma.rok); });
 }
 
 void TForm156::DBGrid1DblClick()

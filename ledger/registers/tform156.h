@@ -1,5 +1,6 @@
 #pragma once
 // The chart of accounts list: filter, sort, print, add, edit, delete.
+#include "framework/base/firma.h"
 #include "ledger/registers/osnova.h"
 
 #include <QDialog>
@@ -31,7 +32,7 @@ public:
     // Pick mode: "Vybrat" closes the window with OK. Both callers clear it.
     void setVyber(bool vyber) { m_vyber = vyber; }
     // Opens the chart of the open company (none: the list stays empty and read-only).
-    void otevri();
+    void otevri(const framework::Firma &firma);
 
     void FormShow();
     void Filtrovat();
@@ -56,6 +57,7 @@ private:
     bool najdi(int su, int au);
 
     std::unique_ptr<db::Database> m_db;
+    framework::Firma m_firma;
     bool m_vyber = false;
     QStandardItemModel m_model;
     ui::DataGrid *DBGrid1;

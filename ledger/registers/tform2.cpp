@@ -4,7 +4,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
 #include "framework/store/hodnoty.h"
-#include "ledger/app/stav.h"
+#include "ledger/journal/control.h"
 #include "ledger/shell/sazbydph.h"
 #include "platform/ui/modal.h"
 
@@ -438,23 +438,25 @@ void TForm2::Button1Click()
     accept();
 }
 
-bool zakladni_parametry(TForm2 &dialog)
+bool zakladni_parametry(TForm2 &dialog, const framework::Firma &firma)
 {
-    StavUcetnictvi &s = stav();
-    const QString ini = nastaveniIni(s.slozkaUcet());
-    dialog.setSlozkaUcet(s.slozkaUcet());
+    const QString ucetDir = firma.ucet();
+    const io::Result<RidUcet> rid = cti_ridici_soubor(ucetDir);
+    if (!rid)
+        throw db::Error(rid.error());
+    framework::Hodnoty hodnoty(ucetDir);
+    const SazbyDph stare = nacti_sazby_dph(hodnoty, firma.rok);
+    const QString ini = nastaveniIni(ucetDir);
+    dialog.setSlozkaUcet(ucetDir);
     dialog.loadNastaveni(nacti_nastaveni(ini));
-    dialog.setSazby(s.sazba_dph1, s.sazba_dph2, s.sazba_dph3);
-    dialog.load(s.rid_ucet, s.hlavicka_firmy);
+    dialog.setSazby(stare.dphs1, stare.dphs2, stare.dphs3);
+    dialog.load(rid.value(), firma.hlavicka);
     if (ui::execDialog(dialog) != QDialog::Accepted)
         return false;
-    s.rid_ucet = dialog.ulozeno();
-    framework::Hodnoty hodnoty(s.slozkaUcet());
     const std::array<QString, 3> sazby = dialog.sazby();
     hodnoty.zapis(QStringLiteral("dphs1"), sazby[0].trimmed());
     hodnoty.zapis(QStringLiteral("dphs2"), sazby[1].trimmed());
     hodnoty.zapis(QStringLiteral("dphs3"), sazby[2].trimmed());
-    s.nactiSazby(hodnoty);
     zapis_nastaveni(ini, dialog.collectNastaveni());
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Basic parameters of the company's ledger: control record, VAT rates and the settings of
 // Nastaveni.ini, on eight pages.
+#include "framework/base/firma.h"
 #include "ledger/journal/control.h"
 #include "ledger/registers/parametry.h"
 
@@ -67,8 +68,8 @@ private:
     QPushButton *Button1, *btStorno;
 };
 
-// The main form's "Základní parametry": fills the dialog, and after "Uložit" stores the rates as
-// typed and the settings, and reloads the rates into the state. True when saved.
-bool zakladni_parametry(TForm2 &dialog);
+// The main form's "Základní parametry": fills the dialog from the company's folder, and after "Uložit"
+// stores the rates as typed and the settings (the control record the dialog wrote). True when saved.
+bool zakladni_parametry(TForm2 &dialog, const framework::Firma &firma);
 
 } // namespace ledger

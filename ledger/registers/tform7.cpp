@@ -4,7 +4,6 @@
 #include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/strediska.h"
@@ -66,11 +65,11 @@ TFStrDet *TForm7::detail()
     return m_detail;
 }
 
-void TForm7::otevri()
+void TForm7::otevri(const framework::Firma &firma)
 {
-    const StavUcetnictvi &s = stav();
-    m_db = std::make_unique<db::Database>(s.slozkaUcet());
-    setWindowTitle(QStringLiteral("Střediska - ") + s.hlavicka_firmy);
+    m_firma = firma;
+    m_db = std::make_unique<db::Database>(firma.ucet());
+    setWindowTitle(QStringLiteral("Střediska - ") + firma.hlavicka);
 }
 
 void TForm7::showEvent(QShowEvent *event)
@@ -136,7 +135,7 @@ void TForm7::acUpravitExecute()
 void TForm7::Button2Click()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniStrediska(*m_db, stav().ucetni_rok); });
+        tiskniZMrizky(DBGrid1, [this] { tiskniStrediska(*m_db, m_firma.rok); });
 }
 
 bool TForm7::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 // Cost centres: derived from the chart and the performances each time the window shows;
 // the user only names them.
+#include "framework/base/firma.h"
 #include "platform/db/db.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ public:
     explicit TForm7(QWidget *parent = nullptr);
     ~TForm7() override;
 
-    void otevri(); // the open company's Stredisk
+    void otevri(const framework::Firma &firma); // the open company's Stredisk
     void FormShow();
     void acPridatExecute();
     void acSmazatExecute();
@@ -42,6 +43,7 @@ private:
     void nacti();
 
     std::unique_ptr<db::Database> m_db;
+    framework::Firma m_firma;
     QStandardItemModel m_model;
     ui::DataGrid *DBGrid1;
     QAction *acPridat, *acSmazat, *acUpravit, *acZpet;

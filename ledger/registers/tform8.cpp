@@ -4,7 +4,6 @@
 #include "framework/ui/messages.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/app/stav.h"
 #include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/texty.h"
@@ -79,11 +78,11 @@ TForm131 *TForm8::detail()
     return m_detail;
 }
 
-void TForm8::otevri()
+void TForm8::otevri(const framework::Firma &firma)
 {
-    const StavUcetnictvi &s = stav();
-    m_db = std::make_unique<db::Database>(s.slozkaUcet());
-    setWindowTitle(QStringLiteral("Předsazované texty - ") + s.hlavicka_firmy);
+    m_firma = firma;
+    m_db = std::make_unique<db::Database>(firma.ucet());
+    setWindowTitle(QStringLiteral("Předsazované texty - ") + firma.hlavicka);
 }
 
 void TForm8::showEvent(QShowEvent *event)
@@ -180,7 +179,7 @@ void TForm8::acSmazatExecute()
 void TForm8::acTiskExecute()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniTexty(*m_db, stav().ucetni_rok); });
+        tiskniZMrizky(DBGrid1, [this] { tiskniTexty(*m_db, m_firma.rok); });
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 // Predefined texts: list and editing.
+#include "framework/base/firma.h"
 #include "platform/db/db.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ public:
     explicit TForm8(QWidget *parent = nullptr);
     ~TForm8() override;
 
-    void otevri(); // the open company's Texty
+    void otevri(const framework::Firma &firma); // the open company's Texty
     void FormShow();
     void acPridatExecute();
     void acUpravitExecute();
@@ -42,6 +43,7 @@ private:
     void nastavAkce();
 
     std::unique_ptr<db::Database> m_db;
+    framework::Firma m_firma;
     QStandardItemModel m_model;
     ui::DataGrid *DBGrid1;
     QAction *acTisk, *acPridat, *acUpravit, *acSmazat, *acZpet;

@@ -1,5 +1,6 @@
 #include "service/company/novafirma.h"
 
+#include "framework/base/firma.h"
 #include "ledger/journal/setup.h"
 #include "platform/io/paths.h"
 
@@ -34,13 +35,6 @@ void uklid(const QString &dir)
         qWarning().noquote() << "could not remove" << dir;
 }
 } // namespace
-
-const QStringList &agendoveSlozky()
-{
-    static const QStringList s{QStringLiteral("Ucet"),    QStringLiteral("Mzdy"),   QStringLiteral("Inv_maj"),
-                               QStringLiteral("Faktury"), QStringLiteral("Zasoby"), QStringLiteral("Zvirata")};
-    return s;
-}
 
 bool povoleneZnakySlozky(const QString &name)
 {
@@ -89,7 +83,7 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
     if (!QDir().mkdir(docasna))
         throw db::Error(QStringLiteral("Složku firmy %1 nelze vytvořit.").arg(slozka), docasna);
     try {
-        for (const QString &a : agendoveSlozky())
+        for (const QString &a : framework::agendoveSlozky())
             if (!QDir().mkdir(io::joinPath(docasna, a)))
                 throw db::Error(QStringLiteral("Složku firmy %1 nelze vytvořit.").arg(slozka), a);
         {

@@ -16,9 +16,6 @@ struct NovaFirma {
     QString slozka; // folder name as typed
 };
 
-// Agenda folders of a company, in the order they are made.
-const QStringList &agendoveSlozky();
-
 // True when every character of the name is one a company folder may hold.
 bool povoleneZnakySlozky(const QString &name);
 

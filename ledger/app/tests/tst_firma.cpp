@@ -27,11 +27,11 @@ TEST(Firma, FolderNameRules)
         SCOPED_TRACE(c.nazev);
         EXPECT_EQ(platny_nazev_firmy(QString::fromUtf8(c.nazev)), c.platny);
     }
-    EXPECT_EQ(rok_firmy(QStringLiteral("FIRMA24")), 2024);
-    EXPECT_EQ(rok_firmy(QStringLiteral("OLD99")), 2099);
+    EXPECT_EQ(framework::rok_firmy(QStringLiteral("FIRMA24")), 2024);
+    EXPECT_EQ(framework::rok_firmy(QStringLiteral("OLD99")), 2099);
     EXPECT_TRUE(je_cizi_mena(QStringLiteral("cmfirma24")));
     EXPECT_FALSE(je_cizi_mena(QStringLiteral("FIRMACM24")));
-    EXPECT_EQ(sestav_hlavicku(QStringLiteral("Pila"), 2024, QStringLiteral("FIRMA24")), QStringLiteral("Pila  |  2024  |  FIRMA24"));
+    EXPECT_EQ(framework::sestav_hlavicku(QStringLiteral("Pila"), 2024, QStringLiteral("FIRMA24")), QStringLiteral("Pila  |  2024  |  FIRMA24"));
     EXPECT_EQ(cas_souboru(QDateTime(QDate(2024, 3, 5), QTime(8, 7))), QStringLiteral("5.3.2024 v 8.07 hod."));
 }
 
@@ -65,10 +65,10 @@ TEST_F(OtevreniFirmy, CreatesTheLedgerAndReadsTheCompany)
 
     const VysledekOtevreni v = zaloz_soubory(QStringLiteral("FIRMA24"));
     ASSERT_EQ(v.stav, ledger::Otevreni::Otevreno);
-    const StavUcetnictvi &s = stav();
-    EXPECT_EQ(s.ucetni_rok, 2024);
-    EXPECT_EQ(s.hlavicka_firmy, QStringLiteral("Pila Horní Dolní s.r.o.  |  2024  |  FIRMA24"));
-    EXPECT_EQ(s.cesta_ucet, ucet() + QLatin1Char('/'));
+    const StavUcetnictvi &s = v.ucetnictvi;
+    EXPECT_EQ(s.firma.rok, 2024);
+    EXPECT_EQ(s.firma.hlavicka, QStringLiteral("Pila Horní Dolní s.r.o.  |  2024  |  FIRMA24"));
+    EXPECT_EQ(s.slozkaUcet(), ucet());
     EXPECT_EQ(framework::globals().AktivniFirma, QStringLiteral("FIRMA24"));
     EXPECT_EQ(QFileInfo(ucet() + QStringLiteral("/rid_ucet.idx")).size(), 252);
     db::Database d(ucet());
@@ -101,7 +101,7 @@ TEST_F(OtevreniFirmy, MissingModelChartStopsBeforeAnythingIsWritten)
     EXPECT_FALSE(db::Database(ucet()).tableExists(QStringLiteral("Uctovano")));
     EXPECT_EQ(io::IniFile(tree.companyDir() + QStringLiteral("/Data.ini")).readInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), -1), 0)
         << "the upgrade never ran";
-    EXPECT_FALSE(stav().maFirmu());
+    EXPECT_FALSE(v.ucetnictvi.maFirmu());
 }
 
 TEST_F(OtevreniFirmy, BadKeysAndMissingCompanyDataOpenNothing)
@@ -112,7 +112,6 @@ TEST_F(OtevreniFirmy, BadKeysAndMissingCompanyDataOpenNothing)
         SCOPED_TRACE(klic.toStdString());
         EXPECT_THROW(zaloz_soubory(klic), std::exception);
         zavri_firmu();
-        EXPECT_FALSE(stav().maFirmu());
         EXPECT_TRUE(framework::globals().AktivniFirma.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(venku + QStringLiteral("/Ucet/rid_ucet.idx")));
@@ -126,13 +125,15 @@ TEST_F(OtevreniFirmy, OlderCompanyDataMoveAndForeignCurrency)
 {
     const QString dir = tree.addCompany(QStringLiteral("cmfirma24"));
     lt::firma(dir, QStringLiteral("Devizová"), QStringLiteral("Firma"));
-    ASSERT_EQ(zaloz_soubory(QStringLiteral("cmfirma24")).stav, ledger::Otevreni::Otevreno);
+    const VysledekOtevreni prvni = zaloz_soubory(QStringLiteral("cmfirma24"));
+    ASSERT_EQ(prvni.stav, ledger::Otevreni::Otevreno);
     EXPECT_TRUE(db::Database(dir + QStringLiteral("/Ucet")).tableExists(QStringLiteral("Setup")));
-    EXPECT_TRUE(stav().cizi_mena);
-    EXPECT_TRUE(stav().popis_ciziho_souboru.isEmpty()) << "no journal yet when the header is built";
-    ASSERT_EQ(zaloz_soubory(QStringLiteral("cmfirma24")).stav, ledger::Otevreni::Otevreno);
-    EXPECT_TRUE(stav().popis_ciziho_souboru.startsWith(QStringLiteral("soubor byl vytvořen ")));
-    EXPECT_TRUE(stav().popis_ciziho_souboru.endsWith(QStringLiteral(" hod.")));
+    EXPECT_TRUE(prvni.ucetnictvi.cizi_mena);
+    EXPECT_TRUE(prvni.ucetnictvi.popis_ciziho_souboru.isEmpty()) << "no journal yet when the header is built";
+    const VysledekOtevreni druhe = zaloz_soubory(QStringLiteral("cmfirma24"));
+    ASSERT_EQ(druhe.stav, ledger::Otevreni::Otevreno);
+    EXPECT_TRUE(druhe.ucetnictvi.popis_ciziho_souboru.startsWith(QStringLiteral("soubor byl vytvořen ")));
+    EXPECT_TRUE(druhe.ucetnictvi.popis_ciziho_souboru.endsWith(QStringLiteral(" hod.")));
 }
 
 TEST(Firma, SubledgerConditions)

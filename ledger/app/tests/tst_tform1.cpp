@@ -7,7 +7,7 @@
 #include "framework/testing/fixture.h"
 #include "ledger/app/firma.h"
 #include "ledger/app/stav.h"
-#include "ledger/app/windows.h"
+#include "framework/ui/okna.h"
 #include "ledger/journal/control.h"
 #include "ledger/registers/tform2.h"
 #include "ledgerfixture.h"
@@ -89,7 +89,7 @@ TEST_F(HlavniOkno, ChoosingACompanyOpensItAndRemembersIt)
     combo->setCurrentIndex(0);
     boxes.yes(); // no rates stored: the legal ones of 2024 are offered... or already agree
     f->ComboBox1Change();
-    EXPECT_EQ(stav().ucetni_rok, 2024);
+    EXPECT_EQ(f->stav().firma.rok, 2024);
     EXPECT_EQ(popisek(*f), QStringLiteral("Pila Horní Dolní s.r.o.  |  2024  |  FIRMA24"));
     EXPECT_EQ(io::IniFile(tree.zorvatIni()).readString(QStringLiteral("Firma"), QStringLiteral("uc")), QStringLiteral("FIRMA24"));
     EXPECT_TRUE(f->findChild<QPushButton *>(QStringLiteral("SpeedButton33"))->isEnabled());
@@ -117,8 +117,8 @@ TEST_F(HlavniOkno, WrongRatesOfTheYearAreCorrectedOnYes)
     EXPECT_EQ(h.cti(QStringLiteral("dphs1"), {}), QStringLiteral("21,00"));
     EXPECT_EQ(h.cti(QStringLiteral("dphs2"), {}), QStringLiteral("12,00"));
     EXPECT_EQ(h.cti(QStringLiteral("dphs3"), {}), QStringLiteral("0,00"));
-    EXPECT_EQ(stav().sazba_dph2, 12);
-    EXPECT_EQ(stav().sazba_dph3, 0);
+    EXPECT_EQ(f->stav().sazba_dph2, 12);
+    EXPECT_EQ(f->stav().sazba_dph3, 0);
 }
 
 TEST_F(HlavniOkno, FailedOpeningLeavesNoCompany)
@@ -160,8 +160,9 @@ TEST_F(HlavniOkno, ForeignCurrencyCompanyRefusesMarkedActions)
     auto f = spust();
     EXPECT_TRUE(f->findChild<QWidget *>(QStringLiteral("Panel15"))->isVisibleTo(f.get()));
     int prohlizeni = 0;
-    registerWindow(QStringLiteral("acProhlizeni"), [&](QWidget *) { ++prohlizeni; });
-    registerWindow(QStringLiteral("acMesicniUctovani"), [&](QWidget *) { ADD_FAILURE() << "refused action ran"; });
+    framework::registerWindow(QStringLiteral("acProhlizeni"), [&](QWidget *, const framework::Firma &) { ++prohlizeni; });
+    framework::registerWindow(QStringLiteral("acMesicniUctovani"),
+                             [&](QWidget *, const framework::Firma &) { ADD_FAILURE() << "refused action ran"; });
     boxes.clear();
     f->akce(QStringLiteral("acMesicniUctovani"))->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("V adresáři pro cizí měnu je tato volba nepřístupná.")});
@@ -170,8 +171,8 @@ TEST_F(HlavniOkno, ForeignCurrencyCompanyRefusesMarkedActions)
     boxes.clear();
     f->akce(QStringLiteral("acZapocty"))->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("V adresáři pro cizí měnu je tato volba nepřístupná.")});
-    registerWindow(QStringLiteral("acProhlizeni"), {});
-    registerWindow(QStringLiteral("acMesicniUctovani"), {});
+    framework::registerWindow(QStringLiteral("acProhlizeni"), {});
+    framework::registerWindow(QStringLiteral("acMesicniUctovani"), {});
     f->akce(QStringLiteral("acProhlizeni"))->trigger();
     EXPECT_EQ(boxes.last(), QStringLiteral("Tato funkce zatím není k dispozici."));
 }
@@ -217,7 +218,7 @@ TEST_F(HlavniOkno, BasicParametersCloseMarchAndSwitchTheStatements)
     EXPECT_EQ(b[120], 0);
     EXPECT_EQ(b[0], 2);
     EXPECT_EQ(io::IniFile(ini).readInteger(QStringLiteral("mfcr"), QStringLiteral("c_ufo"), -1), 14);
-    EXPECT_TRUE(stav().rid_ucet.uzavreno[3]);
+    EXPECT_TRUE(f->stav().rid_ucet.uzavreno[3]);
     EXPECT_FALSE(f->akce(QStringLiteral("acPodnikoveVykazy"))->isVisible());
     EXPECT_TRUE(f->akce(QStringLiteral("acVykazZS"))->isVisible());
     EXPECT_TRUE(f->akce(QStringLiteral("acRozvahaPrispevkova"))->isVisible());

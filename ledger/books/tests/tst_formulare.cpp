@@ -28,11 +28,13 @@ protected:
     {
         io::Clock::setFixed(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
         tree.startAs(QStringLiteral("Ucet"));
-        framework::nastavAktivniFirmu(tree.company());
         ucet = std::make_unique<db::Database>(tree.agenda(QStringLiteral("Ucet")));
         ledger::zaloz_ucetni_pripady(*ucet);
         ledger::zaloz_firmu(*ucet);
         ledger::zapisFiremniUdaje(*ucet, {QStringLiteral("Pole s.r.o."), {}, {}, QStringLiteral("87654321"), {}});
+        const auto otevrena = ledger::nactiFirmu(tree.dataRoot(), tree.company());
+        ASSERT_TRUE(otevrena.ok()) << otevrena.error().toStdString();
+        firma = otevrena.value();
         auto rid = ledger::cti_ridici_soubor(tree.agenda(QStringLiteral("Ucet")));
         ASSERT_TRUE(rid.ok());
         rid.value().vybrane_ucty[4] = 211;
@@ -51,6 +53,7 @@ protected:
             doc = r.layout();
         });
     }
+    framework::Firma firma;
     void TearDown() override
     {
         report::Report::setPreviewHandler(m_stary);
@@ -84,6 +87,7 @@ private:
 TEST_F(KnihyFormulare, BookAndTrialBalanceFromTheirPanels)
 {
     TForm26 f;
+    f.nastavFirmu(firma);
     f.show();
     auto *od = prvek<QLineEdit>(f, "Edit1");
     auto *do_ = prvek<QLineEdit>(f, "Edit2");
@@ -139,6 +143,8 @@ TEST_F(KnihyFormulare, InterruptPrintsNothingAndLeavesNoTable)
     for (int v : {1, 5}) {
         SCOPED_TRACE(v);
         TForm26 f;
+        f.nastavFirmu(firma);
+    f.nastavFirmu(firma);
         f.show();
         auto *prerusit = prvek<QPushButton>(f, "BitBtn1");
         QTimer::singleShot(0, prerusit, [prerusit] { prerusit->click(); });
@@ -152,6 +158,7 @@ TEST_F(KnihyFormulare, InterruptPrintsNothingAndLeavesNoTable)
 TEST_F(KnihyFormulare, CashBook)
 {
     TForm189 f;
+    f.nastavFirmu(firma);
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Pokladní kniha"));
     auto *od = prvek<QLineEdit>(f, "Edit1");

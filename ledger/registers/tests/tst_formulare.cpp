@@ -1,4 +1,4 @@
-#include "ledger/app/stav.h"
+#include "framework/base/firma.h"
 #include "ledger/registers/tform131.h"
 #include "ledger/registers/tform156.h"
 #include "ledger/registers/tform157.h"
@@ -31,13 +31,12 @@ protected:
     {
         UcetTest::SetUp();
         tree.startAs(QStringLiteral("Ucet"));
-        StavUcetnictvi &s = stav();
-        s.AktivniFirma = QStringLiteral("FIRMA24");
-        s.ucetni_rok = 2024;
-        s.cesta_ucet = tree.agenda(QStringLiteral("Ucet")) + QLatin1Char('/');
-        s.hlavicka_firmy = QStringLiteral("Pila  |  2024  |  FIRMA24");
+        firma.nazev = QStringLiteral("FIRMA24");
+        firma.slozka = tree.companyDir();
+        firma.rok = 2024;
+        firma.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
     }
-    void TearDown() override { stav() = StavUcetnictvi{}; }
+    framework::Firma firma;
     QAction *akce(QWidget &w, const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); }
 };
 
@@ -46,7 +45,7 @@ TEST_F(Registry, ChartAddShowsNewAccountEvenWhenFiltered)
     ucetOsnovy(211, 0, QStringLiteral("Pokladna"));
     ucetOsnovy(311, 0, QStringLiteral("Odběratelé"));
     TForm156 f;
-    f.otevri();
+    f.otevri(firma);
     f.FormShow();
     EXPECT_EQ(f.grid()->rowCount(), 2);
     EXPECT_EQ(f.grid()->displayText(0, 5), QStringLiteral("..."));
@@ -82,7 +81,7 @@ TEST_F(Registry, ChartDeleteMovesToThePreviousRow)
     ucetOsnovy(221, 0, QStringLiteral("Banka"));
     ucetOsnovy(311, 0, QStringLiteral("Odběratelé"));
     TForm156 f;
-    f.otevri();
+    f.otevri(firma);
     f.FormShow();
     zt::Boxes boxes;
     f.grid()->setCurrentRow(0);
@@ -103,7 +102,7 @@ TEST_F(Registry, ChartEditKeepsOwnPair)
 {
     ucetOsnovy(311, 1, QStringLiteral("Odběratelé"), {5});
     TForm156 f;
-    f.otevri();
+    f.otevri(firma);
     f.FormShow();
     Dialogy d([](QDialog &dlg) {
         auto &u = static_cast<TForm157 &>(dlg);
@@ -122,7 +121,7 @@ TEST_F(Registry, ChartEditKeepsOwnPair)
 TEST_F(Registry, TextsComposeTheirKeyAndDisableActionsWhenEmpty)
 {
     TForm8 f;
-    f.otevri();
+    f.otevri(firma);
     f.FormShow();
     for (const char *a : {"acUpravit", "acSmazat", "acTisk"})
         EXPECT_FALSE(akce(f, a)->isEnabled()) << a;
@@ -146,7 +145,7 @@ TEST_F(Registry, CostCentresAreDerivedAndRenamed)
 {
     ucetOsnovy(501, 0, QStringLiteral("Spotřeba"), {5});
     TForm7 f;
-    f.otevri();
+    f.otevri(firma);
     f.FormShow();
     ASSERT_EQ(f.grid()->rowCount(), 1);
     EXPECT_EQ(f.grid()->value(0, QStringLiteral("Stred")).toInt(), 5);

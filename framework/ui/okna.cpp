@@ -1,8 +1,8 @@
-#include "ledger/app/windows.h"
+#include "framework/ui/okna.h"
 
 #include <QHash>
 
-namespace ledger {
+namespace framework {
 
 namespace {
 QHash<QString, OtevriOkno> &okna()
@@ -16,9 +16,10 @@ std::vector<OtevriOkno> &vystupy()
     static std::vector<OtevriOkno> v;
     return v;
 }
-std::vector<std::function<void()>> &posluchaci()
+
+std::vector<PosluchacFirmy> &posluchaci()
 {
-    static std::vector<std::function<void()>> p;
+    static std::vector<PosluchacFirmy> p;
     return p;
 }
 } // namespace
@@ -43,15 +44,15 @@ std::vector<OtevriOkno> takeOutputForms()
     return std::exchange(vystupy(), {});
 }
 
-void registerCompanyListener(std::function<void()> listener)
+void registerCompanyListener(PosluchacFirmy listener)
 {
     posluchaci().push_back(std::move(listener));
 }
 
-void notifyCompanyChanged()
+void notifyCompanyChanged(const Firma &firma)
 {
     for (const auto &p : posluchaci())
-        p();
+        p(firma);
 }
 
-} // namespace ledger
+} // namespace framework

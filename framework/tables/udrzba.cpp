@@ -5,7 +5,6 @@
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
 #include "platform/io/paths.h"
-#include "platform/ui/modal.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,19 +59,20 @@ void zapisDoLogu(QFile &log, const QString &text)
 
 } // namespace
 
-void pridej_index(const QString &folder, const QString &table, const QString &name, int kind, const QString &fields)
+io::Status pridej_index(const QString &folder, const QString &table, const QString &name, int kind, const QString &fields)
 {
     if (kind != 1 && kind != 2)
-        return;
+        return {};
     try {
         if (!tabulkaExistuje(folder, table))
-            return;
+            return {};
         vytvorIndex(folder, table, definiceIndexu(name, kind, fields));
     } catch (const db::Error &e) {
         qWarning("pridej_index %s.%s: %s", qPrintable(table), qPrintable(name), qPrintable(e.detail()));
-        ui::error(QStringLiteral("Vytvoření indexu tabulky ") + table + QStringLiteral(" neproběhlo správně.\r\n")
-                  + e.message());
+        return io::Status::failure(QStringLiteral("Vytvoření indexu tabulky ") + table
+                                   + QStringLiteral(" neproběhlo správně.\r\n") + e.message());
     }
+    return {};
 }
 
 void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev, const QString &aLogSoubor,

@@ -1,5 +1,7 @@
 #pragma once
 // Index and file maintenance of a data folder, and the small lookups the registers use.
+#include "platform/io/result.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -8,8 +10,8 @@ namespace framework {
 enum class DruhIndexu { Primarni = 1, Sekundarni = 2 };
 
 // Adds (or rebuilds) an index when the table exists; kind 1 primary unique, 2 case-insensitive.
-// A failure is shown to the user; a missing table is skipped silently.
-void pridej_index(const QString &folder, const QString &table, const QString &name, int kind,
+// A failure comes back as the Czech message for the caller to show; a missing table is skipped.
+io::Status pridej_index(const QString &folder, const QString &table, const QString &name, int kind,
                   const QString &fields);
 // As pridej_index, but each outcome goes into a log line (nothing when the log name is empty).
 void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev,

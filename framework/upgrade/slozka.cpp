@@ -133,4 +133,30 @@ void Slozka::prevedSloupec(const QString &table, const db::FieldDef &target, con
     });
 }
 
+db::FieldDef textovePole(const QString &name, int size)
+{
+    return db::FieldDef{name, db::FieldType::Alpha, size, false};
+}
+
+QString ciselnyText(const QString &col)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN typeof(%1) IN ('integer','real') AND %1 = CAST(%1 AS INTEGER) "
+                          "THEN CAST(CAST(%1 AS INTEGER) AS TEXT) ELSE CAST(%1 AS TEXT) END")
+        .arg(col);
+}
+
+QDate datumZTextu(const QString &text, const QString &table, const QString &field)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        qWarning("upgrade: %s.%s holds no date: %s (kept in the old field)", qPrintable(table), qPrintable(field),
+                 qPrintable(t));
+    return d;
+}
+
 } // namespace framework::upgrade

@@ -1,9 +1,12 @@
 #pragma once
 // One agenda folder during an upgrade step: changes that are already there are skipped,
 // and a column conversion copies, verifies and only then drops the old column.
+#include "framework/tables/udrzba.h"
 #include "platform/db/db.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -63,5 +66,24 @@ private:
     QString m_folder;
     db::Database m_db;
 };
+
+// Helpers the programs' upgrade parts share.
+db::FieldDef textovePole(const QString &name, int size);
+// SQL of a number shown as the old engine cast it to text: whole values without decimals.
+QString ciselnyText(const QString &col);
+// A date typed as text ("d.M.yyyy" or ISO); none for an empty text, logged and none for another text.
+QDate datumZTextu(const QString &text, const QString &table, const QString &field);
+
+// Row by row: rowid and the named columns, then update(rowid, record) per row.
+template <typename F>
+void poRadcich(Slozka &s, const QString &table, const QStringList &columns, F &&update)
+{
+    const QString t = framework::identifikator(db::Database::tableName(table));
+    s.krok(QStringLiteral("Převod řádků tabulky %1").arg(table), [&] {
+        const auto rows = s.db().select(QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns.join(QStringLiteral(", ")), t));
+        for (const db::Record &r : rows)
+            update(r.value(0), r);
+    });
+}
 
 } // namespace framework::upgrade

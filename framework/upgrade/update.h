@@ -1,32 +1,45 @@
 #pragma once
-// Brings an older company's ledger, payroll and fixed-asset tables to the current layout,
-// step by step, and keeps the reached step in the company's Data.ini.
+// Brings an older company's tables to the current layout, step by step, and keeps the reached
+// step in the company's Data.ini. The logic shows nothing: the caller shows the wait window and the result.
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
-
-class QProgressBar;
 
 namespace framework {
 
-enum class VysledekAktualizace {
+enum class StavAktualizace {
     Aktualni,        // data are at the current version (now or already before)
-    Selhala,         // a step failed; the user was told, data and version are as before that step
+    Selhala,         // a step failed; the version stays, the next opening goes on with that step
     UkoncitProgram,  // data are newer than this program: the caller ends the program
+};
+
+struct VysledekAktualizace {
+    StavAktualizace stav = StavAktualizace::Aktualni;
+    QString zprava;  // Czech text the caller shows as an error; empty when there is nothing to say
+};
+
+// What the caller shows while the upgrade works: a wait window with the stage's text.
+struct PrubehAktualizace {
+    std::function<void(const QString &text)> cekej;  // a long stage begins
+    std::function<void()> necekej;                   // it has ended, however it ended
 };
 
 class TdmUpdate {
 public:
     static constexpr int AktualniVerze = 5;
 
-    // Upgrades the open company. The caller closes its own tables of the company before.
-    VysledekAktualizace aktualizuj();
+    // Upgrades the open company by the steps registered in framework/upgrade/kroky.h; a step
+    // without any registered share is refused. The caller registers the shares of every folder
+    // of the company first and closes its own tables of the company. Each folder's share is
+    // recorded in Data.ini when it commits, so a failed step resumes at the folder that failed.
+    VysledekAktualizace aktualizuj(const PrubehAktualizace &prubeh = {});
 
     // Packs the open company-year folder into a zip in the backup folder; the zip's path.
-    io::Result<QString> zalohuj();
+    io::Result<QString> zalohuj(const PrubehAktualizace &prubeh = {});
 
     // Creates the invoicing table fnespol in the folder (an existing table is kept).
     void zaloz_fnespol(const QString &folder);
@@ -50,7 +63,8 @@ public:
 TdmUpdate &dmUpdate();
 
 // Zips a folder with its subfolders: relative names with "/", Deflate. Table databases that a
-// program may have open are packed as consistent snapshots.
-io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, QProgressBar *progress = nullptr);
+// program may have open are packed as consistent snapshots. progress(done, total) after each file.
+io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder,
+                     const std::function<void(int done, int total)> &progress = {});
 
 } // namespace framework

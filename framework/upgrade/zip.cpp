@@ -2,11 +2,9 @@
 
 #include "platform/db/db.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -36,7 +34,7 @@ QString chybaZipu(zip_t *archive)
 
 } // namespace
 
-io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, QProgressBar *progress)
+io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, const std::function<void(int done, int total)> &progress)
 {
     const QFileInfo source(sourceFolder);
     if (!source.isDir())
@@ -53,10 +51,8 @@ io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, QProgr
             files << fi.absoluteFilePath();
     }
     files.sort();
-    if (progress) {
-        progress->setValue(0);
-        progress->setMaximum(int(files.size()));
-    }
+    if (progress)
+        progress(0, int(files.size()));
 
     QTemporaryDir snapshots;
     if (!snapshots.isValid())
@@ -100,10 +96,8 @@ io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, QProgr
             return io::Status::failure(QStringLiteral("Soubor %1 nelze přidat do zálohy.").arg(path));
         }
         ++n;
-        if (progress) {
-            progress->setValue(n);
-            QApplication::processEvents();
-        }
+        if (progress)
+            progress(n, int(files.size()));
     }
     if (zip_close(archive) < 0) {
         qWarning("zip_close %s: %s", qPrintable(zipFile), qPrintable(chybaZipu(archive)));

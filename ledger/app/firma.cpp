@@ -2,11 +2,14 @@
 
 #include "framework/base/globals.h"
 #include "framework/store/hodnoty.h"
+#include "assets/tables/aktualizace.h"
 #include "framework/upgrade/update.h"
 #include "ledger/journal/firmy.h"
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/sazbydph.h"
+#include "ledger/upgrade/kroky.h"
+#include "payroll/tables/aktualizace.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
@@ -119,7 +122,7 @@ void cti_konfiguracni_soubor(StavUcetnictvi &stav)
     framework::globals().nazev_firmy = udaje->Adr1;
 }
 
-VysledekOtevreni zaloz_soubory(const QString &firma)
+VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh)
 {
     VysledekOtevreni v;
     if (!platny_nazev_firmy(firma))
@@ -162,7 +165,13 @@ VysledekOtevreni zaloz_soubory(const QString &firma)
     zalozChybejiciTabulky(ucet);
     kopirujVykazy(ucet, s.firma.rok);
 
-    if (framework::dmUpdate().aktualizuj() == framework::VysledekAktualizace::UkoncitProgram) {
+    // The ledger upgrades every folder of the company.
+    registrujKrokyAktualizace();
+    payroll::tabulky::registrujKrokyAktualizace();
+    assets::tabulky::registrujKrokyAktualizace();
+    const framework::VysledekAktualizace aktualizace = framework::dmUpdate().aktualizuj(prubeh);
+    v.hlaseni = aktualizace.zprava;
+    if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;
         return v;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a company in the ledger: folder name rules, the company list, and the whole opening
 // sequence up to the VAT rates. Questions and pictures are left to the main form.
+#include "framework/upgrade/update.h"
 #include "ledger/app/stav.h"
 
 #include <QDateTime>
@@ -33,13 +34,14 @@ struct VysledekOtevreni {
     Otevreni stav = Otevreni::Otevreno;
     QStringList chybejici;   // model charts
     StavUcetnictvi ucetnictvi; // the opened company, when stav is Otevreno
+    QString hlaseni;         // the data upgrade's message for the caller to show
 };
 
 // Opens the company (and sets it in the framework's globals for the data upgrade): paths and company data, model
 // charts, control file, name/value store, missing tables, the year's statement definitions,
 // data upgrade, old settings, VAT rates. Throws db::Error (or std::runtime_error) with a Czech
 // message; the caller then closes the company (zavri_firmu) so nothing stays half open.
-VysledekOtevreni zaloz_soubory(const QString &firma);
+VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh = {});
 
 // Condition on the subledger accounts: "(SU=311 OR SU=321)" from the first five customer accounts
 // (aTyp 0 or 1) and the first five supplier accounts (aTyp 0 or 2) that are set; "()" for none.

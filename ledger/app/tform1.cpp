@@ -296,7 +296,10 @@ bool TForm1::zaloz_soubory(const QString &firma)
 {
     bool otevreno = false;
     const bool ok = framework::guarded([&] {
-        VysledekOtevreni v = ledger::zaloz_soubory(firma);
+        VysledekOtevreni v =
+            ledger::zaloz_soubory(firma, {[](const QString &text) { framework::cekej(text); }, [] { framework::necekej(); }});
+        if (!v.hlaseni.isEmpty())
+            ui::error(v.hlaseni);
         if (v.stav == Otevreni::ChybiOsnova) {
             for (const QString &soubor : v.chybejici)
                 ui::error(zprava_chybi_osnova(soubor));

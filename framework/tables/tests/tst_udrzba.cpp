@@ -113,11 +113,16 @@ TEST_F(Tabulky, AddIndexSkipsMissingTableAndReportsFailure)
 {
     adresy();
     const QString folder = tree.agenda(QStringLiteral("Ucet"));
-    framework::pridej_index(folder, QStringLiteral("Chybi"), QStringLiteral("By_A"), 2, QStringLiteral("A"));
+    EXPECT_TRUE(framework::pridej_index(folder, QStringLiteral("Chybi"), QStringLiteral("By_A"), 2, QStringLiteral("A")).ok());
+    EXPECT_TRUE(framework::pridej_index(folder, QStringLiteral("Adresy"), QStringLiteral("By_Ico"), 2, QStringLiteral("Ico")).ok());
+    EXPECT_TRUE(db::Database(folder).indexExists(QStringLiteral("Adresy"), QStringLiteral("By_Ico")));
+    const io::Status st =
+        framework::pridej_index(folder, QStringLiteral("Adresy"), QStringLiteral("By_Neni"), 2, QStringLiteral("Neni;Pocitadlo"));
+    EXPECT_FALSE(st.ok());
+    EXPECT_TRUE(st.error().startsWith(QStringLiteral("Vytvoření indexu tabulky Adresy neproběhlo správně.\r\n")))
+        << st.error().toStdString();
+    // The logic shows nothing; the caller shows the message.
     EXPECT_TRUE(boxes.texts().isEmpty());
-    framework::pridej_index(folder, QStringLiteral("Adresy"), QStringLiteral("By_Neni"), 2, QStringLiteral("Neni;Pocitadlo"));
-    ASSERT_EQ(boxes.texts().size(), 1);
-    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Vytvoření indexu tabulky Adresy neproběhlo správně.\r\n")));
 }
 
 } // namespace

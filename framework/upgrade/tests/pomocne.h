@@ -1,9 +1,14 @@
 #pragma once
-// An old company for the upgrade tests: tables in their old layouts, rows by field name.
+// An old company for the upgrade tests: tables in their old layouts, rows by field name, and the
+// real steps of every folder registered.
+#include "assets/tables/aktualizace.h"
 #include "framework/base/globals.h"
 #include "framework/tables/definice.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "framework/upgrade/kroky.h"
+#include "ledger/upgrade/kroky.h"
+#include "payroll/tables/aktualizace.h"
 #include "platform/db/db.h"
 
 #include <QVariantMap>
@@ -40,7 +45,13 @@ protected:
     {
         tree.startAs(QStringLiteral("Ucet"));
         framework::nastavAktivniFirmu(tree.company());
+        // The steps as the ledger runs them: every folder's share.
+        framework::upgrade::zrusRegistrace();
+        ledger::registrujKrokyAktualizace();
+        payroll::tabulky::registrujKrokyAktualizace();
+        assets::tabulky::registrujKrokyAktualizace();
     }
+    void TearDown() override { framework::upgrade::zrusRegistrace(); }
     QString ucet() const { return tree.agenda(QStringLiteral("Ucet")); }
     QString mzdy() const { return tree.agenda(QStringLiteral("Mzdy")); }
     QString invMaj() const { return tree.agenda(QStringLiteral("Inv_maj")); }

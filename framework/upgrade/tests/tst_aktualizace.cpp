@@ -8,6 +8,7 @@
 namespace {
 
 using namespace zt_upgrade;
+using framework::StavAktualizace;
 using framework::VysledekAktualizace;
 
 QStringList zalohy(const zt::CompanyTree &tree)
@@ -37,8 +38,16 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
     ASSERT_FALSE(QFile::exists(dataIni()));
     // The calling program has just created its own tables.
     tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:A60");
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Aktualni);
+    // The caller's wait window: shown for the backup and the steps, hidden again each time.
+    QStringList cekani;
+    int skryto = 0;
+    const framework::PrubehAktualizace prubeh{[&](const QString &t) { cekani << t; }, [&] { ++skryto; }};
+    const VysledekAktualizace v = framework::dmUpdate().aktualizuj(prubeh);
+    EXPECT_EQ(v.stav, StavAktualizace::Aktualni);
+    EXPECT_EQ(v.zprava, QString());
     EXPECT_EQ(verze(), 5);
+    EXPECT_EQ(cekani, (QStringList{QStringLiteral("Zálohuji data..."), QStringLiteral("Aktualizuji data...")}));
+    EXPECT_EQ(skryto, 2);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     namespace p = payroll::tabulky;
     for (const db::TableDef &def : {p::karty(), p::regzec(), p::pod_zam(), p::zam_atr(), p::podani(), p::pomery(),
@@ -50,7 +59,7 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
     EXPECT_EQ(zalohy(tree).size(), 1);
 
     // A second opening finds nothing to do and makes no backup.
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Aktualni);
+    EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);
     EXPECT_EQ(zalohy(tree).size(), 1);
 }
 
@@ -60,14 +69,31 @@ TEST_F(Aktualizace, NewerDataEndTheProgramUntouched)
     tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:N", {{{QStringLiteral("DPH_DOKLAD"), 0}}});
     const QByteArray ini = zt::readFile(dataIni());
 
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::UkoncitProgram);
-    EXPECT_EQ(boxes.texts(), QStringList(QStringLiteral("Data již byla převedena novější verzí programu. Ukončuji práci.")));
+    const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(v.stav, StavAktualizace::UkoncitProgram);
+    EXPECT_EQ(v.zprava, QStringLiteral("Data již byla převedena novější verzí programu. Ukončuji práci."));
+    EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_EQ(zt::readFile(dataIni()), ini);
     db::Database d(ucet());
     EXPECT_EQ(d.tableDef(QStringLiteral("Uctovano")).field(QStringLiteral("DPH_DOKLAD"))->type, db::FieldType::Number);
     EXPECT_EQ(d.tables(), QStringList(QStringLiteral("Uctovano")));
     EXPECT_FALSE(db::Database::existsIn(mzdy()));
     EXPECT_TRUE(zalohy(tree).isEmpty());
+}
+
+TEST_F(Aktualizace, AStepWithoutRegisteredSharesIsRefused)
+{
+    // Only the ledger registered: its step runs, the payroll-only step after it is not skipped as done.
+    framework::upgrade::zrusRegistrace();
+    ledger::registrujKrokyAktualizace();
+    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:N", {{{QStringLiteral("DPH_DOKLAD"), 0}}});
+
+    const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(v.stav, StavAktualizace::Selhala);
+    EXPECT_EQ(v.zprava, QStringLiteral("Chybí implementace pro převod z verze 1!"));
+    EXPECT_EQ(verze(), 1);
+    EXPECT_EQ(db::Database(ucet()).tableDef(QStringLiteral("Uctovano")).field(QStringLiteral("DPH_DOKLAD"))->type,
+              db::FieldType::Alpha);
 }
 
 TEST_F(Aktualizace, MissingScriptKeepsTheStep)
@@ -77,14 +103,15 @@ TEST_F(Aktualizace, MissingScriptKeepsTheStep)
     const QString moved = tree.home() + QStringLiteral("/UPD003_CT_Pomery.sql");
     ASSERT_TRUE(QFile::rename(script, moved));
 
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Selhala);
+    const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(v.stav, StavAktualizace::Selhala);
     EXPECT_EQ(verze(), 2);
-    ASSERT_EQ(boxes.texts().size(), 1);
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("UPD003_CT_Pomery.sql")));
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("UPD003_CT_Pomery.sql"))) << v.zprava.toStdString();
+    EXPECT_TRUE(v.zprava.endsWith(QStringLiteral("Data zůstala beze změny a převod proběhne znovu při příštím otevření firmy.")));
     EXPECT_FALSE(db::Database::existsIn(mzdy()) && db::Database(mzdy()).tableExists(QStringLiteral("Podani")));
 
     ASSERT_TRUE(QFile::rename(moved, script));
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Aktualni);
+    EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);
     EXPECT_EQ(verze(), 5);
     ocekavejRozlozeni(mzdy(), payroll::tabulky::podani());
 }
@@ -96,11 +123,12 @@ TEST_F(Aktualizace, FailedCopyKeepsTheOriginalColumn)
     db::Database d(ucet());
     d.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON Uctovano BEGIN SELECT RAISE(ABORT, 'zablokováno'); END"));
 
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Selhala);
+    const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(v.stav, StavAktualizace::Selhala);
     EXPECT_EQ(verze(), -1); // still no version recorded
-    ASSERT_EQ(boxes.texts().size(), 1);
-    EXPECT_TRUE(boxes.last().contains(QStringLiteral("DPH_DOKLAD"))) << boxes.last().toStdString();
-    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Aktualizace dat na verzi 1 se nezdařila.")));
+    EXPECT_TRUE(v.zprava.contains(QStringLiteral("DPH_DOKLAD"))) << v.zprava.toStdString();
+    EXPECT_TRUE(v.zprava.startsWith(QStringLiteral("Aktualizace dat na verzi 1 se nezdařila.")));
+    EXPECT_TRUE(boxes.texts().isEmpty());
 
     const db::TableDef def = d.tableDef(QStringLiteral("Uctovano"));
     EXPECT_EQ(def.field(QStringLiteral("DPH_DOKLAD"))->type, db::FieldType::Number);
@@ -135,7 +163,7 @@ TEST_F(Aktualizace, OldSetupMovesToTheLedger)
     tabulka(firma, QStringLiteral("Verze"), "Pocitadlo:I Verze:L");
     nastavVerzi(5);
 
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), VysledekAktualizace::Aktualni);
+    EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);
     const auto rows = radky(ucet(), QStringLiteral("SELECT Adr1 FROM Setup"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("Pekárna Novák"));

@@ -2,6 +2,8 @@
 #include "framework/upgrade/update.h"
 #include "pomocne.h"
 
+#include <QDir>
+
 namespace {
 
 using namespace zt_upgrade;
@@ -68,8 +70,8 @@ protected:
 
 TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
 {
-    ASSERT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Aktualni)
-        << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
     EXPECT_EQ(verze(), 5);
 
     // Journal: VAT document as text, corrected rows gone, new fields filled.
@@ -141,23 +143,49 @@ TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
     }
 }
 
-TEST_F(Prevody, ARunAfterAFailureFinishesTheStep)
+TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
 {
-    // The payroll part fails once: the ledger part is already committed when the step is retried.
+    // The ledger's share commits, then the payroll share fails.
+    tabulka(ucet(), QStringLiteral("Vykazyh"), "Pocitadlo:I OZNACENI:A10 NAZEV:A100 SEKCE:A1 RADEK:S UCTY:A200 UCTYK:A200",
+            {row({{"OZNACENI", "B."}, {"NAZEV", "Dlouhodobý majetek"}})});
     db::Database m(mzdy());
-    m.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON nahrady BEGIN SELECT RAISE(ABORT, 'x'); END"));
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Selhala);
-    EXPECT_EQ(verze(), -1);
-    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("rc")), nullptr);
+    m.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON nahrady BEGIN SELECT RAISE(ABORT, 'zablokováno'); END"));
 
+    const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(v.stav, framework::StavAktualizace::Selhala);
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    const QStringList zalohy = QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(zalohy.size(), 1);
+    const QStringList radky = v.zprava.split(QLatin1Char('\n'));
+    ASSERT_EQ(radky.size(), 5) << v.zprava.toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("Aktualizace dat na verzi 1 se nezdařila."));
+    EXPECT_TRUE(radky[1].startsWith(QStringLiteral("Převod řádků tabulky nahrady: "))) << radky[1].toStdString();
+    EXPECT_EQ(radky[2], QStringLiteral("Již převedena jsou data ve složkách: Ucet."));
+    EXPECT_EQ(radky[3], QStringLiteral("Beze změny zůstala data ve složkách: Mzdy, Inv_maj."));
+    EXPECT_EQ(radky[4], QStringLiteral("Převod se dokončí při příštím otevření firmy. Stav dat před aktualizací obsahuje záloha ")
+                            + zalohy[0] + QLatin1Char('.'));
+    EXPECT_EQ(verze(), -1);
+    EXPECT_EQ(db::Database(ucet()).tableDef(QStringLiteral("Uctovano")).field(QStringLiteral("DPH_DOKLAD"))->type,
+              db::FieldType::Alpha);
+    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("rc")), nullptr);
+    EXPECT_EQ(db::Database(invMaj()).tableDef(QStringLiteral("Him")).field(QStringLiteral("Inv_cislo"))->type,
+              db::FieldType::Long);
+
+    // The next run starts at the payroll folder: the ledger's share, now blocked, is not run again.
     m.exec(QStringLiteral("DROP TRIGGER zablokuj"));
-    boxes.clear();
-    EXPECT_EQ(framework::dmUpdate().aktualizuj(), framework::VysledekAktualizace::Aktualni)
-        << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    db::Database(ucet()).exec(
+        QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON Vykazyh BEGIN SELECT RAISE(ABORT, 'znovu'); END"));
+    const framework::VysledekAktualizace znovu = framework::dmUpdate().aktualizuj();
+    EXPECT_EQ(znovu.stav, framework::StavAktualizace::Aktualni) << znovu.zprava.toStdString();
     EXPECT_EQ(verze(), 5);
     EXPECT_EQ(sloupec(ucet(), QStringLiteral("SELECT COUNT(*) FROM Uctovano")), QVariantList{4});
     EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Vyloucene_dny FROM nahrady ORDER BY Pocitadlo")),
               QVariantList({10, 7, 0}));
+    EXPECT_EQ(db::Database(invMaj()).tableDef(QStringLiteral("Him")).field(QStringLiteral("Inv_cislo"))->type,
+              db::FieldType::Alpha);
+    // The step's record is gone once it is done.
+    EXPECT_EQ(framework::cti_ini_text(dataIni(), QStringLiteral("Update"), QStringLiteral("HotoveSlozky"), QStringLiteral("-")),
+              QStringLiteral("-"));
 }
 
 } // namespace

@@ -244,3 +244,36 @@ TEST_F(HlavniOkno, RateThatIsNotANumberIsRefusedOnSave)
     EXPECT_EQ(hash(ucet() + QStringLiteral("/rid_ucet.idx")), pred);
     EXPECT_EQ(framework::Hodnoty(ucet()).cti(QStringLiteral("dphs2"), QStringLiteral("nic")), QStringLiteral("nic"));
 }
+
+TEST_F(HlavniOkno, UpgradeMessagesAreShownByTheMainForm)
+{
+    const struct {
+        const char *name;
+        int verze;
+        bool bezSkriptu;
+        const char *zacatek;
+        bool konec;
+    } cases[] = {
+        {"data newer than the program", 7, false, "Data již byla převedena novější verzí programu. Ukončuji práci.", true},
+        {"failed step keeps the company open", 4, true, "Aktualizace dat na verzi 5 se nezdařila.\nSkript UPD005_AT_Podani.sql", false},
+    };
+    const QString skript = tree.templates() + QStringLiteral("/UPD005_AT_Podani.sql");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        io::IniFile(tree.companyDir() + QStringLiteral("/Data.ini"))
+            .writeInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), c.verze);
+        if (c.bezSkriptu) {
+            ASSERT_TRUE(QFile::remove(skript));
+        }
+        zvolFirmu(QStringLiteral("FIRMA24"));
+        zt::Boxes boxes;
+        boxes.yes();
+        auto f = spust();
+        ASSERT_FALSE(boxes.texts().isEmpty());
+        EXPECT_TRUE(boxes.texts().first().startsWith(QString::fromUtf8(c.zacatek))) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f->konecPozadovan(), c.konec);
+        EXPECT_EQ(framework::globals().AktivniFirma.isEmpty(), c.konec);
+        f.reset();
+        ledger::zavri_firmu();
+    }
+}

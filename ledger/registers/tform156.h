@@ -3,7 +3,6 @@
 #include "ledger/registers/osnova.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 #include <memory>
 
@@ -16,7 +15,8 @@ class TklEdit;
 }
 namespace ui {
 class DataGrid;
-}
+class TableModel;
+} // namespace ui
 
 namespace ledger {
 
@@ -57,7 +57,7 @@ private:
 
     std::unique_ptr<db::Database> m_db;
     bool m_vyber = false;
-    QStandardItemModel m_model;
+    ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
     QComboBox *cbTrideni;
     QSpinBox *seOd, *seDo;

@@ -4,7 +4,6 @@
 #include "platform/db/db.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 #include <memory>
 
@@ -12,7 +11,8 @@ class QAction;
 
 namespace ui {
 class DataGrid;
-}
+class TableModel;
+} // namespace ui
 
 namespace ledger {
 
@@ -39,10 +39,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void nacti();
-
     std::unique_ptr<db::Database> m_db;
-    QStandardItemModel m_model;
+    std::unique_ptr<db::Cursor> m_cursor; // Stredisk in By_Stred order, the grid's rows
+    ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
     QAction *acPridat, *acSmazat, *acUpravit, *acZpet;
     TFStrDet *m_detail = nullptr;

@@ -6,7 +6,9 @@
 #include "ledger/registers/tform8.h"
 
 #include "framework/forms/tkledit.h"
+#include "framework/preview/tfusrprev.h"
 #include "framework/testing/boxes.h"
+#include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "ucetfixture.h"
@@ -198,4 +200,29 @@ TEST_F(Registry, TextsGridFollowsAnEditedRow)
     ASSERT_EQ(f.grid()->rowCount(), 1);
     EXPECT_EQ(f.grid()->displayText(0, 0), QStringLiteral("Tržba fakturou"));
     EXPECT_EQ(f.grid()->currentRow(), 0);
+}
+
+// "Tisk" of a register shows its print in the program's preview and leaves the grid where it was;
+// a program without the preview window tells the user instead of printing nothing.
+TEST_F(Registry, TextsPrintFromTheGridIntoTheSharedPreview)
+{
+    for (const char *text : {"Tržba hotově", "Tržba fakturou"})
+        vloz(QStringLiteral("Texty"), {{QStringLiteral("Ucty"), QStringLiteral("211*******602********")},
+                                       {QStringLiteral("Text"), QString::fromUtf8(text)}});
+    TForm8 f;
+    f.otevri();
+    f.FormShow();
+    f.grid()->setCurrentRow(1);
+    zt::Boxes boxes;
+    f.acTiskExecute();
+    EXPECT_EQ(boxes.texts(), QStringList{report::Report::noPreviewText()});
+    EXPECT_EQ(f.grid()->currentRow(), 1);
+
+    framework::TFUsrPrev prev;
+    f.acTiskExecute();
+    EXPECT_TRUE(prev.isVisible());
+    const QString text = prev.document().allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tržba fakturou"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rok: 2024"))) << text.toStdString();
+    EXPECT_EQ(f.grid()->currentRow(), 1);
 }

@@ -1,6 +1,9 @@
 #include "platform/ui/tablemodel.h"
 
+#include <QCollator>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -275,6 +278,33 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
     m_cache.clear();
     endResetModel();
     return true;
+}
+
+void TableModel::sort(int column, Qt::SortOrder order)
+{
+    if (m_cursor || column < 0 || column >= int(m_columns.size()))
+        return;
+    QCollator czech{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
+    const TableColumn c = m_columns[size_t(column)];
+    std::vector<std::pair<QVariant, db::Record>> keyed;
+    keyed.reserve(m_rows.size());
+    for (int r = 0; r < int(m_rows.size()); ++r)
+        keyed.emplace_back(cell(r, c), m_rows[size_t(r)]);
+    const auto less = [&](const QVariant &a, const QVariant &b) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && !b.isNull();
+        if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
+            return czech.compare(a.toString(), b.toString()) < 0;
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &x, const auto &y) {
+        return order == Qt::AscendingOrder ? less(x.first, y.first) : less(y.first, x.first);
+    });
+    emit layoutAboutToBeChanged();
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_rows[i] = std::move(keyed[i].second);
+    emit layoutChanged();
 }
 
 } // namespace ui

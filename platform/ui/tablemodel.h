@@ -58,6 +58,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // A statement's rows by a column (texts in Czech order); a cursor keeps its index order, which
+    // its owner changes (the grid's index choice).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 signals:
     // An edit the table refused (wrong value, row deleted meanwhile, lock): the Czech message.

@@ -112,4 +112,30 @@ TEST_F(TableModelTest, GridShowsTheDeclaredColumnsAndFindsFields)
     EXPECT_EQ(grid.displayText(1, 1), QStringLiteral("2469135,00"));
 }
 
+// Choosing an index on a grid over a statement sorts its rows: Czech order for texts, empty first.
+TEST_F(TableModelTest, GridIndexChoiceSortsAStatementsRows)
+{
+    const char *texty[] = {"chata", "Hrad", "Čára"};
+    int doklad = 1;
+    for (const char *t : texty)
+        d.exec(QStringLiteral("UPDATE Uctovano SET Text = :t WHERE Doklad = :d"),
+               {{"t", QString::fromUtf8(t)}, {"d", doklad++}});
+    d.exec(QStringLiteral("INSERT INTO Uctovano(Doklad, Text) VALUES(4, 'cihla')"));
+    d.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(5)"));
+    ui::TableModel m(d, QStringLiteral("SELECT Doklad, Text FROM Uctovano ORDER BY Doklad"), {},
+                     {{QStringLiteral("Doklad")}, {QStringLiteral("Text")}});
+    ui::DataGrid grid;
+    grid.setSourceModel(&m);
+    grid.setIndexes({{"By_Doklad", "Doklad", {"Doklad"}}, {"By_Text", "Text", {"Text"}}});
+    ASSERT_TRUE(grid.chooseIndex(QStringLiteral("By_Text")));
+    QStringList order;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        order << grid.displayText(r, 1);
+    EXPECT_EQ(order, QStringList({QString(), QStringLiteral("cihla"), QStringLiteral("Čára"), QStringLiteral("Hrad"),
+                                  QStringLiteral("chata")}));
+    EXPECT_EQ(m.value(0, QStringLiteral("Doklad")).toInt(), 5) << "whole rows move";
+    ASSERT_TRUE(grid.chooseIndex(QStringLiteral("By_Doklad")));
+    EXPECT_EQ(grid.displayText(0, 1), QStringLiteral("chata"));
+}
+
 } // namespace

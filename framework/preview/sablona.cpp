@@ -1,8 +1,9 @@
 #include "framework/preview/sablona.h"
 
 #include "framework/base/globals.h"
+#include "framework/preview/tfusrprev.h"
 #include "platform/io/paths.h"
-#include "platform/report/previewdialog.h"
+#include "platform/report/report.h"
 #include "platform/report/template.h"
 #include "platform/report/templateeditor.h"
 #include "platform/ui/modal.h"
@@ -54,14 +55,18 @@ bool ZobrazSablonu(report::TemplateReport &report, const QString &name)
         ui::execDialog(editor);
         return true;
     }
+    TFUsrPrev *nahled = FUsrPrev();
+    if (!nahled) {
+        qWarning() << "ZobrazSablonu: no preview window for" << name;
+        ui::error(report::Report::noPreviewText());
+        return false;
+    }
     auto doc = report.prepare();
     if (!doc) {
         ui::error(doc.error());
         return false;
     }
-    report::PreviewDialog dialog(std::move(doc.value()));
-    dialog.setOutputFolder(globals().DirVystupy);
-    ui::execDialog(dialog);
+    nahled->ukaz(std::move(doc.value()), name);
     return true;
 }
 

@@ -10,8 +10,9 @@ class TemplateReport;
 
 namespace framework {
 
-// Loads Sablony/<name>.fr3 into the report and previews it over the data sets and variables the
-// caller set; with Ctrl held opens the template editor instead. False when the template failed.
+// Loads Sablony/<name>.fr3 into the report and previews it in the program's preview window over the
+// data sets and variables the caller set; with Ctrl held opens the template editor instead.
+// False (the user told) when the template failed or the program has no preview window.
 bool ZobrazSablonu(report::TemplateReport &report, const QString &name);
 
 // Whether Ctrl is held at this moment (tests put their own answer in).

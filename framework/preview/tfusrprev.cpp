@@ -7,7 +7,6 @@
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 #include "platform/report/pageview.h"
-#include "platform/report/previewdialog.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/ui/modal.h"
@@ -27,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +38,16 @@ namespace framework {
 namespace {
 TFUsrPrev *g_preview = nullptr;
 const QString kDateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
+
+// The PDF of a report in the outputs folder, named after the report (letters, digits, '-', '_').
+QString pdfPathFor(const QString &folder, const QString &name)
+{
+    QString base = name;
+    base.replace(QRegularExpression(QStringLiteral("[^\\w\\-]")), QStringLiteral("_"));
+    if (base.isEmpty())
+        base = QStringLiteral("sestava");
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(base + QStringLiteral(".pdf"));
+}
 } // namespace
 
 TFUsrPrev *FUsrPrev()
@@ -253,14 +263,26 @@ void TFUsrPrev::showStorno(bool show)
     lbStorno->setVisible(show);
 }
 
+void TFUsrPrev::naplnTiskarny()
+{
+    const QSignalBlocker b(edPrinter);
+    edPrinter->clear();
+    edPrinter->addItems(QPrinterInfo::availablePrinterNames());
+}
+
+void TFUsrPrev::zobraz()
+{
+    if (!isVisible()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        show();
+    }
+}
+
 void TFUsrPrev::ukaz(report::Report &r)
 {
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
-    edPrinter->blockSignals(true);
-    edPrinter->clear();
-    edPrinter->addItems(QPrinterInfo::availablePrinterNames());
-    edPrinter->blockSignals(false);
+    naplnTiskarny();
     QRPreview1->zoomToFit();
     WriteFactory();
     ReadSettings();
@@ -273,11 +295,26 @@ void TFUsrPrev::ukaz(report::Report &r)
     btSetting->setChecked(false);
     m_pageLast = 0;
     tm->start();
-    if (!isVisible()) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        show();
-    }
+    zobraz();
     generate();
+}
+
+void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
+{
+    tm->stop();
+    m_report = nullptr;
+    m_sestava = sestava;
+    m_doc = std::move(doc);
+    naplnTiskarny();
+    ReadSettings();
+    LoadPage();
+    pnSetting->hide();
+    btSetting->setChecked(false);
+    QRPreview1->setDocument(&m_doc);
+    zobraz();
+    ProgressUpdate(100);
+    PageAvailable(m_doc.pageCount());
+    btSetting->setEnabled(false);
 }
 
 void TFUsrPrev::generate()
@@ -329,9 +366,9 @@ void TFUsrPrev::LoadPage()
         b->setEnabled(false);
     EnabledInputs(false);
     QRPreview1->first();
-    const QString title = m_report && !m_report->title().isEmpty() ? m_report->title()
-                                                                   : QStringLiteral("Nepojmenovaná sestava");
-    setWindowTitle(QStringLiteral(" Zorvat  [") + title + QLatin1Char(']'));
+    const QString title = m_report ? m_report->title() : m_doc.title;
+    const QString nazev = title.isEmpty() ? QStringLiteral("Nepojmenovaná sestava") : title;
+    setWindowTitle(QStringLiteral(" Zorvat  [") + nazev + QLatin1Char(']'));
 }
 
 void TFUsrPrev::ResizeReport()
@@ -453,7 +490,7 @@ void TFUsrPrev::btPrintClick()
 
 void TFUsrPrev::btPdfClick()
 {
-    const QString path = report::pdfPathFor(globals().DirVystupy, m_sestava);
+    const QString path = pdfPathFor(globals().DirVystupy, m_sestava);
     const io::Status st = report::writePdf(m_doc, path);
     if (!st)
         ui::error(st.error());

@@ -2,31 +2,23 @@
 
 #include "framework/tables/udrzba.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
 
 #include <QScrollBar>
 #include <QTableView>
 
 namespace framework {
 
-QVariant Mrizka::currentKey() const
+QVariant Mrizka::currentKey(const QString &keyField) const
 {
-    if (!view || !view->model() || !view->currentIndex().isValid())
+    if (!view || !model || !view->currentIndex().isValid())
         return {};
-    return view->model()->index(view->currentIndex().row(), keyColumn).data(Qt::EditRole);
+    return model->value(view->currentIndex().row(), keyField);
 }
 
-int Mrizka::rowOfKey(const QVariant &key) const
+int Mrizka::rowOfKey(const QString &keyField, const QVariant &key) const
 {
-    if (!view || !view->model() || key.isNull())
-        return -1;
-    const auto *model = view->model();
-    for (int r = 0; r < model->rowCount(); ++r)
-    {
-        const QVariant v = model->index(r, keyColumn).data(Qt::EditRole);
-        if (v == key || v.toString() == key.toString())
-            return r;
-    }
-    return -1;
+    return model ? model->rowOf(keyField, key) : -1;
 }
 
 namespace {
@@ -40,14 +32,14 @@ int viditelnaPozice(const Mrizka &grid)
     return top < 0 ? 0 : grid.view->currentIndex().row() - top;
 }
 
-void znovuOtevri(Mrizka &grid, const QVariant &key, int pozice)
+void znovuOtevri(Mrizka &grid, const QString &keyField, const QVariant &key, int pozice)
 {
     if (grid.view)
         grid.view->setUpdatesEnabled(false);
-    if (grid.reopen)
-        grid.reopen();
+    if (grid.model)
+        grid.model->reload();
     if (grid.view && grid.view->model()) {
-        int row = grid.rowOfKey(key);
+        int row = grid.rowOfKey(keyField, key);
         if (row < 0 && grid.view->model()->rowCount() > 0)
             row = 0;
         if (row >= 0) {
@@ -95,13 +87,13 @@ bool vloz_zaznam(db::Query &insert, Mrizka &grid, const QString &table, const QS
     } catch (const db::Error &e) {
         qWarning("vloz_zaznam: %s", qPrintable(e.detail()));
     }
-    znovuOtevri(grid, key, pozice);
+    znovuOtevri(grid, keyField, key, pozice);
     return ok;
 }
 
 bool uprav_zaznam(db::Query &update, Mrizka &grid, const QString &table, const QString &keyField)
 {
-    const QVariant key = grid.currentKey();
+    const QVariant key = grid.currentKey(keyField);
     const qint64 pocet = grid.database
                              ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :k")
                                           .arg(identifikator(db::Database::tableName(table)), identifikator(keyField)),
@@ -114,20 +106,20 @@ bool uprav_zaznam(db::Query &update, Mrizka &grid, const QString &table, const Q
     const int pozice = viditelnaPozice(grid);
     update.bind(QLatin1Char(':') + keyField, key);
     const bool ok = provedVTransakci(*grid.database, [&] { update.exec(); });
-    znovuOtevri(grid, key, pozice);
+    znovuOtevri(grid, keyField, key, pozice);
     return ok;
 }
 
 bool smaz_zaznam(Mrizka &grid, const QString &table, const QString &keyField)
 {
-    const QVariant key = grid.currentKey();
+    const QVariant key = grid.currentKey(keyField);
     QVariant soused = 0;
-    if (grid.view && grid.view->model() && grid.view->currentIndex().isValid()) {
+    if (grid.view && grid.model && grid.view->currentIndex().isValid()) {
         const int row = grid.view->currentIndex().row();
-        const int count = grid.view->model()->rowCount();
+        const int count = grid.model->rowCount();
         const int other = row + 1 < count ? row + 1 : row - 1;
         if (other >= 0)
-            soused = grid.view->model()->index(other, grid.keyColumn).data(Qt::EditRole);
+            soused = grid.model->value(other, keyField);
     }
     const int pozice = viditelnaPozice(grid);
     provedVTransakci(*grid.database, [&] {
@@ -135,18 +127,19 @@ bool smaz_zaznam(Mrizka &grid, const QString &table, const QString &keyField)
                                 .arg(identifikator(db::Database::tableName(table)), identifikator(keyField)),
                             {{QStringLiteral("k"), key}});
     });
-    znovuOtevri(grid, soused, pozice);
+    znovuOtevri(grid, keyField, soused, pozice);
     return true;
 }
 
 void nastav_znacky(Mrizka &grid, bool stav)
 {
-    if (!grid.view || !grid.view->model() || grid.view->model()->rowCount() == 0)
+    if (!grid.model || grid.model->rowCount() == 0)
         return;
-    const QVariant pocitadlo = grid.currentKey();
+    const QString klic = QStringLiteral("pocitadlo");
+    const QVariant pocitadlo = grid.currentKey(klic);
     const int pozice = viditelnaPozice(grid);
     grid.database->exec(QStringLiteral("UPDATE os_karty SET znacka = :Stav"), {{QStringLiteral("Stav"), stav}});
-    znovuOtevri(grid, pocitadlo, pozice);
+    znovuOtevri(grid, klic, pocitadlo, pozice);
 }
 
 } // namespace framework

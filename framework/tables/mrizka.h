@@ -6,22 +6,23 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 class QTableView;
+
+namespace ui {
+class TableModel;
+}
 
 namespace framework {
 
-// What the helpers need of a grid: its database, its view, the model column with the row key,
-// and how to re-run its query.
+// What the helpers need of a grid: its database, its view and the grid model the view shows
+// (directly or through a DataGrid, row for row); reopening the grid reloads the model.
 struct Mrizka {
     db::Database *database = nullptr;
     QTableView *view = nullptr;
-    int keyColumn = 0;
-    std::function<void()> reopen;
+    ui::TableModel *model = nullptr;
 
-    QVariant currentKey() const;            // null when no row is current
-    int rowOfKey(const QVariant &key) const; // -1 when not found
+    QVariant currentKey(const QString &keyField) const;                  // null when no row is current
+    int rowOfKey(const QString &keyField, const QVariant &key) const;    // -1 when not found
 };
 
 // Runs the caller's insert in a transaction, then shows the new row (the largest key).

@@ -8,11 +8,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 namespace ledger {
 
-ui::DataGrid *mrizkaRegistru(QWidget *okno, QStandardItemModel *model)
+ui::DataGrid *mrizkaRegistru(QWidget *okno, QAbstractItemModel *model)
 {
     auto *grid = new ui::DataGrid(okno);
     grid->setObjectName(QStringLiteral("DBGrid1"));

@@ -8,7 +8,7 @@
 class QDialog;
 class QEvent;
 class QHBoxLayout;
-class QStandardItemModel;
+class QAbstractItemModel;
 class QWidget;
 
 namespace ui {
@@ -17,9 +17,9 @@ class DataGrid;
 
 namespace ledger {
 
-// DBGrid1 of a register window: read-only rows of the model painted the suite's way; the window
-// filters its keys (Enter edits).
-ui::DataGrid *mrizkaRegistru(QWidget *okno, QStandardItemModel *model);
+// DBGrid1 of a register window: read-only rows of its grid model, in the columns the model
+// declares, painted the suite's way; the window filters its keys (Enter edits).
+ui::DataGrid *mrizkaRegistru(QWidget *okno, QAbstractItemModel *model);
 bool jeEnter(const QEvent *event); // a key press of Return or Enter
 
 // Runs the print, then puts the grid back on the row it was on, with the focus.

@@ -5,12 +5,12 @@
 #include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/tform157.h"
 #include "ledger/registers/tisky.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,28 +23,38 @@
 namespace ledger {
 
 namespace {
-QString strediskoNeboTecky(const QVariant &v)
+// Cost-centre columns show "..." for none.
+QVariant strediskoNeboTecky(const db::Record &r, const QString &pole)
 {
-    return v.isNull() || v.toInt() == -1 ? QStringLiteral("...") : v.toString();
+    const int i = r.indexOf(pole);
+    const QVariant v = i < 0 ? QVariant() : r.value(i);
+    return v.isNull() || v.toInt() == -1 ? QVariant(QStringLiteral("...")) : v;
 }
 
-QStringList polaOsnovy()
+std::vector<ui::TableColumn> sloupceOsnovy()
 {
-    QStringList p{QStringLiteral("Pocitadlo"), QStringLiteral("Su"),      QStringLiteral("Au"),
-                  QStringLiteral("Nazev"),     QStringLiteral("Aktivni"), QStringLiteral("Priznani")};
+    const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<ui::TableColumn> s{{QStringLiteral("Su"), QStringLiteral("SU"), 40, {}, vpravo},
+                                   {QStringLiteral("Au"), QStringLiteral("AU"), 40, {}, vpravo},
+                                   {QStringLiteral("Nazev"), QStringLiteral("Název"), 260},
+                                   {QStringLiteral("Aktivni"), QStringLiteral("AKT/PAS"), 60},
+                                   {QStringLiteral("Priznani"), QStringLiteral("Přiznání"), 60}};
+    QStringList strediska;
     for (int i = 1; i <= 10; ++i)
-        p << QStringLiteral("St%1").arg(i);
-    return p << QStringLiteral("Stod") << QStringLiteral("Stdo");
+        strediska << QStringLiteral("St%1").arg(i);
+    for (const QString &p : strediska << QStringLiteral("Stod") << QStringLiteral("Stdo"))
+        s.push_back({p, p, 36, {}, vpravo, true, [p](const db::Record &r) { return strediskoNeboTecky(r, p); }});
+    return s;
 }
 } // namespace
 
 TForm156::TForm156(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), m_model(new ui::TableModel(sloupceOsnovy(), this))
 {
     setObjectName(QStringLiteral("Form156"));
     setWindowTitle(QStringLiteral("Účtový rozvrh"));
 
-    DBGrid1 = mrizkaRegistru(this, &m_model);
+    DBGrid1 = mrizkaRegistru(this, m_model);
 
     cbTrideni = new QComboBox(this);
     cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
@@ -107,17 +117,6 @@ TForm156::TForm156(QWidget *parent)
     connect(cbTrideni, &QComboBox::currentIndexChanged, this, [this] { framework::guarded([this] { Filtrovat(); }); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
 
-    std::vector<ui::GridColumn> sloupce{sloupec(QStringLiteral("Su"), QStringLiteral("SU"), 40, true),
-                                        sloupec(QStringLiteral("Au"), QStringLiteral("AU"), 40, true),
-                                        sloupec(QStringLiteral("Nazev"), QStringLiteral("Název"), 260),
-                                        sloupec(QStringLiteral("Aktivni"), QStringLiteral("AKT/PAS"), 60),
-                                        sloupec(QStringLiteral("Priznani"), QStringLiteral("Přiznání"), 60)};
-    for (const QString &p : polaOsnovy().mid(6)) {
-        ui::GridColumn c = sloupec(p, p, 36, true);
-        c.format = strediskoNeboTecky;
-        sloupce.push_back(c);
-    }
-    DBGrid1->setColumns(sloupce);
     nastavAkce();
 }
 
@@ -173,13 +172,12 @@ FiltrOsnovy TForm156::filtr() const
 void TForm156::Filtrovat()
 {
     if (!m_db) {
-        m_model.clear();
+        m_model->clear();
     } else {
         const DotazOsnovy d = sestav_dotaz(filtr());
-        naplnModel(m_model, polaOsnovy(), m_db->select(d.sql(), d.params));
+        m_model->setQuery(*m_db, d.sql(), d.params);
     }
-    DBGrid1->setColumns(DBGrid1->columns());
-    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? 0 : -1);
+    DBGrid1->setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
     nastavAkce();
 }
 
@@ -193,7 +191,7 @@ void TForm156::Vse()
 
 void TForm156::nastavAkce()
 {
-    const bool radky = m_model.rowCount() > 0;
+    const bool radky = m_model->rowCount() > 0;
     acPridat->setEnabled(m_db != nullptr);
     acUpravit->setEnabled(radky);
     acSmazat->setEnabled(radky);
@@ -206,15 +204,15 @@ UcetOsnovy TForm156::aktualniUcet() const
     const int r = DBGrid1->currentRow();
     if (!m_db || r < 0)
         return {};
-    const qint64 klic = klicRadku(m_model, r);
+    const QVariant klic = m_model->value(r, QStringLiteral("Pocitadlo"));
     const auto rows = m_db->select(QStringLiteral("SELECT * FROM Osnova WHERE Pocitadlo = :P"), {{QStringLiteral("P"), klic}});
     return rows.empty() ? UcetOsnovy{} : UcetOsnovy::zeZaznamu(rows.front());
 }
 
 bool TForm156::najdi(int su, int au)
 {
-    for (int r = 0; r < m_model.rowCount(); ++r) {
-        if (DBGrid1->value(r, QStringLiteral("Su")).toInt() == su && DBGrid1->value(r, QStringLiteral("Au")).toInt() == au) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (m_model->value(r, QStringLiteral("Su")).toInt() == su && m_model->value(r, QStringLiteral("Au")).toInt() == au) {
             DBGrid1->setCurrentRow(r);
             return true;
         }
@@ -254,7 +252,7 @@ void TForm156::acUpravitExecute()
         u.pocitadlo = puvodni.pocitadlo;
         uprav_ucet(*m_db, u);
         Filtrovat();
-        const int r = radekSKlicem(m_model, u.pocitadlo);
+        const int r = m_model->rowOf(QStringLiteral("Pocitadlo"), u.pocitadlo);
         DBGrid1->setCurrentRow(r >= 0 ? r : 0);
     }
     DBGrid1->setFocus();
@@ -269,12 +267,12 @@ void TForm156::acSmazatExecute()
         DBGrid1->setFocus();
         return;
     }
-    const qint64 klic = klicRadku(m_model, r);
-    const qint64 predchozi = r > 0 ? klicRadku(m_model, r - 1) : 0;
-    smaz_ucet(*m_db, klic);
+    const QString klic = QStringLiteral("Pocitadlo");
+    const QVariant predchozi = m_model->value(r - 1, klic);
+    smaz_ucet(*m_db, m_model->value(r, klic).toLongLong());
     Filtrovat();
-    const int novy = predchozi ? radekSKlicem(m_model, predchozi) : 0;
-    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? std::max(novy, 0) : -1);
+    const int novy = m_model->rowOf(klic, predchozi);
+    DBGrid1->setCurrentRow(m_model->rowCount() > 0 ? std::max(novy, 0) : -1);
     DBGrid1->setFocus();
 }
 

@@ -4,7 +4,6 @@
 #include "ledger/registers/osnova.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 #include <memory>
 
@@ -17,7 +16,8 @@ class TklEdit;
 }
 namespace ui {
 class DataGrid;
-}
+class TableModel;
+} // namespace ui
 
 namespace ledger {
 
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<db::Database> m_db;
     framework::Firma m_firma;
     bool m_vyber = false;
-    QStandardItemModel m_model;
+    ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
     QComboBox *cbTrideni;
     QSpinBox *seOd, *seDo;

@@ -4,13 +4,13 @@
 #include "framework/forms/akce.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/strediska.h"
 #include "ledger/registers/tfstrdet.h"
 #include "ledger/registers/tisky.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -25,11 +25,13 @@ TForm7::TForm7(QWidget *parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Střediska"));
 
-    DBGrid1 = mrizkaRegistru(this, &m_model);
-    DBGrid1->setColumns({sloupec(QStringLiteral("Stred"), QStringLiteral("Středisko"), 70, true),
-                         sloupec(QStringLiteral("Text"), QStringLiteral("Název"), 200),
-                         sloupec(QStringLiteral("Poc_osn"), QStringLiteral("Počet osnov"), 90, true),
-                         sloupec(QStringLiteral("Poc_vyk"), QStringLiteral("Počet výkonů"), 90, true)});
+    const auto vpravo = Qt::AlignRight | Qt::AlignVCenter;
+    m_model = new ui::TableModel({{QStringLiteral("Stred"), QStringLiteral("Středisko"), 70, {}, vpravo},
+                                  {QStringLiteral("Text"), QStringLiteral("Název"), 200},
+                                  {QStringLiteral("Poc_osn"), QStringLiteral("Počet osnov"), 90, {}, vpravo},
+                                  {QStringLiteral("Poc_vyk"), QStringLiteral("Počet výkonů"), 90, {}, vpravo}},
+                                 this);
+    DBGrid1 = mrizkaRegistru(this, m_model);
 
     acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"));
     acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
@@ -56,7 +58,10 @@ TForm7::TForm7(QWidget *parent)
     connect(DBGrid1, &QAbstractItemView::doubleClicked, acUpravit, &QAction::trigger);
 }
 
-TForm7::~TForm7() = default;
+TForm7::~TForm7()
+{
+    m_model->clear(); // before the cursor goes
+}
 
 TFStrDet *TForm7::detail()
 {
@@ -68,6 +73,8 @@ TFStrDet *TForm7::detail()
 void TForm7::otevri(const framework::Firma &firma)
 {
     m_firma = firma;
+    m_model->clear();
+    m_cursor.reset();
     m_db = std::make_unique<db::Database>(firma.ucet());
     setWindowTitle(QStringLiteral("Střediska - ") + firma.hlavicka);
 }
@@ -85,21 +92,13 @@ void TForm7::FormShow()
     if (!m_db)
         return;
     aktualizuj_strediska(*m_db);
-    nacti();
-    DBGrid1->setCurrentRow(m_model.rowCount() > 0 ? 0 : -1);
-}
-
-void TForm7::nacti()
-{
-    std::vector<db::Record> radky;
-    db::Cursor c(*m_db, QStringLiteral("Stredisk"), QStringLiteral("By_Stred"));
-    for (c.first(); !c.eof(); c.next())
-        radky.push_back(c.record());
-    naplnModel(m_model,
-               {QStringLiteral("Pocitadlo"), QStringLiteral("Stred"), QStringLiteral("Text"), QStringLiteral("Poc_osn"),
-                QStringLiteral("Poc_vyk")},
-               radky);
-    DBGrid1->setColumns(DBGrid1->columns());
+    if (!m_cursor) {
+        m_cursor = std::make_unique<db::Cursor>(*m_db, QStringLiteral("Stredisk"), QStringLiteral("By_Stred"));
+        m_model->setCursor(m_cursor.get());
+    } else {
+        m_model->reload();
+    }
+    DBGrid1->setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
 }
 
 void TForm7::acPridatExecute()
@@ -119,17 +118,17 @@ void TForm7::acUpravitExecute()
     const int r = DBGrid1->currentRow();
     if (!m_db || r < 0)
         return;
-    const qint64 klic = klicRadku(m_model, r);
+    const QVariant klic = m_model->value(r, QStringLiteral("Pocitadlo"));
     TFStrDet *d = detail();
-    d->scNazev->setText(DBGrid1->value(r, QStringLiteral("Text")).toString());
+    d->scNazev->setText(m_model->value(r, QStringLiteral("Text")).toString());
     if (ui::execDialog(*d) != QDialog::Accepted)
         return;
     db::Transaction t(*m_db);
     m_db->exec(QStringLiteral("UPDATE Stredisk SET Text = :T WHERE Pocitadlo = :P"),
                {{QStringLiteral("T"), d->scNazev->text()}, {QStringLiteral("P"), klic}});
     t.commit();
-    nacti();
-    DBGrid1->setCurrentRow(radekSKlicem(m_model, klic));
+    m_model->reload();
+    DBGrid1->setCurrentRow(m_model->rowOf(QStringLiteral("Pocitadlo"), klic));
 }
 
 void TForm7::Button2Click()

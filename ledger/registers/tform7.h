@@ -5,7 +5,6 @@
 #include "platform/db/db.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 #include <memory>
 
@@ -13,7 +12,8 @@ class QAction;
 
 namespace ui {
 class DataGrid;
-}
+class TableModel;
+} // namespace ui
 
 namespace ledger {
 
@@ -40,11 +40,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void nacti();
-
     std::unique_ptr<db::Database> m_db;
     framework::Firma m_firma;
-    QStandardItemModel m_model;
+    std::unique_ptr<db::Cursor> m_cursor; // Stredisk in By_Stred order, the grid's rows
+    ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
     QAction *acPridat, *acSmazat, *acUpravit, *acZpet;
     TFStrDet *m_detail = nullptr;

@@ -4,13 +4,13 @@
 #include "framework/ui/messages.h"
 #include "framework/forms/akce.h"
 #include "framework/forms/vzhled.h"
-#include "ledger/registers/mrizka.h"
 #include "ledger/registers/okno.h"
 #include "ledger/registers/texty.h"
 #include "ledger/registers/tform131.h"
 #include "ledger/registers/tisky.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -27,6 +27,19 @@ const QStringList &castiPole()
                                QStringLiteral("DALST"), QStringLiteral("DALVYK")};
     return p;
 }
+
+// The text and the eight parts of its account key, each split off the stored key.
+std::vector<ui::TableColumn> sloupceTextu()
+{
+    const char *const titulky[8] = {"MD SU", "MD AU", "MD stř.", "MD Výkon", "Dal SU", "Dal AU", "Dal stř.", "Dal výkon"};
+    std::vector<ui::TableColumn> s{{QStringLiteral("Text"), QStringLiteral("Text"), 220}};
+    for (int i = 0; i < 8; ++i)
+        s.push_back({castiPole()[i], QString::fromUtf8(titulky[i]), 60, {}, {}, true, [i](const db::Record &r) {
+                         const int u = r.indexOf(QStringLiteral("Ucty"));
+                         return u < 0 ? QVariant() : QVariant(rozloz_ucty(r.value(u).toString())[size_t(i)]);
+                     }});
+    return s;
+}
 } // namespace
 
 TForm8::TForm8(QWidget *parent)
@@ -35,12 +48,8 @@ TForm8::TForm8(QWidget *parent)
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Předsazované texty"));
 
-    DBGrid1 = mrizkaRegistru(this, &m_model);
-    const char *const titulky[8] = {"MD SU", "MD AU", "MD stř.", "MD Výkon", "Dal SU", "Dal AU", "Dal stř.", "Dal výkon"};
-    std::vector<ui::GridColumn> sloupce{sloupec(QStringLiteral("Text"), QStringLiteral("Text"), 220)};
-    for (int i = 0; i < 8; ++i)
-        sloupce.push_back(sloupec(castiPole()[i], QString::fromUtf8(titulky[i]), 60));
-    DBGrid1->setColumns(sloupce);
+    m_model = new ui::TableModel(sloupceTextu(), this);
+    DBGrid1 = mrizkaRegistru(this, m_model);
 
     acTisk = framework::pridejAkci(this, QStringLiteral("acTisk"), QStringLiteral("Tisk"));
     acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"), Qt::Key_Insert);
@@ -69,7 +78,10 @@ TForm8::TForm8(QWidget *parent)
     nastavAkce();
 }
 
-TForm8::~TForm8() = default;
+TForm8::~TForm8()
+{
+    m_model->clear(); // before the cursor goes
+}
 
 TForm131 *TForm8::detail()
 {
@@ -81,6 +93,8 @@ TForm131 *TForm8::detail()
 void TForm8::otevri(const framework::Firma &firma)
 {
     m_firma = firma;
+    m_model->clear();
+    m_cursor.reset();
     m_db = std::make_unique<db::Database>(firma.ucet());
     setWindowTitle(QStringLiteral("Předsazované texty - ") + firma.hlavicka);
 }
@@ -98,34 +112,22 @@ void TForm8::FormShow()
     DBGrid1->setFocus();
 }
 
-void TForm8::nacti(qint64 naKlic)
+void TForm8::nacti(const QVariant &naKlic)
 {
-    std::vector<db::Record> radky;
-    if (m_db) {
-        db::Cursor c(*m_db, QStringLiteral("Texty"), QStringLiteral("By_Ucty"));
-        for (c.first(); !c.eof(); c.next()) {
-            db::Record r = c.record();
-            const CastiUctu casti = rozloz_ucty(r.value(QStringLiteral("Ucty")).toString());
-            QStringList jmena = r.names();
-            QVariantList hodnoty = r.values();
-            for (int i = 0; i < 8; ++i) {
-                jmena << castiPole()[i];
-                hodnoty << casti[size_t(i)];
-            }
-            radky.emplace_back(jmena, hodnoty);
-        }
+    if (m_db && !m_cursor) {
+        m_cursor = std::make_unique<db::Cursor>(*m_db, QStringLiteral("Texty"), QStringLiteral("By_Ucty"));
+        m_model->setCursor(m_cursor.get());
+    } else {
+        m_model->reload();
     }
-    naplnModel(m_model, QStringList{QStringLiteral("Pocitadlo"), QStringLiteral("Ucty"), QStringLiteral("Text")} + castiPole(),
-               radky);
-    DBGrid1->setColumns(DBGrid1->columns());
-    const int r = naKlic ? radekSKlicem(m_model, naKlic) : -1;
-    DBGrid1->setCurrentRow(r >= 0 ? r : (m_model.rowCount() > 0 ? 0 : -1));
+    const int r = m_model->rowOf(QStringLiteral("Pocitadlo"), naKlic);
+    DBGrid1->setCurrentRow(r >= 0 ? r : (m_model->rowCount() > 0 ? 0 : -1));
     nastavAkce();
 }
 
 void TForm8::nastavAkce()
 {
-    const bool radky = m_model.rowCount() > 0;
+    const bool radky = m_model->rowCount() > 0;
     acUpravit->setEnabled(radky);
     acSmazat->setEnabled(radky);
     acTisk->setEnabled(radky);
@@ -152,9 +154,9 @@ void TForm8::acUpravitExecute()
     const int r = DBGrid1->currentRow();
     if (!m_db || r < 0)
         return;
-    const qint64 klic = klicRadku(m_model, r);
+    const QVariant klic = m_model->value(r, QStringLiteral("Pocitadlo"));
     TForm131 *d = detail();
-    d->load(DBGrid1->value(r, QStringLiteral("Ucty")).toString(), DBGrid1->value(r, QStringLiteral("Text")).toString());
+    d->load(m_model->value(r, QStringLiteral("Ucty")).toString(), m_model->value(r, QStringLiteral("Text")).toString());
     if (ui::execDialog(*d) != QDialog::Accepted)
         return;
     db::Transaction t(*m_db);
@@ -169,9 +171,10 @@ void TForm8::acSmazatExecute()
     const int r = DBGrid1->currentRow();
     if (!m_db || r < 0 || !framework::dotaz(QStringLiteral("Smazat záznam")))
         return;
-    const qint64 dalsi = klicRadku(m_model, r + 1 < m_model.rowCount() ? r + 1 : r - 1);
+    const QString klic = QStringLiteral("Pocitadlo");
+    const QVariant dalsi = m_model->value(r + 1 < m_model->rowCount() ? r + 1 : r - 1, klic);
     db::Transaction t(*m_db);
-    m_db->exec(QStringLiteral("DELETE FROM Texty WHERE Pocitadlo = :P"), {{QStringLiteral("P"), klicRadku(m_model, r)}});
+    m_db->exec(QStringLiteral("DELETE FROM Texty WHERE Pocitadlo = :P"), {{QStringLiteral("P"), m_model->value(r, klic)}});
     t.commit();
     nacti(dalsi);
 }

@@ -4,7 +4,6 @@
 #include "platform/db/db.h"
 
 #include <QDialog>
-#include <QStandardItemModel>
 
 #include <memory>
 
@@ -12,7 +11,8 @@ class QAction;
 
 namespace ui {
 class DataGrid;
-}
+class TableModel;
+} // namespace ui
 
 namespace ledger {
 
@@ -39,12 +39,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void nacti(qint64 naKlic = 0);
+    void nacti(const QVariant &naKlic = {}); // reads the rows again and stands on that key (else the first)
     void nastavAkce();
 
     std::unique_ptr<db::Database> m_db;
     framework::Firma m_firma;
-    QStandardItemModel m_model;
+    std::unique_ptr<db::Cursor> m_cursor; // Texty in By_Ucty order, the grid's rows
+    ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
     QAction *acTisk, *acPridat, *acUpravit, *acSmazat, *acZpet;
     TForm131 *m_detail = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include <stdexcept>
+
 namespace report {
 
 Item &Band::add(Item item)
@@ -165,10 +167,21 @@ Report::PreviewHandler Report::setPreviewHandler(PreviewHandler handler)
     return old;
 }
 
+bool Report::hasPreview()
+{
+    return bool(previewHandler());
+}
+
+QString Report::noPreviewText()
+{
+    return QStringLiteral("Sestavu nelze zobrazit, program nemá otevřené okno náhledu.");
+}
+
 void Report::preview()
 {
-    if (previewHandler())
-        previewHandler()(*this);
+    if (!previewHandler())
+        throw std::runtime_error(noPreviewText().toStdString());
+    previewHandler()(*this);
 }
 
 void Context::setText(const QString &item, const QString &text) const

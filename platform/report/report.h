@@ -191,9 +191,12 @@ public:
 
     Document layout();
 
-    // Hands the report to the program's preview (the shared preview window when the program set one).
+    // Hands the report to the program's preview window, which installs itself as the handler.
+    // Without one it throws std::runtime_error with noPreviewText(): a print never vanishes unseen.
     using PreviewHandler = std::function<void(Report &)>;
     static PreviewHandler setPreviewHandler(PreviewHandler handler);
+    static bool hasPreview();
+    static QString noPreviewText();
     void preview();
 
 private:

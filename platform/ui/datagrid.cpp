@@ -1,5 +1,7 @@
 #include "platform/ui/datagrid.h"
 
+#include "platform/ui/tablemodel.h"
+
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPainter>
@@ -172,8 +174,13 @@ void DataGrid::applyColumns()
     static_cast<ColumnsProxy *>(m_proxy)->setMap(std::move(bySource));
     QHeaderView *h = horizontalHeader();
     if (m_columns.empty()) {
-        for (int i = 0; i < n; ++i)
+        // The model's own columns, with the widths it declares (TableModel).
+        for (int i = 0; i < n; ++i) {
             setColumnHidden(i, false);
+            const int width = src->headerData(i, Qt::Horizontal, WidthRole).toInt();
+            if (width > 0)
+                setColumnWidth(i, width);
+        }
         return;
     }
     for (int i = 0; i < n; ++i)

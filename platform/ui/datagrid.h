@@ -66,7 +66,7 @@ public:
     // The grid shows the source through its own proxy; model() is the proxy.
     void setSourceModel(QAbstractItemModel *model);
     QAbstractItemModel *sourceModel() const;
-    // Empty: every model column as it comes.
+    // Empty: every model column as it comes, with the widths a TableModel declares.
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn> &columns() const { return m_columns; }
 

@@ -1,8 +1,10 @@
 #include "framework/preview/sablona.h"
 
+#include "framework/base/globals.h"
+#include "framework/preview/tfusrprev.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
-#include "platform/report/previewdialog.h"
+#include "platform/report/report.h"
 #include "platform/report/template.h"
 #include "platform/report/templateeditor.h"
 #include "platform/ui/modal.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -48,19 +51,28 @@ struct SablonaFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(SablonaFixture, PreviewsTheTemplateOverTheCallersData)
+TEST_F(SablonaFixture, PreviewsTheTemplateInTheSharedPreview)
 {
-    QStringList shown;
-    ui::setDialogRunner([&](QDialog &d) {
-        auto *p = qobject_cast<report::PreviewDialog *>(&d);
-        EXPECT_NE(p, nullptr);
-        if (p)
-            shown = p->document().texts(0);
-        return 0;
-    });
     setCtrlProbe([] { return false; });
+    TFUsrPrev prev;
     EXPECT_TRUE(ZobrazSablonu(rep, QStringLiteral("UC_STREDISKA")));
-    EXPECT_EQ(shown, QStringList({QStringLiteral("Rok: 2024"), QStringLiteral("Správa"), QStringLiteral("Dílna")}));
+    EXPECT_TRUE(prev.isVisible());
+    EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat  [Střediska]"));
+    EXPECT_EQ(prev.document().texts(0),
+              QStringList({QStringLiteral("Rok: 2024"), QStringLiteral("Správa"), QStringLiteral("Dílna")}));
+    EXPECT_TRUE(prev.findChild<QToolButton *>(QStringLiteral("btPrint"))->isEnabled());
+    EXPECT_FALSE(prev.findChild<QToolButton *>(QStringLiteral("btSetting"))->isEnabled())
+        << "laid-out pages are not laid out again";
+    prev.findChild<QToolButton *>(QStringLiteral("btPdf"))->click();
+    EXPECT_TRUE(QFile::exists(globals().DirVystupy + QStringLiteral("/UC_STREDISKA.pdf"))) << boxes.last().toStdString();
+}
+
+TEST_F(SablonaFixture, WithoutAPreviewWindowTheUserIsTold)
+{
+    setCtrlProbe([] { return false; });
+    ASSERT_EQ(FUsrPrev(), nullptr);
+    EXPECT_FALSE(ZobrazSablonu(rep, QStringLiteral("uc_strediska")));
+    EXPECT_EQ(boxes.texts(), QStringList{report::Report::noPreviewText()});
 }
 
 TEST_F(SablonaFixture, CtrlOpensTheEditorWhichSavesBack)

@@ -1,5 +1,6 @@
 #include "framework/preview/tfusrprev.h"
 
+#include "framework/ui/guard.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/clock.h"
@@ -234,6 +235,22 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     EXPECT_TRUE(prev.isVisible());
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_FALSE(prev.isVisible());
+}
+
+// A print asked for when the window is gone (or was never made) fails with a message the form's
+// guard shows, instead of showing nothing.
+TEST_F(PreviewFixture, PreviewWithoutTheWindowFailsLoudly)
+{
+    auto rep = kniha();
+    {
+        TFUsrPrev prev;
+        EXPECT_TRUE(report::Report::hasPreview());
+    }
+    EXPECT_EQ(FUsrPrev(), nullptr);
+    EXPECT_FALSE(report::Report::hasPreview());
+    EXPECT_THROW(rep->preview(), std::runtime_error);
+    EXPECT_FALSE(guarded([&] { rep->preview(); }));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Sestavu nelze zobrazit, program nemá otevřené okno náhledu."));
 }
 
 TEST_F(PreviewFixture, WidthHintFitsTheDesignAndHidesWhatLiesBeyondThePage)

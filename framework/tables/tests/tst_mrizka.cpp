@@ -2,16 +2,16 @@
 #include "framework/tables/mrizka.h"
 #include "framework/testing/boxes.h"
 #include "platform/db/db.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/tablemodel.h"
 
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A register grid over a table of a temporary folder: column 0 key, column 1 name.
+// A register grid over a table of a temporary folder, shown through the grid model: key and name.
 class Grid : public ::testing::Test {
 protected:
     void SetUp() override
@@ -20,41 +20,32 @@ protected:
                               {framework::primarniIndex({QStringLiteral("Pocitadlo")})}});
         for (const char *t : {"jedna", "dva", "tři"})
             database.exec(QStringLiteral("INSERT INTO Texty (Text) VALUES (:t)"), {{QStringLiteral("t"), QString::fromUtf8(t)}});
-        view.setModel(&model);
+        model.setQuery(database, QStringLiteral("SELECT Pocitadlo, Text FROM Texty ORDER BY Pocitadlo"));
+        view.setSourceModel(&model);
         grid.database = &database;
         grid.view = &view;
-        grid.keyColumn = 0;
-        grid.reopen = [this] {
-            model.removeRows(0, model.rowCount());
-            for (const db::Record &r : database.select(QStringLiteral("SELECT Pocitadlo, Text FROM Texty ORDER BY Pocitadlo")))
-                {
-                    auto *key = new QStandardItem;
-                    key->setData(r.value(0), Qt::EditRole);
-                    model.appendRow({key, new QStandardItem(r.value(1).toString())});
-                }
-        };
-        grid.reopen();
+        grid.model = &model;
     }
     QStringList texts() const
     {
         QStringList out;
-        for (int r = 0; r < model.rowCount(); ++r)
-            out << model.index(r, 1).data().toString();
+        for (int r = 0; r < view.rowCount(); ++r)
+            out << view.value(r, QStringLiteral("Text")).toString();
         return out;
     }
-    QString current() const { return model.index(view.currentIndex().row(), 1).data().toString(); }
+    QString current() const { return view.value(view.currentRow(), QStringLiteral("Text")).toString(); }
 
     QTemporaryDir dir;
     db::Database database{dir.path()};
-    QStandardItemModel model;
-    QTableView view;
+    ui::TableModel model{{{QStringLiteral("Text"), QStringLiteral("Text")}}};
+    ui::DataGrid view;
     framework::Mrizka grid;
     zt::Boxes boxes;
 };
 
 TEST_F(Grid, InsertShowsTheNewRow)
 {
-    view.setCurrentIndex(model.index(0, 1));
+    view.setCurrentRow(0);
     auto q = database.query(QStringLiteral("INSERT INTO Texty (Text) VALUES (:t)"));
     q.bind(QStringLiteral(":t"), QStringLiteral("čtyři"));
     EXPECT_TRUE(framework::vloz_zaznam(q, grid, QStringLiteral("Texty"), QStringLiteral("Pocitadlo")));
@@ -64,7 +55,7 @@ TEST_F(Grid, InsertShowsTheNewRow)
 
 TEST_F(Grid, UpdateOfARowDeletedElsewhereChangesNothing)
 {
-    view.setCurrentIndex(model.index(1, 1));
+    view.setCurrentRow(1);
     database.exec(QStringLiteral("DELETE FROM Texty WHERE Text = 'dva'"));
     auto q = database.query(QStringLiteral("UPDATE Texty SET Text = 'x' WHERE Pocitadlo = :Pocitadlo"));
     EXPECT_FALSE(framework::uprav_zaznam(q, grid, QStringLiteral("Texty"), QStringLiteral("Pocitadlo")));
@@ -75,7 +66,7 @@ TEST_F(Grid, UpdateOfARowDeletedElsewhereChangesNothing)
 
 TEST_F(Grid, UpdateChangesTheCurrentRowOnly)
 {
-    view.setCurrentIndex(model.index(1, 1));
+    view.setCurrentRow(1);
     auto q = database.query(QStringLiteral("UPDATE Texty SET Text = :t WHERE Pocitadlo = :Pocitadlo"));
     q.bind(QStringLiteral(":t"), QStringLiteral("DVA"));
     EXPECT_TRUE(framework::uprav_zaznam(q, grid, QStringLiteral("Texty"), QStringLiteral("Pocitadlo")));
@@ -85,7 +76,7 @@ TEST_F(Grid, UpdateChangesTheCurrentRowOnly)
 
 TEST_F(Grid, DeleteMovesToTheNextRow)
 {
-    view.setCurrentIndex(model.index(0, 1));
+    view.setCurrentRow(0);
     EXPECT_TRUE(framework::smaz_zaznam(grid, QStringLiteral("Texty"), QStringLiteral("Pocitadlo")));
     EXPECT_EQ(texts(), QStringList({QStringLiteral("dva"), QStringLiteral("tři")}));
     EXPECT_EQ(current(), QStringLiteral("dva"));
@@ -93,7 +84,7 @@ TEST_F(Grid, DeleteMovesToTheNextRow)
 
 TEST_F(Grid, DeletingTheLastRowLeavesTheRowBefore)
 {
-    view.setCurrentIndex(model.index(2, 1));
+    view.setCurrentRow(2);
     framework::smaz_zaznam(grid, QStringLiteral("Texty"), QStringLiteral("Pocitadlo"));
     EXPECT_EQ(texts(), QStringList({QStringLiteral("jedna"), QStringLiteral("dva")}));
     EXPECT_EQ(current(), QStringLiteral("dva"));

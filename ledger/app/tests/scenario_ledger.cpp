@@ -1,6 +1,7 @@
 // The ledger's main form for scenario scripts, over a data root the ledger can open:
 // FIRMA24 with company data, ABC and X24 without, model charts in the templates folder.
 #include "framework/base/globals.h"
+#include "framework/preview/tfusrprev.h"
 #include "framework/scenario/registry.h"
 #include "framework/store/hodnoty.h"
 #include "ledger/app/tform1.h"
@@ -23,7 +24,10 @@ QWidget *spust(bool spatneSazby)
         h.zapis(QStringLiteral("dphs2"), QStringLiteral("15"));
         h.zapis(QStringLiteral("dphs3"), QStringLiteral("10"));
     }
-    return new ledger::TForm1(framework::DirAplikace());
+    auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    // The program's one preview window, as the program makes it: register prints show in it.
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
 }
 
 const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return spust(false); });

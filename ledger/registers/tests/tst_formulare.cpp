@@ -6,7 +6,9 @@
 #include "ledger/registers/tform8.h"
 
 #include "framework/forms/tkledit.h"
+#include "framework/preview/tfusrprev.h"
 #include "framework/testing/boxes.h"
+#include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "ucetfixture.h"
@@ -114,6 +116,7 @@ TEST_F(Registry, ChartEditKeepsOwnPair)
         return int(QDialog::Accepted);
     });
     f.acUpravitExecute();
+    EXPECT_EQ(f.grid()->displayText(0, 2), QStringLiteral("Odběratelé EU")) << "the grid shows the edit";
     EXPECT_EQ(f.aktualniUcet().nazev, QStringLiteral("Odběratelé EU"));
     EXPECT_EQ(f.aktualniUcet().st[0], 5);
 }
@@ -154,10 +157,71 @@ TEST_F(Registry, CostCentresAreDerivedAndRenamed)
         return int(QDialog::Accepted);
     });
     f.acUpravitExecute();
+    EXPECT_EQ(f.grid()->value(0, QStringLiteral("Text")).toString(), QStringLiteral("Dílna")) << "shown at once";
+    EXPECT_EQ(f.grid()->currentRow(), 0);
     f.FormShow();
     EXPECT_EQ(f.grid()->value(0, QStringLiteral("Text")).toString(), QStringLiteral("Dílna"));
     zt::Boxes boxes;
     f.acPridatExecute();
     EXPECT_EQ(boxes.last(),
               QStringLiteral("Středisko se přidá automaticky, pokud jeho nové číslo přiřadíte k účtovému rozvrhu nebo výkonu."));
+}
+
+// An edit that moves the text in its key order: the grid reads the rows again and follows the row.
+TEST_F(Registry, TextsGridFollowsAnEditedRow)
+{
+    for (const auto &[ucty, text] : {std::pair{"211*******602********", "Tržba hotově"},
+                                     std::pair{"311*******602********", "Tržba fakturou"}})
+        vloz(QStringLiteral("Texty"), {{QStringLiteral("Ucty"), QString::fromLatin1(ucty)},
+                                       {QStringLiteral("Text"), QString::fromUtf8(text)}});
+    TForm8 f;
+    f.otevri(firma);
+    f.FormShow();
+    ASSERT_EQ(f.grid()->rowCount(), 2);
+    EXPECT_EQ(f.grid()->displayText(0, 0), QStringLiteral("Tržba hotově"));
+    f.grid()->setCurrentRow(0);
+    Dialogy d([](QDialog &dlg) {
+        auto &t = static_cast<TForm131 &>(dlg);
+        t.casti[0]->setText(QStringLiteral("395"));
+        t.scText->setText(QStringLiteral("Tržba zápočtem"));
+        return int(QDialog::Accepted);
+    });
+    f.acUpravitExecute();
+    ASSERT_EQ(f.grid()->rowCount(), 2);
+    EXPECT_EQ(f.grid()->displayText(0, 0), QStringLiteral("Tržba fakturou"));
+    EXPECT_EQ(f.grid()->displayText(1, 0), QStringLiteral("Tržba zápočtem"));
+    EXPECT_EQ(f.grid()->displayText(1, 1), QStringLiteral("395"));
+    EXPECT_EQ(f.grid()->currentRow(), 1) << "the grid stays on the edited text";
+
+    zt::Boxes boxes;
+    boxes.yes();
+    f.acSmazatExecute();
+    ASSERT_EQ(f.grid()->rowCount(), 1);
+    EXPECT_EQ(f.grid()->displayText(0, 0), QStringLiteral("Tržba fakturou"));
+    EXPECT_EQ(f.grid()->currentRow(), 0);
+}
+
+// "Tisk" of a register shows its print in the program's preview and leaves the grid where it was;
+// a program without the preview window tells the user instead of printing nothing.
+TEST_F(Registry, TextsPrintFromTheGridIntoTheSharedPreview)
+{
+    for (const char *text : {"Tržba hotově", "Tržba fakturou"})
+        vloz(QStringLiteral("Texty"), {{QStringLiteral("Ucty"), QStringLiteral("211*******602********")},
+                                       {QStringLiteral("Text"), QString::fromUtf8(text)}});
+    TForm8 f;
+    f.otevri(firma);
+    f.FormShow();
+    f.grid()->setCurrentRow(1);
+    zt::Boxes boxes;
+    f.acTiskExecute();
+    EXPECT_EQ(boxes.texts(), QStringList{report::Report::noPreviewText()});
+    EXPECT_EQ(f.grid()->currentRow(), 1);
+
+    framework::TFUsrPrev prev;
+    f.acTiskExecute();
+    EXPECT_TRUE(prev.isVisible());
+    const QString text = prev.document().allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tržba fakturou"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rok: 2024"))) << text.toStdString();
+    EXPECT_EQ(f.grid()->currentRow(), 1);
 }

@@ -11,7 +11,7 @@ say() { echo "$*"; fail=1; }
 widget_headers="$(cd "$widgets" && ls | grep -E '^Q[A-Za-z]+$' | tr '\n' '|')"
 widget_headers="${widget_headers%|}"
 include_re="#include *[<\"]((QtWidgets/)?($widget_headers)|QtWidgets|qwidget\.h)[>\"]|#include *\"(framework/(ui|forms|preview)|platform/ui)/"
-box_re="\b(hlaska|dotaz|cekej|necekej|showBox|execDialog)\(|ui::(information|warning|error)\("
+box_re="(^|[^.>_[:alnum:]])(hlaska|dotaz|cekej|necekej|showBox|execDialog)\(|ui::(information|warning|error)\("
 
 while read -r lib file; do
   for f in "$file" "${file%.cpp}.h"; do

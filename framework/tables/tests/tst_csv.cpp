@@ -1,3 +1,4 @@
+#include "framework/forms/exportcsv.h"
 #include "framework/tables/csv.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"

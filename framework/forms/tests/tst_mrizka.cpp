@@ -1,5 +1,5 @@
 #include "framework/tables/definice.h"
-#include "framework/tables/mrizka.h"
+#include "framework/forms/mrizka.h"
 #include "framework/testing/boxes.h"
 #include "platform/db/db.h"
 #include "platform/ui/datagrid.h"

@@ -1,4 +1,4 @@
-#include "framework/tables/mrizka.h"
+#include "framework/forms/mrizka.h"
 
 #include "framework/tables/udrzba.h"
 #include "platform/ui/modal.h"

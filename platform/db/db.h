@@ -114,6 +114,8 @@ public:
     Record record() const;
     int columnCount() const;
     QString columnName(int column) const;
+    int column(const QString &name) const;    // position of a result column by name (ignoring case), -1 when missing
+    int parameter(const QString &name) const; // position of a named parameter (":" optional), 0 when missing
     const FieldDef *columnField(int column) const; // the table field a column reads, or nullptr
     qint64 lastInsertId() const;
     int changes() const;

@@ -31,23 +31,4 @@ std::vector<db::FieldDef> pole(const char *list)
     return out;
 }
 
-db::IndexDef primarniIndex(const QStringList &fields)
-{
-    db::IndexDef i;
-    i.name = QStringLiteral("Index1");
-    i.fields = fields;
-    i.primary = true;
-    i.unique = true;
-    i.caseInsensitive = false;
-    return i;
-}
-
-db::IndexDef index(const QString &name, const QStringList &fields)
-{
-    db::IndexDef i;
-    i.name = name;
-    i.fields = fields;
-    return i;
-}
-
 } // namespace framework

@@ -313,7 +313,8 @@ void pridej_rezie(db::Database &ucet, const QString &tabulka, int rok, int m1, i
         const int mesic = r.value(QStringLiteral("Mesic")).toInt();
         const int su = r.value(QStringLiteral("U1")).toInt(), au = r.value(QStringLiteral("U2")).toInt(),
                   st = r.value(QStringLiteral("U3")).toInt();
-        const double md = r.value(QStringLiteral("Kcs_MD")).toDouble(), dal = r.value(QStringLiteral("Kcs_Dal")).toDouble();
+        const double md = r.value(QStringLiteral("Kcs_MD")).toDouble();
+        const double dal = r.value(QStringLiteral("Kcs_Dal")).toDouble();
         // The month before the first falls into the opening state and is reversed in the first month.
         if (m1 == mesic + 1) {
             vlozRadek(vloz, {rok, mesic, su, au, st, md, dal, xxx});

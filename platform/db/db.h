@@ -249,7 +249,7 @@ public:
     // True when the folder holds a tables.sqlite (without creating it).
     static bool existsIn(const QString &folder);
 
-    // Table names as the Parts give them: case and a ".db" extension are ignored.
+    // Table names as the old files were named: case and a ".db" extension are ignored.
     static QString tableName(const QString &name);
 
     bool tableExists(const QString &name) const;

@@ -74,7 +74,8 @@ TEST(Fields, EveryFieldOfTheListIsInTheTableTheWrittenRowAndTheReadBack)
         QStringList sloupce;
         bool poznamka; // whether the list stores Poznamka
     } cases[] = {
-        {"the list", zakladni(), {"Pocitadlo", "Kus", "Velke", "Cena", "Platne", "Nazev", "Den", "Cas", "Zapsano", "Data"}, false},
+        {"the list", zakladni(),
+         {"Pocitadlo", "Kus", "Velke", "Cena", "Platne", "Nazev", "Den", "Cas", "Zapsano", "Data"}, false},
         {"with a field added", rozsirene(),
          {"Pocitadlo", "Kus", "Velke", "Cena", "Platne", "Nazev", "Den", "Cas", "Zapsano", "Data", "Poznamka"}, true},
     };
@@ -130,7 +131,8 @@ TEST(Fields, EveryFieldOfTheListIsInTheTableTheWrittenRowAndTheReadBack)
         cur.post();
         druha.Pocitadlo = 2;
         druha.Kus = 42;
-        db::Query u = d.query(QStringLiteral("UPDATE Polozky SET Kus = :Kus, Nazev = :Nazev WHERE Pocitadlo = :Pocitadlo"));
+        db::Query u =
+            d.query(QStringLiteral("UPDATE Polozky SET Kus = :Kus, Nazev = :Nazev WHERE Pocitadlo = :Pocitadlo"));
         db::Binder<Polozka>(c.pole, u).bind(druha);
         u.exec();
         EXPECT_EQ(u.changes(), 1);

@@ -1,7 +1,7 @@
 #include "assets/tables/aktualizace.h"
 
 #include "assets/tables/tabulky.h"
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/tables/udrzba.h"
 #include "framework/upgrade/kroky.h"
 
@@ -21,24 +21,24 @@ void invMaj(Slozka &s)
         if (!s.ma(T))
             continue;
         if (!s.maPole(T, QStringLiteral("maj_ucet_su"))) {
-            s.pridej(T, "MAJ_UCET_SU:S");
+            s.pridej(T, db::smallint("MAJ_UCET_SU"));
             s.exec(QStringLiteral("UPDATE %1 SET MAJ_UCET_SU = 0").arg(T));
         }
         if (!s.maPole(T, QStringLiteral("maj_ucet_au"))) {
-            s.pridej(T, "MAJ_UCET_AU:S");
+            s.pridej(T, db::smallint("MAJ_UCET_AU"));
             s.exec(QStringLiteral("UPDATE %1 SET MAJ_UCET_AU = 0").arg(T));
         }
         if (s.maPole(T, QStringLiteral("cislo")) && !s.jeText(T, QStringLiteral("cislo")))
             s.prevedSloupec(T, textovePole(QStringLiteral("CISLO"), 20), ciselnyText(QStringLiteral("%1")));
-        s.pridej(T, "KLICE:A100");
+        s.pridej(T, db::alpha("KLICE", 100));
     }
     const QString H = QStringLiteral("him");
     if (s.ma(H)) {
         if (s.maPole(H, QStringLiteral("inv_cislo")) && !s.jeText(H, QStringLiteral("inv_cislo")))
             s.prevedSloupec(H, textovePole(QStringLiteral("INV_CISLO"), 20), ciselnyText(QStringLiteral("%1")));
-        s.pridej(H, "cz_c:A8");
+        s.pridej(H, db::alpha("cz_c", 8));
         if (!s.maPole(H, QStringLiteral("zbytkova_hodnota")))
-            s.pridej(H, "zbytkova_hodnota:N maj_ucet_su:S maj_ucet_au:S");
+            s.pridej(H, {db::amount("zbytkova_hodnota"), db::smallint("maj_ucet_su"), db::smallint("maj_ucet_au")});
         if (s.maPole(H, QStringLiteral("nazev")) && s.velikost(H, QStringLiteral("nazev")) < 60)
             s.prevedSloupec(H, textovePole(QStringLiteral("Nazev"), 60), s.jeText(H, QStringLiteral("nazev"))
                                                                    ? QStringLiteral("%1")
@@ -54,7 +54,7 @@ void invMaj(Slozka &s)
                 primarni = primarni || i.primary;
         });
         if (!primarni)
-            s.pridejIndex(T, framework::primarniIndex({QStringLiteral("Pocitadlo")}));
+            s.pridejIndex(T, db::primaryIndex({QStringLiteral("Pocitadlo")}));
         for (const db::IndexDef &i : indexyAktualizace(T))
             s.pridejIndex(T, i);
     }

@@ -1,6 +1,6 @@
 #include "framework/upgrade/skript.h"
 
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 
 #include <QRegularExpression>
 
@@ -136,7 +136,7 @@ void provedPrikaz(Slozka &slozka, const QString &sql)
         def.name = m.captured(1);
         for (const QString &item : polozky(m.captured(2))) {
             if (auto pk = primaryKey.match(item); pk.hasMatch()) {
-                def.indexes.push_back(primarniIndex(nazvy(pk.captured(1))));
+                def.indexes.push_back(db::primaryIndex(nazvy(pk.captured(1))));
             } else if (auto c = column.match(item); c.hasMatch()) {
                 def.fields.push_back(sloupec(c.captured(1), c.captured(2), s));
             } else {
@@ -152,7 +152,7 @@ void provedPrikaz(Slozka &slozka, const QString &sql)
     } else if (auto m = dropColumn.match(s); m.hasMatch()) {
         slozka.odeber(m.captured(1), m.captured(2));
     } else if (auto m = createIndex.match(s); m.hasMatch()) {
-        db::IndexDef index = framework::index(m.captured(2), nazvy(m.captured(4)));
+        db::IndexDef index = db::index(m.captured(2), nazvy(m.captured(4)));
         index.unique = !m.captured(1).isEmpty();
         slozka.pridejIndex(m.captured(3), index);
     } else {

@@ -1,6 +1,6 @@
 #include "framework/upgrade/slozka.h"
 
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/tables/udrzba.h"
 
 namespace framework::upgrade {
@@ -34,9 +34,9 @@ int Slozka::velikost(const QString &table, const QString &field) const
     return f ? f->size : 0;
 }
 
-void Slozka::pridej(const QString &table, const char *fields)
+void Slozka::pridej(const QString &table, const std::vector<db::FieldDef> &fields)
 {
-    for (const db::FieldDef &f : framework::pole(fields))
+    for (const db::FieldDef &f : fields)
         pridej(table, f);
 }
 

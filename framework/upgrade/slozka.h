@@ -37,7 +37,7 @@ public:
     int velikost(const QString &table, const QString &field) const; // 0 when missing
 
     // Each field of the compact list ("Name:A20 Other:N") that the table lacks.
-    void pridej(const QString &table, const char *fields);
+    void pridej(const QString &table, const std::vector<db::FieldDef> &fields);
     void pridej(const QString &table, const db::FieldDef &field);
     void odeber(const QString &table, const QString &field);   // when present
     void vytvor(const db::TableDef &def);                       // when missing

@@ -1,7 +1,7 @@
 #include "framework/upgrade/update.h"
 
 #include "framework/base/globals.h"
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/upgrade/kroky.h"
 #include "framework/upgrade/skript.h"
 #include "platform/io/inifile.h"
@@ -314,7 +314,9 @@ void TdmUpdate::zaloz_fnespol(const QString &folder)
         return;
     database.createTable(db::TableDef{
         QStringLiteral("fnespol"),
-        pole("Pocitadlo:I Text:A50 MJ:A5 Mnozstvi:N CenaBez:N CelkemBez:N Sleva:N ProcDph:N"),
+        {db::autoinc("Pocitadlo"), db::alpha("Text", 50), db::alpha("MJ", 5), db::amount("Mnozstvi"),
+         db::amount("CenaBez"),
+         db::amount("CelkemBez"), db::amount("Sleva"), db::amount("ProcDph")},
         {}});
 }
 

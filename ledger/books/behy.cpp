@@ -3,13 +3,21 @@
 #include "ledger/books/stavy.h"
 
 #include "ledger/journal/journal.h"
-#include "ledger/journal/tabledefs.h"
+#include "platform/db/fields.h"
 
 #include <algorithm>
 
 namespace ledger::books {
 
-using namespace ledger::defs;
+using db::alpha;
+using db::amount;
+using db::autoinc;
+using db::date;
+using db::field;
+using db::index;
+using db::index1;
+using db::integer;
+using db::smallint;
 
 namespace {
 
@@ -47,16 +55,27 @@ db::TableDef hlavniKnihaDef()
              alpha("Datum_Zuctovani", 10), integer("Doklad"), smallint("Su"), smallint("Au"), smallint("St"),
              smallint("Vykon"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Text", 30), amount("Cfa"), amount("Nj1"),
              amount("Nj2"), alpha("Puvod", 21), integer("Dod_odb")},
-            {index1(), ci("By_Tr1", "Su;Au;Mesic_Zuctovani;Doklad;Pocitadlo")}};
+            {index1(), index("By_Tr1", "Su;Au;Mesic_Zuctovani;Doklad;Pocitadlo")}};
 }
+
+namespace {
+const db::Fields<RadekPredvahy> &predvaha()
+{
+    using R = RadekPredvahy;
+    static const db::Fields<R> f(QStringLiteral("OP"),
+                                 {autoinc("Pocitadlo"), field(smallint("Mesic_zuctovani"), &R::mesic),
+                                  field(smallint("Rok_zuctovani"), &R::rok), field(smallint("Su"), &R::su),
+                                  field(smallint("Au"), &R::au), field(smallint("St"), &R::st),
+                                  field(amount("Kcs_MD"), &R::md), field(amount("Kcs_Dal"), &R::dal),
+                                  field(alpha("Puvod", 21), &R::puvod)});
+    return f;
+}
+} // namespace
 
 db::TableDef predvahaDef()
 {
-    return {QStringLiteral("OP"),
-            {autoinc("Pocitadlo"), smallint("Mesic_zuctovani"), smallint("Rok_zuctovani"), smallint("Su"),
-             smallint("Au"), smallint("St"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Puvod", 21)},
-            {index1(), ci("By_Tr4", "Su;Au;St;Rok_zuctovani;Mesic_Zuctovani;Pocitadlo"),
-             ci("By_Tr6", "Su;Au;St;Pocitadlo")}};
+    return predvaha().tableDef({index1(), index("By_Tr4", "Su;Au;St;Rok_zuctovani;Mesic_Zuctovani;Pocitadlo"),
+                                index("By_Tr6", "Su;Au;St;Pocitadlo")});
 }
 
 db::TableDef pokladniKnihaDef()
@@ -65,7 +84,7 @@ db::TableDef pokladniKnihaDef()
             {autoinc("Pocitadlo"), smallint("Mesic_zuctovani"), date("Datum_Zuctovani"), integer("Doklad"),
              smallint("Su"), smallint("Au"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Text", 30),
              integer("Polozka_ucetnictvi")},
-            {index1(), ci("By_Tr1", "Au;Mesic_Zuctovani;Datum_zuctovani;Pocitadlo")}};
+            {index1(), index("By_Tr1", "Au;Mesic_Zuctovani;Datum_zuctovani;Pocitadlo")}};
 }
 
 namespace {
@@ -82,16 +101,22 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database 
 {
     auto tabulka = zalozPracovni(ucet, hlavniKnihaDef());
     db::Transaction tx(ucet);
+    // Parameters named after the journal's fields take the row's values; the book's own
+    // Polozka and its text date are bound here.
+    const QString polozka = QStringLiteral(":Polozka"), datumText = QStringLiteral(":Datum_Zuctovani");
     db::Query vloz = ucet.query(
         QStringLiteral("INSERT INTO %1 (Polozka, Mesic_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, "
                        "Vykon, Kcs_MD, Kcs_Dal, Text, Dod_odb, Cfa, Nj1, Nj2, Puvod) "
-                       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                       "VALUES (:Polozka, :Mesic_zuctovani, :Davka, :Datum_Zuctovani, :Doklad, :Su, :Au, :St, "
+                       ":Vykon, :Kcs_MD, :Kcs_Dal, :Text, :Dod_odb, :Cfa, :Nj1, :Nj2, :Puvod)")
             .arg(tabulka->name()));
+    const db::Binder<UcetniZaznam> radek(uctovano(), vloz, {QStringLiteral("Datum_Zuctovani")});
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, "
                        "Vykon, Kcs_MD, Kcs_Dal, Text, Dod_odb, Cfa, Nj1, Nj2, Puvod FROM %1 "
                        "ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Doklad, Pocitadlo")
             .arg(tabulkaUctovano()));
+    const db::Reader<UcetniZaznam> cti(uctovano(), denik);
 
     long double pocMd = 0, pocDal = 0;
     bool mameUcet = false;
@@ -99,10 +124,11 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database 
     auto pocatecniStav = [&] {
         if (pocMd == 0 && pocDal == 0)
             return;
-        const QVariant nic;
-        vloz.bind(1, nic).bind(2, 0).bind(3, nic).bind(4, nic).bind(5, nic).bind(6, su).bind(7, au).bind(8, 0);
-        vloz.bind(9, nic).bind(10, double(pocMd)).bind(11, double(pocDal)).bind(12, nic).bind(13, nic);
-        vloz.bind(14, nic).bind(15, nic).bind(16, nic).bind(17, nic);
+        radek.clear();
+        vloz.bind(polozka, QVariant()).bind(datumText, QVariant());
+        vloz.bind(QStringLiteral(":Mesic_zuctovani"), 0).bind(QStringLiteral(":St"), 0);
+        vloz.bind(QStringLiteral(":Su"), su).bind(QStringLiteral(":Au"), au);
+        vloz.bind(QStringLiteral(":Kcs_MD"), double(pocMd)).bind(QStringLiteral(":Kcs_Dal"), double(pocDal));
         vloz.exec();
         pocMd = 0;
         pocDal = 0;
@@ -112,32 +138,30 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database 
     while (denik.next()) {
         if (!krok.dalsi())
             return nullptr;
-        const int rSu = denik.value(6).toInt();
-        if (rSu == 0)
+        const UcetniZaznam z = cti.read();
+        if (z.Su == 0)
             continue;
-        const int per = books::obdobi(denik.value(2).toInt(), denik.value(1).toInt());
+        const int per = books::obdobi(z.Rok_zuctovani, z.Mesic_zuctovani);
         if (per > obdobi.posledni())
             continue;
-        const int rAu = denik.value(7).toInt();
         if (!mameUcet) {
-            su = rSu;
-            au = rAu;
+            su = z.Su;
+            au = z.Au;
             mameUcet = true;
-        } else if (rSu != su || rAu != au) {
+        } else if (z.Su != su || z.Au != au) {
             pocatecniStav();
-            su = rSu;
-            au = rAu;
+            su = z.Su;
+            au = z.Au;
         }
         if (per < obdobi.prvni()) {
-            pocMd += denik.value(10).toDouble();
-            pocDal += denik.value(11).toDouble();
+            pocMd += z.Kcs_MD;
+            pocDal += z.Kcs_Dal;
             continue;
         }
-        const QDate datum = denik.value(4).toDate();
-        vloz.bind(1, denik.value(0)).bind(2, denik.value(1)).bind(3, denik.value(3));
-        vloz.bind(4, datum.isValid() ? datum.toString(QStringLiteral("d.M.yyyy")) : QString());
-        for (int i = 5; i <= 17; ++i)
-            vloz.bind(i, denik.value(i));
+        radek.bind(z);
+        vloz.bind(polozka, z.Pocitadlo);
+        vloz.bind(datumText, z.Datum_Zuctovani.isValid() ? z.Datum_Zuctovani.toString(QStringLiteral("d.M.yyyy"))
+                                                          : QString());
         vloz.exec();
     }
     pocatecniStav();
@@ -218,14 +242,18 @@ std::optional<std::vector<RadekPredvahy>> sectiDenik(db::Database &ucet, const P
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Kcs_MD, Kcs_Dal FROM %1")
             .arg(tabulkaUctovano()));
+    const int su = denik.column(QStringLiteral("Su")), au = denik.column(QStringLiteral("Au")),
+              st = denik.column(QStringLiteral("St")), rok = denik.column(QStringLiteral("Rok_zuctovani")),
+              mesic = denik.column(QStringLiteral("Mesic_zuctovani")), md = denik.column(QStringLiteral("Kcs_MD")),
+              dal = denik.column(QStringLiteral("Kcs_Dal"));
     Krokovani krok(prubeh, pocetRadku(ucet));
     while (denik.next()) {
         if (!krok.dalsi())
             return std::nullopt;
-        Soucet &s = soucty[Klic{denik.value(0).toInt(), denik.value(1).toInt(), denik.value(2).toInt(),
-                                denik.value(3).toInt(), denik.value(4).toInt()}];
-        s.md += denik.value(5).toDouble();
-        s.dal += denik.value(6).toDouble();
+        Soucet &s = soucty[Klic{denik.value(su).toInt(), denik.value(au).toInt(), denik.value(st).toInt(),
+                                denik.value(rok).toInt(), denik.value(mesic).toInt()}];
+        s.md += denik.value(md).toDouble();
+        s.dal += denik.value(dal).toDouble();
     }
     auto &serazene = soucty.polozky();
     std::sort(serazene.begin(), serazene.end(), [](const auto &a, const auto &b) { return a.klic < b.klic; });
@@ -246,15 +274,12 @@ namespace {
 
 db::Query vkladaniPredvahy(db::Database &ucet, const QString &tabulka)
 {
-    return ucet.query(QStringLiteral("INSERT INTO %1 (Mesic_zuctovani, Rok_zuctovani, Su, Au, St, Kcs_MD, Kcs_Dal, "
-                                     "Puvod) VALUES (?,?,?,?,?,?,?,?)")
-                          .arg(tabulka));
+    return ucet.query(predvaha().insertSql(tabulka));
 }
 
 void vlozRadek(db::Query &vloz, const RadekPredvahy &r)
 {
-    vloz.bind(1, r.mesic).bind(2, r.rok).bind(3, r.su).bind(4, r.au).bind(5, r.st);
-    vloz.bind(6, r.md).bind(7, r.dal).bind(8, r.puvod);
+    predvaha().bindInsert(vloz, r);
     vloz.exec();
 }
 
@@ -285,9 +310,11 @@ void pridej_rezie(db::Database &ucet, const QString &tabulka, int rok, int m1, i
     const QString xxx = QStringLiteral("xxx");
     for (const db::Record &r :
          ucet.select(QStringLiteral("SELECT Mesic, U1, U2, U3, Kcs_MD, Kcs_Dal FROM Rezie ORDER BY Pocitadlo"))) {
-        const int mesic = r.value(0).toInt();
-        const int su = r.value(1).toInt(), au = r.value(2).toInt(), st = r.value(3).toInt();
-        const double md = r.value(4).toDouble(), dal = r.value(5).toDouble();
+        const int mesic = r.value(QStringLiteral("Mesic")).toInt();
+        const int su = r.value(QStringLiteral("U1")).toInt(), au = r.value(QStringLiteral("U2")).toInt(),
+                  st = r.value(QStringLiteral("U3")).toInt();
+        const double md = r.value(QStringLiteral("Kcs_MD")).toDouble();
+        const double dal = r.value(QStringLiteral("Kcs_Dal")).toDouble();
         // The month before the first falls into the opening state and is reversed in the first month.
         if (m1 == mesic + 1) {
             vlozRadek(vloz, {rok, mesic, su, au, st, md, dal, xxx});
@@ -301,14 +328,9 @@ void pridej_rezie(db::Database &ucet, const QString &tabulka, int rok, int m1, i
 
 std::vector<RadekPredvahy> ctiPredvahu(db::Database &ucet, const QString &tabulka)
 {
-    std::vector<RadekPredvahy> radky;
-    db::Query q = ucet.query(QStringLiteral("SELECT Rok_zuctovani, Mesic_zuctovani, Su, Au, St, Kcs_MD, Kcs_Dal, Puvod "
-                                            "FROM %1 ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Pocitadlo")
-                                 .arg(tabulka));
-    while (q.next())
-        radky.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                         q.value(4).toInt(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toString()});
-    return radky;
+    return predvaha().select(ucet, QStringLiteral("SELECT * FROM %1 ORDER BY Su, Au, St, Rok_zuctovani, "
+                                                  "Mesic_zuctovani, Pocitadlo")
+                                       .arg(tabulka));
 }
 
 std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Database &ucet, const Obdobi &obdobi,
@@ -319,8 +341,12 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
         return tabulka; // no cash account: the book prints its headings only
     db::Transaction tx(ucet);
     db::Query vloz = ucet.query(QStringLiteral("INSERT INTO %1 (Mesic_zuctovani, Datum_Zuctovani, Doklad, Su, Au, "
-                                               "Kcs_MD, Kcs_Dal, Text, Polozka_ucetnictvi) VALUES (?,?,?,?,?,?,?,?,?)")
+                                               "Kcs_MD, Kcs_Dal, Text, Polozka_ucetnictvi) VALUES (:Mesic_zuctovani, "
+                                               ":Datum_Zuctovani, :Doklad, :Su, :Au, :Kcs_MD, :Kcs_Dal, :Text, "
+                                               ":Polozka_ucetnictvi)")
                                     .arg(tabulka->name()));
+    const db::Binder<UcetniZaznam> radek(uctovano(), vloz);
+    const QString polozka = QStringLiteral(":Polozka_ucetnictvi");
     const QString podminka = au == -1 ? QString() : QStringLiteral(" AND Au = :au");
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Datum_Zuctovani, Doklad, Su, Au, Kcs_MD, "
@@ -330,6 +356,7 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
     denik.bind(QStringLiteral(":su"), pokladna);
     if (au != -1)
         denik.bind(QStringLiteral(":au"), au);
+    const db::Reader<UcetniZaznam> cti(uctovano(), denik);
 
     long double pocMd = 0, pocDal = 0;
     bool mameUcet = false;
@@ -337,8 +364,10 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
     auto pocatecniStav = [&] {
         if (pocMd == 0 && pocDal == 0)
             return;
-        vloz.bind(1, 0).bind(2, QVariant()).bind(3, QVariant()).bind(4, pokladna).bind(5, rAuAkt);
-        vloz.bind(6, double(pocMd)).bind(7, double(pocDal)).bind(8, QVariant()).bind(9, QVariant());
+        radek.clear();
+        vloz.bind(polozka, QVariant()).bind(QStringLiteral(":Mesic_zuctovani"), 0);
+        vloz.bind(QStringLiteral(":Su"), pokladna).bind(QStringLiteral(":Au"), rAuAkt);
+        vloz.bind(QStringLiteral(":Kcs_MD"), double(pocMd)).bind(QStringLiteral(":Kcs_Dal"), double(pocDal));
         vloz.exec();
         pocMd = 0;
         pocDal = 0;
@@ -348,10 +377,11 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
     while (denik.next()) {
         if (!krok.dalsi())
             return nullptr;
-        const int per = books::obdobi(denik.value(2).toInt(), denik.value(1).toInt());
+        const UcetniZaznam z = cti.read();
+        const int per = books::obdobi(z.Rok_zuctovani, z.Mesic_zuctovani);
         if (per > obdobi.posledni())
             continue;
-        const int rAu = denik.value(6).toInt();
+        const int rAu = z.Au;
         if (!mameUcet) {
             rAuAkt = rAu;
             mameUcet = true;
@@ -360,13 +390,12 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
             rAuAkt = rAu;
         }
         if (per < obdobi.prvni()) {
-            pocMd += denik.value(7).toDouble();
-            pocDal += denik.value(8).toDouble();
+            pocMd += z.Kcs_MD;
+            pocDal += z.Kcs_Dal;
             continue;
         }
-        vloz.bind(1, denik.value(1)).bind(2, denik.value(3)).bind(3, denik.value(4)).bind(4, denik.value(5));
-        vloz.bind(5, denik.value(6)).bind(6, denik.value(7)).bind(7, denik.value(8)).bind(8, denik.value(9));
-        vloz.bind(9, denik.value(0));
+        radek.bind(z);
+        vloz.bind(polozka, z.Pocitadlo);
         vloz.exec();
     }
     pocatecniStav();

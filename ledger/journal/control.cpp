@@ -1,5 +1,7 @@
 #include "ledger/journal/control.h"
 
+#include "ledger/journal/rozlozeni.h"
+
 #include "platform/io/codepage.h"
 #include "platform/io/paths.h"
 
@@ -53,40 +55,34 @@ static_assert(padding3 + 2 == RidUcet::kVelikost);
 } // namespace U
 
 // rid_rez1.idx: each column of the 15-row table lies row after row.
-namespace R1 {
-constexpr int nazev_rezie = 0;
-constexpr int vykon_rezie = 315;
-constexpr int rozpustit_od = 375;
-constexpr int rozpustit_do = 435;
-constexpr int podle_strediska = 495;
-constexpr int au_rezie = 555;
-constexpr int druh_zakladny = 615;
-constexpr int su_naklady = 645;
-constexpr int su_vynosy = 649;
-constexpr int spotreba = 653;
-constexpr int ucty_zahrnout = 677;
-constexpr int ucty_nezahrnovat = 717;
-constexpr int vykony_nerozpoustet = 757;
-static_assert(nazev_rezie + 15 * 21 == vykon_rezie);
-static_assert(au_rezie + 15 * 4 == druh_zakladny);
-static_assert(druh_zakladny + 15 * 2 == su_naklady);
-static_assert(spotreba + 6 * 4 == ucty_zahrnout);
-static_assert(ucty_nezahrnovat + 10 * 4 == vykony_nerozpoustet);
-static_assert(vykony_nerozpoustet + 100 * 4 == RidRez1::kVelikost);
-} // namespace R1
+using namespace rozlozeni;
+constexpr std::array<Pole<RidRez1>, 13> kRez1{
+    texty<&RidRez1::nazev_rezie, 20>(0),
+    texty<&RidRez1::vykon_rezie, 3>(315),
+    texty<&RidRez1::rozpustit_od, 3>(375),
+    texty<&RidRez1::rozpustit_do, 3>(435),
+    texty<&RidRez1::podle_strediska, 3>(495),
+    texty<&RidRez1::au_rezie, 3>(555),
+    texty<&RidRez1::druh_zakladny, 1>(615),
+    text<&RidRez1::su_vnitropodnikovych_nakladu, 3>(645),
+    text<&RidRez1::su_vnitropodnikovych_vynosu, 3>(649),
+    texty<&RidRez1::spotreba_vlastnich_vyrobku, 3>(653),
+    texty<&RidRez1::ucty_zahrnout, 3>(677),
+    texty<&RidRez1::ucty_nezahrnovat, 3>(717),
+    texty<&RidRez1::vykony_nerozpoustet, 3>(757),
+};
+static_assert(souvisle(kRez1, RidRez1::kVelikost));
 
 // Rid_NV.idx
-namespace NV {
-constexpr int vykony = 0;
-constexpr int ucet_bezny_rok = 16;
-constexpr int ucet_pristi_rok = 32;
-constexpr int strediska = 48;
-constexpr int ucty = 49;
-constexpr int ukoncena_sklizen = 145;
-static_assert(ucet_pristi_rok + 4 * 4 == strediska);
-static_assert(ucty + 24 * 4 == ukoncena_sklizen);
-static_assert(ukoncena_sklizen + 100 * 4 == RidNv::kVelikost);
-} // namespace NV
+constexpr std::array<Pole<RidNv>, 6> kNv{
+    texty<&RidNv::vykony, 3>(0),
+    texty<&RidNv::ucet_bezny_rok, 3>(16),
+    texty<&RidNv::ucet_pristi_rok, 3>(32),
+    logicka<&RidNv::strediska>(48),
+    texty<&RidNv::ucty, 3>(49),
+    texty<&RidNv::ukoncena_sklizen, 3>(145),
+};
+static_assert(souvisle(kNv, RidNv::kVelikost));
 
 io::BinRecord zaklad(const QByteArray &puvodni, int velikost)
 {
@@ -300,41 +296,12 @@ io::BinRecord RidDph::doZaznamu() const
 
 RidRez1 RidRez1::zeZaznamu(const io::BinRecord &r)
 {
-    RidRez1 x;
-    x.puvodni = r.bytes();
-    ctiTexty(r, R1::nazev_rezie, 20, x.nazev_rezie);
-    ctiTexty(r, R1::vykon_rezie, 3, x.vykon_rezie);
-    ctiTexty(r, R1::rozpustit_od, 3, x.rozpustit_od);
-    ctiTexty(r, R1::rozpustit_do, 3, x.rozpustit_do);
-    ctiTexty(r, R1::podle_strediska, 3, x.podle_strediska);
-    ctiTexty(r, R1::au_rezie, 3, x.au_rezie);
-    ctiTexty(r, R1::druh_zakladny, 1, x.druh_zakladny);
-    x.su_vnitropodnikovych_nakladu = r.shortString(R1::su_naklady, 3);
-    x.su_vnitropodnikovych_vynosu = r.shortString(R1::su_vynosy, 3);
-    ctiTexty(r, R1::spotreba, 3, x.spotreba_vlastnich_vyrobku);
-    ctiTexty(r, R1::ucty_zahrnout, 3, x.ucty_zahrnout);
-    ctiTexty(r, R1::ucty_nezahrnovat, 3, x.ucty_nezahrnovat);
-    ctiTexty(r, R1::vykony_nerozpoustet, 3, x.vykony_nerozpoustet);
-    return x;
+    return cti(r, kRez1);
 }
 
 io::BinRecord RidRez1::doZaznamu() const
 {
-    io::BinRecord r = zaklad(puvodni, kVelikost);
-    zapisTexty(r, R1::nazev_rezie, 20, nazev_rezie);
-    zapisTexty(r, R1::vykon_rezie, 3, vykon_rezie);
-    zapisTexty(r, R1::rozpustit_od, 3, rozpustit_od);
-    zapisTexty(r, R1::rozpustit_do, 3, rozpustit_do);
-    zapisTexty(r, R1::podle_strediska, 3, podle_strediska);
-    zapisTexty(r, R1::au_rezie, 3, au_rezie);
-    zapisTexty(r, R1::druh_zakladny, 1, druh_zakladny);
-    zapisText(r, R1::su_naklady, 3, su_vnitropodnikovych_nakladu);
-    zapisText(r, R1::su_vynosy, 3, su_vnitropodnikovych_vynosu);
-    zapisTexty(r, R1::spotreba, 3, spotreba_vlastnich_vyrobku);
-    zapisTexty(r, R1::ucty_zahrnout, 3, ucty_zahrnout);
-    zapisTexty(r, R1::ucty_nezahrnovat, 3, ucty_nezahrnovat);
-    zapisTexty(r, R1::vykony_nerozpoustet, 3, vykony_nerozpoustet);
-    return r;
+    return zapis(*this, kRez1);
 }
 
 // ---- Rid_NV.idx ----
@@ -355,27 +322,12 @@ RidNv RidNv::vychozi()
 
 RidNv RidNv::zeZaznamu(const io::BinRecord &r)
 {
-    RidNv n;
-    n.puvodni = r.bytes();
-    ctiTexty(r, NV::vykony, 3, n.vykony);
-    ctiTexty(r, NV::ucet_bezny_rok, 3, n.ucet_bezny_rok);
-    ctiTexty(r, NV::ucet_pristi_rok, 3, n.ucet_pristi_rok);
-    n.strediska = r.boolean(NV::strediska);
-    ctiTexty(r, NV::ucty, 3, n.ucty);
-    ctiTexty(r, NV::ukoncena_sklizen, 3, n.ukoncena_sklizen);
-    return n;
+    return cti(r, kNv);
 }
 
 io::BinRecord RidNv::doZaznamu() const
 {
-    io::BinRecord r = zaklad(puvodni, kVelikost);
-    zapisTexty(r, NV::vykony, 3, vykony);
-    zapisTexty(r, NV::ucet_bezny_rok, 3, ucet_bezny_rok);
-    zapisTexty(r, NV::ucet_pristi_rok, 3, ucet_pristi_rok);
-    r.setBoolean(NV::strediska, strediska);
-    zapisTexty(r, NV::ucty, 3, ucty);
-    zapisTexty(r, NV::ukoncena_sklizen, 3, ukoncena_sklizen);
-    return r;
+    return zapis(*this, kNv);
 }
 
 // ---- files ----

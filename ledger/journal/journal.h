@@ -1,7 +1,7 @@
 #pragma once
 // The journal Uctovano of the Ucet folder: every accounting entry of the company's year.
 // Every agenda that posts appends UcetniZaznam rows through this header.
-#include "platform/db/db.h"
+#include "platform/db/fields.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,7 +12,7 @@ namespace ledger {
 
 QString tabulkaUctovano(); // "Uctovano"
 
-// The 47 fields and 11 indexes; amount columns are doubles.
+// The fields and 11 indexes; amount columns are doubles.
 db::TableDef uctovanoDef();
 
 // Creates the empty journal; an existing one is left as it is. Returns true when it was created.
@@ -75,6 +75,10 @@ struct UcetniZaznam {
     // Puts every field but Pocitadlo into a cursor in Insert or Edit state.
     void doKurzoru(db::Cursor &c) const;
 };
+
+// The journal's fields, each with its member of UcetniZaznam: the table layout, the writes and
+// the reads all come from this one list.
+const db::Fields<UcetniZaznam> &uctovano();
 
 // Appends one row and returns its Pocitadlo. Callers wrap a batch in one db::Transaction.
 qint64 pripoj(db::Database &ucet, const UcetniZaznam &z);

@@ -1,10 +1,18 @@
 #include "ledger/journal/registers.h"
 
-#include "ledger/journal/tabledefs.h"
+#include "platform/db/definitions.h"
 
 namespace ledger {
 
-using namespace defs;
+using db::alpha;
+using db::amount;
+using db::autoinc;
+using db::date;
+using db::index;
+using db::index1;
+using db::integer;
+using db::logical;
+using db::smallint;
 
 namespace {
 
@@ -46,27 +54,27 @@ db::TableDef osnovaDef()
     std::vector<db::FieldDef> f{autoinc("Pocitadlo"), smallint("Su"), smallint("Au"), alpha("Nazev", 40),
                                 alpha("Aktivni", 3), alpha("Priznani", 3)};
     pridejStrediska(f);
-    return def("Osnova", std::move(f), {index1(), ci("By_Ucet", "Su;Au;Pocitadlo")});
+    return def("Osnova", std::move(f), {index1(), index("By_Ucet", "Su;Au;Pocitadlo")});
 }
 
 db::TableDef vykonyDef()
 {
     std::vector<db::FieldDef> f{autoinc("Pocitadlo"), smallint("Vykon"), alpha("Text", 30)};
     pridejStrediska(f);
-    return def("Vykony", std::move(f), {index1(), ci("By_Vykon", "Vykon;Pocitadlo")});
+    return def("Vykony", std::move(f), {index1(), index("By_Vykon", "Vykon;Pocitadlo")});
 }
 
 db::TableDef strediskaDef()
 {
     return def("Stredisk",
                {autoinc("Pocitadlo"), smallint("Stred"), smallint("Poc_osn"), smallint("Poc_vyk"), alpha("Text", 20)},
-               {index1(), ci("By_Stred", "Stred;Pocitadlo")});
+               {index1(), index("By_Stred", "Stred;Pocitadlo")});
 }
 
 db::TableDef textyDef()
 {
     return def("Texty", {autoinc("Pocitadlo"), alpha("Ucty", 22), alpha("Text", 30)},
-               {index1(), ci("By_Ucty", "Ucty;Pocitadlo")});
+               {index1(), index("By_Ucty", "Ucty;Pocitadlo")});
 }
 
 db::TableDef souvztaznostiDef()
@@ -75,7 +83,7 @@ db::TableDef souvztaznostiDef()
                {autoinc("Pocitadlo"), smallint("Podvojnost"), smallint("Su_MD"), smallint("Au_MD"), smallint("St_MD"),
                 smallint("Vykon_MD"), smallint("Su_D"), smallint("Au_D"), smallint("St_D"), smallint("Vykon_D"),
                 alpha("Text", 30), amount("Kcs"), alpha("Poznamka", 20)},
-               {index1(), ci("By_tr1", "Podvojnost;Pocitadlo")});
+               {index1(), index("By_tr1", "Podvojnost;Pocitadlo")});
 }
 
 db::TableDef adresyDef()
@@ -103,18 +111,18 @@ db::TableDef kalkulaceDef()
                 smallint("Vykon"), integer("Kalk_jed"), amount("Kcs_MD"), amount("Kcs_Dal"), alpha("Text", 30),
                 amount("Nj1"), amount("Nj2"), alpha("Puvod", 21)},
                {index1(),
-                ci("By_Tr1", "Vykon;Su;Au;St;Pocitadlo"),
-                ci("By_Tr2", "Vykon;St;Su;Au;Pocitadlo"),
-                ci("By_Tr3", "St;Vykon;Su;Au;Pocitadlo"),
-                ci("By_Tr4", "Vykon;Su;Au;Pocitadlo"),
-                ci("By_Tr5", "St;Su;Au;Pocitadlo"),
-                ci("By_Tr6", "Su;Au;Pocitadlo"),
-                ci("By_Tr12", "Vykon;St;Su;Pocitadlo"),
-                ci("By_Tr13", "St;Vykon;Su;Pocitadlo"),
-                ci("By_Tr14", "Vykon;Su;Pocitadlo"),
-                ci("By_Tr15", "St;Su;Pocitadlo"),
-                ci("By_Tr16", "Su;Pocitadlo"),
-                ci("By_Tr17", "Kalk_jed;Su;Au;Pocitadlo")});
+                index("By_Tr1", "Vykon;Su;Au;St;Pocitadlo"),
+                index("By_Tr2", "Vykon;St;Su;Au;Pocitadlo"),
+                index("By_Tr3", "St;Vykon;Su;Au;Pocitadlo"),
+                index("By_Tr4", "Vykon;Su;Au;Pocitadlo"),
+                index("By_Tr5", "St;Su;Au;Pocitadlo"),
+                index("By_Tr6", "Su;Au;Pocitadlo"),
+                index("By_Tr12", "Vykon;St;Su;Pocitadlo"),
+                index("By_Tr13", "St;Vykon;Su;Pocitadlo"),
+                index("By_Tr14", "Vykon;Su;Pocitadlo"),
+                index("By_Tr15", "St;Su;Pocitadlo"),
+                index("By_Tr16", "Su;Pocitadlo"),
+                index("By_Tr17", "Kalk_jed;Su;Au;Pocitadlo")});
 }
 
 std::unique_ptr<db::WorkTable> zaloz_kalkulace(db::Database &ucet)
@@ -132,23 +140,23 @@ db::TableDef saldoSaDef()
                 alpha("A2", 30), alpha("A3", 30), alpha("A4", 30), amount("Md"), amount("Dal"), alpha("Text", 30),
                 alpha("Ico", 15)},
                {index1(),
-                ci("By_Tr1", "PV;Dod_Odb;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr2", "Su;Au;Cfa;Dod_odb;FaPl;Pocitadlo"),
-                ci("By_Tr3", "Su;Au;Dod_Odb;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr4", "Dod_Odb;Su;Au;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr5", "Dod_odb;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr6", "Rok_zuctovani;Mesic_zuctovani;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr7", "PV;Rok_zuctovani;Mesic_zuctovani;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr8", "Kcs;Pocitadlo"),
-                ci("By_Tr9", "PV;Kcs;Pocitadlo"),
-                ci("By_Tr10", "PV;Datum_zuctovani;Pocitadlo"),
-                ci("By_Tr11", "PV;Rok_zuctovani;Mesic_zuctovani;Datum_zuctovani;Pocitadlo"),
-                ci("By_Tr12", "PV;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr13", "PV;SU;Au;Dod_Odb;Cfa;FaPl;Kcs;Pocitadlo"),
-                ci("By_Tr14", "Dod_Odb;PV;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr15", "PV;Cfa;Kcs;FaPl;Pocitadlo"),
-                ci("By_Tr16", "Su;Au;Dod_Odb;A1;Cfa;FaPl;Pocitadlo"),
-                ci("By_Tr17", "PV;SU;Au;Dod_Odb;Cfa;Kcs;Pocitadlo")});
+                index("By_Tr1", "PV;Dod_Odb;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr2", "Su;Au;Cfa;Dod_odb;FaPl;Pocitadlo"),
+                index("By_Tr3", "Su;Au;Dod_Odb;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr4", "Dod_Odb;Su;Au;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr5", "Dod_odb;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr6", "Rok_zuctovani;Mesic_zuctovani;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr7", "PV;Rok_zuctovani;Mesic_zuctovani;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr8", "Kcs;Pocitadlo"),
+                index("By_Tr9", "PV;Kcs;Pocitadlo"),
+                index("By_Tr10", "PV;Datum_zuctovani;Pocitadlo"),
+                index("By_Tr11", "PV;Rok_zuctovani;Mesic_zuctovani;Datum_zuctovani;Pocitadlo"),
+                index("By_Tr12", "PV;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr13", "PV;SU;Au;Dod_Odb;Cfa;FaPl;Kcs;Pocitadlo"),
+                index("By_Tr14", "Dod_Odb;PV;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr15", "PV;Cfa;Kcs;FaPl;Pocitadlo"),
+                index("By_Tr16", "Su;Au;Dod_Odb;A1;Cfa;FaPl;Pocitadlo"),
+                index("By_Tr17", "PV;SU;Au;Dod_Odb;Cfa;Kcs;Pocitadlo")});
 }
 
 std::unique_ptr<db::WorkTable> zaloz_saldo_Sa(db::Database &ucet)
@@ -159,7 +167,7 @@ std::unique_ptr<db::WorkTable> zaloz_saldo_Sa(db::Database &ucet)
 db::TableDef kalkJedDef()
 {
     return def("Kalk_jed", {autoinc("Pocitadlo"), integer("Cislo"), alpha("Text", 30)},
-               {index1(), ci("By_Cislo", "Cislo;Pocitadlo")});
+               {index1(), index("By_Cislo", "Cislo;Pocitadlo")});
 }
 
 bool zaloz_kalkulacni_jednotky(db::Database &ucet)
@@ -172,7 +180,7 @@ db::TableDef rezieDef()
     return def("Rezie",
                {autoinc("Pocitadlo"), smallint("Radek"), smallint("Index"), smallint("Mesic"), smallint("U1"),
                 smallint("U2"), smallint("U3"), smallint("U4"), amount("Kcs_MD"), amount("Kcs_Dal")},
-               {index1(), ci("By_Tisk", "Radek;Index;U3;U4;Pocitadlo")});
+               {index1(), index("By_Tisk", "Radek;Index;U3;U4;Pocitadlo")});
 }
 
 db::TableDef vykazyHDef()

@@ -1,6 +1,6 @@
 #include "ledger/journal/setup.h"
 
-#include "ledger/journal/tabledefs.h"
+#include "platform/db/definitions.h"
 #include "platform/io/paths.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 
 namespace ledger {
 
-using namespace defs;
+using db::alpha;
 
 QString tabulkaSetup()
 {

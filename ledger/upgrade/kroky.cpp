@@ -2,6 +2,7 @@
 
 #include "framework/tables/udrzba.h"
 #include "framework/upgrade/kroky.h"
+#include "platform/db/definitions.h"
 
 namespace ledger {
 
@@ -24,7 +25,8 @@ void ucet(Slozka &s)
             s.exec(QStringLiteral("UPDATE Uctovano SET DPH_DOKLAD = '' WHERE DPH_DOKLAD = '0'"));
         }
         if (!s.maPole(U, QStringLiteral("DATUM_PD"))) {
-            s.pridej(U, "DATUM_PD:D KH_SEKCE:A4 KH_PREDMET:S KH_REZIM:S KH_POMER:B KH_44ZDPH:B");
+            s.pridej(U, {db::date("DATUM_PD"), db::alpha("KH_SEKCE", 4), db::smallint("KH_PREDMET"),
+                         db::smallint("KH_REZIM"), db::logical("KH_POMER"), db::logical("KH_44ZDPH")});
             s.exec(QStringLiteral("UPDATE Uctovano SET KH_SEKCE = '', KH_PREDMET = 0, KH_REZIM = 0, KH_POMER = 0, "
                                   "KH_44ZDPH = 0"));
             if (s.maPole(U, QStringLiteral("DATUM_VYSTAVENI")))
@@ -35,13 +37,14 @@ void ucet(Slozka &s)
             for (const char *f : {"POCET_OPRAV", "PROTI_SU", "PROTI_AU", "PROTI_ST", "PROTI_VYKON"})
                 s.odeber(U, QLatin1String(f));
         }
-        s.pridej(U, "DIC:A15 BANKA:A25 DPH10_KOD:S DPH10_KCS:N DPH10_ZAKLAD:N");
+        s.pridej(U, {db::alpha("DIC", 15), db::alpha("BANKA", 25), db::smallint("DPH10_KOD"), db::amount("DPH10_KCS"),
+                     db::amount("DPH10_ZAKLAD")});
     }
 
     const QString V = QStringLiteral("Vykazyh");
     if (s.ma(V)) {
         if (!s.maPole(V, QStringLiteral("TYP"))) {
-            s.pridej(V, "TYP:A1");
+            s.pridej(V, db::alpha("TYP", 1));
             s.exec(QStringLiteral(
                 "UPDATE Vykazyh SET TYP = 'S' WHERE "
                 "(SEKCE = 'A' AND RADEK IN (1,3,4,6,11,14,15,20,24,27,34,37,38,41,46,47,52,57,61,68,71,74)) OR "
@@ -56,9 +59,9 @@ void ucet(Slozka &s)
             s.exec(QStringLiteral("UPDATE Vykazyh SET UCTYK = '' WHERE TYP = 'R'"));
         }
         if (!s.maPole(V, QStringLiteral("ZKRACENY"))) {
-            s.pridej(V, "ZKRACENY:B");
+            s.pridej(V, db::logical("ZKRACENY"));
             s.exec(QStringLiteral("UPDATE Vykazyh SET ZKRACENY = 0 WHERE ZKRACENY IS NULL"));
-            s.pridej(V, "KOR:N KOR_MIN:N");
+            s.pridej(V, {db::amount("KOR"), db::amount("KOR_MIN")});
         }
         const QVariantMap nazvy{{QStringLiteral("b"), QStringLiteral("Stálá aktiva")},
                                 {QStringLiteral("a1"), QStringLiteral("Nerozdělený zisk nebo neuhrazená ztráta minulých let (+/-)")},

@@ -1,6 +1,6 @@
 #include "payroll/tables/aktualizace.h"
 
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/upgrade/kroky.h"
 #include "framework/base/kalendar.h"
 #include "framework/base/rodnecislo.h"
@@ -19,9 +19,14 @@ using framework::upgrade::textovePole;
 
 const QString kMzdy = QStringLiteral("Mzdy");
 
-const char *const kStatistika =
-    "AA0750:A20 AA0085:A20 AA0568:A20 AA1598:A20 AA1597:A20 AA1596:A20 AA1595:A20 AA1587:A20 AA1586:A20 "
-    "AA0745:A20 AA1591:A20 AA1592:A20 AA1593:A20 AA1594:A20 AA0749:A20 AA0603:A20 AA0744:A20";
+// The statistics columns of the employee card and of its ISPV table.
+std::vector<db::FieldDef> statistika()
+{
+    std::vector<db::FieldDef> f;
+    for (const char *n : {"AA0750", "AA0085", "AA0568", "AA1598", "AA1597", "AA1596", "AA1595", "AA1587", "AA1586", "AA0745", "AA1591", "AA1592", "AA1593", "AA1594", "AA0749", "AA0603", "AA0744"})
+        f.push_back(db::alpha(n, 20));
+    return f;
+}
 
 void epodani(Slozka &s)
 {
@@ -37,7 +42,7 @@ void epodani(Slozka &s)
         s.prevedSloupec(E, textovePole(QStringLiteral("DRUH_PODANI"), 10),
                         QStringLiteral("CASE WHEN %1 = 1 THEN 'ONZ' WHEN %1 = 2 THEN 'ELDP' ELSE ") + ciselnyText(QStringLiteral("%1"))
                             + QStringLiteral(" END"));
-    s.pridej(E, "Platnost_ke_dni:D");
+    s.pridej(E, db::date("Platnost_ke_dni"));
 }
 
 void osKarty(Slozka &s)
@@ -46,42 +51,45 @@ void osKarty(Slozka &s)
     if (!s.ma(K))
         return;
     if (!s.maPole(K, QStringLiteral("klice"))) {
-        s.pridej(K, "klice:A100");
+        s.pridej(K, db::alpha("klice", 100));
         s.exec(QStringLiteral("UPDATE os_karty SET klice = ''"));
     }
     if (!s.maPole(K, QStringLiteral("znacka"))) {
-        s.pridej(K, "ZNACKA:B");
+        s.pridej(K, db::logical("ZNACKA"));
         s.exec(QStringLiteral("UPDATE os_karty SET ZNACKA = 0"));
     }
     if (!s.maPole(K, QStringLiteral("typ_slevy_soc"))) {
-        s.pridej(K, "TYP_SLEVY_SOC:A1");
+        s.pridej(K, db::alpha("TYP_SLEVY_SOC", 1));
         s.exec(QStringLiteral("UPDATE os_karty SET TYP_SLEVY_SOC = ''"));
     }
-    s.pridej(K, "DOVOLENA_NEVYCERPANO_HOD:N");
+    s.pridej(K, db::amount("DOVOLENA_NEVYCERPANO_HOD"));
     if (!s.maPole(K, QStringLiteral("prohlaseni_mesice"))) {
-        s.pridej(K, "PROHLASENI_MESICE:A26");
+        s.pridej(K, db::alpha("PROHLASENI_MESICE", 26));
         if (s.maPole(K, QStringLiteral("PODEPSAL_PROHLASENI")))
             s.exec(QStringLiteral("UPDATE os_karty SET PROHLASENI_MESICE = '1-12' WHERE PODEPSAL_PROHLASENI = 1"));
     }
     if (!s.maPole(K, QStringLiteral("nerezident"))) {
-        s.pridej(K, "NEREZIDENT:B");
+        s.pridej(K, db::logical("NEREZIDENT"));
         s.exec(QStringLiteral("UPDATE os_karty SET NEREZIDENT = 0"));
     }
-    s.pridej(K, "Benefit1:N Benefit2:N Benefit3:N Benefit4:N Benefit5:N Benefit6:N Benefit7:N Benefit8:N Benefit9:N "
-                "Benefit10:N Benefit11:N Benefit12:N Benefit13:N podepsal_prohlaseni:B Odp_manzelka:L Prum_dov_den:N "
-                "Prum_dov_hod:N PdovD1akt:N PdovD2akt:N PdovD3akt:N PdovD4akt:N PdovH1akt:N PdovH2akt:N PdovH3akt:N "
-                "PdovH4akt:N");
+    s.pridej(K, {db::amount("Benefit1"), db::amount("Benefit2"), db::amount("Benefit3"), db::amount("Benefit4"),
+                 db::amount("Benefit5"), db::amount("Benefit6"), db::amount("Benefit7"), db::amount("Benefit8"),
+                 db::amount("Benefit9"), db::amount("Benefit10"), db::amount("Benefit11"), db::amount("Benefit12"),
+                 db::amount("Benefit13"), db::logical("podepsal_prohlaseni"), db::integer("Odp_manzelka"),
+                 db::amount("Prum_dov_den"), db::amount("Prum_dov_hod"), db::amount("PdovD1akt"),
+                 db::amount("PdovD2akt"), db::amount("PdovD3akt"), db::amount("PdovD4akt"), db::amount("PdovH1akt"),
+                 db::amount("PdovH2akt"), db::amount("PdovH3akt"), db::amount("PdovH4akt")});
     if (!s.maPole(K, QStringLiteral("pdovd4min"))) {
-        s.pridej(K, "PdovD4min:N");
+        s.pridej(K, db::amount("PdovD4min"));
         s.exec(QStringLiteral("UPDATE os_karty SET PdovD4min = Prum_dov_den"));
     }
     if (!s.maPole(K, QStringLiteral("pdovh4min"))) {
-        s.pridej(K, "PdovH4min:N");
+        s.pridej(K, db::amount("PdovH4min"));
         s.exec(QStringLiteral("UPDATE os_karty SET PdovH4min = Prum_dov_hod"));
     }
-    s.pridej(K, "Id_rpd:L Id_rpd_min:L Vzdy_superhruba:B");
+    s.pridej(K, {db::integer("Id_rpd"), db::integer("Id_rpd_min"), db::logical("Vzdy_superhruba")});
     if (!s.maPole(K, QStringLiteral("cssz_druh_cinnosti"))) {
-        s.pridej(K, "Cssz_druh_cinnosti:A1");
+        s.pridej(K, db::alpha("Cssz_druh_cinnosti", 1));
         if (s.maPole(K, QStringLiteral("CSSZ106")))
             s.exec(QStringLiteral(
                 "UPDATE os_karty SET Cssz_druh_cinnosti = CASE CSSZ106 WHEN '0' THEN '1' WHEN '1' THEN '2' "
@@ -90,20 +98,21 @@ void osKarty(Slozka &s)
                 "WHEN 'H' THEN 'G' WHEN 'I' THEN 'H' WHEN 'J' THEN 'I' WHEN 'K' THEN 'J' WHEN '4' THEN 'K' "
                 "WHEN '9' THEN 'L' WHEN '7' THEN 'R' WHEN '8' THEN 'O' ELSE '' END"));
     }
-    s.pridej(K, "Zam_maleho_rozsahu:B Cnp_specifikace:A1 Cssz_inso:A100 Cssz_insp:A100");
+    s.pridej(K, {db::logical("Zam_maleho_rozsahu"), db::alpha("Cnp_specifikace", 1), db::alpha("Cssz_inso", 100),
+                 db::alpha("Cssz_insp", 100)});
     if (s.ma(QStringLiteral("Zdr_poj")))
-        s.pridej(QStringLiteral("Zdr_poj"), "Kod_zp:A3");
+        s.pridej(QStringLiteral("Zdr_poj"), db::alpha("Kod_zp", 3));
     if (!s.maPole(K, QStringLiteral("rocni_zuctovani"))) {
-        s.pridej(K, "Rocni_zuctovani:B");
+        s.pridej(K, db::logical("Rocni_zuctovani"));
         s.exec(QStringLiteral("UPDATE os_karty SET Rocni_zuctovani = Podepsal_prohlaseni"));
     }
-    s.pridej(K, "KratitPlat:B");
+    s.pridej(K, db::logical("KratitPlat"));
     s.odeber(K, QStringLiteral("druhy_pilir"));
-    s.pridej(K, kStatistika);
+    s.pridej(K, statistika());
 
     const QString t = QStringLiteral("os_karty");
     if (!s.maPole(K, QStringLiteral("pomer_od"))) {
-        s.pridej(K, "pomer_od:D pomer_do:D");
+        s.pridej(K, {db::date("pomer_od"), db::date("pomer_do")});
         if (s.maPole(K, QStringLiteral("zam_od")) && s.maPole(K, QStringLiteral("zam_do")))
             poRadcich(s, t, {QStringLiteral("zam_od"), QStringLiteral("zam_do")}, [&](const QVariant &id, const db::Record &r) {
                 s.db().exec(QStringLiteral("UPDATE os_karty SET pomer_od = :od, pomer_do = :do WHERE rowid = :id"),
@@ -113,7 +122,7 @@ void osKarty(Slozka &s)
             });
     }
     if (!s.maPole(K, QStringLiteral("text_ml"))) {
-        s.pridej(K, "text_ml:X");
+        s.pridej(K, db::blob("text_ml"));
         QStringList radky;
         for (int i = 1; i <= 12; ++i)
             radky << QStringLiteral("text_ml_%1").arg(i);
@@ -130,7 +139,7 @@ void osKarty(Slozka &s)
             });
     }
     if (!s.maPole(K, QStringLiteral("narozen"))) {
-        s.pridej(K, "narozen:D");
+        s.pridej(K, db::date("narozen"));
         if (s.maPole(K, QStringLiteral("dat_nar_text")))
             poRadcich(s, t, {QStringLiteral("dat_nar_text")}, [&](const QVariant &id, const db::Record &r) {
                 s.db().exec(QStringLiteral("UPDATE os_karty SET narozen = :d WHERE rowid = :id"),
@@ -139,7 +148,7 @@ void osKarty(Slozka &s)
             });
     }
     if (!s.maPole(K, QStringLiteral("rc"))) {
-        s.pridej(K, "rc:A20");
+        s.pridej(K, db::alpha("rc", 20));
         if (s.maPole(K, QStringLiteral("rodne_cislo")))
             s.exec(QStringLiteral("UPDATE os_karty SET rc = REPLACE(rodne_cislo, '-', '')"));
     }
@@ -152,21 +161,21 @@ void deti(Slozka &s)
         return;
     // Each derived column comes from the one before it: rc, then the birth date, then the order.
     if (!s.maPole(D, QStringLiteral("rc"))) {
-        s.pridej(D, "rc:A20");
+        s.pridej(D, db::alpha("rc", 20));
         if (s.maPole(D, QStringLiteral("rodne_cislo")))
             s.exec(QStringLiteral("UPDATE deti SET rc = REPLACE(rodne_cislo, '-', '')"));
-        s.pridejIndex(D, framework::index(QStringLiteral("By_tr1"),
+        s.pridejIndex(D, db::index(QStringLiteral("By_tr1"),
                                           {QStringLiteral("Cislo_pracovnika"), QStringLiteral("rc"), QStringLiteral("Pocitadlo")}));
     }
     if (!s.maPole(D, QStringLiteral("datum_narozeni"))) {
-        s.pridej(D, "Datum_narozeni:D");
+        s.pridej(D, db::date("Datum_narozeni"));
         poRadcich(s, D, {QStringLiteral("rc")}, [&](const QVariant &id, const db::Record &r) {
             s.db().exec(QStringLiteral("UPDATE deti SET Datum_narozeni = :d WHERE rowid = :id"),
                         {{QStringLiteral("d"), framework::datum_z_rc(r.value(1).toString())}, {QStringLiteral("id"), id}});
         });
     }
     if (!s.maPole(D, QStringLiteral("poradi"))) {
-        s.pridej(D, "Poradi:S");
+        s.pridej(D, db::smallint("Poradi"));
         s.krok(QStringLiteral("Číslování dětí"), [&] {
             const auto rows = s.db().select(
                 QStringLiteral("SELECT rowid, Cislo_pracovnika FROM deti ORDER BY Cislo_pracovnika, Datum_narozeni, rowid"));
@@ -187,7 +196,7 @@ void nahrady(Slozka &s, int rok)
     const QString N = QStringLiteral("nahrady");
     if (!s.ma(N) || s.maPole(N, QStringLiteral("vyloucene_dny")))
         return;
-    s.pridej(N, "Vyloucene_dny:S");
+    s.pridej(N, db::smallint("Vyloucene_dny"));
     poRadcich(s, N, {QStringLiteral("Mesic"), QStringLiteral("Trvani_od"), QStringLiteral("Trvani_do")},
               [&](const QVariant &id, const db::Record &r) {
                   const int dny = framework::dni_intervalu_v_mesici(r.value(1).toInt(), rok, r.value(2).toDate(), r.value(3).toDate());
@@ -203,7 +212,7 @@ void mzdy(Slozka &s, int rok)
     deti(s);
     nahrady(s, rok);
     if (s.ma(QStringLiteral("isp")))
-        s.pridej(QStringLiteral("isp"), kStatistika);
+        s.pridej(QStringLiteral("isp"), statistika());
 }
 
 void krok0(Slozka &s, const Firma &firma)
@@ -212,8 +221,10 @@ void krok0(Slozka &s, const Firma &firma)
     s.vytvor(karty());
     // regzec as it was before the second step changed it
     db::TableDef regzec{QStringLiteral("regzec"),
-                        framework::pole("pocitadlo:I guid:A38 akce:L platno:D vyplneno:D oznaceno:B"),
-                        {framework::primarniIndex({QStringLiteral("pocitadlo")})}};
+                        std::vector<db::FieldDef>({db::autoinc("pocitadlo"), db::alpha("guid", 38),
+                                                   db::integer("akce"), db::date("platno"), db::date("vyplneno"),
+                                                   db::logical("oznaceno")}),
+                        {db::primaryIndex({QStringLiteral("pocitadlo")})}};
     s.vytvor(regzec);
     s.vytvor(pod_zam());
     s.vytvor(zam_atr());
@@ -239,7 +250,7 @@ void krok1(Slozka &s, const Firma &)
     if (s.ma(R)) {
         s.odeber(R, QStringLiteral("guid"));
         s.odeber(R, QStringLiteral("vyplneno"));
-        s.pridej(R, "SouborXml:X vygenerovano:TS");
+        s.pridej(R, {db::blob("SouborXml"), db::timestamp("vygenerovano")});
     }
 }
 

@@ -1,27 +1,26 @@
 #include "payroll/tables/tabulky.h"
 
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 
 #include <QStringList>
 
 namespace payroll::tabulky {
 
+using namespace db;
+
 namespace {
 
-db::IndexDef primarni(const QStringList &fields) { return framework::primarniIndex(fields); }
-db::IndexDef index(const QString &name, const QStringList &fields) { return framework::index(name, fields); }
-
-db::TableDef tabulka(const char *name, const char *fields, std::vector<db::IndexDef> indexes)
+TableDef tabulka(const char *name, std::vector<FieldDef> fields, std::vector<IndexDef> indexes)
 {
-    return db::TableDef{QString::fromLatin1(name), framework::pole(fields), std::move(indexes)};
+    return TableDef{QString::fromLatin1(name), std::move(fields), std::move(indexes)};
 }
 
 // Report rows are keyed by ID and found by their report and relation.
 std::vector<db::IndexDef> podleId()
 {
-    std::vector<db::IndexDef> out{primarni({QStringLiteral("ID")}),
-                                  index(QStringLiteral("By_IDPodani"), {QStringLiteral("IDPodani")}),
-                                  index(QStringLiteral("By_IDPomery"), {QStringLiteral("IDPomery")})};
+    std::vector<db::IndexDef> out{primaryIndex({QStringLiteral("ID")}),
+                                  index("By_IDPodani", "IDPodani"),
+                                  index("By_IDPomery", "IDPomery")};
     return out;
 }
 
@@ -29,102 +28,127 @@ std::vector<db::IndexDef> podleId()
 
 db::TableDef karty()
 {
-    return tabulka("karty", "cislo:L id:A10 hodnota:A255", {primarni({QStringLiteral("cislo"), QStringLiteral("id")})});
+    return tabulka("karty", {integer("cislo"), alpha("id", 10), alpha("hodnota", 255)},
+                   {primaryIndex({QStringLiteral("cislo"), QStringLiteral("id")})});
 }
 
 db::TableDef regzec()
 {
-    return tabulka("regzec", "pocitadlo:I akce:L platno:D oznaceno:B SouborXml:X vygenerovano:TS",
-                   {primarni({QStringLiteral("pocitadlo")})});
+    return tabulka("regzec",
+                   {autoinc("pocitadlo"), integer("akce"), date("platno"), logical("oznaceno"), blob("SouborXml"),
+                    timestamp("vygenerovano")},
+                   {primaryIndex({QStringLiteral("pocitadlo")})});
 }
 
 db::TableDef pod_zam()
 {
-    return tabulka("pod_zam", "pocitadlo:I podani:L cislo:L",
-                   {primarni({QStringLiteral("pocitadlo")}),
-                    index(QStringLiteral("ixPodaniPodani"), {QStringLiteral("podani")}),
-                    index(QStringLiteral("ixPodaniPodaniCislo"), {QStringLiteral("podani"), QStringLiteral("cislo")})});
+    return tabulka("pod_zam",
+                   {autoinc("pocitadlo"), integer("podani"), integer("cislo")},
+                   {primaryIndex({QStringLiteral("pocitadlo")}),
+                    index("ixPodaniPodani", "podani"),
+                    index("ixPodaniPodaniCislo", "podani;cislo")});
 }
 
 db::TableDef zam_atr()
 {
-    return tabulka("zam_atr", "pocitadlo:I master:L cislo:L id:A10 hodnota:A200 popis:A100",
-                   {primarni({QStringLiteral("pocitadlo")}),
-                    index(QStringLiteral("ixZamatr0"), {QStringLiteral("master")}),
-                    index(QStringLiteral("ixZamatr1"), {QStringLiteral("cislo"), QStringLiteral("id")})});
+    return tabulka("zam_atr",
+                   {autoinc("pocitadlo"), integer("master"), integer("cislo"), alpha("id", 10), alpha("hodnota", 200),
+                    alpha("popis", 100)},
+                   {primaryIndex({QStringLiteral("pocitadlo")}),
+                    index("ixZamatr0", "master"),
+                    index("ixZamatr1", "cislo;id")});
 }
 
 db::TableDef podani()
 {
     return tabulka("Podani",
-                   "ID:A38 IDPodani:A38 A001:A38 A005:TS A007:A1 A010:S A011:L A015:L A488:L "
-                   "A023:L A024:L A025:L A026:L A483:L A484:L A027:L A028:L A029:L "
-                   "A030:L A031:L A032:L A485:L A486:L A487:L A033:L A034:L A035:L A036:L A037:L "
-                   "A214:A1 A220:A3 A221:A10 A408:A3 A409:D A410:D StavPodani:B "
-                   "A543:L A544:L A545:L",
-                   {primarni({QStringLiteral("ID")}), index(QStringLiteral("By_IDPodani"), {QStringLiteral("IDPodani")})});
+                   {alpha("ID", 38), alpha("IDPodani", 38), alpha("A001", 38), timestamp("A005"), alpha("A007", 1),
+                    smallint("A010"), integer("A011"), integer("A015"), integer("A488"), integer("A023"),
+                    integer("A024"), integer("A025"), integer("A026"), integer("A483"), integer("A484"),
+                    integer("A027"), integer("A028"), integer("A029"), integer("A030"), integer("A031"),
+                    integer("A032"), integer("A485"), integer("A486"), integer("A487"), integer("A033"),
+                    integer("A034"), integer("A035"), integer("A036"), integer("A037"), alpha("A214", 1),
+                    alpha("A220", 3), alpha("A221", 10), alpha("A408", 3), date("A409"), date("A410"),
+                    logical("StavPodani"), integer("A543"), integer("A544"), integer("A545")},
+                   {primaryIndex({QStringLiteral("ID")}), index("By_IDPodani", "IDPodani")});
 }
 
 db::TableDef pomery()
 {
     return tabulka("Pomery",
-                   "ID:A38 IDPodani:A38 RelCislo:L A012:A38 A016:A1 A038:N A039:N A452:N "
-                   "A051:A10 A053:A100 A054:A100 A056:D A228:A22 A239:A2 A223:D A224:D "
-                   "A229:A255 A230:A6 A231:A2 A548:A1 A495:B A247:B A232:B A233:A3 A251:B "
-                   "A261:N A259:N A260:N A275:N A276:N A278:N A277:N A279:N A280:N A471:N A472:N "
-                   "A265:L A268:N A269:N A274:A3 A273:N A270:L A271:L A272:D "
-                   "A328:L A329:L A330:L A331:L A332:L A333:L A334:L A335:L A336:L A343:L A535:L "
-                   "A345:N A337:L A338:L A339:L A340:L A341:L A342:L A354:D A355:D "
-                   "A476:L A477:L A478:L A479:L A480:L A481:L A370:L A372:B A374:A1 A373:N "
-                   "A491:L A547:L A490:B A546:B",
-                   {primarni({QStringLiteral("ID")}), index(QStringLiteral("By_IDPodani"), {QStringLiteral("IDPodani")}),
-                    index(QStringLiteral("By_RelCislo"), {QStringLiteral("IDPodani"), QStringLiteral("RelCislo")})});
+                   {alpha("ID", 38), alpha("IDPodani", 38), integer("RelCislo"), alpha("A012", 38), alpha("A016", 1),
+                    amount("A038"), amount("A039"), amount("A452"), alpha("A051", 10), alpha("A053", 100),
+                    alpha("A054", 100), date("A056"), alpha("A228", 22), alpha("A239", 2), date("A223"), date("A224"),
+                    alpha("A229", 255), alpha("A230", 6), alpha("A231", 2), alpha("A548", 1), logical("A495"),
+                    logical("A247"), logical("A232"), alpha("A233", 3), logical("A251"), amount("A261"),
+                    amount("A259"), amount("A260"), amount("A275"), amount("A276"), amount("A278"), amount("A277"),
+                    amount("A279"), amount("A280"), amount("A471"), amount("A472"), integer("A265"), amount("A268"),
+                    amount("A269"), alpha("A274", 3), amount("A273"), integer("A270"), integer("A271"), date("A272"),
+                    integer("A328"), integer("A329"), integer("A330"), integer("A331"), integer("A332"),
+                    integer("A333"), integer("A334"), integer("A335"), integer("A336"), integer("A343"),
+                    integer("A535"), amount("A345"), integer("A337"), integer("A338"), integer("A339"),
+                    integer("A340"), integer("A341"), integer("A342"), date("A354"), date("A355"), integer("A476"),
+                    integer("A477"), integer("A478"), integer("A479"), integer("A480"), integer("A481"),
+                    integer("A370"), logical("A372"), alpha("A374", 1), amount("A373"), integer("A491"),
+                    integer("A547"), logical("A490"), logical("A546")},
+                   {primaryIndex({QStringLiteral("ID")}), index("By_IDPodani", "IDPodani"),
+                    index("By_RelCislo", "IDPodani;RelCislo")});
 }
 
 db::TableDef souhrny()
 {
     return tabulka("Souhrny",
-                   "ID:A38 IDPomery:A38 IDPodani:A38 A286:L A416:L A289:L A417:L A292:L A293:L "
-                   "A294:L A295:L A296:L A418:L A482:L A371:L A344:L A116:B A347:D A348:B A349:B "
-                   "A350:L A351:L A352:L A353:L A297:L A298:L A299:L A300:L A301:L A302:L A303:L "
-                   "A304:L A305:L A306:L A419:B A307:L A308:L A309:L A310:L A453:B",
+                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), integer("A286"), integer("A416"),
+                    integer("A289"), integer("A417"), integer("A292"), integer("A293"), integer("A294"),
+                    integer("A295"), integer("A296"), integer("A418"), integer("A482"), integer("A371"),
+                    integer("A344"), logical("A116"), date("A347"), logical("A348"), logical("A349"), integer("A350"),
+                    integer("A351"), integer("A352"), integer("A353"), integer("A297"), integer("A298"),
+                    integer("A299"), integer("A300"), integer("A301"), integer("A302"), integer("A303"),
+                    integer("A304"), integer("A305"), integer("A306"), logical("A419"), integer("A307"),
+                    integer("A308"), integer("A309"), integer("A310"), logical("A453")},
                    podleId());
 }
 
 db::TableDef pdeti()
 {
     return tabulka("PDeti",
-                   "ID:A38 IDPomery:A38 IDPodani:A38 A435:A50 A436:A50 A437:D A438:A20 A439:B A440:A1",
+                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), alpha("A435", 50),
+                    alpha("A436", 50), date("A437"), alpha("A438", 20), logical("A439"), alpha("A440", 1)},
                    podleId());
 }
 
 db::TableDef peldp()
 {
     return tabulka("PEldp",
-                   "ID:A38 IDPomery:A38 IDPodani:A38 A240:A3 A241:D A242:D A356:L A245:L "
-                   "A357:L A358:L A359:L A360:L A362:L A536:L A366:L A473:L A474:L A475:L "
-                   "A375:L A462:L A463:L A464:L A465:L A466:L A468:L A469:L",
+                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), alpha("A240", 3), date("A241"),
+                    date("A242"), integer("A356"), integer("A245"), integer("A357"), integer("A358"), integer("A359"),
+                    integer("A360"), integer("A362"), integer("A536"), integer("A366"), integer("A473"),
+                    integer("A474"), integer("A475"), integer("A375"), integer("A462"), integer("A463"),
+                    integer("A464"), integer("A465"), integer("A466"), integer("A468"), integer("A469")},
                    podleId());
 }
 
 db::TableDef atributy2()
 {
-    return tabulka("Atributy2", "ID:A38 Atribut:A10 Sloupce:A255 Modul:S",
-                   {primarni({QStringLiteral("ID")}), index(QStringLiteral("By_Atribut"), {QStringLiteral("Atribut")})});
+    return tabulka("Atributy2",
+                   {alpha("ID", 38), alpha("Atribut", 10), alpha("Sloupce", 255), smallint("Modul")},
+                   {primaryIndex({QStringLiteral("ID")}), index("By_Atribut", "Atribut")});
 }
 
 db::TableDef vyzivuje()
 {
     return tabulka("Vyzivuje",
-                   "ID:A38 CisloPracovnika:L Jmeno:A50 Prijmeni:A50 DatumNarozeni:D RodneCislo:A20 MesiceVyzivovani:A50",
-                   {primarni({QStringLiteral("ID")}),
-                    index(QStringLiteral("By_CisloPracovnika"), {QStringLiteral("CisloPracovnika"), QStringLiteral("Prijmeni")})});
+                   {alpha("ID", 38), integer("CisloPracovnika"), alpha("Jmeno", 50), alpha("Prijmeni", 50),
+                    date("DatumNarozeni"), alpha("RodneCislo", 20), alpha("MesiceVyzivovani", 50)},
+                   {primaryIndex({QStringLiteral("ID")}),
+                    index("By_CisloPracovnika", "CisloPracovnika;Prijmeni")});
 }
 
 db::TableDef pvyzivuje()
 {
     return tabulka("PVyzivuje",
-                   "ID:A38 IDPomery:A38 IDPodani:A38 A441:A50 A442:A50 A443:D A444:A20 A445:A50",
+                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), alpha("A441", 50),
+                    alpha("A442", 50), date("A443"), alpha("A444", 20), alpha("A445", 50)},
                    podleId());
 }
 

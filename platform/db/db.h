@@ -114,6 +114,8 @@ public:
     Record record() const;
     int columnCount() const;
     QString columnName(int column) const;
+    int column(const QString &name) const;    // position of a result column by name (ignoring case), -1 when missing
+    int parameter(const QString &name) const; // position of a named parameter (":" optional), 0 when missing
     const FieldDef *columnField(int column) const; // the table field a column reads, or nullptr
     qint64 lastInsertId() const;
     int changes() const;
@@ -247,7 +249,7 @@ public:
     // True when the folder holds a tables.sqlite (without creating it).
     static bool existsIn(const QString &folder);
 
-    // Table names as the Parts give them: case and a ".db" extension are ignored.
+    // Table names as the old files were named: case and a ".db" extension are ignored.
     static QString tableName(const QString &name);
 
     bool tableExists(const QString &name) const;

@@ -183,12 +183,11 @@ QString Query::text(int column) const
     return QString::fromUtf8(p, sqlite3_column_bytes(d->s->handle, column));
 }
 
-QVariant Query::value(const QString &column) const
+QVariant Query::value(const QString &name) const
 {
-    for (int i = 0; i < int(d->s->columns.size()); ++i)
-        if (columnName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return value(i);
-    throw Error(QStringLiteral("Pole %1 v dotazu není.").arg(column), d->s->sql);
+    if (const int i = column(name); i >= 0)
+        return value(i);
+    throw Error(QStringLiteral("Pole %1 v dotazu není.").arg(name), d->s->sql);
 }
 
 Record Query::record() const
@@ -213,6 +212,19 @@ int Query::columnCount() const
 QString Query::columnName(int column) const
 {
     return QString::fromUtf8(sqlite3_column_name(d->s->handle, column));
+}
+
+int Query::column(const QString &name) const
+{
+    for (int i = 0; i < int(d->s->columns.size()); ++i)
+        if (columnName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Query::parameter(const QString &name) const
+{
+    return d->parameterIndex(name);
 }
 
 const FieldDef *Query::columnField(int column) const

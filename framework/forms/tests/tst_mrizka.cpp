@@ -1,5 +1,5 @@
-#include "framework/tables/definice.h"
 #include "framework/forms/mrizka.h"
+#include "platform/db/definitions.h"
 #include "framework/testing/boxes.h"
 #include "platform/db/db.h"
 #include "platform/ui/datagrid.h"
@@ -16,8 +16,8 @@ class Grid : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        database.createTable({QStringLiteral("Texty"), framework::pole("Pocitadlo:I Text:A40"),
-                              {framework::primarniIndex({QStringLiteral("Pocitadlo")})}});
+        database.createTable({QStringLiteral("Texty"), {db::autoinc("Pocitadlo"), db::alpha("Text", 40)},
+                              {db::index1()}});
         for (const char *t : {"jedna", "dva", "tři"})
             database.exec(QStringLiteral("INSERT INTO Texty (Text) VALUES (:t)"), {{QStringLiteral("t"), QString::fromUtf8(t)}});
         model.setQuery(database, QStringLiteral("SELECT Pocitadlo, Text FROM Texty ORDER BY Pocitadlo"));

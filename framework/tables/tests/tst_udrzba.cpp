@@ -1,5 +1,5 @@
 #include "framework/base/globals.h"
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/tables/udrzba.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
@@ -58,7 +58,8 @@ protected:
     db::Database adresy()
     {
         db::Database d(tree.agenda(QStringLiteral("Ucet")));
-        d.createTable({QStringLiteral("Adresy"), framework::pole("Pocitadlo:I Nazev:A40 Ico:L"), {}});
+        d.createTable(
+            {QStringLiteral("Adresy"), {db::autoinc("Pocitadlo"), db::alpha("Nazev", 40), db::integer("Ico")}, {}});
         for (const auto &[nazev, ico] : std::vector<std::pair<QString, int>>{
                  {QStringLiteral("O'Brien s.r.o."), 7}, {QStringLiteral("OBrien"), 12}, {QStringLiteral("Brien"), 3}})
             d.exec(QStringLiteral("INSERT INTO Adresy (Nazev, Ico) VALUES (:n, :i)"),

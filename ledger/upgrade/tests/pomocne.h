@@ -3,7 +3,7 @@
 // real steps of every folder registered.
 #include "assets/tables/aktualizace.h"
 #include "framework/base/globals.h"
-#include "framework/tables/definice.h"
+#include "platform/db/definitions.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "framework/upgrade/kroky.h"
@@ -17,11 +17,11 @@
 
 namespace zt_upgrade {
 
-inline void tabulka(const QString &folder, const QString &name, const char *fields,
+inline void tabulka(const QString &folder, const QString &name, const std::vector<db::FieldDef> &fields,
                     const std::vector<QVariantMap> &rows = {})
 {
     db::Database d(folder);
-    d.createTable({name, framework::pole(fields), {framework::primarniIndex({QStringLiteral("Pocitadlo")})}});
+    d.createTable({name, fields, {db::primaryIndex({QStringLiteral("Pocitadlo")})}});
     for (const QVariantMap &row : rows) {
         QStringList cols, binds;
         for (auto it = row.begin(); it != row.end(); ++it) {

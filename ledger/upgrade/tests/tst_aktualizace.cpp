@@ -37,7 +37,7 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
 {
     ASSERT_FALSE(QFile::exists(dataIni()));
     // The calling program has just created its own tables.
-    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:A60");
+    tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"), db::alpha("DPH_DOKLAD", 60)});
     // The caller's wait window: shown for the backup and the steps, hidden again each time.
     QStringList cekani;
     int skryto = 0;
@@ -66,7 +66,8 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
 TEST_F(Aktualizace, NewerDataEndTheProgramUntouched)
 {
     nastavVerzi(7);
-    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:N", {{{QStringLiteral("DPH_DOKLAD"), 0}}});
+    tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"),
+                                                 db::amount("DPH_DOKLAD")}, {{{QStringLiteral("DPH_DOKLAD"), 0}}});
     const QByteArray ini = zt::readFile(dataIni());
 
     const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
@@ -86,7 +87,8 @@ TEST_F(Aktualizace, AStepWithoutRegisteredSharesIsRefused)
     // Only the ledger registered: its step runs, the payroll-only step after it is not skipped as done.
     framework::upgrade::zrusRegistrace();
     ledger::registrujKrokyAktualizace();
-    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:N", {{{QStringLiteral("DPH_DOKLAD"), 0}}});
+    tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"),
+                                                 db::amount("DPH_DOKLAD")}, {{{QStringLiteral("DPH_DOKLAD"), 0}}});
 
     const VysledekAktualizace v = framework::dmUpdate().aktualizuj();
     EXPECT_EQ(v.stav, StavAktualizace::Selhala);
@@ -118,7 +120,8 @@ TEST_F(Aktualizace, MissingScriptKeepsTheStep)
 
 TEST_F(Aktualizace, FailedCopyKeepsTheOriginalColumn)
 {
-    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I DPH_DOKLAD:N DATUM_VYSTAVENI:D",
+    tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"), db::amount("DPH_DOKLAD"),
+                                                 db::date("DATUM_VYSTAVENI")},
             {{{QStringLiteral("DPH_DOKLAD"), 123}}, {{QStringLiteral("DPH_DOKLAD"), 0}}});
     db::Database d(ucet());
     d.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON Uctovano BEGIN SELECT RAISE(ABORT, 'zablokováno'); END"));
@@ -159,8 +162,9 @@ TEST_F(Aktualizace, OldSetupMovesToTheLedger)
 {
     const QString firma = tree.companyDir() + QStringLiteral("/Firma");
     QDir().mkpath(firma);
-    tabulka(firma, QStringLiteral("Setup"), "Pocitadlo:I Adr1:A40", {{{QStringLiteral("Adr1"), QStringLiteral("Pekárna Novák")}}});
-    tabulka(firma, QStringLiteral("Verze"), "Pocitadlo:I Verze:L");
+    tabulka(firma, QStringLiteral("Setup"), {db::autoinc("Pocitadlo"),
+                                             db::alpha("Adr1", 40)}, {{{QStringLiteral("Adr1"), QStringLiteral("Pekárna Novák")}}});
+    tabulka(firma, QStringLiteral("Verze"), {db::autoinc("Pocitadlo"), db::integer("Verze")});
     nastavVerzi(5);
 
     EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);

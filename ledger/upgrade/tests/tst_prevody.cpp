@@ -23,40 +23,54 @@ protected:
     {
         StaraFirma::SetUp();
         tabulka(ucet(), QStringLiteral("Uctovano"),
-                "Pocitadlo:I DPH_DOKLAD:N DATUM_VYSTAVENI:D PUVOD:A20 POCET_OPRAV:S PROTI_SU:S PROTI_AU:S PROTI_ST:S PROTI_VYKON:S",
+                {db::autoinc("Pocitadlo"), db::amount("DPH_DOKLAD"), db::date("DATUM_VYSTAVENI"),
+                 db::alpha("PUVOD", 20), db::smallint("POCET_OPRAV"), db::smallint("PROTI_SU"),
+                 db::smallint("PROTI_AU"), db::smallint("PROTI_ST"), db::smallint("PROTI_VYKON")},
                 {row({{"DPH_DOKLAD", 0}, {"DATUM_VYSTAVENI", QDate(2024, 2, 3)}, {"PUVOD", "RUCNE"}}),
                  row({{"DPH_DOKLAD", 123}, {"PUVOD", "RUCNE"}}),
                  row({{"DPH_DOKLAD", 45.5}, {"PUVOD", "RUCNE"}}),
                  row({{"PUVOD", "RUCNE"}}),
                  row({{"DPH_DOKLAD", 7}, {"PUVOD", "OPRAVENO 12"}})});
         tabulka(mzdy(), QStringLiteral("os_karty"),
-                "Pocitadlo:I Cislo:L Prijmeni:A30 Prijmeni_puvodni:A30 PSC:A6 Ulice:A30 Bydliste:A30 Posta:A30 "
-                "CSSZ106:A1 Podepsal_prohlaseni:B Prum_dov_den:N Prum_dov_hod:N zam_od:A10 zam_do:A10 "
-                "dat_nar_text:A10 rodne_cislo:A11",
+                {db::autoinc("Pocitadlo"), db::integer("Cislo"), db::alpha("Prijmeni", 30),
+                 db::alpha("Prijmeni_puvodni", 30), db::alpha("PSC", 6), db::alpha("Ulice", 30),
+                 db::alpha("Bydliste", 30), db::alpha("Posta", 30), db::alpha("CSSZ106", 1),
+                 db::logical("Podepsal_prohlaseni"), db::amount("Prum_dov_den"), db::amount("Prum_dov_hod"),
+                 db::alpha("zam_od", 10), db::alpha("zam_do", 10), db::alpha("dat_nar_text", 10),
+                 db::alpha("rodne_cislo", 11)},
                 {row({{"Cislo", 1}, {"Prijmeni", "Nováková"}, {"PSC", "110 00"}, {"Ulice", "Dlouhá 5"}, {"CSSZ106", "8"},
                       {"Podepsal_prohlaseni", true}, {"Prum_dov_den", 1500.5}, {"zam_od", "1.2.2020"}, {"zam_do", ""},
                       {"dat_nar_text", "5.6.1980"}, {"rodne_cislo", "805605-1234"}}),
                  row({{"Cislo", 2}, {"Prijmeni", "Dvořák"}, {"Prijmeni_puvodni", "Malý"}, {"CSSZ106", "5"},
                       {"Podepsal_prohlaseni", false}, {"zam_od", "nevím"}})});
-        tabulka(mzdy(), QStringLiteral("deti"), "Pocitadlo:I Cislo_pracovnika:L rodne_cislo:A11",
+        tabulka(mzdy(), QStringLiteral("deti"), {db::autoinc("Pocitadlo"), db::integer("Cislo_pracovnika"),
+                                                 db::alpha("rodne_cislo", 11)},
                 {row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "100315/1234"}}),
                  row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "085520/1234"}}),
                  row({{"Cislo_pracovnika", 1}, {"rodne_cislo", "120101/1234"}}),
                  row({{"Cislo_pracovnika", 2}, {"rodne_cislo", "150101/1234"}})});
         const QDate od(2024, 3, 25), doo(2024, 4, 10);
-        tabulka(mzdy(), QStringLiteral("nahrady"), "Pocitadlo:I Mesic:S Trvani_od:D Trvani_do:D",
+        tabulka(mzdy(), QStringLiteral("nahrady"), {db::autoinc("Pocitadlo"), db::smallint("Mesic"),
+                                                    db::date("Trvani_od"), db::date("Trvani_do")},
                 {row({{"Mesic", 4}, {"Trvani_od", od}, {"Trvani_do", doo}}),
                  row({{"Mesic", 3}, {"Trvani_od", od}, {"Trvani_do", doo}}),
                  row({{"Mesic", 5}, {"Trvani_od", od}, {"Trvani_do", doo}})});
-        tabulka(mzdy(), QStringLiteral("epodani"), "Pocitadlo:I Soubor:A20 Druh_podani:S",
+        tabulka(mzdy(), QStringLiteral("epodani"), {db::autoinc("Pocitadlo"), db::alpha("Soubor", 20),
+                                                    db::smallint("Druh_podani")},
                 {row({{"Soubor", "onz.xml"}, {"Druh_podani", 1}}), row({{"Soubor", "eldp.xml"}, {"Druh_podani", 2}}),
                  row({{"Soubor", "jine.xml"}, {"Druh_podani", 3}})});
         tabulka(invMaj(), QStringLiteral("Him"),
-                "Pocitadlo:I Inv_cislo:L Nazev:A30 Stredisko:S Ucetni_skupina:S Skp:A8 Danova_skupina:S Odpisova_skupina:S",
+                {db::autoinc("Pocitadlo"), db::integer("Inv_cislo"), db::alpha("Nazev", 30), db::smallint("Stredisko"),
+                 db::smallint("Ucetni_skupina"), db::alpha("Skp", 8), db::smallint("Danova_skupina"),
+                 db::smallint("Odpisova_skupina")},
                 {row({{"Inv_cislo", 1001}, {"Nazev", "Soustruh"}}), row({{"Inv_cislo", 7}, {"Nazev", "Vrtačka"}})});
-        tabulka(invMaj(), QStringLiteral("Dhim"), "Pocitadlo:I Stred:S Mistnost:L Osoba:L Skupina:L Cislo:L Nazev:A30",
+        tabulka(invMaj(), QStringLiteral("Dhim"), {db::autoinc("Pocitadlo"), db::smallint("Stred"),
+                                                   db::integer("Mistnost"), db::integer("Osoba"),
+                                                   db::integer("Skupina"), db::integer("Cislo"),
+                                                   db::alpha("Nazev", 30)},
                 {row({{"Cislo", 55}, {"Nazev", "Židle"}})});
-        tabulka(invMaj(), QStringLiteral("Mistnost"), "Pocitadlo:I Cislo:L Nazev:A25");
+        tabulka(invMaj(), QStringLiteral("Mistnost"), {db::autoinc("Pocitadlo"), db::integer("Cislo"),
+                                                       db::alpha("Nazev", 25)});
     }
 
     QVariantList sloupec(const QString &folder, const QString &sql) const
@@ -146,7 +160,9 @@ TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
 TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
 {
     // The ledger's share commits, then the payroll share fails.
-    tabulka(ucet(), QStringLiteral("Vykazyh"), "Pocitadlo:I OZNACENI:A10 NAZEV:A100 SEKCE:A1 RADEK:S UCTY:A200 UCTYK:A200",
+    tabulka(ucet(), QStringLiteral("Vykazyh"), {db::autoinc("Pocitadlo"), db::alpha("OZNACENI", 10),
+                                                db::alpha("NAZEV", 100), db::alpha("SEKCE", 1), db::smallint("RADEK"),
+                                                db::alpha("UCTY", 200), db::alpha("UCTYK", 200)},
             {row({{"OZNACENI", "B."}, {"NAZEV", "Dlouhodobý majetek"}})});
     db::Database m(mzdy());
     m.exec(QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON nahrady BEGIN SELECT RAISE(ABORT, 'zablokováno'); END"));

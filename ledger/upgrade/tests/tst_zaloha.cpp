@@ -26,7 +26,8 @@ using Zaloha = StaraFirma;
 TEST_F(Zaloha, PacksTheCompanyWithRelativeNames)
 {
     nastavVerzi(5);
-    tabulka(ucet(), QStringLiteral("Uctovano"), "Pocitadlo:I Text:A40", {{{QStringLiteral("Text"), QStringLiteral("Nákup")}}});
+    tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"),
+                                                 db::alpha("Text", 40)}, {{{QStringLiteral("Text"), QStringLiteral("Nákup")}}});
     // A second handle keeps the database open, as a running program would.
     db::Database open(ucet());
     open.exec(QStringLiteral("INSERT INTO Uctovano (Text) VALUES ('Prodej')"));

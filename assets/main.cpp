@@ -1,4 +1,4 @@
-#include "assets/app/tform1.h"
+#include "assets/app/main_form.h"
 
 #include "framework/ui/program.h"
 

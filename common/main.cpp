@@ -1,4 +1,4 @@
-#include "common/app/tform1.h"
+#include "common/app/main_form.h"
 
 #include "framework/ui/program.h"
 

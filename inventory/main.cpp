@@ -1,4 +1,4 @@
-#include "inventory/app/tform1.h"
+#include "inventory/app/main_form.h"
 
 #include "framework/ui/program.h"
 

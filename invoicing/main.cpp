@@ -1,4 +1,4 @@
-#include "invoicing/app/tform1.h"
+#include "invoicing/app/main_form.h"
 
 #include "framework/ui/program.h"
 

@@ -1,5 +1,5 @@
-#include "launcher/app/instance.h"
-#include "launcher/app/tfhlavni.h"
+#include "launcher/app/main_form.h"
+#include "launcher/app/single_instance.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "ledger/app/tform1.h"
+#include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
 #include "ledger/posting/register.h"
 
+#include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
-#include "framework/preview/tfusrprev.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "livestock/app/tform1.h"
+#include "livestock/app/main_form.h"
 
 #include "framework/ui/program.h"
 

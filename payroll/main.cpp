@@ -1,4 +1,4 @@
-#include "payroll/app/tform1.h"
+#include "payroll/app/main_form.h"
 
 #include "framework/ui/program.h"
 

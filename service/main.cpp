@@ -1,4 +1,4 @@
-#include "service/app/tform1.h"
+#include "service/app/main_form.h"
 
 #include "framework/ui/program.h"
 

@@ -3,7 +3,7 @@
 // the same shape (47 fields, 10 secondary indexes), measured in the same run.
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
-#include "ledger/posting/zapis.h"
+#include "ledger/posting/document_writer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

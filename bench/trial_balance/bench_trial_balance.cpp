@@ -1,8 +1,8 @@
 // Trial balance run over a journal of 1,000,000 rows (12 months, 500 accounts, 20 cost centres),
 // against summing the same journal with one SQL GROUP BY. Ends with "seconds <s>" (the run) and
 // "ratio groupby <run / GROUP BY>".
-#include "ledger/books/behy.h"
-#include "ledger/books/predvaha.h"
+#include "ledger/books/journal_runs.h"
+#include "ledger/books/trial_balance_sums.h"
 #include "ledger/journal/journal.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "framework/scenario/runner.h"
 
-#include "framework/ui/messages.h"
-#include "framework/scenario/registry.h"
 #include "framework/base/globals.h"
-#include "platform/io/clock.h"
+#include "framework/scenario/registry.h"
+#include "framework/ui/messages.h"
 #include "platform/db/db.h"
+#include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"

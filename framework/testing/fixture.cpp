@@ -1,6 +1,6 @@
 #include "framework/testing/fixture.h"
 
-#include "framework/base/firma.h"
+#include "framework/base/company_context.h"
 #include "framework/base/globals.h"
 #include "framework/ui/program.h"
 #include "platform/io/inifile.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/program.h"
 
-#include "framework/base/filtry.h"
 #include "framework/base/globals.h"
+#include "framework/base/key_filters.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "framework/upgrade/update.h"
+#include "framework/upgrade/data_upgrade.h"
 
 #include "platform/db/db.h"
 

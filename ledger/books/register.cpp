@@ -1,10 +1,10 @@
 #include "ledger/books/register.h"
 
+#include "framework/preview/report_groups_window.h"
 #include "framework/ui/guard.h"
-#include "framework/preview/tfskupiny.h"
-#include "framework/ui/okna.h"
-#include "ledger/books/tform189.h"
-#include "ledger/books/tform26.h"
+#include "framework/ui/window_registry.h"
+#include "ledger/books/book_dialog.h"
+#include "ledger/books/cash_book_dialog.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ledger/journal/control.h"
 
-#include "ledger/journal/rozlozeni.h"
+#include "ledger/journal/record_layout.h"
 
 #include "platform/io/codepage.h"
 #include "platform/io/paths.h"

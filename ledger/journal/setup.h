@@ -1,7 +1,7 @@
 #pragma once
 // The company data table Setup of the Ucet folder: one row with the company's name, address and numbers.
 // Every program that opens a company reads it; the service program creates it.
-#include "framework/base/firma.h"
+#include "framework/base/company_context.h"
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 

@@ -1,8 +1,8 @@
 #include "framework/forms/tag.h"
+#include "framework/forms/tests/printing.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/tklmemo.h"
-#include "framework/forms/tests/printing.h"
 #include "framework/testing/boxes.h"
 #include "platform/io/clock.h"
 

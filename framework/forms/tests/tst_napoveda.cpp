@@ -1,6 +1,6 @@
 #include "framework/base/globals.h"
+#include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
-#include "framework/forms/tfnapoveda.h"
 #include "framework/forms/tests/printing.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"

@@ -1,6 +1,6 @@
 #include "framework/base/globals.h"
-#include "framework/forms/tfrmvalidacedat.h"
 #include "framework/forms/tests/printing.h"
+#include "framework/forms/validation_window.h"
 #include "platform/ui/modal.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "framework/preview/tfskupiny.h"
+#include "framework/preview/report_groups_window.h"
 
 #include "framework/base/globals.h"
 #include "framework/testing/fixture.h"

@@ -1,8 +1,8 @@
-#include "framework/preview/tfusrprev.h"
+#include "framework/preview/preview_window.h"
 
-#include "framework/ui/guard.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "framework/ui/guard.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 #include "platform/report/report.h"

@@ -1,11 +1,11 @@
 #include "framework/scenario/tests/demoform.h"
 
 #include "framework/base/globals.h"
-#include "framework/ui/guard.h"
-#include "framework/ui/messages.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/tkledit.h"
 #include "framework/scenario/registry.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 

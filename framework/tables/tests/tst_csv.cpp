@@ -1,4 +1,4 @@
-#include "framework/forms/exportcsv.h"
+#include "framework/forms/csv_export.h"
 #include "framework/tables/csv.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"

@@ -1,5 +1,5 @@
-#include "framework/ui/messages.h"
 #include "framework/testing/boxes.h"
+#include "framework/ui/messages.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
+#include "framework/base/files.h"
 #include "framework/base/globals.h"
 #include "framework/testing/fixture.h"
-#include "framework/ui/ovladace.h"
 #include "framework/ui/shell.h"
-#include "framework/base/soubory.h"
-#include "framework/ui/tabulka.h"
+#include "framework/ui/spreadsheet_export.h"
+#include "framework/ui/widget_helpers.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
 

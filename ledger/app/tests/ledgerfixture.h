@@ -2,8 +2,8 @@
 // A data tree the ledger can open: model charts in the templates folder, company data in Ucet,
 // the data version already current (so no upgrade runs).
 #include "framework/testing/fixture.h"
-#include "framework/upgrade/update.h"
-#include "ledger/app/firma.h"
+#include "framework/upgrade/data_upgrade.h"
+#include "ledger/app/company_opening.h"
 #include "ledger/journal/setup.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"

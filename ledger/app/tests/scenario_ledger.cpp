@@ -1,10 +1,10 @@
 // The ledger's main form for scenario scripts, over a data root the ledger can open:
 // FIRMA24 with company data, ABC and X24 without, model charts in the templates folder.
 #include "framework/base/globals.h"
-#include "framework/preview/tfusrprev.h"
+#include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
-#include "framework/store/hodnoty.h"
-#include "ledger/app/tform1.h"
+#include "framework/store/value_store.h"
+#include "ledger/app/main_form.h"
 #include "ledgerfixture.h"
 
 #include <QDir>

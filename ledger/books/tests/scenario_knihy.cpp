@@ -1,10 +1,10 @@
 // The ledger's main form with the book windows and the print preview, over FIRMA24 with a
 // journal of the first quarter of 2024 and its chart.
 #include "framework/base/globals.h"
-#include "framework/preview/tfusrprev.h"
+#include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
+#include "ledger/app/main_form.h"
 #include "ledger/app/tests/ledgerfixture.h"
-#include "ledger/app/tform1.h"
 #include "ledger/books/register.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"

@@ -1,7 +1,7 @@
-#include "ledger/books/behy.h"
-#include "ledger/books/tiskkniha.h"
-#include "ledger/books/tiskpokladna.h"
-#include "ledger/books/tiskpredvaha.h"
+#include "ledger/books/book_print.h"
+#include "ledger/books/cash_book_print.h"
+#include "ledger/books/journal_runs.h"
+#include "ledger/books/trial_balance_print.h"
 
 #include "ledger/books/tests/denik.h"
 #include "platform/report/render.h"

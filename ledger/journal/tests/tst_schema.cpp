@@ -2,7 +2,7 @@
 #include "ledger/journal/registers.h"
 #include "ledger/journal/schema.h"
 
-#include "framework/store/hodnoty.h"
+#include "framework/store/value_store.h"
 #include "framework/testing/fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A ledger folder with an empty journal and a control record for posting tests.
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
-#include "ledger/posting/doklad.h"
+#include "ledger/posting/document.h"
 #include "platform/db/db.h"
 
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // journal and a chart holding the accounts the scripts post to (centre 0 only).
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
+#include "ledger/app/main_form.h"
 #include "ledger/app/tests/ledgerfixture.h"
-#include "ledger/app/tform1.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
 #include "ledger/posting/register.h"

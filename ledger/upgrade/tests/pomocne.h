@@ -1,15 +1,15 @@
 #pragma once
 // An old company for the upgrade tests: tables in their old layouts, rows by field name, and the
 // real steps of every folder registered.
-#include "assets/tables/aktualizace.h"
+#include "assets/tables/upgrade_steps.h"
 #include "framework/base/globals.h"
-#include "platform/db/definitions.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
-#include "framework/upgrade/kroky.h"
-#include "ledger/upgrade/kroky.h"
-#include "payroll/tables/aktualizace.h"
+#include "framework/upgrade/step_registry.h"
+#include "ledger/upgrade/upgrade_steps.h"
+#include "payroll/tables/upgrade_steps.h"
 #include "platform/db/db.h"
+#include "platform/db/definitions.h"
 
 #include <QVariantMap>
 

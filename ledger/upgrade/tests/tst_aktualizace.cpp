@@ -1,5 +1,5 @@
-#include "framework/upgrade/update.h"
-#include "payroll/tables/tabulky.h"
+#include "framework/upgrade/data_upgrade.h"
+#include "payroll/tables/tables.h"
 #include "pomocne.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "assets/tables/tabulky.h"
-#include "framework/upgrade/update.h"
+#include "assets/tables/tables.h"
+#include "framework/upgrade/data_upgrade.h"
 #include "pomocne.h"
 
 #include <QDir>

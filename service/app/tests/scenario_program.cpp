@@ -1,7 +1,7 @@
 // The service program as scenario scripts start it: its main form runs from the program's own folder.
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
-#include "service/app/tform1.h"
+#include "service/app/main_form.h"
 
 namespace {
 const scenario::Registrar program("service", "Firma",

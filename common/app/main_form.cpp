@@ -1,0 +1,21 @@
+#include "common/app/main_form.h"
+
+#include "framework/base/globals.h"
+#include "framework/forms/help_viewer.h"
+#include "framework/forms/look.h"
+#include "framework/ui/program.h"
+
+namespace common {
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    framework::nastav_styl_programu();
+    framework::NastavGlobal();
+    framework::instaluj_napovedu();
+    setWindowTitle(QStringLiteral("Zorvat Společné"));
+    resize(800, 600);
+}
+
+} // namespace common

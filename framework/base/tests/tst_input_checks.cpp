@@ -1,0 +1,132 @@
+#include "framework/base/input_checks.h"
+#include "framework/base/payroll_constants.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace framework;
+
+namespace {
+
+TEST(Adresy, StreetPostcodeTown)
+{
+    struct { const char *ulice; const char *cislo; const char *jen_ulice; } cases[] = {
+        {"Hlavní 12/3a", "12/3a", "Hlavní"},
+        {"Nádražní č.p. 154", "154", "Nádražní č.p."},
+        {"Nádražní Č.P. 154.", "154", "Nádražní Č.P."},
+        {"Dlouhá číslo 7", "7", "Dlouhá číslo"},
+        {"28. října 1123-5", "1123-5", "28. října"},
+        {"Na Výsluní", "", "Na Výsluní"},
+        {"Kolonie12", "", "Kolonie"},
+        {"  Hlavní   8  ", "8", "Hlavní"},
+        {"Velmi dlouhý název ulice přes třicet znaků 5", "5", "Velmi dlouhý název ulice přes "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ulice);
+        EXPECT_EQ(cislo_domu(QString::fromUtf8(c.ulice)), QString::fromUtf8(c.cislo));
+        EXPECT_EQ(ulice_z_adresy(QString::fromUtf8(c.ulice)), QString::fromUtf8(c.jen_ulice));
+    }
+    EXPECT_EQ(psc_z_textu(QStringLiteral("110 00 Praha 1")), QStringLiteral("11000"));
+    EXPECT_EQ(obec_z_textu(QStringLiteral("110 00 Praha 1")), QStringLiteral("Praha 1"));
+    EXPECT_EQ(psc_z_textu(QStringLiteral("1234567 Brno")), QStringLiteral("12345"));
+    EXPECT_EQ(psc_z_textu(QStringLiteral("Brno")), QString());
+    EXPECT_EQ(obec_z_textu(QStringLiteral("602 00")), QString());
+}
+
+TEST(Adresy, Email)
+{
+    struct { const char *text; bool platny; } cases[] = {
+        {"jan.novak@firma.cz", true}, {"  info+x@sub.example.com ", true}, {"", false}, {"   ", false},
+        {"jan@firma", false}, {"jan novak@firma.cz", false}, {"jan@firma.c", false}, {"jíra@firma.cz", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platny_email(QString::fromUtf8(c.text)), c.platny);
+    }
+}
+
+// The seven leading digits of an identification number whose weighted sum leaves `zbytek`.
+QString predponaSeZbytkem(int zbytek)
+{
+    for (int n = 1000000;; ++n) {
+        const QString s = QString::number(n);
+        int soucet = 0;
+        for (int i = 0; i < 7; ++i)
+            soucet += (8 - i) * s.at(i).digitValue();
+        if (soucet % 11 == zbytek)
+            return s;
+    }
+}
+
+TEST(Ico, CheckDigit)
+{
+    EXPECT_TRUE(kontrola_ico(QStringLiteral("00006947")));
+    EXPECT_FALSE(kontrola_ico(QStringLiteral("00006948")));
+    EXPECT_FALSE(kontrola_ico(QStringLiteral("0006947")));
+    EXPECT_FALSE(kontrola_ico(QStringLiteral("000069470")));
+    EXPECT_FALSE(kontrola_ico(QStringLiteral("0000694x")));
+    EXPECT_FALSE(kontrola_ico(QStringLiteral(" 0006947")));
+    EXPECT_FALSE(kontrola_ico(QString()));
+    struct { int zbytek; char cislice; } pravidla[] = {{0, '1'}, {1, '0'}, {2, '9'}, {10, '1'}};
+    for (const auto &p : pravidla) {
+        SCOPED_TRACE(testing::Message() << "remainder " << p.zbytek);
+        const QString predpona = predponaSeZbytkem(p.zbytek);
+        for (char c = '0'; c <= '9'; ++c)
+            EXPECT_EQ(kontrola_ico(predpona + QLatin1Char(c)), c == p.cislice) << c;
+    }
+}
+
+TEST(Guid, ThirtyTwoHexDigits)
+{
+    QSet<QString> videne;
+    for (int i = 0; i < 20; ++i) {
+        const QString g = nove_guid();
+        EXPECT_EQ(g.size(), 32);
+        EXPECT_EQ(g, g.toUpper());
+        EXPECT_FALSE(g.contains(QLatin1Char('-')) || g.contains(QLatin1Char('{')));
+        videne.insert(g);
+    }
+    EXPECT_EQ(videne.size(), 20);
+}
+
+TEST(LegMzdy, ChildCredit)
+{
+    struct { int poradi, mesic, rok, sleva; } cases[] = {
+        {3, 5, 2016, 1717}, {3, 4, 2016, 1417}, {2, 5, 2016, 1417}, {5, 1, 2024, 2320}, {1, 1, 2031, 0},
+        {2, 6, 2017, 1417}, {2, 7, 2017, 1617}, {3, 7, 2017, 2017}, {1, 12, 2017, 1117}, {1, 1, 2018, 1267},
+        {2, 12, 2021, 1617}, {2, 1, 2022, 1860}, {1, 1, 2000, 1117}, {3, 12, 2014, 1117}, {2, 1, 2015, 1317},
+        {0, 1, 2015, 1417}, {1, 1, 1999, 0}, {3, 12, 2030, 2320},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.poradi << ". child " << c.mesic << "/" << c.rok);
+        EXPECT_EQ(sleva_na_dite(c.poradi, c.mesic, c.rok), c.sleva);
+    }
+}
+
+TEST(LegMzdy, SolidarityIncrease)
+{
+    struct { int rok, prijem, zaklad, zvyseni; } cases[] = {
+        {2013, 100000, 0, 0}, {2013, 103537, 1, 1}, {2020, 139340, 0, 0}, {2020, 139341, 1, 1},
+        {2019, 140796, 10000, 700}, {2019, 130810, 14, 1}, {2018, 119930, 14, 1}, {2017, 112943, 15, 2},
+        {2021, 500000, 0, 0}, {2012, 500000, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rok << ": " << c.prijem);
+        EXPECT_EQ(zaklad_solidarni_dane(c.rok, c.prijem), c.zaklad);
+        EXPECT_EQ(solidarni_zvyseni(c.rok, c.prijem), c.zvyseni);
+    }
+}
+
+TEST(LegMzdy, DisabilityCreditKind)
+{
+    struct { double castka; int typ; } cases[] = {
+        {210, 1}, {420, 2}, {1345, 3}, {1765, 4}, {0, 0}, {100, -1}, {1555, -1}, {420.0004, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.castka);
+        EXPECT_EQ(typ_slevy_invalidita(c.castka), c.typ);
+    }
+}
+
+} // namespace

@@ -1,0 +1,592 @@
+#include "framework/preview/preview_window.h"
+
+#include "framework/base/globals.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
+#include "platform/io/clock.h"
+#include "platform/io/inifile.h"
+#include "platform/io/paths.h"
+#include "platform/report/pageview.h"
+#include "platform/report/render.h"
+#include "platform/report/report.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace framework {
+
+namespace {
+TFUsrPrev *g_preview = nullptr;
+const QString kDateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
+
+// The PDF of a report in the outputs folder, named after the report (letters, digits, '-', '_').
+QString pdfPathFor(const QString &folder, const QString &name)
+{
+    QString base = name;
+    base.replace(QRegularExpression(QStringLiteral("[^\\w\\-]")), QStringLiteral("_"));
+    if (base.isEmpty())
+        base = QStringLiteral("sestava");
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(base + QStringLiteral(".pdf"));
+}
+} // namespace
+
+TFUsrPrev *FUsrPrev()
+{
+    return g_preview;
+}
+
+TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FUsrPrev"));
+    setWindowTitle(QStringLiteral("Uživatelský náhled"));
+    setProperty("helpName", QStringLiteral("pr_nahled_na_tisk"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    buildControls();
+
+    m_appDir = DirAplikace();
+    QDir().mkpath(io::joinPath(m_appDir, QStringLiteral("RepIni")));
+    m_usrPrevCreate = io::Clock::now();
+    io::IniFile(tiskyIni()).writeString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate"),
+                                        m_usrPrevCreate.toString(kDateTimeFormat));
+    g_preview = this;
+    report::Report::setPreviewHandler([this](report::Report &r) { ukaz(r); });
+}
+
+TFUsrPrev::~TFUsrPrev()
+{
+    tm->stop();
+    if (g_preview == this) {
+        g_preview = nullptr;
+        report::Report::setPreviewHandler({});
+    }
+}
+
+void TFUsrPrev::buildControls()
+{
+    auto spin = [this](const char *name, int max = 9999) {
+        auto *s = new QSpinBox(this);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(0, max);
+        return s;
+    };
+    auto tool = [this](const char *name, const QString &text) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setAutoRaise(true);
+        return b;
+    };
+    QRPreview1 = new report::PageView(this);
+    pnSetting = new QFrame(this);
+    pnSetting->setObjectName(QStringLiteral("pnSetting"));
+    edLeft = spin("edLeft");
+    edRight = spin("edRight");
+    edTop = spin("edTop");
+    edBottom = spin("edBottom");
+    edWidth = spin("edWidth");
+    edLength = spin("edLength");
+    edCopies = spin("edCopies");
+    edCopies->setMinimum(1);
+    edFrom = spin("edFrom");
+    edTo = spin("edTo");
+    edFrom->setRange(1, 9999);
+    edTo->setRange(1, 9999);
+    edFormat = new QComboBox(this);
+    edFormat->setObjectName(QStringLiteral("edFormat"));
+    for (const PaperFormat &f : paperFormats())
+        edFormat->addItem(f.text);
+    edPrinter = new QComboBox(this);
+    edPrinter->setObjectName(QStringLiteral("edPrinter"));
+    edPortrait = new QRadioButton(QStringLiteral("Na výšku"), this);
+    edPortrait->setObjectName(QStringLiteral("edPortrait"));
+    edLandscape = new QRadioButton(QStringLiteral("Na šířku"), this);
+    edLandscape->setObjectName(QStringLiteral("edLandscape"));
+    edStretch = new QCheckBox(QStringLiteral("Roztáhnout sestavu k okrajům"), this);
+    edStretch->setObjectName(QStringLiteral("edStretch"));
+    edTemplate = new QCheckBox(QStringLiteral("Použít hodnoty pro výchozí šablonu"), this);
+    edTemplate->setObjectName(QStringLiteral("edTemplate"));
+    edOnePage = new QCheckBox(QStringLiteral("Tisknout pouze aktuální stranu"), this);
+    edOnePage->setObjectName(QStringLiteral("edOnePage"));
+    btSave = new QPushButton(QStringLiteral("Uložit a překreslit sestavu"), this);
+    btSave->setObjectName(QStringLiteral("btSave"));
+    btFirst = tool("btFirst", QStringLiteral("|<"));
+    btPrevious = tool("btPrevious", QStringLiteral("<"));
+    btNext = tool("btNext", QStringLiteral(">"));
+    btLast = tool("btLast", QStringLiteral(">|"));
+    btPrint = tool("btPrint", QStringLiteral("Tisk"));
+    btPdf = tool("btPdf", QStringLiteral("PDF"));
+    btZoom = tool("btZoom", QStringLiteral("Zvětšit"));
+    btSetting = tool("btSetting", QStringLiteral("Nastavení"));
+    btSetting->setCheckable(true);
+    btExit = tool("btExit", QStringLiteral("Konec"));
+    btStorno = tool("btStorno", QStringLiteral("Storno"));
+    btStorno->setToolTip(QStringLiteral("Storno faktury - návrat do zadání"));
+    btStorno->hide();
+    scSetting = new QLabel(this);
+    scSetting->setObjectName(QStringLiteral("scSetting"));
+    lbPagesFromTo = new QLabel(this);
+    lbPagesFromTo->setObjectName(QStringLiteral("lbPagesFromTo"));
+    lbStorno = new QLabel(QStringLiteral("Storno faktury - návrat do zadání"), this);
+    lbStorno->setObjectName(QStringLiteral("lbStorno"));
+    lbStorno->hide();
+    auto *product = new QLabel(QStringLiteral("Zorvat7"), this);
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setRange(0, 100);
+    tm = new QTimer(this);
+    tm->setObjectName(QStringLiteral("tm"));
+    tm->setInterval(500);
+    Konec1 = new QAction(QStringLiteral("Konec"), this);
+    Konec1->setObjectName(QStringLiteral("Konec1"));
+    Konec1->setShortcut(Qt::Key_Escape);
+    addAction(Konec1);
+
+    // Settings panel.
+    auto *grid = new QGridLayout(pnSetting);
+    int row = 0;
+    auto labelled = [&](const QString &text, QWidget *w) {
+        grid->addWidget(new QLabel(text, pnSetting), row, 0);
+        grid->addWidget(w, row++, 1);
+    };
+    labelled(QStringLiteral("Formát"), edFormat);
+    grid->addWidget(edPortrait, row, 0);
+    grid->addWidget(edLandscape, row++, 1);
+    labelled(QStringLiteral("Šířka"), edWidth);
+    labelled(QStringLiteral("Délka"), edLength);
+    labelled(QStringLiteral("Levý okraj"), edLeft);
+    labelled(QStringLiteral("Pravý okraj"), edRight);
+    labelled(QStringLiteral("Horní okraj"), edTop);
+    labelled(QStringLiteral("Dolní okraj"), edBottom);
+    labelled(QStringLiteral("Tiskárna"), edPrinter);
+    grid->addWidget(edStretch, row++, 0, 1, 2);
+    grid->addWidget(edTemplate, row++, 0, 1, 2);
+    grid->addWidget(btSave, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+    pnSetting->hide();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(scSetting, 1);
+    top->addWidget(lbPagesFromTo);
+    top->addWidget(new QLabel(QStringLiteral("Kopií"), this));
+    top->addWidget(edCopies);
+    top->addWidget(new QLabel(QStringLiteral("Od"), this));
+    top->addWidget(edFrom);
+    top->addWidget(new QLabel(QStringLiteral("Do"), this));
+    top->addWidget(edTo);
+    top->addWidget(edOnePage);
+    top->addWidget(lbStorno);
+    top->addWidget(product);
+    auto *tools = new QVBoxLayout;
+    for (QToolButton *b : {btFirst, btPrevious, btNext, btLast, btZoom, btPrint, btPdf, btSetting, btStorno, btExit})
+        tools->addWidget(b);
+    tools->addStretch(1);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(tools);
+    middle->addWidget(QRPreview1, 1);
+    middle->addWidget(pnSetting);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addLayout(middle, 1);
+    lay->addWidget(pb);
+
+    connect(btFirst, &QToolButton::clicked, this, [this] { QRPreview1->first(); });
+    connect(btPrevious, &QToolButton::clicked, this, [this] { QRPreview1->previous(); });
+    connect(btNext, &QToolButton::clicked, this, [this] { QRPreview1->next(); });
+    connect(btLast, &QToolButton::clicked, this, [this] { QRPreview1->last(); });
+    connect(QRPreview1, &report::PageView::pageChanged, this, &TFUsrPrev::updatePageLabel);
+    connect(QRPreview1, &report::PageView::clicked, this, [this] {
+        if (QRPreview1->zoomMode() == report::PageView::Zoom::FitWidth)
+            QRPreview1->zoomToFit();
+        else
+            QRPreview1->zoomToWidth();
+    });
+    connect(btZoom, &QToolButton::clicked, this, [this] { QRPreview1->zoomIn(10); });
+    connect(btPrint, &QToolButton::clicked, this, [this] { guarded([this] { btPrintClick(); }); });
+    connect(btPdf, &QToolButton::clicked, this, [this] { guarded([this] { btPdfClick(); }); });
+    connect(btSetting, &QToolButton::clicked, this, &TFUsrPrev::btSettingClick);
+    connect(btExit, &QToolButton::clicked, this, &QDialog::close);
+    connect(btStorno, &QToolButton::clicked, this, &QDialog::close);
+    connect(btSave, &QPushButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });
+    connect(edFormat, &QComboBox::currentIndexChanged, this, &TFUsrPrev::edFormatChange);
+    connect(edOnePage, &QCheckBox::clicked, this, &TFUsrPrev::edOnePageClick);
+    connect(edFrom, &QSpinBox::valueChanged, this, [this](int v) { edTo->setMinimum(v); });
+    connect(edTo, &QSpinBox::valueChanged, this, [this](int v) { edFrom->setMaximum(v); });
+    for (QSpinBox *s : {edLeft, edRight, edTop, edBottom, edWidth, edLength})
+        connect(s, &QSpinBox::valueChanged, this, &TFUsrPrev::NoPrint);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(edPortrait), static_cast<QAbstractButton *>(edLandscape),
+                               static_cast<QAbstractButton *>(edStretch)})
+        connect(b, &QAbstractButton::toggled, this, &TFUsrPrev::NoPrint);
+    connect(tm, &QTimer::timeout, this, &TFUsrPrev::tmTimer);
+    connect(Konec1, &QAction::triggered, this, &TFUsrPrev::Konec1Click);
+}
+
+QString TFUsrPrev::tiskyIni() const
+{
+    return io::joinPath(m_appDir, QStringLiteral("Tisky.ini"));
+}
+
+QString TFUsrPrev::reportIni() const
+{
+    return io::joinPath(m_appDir, QStringLiteral("RepIni"), m_sestava + QStringLiteral(".ini"));
+}
+
+void TFUsrPrev::setArchiv(bool archivovat, const QString &soubor, const QString &dotazPrepsat)
+{
+    m_archiv = archivovat;
+    m_archivSoubor = soubor;
+    m_archivDotaz = dotazPrepsat;
+}
+
+void TFUsrPrev::showStorno(bool show)
+{
+    btStorno->setVisible(show);
+    lbStorno->setVisible(show);
+}
+
+void TFUsrPrev::naplnTiskarny()
+{
+    const QSignalBlocker b(edPrinter);
+    edPrinter->clear();
+    edPrinter->addItems(QPrinterInfo::availablePrinterNames());
+}
+
+void TFUsrPrev::zobraz()
+{
+    if (!isVisible()) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        show();
+    }
+}
+
+void TFUsrPrev::ukaz(report::Report &r)
+{
+    m_report = &r;
+    m_sestava = r.formName() + r.objectName();
+    naplnTiskarny();
+    QRPreview1->zoomToFit();
+    WriteFactory();
+    ReadSettings();
+    LoadPage();
+    if (r.widthHint() != 0)
+        ResizeReportTag();
+    else
+        ResizeReport();
+    pnSetting->hide();
+    btSetting->setChecked(false);
+    m_pageLast = 0;
+    tm->start();
+    zobraz();
+    generate();
+}
+
+void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
+{
+    tm->stop();
+    m_report = nullptr;
+    m_sestava = sestava;
+    m_doc = std::move(doc);
+    naplnTiskarny();
+    ReadSettings();
+    LoadPage();
+    pnSetting->hide();
+    btSetting->setChecked(false);
+    QRPreview1->setDocument(&m_doc);
+    zobraz();
+    ProgressUpdate(100);
+    PageAvailable(m_doc.pageCount());
+    btSetting->setEnabled(false);
+}
+
+void TFUsrPrev::generate()
+{
+    if (!m_report)
+        return;
+    m_doc = m_report->layout();
+    QRPreview1->setDocument(&m_doc);
+    ProgressUpdate(100);
+    PageAvailable(m_doc.pageCount());
+}
+
+void TFUsrPrev::WriteFactory()
+{
+    m_factory = framework::WriteFactory(*m_report, reportIni(), m_usrPrevCreate);
+}
+
+void TFUsrPrev::ReadSettings()
+{
+    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+    const int defaultIndex = std::max<int>(0, int(QPrinterInfo::availablePrinterNames().indexOf(defaultPrinter)));
+    m_set = cti_ulozene(reportIni(), cti_sablonu(tiskyIni(), defaultIndex));
+    const QSignalBlocker b1(edFormat), b2(edPortrait), b3(edLandscape), b4(edStretch), b5(edWidth), b6(edLength),
+        b7(edLeft), b8(edRight), b9(edTop), b10(edBottom);
+    edWidth->setValue(m_set.Width);
+    edLength->setValue(m_set.Length);
+    edLeft->setValue(m_set.Left);
+    edRight->setValue(m_set.Right);
+    edTop->setValue(m_set.Top);
+    edBottom->setValue(m_set.Bottom);
+    edFormat->setCurrentIndex(m_set.Format);
+    edLandscape->setChecked(m_set.Landscape);
+    edPortrait->setChecked(!m_set.Landscape);
+    edCopies->setValue(m_set.Copies);
+    if (m_set.Printer >= 0 && m_set.Printer < edPrinter->count())
+        edPrinter->setCurrentIndex(m_set.Printer);
+    edStretch->setChecked(m_set.Stretch);
+    scSetting->setText(popis_nastaveni(m_set, edPrinter->currentText()));
+}
+
+void TFUsrPrev::LoadPage()
+{
+    pb->setValue(0);
+    edTemplate->setChecked(false);
+    edFrom->setValue(1);
+    edTo->setValue(1);
+    edOnePage->setChecked(false);
+    for (QToolButton *b : {btPrint, btSetting, btExit, btStorno})
+        b->setEnabled(false);
+    EnabledInputs(false);
+    QRPreview1->first();
+    const QString title = m_report ? m_report->title() : m_doc.title;
+    const QString nazev = title.isEmpty() ? QStringLiteral("Nepojmenovaná sestava") : title;
+    setWindowTitle(QStringLiteral(" Zorvat  [") + nazev + QLatin1Char(']'));
+}
+
+void TFUsrPrev::ResizeReport()
+{
+    edStretch->show();
+    framework::ResizeReport(*m_report, reportIni(), m_factory, m_set, false);
+}
+
+void TFUsrPrev::ResizeReportTag()
+{
+    edStretch->hide();
+    framework::ResizeReport(*m_report, reportIni(), m_factory, m_set, true);
+}
+
+TiskNastaveni TFUsrPrev::collect() const
+{
+    TiskNastaveni s;
+    s.Width = edWidth->value();
+    s.Length = edLength->value();
+    s.Left = edLeft->value();
+    s.Right = edRight->value();
+    s.Top = edTop->value();
+    s.Bottom = edBottom->value();
+    s.Format = edFormat->currentIndex();
+    s.Landscape = edLandscape->isChecked();
+    s.Copies = edCopies->value();
+    s.Printer = std::max(0, edPrinter->currentIndex());
+    s.Stretch = edStretch->isChecked();
+    return s;
+}
+
+void TFUsrPrev::SaveSettings()
+{
+    zapis_nastaveni(reportIni(), QStringLiteral("Saved"), collect());
+    if (edTemplate->isChecked())
+        SaveToTemplate();
+}
+
+void TFUsrPrev::SaveToTemplate()
+{
+    zapis_nastaveni(tiskyIni(), QStringLiteral("Template"), collect());
+}
+
+void TFUsrPrev::EnabledInputs(bool enable)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{btSave, edPrinter, edStretch, edTemplate, edCopies, edFrom, edTo,
+                                                       edOnePage, edFormat, edPortrait, edLandscape, edWidth, edLength,
+                                                       edLeft, edRight, edTop, edBottom})
+        w->setEnabled(enable);
+    ObnovFormat();
+}
+
+void TFUsrPrev::ObnovFormat()
+{
+    const PaperFormat &f = paperFormats()[size_t(std::clamp(edFormat->currentIndex(), 0, 5))];
+    if (!f.editable) {
+        const QSignalBlocker b1(edWidth), b2(edLength);
+        edWidth->setValue(f.width);
+        edLength->setValue(f.length);
+    }
+    const bool editable = f.editable && edFormat->isEnabled();
+    edWidth->setEnabled(editable);
+    edLength->setEnabled(editable);
+}
+
+bool TFUsrPrev::CheckSettings()
+{
+    if (framework::CheckSettings(collect()))
+        return true;
+    ui::warning(kChybaRozmeru);
+    return false;
+}
+
+void TFUsrPrev::NoPrint()
+{
+    btPrint->setEnabled(false);
+}
+
+void TFUsrPrev::btSettingClick()
+{
+    const bool show = pnSetting->isHidden();
+    pnSetting->setVisible(show);
+    btSetting->setChecked(show);
+}
+
+void TFUsrPrev::btSaveClick()
+{
+    btSettingClick();
+    if (!CheckSettings())
+        return;
+    SaveSettings();
+    ReadSettings();
+    LoadPage();
+    if (m_report && m_report->widthHint() != 0)
+        ResizeReportTag();
+    else if (m_report)
+        ResizeReport();
+    m_pageLast = 0;
+    tm->start();
+    generate();
+}
+
+void TFUsrPrev::btPrintClick()
+{
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) {
+        ui::error(QStringLiteral("Není nainstalována žádná tiskárna."));
+        return;
+    }
+    const int from = edOnePage->isChecked() ? QRPreview1->currentPage() : edFrom->value();
+    const int to = edOnePage->isChecked() ? QRPreview1->currentPage() : edTo->value();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printers.value(std::max(0, edPrinter->currentIndex())));
+    printer.setCopyCount(edCopies->value());
+    const io::Status st = report::printDocument(m_doc, printer, from, to);
+    if (!st)
+        ui::error(st.error());
+}
+
+void TFUsrPrev::btPdfClick()
+{
+    const QString path = pdfPathFor(globals().DirVystupy, m_sestava);
+    const io::Status st = report::writePdf(m_doc, path);
+    if (!st)
+        ui::error(st.error());
+    else
+        ui::information(QStringLiteral("Sestava byla uložena do souboru ") + QDir::toNativeSeparators(path));
+}
+
+void TFUsrPrev::edFormatChange()
+{
+    ObnovFormat();
+    NoPrint();
+}
+
+void TFUsrPrev::edOnePageClick()
+{
+    const bool range = !edOnePage->isChecked();
+    edFrom->setEnabled(range);
+    edTo->setEnabled(range);
+}
+
+void TFUsrPrev::updatePageLabel()
+{
+    lbPagesFromTo->setText(QStringLiteral("Strana %1 z %2").arg(QRPreview1->currentPage()).arg(m_doc.pageCount()));
+}
+
+void TFUsrPrev::tmTimer()
+{
+    updatePageLabel();
+    if (m_doc.pageCount() == m_pageLast) {
+        tm->stop();
+        for (QToolButton *b : {btExit, btPrint, btSetting})
+            b->setEnabled(true);
+        EnabledInputs(true);
+    } else {
+        m_pageLast = m_doc.pageCount();
+    }
+}
+
+void TFUsrPrev::ProgressUpdate(int percent)
+{
+    m_finished = false;
+    pb->setValue(percent);
+    if (percent >= 100) {
+        QRPreview1->first();
+        pb->setValue(0);
+        for (QToolButton *b : {btSetting, btExit, btStorno})
+            b->setEnabled(true);
+        EnabledInputs(true);
+        m_finished = true;
+    }
+}
+
+void TFUsrPrev::PageAvailable(int pageCount)
+{
+    const int count = std::max(1, pageCount);
+    edFrom->setMaximum(count);
+    edFrom->setValue(1);
+    edTo->setMaximum(count);
+    edTo->setValue(count);
+    updatePageLabel();
+    if (m_finished) {
+        QRPreview1->zoomToFit();
+        btPrint->setEnabled(true);
+    }
+}
+
+void TFUsrPrev::Konec1Click()
+{
+    if (!btStorno->isHidden())
+        return;
+    if (!pnSetting->isHidden()) {
+        pnSetting->hide();
+        btSetting->setChecked(false);
+        return;
+    }
+    close();
+}
+
+void TFUsrPrev::ulozArchiv()
+{
+    if (!m_archiv || m_archivSoubor.isEmpty())
+        return;
+    const QString name = m_archivSoubor.chopped(std::min<qsizetype>(4, m_archivSoubor.size()));
+    if (QFile::exists(name) && !dotaz(m_archivDotaz))
+        return;
+    const io::Status st = m_doc.save(name);
+    if (!st)
+        ui::error(st.error());
+}
+
+void TFUsrPrev::closeEvent(QCloseEvent *e)
+{
+    tm->stop();
+    guarded([this] { ulozArchiv(); });
+    QDialog::closeEvent(e);
+    e->accept();
+}
+
+} // namespace framework

@@ -1,0 +1,212 @@
+#include "framework/tables/maintenance.h"
+
+#include "framework/base/globals.h"
+#include "platform/db/db.h"
+#include "platform/io/clock.h"
+#include "platform/io/codepage.h"
+#include "platform/io/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace framework {
+
+namespace {
+
+db::IndexDef definiceIndexu(const QString &name, int kind, const QString &fields)
+{
+    db::IndexDef def;
+    def.name = name;
+    def.fields = fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (auto &f : def.fields)
+        f = f.trimmed();
+    def.primary = kind == 1;
+    def.unique = kind == 1;
+    def.caseInsensitive = kind == 2;
+    return def;
+}
+
+bool tabulkaExistuje(const QString &folder, const QString &table)
+{
+    if (!db::Database::existsIn(folder))
+        return false;
+    db::Database database(folder);
+    return database.tableExists(table);
+}
+
+void vytvorIndex(const QString &folder, const QString &table, const db::IndexDef &def)
+{
+    db::Database database(folder);
+    if (database.indexExists(table, def.name))
+        database.dropIndex(table, def.name);
+    database.addIndex(table, def);
+}
+
+QString doplnMezerami(const QString &text)
+{
+    return text.leftJustified(30, QLatin1Char(' '));
+}
+
+void zapisDoLogu(QFile &log, const QString &text)
+{
+    if (log.isOpen()) {
+        log.write(io::toCp1250(text));
+        log.flush();
+    }
+}
+
+} // namespace
+
+io::Status pridej_index(const QString &folder, const QString &table, const QString &name, int kind, const QString &fields)
+{
+    if (kind != 1 && kind != 2)
+        return {};
+    try {
+        if (!tabulkaExistuje(folder, table))
+            return {};
+        vytvorIndex(folder, table, definiceIndexu(name, kind, fields));
+    } catch (const db::Error &e) {
+        qWarning("pridej_index %s.%s: %s", qPrintable(table), qPrintable(name), qPrintable(e.detail()));
+        return io::Status::failure(QStringLiteral("Vytvoření indexu tabulky ") + table
+                                   + QStringLiteral(" neproběhlo správně.\r\n") + e.message());
+    }
+    return {};
+}
+
+void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev, const QString &aLogSoubor,
+                        int aTyp, const QString &aIndex)
+{
+    QFile log(aLogSoubor);
+    if (!aLogSoubor.isEmpty() && !log.open(QIODevice::Append))
+        qWarning("ReindexujSeZapisem: log %s cannot be opened", qPrintable(aLogSoubor));
+    // The head of the line is on disk before the build, so a run that dies shows where.
+    zapisDoLogu(log, io::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" | ")
+                         + doplnMezerami(aTabulka) + QStringLiteral(" | ") + doplnMezerami(aNazev)
+                         + QStringLiteral(" | "));
+    QString vysledek = QStringLiteral("OK");
+    if (aTyp != 1 && aTyp != 2) {
+        vysledek = QStringLiteral("CHYBA: Neznámý typ indexu");
+    } else {
+        try {
+            if (!tabulkaExistuje(aDir, aTabulka))
+                vysledek = QStringLiteral("CHYBA: DB soubor nenalezen");
+            else
+                vytvorIndex(aDir, aTabulka, definiceIndexu(aNazev, aTyp, aIndex));
+        } catch (const db::Error &e) {
+            vysledek = QStringLiteral("CHYBA: ") + e.message();
+        }
+    }
+    zapisDoLogu(log, vysledek + QStringLiteral("\r\n"));
+}
+
+void smaz_soubory(const QString &pathWithMask)
+{
+    const QFileInfo fi(pathWithMask);
+    QDir dir(io::resolvePath(fi.path()));
+    const auto files = dir.entryInfoList({fi.fileName()}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : files)
+        QFile::remove(f.absoluteFilePath());
+}
+
+void smaz_indexy(const QString &aDir)
+{
+    for (const char *mask : {"*.px", "*.x??", "*.y??", "*.val"})
+        smaz_soubory(io::joinPath(aDir, QLatin1String(mask)));
+}
+
+int smaz_dle_masky(const QString &folder, const QString &mask)
+{
+    const QString path = io::resolvePath(folder);
+    QDir dir(path);
+    if (!QFileInfo(path).isDir())
+        return 0;
+    if (!dir.isReadable())
+        return -1;
+    int count = 0;
+    const auto files = dir.entryInfoList({mask}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : files)
+        if (QFile::remove(f.absoluteFilePath()))
+            ++count;
+    return count;
+}
+
+QString slozkaAgendy(const QString &agenda)
+{
+    return io::resolvePath(io::joinPath(globals().DirAktivniFirma, agenda));
+}
+
+const QString &identifikator(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!re.match(name).hasMatch())
+        throw db::Error(QStringLiteral("Neplatný název tabulky nebo pole: ") + name);
+    return name;
+}
+
+qint64 nejvetsi_hodnota(const QString &agenda, const QString &table, const QString &field)
+{
+    db::Database database(slozkaAgendy(agenda));
+    const QVariant v = database.scalar(QStringLiteral("SELECT MAX(%1) FROM %2")
+                                           .arg(identifikator(field), identifikator(db::Database::tableName(table))));
+    return v.isNull() ? 0 : qRound64(v.toDouble());
+}
+
+bool existuje_cislo(const QString &agenda, const QString &table, const QString &field, qint64 value)
+{
+    try {
+        db::Database database(slozkaAgendy(agenda));
+        return database
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :v")
+                               .arg(identifikator(db::Database::tableName(table)), identifikator(field)),
+                           {{QStringLiteral("v"), value}})
+                   .toLongLong()
+               > 0;
+    } catch (const db::Error &e) {
+        qWarning("existuje_cislo: %s", qPrintable(e.detail()));
+        return false;
+    }
+}
+
+bool existuje_text(const QString &agenda, const QString &table, const QString &field, const QString &value)
+{
+    if (value.isEmpty())
+        return false;
+    try {
+        db::Database database(slozkaAgendy(agenda));
+        return database
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :v")
+                               .arg(identifikator(db::Database::tableName(table)), identifikator(field)),
+                           {{QStringLiteral("v"), value}})
+                   .toLongLong()
+               > 0;
+    } catch (const db::Error &e) {
+        qWarning("existuje_text: %s", qPrintable(e.detail()));
+        return false;
+    }
+}
+
+QString rc_pracovnika(int cislo)
+{
+    db::Database database(slozkaAgendy(QStringLiteral("Mzdy")));
+    const auto rows = database.select(QStringLiteral("SELECT rc FROM os_karty WHERE cislo = :c"),
+                                      {{QStringLiteral("c"), cislo}});
+    return rows.empty() ? QString() : rows.front().value(0).toString();
+}
+
+bool zdravotni_pojistovna(int cislo, Pojistovna &out)
+{
+    db::Database database(slozkaAgendy(QStringLiteral("Mzdy")));
+    const auto rows = database.select(QStringLiteral("SELECT kod_zp, nazev FROM zdr_poj WHERE cislo = :c"),
+                                      {{QStringLiteral("c"), cislo}});
+    if (rows.empty()) {
+        out = {};
+        return false;
+    }
+    out.kod_zp = rows.front().value(0).toString();
+    out.nazev = rows.front().value(1).toString();
+    return true;
+}
+
+} // namespace framework

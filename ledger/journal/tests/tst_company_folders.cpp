@@ -1,0 +1,45 @@
+#include "ledger/journal/company_folders.h"
+
+#include "framework/testing/fixture.h"
+#include "ledger/journal/setup.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void firma(const QString &slozka)
+{
+    QDir().mkpath(slozka);
+    db::Database(slozka).createTable(ledger::setupDef());
+}
+
+TEST(Firmy, CompanyFolderNames)
+{
+    const struct {
+        const char *nazev;
+        bool firma;
+    } pripady[] = {{"FIRMA24", true}, {"X00", true}, {"Stara 18", true}, {"24", false},
+                   {"A2B", false},    {"Firma", false}, {"", false}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(ledger::jeNazevFirmy(QString::fromUtf8(p.nazev)), p.firma);
+    }
+}
+
+// A dot-named folder could never be opened as a company, so no chooser offers it.
+TEST(Firmy, DotNamedAndEmptyFoldersAreNotListed)
+{
+    zt::CompanyTree tree;
+    firma(tree.agenda(QStringLiteral("Ucet")));
+    firma(tree.dataRoot() + QStringLiteral("/.skryta20/Ucet"));
+    firma(tree.dataRoot() + QStringLiteral("/stara19/Firma"));
+    tree.addCompany(QStringLiteral("Prazdna19"));
+
+    QStringList firmy = ledger::nacti_firmy(tree.dataRoot());
+    firmy.sort();
+    EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("STARA19")}));
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The recap of what the journal holds by month, shown before the posting form opens.
+#include "ledger/journal/control.h"
+#include "ledger/posting/monthly_recap.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace report {
+class Report;
+}
+
+namespace ledger {
+
+class TForm16 : public QDialog {
+    Q_OBJECT
+public:
+    TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent = nullptr);
+
+    // Fills the grid anew (before each showing).
+    void nacti(const RekapitulaceMesicu &r, const RidUcet &rid);
+    void kontrola_podvojnosti();
+    bool znacka(int radek) const;  // grid row 1..13
+    // The statistics per batch of the chosen month ("Rozepiš"), for the preview.
+    std::unique_ptr<report::Report> statistika(int mesic) const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QString m_ucetFolder;
+    int m_rok;
+    QString m_hlavicka;
+    RekapitulaceMesicu m_rekapitulace;
+    QTableWidget *m_grid = nullptr;
+    std::array<QLabel *, 13> m_znacky{};
+    QLabel *m_vytvoreno = nullptr;
+    QLabel *m_zapis = nullptr;
+    QComboBox *m_mesice = nullptr;
+    QPushButton *m_rozepis = nullptr;
+};
+
+} // namespace ledger

@@ -1,0 +1,146 @@
+#pragma once
+// The monthly posting form: documents typed line by line and written into the journal.
+#include "ledger/journal/control.h"
+#include "ledger/posting/account_classes.h"
+#include "ledger/posting/document.h"
+#include "ledger/posting/document_checks.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableWidget;
+class QWidget;
+
+namespace ledger {
+
+class TMrizka;
+
+// What the form needs of the open company.
+struct KontextUctovani {
+    QString ucetFolder;
+    int rok = 0;
+    QString hlavicka;                       // hlavicka_firmy
+    std::array<double, 3> sazby{21, 12, 0}; // sazba_dph1..3
+    Seznamy seznamy;                        // chart, performances, texts, calculation units
+};
+
+class TForm10 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm10(KontextUctovani kontext, QWidget *parent = nullptr);
+
+    void Napln_combo();
+    int mesic_zuctovani() const;
+    int volna_davka() const { return m_davka; }
+    Doklad doklad() const;                  // the entry as typed
+
+    // Writing: mode 1 "Zapsat", 2 "Zapsat a doklad".
+    void zapis(int rezim);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void done(int r) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void postav();
+    QWidget *postavHlavicku();
+    QWidget *postavFakturu();
+    QWidget *postavSaldo();
+    QWidget *postavPanelDph();
+    QWidget *postavTlacitka();
+    void nastav(const Doklad &d);
+    bool fakturou() const;
+    DruhDokladu druh() const;
+    void zvolDruh(int druh);
+    void zvolObdobi();
+    void Spocitej_minule_hodnoty();
+    void kontroly();                        // control totals and the check of the current kind
+    void Udelej_komplexni_kontrolu_vseobecneho_dokladu();
+    void Udelej_komplexni_kontrolu_faktury();
+    void nastavDatumyFaktury();
+    void zobrazKontrolu(const VysledekKontroly &v);
+    void Napln_rekapitulaci(const KontrolniSoucty &s);
+    void bunkaZmenena(int radek, int sloupec, int pr, int ps);
+    void mrizkaOpustena();
+    void smazat();
+    void povolZapis(bool ano);
+    void panelDph(bool videt);
+    void dosadDoklad();
+    void nedostupne();
+    Prostredi prostredi() const;
+
+    KontextUctovani m_k;
+    TridyUctu m_tridy;
+    int m_davka = 0;
+    MinuleHodnoty m_minule;
+    bool m_datumyZadany = false;
+    bool m_uvnitr = false;
+
+    QGroupBox *m_druh = nullptr;
+    std::array<QRadioButton *, 3> m_druhy{};
+    QGroupBox *m_gbDavka = nullptr;
+    QLineEdit *m_doklad = nullptr;
+    QDateEdit *m_datum = nullptr;
+    QComboBox *m_obdobi = nullptr;
+    QListWidget *m_volby = nullptr;
+    QStackedWidget *m_stranky = nullptr;
+    TMrizka *m_grid = nullptr;
+    TMrizka *m_zalohy = nullptr;
+    TMrizka *m_rozpis = nullptr;
+    QLabel *m_nadpisFaktury = nullptr;
+    QLabel *m_nadpisRozpisu = nullptr;
+    QLineEdit *m_castka = nullptr;
+    std::array<QLineEdit *, 3> m_partnerUcet{};
+    QLineEdit *m_cisloFa = nullptr;
+    std::array<QLineEdit *, 3> m_faDan{};
+    std::array<QLabel *, 3> m_faSazby{};
+    QLabel *m_maByt = nullptr;
+    QLabel *m_rozepsano = nullptr;
+    QLabel *m_zbyva = nullptr;
+    QWidget *m_saldo = nullptr;
+    QLineEdit *m_partner = nullptr;
+    std::array<QLineEdit *, 4> m_adresa{};
+    QLineEdit *m_psc = nullptr;
+    QDateEdit *m_vystaveno = nullptr;
+    QDateEdit *m_splatno = nullptr;
+    QWidget *m_dph = nullptr;
+    QLineEdit *m_dokladDph = nullptr;
+    QComboBox *m_predsazovat = nullptr;
+    std::array<QLineEdit *, 3> m_kod{}, m_dan{}, m_zaklad{};
+    std::array<QLabel *, 3> m_sazby{};
+    QDateEdit *m_duzp = nullptr;
+    QDateEdit *m_datumPD = nullptr;
+    QLineEdit *m_dic = nullptr;
+    QLineEdit *m_banka = nullptr;
+    QComboBox *m_sekce = nullptr;
+    QComboBox *m_predmet = nullptr;
+    QComboBox *m_rezim = nullptr;
+    QCheckBox *m_pomer = nullptr;
+    QCheckBox *m_p44 = nullptr;
+    QLabel *m_doporucena = nullptr;
+    QPlainTextEdit *m_chyby = nullptr;
+    QLabel *m_kontrolaFaktury = nullptr;
+    QLabel *m_nazevUctu = nullptr;
+    QLabel *m_strediska = nullptr;
+    QTableWidget *m_rekapitulace = nullptr;
+    QPushButton *m_zapsat = nullptr;
+    QPushButton *m_zapsatDoklad = nullptr;
+    QPushButton *m_prohlizet = nullptr;
+    QPushButton *m_pokladni = nullptr;
+    QPushButton *m_cislaDokladu = nullptr;
+};
+
+} // namespace ledger

@@ -1,0 +1,368 @@
+#include "ledger/posting/account_classes.h"
+#include "ledger/posting/cell_predicates.h"
+#include "ledger/posting/document_checks.h"
+#include "ledger/posting/grid_editing.h"
+#include "ledger/posting/monthly_recap.h"
+#include "ledger/posting/vat_panel.h"
+#include "pomoc.h"
+
+#include <gtest/gtest.h>
+
+using namespace ledger;
+
+namespace {
+
+const std::array<double, 3> kSazby{21, 12, 0};
+
+TEST(Predikaty, GivenAmountAndFilled)
+{
+    const struct {
+        const char *text;
+        bool udaj, koruny, zadan;
+    } t[] = {
+        {"", false, false, false},   {"  ", false, false, false}, {"0", false, false, true},
+        {"0,00", true, false, true}, {"0,5", true, true, true},  {"-0", true, true, true},
+        {"12", true, true, true},    {" 0 0", false, false, true},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(c.text);
+        const QString s = QString::fromUtf8(c.text);
+        EXPECT_EQ(je_udaj(s), c.udaj);
+        EXPECT_EQ(jsou_koruny(s), c.koruny);
+        EXPECT_EQ(udaj_zadan(s), c.zadan);
+    }
+}
+
+TEST(Dph, TaxBaseIsCutToHundredths)
+{
+    EXPECT_DOUBLE_EQ(zaklad_dane(21, 1), 4.76);
+    EXPECT_DOUBLE_EQ(zaklad_dane(21, 21), 100);
+    EXPECT_DOUBLE_EQ(zaklad_dane(21, 210), 1000);
+    EXPECT_DOUBLE_EQ(zaklad_dane(21, -21), -100);
+    EXPECT_DOUBLE_EQ(zaklad_dane(0, 21), 0);
+}
+
+TEST(Dph, PanelFilledFromVatLines)
+{
+    const TridyUctu tridy(pomoc::ridUcet());
+    struct Radek {
+        const char *castka, *mdSu, *mdAu, *dalSu, *dalAu;
+    };
+    const struct {
+        const char *nazev;
+        std::vector<Radek> radky;
+        int sazba;
+        const char *kod, *dan, *zaklad;
+    } t[] = {
+        {"debit basic", {{"210", "343", "21", "", ""}}, 0, "40", "210,00", "1000,00"},
+        {"credit basic", {{"210", "", "", "343", "21"}}, 0, "1", "210,00", "1000,00"},
+        {"later bucket wins", {{"100", "343", "121", "", ""}, {"50", "343", "21", "", ""}}, 0, "43", "100,00", "476,19"},
+        {"credit AU 412", {{"12", "", "", "343", "412"}}, 1, "11", "12,00", "100,00"},
+        {"negative sets nothing", {{"-210", "343", "21", "", ""}}, 0, "", "0,00", "0,00"},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(c.nazev);
+        Mrizka m(30, 14);
+        for (size_t i = 0; i < c.radky.size(); ++i) {
+            const Radek &r = c.radky[i];
+            pomoc::radek(m, int(i) + 1, {r.castka, r.mdSu, r.mdAu, "", "", r.dalSu, r.dalAu});
+        }
+        PanelDph p;
+        Dosad_data_do_panelu_DPH(m, tridy, kSazby, p);
+        EXPECT_EQ(p.kod[c.sazba], QString::fromUtf8(c.kod));
+        EXPECT_EQ(p.dan[c.sazba], QString::fromUtf8(c.dan));
+        EXPECT_EQ(p.zaklad[c.sazba], QString::fromUtf8(c.zaklad));
+    }
+}
+
+TEST(Dph, InvoiceTaxFillsItsRateRow)
+{
+    PanelDph p;
+    dan_faktury_do_panelu(DruhDokladu::Prijata, 0, QStringLiteral("-"), 21, p);
+    EXPECT_TRUE(p.kod[0].isEmpty());
+    EXPECT_EQ(p.dan[0], QStringLiteral("0,00"));
+    dan_faktury_do_panelu(DruhDokladu::Prijata, 0, QStringLiteral("-21"), 21, p);
+    EXPECT_EQ(p.kod[0], QStringLiteral("40"));
+    EXPECT_EQ(p.zaklad[0], QStringLiteral("-100,00"));
+    dan_faktury_do_panelu(DruhDokladu::Vydana, 2, QStringLiteral("10"), 10, p);
+    EXPECT_EQ(p.kod[2], QStringLiteral("35"));
+}
+
+TEST(Dph, VatDocumentPrefill)
+{
+    Doklad d = pomoc::doklad();
+    d.radky(3, sl::Cfa) = QStringLiteral("11");
+    d.radky(30, sl::Cfa) = QStringLiteral("12");
+    PanelDph p;
+    dosad_doklad_do_panelu_DPH(Predsazeni::Faktura, d, p);
+    EXPECT_EQ(p.doklad, QStringLiteral("12"));
+    dosad_doklad_do_panelu_DPH(Predsazeni::Doklad, d, p);
+    EXPECT_EQ(p.doklad, QStringLiteral("41"));
+    p.doklad = QStringLiteral("ručně");
+    dosad_doklad_do_panelu_DPH(Predsazeni::Rucne, d, p);
+    EXPECT_EQ(p.doklad, QStringLiteral("ručně"));
+}
+
+TEST(Dph, RecommendedSectionAndControlStatementFindings)
+{
+    const auto k = [](const char *a, const char *b, const char *c) {
+        return std::array<QString, 3>{QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c)};
+    };
+    EXPECT_EQ(doporucenaSekceKh(k("0", "0", "25"), false, 0), QStringLiteral("A.1."));
+    EXPECT_EQ(doporucenaSekceKh(k("1", "0", "0"), true, 5), QStringLiteral("A.4."));
+    EXPECT_EQ(doporucenaSekceKh(k("40", "", ""), false, 8000), QStringLiteral("B.3."));
+    EXPECT_EQ(doporucenaSekceKh(k("40", "", ""), false, 12000), QStringLiteral("B.2."));
+    EXPECT_EQ(doporucenaSekceKh(k("", "", ""), false, 0), QStringLiteral("???"));
+
+    const QStringList nic;
+    EXPECT_EQ(kontrolaUdajuKh({}, {}, false, false, 0, 0, QStringLiteral("A.5."), {}, k("", "1000", ""),
+                              k("", "210", ""), k("", "2", "")),
+              nic);
+    EXPECT_EQ(kontrolaUdajuKh(QStringLiteral("CZ123456"), QStringLiteral("F1"), false, false, 0, 0,
+                              QStringLiteral("B.2."), {}, k("100", "", ""), k("12", "", ""), k("12", "", "")),
+              QStringList({QStringLiteral("DIČ musí mít alespoň 10 znaků"),
+                           QStringLiteral("Platné jsou pouze kódy 40,41,30,140,141,130")}));
+    EXPECT_EQ(kontrolaUdajuKh({}, {}, false, false, 0, 0, {}, {}, k("100", "", ""), k("1", "", ""), k("13", "", "")),
+              nic);
+    EXPECT_EQ(kontrolaUdajuKh({}, {}, false, false, 0, 0, {}, {}, k("100", "", ""), k("1", "", ""), k("40", "", "")),
+              QStringList(QStringLiteral("Není vybrána sekce")));
+}
+
+struct Kontrola : ::testing::Test {
+    TridyUctu tridy{pomoc::ridUcet()};
+    Seznamy seznamy;
+    Prostredi prostredi{tridy, seznamy, kSazby, {}};
+    Kontrola()
+    {
+        seznamy.osnova << QStringLiteral("504000") + QStringLiteral("0102") + QString(16, u'.') + QStringLiteral("....")
+                              + QStringLiteral("Prodané zboží")
+                       << QStringLiteral("31100000") + QString(18, u'.') + QStringLiteral("....") + QStringLiteral("Odběratelé")
+                       << QStringLiteral("604000") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+        seznamy.vykony << QStringLiteral("001") + QStringLiteral("0102") + QString(16, u'.') + QStringLiteral("....");
+        seznamy.kalk << QStringLiteral("00000123");
+    }
+    VysledekKontroly zkontroluj(Doklad &d, bool panel = false)
+    {
+        Uprav_zadani_vseobecneho_dokladu(d.radky, tridy);
+        return Hledej_chyby_ve_vseobecnem_dokladu(d, panel, Spocitej_kontrolni_cisla_vseob_dokl(d.radky), prostredi);
+    }
+};
+
+TEST_F(Kontrola, CentreOfAnAccountAgainstTheChart)
+{
+    Doklad d = pomoc::doklad();
+    d.hlavicka.podvojnost = false;
+    pomoc::radek(d.radky, 1, {"100", "504", "000", "03", "1"});
+    EXPECT_EQ(zkontroluj(d).chyby,
+              QStringList({QStringLiteral("ř.1 Účet MD - středisko."), QStringLiteral("ř.1 Výkon MD - středisko.")}));
+    // With the range 01-05 the centre passes.
+    seznamy.osnova[0].replace(26, 4, QStringLiteral("0105"));
+    seznamy.vykony[0].replace(23, 4, QStringLiteral("0105"));
+    EXPECT_TRUE(zkontroluj(d).chyby.isEmpty());
+    EXPECT_TRUE(zkontroluj(d).zapisPovolen);
+}
+
+TEST_F(Kontrola, GeneralFindingsInOrder)
+{
+    Doklad d = pomoc::doklad(99, 0);
+    d.hlavicka.doklad = QStringLiteral("0");
+    pomoc::radek(d.radky, 1, {"100", "999", "", "", "", "311", "", "", "", "", "", "77"});
+    pomoc::radek(d.radky, 2, {"50", "501", "", "", "9"});
+    const auto v = zkontroluj(d);
+    EXPECT_EQ(v.chyby, QStringList({
+                           QStringLiteral("Zadejte číslo dokladu."),
+                           QStringLiteral("Vyberte účetní období"),
+                           QStringLiteral("Nesouhlasí podvojnost."),
+                           QStringLiteral("ř.1 Účet MD není v osnově."),
+                           QStringLiteral("ř.1 Zadejte číslo faktury."),
+                           QStringLiteral("ř.2 Účet MD není v osnově."),
+                           QStringLiteral("ř.2 Výkon MD není povolen."),
+                           QStringLiteral("Adresa není v saldokontu."),
+                       }));
+    EXPECT_FALSE(v.zapisPovolen);
+    // The calculation unit went with the tidying: 999 needs no performance.
+    EXPECT_TRUE(d.radky(1, sl::KalkJed).isEmpty());
+}
+
+TEST_F(Kontrola, EmptyGridCannotBeWritten)
+{
+    Doklad d = pomoc::doklad();
+    d.hlavicka.podvojnost = false;
+    const auto v = zkontroluj(d);
+    EXPECT_TRUE(v.chyby.isEmpty());
+    EXPECT_FALSE(v.zapisPovolen);
+}
+
+TEST_F(Kontrola, VatPanelCodesAndCombinations)
+{
+    Doklad d = pomoc::doklad();
+    d.hlavicka.podvojnost = false;
+    pomoc::radek(d.radky, 1, {"100", "504", "", "01", "1"});
+    d.panel.kod = {QStringLiteral("1"), QStringLiteral("99"), QStringLiteral("25")};
+    d.panel.dan = {QStringLiteral("0,00"), QStringLiteral("5,00"), QStringLiteral("0,00")};
+    d.panel.zaklad = {QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("1000,00")};
+    const auto v = zkontroluj(d, true);
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("Není zadán doklad na panelu DPH.")));
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("Chybná data na panelu DPH (21%)")));
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("Chybný kód DPH (12%)")));
+    EXPECT_FALSE(v.chyby.contains(QStringLiteral("Chybná data na panelu DPH (0%)")));
+    EXPECT_EQ(v.doporucenaSekce, QStringLiteral("Doporučeno A.5."));
+    EXPECT_EQ(povolene_kody_dph().size(), 44);
+}
+
+TEST_F(Kontrola, InvoiceTotalsAndFindings)
+{
+    Doklad d = pomoc::doklad();
+    d.hlavicka.druh = DruhDokladu::Prijata;
+    d.faktura.castka = QStringLiteral("1000");
+    d.faktura.dan[0] = QStringLiteral("210");
+    pomoc::radek(d.faktura.zalohy, 1, {"200", "321", "", "", ""});
+    const SouctyFaktury s = Spocitej_kontrolni_cisla_faktury(d);
+    EXPECT_DOUBLE_EQ(s.maByt, 990);
+    EXPECT_DOUBLE_EQ(s.zbyva, 990);
+    EXPECT_DOUBLE_EQ(double(s.soucty.md), 410);
+    EXPECT_DOUBLE_EQ(double(s.soucty.dal), 1400);
+    const auto v = Hledej_chyby_v_zadani_faktur(d, s.soucty, prostredi);
+    EXPECT_EQ(v.chyby, QStringList({
+                           QStringLiteral("Nesouhlasí  podvojnost."),
+                           QStringLiteral("Zadejte číslo faktury."),
+                           QStringLiteral("1) Není zadán účet."),
+                           QStringLiteral("3) ř.1 Účet není v osnově."),
+                           QStringLiteral("3) ř.1 Není zadané číslo faktury."),
+                           QStringLiteral("Není zadaná adresa pro saldokonto."),
+                       }));
+}
+
+TEST(Rekapitulace, ThreeRowsWithRoundedDifference)
+{
+    const auto r = Napln_rekapitulaci({100, 40}, {10, 70.004L});
+    EXPECT_EQ(r[0].radek, QStringLiteral("Dříve"));
+    EXPECT_DOUBLE_EQ(r[0].rozdil, 60);
+    EXPECT_DOUBLE_EQ(r[1].rozdil, -60);
+    EXPECT_EQ(r[2].radek, QStringLiteral("Celkem"));
+    EXPECT_DOUBLE_EQ(r[2].rozdil, 0);
+}
+
+TEST(Mrizka, KeyFilters)
+{
+    const Filtr castka{Filtr::Desetinne, 15, 2};
+    const Filtr cele{Filtr::Cele, 3, 0};
+    const struct {
+        Filtr f;
+        const char *text;
+        QChar c;
+        bool ok;
+    } t[] = {
+        {castka, "12", u'-', false}, {castka, "", u'-', true},     {castka, "1,2", u',', false},
+        {castka, "1,25", u'5', false}, {castka, "1,2", u'5', true}, {castka, "-", u'5', true},
+        {castka, "12", u'a', false}, {cele, "12", u'3', true},      {cele, "123", u'4', false},
+        {cele, "", u'-', false},     {{Filtr::Text, 2, 0}, "ab", u'c', false},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(std::string(c.text) + " + " + QString(c.c).toStdString());
+        const QString s = QString::fromUtf8(c.text);
+        EXPECT_EQ(filtr_prijme(c.f, s, int(s.size()), c.c), c.ok);
+    }
+}
+
+TEST(Mrizka, AmountDisplayLeavesTheTextAlone)
+{
+    const struct {
+        const char *text, *zobrazeni;
+    } t[] = {{"12", "12,00"}, {"12,", "12,00"}, {"12,5", "12,50"}, {"12,567", "12,56"}, {"", ""}, {"0", "0"}};
+    for (const auto &c : t)
+        EXPECT_EQ(uprav(QString::fromUtf8(c.text)), QString::fromUtf8(c.zobrazeni)) << c.text;
+}
+
+TEST(Mrizka, DueDateRollsIntoTheNextMonth)
+{
+    EXPECT_EQ(splatnost(QDate(2024, 2, 20)), QDate(2024, 3, 1));
+    EXPECT_EQ(splatnost(QDate(2023, 2, 20)), QDate(2023, 3, 2));
+    EXPECT_EQ(splatnost(QDate(2024, 12, 25)), QDate(2025, 1, 4));
+    EXPECT_EQ(splatnost(QDate(2024, 3, 5)), QDate(2024, 3, 15));
+}
+
+TEST(Mrizka, TextsAndInvoiceNumbersFilledIn)
+{
+    Seznamy s;
+    s.texty << QStringLiteral("123456**************") + QStringLiteral("**Přesný")
+            << QStringLiteral("504000*****00000000000") + QStringLiteral("Prodej zboží");
+    Mrizka m(30, 14);
+    pomoc::radek(m, 1, {"5", "504", "0", "3", "12"});
+    dosad_text(m, 1, s);
+    EXPECT_EQ(m(1, sl::Text), QStringLiteral("Prodej zboží"));
+    m(2, sl::Text) = QStringLiteral("/");
+    EXPECT_TRUE(kopiruj_text_shora(m, 2, sl::Text));
+    EXPECT_EQ(m(2, sl::Text), QStringLiteral("Prodej zboží"));
+    m(1, sl::Cfa) = QStringLiteral("77");
+    Dosad_cislo_faktury(m, 4);
+    EXPECT_EQ(m(4, sl::Cfa), QStringLiteral("77"));
+}
+
+TEST(Mrizka, ClearingAfterAWrite)
+{
+    for (bool vycistit : {true, false}) {
+        SCOPED_TRACE(vycistit);
+        Doklad d = pomoc::doklad();
+        d.hlavicka.vycistit = vycistit;
+        pomoc::radek(d.radky, 1, {"5", "504", "", "", "", "211", "", "", "", "Text", "1"});
+        d.faktura.su = QStringLiteral("321");
+        d.faktura.au = QStringLiteral("1");
+        vycisti_displej(d, 1);
+        EXPECT_EQ(d.hlavicka.doklad, QStringLiteral("42"));
+        EXPECT_TRUE(d.radky(1, sl::Castka).isEmpty());
+        EXPECT_TRUE(d.radky(1, sl::Cfa).isEmpty());
+        EXPECT_EQ(d.radky(1, sl::MdSu).isEmpty(), vycistit);
+        EXPECT_EQ(d.faktura.su, QStringLiteral("321"));
+        EXPECT_EQ(d.faktura.au.isEmpty(), vycistit);
+    }
+    Doklad d = pomoc::doklad();
+    d.hlavicka.zvysovat = false;
+    vycisti_displej(d, 1);
+    EXPECT_EQ(d.hlavicka.doklad, QStringLiteral("41"));
+    vycisti_displej(d, 2);
+    EXPECT_EQ(d.hlavicka.doklad, QStringLiteral("0"));
+}
+
+TEST(Rekapitulace, MonthsMarkersAndBatches)
+{
+    pomoc::UcetniSlozka u;
+    u.pridej(0, 2023, 1, 701, 5, 0);    // an earlier year counts in the opening row
+    u.pridej(2, 2024, 3, 501, 1000, 0);
+    u.pridej(2, 2024, 3, 211, 0, 999.9995);
+    u.pridej(3, 2024, 1, 501, 1000, 0);
+    u.pridej(3, 2024, 2, 211, 0, 999.99);
+    u.pridej(3, 2024, 7, 0, 0, 0);      // a row without an account
+    u.pridej(4, 2025, 1, 501, 1, 0);    // the next year counts nowhere
+    const RekapitulaceMesicu r = rekapitulaceMesicu(u.db(), 2024);
+    EXPECT_EQ(r.mesice[0].polozek, 1);
+    EXPECT_FALSE(r.mesice[2].nepodvojny());
+    EXPECT_TRUE(r.mesice[3].nepodvojny());
+    EXPECT_EQ(r.mesice[3].davek, 2);
+    EXPECT_EQ(r.mesice[3].polozek, 3);
+    EXPECT_EQ(r.mesice[3].bezOprav, 2);
+    EXPECT_EQ(r.mesice[4].polozek, 0);
+    EXPECT_FALSE(r.mesice[4].nepodvojny());
+    const auto b = bunkyRekapitulace(r.mesice[3]);
+    EXPECT_EQ(b[3], QStringLiteral("1000"));
+    EXPECT_EQ(b[4], QStringLiteral("999,99"));
+    EXPECT_TRUE(bunkyRekapitulace(r.mesice[5])[0].isEmpty());
+}
+
+TEST(Rekapitulace, StatisticsPerBatch)
+{
+    pomoc::UcetniSlozka u;
+    for (auto [davka, pocet] : {std::pair{2, 2}, {1, 4}, {3, 6}})
+        for (int i = 0; i < pocet; ++i)
+            u.pridej(5, 2024, davka, 501, 10, 0);
+    u.pridej(6, 2024, 1, 501, 10, 0);
+    const StatistikaMesice s = statistikaMesice(u.db(), 2024, 5);
+    ASSERT_EQ(s.davky.size(), 3u);
+    EXPECT_EQ(s.davky[0].davka, 1);
+    EXPECT_EQ(s.davky[0].polozek, 4);
+    EXPECT_EQ(s.davky[1].polozek, 2);
+    EXPECT_EQ(s.celkem.polozek, 12);
+    EXPECT_DOUBLE_EQ(s.celkem.md, 120);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "framework/testing/boxes.h"
+#include "ledger/posting/entry_grid.h"
+#include "ledger/posting/monthly_recap_form.h"
+#include "ledger/posting/posting_form.h"
+#include "platform/io/clock.h"
+#include "platform/report/report.h"
+#include "pomoc.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ledger;
+
+namespace {
+
+KontextUctovani kontext(const QString &slozka)
+{
+    KontextUctovani k;
+    k.ucetFolder = slozka;
+    k.rok = 2024;
+    k.hlavicka = QStringLiteral("Firma  |  2024  |  FIRMA24");
+    for (const char *u : {"211000", "221000", "261000"})
+        k.seznamy.osnova << QString::fromLatin1(u) + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    return k;
+}
+
+class Formular : public ::testing::Test {
+protected:
+    void SetUp() override { io::Clock::setFixed(QDateTime(QDate(2024, 3, 20), QTime(9, 0))); }
+    void TearDown() override { io::Clock::reset(); }
+    pomoc::UcetniSlozka u;
+    zt::Boxes boxes;
+};
+
+void napis(QWidget *w, const QStringList &bunky)
+{
+    for (const QString &b : bunky) {
+        for (QChar c : b) {
+            QKeyEvent stisk(QEvent::KeyPress, c.unicode() < 128 ? int(c.toUpper().unicode()) : Qt::Key_unknown,
+                            Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &stisk);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+}
+
+TEST_F(Formular, ThreeLineDocumentTypedWithTheKeyboard)
+{
+    u.pridej(3, 2024, 1, 501, 5, 5);
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *obdobi = f.findChild<QComboBox *>(QStringLiteral("scUcetniObdobi"));
+    obdobi->setFocus();
+    for (int i = 0; i < 4; ++i) // from no entry to "březen 2024"
+        QTest::keyClick(obdobi, Qt::Key_Down);
+    EXPECT_EQ(f.mesic_zuctovani(), 3);
+    EXPECT_EQ(f.volna_davka(), 2);
+    auto *doklad = f.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    doklad->setFocus();
+    doklad->selectAll();
+    QTest::keyClicks(doklad, QStringLiteral("41"));
+    QTest::keyClick(doklad, Qt::Key_Return);
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    napis(grid, {"100", "211", "", "", "", "221", "", "", "", "Vklad", "", "", "", ""});
+    napis(grid, {"50,5", "261", "", "", "", "221", "", "", "", "/", "", "", "", ""});
+    // A minus into digits, a second comma and a third decimal are refused.
+    napis(grid, {"25-,5,55", "211", "", "", "", "261", "", "", "", "Peníze na cestě"});
+    EXPECT_EQ(grid->bunka(2, sl::Text), QStringLiteral("Vklad"));
+    EXPECT_EQ(grid->bunka(3, sl::Castka), QStringLiteral("25,55"));
+    EXPECT_TRUE(f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"))->toPlainText().isEmpty())
+        << f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"))->toPlainText().toStdString();
+    auto *zapsat = f.findChild<QPushButton *>(QStringLiteral("btZapsat"));
+    ASSERT_TRUE(zapsat->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    const auto v = u.radky();
+    ASSERT_EQ(v.size(), 7u);
+    const struct {
+        int su;
+        double md, dal;
+        const char *text;
+    } o[] = {{211, 100, 0, "Vklad"},   {221, 0, 100, "Vklad"},   {261, 50.5, 0, "Vklad"},
+             {221, 0, 50.5, "Vklad"}, {211, 25.55, 0, "Peníze na cestě"}, {261, 0, 25.55, "Peníze na cestě"}};
+    for (size_t i = 0; i < std::size(o); ++i) {
+        SCOPED_TRACE(i);
+        const UcetniZaznam &z = v[i + 1];
+        EXPECT_EQ(z.Su, o[i].su);
+        EXPECT_DOUBLE_EQ(z.Kcs_MD, o[i].md);
+        EXPECT_DOUBLE_EQ(z.Kcs_Dal, o[i].dal);
+        EXPECT_EQ(z.Text, QString::fromUtf8(o[i].text));
+        EXPECT_EQ(z.Davka, 2);
+        EXPECT_EQ(z.Doklad, 41);
+        EXPECT_EQ(z.Mesic_zuctovani, 3);
+    }
+    // The next document: number raised, grid cleared, writing off until something is typed.
+    EXPECT_EQ(doklad->text(), QStringLiteral("42"));
+    EXPECT_TRUE(grid->bunka(1, sl::MdSu).isEmpty());
+    EXPECT_FALSE(zapsat->isEnabled());
+}
+
+TEST_F(Formular, ClosedMonthOnlyWarnsWhenChosen)
+{
+    u.uzavri(2);
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    auto *obdobi = f.findChild<QComboBox *>(QStringLiteral("scUcetniObdobi"));
+    obdobi->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(obdobi, Qt::Key_Down);
+    EXPECT_EQ(boxes.last(), QStringLiteral("POZOR: tento měsíc je již uzavřený !!!"));
+    EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+TEST_F(Formular, RecapMarksUnbalancedMonths)
+{
+    u.pridej(1, 2024, 1, 501, 1000, 0);
+    u.pridej(1, 2024, 1, 211, 0, 999.9995);
+    u.pridej(2, 2024, 1, 501, 1000, 0);
+    u.pridej(2, 2024, 1, 211, 0, 999.99);
+    TForm16 f(u.cesta(), 2024, QStringLiteral("Firma"));
+    RidUcet rid = pomoc::ridUcet();
+    rid.uzavreno[3] = true;
+    f.nacti(rekapitulaceMesicu(u.db(), 2024), rid);
+    f.show();
+    EXPECT_FALSE(f.znacka(2));
+    EXPECT_TRUE(f.znacka(3));
+    EXPECT_FALSE(f.znacka(5));
+    EXPECT_FALSE(f.findChild<QPushButton *>(QStringLiteral("Button3"))->isEnabled());
+    const report::Document d = f.statistika(1)->layout();
+    EXPECT_EQ(d.pageCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "payroll/control/payroll_control_file.h"
+
+#include "platform/io/paths.h"
+
+#include <stdexcept>
+
+namespace payroll {
+
+namespace {
+constexpr int OffModul = 0;
+constexpr int OffOsOhText = 24;
+constexpr int OffProcSoc = 156;
+constexpr int OffProcZdrav = 172;
+constexpr int OffOs1Od = 188;
+constexpr int OffOs1Do = 192;
+constexpr int OffProplacime = 220;
+constexpr int OffVolitText = 292;
+constexpr int OffNaklPodleSt = 502;
+constexpr int OffRozvahPodleSt = 503;
+constexpr int OffAuZdrav = 504;
+constexpr int OffSrazkova = 505;
+constexpr int OffDatumZuctovani = 542;
+constexpr int OffKdeJeUcetnictvi = 674;
+constexpr int Text20 = 20;
+constexpr int Text10 = 10;
+
+void rozsah(int i, int pocet)
+{
+    if (i < 1 || i > pocet)
+        throw std::out_of_range("payroll control record: item out of range");
+}
+} // namespace
+
+VetaRidiciMzdy VetaRidiciMzdy::vychozi(const QString &disk)
+{
+    VetaRidiciMzdy v;
+    io::BinRecord &r = v.m_rec;
+    r.setU8(OffModul, 1);
+    for (int n = 1; n <= PocetOsOh; ++n)
+        v.setOsOhText(n, QStringLiteral("nezadáno %1").arg(n));
+    r.setF64(OffProcSoc, 6.5);
+    r.setF64(OffProcSoc + 8, 25.0);
+    r.setF64(OffProcZdrav, 4.5);
+    r.setF64(OffProcZdrav + 8, 9.0);
+    r.setI32(OffOs1Od, 1);
+    r.setI32(OffOs1Do, 999999);
+    r.setBoolean(OffProplacime, true);
+    for (int n = 0; n < PocetVolit; ++n)
+        r.setShortString(OffVolitText + n * (Text20 + 1), Text20, QStringLiteral("nezadáno"));
+    r.setBoolean(OffNaklPodleSt, true);
+    r.setBoolean(OffRozvahPodleSt, false);
+    r.setBoolean(OffAuZdrav, true);
+    r.setBoolean(OffSrazkova, true);
+    r.setShortString(OffKdeJeUcetnictvi, 1, disk.left(1).toUpper());
+    return v;
+}
+
+io::Status VetaRidiciMzdy::nacti(const QString &path)
+{
+    io::Result<io::BinRecord> r = io::BinRecord::load(path, Velikost);
+    if (!r)
+        return io::Status::failure(r.error());
+    m_rec = r.value();
+    return {};
+}
+
+io::Status VetaRidiciMzdy::uloz(const QString &path) const
+{
+    return m_rec.save(path);
+}
+
+int VetaRidiciMzdy::modul(int i) const
+{
+    rozsah(i + 1, 18);
+    return qint8(m_rec.u8(OffModul + i));
+}
+
+void VetaRidiciMzdy::setModul(int i, int value)
+{
+    rozsah(i + 1, 18);
+    m_rec.setU8(OffModul + i, quint8(qint8(value)));
+}
+
+QString VetaRidiciMzdy::osOhText(int n) const
+{
+    rozsah(n, PocetOsOh);
+    return m_rec.shortString(OffOsOhText + (n - 1) * (Text20 + 1), Text20);
+}
+
+void VetaRidiciMzdy::setOsOhText(int n, const QString &text)
+{
+    rozsah(n, PocetOsOh);
+    m_rec.setShortString(OffOsOhText + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
+}
+
+QString VetaRidiciMzdy::volitText(int n) const
+{
+    rozsah(n, PocetVolit);
+    return m_rec.shortString(OffVolitText + (n - 1) * (Text20 + 1), Text20);
+}
+
+QString VetaRidiciMzdy::datumZuctovani(int mesic) const
+{
+    rozsah(mesic, 12);
+    return m_rec.shortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10);
+}
+
+QString VetaRidiciMzdy::kdeJeUcetnictvi() const
+{
+    return m_rec.shortString(OffKdeJeUcetnictvi, 1);
+}
+
+QString souborRidiciMzdy(const QString &dirMzdy)
+{
+    return io::resolvePath(io::joinPath(dirMzdy, QStringLiteral("rid_mzdy.idx")));
+}
+
+} // namespace payroll

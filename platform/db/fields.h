@@ -99,7 +99,11 @@ Field<T> field(FieldDef def, M T::*member)
 template <typename T>
 class Fields {
 public:
-    Fields(QString table, std::initializer_list<Field<T>> fields) : m_table(std::move(table)), m_fields(fields)
+    Fields(QString table, std::initializer_list<Field<T>> fields)
+        : Fields(std::move(table), std::vector<Field<T>>(fields))
+    {
+    }
+    Fields(QString table, std::vector<Field<T>> fields) : m_table(std::move(table)), m_fields(std::move(fields))
     {
         for (const Field<T> &f : m_fields)
             if (f.hasMember() && !f.counter())

@@ -69,14 +69,7 @@ void TableModel::setQuery(db::Database &db, const QString &sql, const QVariantMa
     m_db = db;
     m_sql = sql;
     m_params = params;
-    // A failed statement leaves no rows rather than a half-reset model.
-    try {
-        readQuery();
-    } catch (...) {
-        m_rows.clear();
-        endResetModel();
-        throw;
-    }
+    fillOrEmpty([this] { readQuery(); });
     endResetModel();
 }
 
@@ -110,17 +103,25 @@ void TableModel::reload()
 {
     beginResetModel();
     m_cache.clear();
-    try {
+    fillOrEmpty([this] {
         if (m_cursor)
             m_cursor->refresh();
         else if (m_db)
             readQuery();
+    });
+    endResetModel();
+}
+
+void TableModel::fillOrEmpty(const std::function<void()> &fill)
+{
+    // A failed statement leaves no rows rather than a half-reset model.
+    try {
+        fill();
     } catch (...) {
         m_rows.clear();
         endResetModel();
         throw;
     }
-    endResetModel();
 }
 
 db::Record TableModel::recordAt(int row) const

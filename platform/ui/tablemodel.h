@@ -68,6 +68,8 @@ signals:
 
 private:
     void readQuery();
+    // Runs `fill` inside a model reset; on failure ends the reset with no rows and rethrows.
+    void fillOrEmpty(const std::function<void()> &fill);
     void checkFields(const db::Cursor &cursor) const;
     QVariant cell(int row, const TableColumn &c) const;
 

@@ -39,14 +39,11 @@ const db::Fields<Polozka> &zakladni()
 // The same record with one field added at the end.
 const db::Fields<Polozka> &rozsirene()
 {
-    static const db::Fields<Polozka> f(
-        QStringLiteral("Polozky"),
-        {field(db::autoinc("Pocitadlo"), &Polozka::Pocitadlo), field(db::smallint("Kus"), &Polozka::Kus),
-         field(db::integer("Velke"), &Polozka::Velke), field(db::money("Cena"), &Polozka::Cena),
-         field(db::logical("Platne"), &Polozka::Platne), field(db::alpha("Nazev", 8), &Polozka::Nazev),
-         field(db::date("Den"), &Polozka::Den), field(db::time("Cas"), &Polozka::Cas),
-         field(db::timestamp("Zapsano"), &Polozka::Zapsano), field(db::blob("Data"), &Polozka::Data),
-         field(db::memo("Poznamka"), &Polozka::Poznamka)});
+    static const db::Fields<Polozka> f = [] {
+        std::vector<db::Field<Polozka>> pole = zakladni().fields();
+        pole.push_back(field(db::memo("Poznamka"), &Polozka::Poznamka));
+        return db::Fields<Polozka>(QStringLiteral("Polozky"), std::move(pole));
+    }();
     return f;
 }
 

@@ -62,9 +62,18 @@ io::Status nastavGlobalniSlozky(const QString &exeDir)
     g.backup_root = io::mapWindowsPath(ini.readString(QStringLiteral("Backup"), QStringLiteral("root"),
                                                       QStringLiteral("C:\\ZorvatZalohy")));
 
+    const io::Status data = zalozDataRoot();
     if (!QFileInfo(g.DirVystupy).isDir() && (g.DirVystupy.isEmpty() || !QDir().mkdir(g.DirVystupy)))
         return io::Status::failure(QStringLiteral("Nepodařilo se vytvořit složku pro výstupy"));
-    return {};
+    return data;
+}
+
+io::Status zalozDataRoot()
+{
+    const QString root = globals().DirDataRoot;
+    if (!root.isEmpty() && (QFileInfo(root).isDir() || QDir().mkpath(root)))
+        return {};
+    return io::Status::failure(QStringLiteral("Nepodařilo se vytvořit kořenovou složku dat %1").arg(root));
 }
 
 void nastavAktivniFirmu(const QString &firma)

@@ -29,9 +29,12 @@ Globals &globals();
 
 // Sets the process-wide formats and the global folders from Zorvat.ini beside the program root.
 // exeDir is the running executable's folder; empty means the real one. Fails when the outputs
-// folder cannot be made (the folders are set all the same). Programs call NastavGlobal, which
-// shows the failure.
+// folder or the data root cannot be made (the folders are set all the same). Programs call
+// NastavGlobal, which shows the failure.
 io::Status nastavGlobalniSlozky(const QString &exeDir = {});
+
+// Creates DirDataRoot with its parents when it is missing: a fresh installation has none.
+io::Status zalozDataRoot();
 
 // Path of the suite settings file.
 QString zorvatIni();

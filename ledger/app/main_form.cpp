@@ -389,10 +389,16 @@ void TForm1::nedostupne()
 
 void TForm1::SpeedButton33Click()
 {
+    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
+    // An empty list could never be left: nothing to pick, and "Změnit" disabled.
+    if (firmy.isEmpty()) {
+        ui::information(QStringLiteral("Nebyla nalezena žádná firma. Novou firmu založíte v obslužném programu "
+                                       "tlačítkem „Založit novou firmu“."));
+        return;
+    }
     ComboBox1->clear();
     SpeedButton33->setEnabled(false);
     SpeedButton34->setEnabled(false);
-    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
     firmy.sort();
     ComboBox1->addItems(firmy);
     ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev)));

@@ -101,6 +101,8 @@ void TForm2::FormShow()
     framework::vzhled(this);
     for (QLineEdit *e : {m_adr1, m_adr2, m_adr3, m_ico, m_dic, m_firma})
         e->clear();
+    // Made at start-up; made again should it have gone meanwhile (the check still reports a failure).
+    framework::zalozDataRoot();
     m_dataRoot->setText(framework::globals().DirDataRoot);
     m_adr1->setFocus();
     kontrola_zadani();

@@ -32,14 +32,41 @@ TEST(NastavGlobal, SettingsFileAndUncreatableOutputs)
 {
     zt::CompanyTree tree;
     io::IniFile ini(tree.zorvatIni());
-    ini.writeString(QStringLiteral("DATA"), QStringLiteral("Root"), QStringLiteral("/srv/x"));
+    const QString root = tree.home() + QStringLiteral("/srv/x");
+    ini.writeString(QStringLiteral("DATA"), QStringLiteral("Root"), root);
     ini.writeString(QStringLiteral("system"), QStringLiteral("dir_vystupy"), QString());
     zt::Boxes boxes;
     tree.startAs(QStringLiteral("Ucet"));
-    EXPECT_EQ(framework::globals().DirDataRoot, QStringLiteral("/srv/x"));
+    EXPECT_EQ(framework::globals().DirDataRoot, root);
     // An empty value is not the default: the outputs folder cannot be made.
     EXPECT_EQ(framework::globals().DirVystupy, QString());
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nepodařilo se vytvořit složku pro výstupy")});
+}
+
+// A fresh installation: the data root and its parents are made at start-up, and a root that
+// cannot be made is reported.
+TEST(NastavGlobal, MakesAMissingDataRoot)
+{
+    zt::CompanyTree tree;
+    QDir(tree.dataRoot()).removeRecursively();
+    zt::Boxes boxes;
+    tree.startAs(QStringLiteral("Firma"));
+    EXPECT_TRUE(QFileInfo(tree.dataRoot()).isDir());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+
+    const QString hluboko = tree.home() + QStringLiteral("/a/b/ZorvatData");
+    io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("data"), QStringLiteral("root"), hluboko);
+    tree.startAs(QStringLiteral("Ucet"));
+    EXPECT_TRUE(QFileInfo(hluboko).isDir());
+
+    QFile blokuje(tree.home() + QStringLiteral("/soubor"));
+    ASSERT_TRUE(blokuje.open(QIODevice::WriteOnly));
+    blokuje.close();
+    io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("data"), QStringLiteral("root"),
+                                              blokuje.fileName() + QStringLiteral("/ZorvatData"));
+    tree.startAs(QStringLiteral("Ucet"));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Nepodařilo se vytvořit kořenovou složku dat ") + blokuje.fileName()
+                                + QStringLiteral("/ZorvatData"));
 }
 
 TEST(IniHelpers, MemoKeepsLinesInOneValue)

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,25 @@ TEST_F(HlavniOkno, WithoutCompanyOnlyUntaggedActionsRun)
     EXPECT_EQ(otevreno, 1);
     f->akce(QStringLiteral("acPodnikoveVykazy"))->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nenalezen soubor výkazů pro tento rok.")});
+}
+
+// A fresh installation: the root is made at start, and "Změnit" over no company says where one
+// comes from instead of leaving an empty list with "Změnit" disabled.
+TEST_F(HlavniOkno, FreshInstallationWithoutDataRoot)
+{
+    const QString root = tree.home() + QStringLiteral("/Nova instalace/ZorvatData");
+    io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("data"), QStringLiteral("root"), root);
+    zt::Boxes boxes;
+    auto f = spust();
+    EXPECT_TRUE(QFileInfo(root).isDir());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    auto *zmenit = f->findChild<QPushButton *>(QStringLiteral("SpeedButton33"));
+    zmenit->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nebyla nalezena žádná firma. Novou firmu založíte v obslužném "
+                                                        "programu tlačítkem „Založit novou firmu“.")});
+    EXPECT_TRUE(zmenit->isEnabled());
+    EXPECT_TRUE(f->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->isHidden());
+    EXPECT_EQ(popisek(*f), QStringLiteral("Vyber firmu --->"));
 }
 
 TEST_F(HlavniOkno, ChoosingACompanyOpensItAndRemembersIt)

@@ -121,6 +121,22 @@ bool stredisko_souhlasi(const QString &stredisko, const QString &povolena)
     return int(framework::na_cele_cislo(povolena.mid(20, 2))) <= n && n <= int(framework::na_cele_cislo(povolena.mid(22, 2)));
 }
 
+QString popisStrediska(const QString &stredisko, const QString &povolena, const QString &kdo)
+{
+    QStringList povolene;
+    for (int i = 0; i < 10; ++i)
+        if (povolena.mid(i * 2, 2) != QLatin1String(".."))
+            povolene << QString::number(framework::na_cele_cislo(povolena.mid(i * 2, 2)));
+    if (povolena.mid(20, 2) != QLatin1String("..") && povolena.mid(22, 2) != QLatin1String(".."))
+        povolene << QStringLiteral("%1 až %2")
+                        .arg(framework::na_cele_cislo(povolena.mid(20, 2)))
+                        .arg(framework::na_cele_cislo(povolena.mid(22, 2)));
+    const QString radek = QStringLiteral(" Středisko řádku %1, ").arg(framework::na_cele_cislo(stredisko));
+    if (povolene.isEmpty())
+        return radek + kdo + QStringLiteral(" nepovoluje žádné (účtový rozvrh: „Účet se povoluje pro střediska“).");
+    return radek + kdo + QStringLiteral(" povoluje: ") + povolene.join(QStringLiteral(", ")) + u'.';
+}
+
 const QList<int> &povolene_kody_dph()
 {
     static const QList<int> kody = {1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  11,  12,  13,  20,  21,

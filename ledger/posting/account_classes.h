@@ -50,6 +50,9 @@ struct Seznamy {
 };
 
 bool stredisko_souhlasi(const QString &stredisko, const QString &povolena);
+// What a refused centre finding adds: the line's centre and what the entry allows, e.g.
+// " Středisko řádku 3, účet povoluje: 1, 2, 10 až 20." (kdo: "účet", "výkon").
+QString popisStrediska(const QString &stredisko, const QString &povolena, const QString &kdo);
 // A code that is not given is correct; otherwise one of the 44 permitted codes.
 bool kod_dph_spravny(const QString &kod);
 const QList<int> &povolene_kody_dph();

@@ -105,17 +105,18 @@ void kontrolaStrany(QStringList &chyby, const QString &ra, const QString &strana
     if (!je_udaj(r(i, o)))
         return;
     const int u = p.seznamy.ucet_souhlasi(r(i, o), r(i, o + 1));
+    const QString &st = r(i, o + 2);
     if (u < 0)
         chyby << ra + QStringLiteral(" Účet %1 není v osnově.").arg(strana);
-    else if (!stredisko_souhlasi(r(i, o + 2), Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6)))
-        chyby << ra + QStringLiteral(" Účet %1 - středisko.").arg(strana);
+    else if (const QString pov = Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6); !stredisko_souhlasi(st, pov))
+        chyby << ra + QStringLiteral(" Účet %1 - středisko.").arg(strana) + popisStrediska(st, pov, QStringLiteral("účet"));
     if (!p.tridy.vykonNutny(int(framework::na_cele_cislo(r(i, o)))))
         return;
     const int v = p.seznamy.vykon_souhlasi(r(i, o + 3));
     if (v < 0)
         chyby << ra + QStringLiteral(" Výkon %1 není povolen.").arg(strana);
-    else if (!stredisko_souhlasi(r(i, o + 2), Seznamy::povolenaStrediska(p.seznamy.vykony[v], 3)))
-        chyby << ra + QStringLiteral(" Výkon %1 - středisko.").arg(strana);
+    else if (const QString pov = Seznamy::povolenaStrediska(p.seznamy.vykony[v], 3); !stredisko_souhlasi(st, pov))
+        chyby << ra + QStringLiteral(" Výkon %1 - středisko.").arg(strana) + popisStrediska(st, pov, QStringLiteral("výkon"));
 }
 
 QString chybaKodu(double sazba) { return QStringLiteral("Chybný kód DPH (") + sazbaText(sazba) + QStringLiteral("%)"); }
@@ -210,8 +211,8 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
         const int u = p.seznamy.ucet_souhlasi(f.su, f.au);
         if (u < 0)
             ch << QStringLiteral("1) Účet není v osnově.");
-        else if (!stredisko_souhlasi(f.st, Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6)))
-            ch << QStringLiteral("1) Účet nemá povolené středisko.");
+        else if (const QString pov = Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6); !stredisko_souhlasi(f.st, pov))
+            ch << QStringLiteral("1) Účet nemá povolené středisko.") + popisStrediska(f.st, pov, QStringLiteral("účet"));
         const int su = int(framework::na_cele_cislo(f.su));
         if (prijata && !p.tridy.dodavatel(su))
             ch << QStringLiteral("1) Není zadán účet dodavatele.");
@@ -222,8 +223,8 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
         const int u = p.seznamy.ucet_souhlasi(su, au);
         if (u < 0)
             ch << pre + QStringLiteral(" Účet není v osnově.");
-        else if (!stredisko_souhlasi(st, Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6)))
-            ch << pre + QStringLiteral(" Účet nemá povolené středisko.");
+        else if (const QString pov = Seznamy::povolenaStrediska(p.seznamy.osnova[u], 6); !stredisko_souhlasi(st, pov))
+            ch << pre + QStringLiteral(" Účet nemá povolené středisko.") + popisStrediska(st, pov, QStringLiteral("účet"));
     };
     for (int i = 1; i <= kRadkuZaloh; ++i) {
         if (!je_udaj(f.zalohy(i, zl::Su)))

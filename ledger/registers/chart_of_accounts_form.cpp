@@ -227,6 +227,8 @@ void TForm156::acPridatExecute()
     TForm157 *d = detail();
     UcetOsnovy novy;
     novy.nazev.clear();
+    // Without a centre an account takes no line at all: cost centre 0 is offered, the user may clear it.
+    novy.st[0] = 0;
     d->load(novy, true);
     if (ui::execDialog(*d) == QDialog::Accepted) {
         const UcetOsnovy u = d->collect();

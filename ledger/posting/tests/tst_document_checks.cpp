@@ -154,12 +154,41 @@ TEST_F(Kontrola, CentreOfAnAccountAgainstTheChart)
     d.hlavicka.podvojnost = false;
     pomoc::radek(d.radky, 1, {"100", "504", "000", "03", "1"});
     EXPECT_EQ(zkontroluj(d).chyby,
-              QStringList({QStringLiteral("ř.1 Účet MD - středisko."), QStringLiteral("ř.1 Výkon MD - středisko.")}));
+              QStringList({QStringLiteral("ř.1 Účet MD - středisko. Středisko řádku 3, účet povoluje: 1, 2."),
+                           QStringLiteral("ř.1 Výkon MD - středisko. Středisko řádku 3, výkon povoluje: 1, 2.")}));
     // With the range 01-05 the centre passes.
     seznamy.osnova[0].replace(26, 4, QStringLiteral("0105"));
     seznamy.vykony[0].replace(23, 4, QStringLiteral("0105"));
     EXPECT_TRUE(zkontroluj(d).chyby.isEmpty());
     EXPECT_TRUE(zkontroluj(d).zapisPovolen);
+}
+
+// An account typed by hand with no centre slot: the finding says which centre the line has and
+// that the account allows none, for a general line and for an invoice's account.
+TEST_F(Kontrola, CentreFindingNamesTheLineAndTheAllowedCentres)
+{
+    seznamy.osnova << QStringLiteral("378000") + QString(24, u'.') + QStringLiteral("Jiné pohledávky")
+                   << QStringLiteral("395000") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("1020");
+    Doklad d = pomoc::doklad();
+    d.hlavicka.podvojnost = false;
+    pomoc::radek(d.radky, 1, {"100", "378", "", "", "", "395", "", "7"});
+    EXPECT_EQ(zkontroluj(d).chyby,
+              QStringList({QStringLiteral("ř.1 Účet MD - středisko. Středisko řádku 0, účet nepovoluje žádné "
+                                          "(účtový rozvrh: „Účet se povoluje pro střediska“)."),
+                           QStringLiteral("ř.1 Účet DAL - středisko. Středisko řádku 7, účet povoluje: 0, 10 až 20.")}));
+
+    Doklad f = pomoc::doklad();
+    f.hlavicka.druh = DruhDokladu::Prijata;
+    f.faktura.su = QStringLiteral("395");
+    f.faktura.st = QStringLiteral("21");
+    f.faktura.rozpis(1, rz::Castka) = QStringLiteral("100");
+    f.faktura.rozpis(1, rz::Su) = QStringLiteral("378");
+    const QStringList ch = Hledej_chyby_v_zadani_faktur(f, {}, prostredi).chyby;
+    EXPECT_TRUE(ch.contains(QStringLiteral("1) Účet nemá povolené středisko. Středisko řádku 21, účet povoluje: 0, 10 až 20.")))
+        << ch.join(u'|').toStdString();
+    EXPECT_TRUE(ch.contains(QStringLiteral("4) ř.1 Účet nemá povolené středisko. Středisko řádku 0, účet nepovoluje žádné "
+                                           "(účtový rozvrh: „Účet se povoluje pro střediska“).")))
+        << ch.join(u'|').toStdString();
 }
 
 TEST_F(Kontrola, GeneralFindingsInOrder)

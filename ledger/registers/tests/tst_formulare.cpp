@@ -77,6 +77,33 @@ TEST_F(Registry, ChartAddShowsNewAccountEvenWhenFiltered)
     EXPECT_EQ(u.st[2], -1);
 }
 
+// A new account starts with cost centre 0 in its first slot; a cleared slot is stored as none.
+TEST_F(Registry, NewAccountOffersCostCentreZero)
+{
+    TForm156 f;
+    f.otevri(firma);
+    f.FormShow();
+    for (const bool vycistit : {false, true}) {
+        SCOPED_TRACE(vycistit);
+        Dialogy d([&](QDialog &dlg) {
+            auto pole = [&](const QString &n) { return dlg.findChild<framework::TklEdit *>(n); };
+            EXPECT_EQ(pole(QStringLiteral("scSt1"))->text(), QStringLiteral("0"));
+            for (int i = 2; i <= 10; ++i)
+                EXPECT_EQ(pole(QStringLiteral("scSt%1").arg(i))->text(), QString()) << i;
+            EXPECT_EQ(pole(QStringLiteral("scStOd"))->text(), QString());
+            pole(QStringLiteral("scSu"))->setText(vycistit ? QStringLiteral("518") : QStringLiteral("501"));
+            pole(QStringLiteral("scNazev"))->setText(QStringLiteral("Spotřeba"));
+            if (vycistit)
+                pole(QStringLiteral("scSt1"))->clear();
+            return int(QDialog::Accepted);
+        });
+        f.acPridatExecute();
+        const UcetOsnovy u = f.aktualniUcet();
+        EXPECT_EQ(u.st[0], vycistit ? -1 : 0);
+        EXPECT_EQ(u.st[1], -1);
+    }
+}
+
 TEST_F(Registry, ChartDeleteMovesToThePreviousRow)
 {
     ucetOsnovy(211, 0, QStringLiteral("Pokladna"));

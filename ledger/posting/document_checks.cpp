@@ -87,6 +87,26 @@ bool prazdnaMrizka(const Mrizka &r)
     return true;
 }
 
+bool rozpracovany(const Doklad &d, const Doklad &vychozi)
+{
+    if (d.hlavicka.druh == DruhDokladu::Vseobecny)
+        return !prazdnaMrizka(d.radky) && d.radky != vychozi.radky;
+    const Faktura &f = d.faktura;
+    const Faktura &v = vychozi.faktura;
+    auto vyplnena = [](const Mrizka &m) {
+        for (int i = 1; i <= m.radku(); ++i)
+            for (int c = 1; c <= m.sloupcu(); ++c)
+                if (je_udaj(m(i, c)))
+                    return true;
+        return false;
+    };
+    const bool dane = jsou_koruny(f.dan[0]) || jsou_koruny(f.dan[1]) || jsou_koruny(f.dan[2]);
+    const bool neco = je_udaj(f.castka) || je_udaj(f.cislo) || dane || vyplnena(f.zalohy) || vyplnena(f.rozpis);
+    const bool jine = f.castka != v.castka || f.cislo != v.cislo || f.dan != v.dan || f.zalohy != v.zalohy
+                      || f.rozpis != v.rozpis;
+    return neco && jine;
+}
+
 namespace {
 QString sazbaText(double s) { return QString::number(s); }
 

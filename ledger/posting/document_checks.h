@@ -61,5 +61,9 @@ bool pouzivaSaldokonto(const Mrizka &r, const TridyUctu &tridy);
 bool maFakturacniUcet(const Mrizka &r, const TridyUctu &tridy);
 // No cell of columns 1 to 13 given.
 bool prazdnaMrizka(const Mrizka &r);
+// Something typed that leaving or "Smazat" would throw away: the lines of the document of its kind
+// (or an invoice's amount, number or taxes) are given and differ from what the last write, clearing
+// or opening left in the form (kept accounts and texts are no new work).
+bool rozpracovany(const Doklad &d, const Doklad &vychozi);
 
 } // namespace ledger

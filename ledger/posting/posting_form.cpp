@@ -207,7 +207,24 @@ void TForm10::done(int r)
     m_saldo->hide();
     panelDph(false);
     m_datumyZadany = false;
+    m_vychozi = doklad();
     QDialog::done(r);
+}
+
+void TForm10::reject()
+{
+    if (rozpracovany(doklad(), m_vychozi)
+        && !framework::dotaz(QStringLiteral("Rozpracovaný doklad nebude zapsán. Opravdu ukončit?")))
+        return;
+    QDialog::reject();
+}
+
+void TForm10::acSmazatExecute()
+{
+    if (rozpracovany(doklad(), m_vychozi)
+        && !framework::dotaz(QStringLiteral("Rozpracovaný doklad bude smazán a nebude zapsán. Opravdu smazat?")))
+        return;
+    smazat();
 }
 
 void TForm10::zvolDruh(int i)
@@ -227,6 +244,7 @@ void TForm10::zvolDruh(int i)
     Doklad d = doklad();
     vycisti_displej(d, 3);
     nastav(d);
+    m_vychozi = doklad();
     m_saldo->setVisible(i > 0);
     panelDph(i > 0);
     if (i == 0) {
@@ -459,6 +477,7 @@ void TForm10::smazat()
     }
     povolZapis(false);
     m_datumyZadany = false;
+    m_vychozi = doklad();
 }
 
 void TForm10::zapis(int rezim)
@@ -496,6 +515,7 @@ void TForm10::zapis(int rezim)
         nedostupne(); // the document print comes with its own window
     vycisti_displej(d, 1);
     nastav(d);
+    m_vychozi = doklad();
     m_prohlizet->setEnabled(true);
     povolZapis(false);
     m_datumyZadany = false;

@@ -40,6 +40,8 @@ class TForm10 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm10(KontextUctovani kontext, QWidget *parent = nullptr);
+    // Fresh lists and rates of the same company folder; the chosen month and options stay.
+    void nastavKontext(KontextUctovani kontext) { m_k = std::move(kontext); }
 
     void Napln_combo();
     int mesic_zuctovani() const;
@@ -48,6 +50,11 @@ public:
 
     // Writing: mode 1 "Zapsat", 2 "Zapsat a doklad".
     void zapis(int rezim);
+
+    // "Zpět" (Esc) and the window's close: typed work is left only when the user agrees.
+    void reject() override;
+    // "Smazat": asks first when typed work would go.
+    void acSmazatExecute();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -86,6 +93,7 @@ private:
     TridyUctu m_tridy;
     int m_davka = 0;
     MinuleHodnoty m_minule;
+    Doklad m_vychozi; // the entry as the last write, clearing or opening left it
     bool m_datumyZadany = false;
     bool m_uvnitr = false;
 

@@ -447,7 +447,7 @@ QWidget *TForm10::postavTlacitka()
     tlacitko(QStringLiteral("btVykony"), QStringLiteral("Výkony"), Qt::Key_F6, [this] { nedostupne(); });
     m_prohlizet = tlacitko(QStringLiteral("btProhlizet"), QStringLiteral("Prohlížet"), Qt::Key_F7, [this] { nedostupne(); });
     m_zapsat = tlacitko(QStringLiteral("btZapsat"), QStringLiteral("Zapsat"), Qt::Key_F2, [this] { zapis(1); });
-    tlacitko(QStringLiteral("btSmazat"), QStringLiteral("Smazat"), Qt::Key_F11, [this] { smazat(); });
+    tlacitko(QStringLiteral("btSmazat"), QStringLiteral("Smazat"), Qt::Key_F11, [this] { acSmazatExecute(); });
     m_zapsatDoklad = tlacitko(QStringLiteral("btZapsatDoklad"), QStringLiteral("Zapsat a doklad"), Qt::Key_F3,
                               [this] { zapis(2); });
     tlacitko(QStringLiteral("btUhrady"), QStringLiteral("Úhrady"), Qt::Key_F4, [this] { nedostupne(); });

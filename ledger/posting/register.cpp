@@ -50,6 +50,8 @@ void mesicniUctovani(QWidget *parent, const framework::Firma &firma)
             delete formular;
             formular = new TForm10(k, parent);
             slozka = k.ucetFolder;
+        } else {
+            formular->nastavKontext(k); // the registers may have changed since the last opening
         }
         ui::execDialog(*formular);
     });

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +103,68 @@ TEST_F(Formular, ThreeLineDocumentTypedWithTheKeyboard)
     EXPECT_EQ(doklad->text(), QStringLiteral("42"));
     EXPECT_TRUE(grid->bunka(1, sl::MdSu).isEmpty());
     EXPECT_FALSE(zapsat->isEnabled());
+}
+
+// Esc and "Smazat" over typed lines ask first; "No" keeps the lines, an empty document or the
+// lines a write left behind ask nothing.
+TEST_F(Formular, TypedWorkIsThrownAwayOnlyWhenTheUserAgrees)
+{
+    const QString esc = QStringLiteral("Rozpracovaný doklad nebude zapsán. Opravdu ukončit?");
+    const QString smazat = QStringLiteral("Rozpracovaný doklad bude smazán a nebude zapsán. Opravdu smazat?");
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << "an empty document asks nothing";
+    EXPECT_FALSE(f.isVisible());
+
+    f.show();
+    QApplication::setActiveWindow(&f);
+    grid->setFocus();
+    grid->jdiNa(1, 1);
+    napis(grid, {"100", "211"});
+    boxes.no();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(boxes.texts(), QStringList{esc});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(grid->bunka(1, sl::MdSu), QStringLiteral("211"));
+
+    boxes.clear();
+    boxes.no();
+    f.findChild<QPushButton *>(QStringLiteral("btSmazat"))->click();
+    EXPECT_EQ(boxes.texts(), QStringList{smazat});
+    EXPECT_EQ(grid->bunka(1, sl::Castka), QStringLiteral("100"));
+    boxes.yes();
+    f.findChild<QPushButton *>(QStringLiteral("btSmazat"))->click();
+    EXPECT_TRUE(grid->bunka(1, sl::Castka).isEmpty());
+    boxes.clear();
+    f.findChild<QPushButton *>(QStringLiteral("btSmazat"))->click();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(f.isVisible());
+
+    // Written with "Po zápisu vyčistit tabulku" off: the accounts stay for the next document.
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto *obdobi = f.findChild<QComboBox *>(QStringLiteral("scUcetniObdobi"));
+    obdobi->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(obdobi, Qt::Key_Down);
+    f.findChild<QListWidget *>(QStringLiteral("scVolby"))->item(0)->setCheckState(Qt::Unchecked);
+    auto *doklad = f.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    doklad->setFocus();
+    doklad->selectAll();
+    QTest::keyClicks(doklad, QStringLiteral("41"));
+    QTest::keyClick(doklad, Qt::Key_Return);
+    napis(grid, {"100", "211", "", "", "", "221"});
+    boxes.clear();
+    f.findChild<QPushButton *>(QStringLiteral("btZapsat"))->click();
+    ASSERT_EQ(u.radky().size(), 2u) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(grid->bunka(1, sl::MdSu), QStringLiteral("211"));
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(Formular, ClosedMonthOnlyWarnsWhenChosen)

@@ -101,6 +101,8 @@ void TForm189::hlavni_blok()
     if (!rid.ok())
         return ui::error(rid.error());
     const int pokladna = rid->vybrane_ucty[4];
+    if (pokladna == 0)
+        return ui::warning(hlaskaBezPokladny()); // an empty book would look like a month without cash
     db::Database ucet(f.ucet());
     auto firma = ctiFiremniUdaje(ucet);
     m_prubeh->zacni();

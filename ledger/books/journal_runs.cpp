@@ -333,6 +333,12 @@ std::vector<RadekPredvahy> ctiPredvahu(db::Database &ucet, const QString &tabulk
                                        .arg(tabulka));
 }
 
+QString hlaskaBezPokladny()
+{
+    return QStringLiteral("Pokladní účet není nastaven. Zadejte jej v Základních parametrech na záložce "
+                          "Účty (Vybrané účty - Pokladna).");
+}
+
 std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Database &ucet, const Obdobi &obdobi,
                                                                     int pokladna, int au, const Prubeh &prubeh)
 {

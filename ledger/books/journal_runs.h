@@ -63,6 +63,9 @@ void pridej_rezie(db::Database &ucet, const QString &tabulka, int rok, int m1, i
 // Rows of a trial-balance work table in the print's order (Su, Au, St, year, month).
 std::vector<RadekPredvahy> ctiPredvahu(db::Database &ucet, const QString &tabulka);
 
+// Why the cash book cannot run while the basic parameters name no cash account (0).
+QString hlaskaBezPokladny();
+
 // Rows of the cash account (analytic account au, or every one for -1) up to the last month,
 // with one opening-state row per analytic account. nullptr when interrupted.
 std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Database &ucet, const Obdobi &obdobi,

@@ -178,4 +178,22 @@ TEST_F(KnihyFormulare, CashBook)
     EXPECT_FALSE(doc.allText().contains(QStringLiteral("SÚ 211")));
 }
 
+// No cash account in the basic parameters: the user learns where to set it, and nothing prints.
+TEST_F(KnihyFormulare, CashBookWithoutCashAccountSaysWhereToSetIt)
+{
+    auto rid = ledger::cti_ridici_soubor(tree.agenda(QStringLiteral("Ucet")));
+    ASSERT_TRUE(rid.ok());
+    rid.value().vybrane_ucty[4] = 0;
+    ASSERT_TRUE(ledger::zapis_ridici_soubor(tree.agenda(QStringLiteral("Ucet")), rid.value()).ok());
+    zt::Boxes boxes;
+    TForm189 f;
+    f.nastavFirmu(firma);
+    f.show();
+    prvek<QPushButton>(f, "Button1")->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Pokladní účet není nastaven. Zadejte jej v Základních "
+                                                        "parametrech na záložce Účty (Vybrané účty - Pokladna).")});
+    EXPECT_EQ(nahledu, 0);
+    EXPECT_EQ(pracovnichTabulek(), 0);
+}
+
 } // namespace

@@ -32,6 +32,9 @@ QString format_tecka(double cislo);
 QString format_castky_bez_mezer(double cislo);
 QString zaokrouhli_na_text(double cislo);
 
+// Amounts the journal stores exactly to the haléř: |amount| below 10^13 with two decimals.
+inline constexpr double kMezCastky = 1e13;
+
 // Text to numbers.
 int na_cele_cislo(const QString &text);
 int na_cele_cislo2(const QString &text);

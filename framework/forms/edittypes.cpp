@@ -1,10 +1,17 @@
 #include "framework/forms/edittypes.h"
 
+#include "framework/base/numbers.h"
+
 #include <QStringList>
 
 #include <cmath>
 
 namespace framework::edit {
+
+QString currencyLimitMessage()
+{
+    return QStringLiteral("Není platné měna. Částka musí být menší než 10 000 000 000 000.");
+}
 
 QChar czechDigit(QChar c)
 {
@@ -198,8 +205,8 @@ ExitCheck checkOnExit(TEditType type, const QString &text, const QDateTime &now)
         const auto v = parseNumber(text);
         if (!v)
             return failure(text, QStringLiteral("Není platné měna"));
-        if (std::abs(*v) > 9e14)
-            return failure(text, QStringLiteral("Není platné měna"));
+        if (std::abs(*v) >= kMezCastky)
+            return failure(text, currencyLimitMessage());
         // A currency keeps four decimals exactly; halves round away from zero.
         const long long tenThousandths = std::llround(*v * 10000.0);
         const long long cents = (tenThousandths + (tenThousandths < 0 ? -50 : 50)) / 100;

@@ -17,6 +17,9 @@ inline constexpr QChar DateSeparator = u'.';
 inline constexpr QChar TimeSeparator = u':';
 inline constexpr QChar DecimalSeparator = u',';
 
+// "Není platné měna" with the limit of amounts (framework::kMezCastky) after it.
+QString currencyLimitMessage();
+
 // The digit of a Czech number-row letter ("+" 1, "ě" 2 ... "é" 0); the character itself otherwise.
 QChar czechDigit(QChar c);
 

@@ -3,6 +3,7 @@
 #include "framework/base/numbers.h"
 #include "ledger/posting/account_classes.h"
 #include "ledger/posting/cell_predicates.h"
+#include "ledger/posting/grid_editing.h"
 #include "ledger/posting/vat_panel.h"
 
 #include <cmath>
@@ -144,6 +145,15 @@ QString chybaDat(double sazba)
 {
     return QStringLiteral("Chybná data na panelu DPH (") + sazbaText(sazba) + QStringLiteral("%)");
 }
+// Taxes and bases the journal cannot hold (typed by hand, pasted or summed from the lines).
+QStringList chybyRozsahuPanelu(const PanelDph &pn, const std::array<double, 3> &sazby)
+{
+    QStringList ch;
+    for (int s = 0; s < 3; ++s)
+        if (castka_mimo_rozsah(pn.dan[s]) || castka_mimo_rozsah(pn.zaklad[s]))
+            ch << QStringLiteral("Panel DPH (") + sazbaText(sazby[s]) + QStringLiteral("%): ") + hlaskaRozsahuCastky();
+    return ch;
+}
 } // namespace
 
 VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelDph, const KontrolniSoucty &soucty,
@@ -182,6 +192,8 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
             ch << ra + QStringLiteral(" Zadejte číslo faktury.");
         if (je_udaj(r(i, sl::KalkJed)) && !p.seznamy.kalkulacni_jednotka_souhlasi(r(i, sl::KalkJed)))
             ch << ra + QStringLiteral(" Nepovolená kalk. jednotka.");
+        if (castka_mimo_rozsah(r(i, sl::Castka)))
+            ch << ra + u' ' + hlaskaRozsahuCastky();
     }
     if (pouzivaSaldokonto(r, p.tridy) && adresaPrazdna(h))
         ch << QStringLiteral("Adresa není v saldokontu.");
@@ -195,6 +207,7 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
             if (!kombinace_pro_DPH_spravna(pn.kod[s], pn.dan[s], pn.zaklad[s]))
                 ch << chybaDat(p.sazby[s]);
         }
+        ch << chybyRozsahuPanelu(pn, p.sazby);
         double suma = 0;
         for (int s = 0; s < 3; ++s)
             suma += framework::castka_z_textu(pn.dan[s]) + framework::castka_z_textu(pn.zaklad[s]);
@@ -278,6 +291,16 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
         ch << QStringLiteral("Není zadaná adresa pro saldokonto.");
     if (d.panel.maKod() && !je_udaj(d.panel.doklad))
         ch << QStringLiteral("Není zadán doklad na panelu DPH.");
+    if (castka_mimo_rozsah(f.castka) || castka_mimo_rozsah(f.dan[0]) || castka_mimo_rozsah(f.dan[1])
+        || castka_mimo_rozsah(f.dan[2]))
+        ch << QStringLiteral("1) ") + hlaskaRozsahuCastky();
+    for (int i = 1; i <= kRadkuZaloh; ++i)
+        if (castka_mimo_rozsah(f.zalohy(i, zl::Castka)))
+            ch << QStringLiteral("3) ř.%1 ").arg(i) + hlaskaRozsahuCastky();
+    for (int i = 1; i <= kRadkuDokladu; ++i)
+        if (castka_mimo_rozsah(f.rozpis(i, rz::Castka)))
+            ch << QStringLiteral("4) ř.%1 ").arg(i) + hlaskaRozsahuCastky();
+    ch << chybyRozsahuPanelu(d.panel, p.sazby);
     // The invoice check leaves the second reduced rate row alone; its taxes fill it by themselves.
     for (int s = 0; s < 2; ++s)
         if (!kod_dph_spravny(d.panel.kod[s]))

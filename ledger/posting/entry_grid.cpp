@@ -1,6 +1,7 @@
 #include "ledger/posting/entry_grid.h"
 
 #include "ledger/posting/cell_predicates.h"
+#include "platform/ui/modal.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,6 +12,15 @@
 namespace ledger {
 
 namespace {
+
+// A refused key beeps; one refused for the size of an amount also says why.
+void odmitni(const QString &hlaska)
+{
+    if (hlaska.isEmpty())
+        QApplication::beep();
+    else
+        ui::warning(hlaska);
+}
 
 class Vzhled : public QStyledItemDelegate {
 public:
@@ -60,7 +70,7 @@ private:
             if (m_f.druh == Filtr::Desetinne && c == u'.')
                 c = u',';
             if (!filtr_prijme(m_f, m_e->text(), m_e->cursorPosition(), c)) {
-                QApplication::beep();
+                odmitni(hlaska_filtru(m_f, m_e->text(), m_e->cursorPosition(), c));
                 return true;
             }
             if (c != t[0]) {
@@ -161,7 +171,7 @@ void TMrizka::keyPressEvent(QKeyEvent *e)
         if (filtr_prijme(f, text, int(text.size()), ch))
             nastavBunku(r, c, text + ch);
         else
-            QApplication::beep();
+            odmitni(hlaska_filtru(f, text, int(text.size()), ch));
         return;
     }
     QTableWidget::keyPressEvent(e);

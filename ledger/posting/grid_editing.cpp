@@ -4,6 +4,8 @@
 #include "ledger/posting/account_classes.h"
 #include "ledger/posting/cell_predicates.h"
 
+#include <cmath>
+
 namespace ledger {
 
 bool filtr_prijme(const Filtr &f, const QString &text, int pos, QChar c)
@@ -29,15 +31,38 @@ bool filtr_prijme(const Filtr &f, const QString &text, int pos, QChar c)
         if (bez.size() > f.delka)
             return false;
         const int carka = bez.indexOf(u',');
+        if (f.celych > 0 && (carka < 0 ? bez.size() : carka) > f.celych)
+            return false;
         return carka < 0 || bez.size() - carka - 1 <= f.desetin;
     }
     }
     return false;
 }
 
+QString hlaska_filtru(const Filtr &f, const QString &text, int pos, QChar c)
+{
+    if (f.celych == 0 || !c.isDigit() || filtr_prijme(f, text, pos, c))
+        return {};
+    QString novy = text.left(pos) + c + text.mid(pos);
+    if (novy.startsWith(u'-'))
+        novy.remove(0, 1);
+    const qsizetype carka = novy.indexOf(u',');
+    return (carka < 0 ? novy.size() : carka) > f.celych ? hlaskaRozsahuCastky() : QString();
+}
+
+bool castka_mimo_rozsah(const QString &castka)
+{
+    return std::abs(framework::castka_z_textu(castka)) >= framework::kMezCastky;
+}
+
+QString hlaskaRozsahuCastky()
+{
+    return QStringLiteral("Částka musí být menší než 10 000 000 000 000 (nejvýše 13 míst před desetinnou čárkou).");
+}
+
 Filtr filtrSloupce(KtereMrizka m, int s)
 {
-    const Filtr castka{Filtr::Desetinne, 15, 2};
+    const Filtr castka{Filtr::Desetinne, 16, 2, 13};
     switch (m) {
     case KtereMrizka::Vseobecna:
         switch (s) {

@@ -603,7 +603,7 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
     else if (o == m_partner)
         f = {Filtr::Cele, 6, 0};
     else if (o == m_castka || o == m_faDan[0] || o == m_faDan[1] || o == m_faDan[2])
-        f = {Filtr::Desetinne, 15, 2};
+        f = filtrSloupce(KtereMrizka::Vseobecna, sl::Castka);
     else if (o == m_partnerUcet[0] || o == m_partnerUcet[1])
         f = {Filtr::Cele, 4, 0};
     else if (o == m_partnerUcet[2])
@@ -619,7 +619,10 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
     if (f.druh == Filtr::Desetinne && c == u'.')
         c = u',';
     if (!filtr_prijme(f, novy, pos, c)) {
-        QApplication::beep();
+        if (const QString h = hlaska_filtru(f, novy, pos, c); !h.isEmpty())
+            ui::warning(h);
+        else
+            QApplication::beep();
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -54,6 +54,12 @@ TEST(EditTypes, ExitCheckNormalisesOrRefuses)
         {etCurrency, "-0,001", true, "0,00", ""},
         {etCurrency, "1,005", true, "1,01", ""},
         {etCurrency, "", false, "", "Není platné měna"},
+        {etCurrency, "9999999999999,99", true, "9999999999999,99", ""},
+        {etCurrency, "-9999999999999,994", true, "-9999999999999,99", ""},
+        {etCurrency, "10000000000000", false, "10000000000000",
+         "Není platné měna. Částka musí být menší než 10 000 000 000 000."},
+        {etCurrency, "99999999999999999999", false, "99999999999999999999",
+         "Není platné měna. Částka musí být menší než 10 000 000 000 000."},
         {etString, "", true, "", ""},
         {etBarCode, "", true, "", ""},
     };

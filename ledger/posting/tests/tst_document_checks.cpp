@@ -191,6 +191,30 @@ TEST_F(Kontrola, CentreFindingNamesTheLineAndTheAllowedCentres)
         << ch.join(u'|').toStdString();
 }
 
+// A pasted or summed amount beyond the limit blocks the write in the grid, on the VAT panel and
+// in an invoice.
+TEST_F(Kontrola, AmountsBeyondTheJournalAreFindings)
+{
+    const QString hlaska = hlaskaRozsahuCastky();
+    Doklad d = pomoc::doklad();
+    pomoc::radek(d.radky, 1, {"99999999999999999999", "604", "", "", "", "604"});
+    pomoc::radek(d.radky, 2, {"9999999999999,99", "604", "", "", "", "604"});
+    d.panel.zaklad[1] = QStringLiteral("10000000000000,00");
+    const auto v = zkontroluj(d, true);
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("ř.1 ") + hlaska)) << v.chyby.join(u'|').toStdString();
+    EXPECT_FALSE(v.chyby.contains(QStringLiteral("ř.2 ") + hlaska));
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("Panel DPH (12%): ") + hlaska)) << v.chyby.join(u'|').toStdString();
+    EXPECT_FALSE(v.zapisPovolen);
+
+    Doklad f = pomoc::doklad();
+    f.hlavicka.druh = DruhDokladu::Vydana;
+    f.faktura.castka = QStringLiteral("10000000000000");
+    f.faktura.rozpis(2, rz::Castka) = QStringLiteral("-10000000000000");
+    const QStringList ch = Hledej_chyby_v_zadani_faktur(f, {}, prostredi).chyby;
+    EXPECT_TRUE(ch.contains(QStringLiteral("1) ") + hlaska)) << ch.join(u'|').toStdString();
+    EXPECT_TRUE(ch.contains(QStringLiteral("4) ř.2 ") + hlaska)) << ch.join(u'|').toStdString();
+}
+
 TEST_F(Kontrola, GeneralFindingsInOrder)
 {
     Doklad d = pomoc::doklad(99, 0);
@@ -292,6 +316,40 @@ TEST(Mrizka, KeyFilters)
         const QString s = QString::fromUtf8(c.text);
         EXPECT_EQ(filtr_prijme(c.f, s, int(s.size()), c.c), c.ok);
     }
+}
+
+// Amount cells hold what the journal keeps to the haléř: 13 digits before the comma at most,
+// and only a refusal for that size has a message.
+TEST(Mrizka, AmountsStopBelowTenToTheThirteenth)
+{
+    const Filtr castka = filtrSloupce(KtereMrizka::Vseobecna, sl::Castka);
+    const QString hlaska = hlaskaRozsahuCastky();
+    const struct {
+        const char *text;
+        int pos;
+        QChar c;
+        bool ok;
+        bool sHlaskou;
+    } t[] = {
+        {"999999999999", -1, u'9', true, false},        {"9999999999999", -1, u'9', false, true},
+        {"-9999999999999", -1, u'9', false, true},      {"9999999999999", -1, u',', true, false},
+        {"9999999999999,9", -1, u'9', true, false},     {"9999999999999,99", -1, u'9', false, false},
+        {"9999999999999,99", 0, u'1', false, true},     {"999999999999,99", 0, u'1', true, false},
+        {"-999999999999", -1, u'9', true, false},
+        {"9999999999999", -1, u'a', false, false},      {"1,5", -1, u',', false, false},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(std::string(c.text) + " + " + QString(c.c).toStdString());
+        const QString s = QString::fromUtf8(c.text);
+        const int pos = c.pos < 0 ? int(s.size()) : c.pos;
+        EXPECT_EQ(filtr_prijme(castka, s, pos, c.c), c.ok);
+        EXPECT_EQ(hlaska_filtru(castka, s, pos, c.c), c.sHlaskou ? hlaska : QString());
+    }
+    for (KtereMrizka m : {KtereMrizka::Zalohy, KtereMrizka::Rozpis})
+        EXPECT_FALSE(filtr_prijme(filtrSloupce(m, 1), QStringLiteral("9999999999999"), 13, u'0'));
+    EXPECT_FALSE(castka_mimo_rozsah(QStringLiteral("-9999999999999,99")));
+    EXPECT_TRUE(castka_mimo_rozsah(QStringLiteral("10000000000000")));
+    EXPECT_TRUE(castka_mimo_rozsah(QStringLiteral("-99999999999999999999")));
 }
 
 TEST(Mrizka, AmountDisplayLeavesTheTextAlone)

@@ -1,5 +1,6 @@
 #include "framework/testing/boxes.h"
 #include "ledger/posting/entry_grid.h"
+#include "ledger/posting/grid_editing.h"
 #include "ledger/posting/monthly_recap_form.h"
 #include "ledger/posting/posting_form.h"
 #include "platform/io/clock.h"
@@ -165,6 +166,22 @@ TEST_F(Formular, TypedWorkIsThrownAwayOnlyWhenTheUserAgrees)
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
     EXPECT_FALSE(f.isVisible());
+}
+
+// Twenty nines typed into an amount: the cell keeps thirteen and the user is told why.
+TEST_F(Formular, AmountIsRefusedBeyondWhatTheJournalHolds)
+{
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    grid->setFocus();
+    grid->jdiNa(1, 1);
+    napis(grid, {QStringLiteral("99999999999999999999")});
+    EXPECT_EQ(grid->bunka(1, sl::Castka), QStringLiteral("9999999999999"));
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_EQ(boxes.texts().first(), hlaskaRozsahuCastky());
+    EXPECT_FALSE(f.findChild<QPushButton *>(QStringLiteral("btZapsat"))->isEnabled());
 }
 
 TEST_F(Formular, ClosedMonthOnlyWarnsWhenChosen)

@@ -5,6 +5,10 @@
 #include "ledger/books/tests/denik.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace ledger::books;
 
@@ -221,6 +225,71 @@ Vystup spocti(SoucetPredvahy &s, std::vector<RadekPredvahy> radky)
                 v.syntetiky.push_back(*l);
     }
     return v;
+}
+
+// A year of a million amounts of two decimals, up to 99 999 999,99 Kč each, summed as the trial
+// balance sums them: every group's sum and the grand totals agree to the haléř with the exact sums
+// in integer haléře.
+TEST(PredvahaBeh, MillionAmountsSumExactlyToTheHaler)
+{
+    constexpr int kRadku = 1000000;
+    QTemporaryDir dir;
+    db::Database ucet(dir.path());
+    db::TableDef def = ledger::uctovanoDef();
+    def.indexes.resize(1); // the run reads in stored order; secondary indexes only slow the filling
+    ucet.createTable(def);
+    struct Presne {
+        qint64 md = 0, dal = 0;
+    };
+    std::map<std::tuple<int, int, int>, Presne> skupiny; // su, st, month
+    Presne celkem;
+    QRandomGenerator rnd(17);
+    {
+        db::Transaction tx(ucet);
+        db::Query q = ucet.query(QStringLiteral(
+            "INSERT INTO Uctovano (Rok_zuctovani, Mesic_zuctovani, Davka, Doklad, Su, Au, St, Kcs_MD, Kcs_Dal) "
+            "VALUES (2024, ?, 1, 1, ?, 0, ?, ?, ?)"));
+        for (int i = 0; i < kRadku; ++i) {
+            const int mesic = 1 + i % 12, su = 100 + int(rnd.bounded(800)), st = int(rnd.bounded(3));
+            const qint64 halere = qint64(rnd.bounded(quint64(10000000000)));
+            const bool md = rnd.bounded(2) == 0;
+            q.bind(1, mesic).bind(2, su).bind(3, st);
+            q.bind(4, md ? halere / 100.0 : 0.0).bind(5, md ? 0.0 : halere / 100.0);
+            q.exec();
+            Presne &p = skupiny[{su, st, mesic}];
+            (md ? p.md : p.dal) += halere;
+            (md ? celkem.md : celkem.dal) += halere;
+        }
+        tx.commit();
+    }
+    auto naHalere = [](long double kc) { return qint64(std::llround(kc * 100)); };
+    const auto radky = sectiDenik(ucet);
+    ASSERT_TRUE(radky);
+    ASSERT_EQ(radky->size(), skupiny.size());
+    int chyb = 0;
+    for (const RadekPredvahy &r : *radky) {
+        const Presne &p = skupiny[{r.su, r.st, r.mesic}];
+        chyb += naHalere(r.md) != p.md || naHalere(r.dal) != p.dal;
+    }
+    EXPECT_EQ(chyb, 0) << "group sums off by a haléř";
+
+    const Osnova osnova;
+    SoucetPredvahy s(osnova, {2024, 1, 12, 1, 999, false, true});
+    const Vystup v = spocti(s, *radky);
+    const RadekSestavy c = s.celkem();
+    EXPECT_EQ(naHalere(c.obrat.md), celkem.md);
+    EXPECT_EQ(naHalere(c.obrat.dal), celkem.dal);
+    long double tridyMd = 0, tridyDal = 0;
+    for (const auto &t : s.tridy()) {
+        tridyMd += t[2];
+        tridyDal += t[3];
+    }
+    EXPECT_EQ(naHalere(tridyMd), celkem.md);
+    EXPECT_EQ(naHalere(tridyDal), celkem.dal);
+    qint64 synt = 0;
+    for (const RadekSestavy &r : v.syntetiky)
+        synt += naHalere(r.obrat.md);
+    EXPECT_EQ(synt, celkem.md);
 }
 
 std::vector<RadekPredvahy> vzorek()

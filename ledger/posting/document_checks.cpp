@@ -154,6 +154,17 @@ QStringList chybyRozsahuPanelu(const PanelDph &pn, const std::array<double, 3> &
             ch << QStringLiteral("Panel DPH (") + sazbaText(sazby[s]) + QStringLiteral("%): ") + hlaskaRozsahuCastky();
     return ch;
 }
+// The posting date must lie in the chosen month of the year (the opening state has no month).
+QStringList chybaDatumu(const HlavickaDokladu &h)
+{
+    const QDate &d = h.datumZuctovani;
+    if (h.mesic < 1 || h.mesic > 12 || (d.isValid() && d.month() == h.mesic && d.year() == h.rok))
+        return {};
+    return {QStringLiteral("Datum uskutečnění účetního případu %1 neleží ve zvoleném měsíci %2/%3.")
+                .arg(d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QStringLiteral("(nezadáno)"))
+                .arg(h.mesic)
+                .arg(h.rok)};
+}
 } // namespace
 
 VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelDph, const KontrolniSoucty &soucty,
@@ -167,6 +178,7 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
         ch << QStringLiteral("Zadejte číslo dokladu.");
     if (h.mesic == 99)
         ch << QStringLiteral("Vyberte účetní období");
+    ch << chybaDatumu(h);
     if (h.podvojnost && std::abs(double(soucty.md - soucty.dal)) > 0.001)
         ch << QStringLiteral("Nesouhlasí podvojnost.");
     bool sDph = false;
@@ -232,6 +244,7 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
         ch << QStringLiteral("Zadejte číslo dokladu.");
     if (h.mesic == 99)
         ch << QStringLiteral("Vyberte účetní období.");
+    ch << chybaDatumu(h);
     if (h.podvojnost && std::abs(double(soucty.md - soucty.dal)) > 0.001)
         ch << QStringLiteral("Nesouhlasí  podvojnost.");
     if (!je_udaj(f.cislo))

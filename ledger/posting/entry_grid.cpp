@@ -180,7 +180,9 @@ void TMrizka::keyPressEvent(QKeyEvent *e)
 void TMrizka::focusOutEvent(QFocusEvent *e)
 {
     QTableWidget::focusOutEvent(e);
-    if (state() != QAbstractItemView::EditingState && e->reason() != Qt::PopupFocusReason)
+    // Another window taking the focus, or the form closing, does not leave the grid.
+    if (state() != QAbstractItemView::EditingState && e->reason() != Qt::PopupFocusReason
+        && e->reason() != Qt::ActiveWindowFocusReason && isVisible())
         emit opustena();
 }
 

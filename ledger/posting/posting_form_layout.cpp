@@ -6,6 +6,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/posting/cell_predicates.h"
+#include "ledger/posting/date_box.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/journal_lookups.h"
@@ -59,10 +60,8 @@ QLineEdit *castka(QWidget *parent, const QString &jmeno)
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new DatumBox(parent);
     d->setObjectName(jmeno);
-    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    d->setCalendarPopup(true);
     d->setDate(io::Clock::today());
     return d;
 }
@@ -208,6 +207,8 @@ QWidget *TForm10::postavHlavicku()
         m_duzp->setDate(m_datum->date());
         m_datumPD->setDate(m_datum->date());
     });
+    // The date must lie in the chosen month: its finding follows every change.
+    connect(m_datum, &QDateEdit::dateChanged, this, [this] { framework::guarded([&] { kontroly(); }); });
     return w;
 }
 

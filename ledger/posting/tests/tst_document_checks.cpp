@@ -215,6 +215,36 @@ TEST_F(Kontrola, AmountsBeyondTheJournalAreFindings)
     EXPECT_TRUE(ch.contains(QStringLiteral("4) ř.2 ") + hlaska)) << ch.join(u'|').toStdString();
 }
 
+// The posting date outside the chosen month (or year) is a finding before writing; the opening
+// state takes any date.
+TEST_F(Kontrola, PostingDateMustLieInTheChosenMonth)
+{
+    const struct {
+        int mesic;
+        QDate datum;
+        const char *chyba;
+    } t[] = {
+        {3, QDate(2024, 3, 1), nullptr},
+        {3, QDate(2024, 3, 31), nullptr},
+        {3, QDate(2024, 2, 29), "Datum uskutečnění účetního případu 29.2.2024 neleží ve zvoleném měsíci 3/2024."},
+        {3, QDate(2025, 3, 15), "Datum uskutečnění účetního případu 15.3.2025 neleží ve zvoleném měsíci 3/2024."},
+        {0, QDate(2023, 12, 31), nullptr},
+    };
+    seznamy.osnova << QStringLiteral("378000") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    for (const auto &c : t) {
+        SCOPED_TRACE(c.datum.toString().toStdString());
+        Doklad d = pomoc::doklad(c.mesic);
+        d.hlavicka.datumZuctovani = c.datum;
+        pomoc::radek(d.radky, 1, {"100", "378", "", "", "", "378"});
+        const auto v = zkontroluj(d);
+        EXPECT_EQ(v.chyby, c.chyba ? QStringList{QString::fromUtf8(c.chyba)} : QStringList());
+        EXPECT_EQ(v.zapisPovolen, c.chyba == nullptr);
+        d.hlavicka.druh = DruhDokladu::Vydana;
+        EXPECT_EQ(Hledej_chyby_v_zadani_faktur(d, {}, prostredi).chyby.contains(QString::fromUtf8(c.chyba ? c.chyba : "-")),
+                  c.chyba != nullptr);
+    }
+}
+
 TEST_F(Kontrola, GeneralFindingsInOrder)
 {
     Doklad d = pomoc::doklad(99, 0);

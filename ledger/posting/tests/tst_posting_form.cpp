@@ -8,6 +8,7 @@
 #include "pomoc.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -182,6 +183,65 @@ TEST_F(Formular, AmountIsRefusedBeyondWhatTheJournalHolds)
     ASSERT_FALSE(boxes.texts().isEmpty());
     EXPECT_EQ(boxes.texts().first(), hlaskaRozsahuCastky());
     EXPECT_FALSE(f.findChild<QPushButton *>(QStringLiteral("btZapsat"))->isEnabled());
+}
+
+// The posting date takes the usual Czech forms typed by hand, refuses an impossible date with a
+// message, and a date outside the chosen month blocks the write.
+TEST_F(Formular, PostingDateTypedInCzechForms)
+{
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::setActiveWindow(&f);
+    auto *datum = f.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+    auto napisDatum = [&](const QString &text) {
+        datum->setFocus();
+        auto *text_ = datum->findChild<QLineEdit *>();
+        text_->selectAll();
+        QTest::keyClicks(text_, text);
+        QTest::keyClick(datum, Qt::Key_Return);
+    };
+    const struct {
+        const char *text;
+        QDate datum;
+    } t[] = {
+        {"15.01.2024", {2024, 1, 15}}, {"5.3.2024", {2024, 3, 5}}, {"7.3.24", {2024, 3, 7}},
+        {"09.03.2024", {2024, 3, 9}},  {"1.3.", {2024, 3, 1}},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(c.text);
+        napisDatum(QString::fromLatin1(c.text));
+        EXPECT_EQ(datum->date(), c.datum);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+    }
+    for (const char *spatne : {"31.2.2024", "32.3.2024", "1.13.2024"}) {
+        SCOPED_TRACE(spatne);
+        boxes.clear();
+        napisDatum(QString::fromLatin1(spatne));
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Hodnota ") + QString::fromLatin1(spatne)
+                                             + QStringLiteral(" není platné datum")});
+        EXPECT_EQ(datum->date(), QDate(2024, 3, 1)) << "the last good date stays";
+    }
+    boxes.clear();
+    napisDatum(QStringLiteral("1.3.2024"));
+
+    auto *obdobi = f.findChild<QComboBox *>(QStringLiteral("scUcetniObdobi"));
+    obdobi->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(obdobi, Qt::Key_Down);
+    f.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("41"));
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    grid->setFocus();
+    grid->jdiNa(1, 1);
+    napis(grid, {"100", "211", "", "", "", "221"});
+    auto *chyby = f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"));
+    auto *zapsat = f.findChild<QPushButton *>(QStringLiteral("btZapsat"));
+    EXPECT_TRUE(chyby->toPlainText().isEmpty()) << chyby->toPlainText().toStdString();
+    EXPECT_TRUE(zapsat->isEnabled());
+    napisDatum(QStringLiteral("29.2.2024"));
+    EXPECT_EQ(chyby->toPlainText(),
+              QStringLiteral("Datum uskutečnění účetního případu 29.2.2024 neleží ve zvoleném měsíci 3/2024."));
+    EXPECT_FALSE(zapsat->isEnabled());
 }
 
 TEST_F(Formular, ClosedMonthOnlyWarnsWhenChosen)

@@ -3,7 +3,6 @@
 #include "framework/base/globals.h"
 #include "framework/forms/csv_export.h"
 #include "framework/forms/form_actions.h"
-#include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/report_groups_window.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/messages.h"
 #include "ledger/adresar/address_detail_form.h"
 #include "ledger/adresar/invalid_ico_report.h"
+#include "ledger/registers/register_window.h"
 #include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,14 +45,6 @@ std::vector<ui::TableColumn> sloupce()
     return out;
 }
 
-bool jeEnter(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 TFAdresy::TFAdresy(QWidget *parent)
@@ -77,12 +68,7 @@ TFAdresy::TFAdresy(QWidget *parent)
     cbTrideni->setCurrentIndex(int(Trideni::Cislo));
 
     m_model = new ui::TableModel(sloupce(), this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(m_model);
-    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
-    DBGrid1->installEventFilter(this);
+    DBGrid1 = mrizkaRegistru(this, m_model);
 
     acFiltrovat = framework::pridejAkci(this, QStringLiteral("acFiltrovat"), QStringLiteral("Filtrovat"));
     acVse = framework::pridejAkci(this, QStringLiteral("acVse"), QStringLiteral("Vše"));

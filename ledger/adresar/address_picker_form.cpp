@@ -1,16 +1,15 @@
 #include "ledger/adresar/address_picker_form.h"
 
 #include "framework/forms/form_actions.h"
-#include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
+#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/tablemodel.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,12 +30,7 @@ TForm138::TForm138(QWidget *parent)
                                   {QStringLiteral("Radek4"), QStringLiteral("obec"), 180},
                                   {QStringLiteral("Ico"), QStringLiteral("ič"), 90}},
                                  this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(m_model);
-    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
-    DBGrid1->installEventFilter(this);
+    DBGrid1 = mrizkaRegistru(this, m_model);
     hledej->installEventFilter(this);
 
     acVyber = framework::pridejAkci(this, QStringLiteral("acVyber"), QStringLiteral("vyber"));
@@ -100,12 +94,9 @@ Adresa TForm138::vybrana() const
 
 bool TForm138::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == hledej || watched == DBGrid1) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            acVyber->trigger();
-            return true;
-        }
+    if ((watched == hledej || watched == DBGrid1) && jeEnter(event)) {
+        acVyber->trigger();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,3 +1,4 @@
+#include "ledger/adresar/register.h"
 #include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
 #include "ledger/posting/register.h"
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     ledger::registerPostingWindows();
     ledger::registerBookWindows();
+    ledger::registerAdresarWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

@@ -238,6 +238,16 @@ int Runner::dialog(QDialog &d)
         d.reject();
     }
     d.hide();
+    // As the window system does: the window under the closed one is active again, so its
+    // shortcuts work.
+    QWidget *under = m_lastForm;
+    for (auto it = m_modal.rbegin(); it != m_modal.rend(); ++it)
+        if (*it) {
+            under = *it;
+            break;
+        }
+    if (under && under->isVisible())
+        QApplication::setActiveWindow(under);
     return d.result();
 }
 

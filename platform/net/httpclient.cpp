@@ -22,6 +22,7 @@ HttpClient::~HttpClient()
 
 io::Result<QByteArray> HttpClient::get(const QUrl &url)
 {
+    m_status = 0;
     if (!url.isValid() || url.isRelative())
         return io::Result<QByteArray>::failure(QStringLiteral("Neplatná adresa serveru."));
 
@@ -41,6 +42,7 @@ io::Result<QByteArray> HttpClient::get(const QUrl &url)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_status = status;
     const QNetworkReply::NetworkError err = reply->error();
     const QByteArray body = reply->readAll();
     const QString detail = reply->errorString();

@@ -22,10 +22,13 @@ public:
     io::Status download(const QUrl &url, const QString &filePath);
 
     int timeoutMs() const { return m_timeoutMs; }
+    // HTTP status of the last answer; 0 when none came.
+    int status() const { return m_status; }
 
 private:
     QNetworkAccessManager *m_manager;
     int m_timeoutMs;
+    int m_status = 0;
 };
 
 } // namespace net

@@ -4,6 +4,7 @@
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "framework/store/value_store.h"
+#include "ledger/adresar/register.h"
 #include "ledger/app/main_form.h"
 #include "ledgerfixture.h"
 
@@ -24,6 +25,7 @@ QWidget *spust(bool spatneSazby)
         h.zapis(QStringLiteral("dphs2"), QStringLiteral("15"));
         h.zapis(QStringLiteral("dphs3"), QStringLiteral("10"));
     }
+    ledger::registerAdresarWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     // The program's one preview window, as the program makes it: register prints show in it.
     new framework::TFUsrPrev(hlavni);

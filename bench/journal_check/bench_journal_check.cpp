@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -142,6 +143,24 @@ db::Database &ucetniSlozka()
     return *d;
 }
 
+// Mean seconds of one run of each benchmark, for the closing lines.
+std::map<std::string, double> g_sekund;
+
+template <class Beh>
+void zmer(benchmark::State &state, const std::string &jmeno, const Beh &beh)
+{
+    double celkem = 0;
+    int behu = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        beh();
+        celkem += double(t.nsecsElapsed()) / 1e9;
+        ++behu;
+    }
+    g_sekund[jmeno] = behu > 0 ? celkem / behu : 0.0;
+}
+
 void BM_FullCheck(benchmark::State &state)
 {
     db::Database &d = ucetniSlozka();
@@ -149,21 +168,21 @@ void BM_FullCheck(benchmark::State &state)
     const RidUcet rid = ridiciZaznam();
     qint64 kroku = 0;
     size_t nalezu = 0;
-    for (auto _ : state) {
+    zmer(state, "kontrola", [&] {
         const VysledekKontroly v = proved_kontrolu(d, 2024, seznamy, rid, VolbyKontroly{}, [&](int, qint64, qint64) {
             ++kroku;
             return true;
         });
         nalezu = v.seznamy[0].size() + v.seznamy[1].size() + v.seznamy[2].size() + v.seznamy[3].size();
         benchmark::DoNotOptimize(nalezu);
-    }
+    });
     state.counters["findings"] = double(nalezu);
 }
 
 void BM_PlainRead(benchmark::State &state)
 {
     db::Database &d = ucetniSlozka();
-    for (auto _ : state) {
+    zmer(state, "cteni", [&] {
         db::Query q = d.query(QStringLiteral(
             "SELECT Pocitadlo, Mesic_zuctovani, Doklad, Su, Kcs_MD, Kcs_Dal, Kalk_jed, Datum_zuctovani FROM Uctovano "
             "WHERE Rok_zuctovani = :rok AND Mesic_zuctovani <> 0 "
@@ -178,23 +197,11 @@ void BM_PlainRead(benchmark::State &state)
         }
         benchmark::DoNotOptimize(soucet);
         benchmark::DoNotOptimize(n);
-    }
+    });
 }
 
 BENCHMARK(BM_FullCheck)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kSecond)->Iterations(3);
-
-class Zaznam : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> sekund;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                sekund[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -203,11 +210,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     ucetniSlozka();
-    Zaznam zaznam;
-    benchmark::RunSpecifiedBenchmarks(&zaznam);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double kontrola = zaznam.sekund["BM_FullCheck"];
-    const double cteni = zaznam.sekund["BM_PlainRead"];
+    const double kontrola = g_sekund["kontrola"];
+    const double cteni = g_sekund["cteni"];
     std::printf("seconds %.3f\n", kontrola);
     std::printf("ratio scan %.2f\n", cteni > 0 ? kontrola / cteni : 0.0);
     return 0;

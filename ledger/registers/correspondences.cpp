@@ -52,14 +52,9 @@ Souvztaznost Souvztaznost::zeZaznamu(const db::Record &r)
     return s;
 }
 
-qint64 vloz_souvztaznost(db::Database &ucet, const Souvztaznost &s)
+qint64 zapis_souvztaznost(db::Database &ucet, const Souvztaznost &s)
 {
-    return vloz_radek(ucet, tabulka(), hodnoty(s));
-}
-
-void uprav_souvztaznost(db::Database &ucet, const Souvztaznost &s)
-{
-    uprav_radek(ucet, tabulka(), s.pocitadlo, hodnoty(s), QStringLiteral("Souvztažnost již v registru není."));
+    return zapis_radek(ucet, tabulka(), s.pocitadlo, hodnoty(s), QStringLiteral("Souvztažnost již v registru není."));
 }
 
 void smaz_souvztaznost(db::Database &ucet, qint64 pocitadlo)

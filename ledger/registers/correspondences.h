@@ -20,8 +20,7 @@ struct Souvztaznost {
     static Souvztaznost zeZaznamu(const db::Record &r);
 };
 
-qint64 vloz_souvztaznost(db::Database &ucet, const Souvztaznost &s); // the new Pocitadlo
-void uprav_souvztaznost(db::Database &ucet, const Souvztaznost &s);  // by Pocitadlo
+qint64 zapis_souvztaznost(db::Database &ucet, const Souvztaznost &s); // new when pocitadlo is 0; its Pocitadlo
 void smaz_souvztaznost(db::Database &ucet, qint64 pocitadlo);
 
 // Amount as a line's cell takes it: plain decimal text with a decimal comma ("1250,5").

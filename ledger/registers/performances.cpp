@@ -49,14 +49,9 @@ io::Status kontrola_intervalu(const QString &od, const QString &doStrediska)
     return {};
 }
 
-qint64 vloz_vykon(db::Database &ucet, const PovolenyVykon &v)
+qint64 zapis_vykon(db::Database &ucet, const PovolenyVykon &v)
 {
-    return vloz_radek(ucet, tabulka(), hodnoty(v));
-}
-
-void uprav_vykon(db::Database &ucet, const PovolenyVykon &v)
-{
-    uprav_radek(ucet, tabulka(), v.pocitadlo, hodnoty(v), QStringLiteral("Výkon již v registru není."));
+    return zapis_radek(ucet, tabulka(), v.pocitadlo, hodnoty(v), QStringLiteral("Výkon již v registru není."));
 }
 
 void smaz_vykon(db::Database &ucet, qint64 pocitadlo)

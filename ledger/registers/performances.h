@@ -22,8 +22,7 @@ struct PovolenyVykon {
 // The texts of the two range fields: exactly one reading "-1" is refused with the message.
 io::Status kontrola_intervalu(const QString &od, const QString &doStrediska);
 
-qint64 vloz_vykon(db::Database &ucet, const PovolenyVykon &v); // the new Pocitadlo
-void uprav_vykon(db::Database &ucet, const PovolenyVykon &v);  // by Pocitadlo
+qint64 zapis_vykon(db::Database &ucet, const PovolenyVykon &v); // new when pocitadlo is 0; its Pocitadlo
 void smaz_vykon(db::Database &ucet, qint64 pocitadlo);
 
 } // namespace ledger

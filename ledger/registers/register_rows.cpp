@@ -4,6 +4,7 @@
 
 namespace ledger {
 
+namespace {
 // Field names come from the callers' code, never from input; the values are bound.
 qint64 vloz_radek(db::Database &ucet, const QString &tabulka, const QVariantMap &hodnoty)
 {
@@ -36,6 +37,16 @@ void uprav_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo, c
     if (q.changes() == 0)
         throw db::Error(chybi);
     t.commit();
+}
+} // namespace
+
+qint64 zapis_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo, const QVariantMap &hodnoty,
+                   const QString &chybi)
+{
+    if (pocitadlo == 0)
+        return vloz_radek(ucet, tabulka, hodnoty);
+    uprav_radek(ucet, tabulka, pocitadlo, hodnoty, chybi);
+    return pocitadlo;
 }
 
 void smaz_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo)

@@ -6,10 +6,10 @@
 
 namespace ledger {
 
-qint64 vloz_radek(db::Database &ucet, const QString &tabulka, const QVariantMap &hodnoty); // the new Pocitadlo
-// Throws db::Error with `chybi` when the row is gone meanwhile.
-void uprav_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo, const QVariantMap &hodnoty,
-                 const QString &chybi);
+// A new row when pocitadlo is 0, else the row of that Pocitadlo; returns its Pocitadlo.
+// Throws db::Error with `chybi` when the edited row is gone meanwhile.
+qint64 zapis_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo, const QVariantMap &hodnoty,
+                   const QString &chybi);
 void smaz_radek(db::Database &ucet, const QString &tabulka, qint64 pocitadlo);
 
 } // namespace ledger

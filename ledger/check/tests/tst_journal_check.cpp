@@ -15,7 +15,7 @@ using KontrolaDeniku = DenikTest;
 
 TEST_F(KontrolaDeniku, MissingPerformanceSummedOrByItem)
 {
-    ucetOsnovy(501, 0, {3});
+    povolenyUcet(501, 0, {3});
     std::vector<qint64> polozky;
     for (int i = 0; i < 12; ++i)
         polozky.push_back(radek(1 + i % 12, i, 501, 0, 3, 0, 10, 0));
@@ -33,12 +33,12 @@ TEST_F(KontrolaDeniku, MissingPerformanceSummedOrByItem)
 
 TEST_F(KontrolaDeniku, AccountAndPerformanceRules)
 {
-    ucetOsnovy(211, 1, {0});
-    ucetOsnovy(311, 0, {1, 2}, 10, 20);
-    ucetOsnovy(501, 0, {1, 4});
-    ucetOsnovy(502, 0, {}, 10, -1);  // only one end of the range: nothing by range
-    ucetOsnovy(503, 0, {}, -1, 20);
-    ucetOsnovy(504, 0, {});          // nothing listed and no range: nothing permitted
+    povolenyUcet(211, 1, {0});
+    povolenyUcet(311, 0, {1, 2}, 10, 20);
+    povolenyUcet(501, 0, {1, 4});
+    povolenyUcet(502, 0, {}, 10, -1);  // only one end of the range: nothing by range
+    povolenyUcet(503, 0, {}, -1, 20);
+    povolenyUcet(504, 0, {});          // nothing listed and no range: nothing permitted
     vykon(7, {1, 12});
     vykon(8, {4}, 30, 40);
     const struct {
@@ -142,7 +142,7 @@ TEST_F(KontrolaDeniku, EvaluationOfEmptyLists)
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(nic.seznamy[size_t(i)], (QStringList{QString(), QString(10, u' ') + nekontrolovano})) << i;
 
-    ucetOsnovy(211, 0, {0});
+    povolenyUcet(211, 0, {0});
     const VysledekKontroly vse = proved_kontrolu(ucet, 2024, seznamy(), rid, VolbyKontroly{});
     EXPECT_EQ(vse.seznamy[0], (QStringList{QString(), QString(25, u' ') + QStringLiteral("BEZ  CHYBY")}));
     for (int i = 1; i < 4; ++i)
@@ -152,7 +152,7 @@ TEST_F(KontrolaDeniku, EvaluationOfEmptyLists)
 
 TEST_F(KontrolaDeniku, InterruptionStopsWithoutEvaluation)
 {
-    ucetOsnovy(211, 0, {0});
+    povolenyUcet(211, 0, {0});
     for (int i = 0; i < 30; ++i)
         radek(1, i, 211, 0, 0, 0, 1, 1);
     std::vector<std::pair<int, qint64>> volani;

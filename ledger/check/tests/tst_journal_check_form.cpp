@@ -34,17 +34,6 @@ struct ZachycenyTisk {
 
 class KontrolaOkno : public DenikTest {
 protected:
-    void SetUp() override
-    {
-        DenikTest::SetUp();
-        tree.startAs(QStringLiteral("Ucet"));
-        firma.nazev = QStringLiteral("FIRMA24");
-        firma.slozka = tree.companyDir();
-        firma.rok = 2024;
-        firma.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
-    }
-    framework::Firma firma;
-
     template <class T = QWidget>
     static T *dite(QWidget &w, const char *name)
     {
@@ -54,7 +43,7 @@ protected:
 
 TEST_F(KontrolaOkno, RunFillsTheListsAndPrintsThem)
 {
-    ucetOsnovy(211, 0, {0});
+    povolenyUcet(211, 0, {0});
     for (int i = 0; i < 12; ++i)
         radek(3, 1, 501, 0, 3, 0, 10, 0);
     radek(3, 1, 211, 0, 0, 0, 0, 119.99);
@@ -119,7 +108,7 @@ TEST_F(KontrolaOkno, NoPrinterIsReported)
 
 TEST_F(KontrolaOkno, InterruptClosesTheForm)
 {
-    ucetOsnovy(211, 0, {0});
+    povolenyUcet(211, 0, {0});
     for (int i = 0; i < 60; ++i)
         radek(1, i, 211, 0, 0, 0, 1, 1);
     TForm22 f;

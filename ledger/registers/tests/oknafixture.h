@@ -1,10 +1,9 @@
 #pragma once
 // Register windows over the company of UcetTest, with dialogs answered by the test.
-#include "framework/base/company_context.h"
+#include "firmafixture.h"
 #include "platform/report/render.h"
 #include "platform/report/template.h"
 #include "platform/ui/modal.h"
-#include "ucetfixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,19 +17,8 @@ struct ZadaniDialogu {
     ui::DialogRunner m_old;
 };
 
-class OknaTest : public UcetTest {
+class OknaTest : public FirmaTest {
 protected:
-    void SetUp() override
-    {
-        UcetTest::SetUp();
-        tree.startAs(QStringLiteral("Ucet"));
-        firma.nazev = QStringLiteral("FIRMA24");
-        firma.slozka = tree.companyDir();
-        firma.rok = 2024;
-        firma.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
-    }
-    framework::Firma firma;
-
     template <class T = QWidget>
     static T *dite(QWidget &w, const char *name)
     {
@@ -53,12 +41,13 @@ protected:
     static report::Document sablona(const char *jmeno, const std::function<void(report::TemplateReport &)> &data)
     {
         report::TemplateReport r;
-        const io::Status s =
-            r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/%1.fr3").arg(QLatin1String(jmeno))));
-        EXPECT_TRUE(s.ok()) << s.error().toStdString();
         data(r);
-        auto doc = r.prepare();
-        EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
-        return doc.ok() ? doc.value() : report::Document{};
+        const QString soubor = QStringLiteral("templates/Sablony/%1.fr3").arg(QLatin1String(jmeno));
+        if (const io::Status s = r.loadFromFile(zt::sourcePath(soubor)); !s)
+            ADD_FAILURE() << s.error().toStdString();
+        const io::Result<report::Document> doc = r.prepare();
+        if (!doc)
+            ADD_FAILURE() << doc.error().toStdString();
+        return doc ? doc.value() : report::Document{};
     }
 };

@@ -28,11 +28,11 @@ using Souvztaznosti = UcetTest;
 
 TEST_F(Souvztaznosti, TemplateFillsLinesInEntryOrder)
 {
-    vloz_souvztaznost(ucet, radek(5, 501, 1250.5, QStringLiteral("Materiál")));
-    vloz_souvztaznost(ucet, radek(6, 999, 1)); // another template between the rows of template 5
-    vloz_souvztaznost(ucet, radek(5, 502, 0, QStringLiteral("Bez částky")));
-    vloz_souvztaznost(ucet, radek(5, 503, 0.0005));
-    vloz_souvztaznost(ucet, radek(4, 998, 1));
+    zapis_souvztaznost(ucet, radek(5, 501, 1250.5, QStringLiteral("Materiál")));
+    zapis_souvztaznost(ucet, radek(6, 999, 1)); // another template between the rows of template 5
+    zapis_souvztaznost(ucet, radek(5, 502, 0, QStringLiteral("Bez částky")));
+    zapis_souvztaznost(ucet, radek(5, 503, 0.0005));
+    zapis_souvztaznost(ucet, radek(4, 998, 1));
 
     Doklad d;
     for (int sl = sl::Castka; sl <= sl::Nj2; ++sl) {
@@ -60,7 +60,7 @@ TEST_F(Souvztaznosti, TemplateFillsLinesInEntryOrder)
 TEST_F(Souvztaznosti, AtMostTwentyLinesAndUnknownNumberChangesNothing)
 {
     for (int i = 1; i <= 25; ++i)
-        vloz_souvztaznost(ucet, radek(5, 500 + i, -i * 10.25));
+        zapis_souvztaznost(ucet, radek(5, 500 + i, -i * 10.25));
     Doklad d;
     d.radky(21, sl::MdSu) = QStringLiteral("keep");
     EXPECT_EQ(dosad_souvztaznost(ucet, 5, d), 20);
@@ -76,12 +76,12 @@ TEST_F(Souvztaznosti, AtMostTwentyLinesAndUnknownNumberChangesNothing)
 
 TEST_F(Souvztaznosti, EditedAndDeletedByCounter)
 {
-    const qint64 a = vloz_souvztaznost(ucet, radek(1, 501, 10));
-    const qint64 b = vloz_souvztaznost(ucet, radek(1, 502, 20));
+    const qint64 a = zapis_souvztaznost(ucet, radek(1, 501, 10));
+    const qint64 b = zapis_souvztaznost(ucet, radek(1, 502, 20));
     Souvztaznost s = radek(2, 601, 1e6, QStringLiteral("Tržba"));
     s.pocitadlo = a;
     s.poznamka = QStringLiteral("pozn.");
-    uprav_souvztaznost(ucet, s);
+    zapis_souvztaznost(ucet, s);
     const auto rows = ucet.select(QStringLiteral("SELECT * FROM Souvztaz ORDER BY Pocitadlo"));
     ASSERT_EQ(rows.size(), 2u);
     const Souvztaznost zpet = Souvztaznost::zeZaznamu(rows[0]);
@@ -96,7 +96,7 @@ TEST_F(Souvztaznosti, EditedAndDeletedByCounter)
     smaz_souvztaznost(ucet, b);
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Souvztaz")), 1);
     s.pocitadlo = b;
-    EXPECT_THROW(uprav_souvztaznost(ucet, s), db::Error) << "a row deleted meanwhile";
+    EXPECT_THROW(zapis_souvztaznost(ucet, s), db::Error) << "a row deleted meanwhile";
 }
 
 TEST(RozsahStredisek, ExactlyOneEmptyEndIsRefused)

@@ -23,7 +23,7 @@ protected:
         s.suD = suD;
         s.kcs = kcs;
         s.text = text;
-        vloz_souvztaznost(ucet, s);
+        zapis_souvztaznost(ucet, s);
     }
 };
 

@@ -84,8 +84,11 @@ TForm22::TForm22(QWidget *parent)
         panely->addWidget(m_listy[size_t(i)], 1, i);
     }
     auto *tlacitka = new QHBoxLayout;
-    for (QAction *a : {acZpracovat, acTisk, acOpravaDat})
-        tlacitka->addWidget(framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2)));
+    for (QAction *a : {acZpracovat, acTisk, acOpravaDat}) {
+        QPushButton *b = framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2));
+        connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); }); // "Přímý tisk" after a run
+        tlacitka->addWidget(b);
+    }
     tlacitka->addStretch();
     tlacitka->addWidget(btPrerusit);
     tlacitka->addWidget(btZpet);

@@ -51,8 +51,11 @@ SeznamRegistru::~SeznamRegistru()
 void SeznamRegistru::rozloz(const QList<QAction *> &akce, int sirka)
 {
     auto *horni = new QHBoxLayout;
-    for (QAction *a : akce)
-        horni->addWidget(framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2)));
+    for (QAction *a : akce) {
+        QPushButton *b = framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2));
+        connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); }); // "Vybrat" only in the picker
+        horni->addWidget(b);
+    }
     horni->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(horni);

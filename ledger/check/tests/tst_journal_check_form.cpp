@@ -53,6 +53,7 @@ TEST_F(KontrolaOkno, RunFillsTheListsAndPrintsThem)
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Kontrola dat - Pila  |  2024  |  FIRMA24"));
     EXPECT_FALSE(dite<QAction>(f, "acTisk")->isVisible());
+    EXPECT_FALSE(dite<QPushButton>(f, "btTisk")->isVisible());
     EXPECT_FALSE(dite<QPushButton>(f, "btPrerusit")->isVisible());
     dite<QRadioButton>(f, "rbPolozkove")->setChecked(true);
     dite<QRadioButton>(f, "rbSumarne")->setChecked(true);
@@ -61,7 +62,7 @@ TEST_F(KontrolaOkno, RunFillsTheListsAndPrintsThem)
                                         QStringLiteral("12 krát:  501/000  -  03  000:  výkon")}));
     EXPECT_EQ(f.seznam(2), QStringList{QStringLiteral("Měsíc: 3,  doklad: 1")});
     EXPECT_EQ(f.seznam(3).value(1).trimmed(), QStringLiteral("BEZ  CHYBY"));
-    EXPECT_TRUE(dite<QAction>(f, "acTisk")->isVisible());
+    EXPECT_TRUE(dite<QPushButton>(f, "btTisk")->isVisible());
     EXPECT_TRUE(dite<QAction>(f, "acZpracovat")->isEnabled());
     EXPECT_TRUE(dite<QPushButton>(f, "btZpet")->isVisible());
 

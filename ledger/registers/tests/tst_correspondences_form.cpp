@@ -35,7 +35,9 @@ TEST_F(SouvztaznostiOkna, RowsInTemplateOrderAndActions)
     EXPECT_FALSE(dite<QAction>(f, "acUpravit")->isEnabled());
     EXPECT_FALSE(dite<QAction>(f, "acSmazat")->isEnabled());
     EXPECT_TRUE(dite<QAction>(f, "acTisk")->isEnabled());
-    EXPECT_FALSE(dite<QAction>(f, "acVybrat")->isVisible());
+    f.show();
+    EXPECT_FALSE(dite<QPushButton>(f, "btVybrat")->isVisible());
+    f.hide();
 
     sablona(2, 501, 221, 10, QStringLiteral("první"));
     sablona(1, 502, 221, 20);
@@ -167,7 +169,8 @@ TEST_F(SouvztaznostiOkna, PickerBrowsesTheRegister)
         ZadaniDialogu z([&](QDialog &dlg) {
             auto &r = static_cast<TForm110 &>(dlg);
             r.FormShow();
-            vybratVidet = dite<QAction>(r, "acVybrat")->isVisible();
+            r.show();
+            vybratVidet = dite<QPushButton>(r, "btVybrat")->isVisible();
             return int(QDialog::Rejected); // "Zpět"
         });
         p.btProhlizetClick();

@@ -1,7 +1,9 @@
 #include "ledger/adresar/register.h"
 #include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
+#include "ledger/check/register.h"
 #include "ledger/posting/register.h"
+#include "ledger/registers/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -11,6 +13,8 @@ int main(int argc, char **argv)
     ledger::registerPostingWindows();
     ledger::registerBookWindows();
     ledger::registerAdresarWindows();
+    ledger::registerRegisterWindows();
+    ledger::registerCheckWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

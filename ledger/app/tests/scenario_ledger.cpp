@@ -6,6 +6,8 @@
 #include "framework/store/value_store.h"
 #include "ledger/adresar/register.h"
 #include "ledger/app/main_form.h"
+#include "ledger/check/register.h"
+#include "ledger/registers/register.h"
 #include "ledgerfixture.h"
 
 #include <QDir>
@@ -26,6 +28,8 @@ QWidget *spust(bool spatneSazby)
         h.zapis(QStringLiteral("dphs3"), QStringLiteral("10"));
     }
     ledger::registerAdresarWindows();
+    ledger::registerRegisterWindows();
+    ledger::registerCheckWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     // The program's one preview window, as the program makes it: register prints show in it.
     new framework::TFUsrPrev(hlavni);

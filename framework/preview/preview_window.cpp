@@ -12,8 +12,10 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -272,6 +274,13 @@ void TFUsrPrev::naplnTiskarny()
 
 void TFUsrPrev::zobraz()
 {
+    // Opened from a modal dialog it must be modal too, or it takes no input until that dialog closes.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : windowModality();
+    if (modality != windowModality()) {
+        hide(); // a new modality takes effect when the window is shown
+        setWindowModality(modality);
+    }
     if (!isVisible()) {
         setWindowState(windowState() | Qt::WindowMaximized);
         show();
@@ -587,6 +596,14 @@ void TFUsrPrev::closeEvent(QCloseEvent *e)
     guarded([this] { ulozArchiv(); });
     QDialog::closeEvent(e);
     e->accept();
+}
+
+void TFUsrPrev::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    // Opened next from the main form it is an ordinary window again.
+    if (!e->spontaneous())
+        setWindowModality(Qt::NonModal);
 }
 
 } // namespace framework

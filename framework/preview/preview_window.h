@@ -75,6 +75,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void reject() override { Konec1Click(); }
 
 private:

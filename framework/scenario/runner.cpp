@@ -219,6 +219,15 @@ void Runner::show(QWidget *w)
     settle();
 }
 
+// Input goes to the window of the widget named, as after a click into it.
+void Runner::activate(QWidget *w)
+{
+    if (QApplication::activeWindow() != w->window()) {
+        w->window()->activateWindow();
+        QApplication::setActiveWindow(w->window());
+    }
+}
+
 // A modal dialog of a form: shown without its own loop while the script goes on inside it.
 int Runner::dialog(QDialog &d)
 {
@@ -227,6 +236,9 @@ int Runner::dialog(QDialog &d)
     const auto connection = QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
     d.setResult(QDialog::Rejected);
     m_modal.push_back(guard);
+    // Modal as exec() makes it: windows outside it take no input while it is open.
+    const Qt::WindowModality modality = d.windowModality();
+    d.setWindowModality(Qt::ApplicationModal);
     show(&d);
     execUntil([&] { return finished || !guard; });
     m_modal.pop_back();
@@ -238,6 +250,7 @@ int Runner::dialog(QDialog &d)
         d.reject();
     }
     d.hide();
+    d.setWindowModality(modality);
     return d.result();
 }
 
@@ -332,6 +345,20 @@ QWidget *Runner::widget(const QString &path)
     else if (!w)
         fail(QStringLiteral("%1 is not a widget").arg(describe(o)));
     return w;
+}
+
+// Qt's rule for modal windows: input reaches only the top modal window and the windows it owns.
+bool Runner::blocked(QWidget *w)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!w || !modal)
+        return false;
+    for (QWidget *win = w->window(); win; win = win->parentWidget() ? win->parentWidget()->window() : nullptr)
+        if (win == modal)
+            return false;
+    fail(QStringLiteral("%1 takes no input while the modal window %2 is open")
+             .arg(describe(w), quoted(modal->windowTitle())));
+    return true;
 }
 
 QWidget *Runner::focusTarget()
@@ -438,8 +465,9 @@ void Runner::cmdType(const Line &l)
     QWidget *target = nullptr;
     if (l.args.size() > 2) {
         target = widget(l.args[1]);
-        if (!target)
+        if (!target || blocked(target))
             return;
+        activate(target);
         target->setFocus(Qt::TabFocusReason);
     }
     const QString text = l.args.last();
@@ -447,6 +475,8 @@ void Runner::cmdType(const Line &l)
         QWidget *to = target && target->hasFocus() ? target : focusTarget();
         if (!to)
             return fail(QStringLiteral("nothing has the focus"));
+        if (blocked(to))
+            return;
         // A line break is the Enter key, as the keyboard sends it: grids walk their cells on it.
         if (c == u'\n') {
             QTest::keyClick(to, Qt::Key_Return);
@@ -467,8 +497,9 @@ void Runner::cmdKey(const Line &l)
     QWidget *target = focusTarget();
     if (l.args.size() > 2) {
         target = widget(l.args[1]);
-        if (!target)
+        if (!target || blocked(target))
             return;
+        activate(target);
         target->setFocus(Qt::TabFocusReason);
     }
     const auto key = parseKey(l.args.last());
@@ -476,6 +507,8 @@ void Runner::cmdKey(const Line &l)
         return fail(QStringLiteral("unknown key %1").arg(quoted(l.args.last())));
     if (!target)
         return fail(QStringLiteral("nothing has the focus"));
+    if (blocked(target))
+        return;
     QTest::keyClick(target, key->key(), key->keyboardModifiers());
 }
 
@@ -495,6 +528,8 @@ void Runner::cmdClick(const Line &l)
         return;
     if (!w->isVisible() || !w->isEnabled())
         return fail(QStringLiteral("%1 is %2").arg(describe(w), w->isVisible() ? "disabled" : "hidden"));
+    if (blocked(w))
+        return;
     if (w->focusPolicy() & Qt::ClickFocus)
         w->setFocus(Qt::MouseFocusReason);
     if (m_failed)
@@ -511,7 +546,7 @@ void Runner::cmdPick(const Line &l)
         return;
     QWidget *w = widget(l.args[1]);
     auto *combo = qobject_cast<QComboBox *>(w);
-    if (!w)
+    if (!w || blocked(w))
         return;
     if (auto *pages = qobject_cast<QTabWidget *>(w))
         return pickTab(pages->tabBar(), l.args[2]);

@@ -51,8 +51,10 @@ private:
     QObject *find(const QString &path);
     QWidget *widget(const QString &path);
     QWidget *focusTarget();
+    bool blocked(QWidget *w); // fails the line when a modal window keeps input from w
     QWidget *activeForm();
     void show(QWidget *w);
+    void activate(QWidget *w);
     void settle();
 
     void cmdStart(const Line &l);

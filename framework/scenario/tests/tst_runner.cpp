@@ -41,6 +41,11 @@ TEST(ScenarioRunner, FailingLineIsReportedWithWhatWasSeen)
          "fail.scn:2: pick pcStranky \"Třetí\"\n  no tab \"Třetí\"; tabs: \"První\", \"Druhá\""},
         {"start demo\npick pcStranky \"Druhá\"\nexpect text pcStranky \"První\"\n",
          "fail.scn:3: expect text pcStranky \"První\"\n  saw \"&Druhá\" in pcStranky (QTabWidget)"},
+        {"start demo\nclick Button2\ntype FormDemo/edCastka \"1\"\n",
+         "fail.scn:3: type FormDemo/edCastka \"1\"\n  edCastka (framework::TklEdit) takes no input while the modal window "
+         "\"Detail\" is open"},
+        {"start demo\nclick Button2\nclick FormDemo/Button1\n",
+         "fail.scn:3: click FormDemo/Button1\n  Button1 (QPushButton) takes no input while the modal window \"Detail\" is open"},
         {"start demo\nexpect contains lbPoznamka \"x\"\n", "fail.scn:2: expect contains lbPoznamka \"x\"\n  saw \"\" in lbPoznamka (QLabel)"},
     };
     for (const FailCase &c : cases) {

@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/preview/pdf_names.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "platform/io/clock.h"
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -40,16 +40,6 @@ namespace framework {
 namespace {
 TFUsrPrev *g_preview = nullptr;
 const QString kDateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
-
-// The PDF of a report in the outputs folder, named after the report (letters, digits, '-', '_').
-QString pdfPathFor(const QString &folder, const QString &name)
-{
-    QString base = name;
-    base.replace(QRegularExpression(QStringLiteral("[^\\w\\-]")), QStringLiteral("_"));
-    if (base.isEmpty())
-        base = QStringLiteral("sestava");
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(base + QStringLiteral(".pdf"));
-}
 } // namespace
 
 TFUsrPrev *FUsrPrev()
@@ -291,6 +281,7 @@ void TFUsrPrev::ukaz(report::Report &r)
 {
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
+    m_obdobi = r.period();
     naplnTiskarny();
     QRPreview1->zoomToFit();
     WriteFactory();
@@ -313,6 +304,7 @@ void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
     tm->stop();
     m_report = nullptr;
     m_sestava = sestava;
+    m_obdobi.clear();
     m_doc = std::move(doc);
     naplnTiskarny();
     ReadSettings();
@@ -499,7 +491,9 @@ void TFUsrPrev::btPrintClick()
 
 void TFUsrPrev::btPdfClick()
 {
-    const QString path = pdfPathFor(globals().DirVystupy, m_sestava);
+    const QString slozka = globals().DirVystupy.isEmpty() ? QDir::homePath() : globals().DirVystupy;
+    QDir().mkpath(slozka);
+    const QString path = volnaCesta(slozka, nazevPdf(m_doc.title, m_obdobi, io::Clock::now(), m_sestava));
     const io::Status st = report::writePdf(m_doc, path);
     if (!st)
         ui::error(st.error());

@@ -91,6 +91,7 @@ private:
     QDateTime m_usrPrevCreate;
     QPointer<report::Report> m_report;
     QString m_sestava;
+    QString m_obdobi; // of the report shown, for the PDF's name
     report::Document m_doc;
     TiskNastaveni m_set;
     Factory m_factory;

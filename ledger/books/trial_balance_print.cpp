@@ -24,6 +24,7 @@ TiskPredvahy::TiskPredvahy(db::Database &ucet, const VstupPredvahy &vstup, const
     m_report = std::make_unique<report::Report>();
     m_report->setFormName(m_v.parametry.siroka ? QStringLiteral("Form30") : QStringLiteral("Form29"));
     m_report->setTitle(QStringLiteral("obratová předvaha"));
+    m_report->setPeriod(m_v.parametry.rok, m_v.parametry.od, m_v.parametry.do_);
     if (m_v.parametry.siroka) {
         m_report->page().width = 340;
         m_report->page().length = 305;

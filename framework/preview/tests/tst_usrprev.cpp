@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -235,6 +236,26 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     EXPECT_TRUE(prev.isVisible());
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_FALSE(prev.isVisible());
+}
+
+// Every PDF is a new file named by the report, its months and the time, and the user is told where.
+TEST_F(PreviewFixture, PdfIsNamedByReportAndTimeAndNeverReplaced)
+{
+    auto rep = kniha();
+    rep->setPeriod(2024, 2, 2);
+    TFUsrPrev prev;
+    rep->preview();
+    io::Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(15, 30, 10)));
+    const QString dir = tree.outputs() + QStringLiteral("/");
+    const QString names[] = {QStringLiteral("Hlavni_kniha_2024-02_20240301-1530.pdf"),
+                             QStringLiteral("Hlavni_kniha_2024-02_20240301-1530_2.pdf")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        child<QToolButton>(prev, "btPdf")->click();
+        EXPECT_TRUE(QFile::exists(dir + name));
+        EXPECT_EQ(boxes.last(), QStringLiteral("Sestava byla uložena do souboru ") + QDir::toNativeSeparators(dir + name));
+    }
+    EXPECT_GT(QFileInfo(dir + names[0]).size(), 0);
 }
 
 // A print asked for when the window is gone (or was never made) fails with a message the form's

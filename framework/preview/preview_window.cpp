@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -272,6 +273,14 @@ void TFUsrPrev::zobraz()
         setWindowModality(modality);
     }
     if (!isVisible()) {
+        // Most of the screen even where the window manager does not maximise.
+        if (const QScreen *scr = screen()) {
+            const QRect plocha = scr->availableGeometry();
+            const QSize velikost = plocha.size() * 9 / 10;
+            setGeometry(QRect(plocha.topLeft() + QPoint((plocha.width() - velikost.width()) / 2,
+                                                         (plocha.height() - velikost.height()) / 2),
+                              velikost));
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
         show();
     }
@@ -283,7 +292,7 @@ void TFUsrPrev::ukaz(report::Report &r)
     m_sestava = r.formName() + r.objectName();
     m_obdobi = r.period();
     naplnTiskarny();
-    QRPreview1->zoomToFit();
+    QRPreview1->zoomToWidth();
     WriteFactory();
     ReadSettings();
     LoadPage();
@@ -337,7 +346,11 @@ void TFUsrPrev::ReadSettings()
 {
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
     const int defaultIndex = std::max<int>(0, int(QPrinterInfo::availablePrinterNames().indexOf(defaultPrinter)));
-    m_set = cti_ulozene(reportIni(), cti_sablonu(tiskyIni(), defaultIndex));
+    const TiskNastaveni sablona = cti_sablonu(tiskyIni(), defaultIndex);
+    if (m_report)
+        m_set = cti_ulozene(reportIni(), sablona, m_report->widthHint() != 0 ? m_report->widthHint() : m_factory.srWidth);
+    else
+        m_set = cti_ulozene(reportIni(), sablona);
     const QSignalBlocker b1(edFormat), b2(edPortrait), b3(edLandscape), b4(edStretch), b5(edWidth), b6(edLength),
         b7(edLeft), b8(edRight), b9(edTop), b10(edBottom);
     edWidth->setValue(m_set.Width);
@@ -555,7 +568,7 @@ void TFUsrPrev::PageAvailable(int pageCount)
     edTo->setValue(count);
     updatePageLabel();
     if (m_finished) {
-        QRPreview1->zoomToFit();
+        QRPreview1->zoomToWidth(); // the lines readable; a click shows the whole page
         btPrint->setEnabled(true);
     }
 }

@@ -135,9 +135,9 @@ void TiskPredvahy::stavba()
         vyplnRadek(c, *l, true);
     });
     if (w) {
-        // "Součet za" needs room before the account.
-        patAu.item(QStringLiteral("Su"))->rect = QRectF(0, 0, 20, 5);
-        patAu.item(QStringLiteral("Au"))->rect = QRectF(20, 0, 7, 5);
+        // "Součet za" needs room before the account, and a gap before the analytic account.
+        patAu.item(QStringLiteral("Su"))->rect = QRectF(0, 0, 21, 5);
+        patAu.item(QStringLiteral("Au"))->rect = QRectF(21, 0, 6, 5);
     }
 
     report::Band &patSu = *gSu.footer;

@@ -5,6 +5,7 @@
 #include "framework/ui/guard.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
+#include "platform/report/pageview.h"
 #include "platform/report/report.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -167,6 +169,30 @@ TEST_F(PreviewFixture, UnprintableSizeIsRefusedAndNothingSaved)
     }
     prev.close();
 }
+// A report designed wider than A4 upright (the wide ledger prints, 340 mm) comes out on A4 lying
+// on its side until the user saves settings of its own; a report that fits stays upright.
+TEST_F(PreviewFixture, WideReportWithoutSettingsOfItsOwnComesOutLandscape)
+{
+    struct Case {
+        const char *name;
+        double width;
+        bool saved;
+        QSizeF page;
+    } cases[] = {{"Wide", 340, false, {297, 210}}, {"Narrow", 210, false, {210, 297}}, {"WideSaved", 340, true, {210, 297}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rep = kniha(QString::fromLatin1(c.name));
+        rep->page().width = c.width;
+        rep->page().length = 305;
+        TFUsrPrev prev;
+        if (c.saved)
+            zapis_nastaveni(tree.programRoot() + QStringLiteral("/Ucet/RepIni/TForm26") + QLatin1String(c.name) + ".ini",
+                            QStringLiteral("Saved"), TiskNastaveni{});
+        prev.ukaz(*rep);
+        EXPECT_EQ(prev.document().pages[0].size, c.page);
+        prev.close();
+    }
+}
 
 TEST_F(PreviewFixture, TemplateSettingsServeReportsWithoutTheirOwn)
 {
@@ -230,6 +256,11 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     rep->preview();
     EXPECT_TRUE(prev.isVisible());
     EXPECT_EQ(prev.document().texts(0).first(), QStringLiteral("HLAVNÍ KNIHA"));
+    // Readable at once: most of the screen, the page as wide as the view.
+    const QSize plocha = prev.screen()->availableGeometry().size();
+    EXPECT_GE(prev.width(), plocha.width() * 8 / 10);
+    EXPECT_GE(prev.height(), plocha.height() * 8 / 10);
+    EXPECT_EQ(prev.findChild<report::PageView *>()->zoomMode(), report::PageView::Zoom::FitWidth);
     // Esc closes the settings panel first, then the window.
     child<QToolButton>(prev, "btSetting")->click();
     QTest::keyClick(&prev, Qt::Key_Escape);
@@ -276,13 +307,14 @@ TEST_F(PreviewFixture, PreviewWithoutTheWindowFailsLoudly)
 
 TEST_F(PreviewFixture, WidthHintFitsTheDesignAndHidesWhatLiesBeyondThePage)
 {
-    // Designed for 300 mm paper: on A4 portrait everything shrinks by 190/280.
+    // Designed for 300 mm paper: on A4 lying on its side everything shrinks by 277/280.
     auto wide = kniha(QStringLiteral("QuickRepWide"));
     wide->setWidthHint(300);
     TFUsrPrev prev;
     prev.ukaz(*wide);
     EXPECT_FALSE(prev.findChild<QCheckBox *>(QStringLiteral("edStretch"))->isVisibleTo(&prev));
-    EXPECT_NEAR(prev.document().pages[0].items[1].rect.width(), 150 * 190.0 / 280.0, 0.3);
+    EXPECT_EQ(prev.document().pages[0].size, QSizeF(297, 210));
+    EXPECT_NEAR(prev.document().pages[0].items[1].rect.width(), 150 * 277.0 / 280.0, 0.3);
 
     // Designed for 210 mm but with an item reaching to 230 mm: that item is not printed.
     auto over = kniha(QStringLiteral("QuickRepOver"));

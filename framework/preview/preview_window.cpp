@@ -142,7 +142,10 @@ void TFUsrPrev::buildControls()
     lbStorno = new QLabel(QStringLiteral("Storno faktury - návrat do zadání"), this);
     lbStorno->setObjectName(QStringLiteral("lbStorno"));
     lbStorno->hide();
+    // The product mark, muted at the end of the bar so it does not read as a setting.
     auto *product = new QLabel(QStringLiteral("Zorvat7"), this);
+    product->setObjectName(QStringLiteral("lbProdukt"));
+    product->setEnabled(false);
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
     pb->setRange(0, 100);

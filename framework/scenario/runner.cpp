@@ -423,7 +423,9 @@ void Runner::step(const Line &l)
     else if (cmd == QLatin1String("wait")) {
         if (needArgs(l, 2))
             QTest::qWait(l.args[1].toInt());
-    } else if (cmd == QLatin1String("expect"))
+    } else if (cmd == QLatin1String("shot"))
+        cmdShot(l);
+    else if (cmd == QLatin1String("expect"))
         cmdExpect(l);
     else
         fail(QStringLiteral("unknown command %1").arg(quoted(l.args.value(0))));
@@ -592,6 +594,20 @@ void Runner::cmdAction(const Line &l)
     if (!a->isEnabled())
         return fail(QStringLiteral("%1 is disabled").arg(describe(a)));
     a->trigger();
+}
+
+// A picture of a window as it is drawn now, for the documentation.
+void Runner::cmdShot(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    QWidget *w = l.args.size() > 2 ? widget(l.args[1]) : activeForm();
+    if (!w)
+        return fail(QStringLiteral("no window to take"));
+    const QString path = expandPath(l.args.last());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!w->window()->grab().save(path))
+        fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 void Runner::cmdAnswer(const Line &l)

@@ -65,6 +65,7 @@ private:
     void cmdPick(const Line &l);
     void cmdAction(const Line &l);
     void cmdAnswer(const Line &l);
+    void cmdShot(const Line &l);
     void cmdClose(const Line &l);
     void cmdExpect(const Line &l);
     void expectMessage(const Line &l);

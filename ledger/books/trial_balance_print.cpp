@@ -135,9 +135,11 @@ void TiskPredvahy::stavba()
         vyplnRadek(c, *l, true);
     });
     if (w) {
-        // "Součet za" needs room before the account, and a gap before the analytic account.
+        // "Součet za" needs room before the account, and the analytic account a gap after it
+        // that survives the rounding of small fonts on screen.
         patAu.item(QStringLiteral("Su"))->rect = QRectF(0, 0, 21, 5);
         patAu.item(QStringLiteral("Au"))->rect = QRectF(21, 0, 6, 5);
+        patAu.item(QStringLiteral("Au"))->right();
     }
 
     report::Band &patSu = *gSu.footer;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,18 @@ TEST(ScenarioRunner, ChecksFilesSettingsAndTables)
                                         + QString::fromUtf8(c.report).arg(runner.tree().companyDir()));
         // Looking at a folder without tables leaves it without them.
         EXPECT_FALSE(db::Database::existsIn(runner.tree().agenda(QStringLiteral("Mzdy"))));
+    }
+}
+
+TEST(ScenarioRunner, ShotSavesThePictureOfAWindow)
+{
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("start demo\nshot $OUTPUTS/obr/demo.png\nclick Button2\nshot FormDetail $OUTPUTS/detail.png\n"
+                           "click btnOK\n"))
+        << runner.failure().toStdString();
+    for (const char *f : {"/obr/demo.png", "/detail.png"}) {
+        const QImage img(runner.tree().outputs() + QLatin1String(f));
+        EXPECT_FALSE(img.isNull()) << f;
     }
 }
 

@@ -1,13 +1,13 @@
 #include "launcher/app/main_form.h"
 #include "launcher/app/single_instance.h"
+#include "framework/ui/program.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvat"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvat"));
+    framework::nastavAplikaci(QStringLiteral("Zorvat"));
     // The lock lives until the process ends.
     const auto instance = launcher::jedinaInstance();
     if (!instance)

@@ -14,6 +14,7 @@ TForm1::TForm1(QWidget *parent)
     framework::instaluj_napovedu();
     setWindowTitle(QStringLiteral("Zorvat Majetek"));
     resize(800, 600);
+    framework::konecNaEsc(this);
 }
 
 } // namespace assets

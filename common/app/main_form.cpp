@@ -16,6 +16,7 @@ TForm1::TForm1(QWidget *parent)
     framework::instaluj_napovedu();
     setWindowTitle(QStringLiteral("Zorvat Společné"));
     resize(800, 600);
+    framework::konecNaEsc(this);
 }
 
 } // namespace common

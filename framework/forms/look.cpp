@@ -132,6 +132,11 @@ void nastav_styl_programu()
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, barvy::infoBk);
     p.setColor(QPalette::ToolTipText, Qt::black);
+    // Disabled controls plainly greyed: lighter face, faded text (the roles above set every group).
+    const QColor tlumena(0x8C, 0x95, 0x9F);
+    for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, r, tlumena);
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(0xE4, 0xE8, 0xEC));
     QApplication::setPalette(p);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/preview/pdf_names.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "platform/io/clock.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,7 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -38,16 +41,6 @@ namespace framework {
 namespace {
 TFUsrPrev *g_preview = nullptr;
 const QString kDateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
-
-// The PDF of a report in the outputs folder, named after the report (letters, digits, '-', '_').
-QString pdfPathFor(const QString &folder, const QString &name)
-{
-    QString base = name;
-    base.replace(QRegularExpression(QStringLiteral("[^\\w\\-]")), QStringLiteral("_"));
-    if (base.isEmpty())
-        base = QStringLiteral("sestava");
-    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(base + QStringLiteral(".pdf"));
-}
 } // namespace
 
 TFUsrPrev *FUsrPrev()
@@ -149,7 +142,10 @@ void TFUsrPrev::buildControls()
     lbStorno = new QLabel(QStringLiteral("Storno faktury - návrat do zadání"), this);
     lbStorno->setObjectName(QStringLiteral("lbStorno"));
     lbStorno->hide();
+    // The product mark, muted at the end of the bar so it does not read as a setting.
     auto *product = new QLabel(QStringLiteral("Zorvat7"), this);
+    product->setObjectName(QStringLiteral("lbProdukt"));
+    product->setEnabled(false);
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
     pb->setRange(0, 100);
@@ -272,7 +268,22 @@ void TFUsrPrev::naplnTiskarny()
 
 void TFUsrPrev::zobraz()
 {
+    // Opened from a modal dialog it must be modal too, or it takes no input until that dialog closes.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : windowModality();
+    if (modality != windowModality()) {
+        hide(); // a new modality takes effect when the window is shown
+        setWindowModality(modality);
+    }
     if (!isVisible()) {
+        // Most of the screen even where the window manager does not maximise.
+        if (const QScreen *scr = screen()) {
+            const QRect plocha = scr->availableGeometry();
+            const QSize velikost = plocha.size() * 9 / 10;
+            setGeometry(QRect(plocha.topLeft() + QPoint((plocha.width() - velikost.width()) / 2,
+                                                         (plocha.height() - velikost.height()) / 2),
+                              velikost));
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
         show();
     }
@@ -282,8 +293,9 @@ void TFUsrPrev::ukaz(report::Report &r)
 {
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
+    m_obdobi = r.period();
     naplnTiskarny();
-    QRPreview1->zoomToFit();
+    QRPreview1->zoomToWidth();
     WriteFactory();
     ReadSettings();
     LoadPage();
@@ -304,6 +316,7 @@ void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
     tm->stop();
     m_report = nullptr;
     m_sestava = sestava;
+    m_obdobi.clear();
     m_doc = std::move(doc);
     naplnTiskarny();
     ReadSettings();
@@ -336,7 +349,11 @@ void TFUsrPrev::ReadSettings()
 {
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
     const int defaultIndex = std::max<int>(0, int(QPrinterInfo::availablePrinterNames().indexOf(defaultPrinter)));
-    m_set = cti_ulozene(reportIni(), cti_sablonu(tiskyIni(), defaultIndex));
+    const TiskNastaveni sablona = cti_sablonu(tiskyIni(), defaultIndex);
+    if (m_report)
+        m_set = cti_ulozene(reportIni(), sablona, m_report->widthHint() != 0 ? m_report->widthHint() : m_factory.srWidth);
+    else
+        m_set = cti_ulozene(reportIni(), sablona);
     const QSignalBlocker b1(edFormat), b2(edPortrait), b3(edLandscape), b4(edStretch), b5(edWidth), b6(edLength),
         b7(edLeft), b8(edRight), b9(edTop), b10(edBottom);
     edWidth->setValue(m_set.Width);
@@ -490,7 +507,9 @@ void TFUsrPrev::btPrintClick()
 
 void TFUsrPrev::btPdfClick()
 {
-    const QString path = pdfPathFor(globals().DirVystupy, m_sestava);
+    const QString slozka = globals().DirVystupy.isEmpty() ? QDir::homePath() : globals().DirVystupy;
+    QDir().mkpath(slozka);
+    const QString path = volnaCesta(slozka, nazevPdf(m_doc.title, m_obdobi, io::Clock::now(), m_sestava));
     const io::Status st = report::writePdf(m_doc, path);
     if (!st)
         ui::error(st.error());
@@ -552,7 +571,7 @@ void TFUsrPrev::PageAvailable(int pageCount)
     edTo->setValue(count);
     updatePageLabel();
     if (m_finished) {
-        QRPreview1->zoomToFit();
+        QRPreview1->zoomToWidth(); // the lines readable; a click shows the whole page
         btPrint->setEnabled(true);
     }
 }
@@ -587,6 +606,14 @@ void TFUsrPrev::closeEvent(QCloseEvent *e)
     guarded([this] { ulozArchiv(); });
     QDialog::closeEvent(e);
     e->accept();
+}
+
+void TFUsrPrev::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    // Opened next from the main form it is an ordinary window again.
+    if (!e->spontaneous())
+        setWindowModality(Qt::NonModal);
 }
 
 } // namespace framework

@@ -75,6 +75,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void reject() override { Konec1Click(); }
 
 private:
@@ -90,6 +91,7 @@ private:
     QDateTime m_usrPrevCreate;
     QPointer<report::Report> m_report;
     QString m_sestava;
+    QString m_obdobi; // of the report shown, for the PDF's name
     report::Document m_doc;
     TiskNastaveni m_set;
     Factory m_factory;

@@ -79,6 +79,18 @@ TiskNastaveni cti_ulozene(const QString &reportIni, const TiskNastaveni &sablona
     return read(io::IniFile(reportIni), sSaved, sablona);
 }
 
+TiskNastaveni cti_ulozene(const QString &reportIni, const TiskNastaveni &sablona, double sirkaNavrhu)
+{
+    TiskNastaveni s = cti_ulozene(reportIni, sablona);
+    if (io::IniFile(reportIni).sectionExists(sSaved))
+        return s;
+    const PaperFormat &f = paperFormats()[size_t(std::clamp(s.Format, 0, 5))];
+    const int nastojato = f.editable ? s.Width : f.width;
+    if (sirkaNavrhu > nastojato)
+        s.Landscape = true;
+    return s;
+}
+
 void zapis_nastaveni(const QString &path, const QString &section, const TiskNastaveni &s)
 {
     io::IniFile ini(path);

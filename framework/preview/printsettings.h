@@ -42,6 +42,9 @@ extern const QString kChybaRozmeru;
 
 TiskNastaveni cti_sablonu(const QString &tiskyIni, int defaultPrinter);
 TiskNastaveni cti_ulozene(const QString &reportIni, const TiskNastaveni &sablona);
+// cti_ulozene, and a report with no settings of its own lies on its side when its design
+// (page width in mm) is wider than the template's paper upright.
+TiskNastaveni cti_ulozene(const QString &reportIni, const TiskNastaveni &sablona, double sirkaNavrhu);
 void zapis_nastaveni(const QString &ini, const QString &section, const TiskNastaveni &s);
 
 // False for sizes that cannot be printed (the message is kChybaRozmeru).

@@ -219,6 +219,15 @@ void Runner::show(QWidget *w)
     settle();
 }
 
+// Input goes to the window of the widget named, as after a click into it.
+void Runner::activate(QWidget *w)
+{
+    if (QApplication::activeWindow() != w->window()) {
+        w->window()->activateWindow();
+        QApplication::setActiveWindow(w->window());
+    }
+}
+
 // A modal dialog of a form: shown without its own loop while the script goes on inside it.
 int Runner::dialog(QDialog &d)
 {
@@ -227,6 +236,9 @@ int Runner::dialog(QDialog &d)
     const auto connection = QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
     d.setResult(QDialog::Rejected);
     m_modal.push_back(guard);
+    // Modal as exec() makes it: windows outside it take no input while it is open.
+    const Qt::WindowModality modality = d.windowModality();
+    d.setWindowModality(Qt::ApplicationModal);
     show(&d);
     execUntil([&] { return finished || !guard; });
     m_modal.pop_back();
@@ -238,6 +250,7 @@ int Runner::dialog(QDialog &d)
         d.reject();
     }
     d.hide();
+    d.setWindowModality(modality);
     // As the window system does: the window under the closed one is active again, so its
     // shortcuts work.
     QWidget *under = m_lastForm;
@@ -344,6 +357,20 @@ QWidget *Runner::widget(const QString &path)
     return w;
 }
 
+// Qt's rule for modal windows: input reaches only the top modal window and the windows it owns.
+bool Runner::blocked(QWidget *w)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!w || !modal)
+        return false;
+    for (QWidget *win = w->window(); win; win = win->parentWidget() ? win->parentWidget()->window() : nullptr)
+        if (win == modal)
+            return false;
+    fail(QStringLiteral("%1 takes no input while the modal window %2 is open")
+             .arg(describe(w), quoted(modal->windowTitle())));
+    return true;
+}
+
 QWidget *Runner::focusTarget()
 {
     if (QWidget *f = QApplication::focusWidget())
@@ -406,7 +433,9 @@ void Runner::step(const Line &l)
     else if (cmd == QLatin1String("wait")) {
         if (needArgs(l, 2))
             QTest::qWait(l.args[1].toInt());
-    } else if (cmd == QLatin1String("expect"))
+    } else if (cmd == QLatin1String("shot"))
+        cmdShot(l);
+    else if (cmd == QLatin1String("expect"))
         cmdExpect(l);
     else
         fail(QStringLiteral("unknown command %1").arg(quoted(l.args.value(0))));
@@ -448,8 +477,9 @@ void Runner::cmdType(const Line &l)
     QWidget *target = nullptr;
     if (l.args.size() > 2) {
         target = widget(l.args[1]);
-        if (!target)
+        if (!target || blocked(target))
             return;
+        activate(target);
         target->setFocus(Qt::TabFocusReason);
     }
     const QString text = l.args.last();
@@ -457,6 +487,8 @@ void Runner::cmdType(const Line &l)
         QWidget *to = target && target->hasFocus() ? target : focusTarget();
         if (!to)
             return fail(QStringLiteral("nothing has the focus"));
+        if (blocked(to))
+            return;
         // A line break is the Enter key, as the keyboard sends it: grids walk their cells on it.
         if (c == u'\n') {
             QTest::keyClick(to, Qt::Key_Return);
@@ -477,8 +509,9 @@ void Runner::cmdKey(const Line &l)
     QWidget *target = focusTarget();
     if (l.args.size() > 2) {
         target = widget(l.args[1]);
-        if (!target)
+        if (!target || blocked(target))
             return;
+        activate(target);
         target->setFocus(Qt::TabFocusReason);
     }
     const auto key = parseKey(l.args.last());
@@ -486,6 +519,8 @@ void Runner::cmdKey(const Line &l)
         return fail(QStringLiteral("unknown key %1").arg(quoted(l.args.last())));
     if (!target)
         return fail(QStringLiteral("nothing has the focus"));
+    if (blocked(target))
+        return;
     QTest::keyClick(target, key->key(), key->keyboardModifiers());
 }
 
@@ -505,6 +540,8 @@ void Runner::cmdClick(const Line &l)
         return;
     if (!w->isVisible() || !w->isEnabled())
         return fail(QStringLiteral("%1 is %2").arg(describe(w), w->isVisible() ? "disabled" : "hidden"));
+    if (blocked(w))
+        return;
     if (w->focusPolicy() & Qt::ClickFocus)
         w->setFocus(Qt::MouseFocusReason);
     if (m_failed)
@@ -521,7 +558,7 @@ void Runner::cmdPick(const Line &l)
         return;
     QWidget *w = widget(l.args[1]);
     auto *combo = qobject_cast<QComboBox *>(w);
-    if (!w)
+    if (!w || blocked(w))
         return;
     if (auto *pages = qobject_cast<QTabWidget *>(w))
         return pickTab(pages->tabBar(), l.args[2]);
@@ -567,6 +604,20 @@ void Runner::cmdAction(const Line &l)
     if (!a->isEnabled())
         return fail(QStringLiteral("%1 is disabled").arg(describe(a)));
     a->trigger();
+}
+
+// A picture of a window as it is drawn now, for the documentation.
+void Runner::cmdShot(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    QWidget *w = l.args.size() > 2 ? widget(l.args[1]) : activeForm();
+    if (!w)
+        return fail(QStringLiteral("no window to take"));
+    const QString path = expandPath(l.args.last());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!w->window()->grab().save(path))
+        fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 void Runner::cmdAnswer(const Line &l)

@@ -51,8 +51,10 @@ private:
     QObject *find(const QString &path);
     QWidget *widget(const QString &path);
     QWidget *focusTarget();
+    bool blocked(QWidget *w); // fails the line when a modal window keeps input from w
     QWidget *activeForm();
     void show(QWidget *w);
+    void activate(QWidget *w);
     void settle();
 
     void cmdStart(const Line &l);
@@ -63,6 +65,7 @@ private:
     void cmdPick(const Line &l);
     void cmdAction(const Line &l);
     void cmdAnswer(const Line &l);
+    void cmdShot(const Line &l);
     void cmdClose(const Line &l);
     void cmdExpect(const Line &l);
     void expectMessage(const Line &l);

@@ -15,11 +15,25 @@ void NastavGlobal(const QString &exeDir)
         ui::information(s.error());
 }
 
+void nastavAplikaci(const QString &title)
+{
+    QApplication::setApplicationName(title);
+}
+
+QAction *konecNaEsc(QWidget *window)
+{
+    auto *a = new QAction(QStringLiteral("Konec"), window);
+    a->setObjectName(QStringLiteral("acKonec"));
+    a->setShortcut(Qt::Key_Escape);
+    window->addAction(a);
+    QObject::connect(a, &QAction::triggered, window, &QWidget::close);
+    return a;
+}
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
+    nastavAplikaci(title);
     std::unique_ptr<QWidget> main = makeMain();
     main->show();
     return app.exec();

@@ -6,12 +6,22 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+
 namespace framework {
 
 using MainFactory = std::function<std::unique_ptr<QWidget>()>;
 
 // The program's folders and formats (nastavGlobalniSlozky); a failure is shown to the user.
 void NastavGlobal(const QString &exeDir = {});
+
+// The application's name (box captions, settings) without a display name: Qt would append that
+// to every window title ("Zorvat verze 372 — Zorvat"), and the captions already say what they are.
+void nastavAplikaci(const QString &title);
+
+// The action "Konec" (acKonec) on Esc that closes the window: a program's main window with no
+// menu of its own still ends from the keyboard, and the launcher comes back.
+QAction *konecNaEsc(QWidget *window);
 
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain);
 

@@ -16,6 +16,7 @@ TForm1::TForm1(QWidget *parent)
     framework::setHelpFile(this, QStringLiteral("za"));
     setWindowTitle(QStringLiteral("Zorvat Zásoby"));
     resize(800, 600);
+    framework::konecNaEsc(this);
 }
 
 } // namespace inventory

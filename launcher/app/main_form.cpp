@@ -226,6 +226,8 @@ void TFHlavni::spust_a_cekej(const QString &program)
 
 void TFHlavni::vratDopredu()
 {
+    // The program may have changed a company: what there is to back up is counted again.
+    nastav_zalohovani();
     show();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();

@@ -83,6 +83,8 @@ TForm158::TForm158(QDateTime *posledni_zalohovani, QWidget *parent)
     m_acZalohovat->setObjectName(QStringLiteral("acZalohovat"));
     m_acZmenicCil = new QAction(QStringLiteral("..."), this);
     m_acZmenicCil->setObjectName(QStringLiteral("acZmenicCil"));
+    // A tool button shows the icon text, which Qt makes by dropping "..." from the text: nothing left.
+    m_acZmenicCil->setIconText(m_acZmenicCil->text());
     m_acStorno = new QAction(QStringLiteral("Storno"), this);
     m_acStorno->setObjectName(QStringLiteral("acStorno"));
     m_acStorno->setShortcut(Qt::Key_Escape);

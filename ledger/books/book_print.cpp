@@ -25,6 +25,7 @@ TiskKnihy::TiskKnihy(db::Database &ucet, const VstupKnihy &vstup) : m_v(vstup), 
     m_report = std::make_unique<report::Report>();
     m_report->setFormName(m_v.siroka ? QStringLiteral("Form28") : QStringLiteral("Form27"));
     m_report->setTitle(QStringLiteral("hlavní kniha"));
+    m_report->setPeriod(m_v.obdobi.rok, m_v.obdobi.od, m_v.obdobi.do_);
     if (m_v.siroka) {
         m_report->page().width = 340;
         m_report->page().length = 305;

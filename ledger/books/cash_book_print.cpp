@@ -20,6 +20,7 @@ TiskPokladny::TiskPokladny(db::Database &ucet, const VstupPokladny &vstup) : m_v
     m_report = std::make_unique<report::Report>();
     m_report->setFormName(QStringLiteral("Form96"));
     m_report->setTitle(QStringLiteral("pokladní kniha"));
+    m_report->setPeriod(m_v.obdobi.rok, m_v.obdobi.od, m_v.obdobi.do_);
     stavba();
     m_report->setRows(radky(
         ucet, QStringLiteral("SELECT * FROM %1 ORDER BY Au, Mesic_zuctovani, Datum_Zuctovani, Pocitadlo").arg(m_v.tabulka)));

@@ -24,6 +24,7 @@ TiskPredvahy::TiskPredvahy(db::Database &ucet, const VstupPredvahy &vstup, const
     m_report = std::make_unique<report::Report>();
     m_report->setFormName(m_v.parametry.siroka ? QStringLiteral("Form30") : QStringLiteral("Form29"));
     m_report->setTitle(QStringLiteral("obratová předvaha"));
+    m_report->setPeriod(m_v.parametry.rok, m_v.parametry.od, m_v.parametry.do_);
     if (m_v.parametry.siroka) {
         m_report->page().width = 340;
         m_report->page().length = 305;
@@ -134,9 +135,11 @@ void TiskPredvahy::stavba()
         vyplnRadek(c, *l, true);
     });
     if (w) {
-        // "Součet za" needs room before the account.
-        patAu.item(QStringLiteral("Su"))->rect = QRectF(0, 0, 20, 5);
-        patAu.item(QStringLiteral("Au"))->rect = QRectF(20, 0, 7, 5);
+        // "Součet za" needs room before the account, and the analytic account a gap after it
+        // that survives the rounding of small fonts on screen.
+        patAu.item(QStringLiteral("Su"))->rect = QRectF(0, 0, 21, 5);
+        patAu.item(QStringLiteral("Au"))->rect = QRectF(21, 0, 6, 5);
+        patAu.item(QStringLiteral("Au"))->right();
     }
 
     report::Band &patSu = *gSu.footer;

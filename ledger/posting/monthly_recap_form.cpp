@@ -29,6 +29,7 @@ TForm16::TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent)
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
     const QStringList sloupce = {QStringLiteral("Dávek"), QStringLiteral("Položek"), QStringLiteral("Bez oprav"),
                                  QStringLiteral("Kontrolní číslo MD"), QStringLiteral("Kontrolní číslo DAL"),
                                  QStringLiteral("Poslední datum")};
@@ -109,7 +110,7 @@ void TForm16::nacti(const RekapitulaceMesicu &r, const RidUcet &rid)
             QTableWidgetItem *it = m_grid->item(i + 1, c);
             QString text = bunky[c - 1];
             if ((c == 4 || c == 5) && !text.isEmpty())
-                text = framework::cislo_na_text(15, 2, c == 4 ? double(r.mesice[i].md) : double(r.mesice[i].dal))
+                text = framework::cislo_na_text(15, 2, c == 4 ? double(r.mesice[i].md) : double(r.mesice[i].dal)).trimmed()
                        + QStringLiteral(" Kč");
             it->setText(text);
             it->setTextAlignment((c == 6 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -117,6 +118,7 @@ void TForm16::nacti(const RekapitulaceMesicu &r, const RidUcet &rid)
             it->setForeground(uzavreno ? QColor(Qt::white) : QColor(Qt::black));
         }
     }
+    m_grid->resizeColumnsToContents();
     m_vytvoreno->setText(casSouboru(r.vytvoreno));
     m_zapis->setText(casSouboru(r.posledniZapis));
 }

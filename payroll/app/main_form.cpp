@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget *parent)
     framework::setHelpFile(this, QStringLiteral("mz"));
     setWindowTitle(QStringLiteral("Zorvat Mzdy"));
     resize(800, 600);
+    framework::konecNaEsc(this);
 }
 
 } // namespace payroll

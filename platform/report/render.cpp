@@ -168,6 +168,46 @@ void renderPage(QPainter &painter, const Document &doc, int page, double pxPerMm
     renderWith(painter, doc, page, pxPerMm, fonts);
 }
 
+QStringList overprints(const Document &doc, int page)
+{
+    if (page < 0 || page >= doc.pageCount())
+        return {};
+    constexpr double k = 20; // device units per mm: fine enough for the widths of letters
+    FontCache fonts;
+    struct Ink {
+        QRectF rect;
+        QString text;
+    };
+    std::vector<Ink> inks;
+    for (const PageItem &it : doc.pages[size_t(page)].items) {
+        const QString text = it.text.trimmed();
+        if (it.kind != ItemKind::Text || text.isEmpty() || it.wordWrap || text.contains(QLatin1Char('\n')))
+            continue;
+        const FontCache::Entry &e = fonts.entry(it.font, k);
+        // Blanks around the text are part of its place, not of its ink.
+        const double lead = e.metrics.horizontalAdvance(it.text.left(it.text.indexOf(text)));
+        const double w = e.metrics.horizontalAdvance(text) / k;
+        const double full = e.metrics.horizontalAdvance(it.text) / k;
+        double x = it.rect.left() + lead / k;
+        if (it.align & Qt::AlignRight)
+            x = it.rect.right() - full + lead / k;
+        else if (it.align & Qt::AlignHCenter)
+            x = it.rect.left() + (it.rect.width() - full) / 2 + lead / k;
+        const double h = (e.metrics.ascent() + e.metrics.descent()) / k;
+        const double y = it.rect.top() + (it.rect.height() - h) / 2;
+        inks.push_back({QRectF(x, y, w, h), text});
+    }
+    QStringList out;
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            // Less than half a millimetre apart, two texts read as one word ("Součet za 321" "0").
+            const QRectF both = inks[i].rect.adjusted(-0.25, 0, 0.25, 0).intersected(inks[j].rect.adjusted(-0.25, 0, 0.25, 0));
+            if (both.width() > 0 && both.height() > inks[i].rect.height() / 2)
+                out << QStringLiteral("\"%1\" / \"%2\"").arg(inks[i].text, inks[j].text);
+        }
+    return out;
+}
+
 io::Status writePdf(const Document &doc, const QString &path, int from, int to)
 {
     clampRange(doc, from, to);

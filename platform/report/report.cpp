@@ -94,6 +94,14 @@ Report::Report(const QString &name, QObject *parent) : QObject(parent)
 
 Report::~Report() = default;
 
+void Report::setPeriod(int year, int monthFrom, int monthTo)
+{
+    const auto month = [year](int m) {
+        return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+    };
+    m_period = monthFrom == monthTo ? month(monthFrom) : month(monthFrom) + QLatin1Char('_') + month(monthTo);
+}
+
 QString Report::formName() const
 {
     if (!m_formName.isEmpty())

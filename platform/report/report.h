@@ -156,6 +156,9 @@ public:
     const PageSetup &page() const { return m_page; }
     QString title() const { return m_title; }
     void setTitle(const QString &t) { m_title = t; }
+    // The months the report covers, for the names of its files: "2026-01", "2026-01_2026-03".
+    void setPeriod(int year, int monthFrom, int monthTo);
+    QString period() const { return m_period; }
     // The form's name that prefixes the report's settings file when it has no parent.
     void setFormName(const QString &n) { m_formName = n; }
     QString formName() const;
@@ -203,7 +206,7 @@ private:
     friend class Layouter;
     Band &addBand(BandType type, double height);
     PageSetup m_page;
-    QString m_title, m_formName;
+    QString m_title, m_formName, m_period;
     int m_widthHint = 0;
     std::deque<std::unique_ptr<Band>> m_bands;
     std::deque<Group> m_groups;

@@ -91,7 +91,10 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
                      [this] { acZalozitNovouFirmuExecute(); }));
     tlacitko(l, QStringLiteral("Založit vzorovou osnovu"), [this] { ZalozitVzorovouOsnovuClick(); });
     tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"), nic));
-    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic));
+    // Both exports keep their caption; the one into a single database says so where the
+    // common program names it.
+    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic))
+        ->setToolTip(QStringLiteral("Export dat do Firebirdu"));
     tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), nic));
 
     const QString ucet = QStringLiteral("UCET");

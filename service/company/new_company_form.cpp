@@ -41,6 +41,13 @@ TForm2::TForm2(QWidget *parent)
     m_dic = edit(QStringLiteral("scDic"), 14);
     m_dataRoot = edit(QStringLiteral("scDataRoot"), 32767);
     m_dataRoot->setEnabled(false);
+    // The root path read from its start: the box grows with it, a longer one shows its start
+    // and the whole of it in the tip.
+    connect(m_dataRoot, &QLineEdit::textChanged, m_dataRoot, [e = m_dataRoot](const QString &text) {
+        e->setMinimumWidth(std::min(e->fontMetrics().horizontalAdvance(text) + 16, 640));
+        e->setCursorPosition(0);
+        e->setToolTip(text);
+    });
     m_firma = edit(QStringLiteral("scFirma"), 20);
 
     m_chyby = new QPlainTextEdit(this);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
 
@@ -116,6 +117,25 @@ TEST(Vzhled, DetailLook)
     EXPECT_EQ(chyby->palette().color(QPalette::Text), barvy::cervena);
     EXPECT_EQ(chyby->geometry(), holder->rect());
     EXPECT_FALSE(grid->options() & ui::DataGrid::Editing);
+}
+
+// In the program style a disabled button reads as disabled: its letters drawn clearly lighter.
+TEST(Vzhled, DisabledButtonsArePlainlyGreyed)
+{
+    nastav_styl_programu();
+    auto nejtmavsi = [](bool enabled) {
+        QPushButton b(QStringLiteral("Zálohování"));
+        b.setEnabled(enabled);
+        b.resize(140, 30);
+        const QImage img = b.grab().toImage();
+        int min = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                min = std::min(min, qGray(img.pixel(x, y)));
+        return min;
+    };
+    const int zapnute = nejtmavsi(true), vypnute = nejtmavsi(false);
+    EXPECT_GE(vypnute - zapnute, 80) << "enabled " << zapnute << ", disabled " << vypnute;
 }
 
 TEST(Seznam, UpravSeznam)

@@ -4,6 +4,7 @@
 #include "framework/preview/preview_window.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "platform/io/clock.h"
 #include "platform/report/report.h"
 #include "platform/report/template.h"
 #include "platform/report/templateeditor.h"
@@ -63,8 +64,11 @@ TEST_F(SablonaFixture, PreviewsTheTemplateInTheSharedPreview)
     EXPECT_TRUE(prev.findChild<QToolButton *>(QStringLiteral("btPrint"))->isEnabled());
     EXPECT_FALSE(prev.findChild<QToolButton *>(QStringLiteral("btSetting"))->isEnabled())
         << "laid-out pages are not laid out again";
+    io::Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
     prev.findChild<QToolButton *>(QStringLiteral("btPdf"))->click();
-    EXPECT_TRUE(QFile::exists(globals().DirVystupy + QStringLiteral("/UC_STREDISKA.pdf"))) << boxes.last().toStdString();
+    io::Clock::reset();
+    EXPECT_TRUE(QFile::exists(globals().DirVystupy + QStringLiteral("/Strediska_20240301-0800.pdf")))
+        << boxes.last().toStdString();
 }
 
 TEST_F(SablonaFixture, WithoutAPreviewWindowTheUserIsTold)

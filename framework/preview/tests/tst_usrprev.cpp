@@ -5,15 +5,18 @@
 #include "framework/ui/guard.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
+#include "platform/report/pageview.h"
 #include "platform/report/report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +169,30 @@ TEST_F(PreviewFixture, UnprintableSizeIsRefusedAndNothingSaved)
     }
     prev.close();
 }
+// A report designed wider than A4 upright (the wide ledger prints, 340 mm) comes out on A4 lying
+// on its side until the user saves settings of its own; a report that fits stays upright.
+TEST_F(PreviewFixture, WideReportWithoutSettingsOfItsOwnComesOutLandscape)
+{
+    struct Case {
+        const char *name;
+        double width;
+        bool saved;
+        QSizeF page;
+    } cases[] = {{"Wide", 340, false, {297, 210}}, {"Narrow", 210, false, {210, 297}}, {"WideSaved", 340, true, {210, 297}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rep = kniha(QString::fromLatin1(c.name));
+        rep->page().width = c.width;
+        rep->page().length = 305;
+        TFUsrPrev prev;
+        if (c.saved)
+            zapis_nastaveni(tree.programRoot() + QStringLiteral("/Ucet/RepIni/TForm26") + QLatin1String(c.name) + ".ini",
+                            QStringLiteral("Saved"), TiskNastaveni{});
+        prev.ukaz(*rep);
+        EXPECT_EQ(prev.document().pages[0].size, c.page);
+        prev.close();
+    }
+}
 
 TEST_F(PreviewFixture, TemplateSettingsServeReportsWithoutTheirOwn)
 {
@@ -229,12 +256,37 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     rep->preview();
     EXPECT_TRUE(prev.isVisible());
     EXPECT_EQ(prev.document().texts(0).first(), QStringLiteral("HLAVNÍ KNIHA"));
+    // Readable at once: most of the screen, the page as wide as the view.
+    const QSize plocha = prev.screen()->availableGeometry().size();
+    EXPECT_GE(prev.width(), plocha.width() * 8 / 10);
+    EXPECT_GE(prev.height(), plocha.height() * 8 / 10);
+    EXPECT_EQ(prev.findChild<report::PageView *>()->zoomMode(), report::PageView::Zoom::FitWidth);
     // Esc closes the settings panel first, then the window.
     child<QToolButton>(prev, "btSetting")->click();
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_TRUE(prev.isVisible());
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_FALSE(prev.isVisible());
+}
+
+// Every PDF is a new file named by the report, its months and the time, and the user is told where.
+TEST_F(PreviewFixture, PdfIsNamedByReportAndTimeAndNeverReplaced)
+{
+    auto rep = kniha();
+    rep->setPeriod(2024, 2, 2);
+    TFUsrPrev prev;
+    rep->preview();
+    io::Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(15, 30, 10)));
+    const QString dir = tree.outputs() + QStringLiteral("/");
+    const QString names[] = {QStringLiteral("Hlavni_kniha_2024-02_20240301-1530.pdf"),
+                             QStringLiteral("Hlavni_kniha_2024-02_20240301-1530_2.pdf")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        child<QToolButton>(prev, "btPdf")->click();
+        EXPECT_TRUE(QFile::exists(dir + name));
+        EXPECT_EQ(boxes.last(), QStringLiteral("Sestava byla uložena do souboru ") + QDir::toNativeSeparators(dir + name));
+    }
+    EXPECT_GT(QFileInfo(dir + names[0]).size(), 0);
 }
 
 // A print asked for when the window is gone (or was never made) fails with a message the form's
@@ -255,13 +307,14 @@ TEST_F(PreviewFixture, PreviewWithoutTheWindowFailsLoudly)
 
 TEST_F(PreviewFixture, WidthHintFitsTheDesignAndHidesWhatLiesBeyondThePage)
 {
-    // Designed for 300 mm paper: on A4 portrait everything shrinks by 190/280.
+    // Designed for 300 mm paper: on A4 lying on its side everything shrinks by 277/280.
     auto wide = kniha(QStringLiteral("QuickRepWide"));
     wide->setWidthHint(300);
     TFUsrPrev prev;
     prev.ukaz(*wide);
     EXPECT_FALSE(prev.findChild<QCheckBox *>(QStringLiteral("edStretch"))->isVisibleTo(&prev));
-    EXPECT_NEAR(prev.document().pages[0].items[1].rect.width(), 150 * 190.0 / 280.0, 0.3);
+    EXPECT_EQ(prev.document().pages[0].size, QSizeF(297, 210));
+    EXPECT_NEAR(prev.document().pages[0].items[1].rect.width(), 150 * 277.0 / 280.0, 0.3);
 
     // Designed for 210 mm but with an item reaching to 230 mm: that item is not printed.
     auto over = kniha(QStringLiteral("QuickRepOver"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ TEST(ScenarioRunner, FailingLineIsReportedWithWhatWasSeen)
          "fail.scn:2: pick pcStranky \"Třetí\"\n  no tab \"Třetí\"; tabs: \"První\", \"Druhá\""},
         {"start demo\npick pcStranky \"Druhá\"\nexpect text pcStranky \"První\"\n",
          "fail.scn:3: expect text pcStranky \"První\"\n  saw \"&Druhá\" in pcStranky (QTabWidget)"},
+        {"start demo\nclick Button2\ntype FormDemo/edCastka \"1\"\n",
+         "fail.scn:3: type FormDemo/edCastka \"1\"\n  edCastka (framework::TklEdit) takes no input while the modal window "
+         "\"Detail\" is open"},
+        {"start demo\nclick Button2\nclick FormDemo/Button1\n",
+         "fail.scn:3: click FormDemo/Button1\n  Button1 (QPushButton) takes no input while the modal window \"Detail\" is open"},
         {"start demo\nexpect contains lbPoznamka \"x\"\n", "fail.scn:2: expect contains lbPoznamka \"x\"\n  saw \"\" in lbPoznamka (QLabel)"},
     };
     for (const FailCase &c : cases) {
@@ -130,6 +136,18 @@ TEST(ScenarioRunner, ChecksFilesSettingsAndTables)
                                         + QString::fromUtf8(c.report).arg(runner.tree().companyDir()));
         // Looking at a folder without tables leaves it without them.
         EXPECT_FALSE(db::Database::existsIn(runner.tree().agenda(QStringLiteral("Mzdy"))));
+    }
+}
+
+TEST(ScenarioRunner, ShotSavesThePictureOfAWindow)
+{
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("start demo\nshot $OUTPUTS/obr/demo.png\nclick Button2\nshot FormDetail $OUTPUTS/detail.png\n"
+                           "click btnOK\n"))
+        << runner.failure().toStdString();
+    for (const char *f : {"/obr/demo.png", "/detail.png"}) {
+        const QImage img(runner.tree().outputs() + QLatin1String(f));
+        EXPECT_FALSE(img.isNull()) << f;
     }
 }
 

@@ -137,6 +137,33 @@ TEST_F(Launcher, AgendaProgramRunsWhileTheLauncherHides)
     qunsetenv("ZORVAT_STUB_MS");
 }
 
+// A company changed by an agenda program is offered for backup as soon as the launcher is back.
+TEST_F(Launcher, BackupOpensAfterAProgramChangedACompany)
+{
+    const QString firma = tree.addCompany(QStringLiteral("ZMENA24"));
+    QFile setup(firma + QStringLiteral("/Ucet/Setup.Db"));
+    ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
+    setup.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    setup.close();
+    const QString program = tree.programRoot() + QStringLiteral("/Ucet/Ledgix");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LAUNCHER_STUB), program));
+    // The stand-in's record is the table the program writes.
+    qputenv("ZORVAT_STUB_LOG", (firma + QStringLiteral("/Ucet/Uctovano.db")).toUtf8());
+    qputenv("ZORVAT_STUB_MS", "50");
+
+    auto w = okno();
+    w->show();
+    EXPECT_FALSE(akce(*w, "acZalohovat")->isEnabled());
+    QThread::msleep(20);
+    akce(*w, "acUcetnictvi")->trigger();
+    ASSERT_TRUE(QFile::exists(firma + QStringLiteral("/Ucet/Uctovano.db")));
+    EXPECT_TRUE(akce(*w, "acZalohovat")->isEnabled());
+    akce(*w, "acZalohovat")->trigger();
+    EXPECT_EQ(dialogs, QStringList{QStringLiteral("Form158")});
+    qunsetenv("ZORVAT_STUB_LOG");
+    qunsetenv("ZORVAT_STUB_MS");
+}
+
 TEST_F(Launcher, UpdatePanelAgainstTheServer)
 {
     nettest::HttpServer server;

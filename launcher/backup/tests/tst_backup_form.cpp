@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,7 @@ TEST_F(Zalohovani, TargetPickerAndAskOnExitSetting)
         return jinam;
     });
     dlg.priprav();
+    EXPECT_EQ(dlg.findChild<QToolButton *>(QStringLiteral("btZmenitCil"))->text(), QStringLiteral("..."));
     dlg.findChild<QAction *>(QStringLiteral("acZmenicCil"))->trigger();
     EXPECT_EQ(framework::globals().backup_root, jinam);
     EXPECT_EQ(dlg.findChild<QLabel *>(QStringLiteral("scBackupRoot"))->text(), QDir::toNativeSeparators(jinam));

@@ -3,6 +3,7 @@
 #include "ledger/books/journal_runs.h"
 #include "ledger/books/trial_balance_print.h"
 
+#include "framework/preview/printsettings.h"
 #include "ledger/books/tests/denik.h"
 #include "platform/report/render.h"
 
@@ -229,6 +230,33 @@ TEST_F(PredvahaTisk, CompanyWide)
     EXPECT_THAT(vse.toStdString(), HasSubstr("Součet za 321|0||...|30.00|...|...|...|...|...|30.00|dodavatelé"));
     EXPECT_THAT(vse.toStdString(), HasSubstr("CELKEM SU 311|||...|...|35.00|...|35.00|...|35.00|..."));
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
+}
+
+// Every text keeps clear of its neighbours ("Součet za 321" and the analytic 0 read "3210"), as
+// designed and fitted to A4 on its side, where the wide trial balance comes out by default.
+TEST_F(PredvahaTisk, NoTextRunsIntoTheNextColumn)
+{
+    d.ucet(311, 0, QStringLiteral("AKT"), QStringLiteral("Odběratelé s velmi dlouhým názvem účtu, který se nevejde"));
+    d.radek(3, 999, 999, 999, 987654321.98, 0).radek(3, 998, 0, 0, 0, 987654321.98);
+    QTemporaryDir dir;
+    framework::TiskNastaveni a4NaSirku;
+    a4NaSirku.Landscape = true;
+    for (const bool siroka : {false, true})
+        for (const bool strediskova : {false, true})
+            for (const bool naSirku : {false, true}) {
+                SCOPED_TRACE(std::string(siroka ? "wide" : "narrow") + (strediskova ? " cost centres" : " company")
+                             + (naSirku ? " on A4 landscape" : " as designed"));
+                VstupPredvahy v{firma(), {2024, 1, 3, 1, 999, siroka, strediskova}, QStringLiteral("1"), QStringLiteral("3")};
+                TiskPredvahy t(d.db(), v, *sectiDenik(d.db()));
+                if (naSirku) {
+                    const QString ini = dir.filePath(QStringLiteral("%1%2.ini").arg(siroka).arg(strediskova));
+                    const framework::Factory f = framework::WriteFactory(t.report(), ini, QDateTime());
+                    framework::ResizeReport(t.report(), ini, f, a4NaSirku, false);
+                }
+                doc = t.report().layout();
+                for (int p = 0; p < doc.pageCount(); ++p)
+                    EXPECT_EQ(report::overprints(doc, p).join(u'\n').toStdString(), "") << "page " << p + 1;
+            }
 }
 
 TEST(PokladniKnihaTisk, OneMonthAndThreeMonths)

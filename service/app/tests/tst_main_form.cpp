@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,17 @@ TEST_F(HlavniOkno, TabBindsTheAgendaCompany)
     EXPECT_TRUE(boxes.texts().isEmpty());
     tab(Spolecne);
     EXPECT_EQ(lbFirma(), QString());
+}
+
+// The two exports keep their quoted caption and are told apart by their tips.
+TEST_F(HlavniOkno, TwoDataExportsAreToldApart)
+{
+    QStringList tipy;
+    for (const QPushButton *b : okno().findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Export dat"))
+            tipy << b->toolTip();
+    EXPECT_EQ(tipy.size(), 2);
+    EXPECT_EQ(QSet<QString>(tipy.begin(), tipy.end()).size(), 2) << tipy.join(u'|').toStdString();
 }
 
 TEST_F(HlavniOkno, TabWithoutCompanyRefusesItsTools)

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -226,11 +227,44 @@ void Runner::expectTable(const Line &l)
     }
 }
 
+namespace {
+// Runs of blanks as one blank, so a check need not count the columns of a print.
+QString jednaMezera(const QString &text)
+{
+    return text.simplified();
+}
+} // namespace
+
+void Runner::expectFileText(const Line &l)
+{
+    // expect file <path> text "<text>": a PDF's text (pdftotext -layout) or a text file holds it.
+    const QString path = expandPath(l.args[2]);
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("no file %1").arg(path));
+    QString text;
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return fail(QStringLiteral("pdftotext failed on %1").arg(path));
+        text = QString::fromUtf8(p.readAllStandardOutput());
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1").arg(path));
+        text = QString::fromUtf8(f.readAll());
+    }
+    if (!jednaMezera(text).contains(jednaMezera(l.args[4])))
+        fail(QStringLiteral("%1 does not hold %2; it holds:\n%3").arg(path, quoted(l.args[4]), text.left(2000)));
+}
+
 void Runner::expectFile(const Line &l)
 {
-    // expect file <path> golden <file>
-    if (!needArgs(l, 5) || l.args[3].toLower() != QLatin1String("golden"))
-        return fail(m_failed ? QString() : QStringLiteral("expect file <path> golden <file>"));
+    // expect file <path> golden <file> | expect file <path> text "<text>"
+    if (needArgs(l, 5) && l.args[3].toLower() == QLatin1String("text"))
+        return expectFileText(l);
+    if (m_failed || l.args[3].toLower() != QLatin1String("golden"))
+        return fail(m_failed ? QString() : QStringLiteral("expect file <path> golden <file> | text \"<text>\""));
     const QString actualPath = expandPath(l.args[2]);
     const QString goldenPath = QDir(m_baseDir).filePath(l.args[4]);
     QFile actual(actualPath), golden(goldenPath);

@@ -20,6 +20,9 @@ namespace service {
 
 class TForm2;
 class TForm3;
+class TForm4;
+class TForm6;
+class TForm20;
 class TForm150;
 
 class TForm1 : public QMainWindow {
@@ -48,6 +51,9 @@ public:
     void acPrepnoutFirmuExecute();
     void acZalozitNovouFirmuExecute();
     void ZalozitVzorovouOsnovuClick();
+    void ZalozitUctovyRozvrhClick();
+    void ParametryRozvahaClick();
+    void ZalozeniCashFlowClick();
     void SpojitDvaDilciSouboryClick();
     void TiskZakladnichDokumentuClick();
 
@@ -69,6 +75,7 @@ private:
     std::function<void()> nastroj(const QString &subsystem, const std::function<void()> &after = {});
     void nedostupne();
     void zapomenFirmu();
+    QString dirUcet() const;
 
     QLabel *m_lbFirma;
     QTabWidget *m_pages;
@@ -83,6 +90,9 @@ private:
 
     TForm2 *m_form2 = nullptr;
     TForm3 *m_form3 = nullptr;
+    TForm4 *m_form4 = nullptr;
+    TForm6 *m_form6 = nullptr;
+    TForm20 *m_form20 = nullptr;
     TForm150 *m_form150 = nullptr;
 };
 

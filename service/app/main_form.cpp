@@ -16,6 +16,8 @@
 #include "service/ledgerfiles/cash_flow_form.h"
 #include "service/ledgerfiles/chart_setup_form.h"
 #include "service/ledgerfiles/statement_bases_form.h"
+#include "service/tablebrowser/table_browser_form.h"
+#include "service/worktables/work_file_cleanup_form.h"
 #include "service/company/company_switch_form.h"
 #include "service/company/new_company_form.h"
 
@@ -88,14 +90,15 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     zalozka(QStringLiteral("Společné"), l, r);
     tlacitko(l, akce(QStringLiteral("acPrepnoutFirmu"), QStringLiteral("Přepnout firmu"),
                      [this] { acPrepnoutFirmuExecute(); }));
-    tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"), nic));
+    tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"),
+                     [this] { acVymazaniPracovnichSouboruExecute(); }));
     tlacitko(l, QStringLiteral("Export dat"), nic);
     tlacitko(l, akce(QStringLiteral("acZalozitNovouFirmu"), QStringLiteral("Založit novou firmu"),
                      [this] { acZalozitNovouFirmuExecute(); }));
     tlacitko(l, QStringLiteral("Založit vzorovou osnovu"), [this] { ZalozitVzorovouOsnovuClick(); });
     tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"), nic));
     tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic));
-    tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), nic));
+    tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), [this] { acTabulkyExecute(); }));
 
     const QString ucet = QStringLiteral("UCET");
     zalozka(QStringLiteral("Účetnictví"), l, r);
@@ -397,6 +400,24 @@ void TForm1::acZalozitNovouFirmuExecute()
         if (!m_form2)
             m_form2 = new TForm2(this);
         ui::execDialog(*m_form2);
+    });
+}
+
+void TForm1::acVymazaniPracovnichSouboruExecute()
+{
+    framework::guarded([&] {
+        if (!m_form31)
+            m_form31 = new TForm31(this);
+        ui::execDialog(*m_form31);
+    });
+}
+
+void TForm1::acTabulkyExecute()
+{
+    framework::guarded([&] {
+        if (!m_form168)
+            m_form168 = new TForm168(this);
+        ui::execDialog(*m_form168);
     });
 }
 

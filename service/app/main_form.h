@@ -23,6 +23,8 @@ class TForm3;
 class TForm4;
 class TForm6;
 class TForm20;
+class TForm31;
+class TForm168;
 class TForm150;
 
 class TForm1 : public QMainWindow {
@@ -50,6 +52,8 @@ public:
 
     void acPrepnoutFirmuExecute();
     void acZalozitNovouFirmuExecute();
+    void acVymazaniPracovnichSouboruExecute();
+    void acTabulkyExecute();
     void ZalozitVzorovouOsnovuClick();
     void ZalozitUctovyRozvrhClick();
     void ParametryRozvahaClick();
@@ -93,6 +97,8 @@ private:
     TForm4 *m_form4 = nullptr;
     TForm6 *m_form6 = nullptr;
     TForm20 *m_form20 = nullptr;
+    TForm31 *m_form31 = nullptr;
+    TForm168 *m_form168 = nullptr;
     TForm150 *m_form150 = nullptr;
 };
 

@@ -13,14 +13,19 @@ VysledekModel::VysledekModel(QObject *parent)
 {
 }
 
-void VysledekModel::otevri(db::Database &db, const QString &sql)
+void VysledekModel::vyprazdni()
 {
-    beginResetModel();
     m_query.reset();
     m_sloupce.clear();
     m_radky.clear();
     m_pocet = 0;
     m_konec = true;
+}
+
+void VysledekModel::otevri(db::Database &db, const QString &sql)
+{
+    beginResetModel();
+    vyprazdni();
     try {
         m_query.emplace(db::Query::fromUser(db, sql));
         for (int i = 0; i < m_query->columnCount(); ++i)
@@ -34,10 +39,7 @@ void VysledekModel::otevri(db::Database &db, const QString &sql)
         m_konec = false;
         m_radky = nacti(Davka);
     } catch (...) {
-        m_query.reset();
-        m_sloupce.clear();
-        m_radky.clear();
-        m_konec = true;
+        vyprazdni();
         endResetModel();
         throw;
     }
@@ -47,11 +49,7 @@ void VysledekModel::otevri(db::Database &db, const QString &sql)
 void VysledekModel::zavri()
 {
     beginResetModel();
-    m_query.reset();
-    m_sloupce.clear();
-    m_radky.clear();
-    m_pocet = 0;
-    m_konec = true;
+    vyprazdni();
     endResetModel();
 }
 

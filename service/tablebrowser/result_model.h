@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<QVariantList> nacti(int kolik);
+    void vyprazdni();
 
     std::optional<db::Query> m_query;
     QStringList m_sloupce;

@@ -71,10 +71,9 @@ class DrzenaTabulka {
 public:
     DrzenaTabulka(const QString &slozka, const QString &prefix)
     {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/service_worktable_holder"),
-                        {slozka, prefix});
+        m_process.start(QStringLiteral(ZORVAT_LOCKHOLDER), {slozka, prefix, QStringLiteral("work")});
         m_process.waitForReadyRead(10000);
-        nazev = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+        nazev = QString::fromLocal8Bit(m_process.readLine()).section(QLatin1Char(' '), 0, 0);
     }
     ~DrzenaTabulka()
     {

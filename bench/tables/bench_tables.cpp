@@ -2,6 +2,8 @@
 // appends in transactions of 1,000 rows, a scan summing amounts by account, an indexed range read.
 // Ends with "ratio <what> <layer/raw>" lines for scripts. --rows=N changes the table size.
 #include "platform/db/db.h"
+#include "service/tablebrowser/result_model.h"
+#include "service/tablebrowser/table_browser.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -313,6 +315,23 @@ void LayerCursorRange(benchmark::State &state)
     }
 }
 
+// The table browser opening the journal: the first rows and the count, as the grid shows them.
+void BrowserOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        db::Database d(layerFolder());
+        service::VysledekModel model;
+        const double s = timed([&] {
+            model.otevri(d, service::prikazTabulky(QStringLiteral("Uctovano")));
+            benchmark::DoNotOptimize(model.index(0, 0).data());
+        });
+        if (model.pocet() != g_rows || model.rowCount() == 0)
+            std::printf("browser shows %lld of %d rows\n", static_cast<long long>(model.pocet()), g_rows);
+        g_seconds["browser open"] = s;
+        state.SetIterationTime(s);
+    }
+}
+
 BENCHMARK(LayerAppend)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawAppend)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -321,6 +340,7 @@ BENCHMARK(RawScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond
 BENCHMARK(LayerRange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RawRange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerCursorRange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BrowserOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double ratio(const char *what)
 {
@@ -357,5 +377,6 @@ int main(int argc, char **argv)
     }
     for (const char *what : {"append", "scan", "range"})
         std::printf("ratio %s %.3f\n", what, ratio(what));
+    std::printf("browser_open_seconds %.3f\n", g_seconds["browser open"]);
     return 0;
 }

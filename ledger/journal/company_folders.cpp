@@ -47,4 +47,16 @@ QStringList nacti_firmy(const QString &dataRoot)
     return firmy;
 }
 
+QStringList slozkyFiremSUcetnimiDaty(const QString &dataRoot)
+{
+    QStringList firmy;
+    const QDir root(dataRoot);
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        QCoreApplication::processEvents();
+        if (jeNazevFirmy(name) && maTabulku(io::joinPath(root.filePath(name), QStringLiteral("Ucet")), tabulkaSetup()))
+            firmy << name;
+    }
+    return firmy;
+}
+
 } // namespace ledger

@@ -19,4 +19,8 @@ bool maFiremniData(const QString &companyDir);
 // folders are left out: no program can open a company of such a name.
 QStringList nacti_firmy(const QString &dataRoot);
 
+// The same rule with company data in Ucet only (older companies keeping it in Firma are left
+// out); the folder names as the file system spells them, for tools that work inside them.
+QStringList slozkyFiremSUcetnimiDaty(const QString &dataRoot);
+
 } // namespace ledger

@@ -193,4 +193,23 @@ db::TableDef vykazyHDef()
                {});
 }
 
+db::TableDef rovyDef(const QString &name)
+{
+    db::TableDef t{name,
+                   {autoinc("Pocitadlo"), alpha("jaky_vykaz", 10), smallint("Radek"), alpha("Oznaceni", 12),
+                    alpha("Text", 50), alpha("Parametr", 50)},
+                   {}};
+    return t;
+}
+
+db::TableDef cashFlowDef()
+{
+    std::vector<db::FieldDef> f{autoinc("Pocitadlo"), smallint("strana"), alpha("oznaceni", 19),
+                                smallint("typ_vypoctu_1"), smallint("typ_vypoctu_2"), alpha("t1", 70), alpha("t2", 70)};
+    for (int k = 1; k <= 9; ++k)
+        for (int j = 1; j <= 4; ++j)
+            f.push_back({QStringLiteral("su%1%2").arg(k).arg(j), db::FieldType::Short, 0, false});
+    return def("Cash_Flo", std::move(f), {});
+}
+
 } // namespace ledger

@@ -41,4 +41,9 @@ db::TableDef rezieDef();
 // VykazyH: business statement definitions; copied from the year's template, never created here.
 db::TableDef vykazyHDef();
 
+// Statement base files, written by the service program, read by the statements: rovy_h_p
+// (business) and rovy_pri (subsidised) row definitions, and Cash_Flo for the cash-flow statement.
+db::TableDef rovyDef(const QString &name);
+db::TableDef cashFlowDef();
+
 } // namespace ledger

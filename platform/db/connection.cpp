@@ -29,12 +29,22 @@ bool isInternal(const QString &table)
 int authorize(void *arg, int action, const char *a1, const char *, const char *dbName, const char *)
 {
     auto *conn = static_cast<Database::Connection *>(arg);
+    const bool mainDb = !dbName || qstrcmp(dbName, "main") == 0;
+    if (conn->guarded) {
+        const bool rows = action == SQLITE_READ || action == SQLITE_INSERT || action == SQLITE_UPDATE
+                          || action == SQLITE_DELETE;
+        const bool allowed = rows ? a1 && mainDb && !isInternal(QString::fromUtf8(a1))
+                                  : action == SQLITE_SELECT || action == SQLITE_FUNCTION || action == SQLITE_RECURSIVE;
+        if (!allowed) {
+            conn->refused = true;
+            return SQLITE_DENY;
+        }
+    }
     if (!conn->authWrites || !a1)
         return SQLITE_OK;
     const QString table = QString::fromUtf8(a1);
     if (isInternal(table))
         return SQLITE_OK;
-    const bool mainDb = !dbName || qstrcmp(dbName, "main") == 0;
     const QString name = mainDb ? table : QString::fromUtf8(dbName) + QLatin1Char('.') + table;
     switch (action) {
     case SQLITE_INSERT:
@@ -51,6 +61,27 @@ int authorize(void *arg, int action, const char *a1, const char *, const char *d
         break;
     }
     return SQLITE_OK;
+}
+
+// The first word of a statement after blanks and comments, in upper case.
+QString firstKeyword(const QString &sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        if (sql.at(i).isSpace())
+            ++i;
+        else if (sql.mid(i, 2) == QLatin1String("--"))
+            i = sql.indexOf(QLatin1Char('\n'), i) < 0 ? n : int(sql.indexOf(QLatin1Char('\n'), i));
+        else if (sql.mid(i, 2) == QLatin1String("/*"))
+            i = sql.indexOf(QLatin1String("*/"), i + 2) < 0 ? n : int(sql.indexOf(QLatin1String("*/"), i + 2)) + 2;
+        else
+            break;
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    return sql.mid(i, j - i).toUpper();
 }
 
 std::mutex registryMutex;
@@ -190,11 +221,14 @@ void Database::Connection::runKept(sqlite3_stmt *&stmt, const char *sql)
         fail(rc, {});
 }
 
-std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
+std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql, bool user)
 {
     checkSchema();
     std::unique_ptr<Stmt> s;
-    auto it = cache.find(sql);
+    // The engine asks no authorizer about VACUUM, which may also write another file.
+    if (user && firstKeyword(sql) == QLatin1String("VACUUM"))
+        throw Error(QStringLiteral("Tento příkaz nelze v prohlížeči tabulek provést."), sql);
+    auto it = user ? cache.end() : cache.find(sql);
     if (it != cache.end() && !it->second.empty()) {
         s = std::move(it->second.back());
         it->second.pop_back();
@@ -206,10 +240,15 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
             authWrites = &s->writes;
             authReads = &s->reads;
             const char *tail = nullptr;
+            guarded = user;
+            refused = false;
             const int rc = sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                               &s->handle, &tail);
+            guarded = false;
             authWrites = nullptr;
             authReads = nullptr;
+            if (refused)
+                throw Error(QStringLiteral("Tento příkaz nelze v prohlížeči tabulek provést."), sql);
             if (rc == SQLITE_OK) {
                 if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
                     throw Error(QStringLiteral("Dotaz smí obsahovat jen jeden příkaz."), sql);
@@ -223,7 +262,7 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql)
             auto m = noTable.match(msg);
             if (m.hasMatch()) {
                 const QString alias = m.captured(1).toLower();
-                if (attempt == 0 && !alias.isEmpty() && aliases.contains(alias) && !attached.contains(alias)) {
+                if (!user && attempt == 0 && !alias.isEmpty() && aliases.contains(alias) && !attached.contains(alias)) {
                     Database::attachTo(*this, alias, aliases.value(alias));
                     continue;
                 }

@@ -96,6 +96,10 @@ class Database;
 class Query {
 public:
     Query(Database &db, const QString &sql);
+    // A statement a person typed (the table browser): one statement that reads or writes rows of
+    // the folder's own tables; anything else (schema changes, ATTACH, PRAGMA, the layer's own
+    // tables, transactions) throws Error "Tento příkaz nelze v prohlížeči tabulek provést.".
+    static Query fromUser(Database &db, const QString &sql);
     ~Query();
     Query(Query &&) noexcept;
     Query &operator=(Query &&) noexcept;
@@ -117,11 +121,13 @@ public:
     int column(const QString &name) const;    // position of a result column by name (ignoring case), -1 when missing
     int parameter(const QString &name) const; // position of a named parameter (":" optional), 0 when missing
     const FieldDef *columnField(int column) const; // the table field a column reads, or nullptr
+    bool isReadOnly() const;                       // the engine's word: the statement changes nothing
     qint64 lastInsertId() const;
     int changes() const;
     void reset();         // keeps bindings
 
 private:
+    Query() = default;
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -157,6 +163,7 @@ private:
 };
 
 // A table for one run: fresh unique name with a prefix, dropped when the object goes away.
+// Its exclusive lock is held for the object's life.
 class WorkTable {
 public:
     WorkTable(Database &db, const QString &prefix, const std::vector<FieldDef> &fields,

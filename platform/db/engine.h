@@ -54,11 +54,16 @@ struct Database::Connection {
     // Authorizer output while a statement is prepared.
     QStringList *authWrites = nullptr;
     QStringList *authReads = nullptr;
+    // While a person's statement is prepared: only reads and row writes of the folder's own
+    // tables pass; refused records that something else was asked for.
+    bool guarded = false;
+    bool refused = false;
 
     ~Connection();
 
     // Statements
-    std::unique_ptr<Stmt> prepare(const QString &sql);
+    // user: a statement typed by a person, prepared fresh under the guard below.
+    std::unique_ptr<Stmt> prepare(const QString &sql, bool user = false);
     void recycle(std::unique_ptr<Stmt> stmt);
     void run(const QString &sql);                // a fixed statement without parameters
     void runKept(sqlite3_stmt *&stmt, const char *sql); // the same, prepared once per connection

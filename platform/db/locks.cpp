@@ -153,11 +153,17 @@ WorkTable::WorkTable(Database &db, const QString &prefix, const std::vector<Fiel
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString name = prefix + QString::number(QRandomGenerator::global()->bounded(1, 1000000));
-        if (db.tableExists(name))
+        // Held for the table's life, so a sweep of left-over work tables never takes a live one.
+        if (!locks::acquire(db.folder(), name, locks::Mode::Exclusive))
             continue;
+        if (db.tableExists(name)) {
+            locks::release(db.folder(), name, locks::Mode::Exclusive);
+            continue;
+        }
         try {
             db.createTable(TableDef{name, fields, indexes}, false);
         } catch (const Error &) {
+            locks::release(db.folder(), name, locks::Mode::Exclusive);
             if (db.tableExists(name))
                 continue; // another program took the name meanwhile
             throw;
@@ -170,13 +176,16 @@ WorkTable::WorkTable(Database &db, const QString &prefix, const std::vector<Fiel
 
 WorkTable::~WorkTable()
 {
-    if (m_released || m_name.isEmpty())
+    if (m_name.isEmpty())
         return;
-    try {
-        m_db->dropTable(m_name);
-    } catch (const Error &e) {
-        qWarning("work table %s not dropped: %s", qPrintable(m_name), qPrintable(e.detail()));
+    if (!m_released) {
+        try {
+            m_db->dropTable(m_name);
+        } catch (const Error &e) {
+            qWarning("work table %s not dropped: %s", qPrintable(m_name), qPrintable(e.detail()));
+        }
     }
+    locks::release(m_db->folder(), m_name, locks::Mode::Exclusive);
 }
 
 } // namespace db

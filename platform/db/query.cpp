@@ -83,6 +83,20 @@ Query::Query(Database &db, const QString &sql) : d(std::make_unique<Impl>())
     d->s = d->conn->prepare(sql);
 }
 
+Query Query::fromUser(Database &db, const QString &sql)
+{
+    Query q;
+    q.d = std::make_unique<Impl>();
+    q.d->conn = db.sharedConnection();
+    q.d->s = q.d->conn->prepare(sql, true);
+    return q;
+}
+
+bool Query::isReadOnly() const
+{
+    return sqlite3_stmt_readonly(d->s->handle) != 0;
+}
+
 Query::~Query()
 {
     if (d && d->s)

@@ -13,6 +13,11 @@
 #include "platform/ui/modal.h"
 #include "service/app/tab_company.h"
 #include "service/charts/model_charts_form.h"
+#include "service/ledgerfiles/cash_flow_form.h"
+#include "service/ledgerfiles/chart_setup_form.h"
+#include "service/ledgerfiles/statement_bases_form.h"
+#include "service/tablebrowser/table_browser_form.h"
+#include "service/worktables/work_file_cleanup_form.h"
 #include "service/company/company_switch_form.h"
 #include "service/company/new_company_form.h"
 
@@ -85,7 +90,8 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     zalozka(QStringLiteral("Společné"), l, r);
     tlacitko(l, akce(QStringLiteral("acPrepnoutFirmu"), QStringLiteral("Přepnout firmu"),
                      [this] { acPrepnoutFirmuExecute(); }));
-    tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"), nic));
+    tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"),
+                     [this] { acVymazaniPracovnichSouboruExecute(); }));
     tlacitko(l, QStringLiteral("Export dat"), nic);
     tlacitko(l, akce(QStringLiteral("acZalozitNovouFirmu"), QStringLiteral("Založit novou firmu"),
                      [this] { acZalozitNovouFirmuExecute(); }));
@@ -95,15 +101,18 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     // common program names it.
     tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic))
         ->setToolTip(QStringLiteral("Export dat do Firebirdu"));
-    tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), nic));
+    tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), [this] { acTabulkyExecute(); }));
 
     const QString ucet = QStringLiteral("UCET");
     zalozka(QStringLiteral("Účetnictví"), l, r);
-    for (const char *text : {"Založit účtový rozvrh s účty", "Opravit adresu v saldokontu",
-                             "Hromadná oprava účetních záznamů", "Smazat blok záznamů", "Adresy bez pohybu",
-                             "Účty bez obratu", "Výkony bez obratu", "Parametry Rozvaha / Výsledovka",
-                             "Založení Cash Flow"})
+    tlacitko(l, QStringLiteral("Založit účtový rozvrh s účty"), nastroj(ucet, [this] { ZalozitUctovyRozvrhClick(); }));
+    for (const char *text : {"Opravit adresu v saldokontu", "Hromadná oprava účetních záznamů", "Smazat blok záznamů",
+                             "Adresy bez pohybu", "Účty bez obratu", "Výkony bez obratu"})
         tlacitko(l, QString::fromUtf8(text), nastroj(ucet));
+    // Named: a scenario cannot find a caption holding "/" (its path separator).
+    tlacitko(l, QStringLiteral("Parametry Rozvaha / Výsledovka"), nastroj(ucet, [this] { ParametryRozvahaClick(); }))
+        ->setObjectName(QStringLiteral("btParametryRozvaha"));
+    tlacitko(l, QStringLiteral("Založení Cash Flow"), nastroj(ucet, [this] { ZalozeniCashFlowClick(); }));
     for (const char *text : {"Textový soubor obratů účtů", "Export účetních případů", "Změnit měsíc zúčtování",
                              "Rezortní výkazy nákladů a výnosů"})
         tlacitko(r, QString::fromUtf8(text), nastroj(ucet));
@@ -397,6 +406,24 @@ void TForm1::acZalozitNovouFirmuExecute()
     });
 }
 
+void TForm1::acVymazaniPracovnichSouboruExecute()
+{
+    framework::guarded([&] {
+        if (!m_form31)
+            m_form31 = new TForm31(this);
+        ui::execDialog(*m_form31);
+    });
+}
+
+void TForm1::acTabulkyExecute()
+{
+    framework::guarded([&] {
+        if (!m_form168)
+            m_form168 = new TForm168(this);
+        ui::execDialog(*m_form168);
+    });
+}
+
 void TForm1::ZalozitVzorovouOsnovuClick()
 {
     framework::guarded([&] {
@@ -404,6 +431,36 @@ void TForm1::ZalozitVzorovouOsnovuClick()
             m_form3 = new TForm3(this);
         ui::execDialog(*m_form3);
     });
+}
+
+QString TForm1::dirUcet() const
+{
+    return io::resolvePath(io::joinPath(framework::globals().DirAktivniFirma, QStringLiteral("Ucet")));
+}
+
+// The three base-file tools run after the tab's binding of the ledger folder.
+void TForm1::ZalozitUctovyRozvrhClick()
+{
+    if (!m_form6)
+        m_form6 = new TForm6(this);
+    m_form6->nastavUcet(dirUcet());
+    ui::execDialog(*m_form6);
+}
+
+void TForm1::ParametryRozvahaClick()
+{
+    if (!m_form4)
+        m_form4 = new TForm4(this);
+    m_form4->nastavUcet(dirUcet());
+    ui::execDialog(*m_form4);
+}
+
+void TForm1::ZalozeniCashFlowClick()
+{
+    if (!m_form20)
+        m_form20 = new TForm20(this);
+    m_form20->nastavUcet(dirUcet());
+    ui::execDialog(*m_form20);
 }
 
 void TForm1::SpojitDvaDilciSouboryClick()

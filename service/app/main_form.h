@@ -20,6 +20,11 @@ namespace service {
 
 class TForm2;
 class TForm3;
+class TForm4;
+class TForm6;
+class TForm20;
+class TForm31;
+class TForm168;
 class TForm150;
 
 class TForm1 : public QMainWindow {
@@ -47,7 +52,12 @@ public:
 
     void acPrepnoutFirmuExecute();
     void acZalozitNovouFirmuExecute();
+    void acVymazaniPracovnichSouboruExecute();
+    void acTabulkyExecute();
     void ZalozitVzorovouOsnovuClick();
+    void ZalozitUctovyRozvrhClick();
+    void ParametryRozvahaClick();
+    void ZalozeniCashFlowClick();
     void SpojitDvaDilciSouboryClick();
     void TiskZakladnichDokumentuClick();
 
@@ -69,6 +79,7 @@ private:
     std::function<void()> nastroj(const QString &subsystem, const std::function<void()> &after = {});
     void nedostupne();
     void zapomenFirmu();
+    QString dirUcet() const;
 
     QLabel *m_lbFirma;
     QTabWidget *m_pages;
@@ -83,6 +94,11 @@ private:
 
     TForm2 *m_form2 = nullptr;
     TForm3 *m_form3 = nullptr;
+    TForm4 *m_form4 = nullptr;
+    TForm6 *m_form6 = nullptr;
+    TForm20 *m_form20 = nullptr;
+    TForm31 *m_form31 = nullptr;
+    TForm168 *m_form168 = nullptr;
     TForm150 *m_form150 = nullptr;
 };
 

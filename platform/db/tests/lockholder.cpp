@@ -21,6 +21,7 @@ int main(int argc, char **argv)
         std::optional<db::Cursor> cursor;
         std::optional<db::ExclusiveLock> lock;
         std::optional<db::Transaction> writing;
+        std::optional<db::WorkTable> work;
         if (mode == "open")
             cursor.emplace(d, table);
         else if (mode == "exclusive")
@@ -28,6 +29,9 @@ int main(int argc, char **argv)
         else if (mode == "write") {
             writing.emplace(d);
             d.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+        } else if (mode == "work") { // `table` is the work table's prefix; its name is printed
+            work.emplace(d, table, std::vector<db::FieldDef>{{QStringLiteral("Su"), db::FieldType::Short, 0, false}});
+            std::printf("%s ", qPrintable(work->name()));
         }
         std::printf("ready\n");
         std::fflush(stdout);

@@ -40,6 +40,7 @@ class TForm10 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm10(KontextUctovani kontext, QWidget *parent = nullptr);
+    ~TForm10() override;
 
     void Napln_combo();
     int mesic_zuctovani() const;

@@ -24,4 +24,14 @@ int run(const std::vector<QByteArray> &seeds, const std::function<void(const QBy
 // Peak resident memory of this process so far, in MB.
 double peakMemoryMb();
 
+// Under AddressSanitizer memory and time limits do not measure our code: its shadow memory and
+// quarantine count as resident, and everything runs slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+// A limit for `EXPECT_LT(measured, ...)`: as given, or effectively none under the sanitizers.
+inline double limit(double value) { return kSanitized ? value * 1000 : value; }
+
 } // namespace fuzz

@@ -71,5 +71,5 @@ TEST(FuzzSavedPages, DamagedFilesAreRefusedOrRead)
             for (const PageItem &it : page.items)
                 ASSERT_LT(it.image, int(r->images.size()));
     });
-    EXPECT_LT(fuzz::peakMemoryMb(), 400.0);
+    EXPECT_LT(fuzz::peakMemoryMb(), fuzz::limit(400.0));
 }

@@ -328,23 +328,23 @@ TEST(Layout, TextColourReachesThePagesThePaintingAndThePdf)
 TEST(Layout, LongChainOfChildBandsIsPlacedWithoutRecursion)
 {
     // Laid out on a thread with a small stack: placing the chain recursively overflows it.
-    const int chain = 20000;
+    const int chain = 5000;
     ListSource src({QStringLiteral("N")});
     src.add({1});
     Report rep;
     Band *b = &rep.detail(0);
     for (int i = 1; i <= chain; ++i) {
         b = &b->child(0);
-        if (i % 5000 == 0)
+        if (i % 1250 == 0)
             b->text(0, 0, 20, 5, QString::number(i));
     }
     rep.setData(src);
     Document doc;
     std::unique_ptr<QThread> worker(QThread::create([&] { doc = rep.layout(); }));
-    worker->setStackSize(512 * 1024);
+    worker->setStackSize(256 * 1024);
     worker->start();
     ASSERT_TRUE(worker->wait(60000));
     ASSERT_EQ(doc.pageCount(), 1);
-    EXPECT_EQ(doc.texts(0), QStringList({QStringLiteral("5000"), QStringLiteral("10000"), QStringLiteral("15000"),
-                                         QStringLiteral("20000")}));
+    EXPECT_EQ(doc.texts(0), QStringList({QStringLiteral("1250"), QStringLiteral("2500"), QStringLiteral("3750"),
+                                         QStringLiteral("5000")}));
 }

@@ -122,8 +122,8 @@ TEST(SavedPages, CountsBeyondTheFileAreRefusedBeforeAnyReserving)
         QElapsedTimer t;
         t.start();
         const auto r = Document::load(path);
-        EXPECT_LT(t.elapsed(), 1000);
-        EXPECT_LT(fuzz::peakMemoryMb() - before, 50.0);
+        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
+        EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));
     }

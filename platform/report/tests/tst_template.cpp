@@ -149,8 +149,8 @@ TEST(Template, NestingBeyondSixtyFourLevelsIsRefusedFast)
         rep.setDataSet(QStringLiteral("Strediska"), src);
         ASSERT_TRUE(rep.loadFromFile(path).ok());
         const auto doc = rep.prepare();
-        EXPECT_LT(t.elapsed(), 1000);
-        EXPECT_LT(fuzz::peakMemoryMb() - before, 50.0);
+        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
+        EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
         ASSERT_EQ(doc.ok(), c.ok);
         if (c.ok)
             EXPECT_TRUE(doc->texts(0).contains(QStringLiteral("Sklad")));

@@ -3,7 +3,6 @@
 #include "framework/forms/code_lists.h"
 #include "platform/io/testing/fuzz.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,11 +16,7 @@ TEST(FuzzCodeLists, DamagedFilesLoadIntoThePickersTable)
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ciselnik.cis"));
-    fuzz::run(seeds, [&](const QByteArray &bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+    fuzz::runOnFile(seeds, path, [&] {
         for (const QChar delimiter : {QChar(u';'), QChar(u',')}) {
             std::vector<framework::PolozkaCiselniku> rows = framework::nacti_ciselnik(path, delimiter);
             framework::TCiselnikTable table;

@@ -4,7 +4,6 @@
 #include "framework/testing/fixture.h"
 #include "platform/io/testing/fuzz.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,15 +55,8 @@ TEST(FuzzControlFiles, DamagedRecordsAreRefusedOrRead)
         } else {
             seeds.push_back("1;Strojírna;50\r\n2;Doprava;25,5\r\n");
         }
-        const QString path = dir.filePath(reader.file);
         fuzz::Options o;
         o.seconds = 1;
-        fuzz::run(seeds, [&](const QByteArray &bytes) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(bytes);
-            f.close();
-            reader.read(dir.path());
-        }, o);
+        fuzz::runOnFile(seeds, dir.filePath(reader.file), [&] { reader.read(dir.path()); }, o);
     }
 }

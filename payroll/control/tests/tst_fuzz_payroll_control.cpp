@@ -2,7 +2,6 @@
 #include "payroll/control/payroll_control_file.h"
 #include "platform/io/testing/fuzz.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,11 +12,7 @@ TEST(FuzzPayrollControl, DamagedRecordsAreRefusedOrRead)
                                         QByteArray(payroll::VetaRidiciMzdy::Velikost, '\xFF')};
     QTemporaryDir dir;
     const QString path = payroll::souborRidiciMzdy(dir.path());
-    fuzz::run(seeds, [&](const QByteArray &bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+    fuzz::runOnFile(seeds, path, [&] {
         payroll::VetaRidiciMzdy v;
         if (!v.nacti(path))
             return;

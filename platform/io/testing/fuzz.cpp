@@ -1,6 +1,7 @@
 #include "platform/io/testing/fuzz.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <sys/resource.h>
@@ -117,6 +118,20 @@ int run(const std::vector<QByteArray> &seeds, const std::function<void(const QBy
     }
     std::fprintf(stderr, "fuzz: %d inputs\n", runs);
     return runs;
+}
+
+int runOnFile(const std::vector<QByteArray> &seeds, const QString &path, const std::function<void()> &target,
+              Options options)
+{
+    return run(seeds, [&](const QByteArray &bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "fuzz: cannot write %s\n", qPrintable(path));
+            std::abort();
+        }
+        f.close();
+        target();
+    }, options);
 }
 
 double peakMemoryMb()

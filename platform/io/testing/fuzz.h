@@ -21,6 +21,10 @@ struct Options {
 int run(const std::vector<QByteArray> &seeds, const std::function<void(const QByteArray &)> &target,
         Options options = {});
 
+// As run, each input written to `path` first, for readers that take a file.
+int runOnFile(const std::vector<QByteArray> &seeds, const QString &path, const std::function<void()> &target,
+              Options options = {});
+
 // Peak resident memory of this process so far, in MB.
 double peakMemoryMb();
 

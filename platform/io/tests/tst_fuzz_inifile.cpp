@@ -3,7 +3,6 @@
 #include "platform/io/inifile.h"
 #include "platform/io/testing/fuzz.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,11 +16,7 @@ TEST(FuzzIniFile, DamagedFilesReadAndStillTakeAWrite)
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zorvat.ini"));
-    fuzz::run(seeds, [&](const QByteArray &bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+    fuzz::runOnFile(seeds, path, [&] {
         io::IniFile ini(path);
         for (const QString &s : ini.sections())
             for (const QString &k : ini.keys(s)) {
@@ -30,7 +25,6 @@ TEST(FuzzIniFile, DamagedFilesReadAndStillTakeAWrite)
                 ini.readFloat(s, k, 0);
             }
         ASSERT_TRUE(ini.writeString(QStringLiteral("Fuzz"), QStringLiteral("klic"), QStringLiteral("hodnota")).ok());
-        ASSERT_EQ(ini.readString(QStringLiteral("fuzz"), QStringLiteral("KLIC")), QStringLiteral("hodnota"))
-            << bytes.toHex().toStdString();
+        ASSERT_EQ(ini.readString(QStringLiteral("fuzz"), QStringLiteral("KLIC")), QStringLiteral("hodnota"));
     });
 }

@@ -4,7 +4,6 @@
 #include "platform/report/pagemodel.h"
 #include "platform/report/template.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,11 +58,7 @@ TEST(FuzzSavedPages, DamagedFilesAreRefusedOrRead)
     const std::vector<QByteArray> seeds{
         zt::readFile(path), zt::readFile(zt::sourcePath(QStringLiteral("platform/report/tests/data/crafted_counts.zpg")))};
     const QString input = dir.filePath(QStringLiteral("vstup"));
-    fuzz::run(seeds, [&](const QByteArray &bytes) {
-        QFile f(input);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+    fuzz::runOnFile(seeds, input, [&] {
         const auto r = Document::load(input);
         if (!r.ok())
             return;

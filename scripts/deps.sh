@@ -22,8 +22,10 @@ zorvat_install_deps() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# zorvat_build <folder> [cmake options...]: RelWithDebInfo unless the options say otherwise.
 zorvat_build() {
   local dir="$1"
-  cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  shift
+  cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -145,7 +145,7 @@ void BM_SurovyZapis(benchmark::State &state)
         std::string insert = "INSERT INTO Uctovano(";
         std::string params;
         for (size_t i = 1; i < def.fields.size(); ++i) {
-            insert += (i > 1 ? "," : "") + def.fields[i].name.toStdString();
+            insert.append(i > 1 ? "," : "").append(def.fields[i].name.toStdString());
             params += (i > 1 ? ",?" : "?") + std::to_string(i);
         }
         insert += ") VALUES(" + params + ")";

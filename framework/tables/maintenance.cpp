@@ -153,7 +153,9 @@ qint64 nejvetsi_hodnota(const QString &agenda, const QString &table, const QStri
     return v.isNull() ? 0 : qRound64(v.toDouble());
 }
 
-bool existuje_cislo(const QString &agenda, const QString &table, const QString &field, qint64 value)
+namespace {
+
+io::Result<bool> existuje(const QString &agenda, const QString &table, const QString &field, const QVariant &value)
 {
     try {
         db::Database database(slozkaAgendy(agenda));
@@ -164,27 +166,23 @@ bool existuje_cislo(const QString &agenda, const QString &table, const QString &
                    .toLongLong()
                > 0;
     } catch (const db::Error &e) {
-        qWarning("existuje_cislo: %s", qPrintable(e.detail()));
-        return false;
+        qWarning("existuje %s.%s: %s", qPrintable(table), qPrintable(field), qPrintable(e.detail()));
+        return io::Result<bool>::failure(QStringLiteral("Tabulku %1 nelze přečíst.").arg(db::Database::tableName(table)));
     }
 }
 
-bool existuje_text(const QString &agenda, const QString &table, const QString &field, const QString &value)
+} // namespace
+
+io::Result<bool> existuje_cislo(const QString &agenda, const QString &table, const QString &field, qint64 value)
+{
+    return existuje(agenda, table, field, value);
+}
+
+io::Result<bool> existuje_text(const QString &agenda, const QString &table, const QString &field, const QString &value)
 {
     if (value.isEmpty())
         return false;
-    try {
-        db::Database database(slozkaAgendy(agenda));
-        return database
-                   .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :v")
-                               .arg(identifikator(db::Database::tableName(table)), identifikator(field)),
-                           {{QStringLiteral("v"), value}})
-                   .toLongLong()
-               > 0;
-    } catch (const db::Error &e) {
-        qWarning("existuje_text: %s", qPrintable(e.detail()));
-        return false;
-    }
+    return existuje(agenda, table, field, value);
 }
 
 QString rc_pracovnika(int cislo)

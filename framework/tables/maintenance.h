@@ -27,8 +27,9 @@ int smaz_dle_masky(const QString &folder, const QString &mask);
 // Queries on a table of the open company's agenda folder ("Ucet", "Mzdy" ...).
 // Table and field names come from code and are checked; values are bound.
 qint64 nejvetsi_hodnota(const QString &agenda, const QString &table, const QString &field);
-bool existuje_cislo(const QString &agenda, const QString &table, const QString &field, qint64 value);
-bool existuje_text(const QString &agenda, const QString &table, const QString &field, const QString &value);
+// Whether a row holds the value; a table that cannot be read is a failure, never "free".
+io::Result<bool> existuje_cislo(const QString &agenda, const QString &table, const QString &field, qint64 value);
+io::Result<bool> existuje_text(const QString &agenda, const QString &table, const QString &field, const QString &value);
 
 QString rc_pracovnika(int cislo);
 struct Pojistovna {

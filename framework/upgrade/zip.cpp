@@ -1,10 +1,13 @@
 #include "framework/upgrade/data_upgrade.h"
 
 #include "platform/db/db.h"
+#include "platform/io/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -42,6 +45,10 @@ io::Status ZipFolder(const QString &zipFile, const QString &sourceFolder, const 
     const QFileInfo target(zipFile);
     if (!QDir().mkpath(target.absolutePath()))
         return io::Status::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(target.absolutePath()));
+    // A killed earlier backup left its unfinished company zip ("<firma>#<n>.zip.XXXXXX") behind.
+    static const QRegularExpression companyZip(QRegularExpression::anchoredPattern(QStringLiteral(".+#\\d+\\.zip")),
+                                               QRegularExpression::CaseInsensitiveOption);
+    io::removeArchiveLeftovers(target.absolutePath(), companyZip, QDateTime::currentDateTime().addSecs(-600));
 
     QStringList files;
     QDirIterator it(source.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);

@@ -4,6 +4,7 @@
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "launcher/backup/backups.h"
+#include "launcher/backup/password_form.h"
 #include "launcher/settings/installation.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
@@ -159,6 +160,14 @@ void TForm158::acZmenicCilExecute()
 void TForm158::acZalohovatExecute()
 {
     framework::guarded([&] {
+        // The installation's own password; the first backup asks for it.
+        QString heslo = nactiHesloZaloh();
+        if (heslo.isEmpty())
+            heslo = zeptejSeNaHesloZaloh(this);
+        if (heslo.isEmpty()) {
+            ui::error(QStringLiteral("Bez hesla pro šifrování záloh nelze zálohovat."));
+            return;
+        }
         setEnabled(false);
         m_acZalohovat->setEnabled(false);
         m_pbPrubeh->setValue(0);
@@ -171,7 +180,7 @@ void TForm158::acZalohovatExecute()
         // Changes made while the archives are written belong to the next backup.
         const QDateTime zacatek = io::Clock::now();
         const QString cil = framework::globals().backup_root;
-        const QString heslo = nactiInstalaci().hesloZaloh;
+        uklidNedokonceneArchivy(cil);
         const QStringList seznam = firmy();
         for (int i = 0; i < seznam.size(); ++i) {
             QApplication::processEvents();
@@ -188,8 +197,10 @@ void TForm158::acZalohovatExecute()
         m_scFirmy->clear();
         accept();
         *m_posledni = zacatek;
-        ulozPosledniZalohovani(framework::zorvatIni(), zacatek);
+        const io::Status zapsano = ulozPosledniZalohovani(framework::zorvatIni(), zacatek);
         framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Backup"), QStringLiteral("root"), cil);
+        if (!zapsano)
+            ui::warning(zapsano.error());
     });
 }
 

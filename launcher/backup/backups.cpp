@@ -1,5 +1,6 @@
 #include "launcher/backup/backups.h"
 
+#include "launcher/settings/installation.h"
 #include "platform/db/db.h"
 #include "platform/io/codepage.h"
 #include "platform/io/inifile.h"
@@ -9,6 +10,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -68,11 +70,20 @@ void zvysNaNejnovejsi(const QString &dir, QDateTime &nejnovejsi)
     }
 }
 
+// The launcher's archives and the company zips of the data upgrade.
+const QRegularExpression &nasArchiv()
+{
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(".+( - #\\d+\\.zal|#\\d+\\.zip)")),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
 bool vynechat(const QString &name)
 {
     const QString n = name.toLower();
-    // The live database's side files and the table layer's lock file are no data of their own.
-    return n.endsWith(QStringLiteral(".zip")) || db::Database::isSideFile(n);
+    // The live database's side files and the table layer's lock file are no data of their own;
+    // neither is an unfinished archive.
+    return n.endsWith(QStringLiteral(".zip")) || db::Database::isSideFile(n) || io::isArchiveLeftover(name, nasArchiv());
 }
 
 // Names go in the OEM code page without the Unicode flag; a name that code page cannot hold
@@ -113,9 +124,9 @@ QDateTime nactiPosledniZalohovani(const QString &ini, const QDateTime &vychozi)
     return vychozi;
 }
 
-void ulozPosledniZalohovani(const QString &ini, const QDateTime &kdy)
+io::Status ulozPosledniZalohovani(const QString &ini, const QDateTime &kdy)
 {
-    io::IniFile(ini).writeString(QStringLiteral("Backup"), QStringLiteral("posledni_zalohovani"), kdy.toString(kFormat));
+    return io::IniFile(ini).writeString(QStringLiteral("Backup"), QStringLiteral("posledni_zalohovani"), kdy.toString(kFormat));
 }
 
 bool jeFiremniSlozka(const QString &dir)
@@ -157,6 +168,11 @@ QString nazevArchivu(const QString &backupRoot, const QString &firma, quint32 ci
     return io::joinPath(backupRoot, firma + QStringLiteral(" - #") + QString::number(cislo) + QStringLiteral(".zal"));
 }
 
+int uklidNedokonceneArchivy(const QString &backupRoot)
+{
+    return io::removeArchiveLeftovers(backupRoot, nasArchiv(), QDateTime::currentDateTime().addSecs(-600));
+}
+
 io::Result<QString> zalohujSlozku(const QString &dataRoot, const QString &firma, const QString &backupRoot,
                                   const QString &heslo, const std::function<void(double)> &prubeh)
 {
@@ -165,6 +181,8 @@ io::Result<QString> zalohujSlozku(const QString &dataRoot, const QString &firma,
     const QString chyba = QStringLiteral("Zálohu firmy %1 se nepodařilo vytvořit.").arg(firma);
     if (heslo.isEmpty())
         return R::failure(QStringLiteral("Heslo pro šifrování záloh není nastaveno."));
+    if (const io::Status platne = overNoveHesloZaloh(heslo, heslo); !platne)
+        return R::failure(platne.error());
     if (!QFileInfo(zdroj).isDir())
         return R::failure(QStringLiteral("Složka firmy %1 neexistuje.").arg(firma));
     if (!QFileInfo(backupRoot).isDir())

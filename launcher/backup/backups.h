@@ -12,7 +12,7 @@ namespace launcher {
 
 // [Backup] posledni_zalohovani of the settings file; `vychozi` when missing or unreadable.
 QDateTime nactiPosledniZalohovani(const QString &ini, const QDateTime &vychozi);
-void ulozPosledniZalohovani(const QString &ini, const QDateTime &kdy);
+io::Status ulozPosledniZalohovani(const QString &ini, const QDateTime &kdy);
 
 // A company-year folder: name ends in two digits and it holds the company data Setup.
 bool jeFiremniSlozka(const QString &dir);
@@ -25,6 +25,10 @@ QStringList zjistiZmeneneFirmy(const QString &dataRoot, const QDateTime &posledn
 
 // backup root / "<firma> - #<cislo>.zal"
 QString nazevArchivu(const QString &backupRoot, const QString &firma, quint32 cislo);
+
+// Removes the unfinished archives a killed run left in the backup folder: "<archive>.XXXXXX" of
+// our own naming only (these archives and the company zips), untouched for ten minutes.
+int uklidNedokonceneArchivy(const QString &backupRoot);
 
 // Writes the archive of one company folder; returns its path. `prubeh` gets 0..1.
 // Table databases go in as consistent snapshots, never as the live files.

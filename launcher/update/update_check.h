@@ -29,8 +29,10 @@ QString textStavu(StavVerze stav, int nova = 0);
 
 KontrolaVerze zjistiNovouVerzi(net::HttpClient &http, const Instalace &s, int release);
 
-// Downloads the installer and its detached signature into `slozka` and verifies the pair against
-// the pinned key. Returns the installer's path; a file that fails is deleted. Nothing is run.
+// Downloads the installer (at most s.limitStazeni bytes) and its detached signature into `slozka`
+// under temporary names and verifies the pair against the pinned key; only then does the
+// installer take its name. Returns its path. Nothing is run, and no file the download did not
+// create is touched: a different file of that name stays and the installer gets "name (2).exe".
 io::Result<QString> stahniAOver(net::HttpClient &http, const Instalace &s, const QUrl &soubor, const QString &slozka);
 
 } // namespace launcher

@@ -50,6 +50,15 @@ TForm10::TForm10(KontextUctovani kontext, QWidget *parent) : QDialog(parent), m_
     smazat();
 }
 
+// The children outlive this destructor: focus leaving them while the window goes must reach no
+// handler of this form any more.
+TForm10::~TForm10()
+{
+    const QList<QObject *> deti = findChildren<QObject *>();
+    for (QObject *d : deti)
+        disconnect(d, nullptr, this, nullptr);
+}
+
 void TForm10::nedostupne() { ui::information(kNedostupne); }
 
 void TForm10::Napln_combo()

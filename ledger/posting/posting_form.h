@@ -40,6 +40,7 @@ class TForm10 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm10(KontextUctovani kontext, QWidget *parent = nullptr);
+    ~TForm10() override;
     // Fresh lists and rates of the same company folder; the chosen month and options stay.
     void nastavKontext(KontextUctovani kontext) { m_k = std::move(kontext); }
 

@@ -12,6 +12,20 @@
 
 namespace io {
 
+namespace {
+
+// A little-endian value at a checked offset. Read through QByteArrayView: gcc 12 cannot see the
+// check and, with the sanitizers, takes QByteArray's one-byte empty buffer for the source.
+template <typename T>
+T le(const QByteArray &bytes, int off)
+{
+    T v;
+    std::memcpy(&v, QByteArrayView(bytes).sliced(off, qsizetype(sizeof v)).data(), sizeof v);
+    return qFromLittleEndian(v);
+}
+
+} // namespace
+
 Result<BinRecord> BinRecord::load(const QString &path, int size)
 {
     QFile f(path);
@@ -52,17 +66,17 @@ void BinRecord::check(int off, int len) const
 quint8 BinRecord::u8(int off) const { check(off, 1); return quint8(m_bytes[off]); }
 void BinRecord::setU8(int off, quint8 v) { check(off, 1); m_bytes[off] = char(v); }
 
-qint16 BinRecord::i16(int off) const { check(off, 2); return qFromLittleEndian<qint16>(m_bytes.constData() + off); }
+qint16 BinRecord::i16(int off) const { check(off, 2); return le<qint16>(m_bytes, off); }
 void BinRecord::setI16(int off, qint16 v) { check(off, 2); qToLittleEndian(v, m_bytes.data() + off); }
-quint16 BinRecord::u16(int off) const { check(off, 2); return qFromLittleEndian<quint16>(m_bytes.constData() + off); }
+quint16 BinRecord::u16(int off) const { check(off, 2); return le<quint16>(m_bytes, off); }
 void BinRecord::setU16(int off, quint16 v) { check(off, 2); qToLittleEndian(v, m_bytes.data() + off); }
-qint32 BinRecord::i32(int off) const { check(off, 4); return qFromLittleEndian<qint32>(m_bytes.constData() + off); }
+qint32 BinRecord::i32(int off) const { check(off, 4); return le<qint32>(m_bytes, off); }
 void BinRecord::setI32(int off, qint32 v) { check(off, 4); qToLittleEndian(v, m_bytes.data() + off); }
 
 double BinRecord::f64(int off) const
 {
     check(off, 8);
-    const quint64 bits = qFromLittleEndian<quint64>(m_bytes.constData() + off);
+    const quint64 bits = le<quint64>(m_bytes, off);
     double d;
     std::memcpy(&d, &bits, 8);
     return d;
@@ -80,8 +94,8 @@ void BinRecord::setF64(int off, double v)
 double BinRecord::ext80(int off) const
 {
     check(off, 10);
-    const quint64 mant = qFromLittleEndian<quint64>(m_bytes.constData() + off);
-    const quint16 se = qFromLittleEndian<quint16>(m_bytes.constData() + off + 8);
+    const quint64 mant = le<quint64>(m_bytes, off);
+    const quint16 se = le<quint16>(m_bytes, off + 8);
     const bool neg = se & 0x8000;
     const int exp = se & 0x7FFF;
     if (exp == 0 && mant == 0)

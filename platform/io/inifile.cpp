@@ -1,8 +1,17 @@
 #include "platform/io/inifile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThread>
+#include <QtDebug>
+
+#include <atomic>
+#include <functional>
 
 #include <optional>
 #include <vector>
@@ -61,7 +70,7 @@ Document load(const QString &path)
     return doc;
 }
 
-bool save(const QString &path, const Document &doc)
+bool save(const QString &path, const Document &doc, QString &why)
 {
     QString out;
     for (const Section &s : doc) {
@@ -71,10 +80,39 @@ bool save(const QString &path, const Document &doc)
             out += l.key.isEmpty() ? l.raw + QLatin1Char('\n') : l.key + QLatin1Char('=') + l.value + QLatin1Char('\n');
     }
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(out.toUtf8());
-    return f.commit();
+    const QByteArray bytes = out.toUtf8();
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    why = f.errorString();
+    return false;
+}
+
+std::atomic<int> g_lockTimeoutMs{10000};
+
+// The change returns false when it leaves the file as it is.
+io::Status modify(const QString &path, const std::function<bool(Document &)> &change)
+{
+    const QString name = QFileInfo(path).fileName();
+    QLockFile lock(path + QStringLiteral(".lock"));
+    // QLockFile's own waiting doubles its pauses from 100 ms; writers of one file take turns
+    // in a few milliseconds, so poll in short random steps instead.
+    const QDeadlineTimer deadline(g_lockTimeoutMs.load());
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            qWarning().noquote() << "ini: cannot lock" << path << "error" << int(lock.error());
+            return io::Status::failure(QStringLiteral("Soubor nastavení %1 je zamčen jiným programem, změnu nelze uložit.").arg(name));
+        }
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(5u));
+    }
+    Document doc = load(path);
+    if (!change(doc))
+        return {};
+    QString why;
+    if (!save(path, doc, why)) {
+        qWarning().noquote() << "ini: cannot write" << path << why;
+        return io::Status::failure(QStringLiteral("Soubor nastavení %1 nelze zapsat.").arg(name));
+    }
+    return {};
 }
 
 Section *findSection(Document &doc, const QString &name)
@@ -136,39 +174,40 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+io::Status IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Document doc = load(m_path);
-    Section *s = findSection(doc, section);
-    if (!s) {
-        doc.push_back(Section{section, {}});
-        s = &doc.back();
-    }
-    for (Line &l : s->lines) {
-        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
-            l.value = value;
-            return save(m_path, doc);
+    return modify(m_path, [&](Document &doc) {
+        Section *s = findSection(doc, section);
+        if (!s) {
+            doc.push_back(Section{section, {}});
+            s = &doc.back();
         }
-    }
-    // New keys go after the last key line, before trailing blank lines.
-    auto pos = s->lines.end();
-    while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
-        --pos;
-    s->lines.insert(pos, Line{key, value, {}});
-    return save(m_path, doc);
+        for (Line &l : s->lines) {
+            if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
+                l.value = value;
+                return true;
+            }
+        }
+        // New keys go after the last key line, before trailing blank lines.
+        auto pos = s->lines.end();
+        while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
+            --pos;
+        s->lines.insert(pos, Line{key, value, {}});
+        return true;
+    });
 }
 
-bool IniFile::writeInteger(const QString &section, const QString &key, int value)
+io::Status IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     return writeString(section, key, QString::number(value));
 }
 
-bool IniFile::writeFloat(const QString &section, const QString &key, double value)
+io::Status IniFile::writeFloat(const QString &section, const QString &key, double value)
 {
     return writeString(section, key, QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
-bool IniFile::writeBool(const QString &section, const QString &key, bool value)
+io::Status IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -203,31 +242,43 @@ QStringList IniFile::keys(const QString &section) const
     return out;
 }
 
-bool IniFile::eraseSection(const QString &section)
+io::Status IniFile::eraseSection(const QString &section)
 {
-    Document doc = load(m_path);
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (!it->name.isEmpty() && it->name.compare(section, Qt::CaseInsensitive) == 0) {
-            doc.erase(it);
-            return save(m_path, doc);
+    return modify(m_path, [&](Document &doc) {
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            if (!it->name.isEmpty() && it->name.compare(section, Qt::CaseInsensitive) == 0) {
+                doc.erase(it);
+                return true;
+            }
         }
-    }
-    return true;
+        return false;
+    });
 }
 
-bool IniFile::deleteKey(const QString &section, const QString &key)
+io::Status IniFile::deleteKey(const QString &section, const QString &key)
 {
-    Document doc = load(m_path);
-    Section *s = findSection(doc, section);
-    if (!s)
-        return true;
-    for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
-        if (!it->key.isEmpty() && it->key.compare(key, Qt::CaseInsensitive) == 0) {
-            s->lines.erase(it);
-            return save(m_path, doc);
+    return modify(m_path, [&](Document &doc) {
+        Section *s = findSection(doc, section);
+        if (!s)
+            return false;
+        for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
+            if (!it->key.isEmpty() && it->key.compare(key, Qt::CaseInsensitive) == 0) {
+                s->lines.erase(it);
+                return true;
+            }
         }
-    }
-    return true;
+        return false;
+    });
+}
+
+int IniFile::lockTimeoutMs()
+{
+    return g_lockTimeoutMs.load();
+}
+
+void IniFile::setLockTimeoutMs(int ms)
+{
+    g_lockTimeoutMs.store(ms);
 }
 
 } // namespace io

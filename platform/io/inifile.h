@@ -1,6 +1,10 @@
 #pragma once
 // Ini files with Windows profile semantics: names ignore case, a missing file or key
 // gives the caller's default, an empty value stays empty, every write reaches the disk at once.
+// Several programs write one file: a write takes a lock file beside it (<file>.lock), re-reads
+// the file under the lock and replaces it whole, so no program loses another's keys.
+#include "platform/io/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,18 +21,23 @@ public:
     double readFloat(const QString &section, const QString &key, double def) const;
     bool readBool(const QString &section, const QString &key, bool def) const;
 
-    // Each write rewrites the file in one piece; false when the file cannot be written.
-    bool writeString(const QString &section, const QString &key, const QString &value);
-    bool writeInteger(const QString &section, const QString &key, int value);
-    bool writeFloat(const QString &section, const QString &key, double value);
-    bool writeBool(const QString &section, const QString &key, bool value);
+    // Each write rewrites the file in one piece; a failure (also a lock held too long by another
+    // program) is logged here and comes back as a Czech message.
+    io::Status writeString(const QString &section, const QString &key, const QString &value);
+    io::Status writeInteger(const QString &section, const QString &key, int value);
+    io::Status writeFloat(const QString &section, const QString &key, double value);
+    io::Status writeBool(const QString &section, const QString &key, bool value);
 
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList sections() const;
     QStringList keys(const QString &section) const;
-    bool eraseSection(const QString &section);
-    bool deleteKey(const QString &section, const QString &key);
+    io::Status eraseSection(const QString &section);
+    io::Status deleteKey(const QString &section, const QString &key);
+
+    // How long a write waits for another program's lock.
+    static int lockTimeoutMs();
+    static void setLockTimeoutMs(int ms);
 
 private:
     QString m_path;

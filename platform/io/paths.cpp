@@ -1,8 +1,10 @@
 #include "platform/io/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtDebug>
 
 namespace io {
 
@@ -80,6 +82,31 @@ QString mapWindowsPath(const QString &path)
     }
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return p;
+}
+
+bool isArchiveLeftover(const QString &fileName, const QRegularExpression &archive)
+{
+    static const QRegularExpression suffix(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = suffix.match(fileName);
+    if (!m.hasMatch())
+        return false;
+    const QRegularExpressionMatch whole = archive.match(m.captured(1));
+    return whole.hasMatch() && whole.capturedLength() == m.capturedLength(1) && whole.capturedStart() == 0;
+}
+
+int removeArchiveLeftovers(const QString &folder, const QRegularExpression &archive, const QDateTime &before)
+{
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &f : files) {
+        if (f.isSymLink() || !isArchiveLeftover(f.fileName(), archive) || f.lastModified() >= before)
+            continue;
+        if (QFile::remove(f.absoluteFilePath()))
+            ++removed;
+        else
+            qWarning().noquote() << "cannot remove the unfinished archive" << f.absoluteFilePath();
+    }
+    return removed;
 }
 
 } // namespace io

@@ -2,6 +2,9 @@
 // Windows paths of the data tree on a case-sensitive file system.
 #include <QString>
 
+class QDateTime;
+class QRegularExpression;
+
 namespace io {
 
 // The existing file or folder whose path equals `path` ignoring case, component by component.
@@ -18,5 +21,12 @@ QString joinPath(const QString &a, const QString &b, const QString &c);
 // A Windows default under a drive root ("C:\ZorvatData") becomes the same name under $HOME.
 // Other paths come back with backslashes turned into '/'.
 QString mapWindowsPath(const QString &path);
+
+// An archiver writes "<archive>.XXXXXX" (six letters or digits) and renames it at the end; a killed
+// run leaves it behind. Whether `fileName` is such a file for an archive name matching `archive`.
+bool isArchiveLeftover(const QString &fileName, const QRegularExpression &archive);
+// Removes those leftovers directly in `folder` last written before `before` (a run still writing
+// touches its file all the time); returns how many.
+int removeArchiveLeftovers(const QString &folder, const QRegularExpression &archive, const QDateTime &before);
 
 } // namespace io

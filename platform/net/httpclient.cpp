@@ -10,6 +10,18 @@
 
 namespace net {
 
+namespace {
+
+const QString kTooBig = QStringLiteral("Stahovaný soubor je větší, než nastavení dovoluje.");
+
+bool success(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+} // namespace
+
 HttpClient::HttpClient(int timeoutMs)
     : m_manager(new QNetworkAccessManager), m_timeoutMs(timeoutMs)
 {
@@ -20,60 +32,115 @@ HttpClient::~HttpClient()
     delete m_manager;
 }
 
-io::Result<QByteArray> HttpClient::get(const QUrl &url)
+io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take)
 {
     m_status = 0;
     if (!url.isValid() || url.isRelative())
-        return io::Result<QByteArray>::failure(QStringLiteral("Neplatná adresa serveru."));
+        return io::Status::failure(QStringLiteral("Neplatná adresa serveru."));
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_manager->get(request);
 
+    qint64 received = 0;
+    bool tooBig = false;
+    bool stopped = false; // by `take`
+    // The body goes on as it arrives; error pages and redirects are no part of it.
+    auto drain = [&] {
+        const QByteArray chunk = reply->readAll();
+        if (tooBig || stopped || !success(reply) || reply->error() != QNetworkReply::NoError)
+            return;
+        received += chunk.size();
+        if (received > maxBytes) {
+            tooBig = true;
+            reply->abort();
+        } else if (!chunk.isEmpty() && !take(chunk)) {
+            stopped = true;
+            reply->abort();
+        }
+    };
+
     // User input waits: the request is synchronous for the user, as a blocking call would be.
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer guard;
+    QTimer guard; // a server that stops sending: restarted by every piece that arrives
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (success(reply) && length.isValid() && length.toLongLong() > maxBytes) {
+            tooBig = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        guard.start(m_timeoutMs + 1000);
+        drain();
+    });
     guard.start(m_timeoutMs + 1000);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    drain();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_status = status;
     const QNetworkReply::NetworkError err = reply->error();
-    const QByteArray body = reply->readAll();
     const QString detail = reply->errorString();
     reply->deleteLater();
 
+    if (tooBig) {
+        qWarning().noquote() << "HTTP GET" << url.toString(QUrl::RemoveUserInfo) << "refused: larger than" << maxBytes << "bytes";
+        return io::Status::failure(kTooBig);
+    }
+    if (stopped)
+        return io::Status::failure(QStringLiteral("Stažený soubor nelze uložit."));
     if (err == QNetworkReply::NoError && status >= 200 && status < 300)
-        return body;
+        return {};
 
     qWarning().noquote() << "HTTP GET" << url.toString(QUrl::RemoveUserInfo) << "failed:" << status << detail;
     if (status >= 400)
-        return io::Result<QByteArray>::failure(QStringLiteral("Server vrátil chybu %1.").arg(status));
+        return io::Status::failure(QStringLiteral("Server vrátil chybu %1.").arg(status));
     switch (err) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return io::Result<QByteArray>::failure(QStringLiteral("Server neodpověděl včas."));
+        return io::Status::failure(QStringLiteral("Server neodpověděl včas."));
     case QNetworkReply::HostNotFoundError:
-        return io::Result<QByteArray>::failure(QStringLiteral("Server nebyl nalezen."));
+        return io::Status::failure(QStringLiteral("Server nebyl nalezen."));
     case QNetworkReply::SslHandshakeFailedError:
-        return io::Result<QByteArray>::failure(QStringLiteral("Zabezpečené spojení se serverem se nezdařilo."));
+        return io::Status::failure(QStringLiteral("Zabezpečené spojení se serverem se nezdařilo."));
     default:
-        return io::Result<QByteArray>::failure(QStringLiteral("Spojení se serverem se nezdařilo."));
+        return io::Status::failure(QStringLiteral("Spojení se serverem se nezdařilo."));
     }
 }
 
-io::Status HttpClient::download(const QUrl &url, const QString &filePath)
+io::Result<QByteArray> HttpClient::get(const QUrl &url, qint64 maxBytes)
 {
-    const auto body = get(url);
-    if (!body)
-        return io::Status::failure(body.error());
+    QByteArray body;
+    const io::Status st = fetch(url, maxBytes, [&body](const QByteArray &chunk) {
+        body += chunk;
+        return true;
+    });
+    if (!st)
+        return io::Result<QByteArray>::failure(st.error());
+    return body;
+}
+
+io::Status HttpClient::download(const QUrl &url, const QString &filePath, qint64 maxBytes)
+{
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*body) != body->size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "cannot write" << filePath << file.errorString();
+        return io::Status::failure(QStringLiteral("Stažený soubor nelze uložit."));
+    }
+    const io::Status st = fetch(url, maxBytes, [&file](const QByteArray &chunk) {
+        return file.write(chunk) == chunk.size();
+    });
+    if (!st) {
+        file.cancelWriting();
+        return st;
+    }
+    if (!file.commit()) {
         qWarning().noquote() << "cannot write" << filePath << file.errorString();
         return io::Status::failure(QStringLiteral("Stažený soubor nelze uložit."));
     }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
 
 namespace net {
@@ -16,16 +18,23 @@ public:
     HttpClient(const HttpClient &) = delete;
     HttpClient &operator=(const HttpClient &) = delete;
 
+    static constexpr qint64 kMaxGet = 16LL * 1024 * 1024;
+    static constexpr qint64 kMaxDownload = 512LL * 1024 * 1024;
+
     // The body of a successful (2xx) answer, redirects followed; otherwise a Czech message.
-    io::Result<QByteArray> get(const QUrl &url);
-    // Writes the body into `filePath` (created or replaced only once the whole body arrived).
-    io::Status download(const QUrl &url, const QString &filePath);
+    io::Result<QByteArray> get(const QUrl &url, qint64 maxBytes = kMaxGet);
+    // Streams the body into `filePath`, which is created or replaced only once the whole body
+    // arrived; a body over `maxBytes` is refused.
+    io::Status download(const QUrl &url, const QString &filePath, qint64 maxBytes = kMaxDownload);
 
     int timeoutMs() const { return m_timeoutMs; }
     // HTTP status of the last answer; 0 when none came.
     int status() const { return m_status; }
 
 private:
+    // Runs one request to its end; `take` gets the body of a 2xx answer piece by piece.
+    io::Status fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take);
+
     QNetworkAccessManager *m_manager;
     int m_timeoutMs;
     int m_status = 0;

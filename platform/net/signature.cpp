@@ -42,7 +42,14 @@ bool verifyFile(const QString &path, const QString &signaturePath, const QByteAr
     QFile sig(signaturePath);
     if (!file.open(QIODevice::ReadOnly) || !sig.open(QIODevice::ReadOnly))
         return false;
-    return verifyEd25519(file.readAll(), decodeKeyMaterial(sig.read(4096), 64), publicKey);
+    const QByteArray signature = decodeKeyMaterial(sig.read(4096), 64);
+    if (file.size() == 0)
+        return verifyEd25519(QByteArray(), signature, publicKey);
+    // Mapped, not read: an installer of hundreds of megabytes needs no copy on the heap.
+    const uchar *bytes = file.map(0, file.size());
+    if (!bytes)
+        return verifyEd25519(file.readAll(), signature, publicKey);
+    return verifyEd25519(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), file.size()), signature, publicKey);
 }
 
 } // namespace net

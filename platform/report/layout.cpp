@@ -21,6 +21,7 @@ private:
     void breakPage();
     void breakColumn();
     bool place(Band &band, bool inColumn, bool canBreak, double x0 = -1);
+    bool placeOne(Band &band, bool inColumn, bool canBreak, double x0);
     void emitItems(const Band &band, const Context &ctx, double x0, double y0);
     QString textOf(const Item &it, const Context &ctx) const;
     double columnX(int col) const;
@@ -104,6 +105,23 @@ void Layouter::breakColumn()
 
 bool Layouter::place(Band &band, bool inColumn, bool canBreak, double x0)
 {
+    // A chain of child bands is walked, not recursed: a long chain must not exhaust the stack.
+    bool placed = false;
+    for (Band *b = &band; b; b = b->childBand()) {
+        if (!placeOne(*b, inColumn, canBreak, x0))
+            return placed;
+        placed = true;
+        // A child keeps its parent's left edge, or takes the current column's.
+        if (inColumn)
+            x0 = -1;
+        else if (x0 < 0)
+            x0 = m_setup.left;
+    }
+    return placed;
+}
+
+bool Layouter::placeOne(Band &band, bool inColumn, bool canBreak, double x0)
+{
     if (!band.isEnabled())
         return false;
     Context ctx;
@@ -137,8 +155,6 @@ bool Layouter::place(Band &band, bool inColumn, bool canBreak, double x0)
     m_maxY = std::max(m_maxY, m_y);
     if (band.afterFn())
         band.afterFn()(ctx);
-    if (Band *child = band.childBand())
-        place(*child, inColumn, canBreak, inColumn ? -1 : x0);
     return true;
 }
 

@@ -12,6 +12,21 @@ const quint32 kMagic = 0x5A525047; // "ZRPG"
 // 1: before text colours; still read.
 const quint32 kVersion = 2;
 
+// Fewest bytes a stored image, page and item take: a count in the file is believed only when
+// the rest of the file can hold that many, before anything is reserved for them.
+const qint64 kMinImage = 4;  // a null image
+const qint64 kMinPage = 16 + 4; // size, item count
+qint64 minItem(quint32 version)
+{
+    const qint64 font = 4 + 8 + 3;
+    return 4 + 32 + 4 + font + 4 + 4 + 8 + 1 + 4 + (version >= 2 ? 4 : 0);
+}
+
+bool fits(const QIODevice &f, qint32 count, qint64 each)
+{
+    return count >= 0 && qint64(count) * each <= f.size() - f.pos();
+}
+
 QDataStream &operator<<(QDataStream &s, const Font &f)
 {
     return s << f.family << f.size << f.bold << f.italic << f.underline;
@@ -85,20 +100,26 @@ io::Result<Document> Document::load(const QString &path)
     qint32 source = 0, nImages = 0, nPages = 0;
     s >> d.title >> source >> nImages;
     d.paperSource = source;
-    if (nImages < 0 || nImages > 100000)
+    if (s.status() != QDataStream::Ok || !fits(f, nImages, kMinImage)) {
+        qWarning() << "saved pages: image count beyond the file" << path << nImages;
         return io::Result<Document>::failure(bad);
+    }
     d.images.resize(size_t(nImages));
     for (QImage &img : d.images)
         s >> img;
     s >> nPages;
-    if (nPages < 0 || nPages > 1000000)
+    if (s.status() != QDataStream::Ok || !fits(f, nPages, kMinPage)) {
+        qWarning() << "saved pages: page count beyond the file" << path << nPages;
         return io::Result<Document>::failure(bad);
+    }
     d.pages.resize(size_t(nPages));
     for (Page &p : d.pages) {
         qint32 n = 0;
         s >> p.size >> n;
-        if (n < 0 || n > 10000000 || s.status() != QDataStream::Ok)
+        if (s.status() != QDataStream::Ok || !fits(f, n, minItem(version))) {
+            qWarning() << "saved pages: item count beyond the file" << path << n;
             return io::Result<Document>::failure(bad);
+        }
         p.items.resize(size_t(n));
         for (PageItem &it : p.items) {
             qint32 kind = 0, align = 0, frame = 0, image = -1;
@@ -108,7 +129,7 @@ io::Result<Document> Document::load(const QString &path)
                 s >> rgba;
                 it.color = QColor::fromRgba(rgba);
             }
-            if (kind < 0 || kind > int(ItemKind::Picture) || image >= nImages)
+            if (kind < 0 || kind > int(ItemKind::Picture) || image < -1 || image >= nImages)
                 return io::Result<Document>::failure(bad);
             it.kind = ItemKind(kind);
             it.align = align;

@@ -36,10 +36,16 @@ struct Sums {
     }
 };
 
+// Deeper nesting of groups or child bands than any real report needs: a crafted template
+// (the templates folder is writable by users) must not exhaust the stack or the time.
+const int kMaxNesting = 64;
+
 class Builder {
 public:
-    Builder(const QHash<QString, RowSet> &sets, std::function<QVariant(const QString &)> variable, QString folder)
-        : m_sets(sets), m_variable(std::move(variable)), m_folder(std::move(folder)), m_sums(std::make_shared<Sums>())
+    Builder(const QHash<QString, RowSet> &sets, std::function<QVariant(const QString &)> variable, QString folder,
+            QString name)
+        : m_sets(sets), m_variable(std::move(variable)), m_folder(std::move(folder)), m_name(std::move(name)),
+          m_sums(std::make_shared<Sums>())
     {
     }
 
@@ -47,8 +53,9 @@ public:
 
 private:
     bool readReport();
-    bool readBand(Band &band, int scope);
+    bool readBand(Band &band, int scope, int depth = 0);
     bool readGroup(int level);
+    bool tooDeep(int depth);
     bool readItem(Band &band, int scope);
     double num(const char *name, double def = 0) const;
     std::vector<Segment> compile(const QString &text);
@@ -57,6 +64,7 @@ private:
     const QHash<QString, RowSet> &m_sets;
     std::function<QVariant(const QString &)> m_variable;
     QString m_folder;
+    QString m_name;
     std::shared_ptr<Sums> m_sums;
     QXmlStreamReader m_xml;
     std::unique_ptr<Report> m_report;
@@ -69,6 +77,17 @@ void Builder::fail(const QString &why)
     if (m_error.isEmpty())
         m_error = why;
     m_xml.raiseError(why);
+}
+
+bool Builder::tooDeep(int depth)
+{
+    if (depth <= kMaxNesting)
+        return false;
+    const QString sablona = m_name.isEmpty() ? QStringLiteral("Šablonu sestavy")
+                                             : QStringLiteral("Šablonu sestavy ") + m_name;
+    fail(sablona + QStringLiteral(" nelze použít: skupiny nebo pásy jsou vnořeny hlouběji než %1 úrovní.")
+                       .arg(kMaxNesting));
+    return true;
 }
 
 double Builder::num(const char *name, double def) const
@@ -290,12 +309,14 @@ bool Builder::readItem(Band &band, int scope)
     return true;
 }
 
-bool Builder::readBand(Band &band, int scope)
+bool Builder::readBand(Band &band, int scope, int depth)
 {
     while (m_xml.readNextStartElement()) {
         if (m_xml.name().compare(QLatin1String("child"), Qt::CaseInsensitive) == 0) {
+            if (tooDeep(depth + 1))
+                return false;
             Band &c = band.child(num("height"));
-            if (!readBand(c, scope))
+            if (!readBand(c, scope, depth + 1))
                 return false;
         } else if (!readItem(band, scope)) {
             return false;
@@ -306,6 +327,8 @@ bool Builder::readBand(Band &band, int scope)
 
 bool Builder::readGroup(int level)
 {
+    if (tooDeep(level + 1))
+        return false;
     QString condition = m_xml.attributes().value(QLatin1String("condition")).toString().trimmed();
     if (condition.startsWith(QLatin1Char('[')) && condition.endsWith(QLatin1Char(']')))
         condition = condition.mid(1, condition.size() - 2);
@@ -517,7 +540,8 @@ io::Status TemplateReport::loadFromText(const QString &text)
 io::Result<std::unique_ptr<Report>> TemplateReport::build() const
 {
     Builder b(m_dataSets, [this](const QString &n) { return variable(n); },
-              m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
+              m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
+              m_file.isEmpty() ? QString() : QFileInfo(m_file).completeBaseName());
     return b.build(m_text);
 }
 

@@ -75,12 +75,38 @@ TEST_F(Tabulky, ExistenceTestsBindTheirValues)
 {
     adresy();
     const QString U = QStringLiteral("Ucet");
-    EXPECT_TRUE(framework::existuje_text(U, QStringLiteral("Adresy.db"), QStringLiteral("Nazev"), QStringLiteral("O'Brien s.r.o.")));
-    EXPECT_FALSE(framework::existuje_text(U, QStringLiteral("Adresy"), QStringLiteral("Nazev"), QStringLiteral("O'Brien")));
-    EXPECT_FALSE(framework::existuje_text(U, QStringLiteral("Adresy"), QStringLiteral("Nazev"), QString()));
-    EXPECT_TRUE(framework::existuje_cislo(U, QStringLiteral("Adresy"), QStringLiteral("Ico"), 12));
-    EXPECT_FALSE(framework::existuje_cislo(U, QStringLiteral("Adresy"), QStringLiteral("Ico"), 13));
-    EXPECT_FALSE(framework::existuje_cislo(U, QStringLiteral("Chybi"), QStringLiteral("Ico"), 12));
+    struct Case {
+        const char *table;
+        const char *field;
+        QVariant value; // a text or a number
+        bool found;
+    };
+    const std::vector<Case> cases{
+        {"Adresy.db", "Nazev", QStringLiteral("O'Brien s.r.o."), true},
+        {"Adresy", "Nazev", QStringLiteral("O'Brien"), false},
+        {"Adresy", "Nazev", QString(), false},
+        {"Adresy", "Ico", 12, true},
+        {"Adresy", "Ico", 13, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.table << "." << c.field << " " << c.value.toString().toStdString());
+        const auto r = c.value.typeId() == QMetaType::QString
+            ? framework::existuje_text(U, QLatin1String(c.table), QLatin1String(c.field), c.value.toString())
+            : framework::existuje_cislo(U, QLatin1String(c.table), QLatin1String(c.field), c.value.toLongLong());
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(*r, c.found);
+    }
+    // A table that cannot be read never says the value is free.
+    const auto chybi = framework::existuje_cislo(U, QStringLiteral("Chybi"), QStringLiteral("Ico"), 12);
+    ASSERT_FALSE(chybi.ok());
+    EXPECT_EQ(chybi.error(), QStringLiteral("Tabulku Chybi nelze přečíst."));
+    EXPECT_FALSE(framework::existuje_text(U, QStringLiteral("Adresy"), QStringLiteral("Chybi"), QStringLiteral("x")).ok());
+    {
+        QFile damaged(tree.agenda(QStringLiteral("Mzdy")) + QLatin1Char('/') + db::Database::fileName());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_FALSE(framework::existuje_cislo(QStringLiteral("Mzdy"), QStringLiteral("Adresy"), QStringLiteral("Ico"), 12).ok());
     EXPECT_EQ(framework::nejvetsi_hodnota(U, QStringLiteral("Adresy"), QStringLiteral("Ico")), 12);
     EXPECT_THROW(framework::nejvetsi_hodnota(U, QStringLiteral("Adresy"), QStringLiteral("Ico; DROP TABLE Adresy")),
                  db::Error);

@@ -1,16 +1,20 @@
 #include "launcher/backup/backup_form.h"
 #include "launcher/backup/backups.h"
+#include "launcher/backup/password_form.h"
+#include "launcher/settings/installation.h"
 
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"
+#include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -42,10 +46,9 @@ protected:
         soubor(tree.agenda(QStringLiteral("Mzdy")) + QStringLiteral("/x.db"), kZaloha.addDays(-3));
         soubor(tree.dataRoot() + QStringLiteral("/ALFA24/Mzdy/mzdy.db"), kZaloha.addSecs(60));
         soubor(tree.dataRoot() + QStringLiteral("/BETA23/Ucet/rid_ucet.idx"), kZaloha.addSecs(60));
-        io::IniFile(tree.programRoot() + QStringLiteral("/Zorvat/Instalace.ini"))
-            .writeString(QStringLiteral("Zalohy"), QStringLiteral("heslo"), QStringLiteral("tajne"));
         QDir().mkpath(tree.backups());
         tree.startAs(QStringLiteral("Zorvat"));
+        ASSERT_TRUE(launcher::ulozHesloZaloh(QStringLiteral("tajneheslo")).ok());
     }
 
     QStringList archivy() const
@@ -105,10 +108,9 @@ TEST_F(Zalohovani, UnreachableTargetAndFailedRun)
     EXPECT_TRUE(nedostupny->isHidden());
 
     // An archiver failure keeps the list and the time of the last backup.
-    io::IniFile(tree.programRoot() + QStringLiteral("/Zorvat/Instalace.ini"))
-        .writeString(QStringLiteral("Zalohy"), QStringLiteral("heslo"), QString());
+    ASSERT_TRUE(QDir(tree.dataRoot() + QStringLiteral("/BETA23")).removeRecursively());
     zalohovat->click();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Heslo pro šifrování záloh není nastaveno.")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Složka firmy BETA23 neexistuje.")});
     EXPECT_EQ(posledni, kZaloha);
     EXPECT_EQ(dlg.firmy().size(), 2);
     EXPECT_TRUE(dlg.isEnabled());
@@ -136,6 +138,81 @@ TEST_F(Zalohovani, TargetPickerAndAskOnExitSetting)
     dlg.findChild<QAction *>(QStringLiteral("acStorno"))->trigger();
     EXPECT_FALSE(io::IniFile(tree.zorvatIni()).readBool(QStringLiteral("Backup"), QStringLiteral("dotaz"), true));
     EXPECT_TRUE(archivy().isEmpty());
+}
+
+TEST_F(Zalohovani, FirstBackupAsksForThePasswordAndKeepsItForTheOwnerOnly)
+{
+    // A fresh installation: the delivered settings carry no password.
+    ASSERT_TRUE(QFile::remove(launcher::hesloZalohSoubor()));
+    EXPECT_TRUE(launcher::nactiHesloZaloh().isEmpty());
+    const QString delivered = zt::sourcePath(QStringLiteral("launcher/Instalace.ini"));
+    EXPECT_FALSE(io::IniFile(delivered).valueExists(QStringLiteral("Zalohy"), QStringLiteral("heslo")));
+
+    // Typed: two that differ, the delivered placeholder, one too short, then a good one.
+    const std::vector<std::pair<QString, QString>> zadani{
+        {QStringLiteral("tajneheslo"), QStringLiteral("tajneheslX")},
+        {QStringLiteral("zorvat"), QStringLiteral("zorvat")},
+        {QStringLiteral("kratke"), QStringLiteral("kratke")},
+        {QStringLiteral("Dlouhé heslo 7"), QStringLiteral("Dlouhé heslo 7")},
+    };
+    size_t kolikrat = 0;
+    auto predchozi = ui::setDialogRunner([&](QDialog &d) {
+        auto *heslo = d.findChild<QLineEdit *>(QStringLiteral("edHeslo"));
+        auto *znovu = d.findChild<QLineEdit *>(QStringLiteral("edZnovu"));
+        EXPECT_EQ(heslo->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(znovu->echoMode(), QLineEdit::Password);
+        if (kolikrat >= zadani.size())
+            return int(QDialog::Rejected);
+        heslo->setText(zadani[kolikrat].first);
+        znovu->setText(zadani[kolikrat].second);
+        ++kolikrat;
+        return int(QDialog::Accepted);
+    });
+    zt::Boxes boxes;
+    launcher::TForm158 dlg(&posledni);
+    dlg.priprav();
+    dlg.findChild<QPushButton *>(QStringLiteral("btZalohovat"))->click();
+    EXPECT_EQ(kolikrat, zadani.size());
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Zadaná hesla se neshodují."),
+                                          QStringLiteral("Toto heslo je veřejně známé. Zvolte jiné."),
+                                          QStringLiteral("Heslo musí mít alespoň 8 znaků.")}));
+    EXPECT_EQ(archivy().size(), 2);
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Dlouhé heslo 7"));
+    EXPECT_EQ(QFileInfo(launcher::hesloZalohSoubor()).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    // Kept: the next backup asks nothing.
+    kolikrat = zadani.size();
+    soubor(tree.dataRoot() + QStringLiteral("/GAMA24/Ucet/rid_ucet.idx"), QDateTime::currentDateTime().addSecs(1));
+    boxes.clear();
+    dlg.priprav();
+    dlg.findChild<QPushButton *>(QStringLiteral("btZalohovat"))->click();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.last().toStdString();
+    EXPECT_EQ(archivy().size(), 3);
+    ui::setDialogRunner(predchozi);
+}
+
+TEST_F(Zalohovani, NoBackupWithoutAPassword)
+{
+    ASSERT_TRUE(QFile::remove(launcher::hesloZalohSoubor()));
+    auto predchozi = ui::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
+    zt::Boxes boxes;
+    launcher::TForm158 dlg(&posledni);
+    dlg.priprav();
+    dlg.findChild<QPushButton *>(QStringLiteral("btZalohovat"))->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Bez hesla pro šifrování záloh nelze zálohovat.")});
+    EXPECT_TRUE(archivy().isEmpty());
+    EXPECT_EQ(posledni, kZaloha);
+    EXPECT_EQ(dlg.firmy().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(launcher::hesloZalohSoubor()));
+
+    // A kept placeholder counts as none.
+    QFile f(launcher::hesloZalohSoubor());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("zorvat");
+    f.close();
+    EXPECT_TRUE(launcher::nactiHesloZaloh().isEmpty());
+    ui::setDialogRunner(predchozi);
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(Zalohy, BackupOfLiveTablesIsNoChangeButAWriteIs)
     const QDateTime zacatek = QDateTime::currentDateTime().addMSecs(1);
     QThread::msleep(20);
     EXPECT_TRUE(launcher::zjistiZmeneneFirmy(tree.dataRoot(), zacatek).isEmpty());
-    ASSERT_TRUE(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("ZIVA24"), tree.backups(), QStringLiteral("h")).ok());
+    ASSERT_TRUE(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("ZIVA24"), tree.backups(), QStringLiteral("hesloZalohy1")).ok());
     // Reading and snapshotting the tables leaves them unchanged.
     EXPECT_TRUE(launcher::zjistiZmeneneFirmy(tree.dataRoot(), zacatek).isEmpty());
 
@@ -175,7 +175,7 @@ TEST(Zalohy, ArchiveIsEncryptedAndHoldsASnapshot)
         QDir().mkpath(tree.backups());
 
         const auto r = launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("FIRMA24"), tree.backups(),
-                                              QStringLiteral("heslo1"));
+                                              QStringLiteral("tajneheslo1"));
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("/FIRMA24 - #\\d+\\.zal$")).match(*r).hasMatch()) << r->toStdString();
 
@@ -199,12 +199,12 @@ TEST(Zalohy, ArchiveIsEncryptedAndHoldsASnapshot)
         const QString zip7 = sedmZip();
         if (zip7.isEmpty())
             GTEST_SKIP() << "7z is not installed";
-        EXPECT_EQ(QProcess::execute(zip7, {QStringLiteral("t"), QStringLiteral("-pheslo1"), *r}), 0);
+        EXPECT_EQ(QProcess::execute(zip7, {QStringLiteral("t"), QStringLiteral("-ptajneheslo1"), *r}), 0);
         EXPECT_NE(QProcess::execute(zip7, {QStringLiteral("t"), QStringLiteral("-pjine"), *r}), 0);
 
         // The archived database is a whole one: it opens and holds the row.
         QTemporaryDir out;
-        ASSERT_EQ(QProcess::execute(zip7, {QStringLiteral("x"), QStringLiteral("-pheslo1"),
+        ASSERT_EQ(QProcess::execute(zip7, {QStringLiteral("x"), QStringLiteral("-ptajneheslo1"),
                                            QStringLiteral("-o") + out.path(), *r, QStringLiteral("Mzdy/tables.sqlite")}),
                   0);
         db::Database kopie(out.path() + QStringLiteral("/Mzdy"));
@@ -217,12 +217,62 @@ TEST(Zalohy, RefusesWithoutPasswordOrTarget)
     zt::CompanyTree tree(QString{});
     firma(tree, QStringLiteral("FIRMA24"));
     QDir().mkpath(tree.backups());
-    EXPECT_EQ(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("FIRMA24"), tree.backups(), QString()).error(),
-              QStringLiteral("Heslo pro šifrování záloh není nastaveno."));
+    const std::vector<std::pair<QString, QString>> hesla{
+        {QString(), QStringLiteral("Heslo pro šifrování záloh není nastaveno.")},
+        {QStringLiteral("zorvat"), QStringLiteral("Toto heslo je veřejně známé. Zvolte jiné.")},
+        {QStringLiteral("kratke"), QStringLiteral("Heslo musí mít alespoň 8 znaků.")},
+    };
+    for (const auto &[heslo, chyba] : hesla) {
+        SCOPED_TRACE(heslo.toStdString());
+        EXPECT_EQ(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("FIRMA24"), tree.backups(), heslo).error(), chyba);
+    }
     EXPECT_EQ(launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("FIRMA24"), tree.backups() + QStringLiteral("/nic"),
-                                      QStringLiteral("h")).error(),
+                                      QStringLiteral("hesloZalohy1")).error(),
               QStringLiteral("Cíl není dostupný!"));
     EXPECT_TRUE(QDir(tree.backups()).isEmpty());
+}
+
+TEST(Zalohy, UnfinishedArchivesOfOurNamingAreCleanedAndNeverPacked)
+{
+    zt::CompanyTree tree(QString{});
+    const QString dir = firma(tree, QStringLiteral("FIRMA24"));
+    QDir().mkpath(tree.backups());
+    const QDateTime stare = QDateTime::currentDateTime().addSecs(-3600);
+    struct Case {
+        QString name;
+        QDateTime written;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("FIRMA24 - #1234.zal.Ab3dE9"), stare, true},
+        {QStringLiteral("FIRMA24#55.zip.x1Y2z3"), stare, true},
+        {QStringLiteral("firma24 - #9.ZAL.abcDEF"), stare, true},
+        {QStringLiteral("FIRMA24#56.zip.q9w8e7"), QDateTime::currentDateTime(), false}, // a run still writing
+        {QStringLiteral("FIRMA24 - #1234.zal"), stare, false},                          // a finished archive
+        {QStringLiteral("moje.zip.abcdef"), stare, false},                              // not our naming
+        {QStringLiteral("FIRMA24#55.zip.x1Y2z"), stare, false},
+        {QStringLiteral("smlouva - #3.pdf.Ab3dE9"), stare, false},
+    };
+    for (const Case &c : cases)
+        soubor(tree.backups() + QLatin1Char('/') + c.name, c.written);
+    // A leftover inside the company folder is no data of the company.
+    soubor(dir + QStringLiteral("/FIRMA24#7.zip.Zz9Yy8"), stare);
+
+    launcher::uklidNedokonceneArchivy(tree.backups());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(QFileInfo::exists(tree.backups() + QLatin1Char('/') + c.name), !c.removed);
+    }
+
+    const auto r = launcher::zalohujSlozku(tree.dataRoot(), QStringLiteral("FIRMA24"), tree.backups(),
+                                          QStringLiteral("hesloZalohy1"));
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(*r).constData(), ZIP_RDONLY, &err);
+    ASSERT_TRUE(za);
+    EXPECT_LT(zip_name_locate(za, "FIRMA24#7.zip.Zz9Yy8", 0), 0);
+    EXPECT_GE(zip_name_locate(za, "Data.ini", 0), 0);
+    zip_discard(za);
 }
 
 } // namespace

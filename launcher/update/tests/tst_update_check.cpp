@@ -1,10 +1,12 @@
 #include "launcher/update/update_check.h"
+#include "framework/testing/fixture.h"
 #include "platform/io/codepage.h"
 #include "platform/net/httpclient.h"
 #include "platform/net/testing/signer.h"
 #include "platform/net/testing/testserver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -129,6 +131,77 @@ TEST(Aktualizace, DownloadIsKeptOnlyWithTheMakersSignature)
     const auto r = launcher::stahniAOver(http, s, server.url(path), dir.path());
     EXPECT_EQ(r.error(), QStringLiteral("Chyba při stahování aktualizace: Server vrátil chybu 404."));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(Aktualizace, DownloadNeverTouchesAFileItDidNotCreate)
+{
+    const nettest::Signer maker;
+    const QByteArray installer(20000, 'i');
+    const QByteArray vlastni("the user's own file of that name");
+    const QString path = QStringLiteral("/soubory/setup_zorvat7_373.exe");
+
+    struct Case {
+        const char *what;
+        std::optional<QByteArray> body; // nullopt: 404
+        QByteArray signature;
+        qint64 limit;
+        QString error;
+        QString kept; // name the verified installer gets
+    };
+    const std::vector<Case> cases{
+        {"not on the server", std::nullopt, maker.sign(installer).toBase64(), 1 << 20,
+         QStringLiteral("Chyba při stahování aktualizace: Server vrátil chybu 404."), {}},
+        {"bad signature", installer, maker.sign("x").toBase64(), 1 << 20,
+         QStringLiteral("Stažený soubor nemá platný podpis výrobce, byl proto smazán."), {}},
+        {"larger than the setting", installer, maker.sign(installer).toBase64(), 10000,
+         QStringLiteral("Chyba při stahování aktualizace: Stahovaný soubor je větší, než nastavení dovoluje."), {}},
+        {"verified beside the user's file", installer, maker.sign(installer).toBase64(), 1 << 20, {},
+         QStringLiteral("setup_zorvat7_373 (2).exe")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        nettest::HttpServer server;
+        if (c.body)
+            server.serve(path, *c.body);
+        server.serve(path + QStringLiteral(".sig"), c.signature);
+        launcher::Instalace s = nastaveni(server);
+        s.klic = maker.publicKey();
+        s.limitStazeni = c.limit;
+        QTemporaryDir dir;
+        const QString own = dir.filePath(QStringLiteral("setup_zorvat7_373.exe"));
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(vlastni);
+        f.close();
+
+        net::HttpClient http(2000);
+        const auto r = launcher::stahniAOver(http, s, server.url(path), dir.path());
+        EXPECT_EQ(zt::readFile(own), vlastni);
+        QStringList expected{QStringLiteral("setup_zorvat7_373.exe")};
+        if (c.kept.isEmpty()) {
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error(), c.error);
+        } else {
+            ASSERT_TRUE(r.ok()) << r.error().toStdString();
+            EXPECT_EQ(*r, dir.filePath(c.kept));
+            EXPECT_EQ(zt::readFile(*r), installer);
+            expected << c.kept;
+        }
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+}
+
+TEST(Aktualizace, DownloadLimitIsASettingWithADefault)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Instalace.ini"));
+    EXPECT_EQ(launcher::nactiInstalaci(ini).limitStazeni, 512LL * 1024 * 1024);
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Aktualizace]\nlimit_stazeni_mb=20\n");
+    f.close();
+    EXPECT_EQ(launcher::nactiInstalaci(ini).limitStazeni, 20LL * 1024 * 1024);
 }
 
 } // namespace

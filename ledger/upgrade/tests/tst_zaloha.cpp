@@ -76,4 +76,25 @@ TEST(ZipFolder, MissingSourceAndNewTargetFolder)
     EXPECT_EQ(vypisZipu(zip), QStringList(QStringLiteral("Ucet/rid_ucet.idx")));
 }
 
+TEST(ZipFolder, UnfinishedCompanyZipOfAKilledRunIsRemoved)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("zdroj"));
+    QDir(dir.path()).mkpath(QStringLiteral("zalohy"));
+    QFile data(dir.filePath(QStringLiteral("zdroj/Data.ini")));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.close();
+    const QDateTime stare = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char *name : {"FIRMA24#5.zip.Ab12Cd", "moje.zip.Ab12Cd"}) {
+        QFile f(dir.filePath(QStringLiteral("zalohy/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(stare, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(framework::ZipFolder(dir.filePath(QStringLiteral("zalohy/FIRMA24#6.zip")), dir.filePath(QStringLiteral("zdroj"))).ok());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("zalohy"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("FIRMA24#6.zip"), QStringLiteral("moje.zip.Ab12Cd")}));
+}
+
 } // namespace

@@ -1,9 +1,14 @@
 #include "platform/io/inifile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -58,6 +63,60 @@ TEST(IniFile, ReadsHandWrittenCp1250)
     f.write("[Firma]\r\nnazev=\xC8" "ech\r\n"); // "Čech" in code page 1250
     f.close();
     EXPECT_EQ(io::IniFile(path).readString(QStringLiteral("firma"), QStringLiteral("NAZEV")), QStringLiteral("Čech"));
+}
+
+TEST(IniFile, TwoProgramsWritingAtOnceLoseNoKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zorvat.ini"));
+    const int perProgram = 300;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const char *prefix : {"a", "b"}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QStringLiteral(INI_WRITER), {path, QString::fromLatin1(prefix), QString::number(perProgram)});
+        ASSERT_TRUE(p->waitForStarted());
+        programs.push_back(std::move(p));
+    }
+    for (auto &p : programs) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << "a writer was told a write failed";
+    }
+    const io::IniFile ini(path);
+    EXPECT_EQ(ini.keys(QStringLiteral("Klice")).size(), 2 * perProgram);
+    for (const char *prefix : {"a", "b"})
+        for (int i = 0; i < perProgram; ++i)
+            ASSERT_EQ(ini.readInteger(QStringLiteral("Klice"), QString::fromLatin1(prefix) + QString::number(i), -1), i)
+                << prefix << i;
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+TEST(IniFile, WriteBlockedByAnotherProgramFailsInTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data.ini"));
+    io::IniFile ini(path);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), QStringLiteral("5")));
+    const QByteArray before = read(path);
+
+    QLockFile other(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    const int saved = io::IniFile::lockTimeoutMs();
+    io::IniFile::setLockTimeoutMs(300);
+    QElapsedTimer t;
+    t.start();
+    const io::Status st = ini.writeString(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), QStringLiteral("6"));
+    const qint64 ms = t.elapsed();
+    EXPECT_FALSE(st.ok());
+    EXPECT_EQ(st.error(), QStringLiteral("Soubor nastavení Data.ini je zamčen jiným programem, změnu nelze uložit."));
+    EXPECT_LT(ms, 3000);
+    EXPECT_FALSE(ini.deleteKey(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE")).ok());
+    io::IniFile::setLockTimeoutMs(saved);
+    EXPECT_EQ(read(path), before);
+
+    other.unlock();
+    EXPECT_TRUE(ini.writeString(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), QStringLiteral("6")).ok());
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), 0), 6);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/net/httpclient.h"
 #include "platform/net/testing/testserver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,25 @@ TEST(HttpClient, DownloadLeavesOldFileOnFailure)
     const auto failed = client.download(server.url(QStringLiteral("/setup.exe")), target);
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(QFileInfo(target).size(), 100000);
+}
+
+TEST(HttpClient, BodiesOverTheLimitAreRefusedAndNothingIsWritten)
+{
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/velky.exe"), QByteArray(300000, 'v'));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("velky.exe"));
+    net::HttpClient client(2000);
+
+    const auto st = client.download(server.url(QStringLiteral("/velky.exe")), target, 100000);
+    EXPECT_EQ(st.error(), QStringLiteral("Stahovaný soubor je větší, než nastavení dovoluje."));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(client.get(server.url(QStringLiteral("/velky.exe")), 1000).error(),
+              QStringLiteral("Stahovaný soubor je větší, než nastavení dovoluje."));
+
+    // At the limit exactly: kept whole.
+    ASSERT_TRUE(client.download(server.url(QStringLiteral("/velky.exe")), target, 300000).ok());
+    EXPECT_EQ(QFileInfo(target).size(), 300000);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -322,4 +323,28 @@ TEST(Layout, TextColourReachesThePagesThePaintingAndThePdf)
             blue += c.blue() > 150 && c.red() < 110 && c.green() < 110;
         }
     EXPECT_GT(blue, 20);
+}
+
+TEST(Layout, LongChainOfChildBandsIsPlacedWithoutRecursion)
+{
+    // Laid out on a thread with a small stack: placing the chain recursively overflows it.
+    const int chain = 5000;
+    ListSource src({QStringLiteral("N")});
+    src.add({1});
+    Report rep;
+    Band *b = &rep.detail(0);
+    for (int i = 1; i <= chain; ++i) {
+        b = &b->child(0);
+        if (i % 1250 == 0)
+            b->text(0, 0, 20, 5, QString::number(i));
+    }
+    rep.setData(src);
+    Document doc;
+    std::unique_ptr<QThread> worker(QThread::create([&] { doc = rep.layout(); }));
+    worker->setStackSize(256 * 1024);
+    worker->start();
+    ASSERT_TRUE(worker->wait(60000));
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.texts(0), QStringList({QStringLiteral("1250"), QStringLiteral("2500"), QStringLiteral("3750"),
+                                         QStringLiteral("5000")}));
 }

@@ -1,7 +1,12 @@
 #include "platform/report/pagemodel.h"
 
+#include "framework/testing/fixture.h"
+#include "platform/io/testing/fuzz.h"
+
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,4 +99,32 @@ TEST(SavedPages, FilesWrittenBeforeTextColoursStillOpen)
     EXPECT_TRUE(t.font.bold);
     EXPECT_EQ(t.align, int(Qt::AlignRight));
     EXPECT_EQ(t.color, QColor(Qt::black));
+}
+
+TEST(SavedPages, CountsBeyondTheFileAreRefusedBeforeAnyReserving)
+{
+    // 44 bytes claiming a million pages, the first with ten million items.
+    const QString crafted = zt::sourcePath(QStringLiteral("platform/report/tests/data/crafted_counts.zpg"));
+    ASSERT_EQ(QFileInfo(crafted).size(), 44);
+    QTemporaryDir dir;
+    const QString images = dir.filePath(QStringLiteral("obrazky"));
+    {
+        // A small file whose image count alone would reserve gigabytes.
+        QFile f(images);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QDataStream s(&f);
+        s.setVersion(QDataStream::Qt_6_4);
+        s << quint32(0x5A525047) << quint32(2) << QString() << qint32(0) << qint32(0x7FFFFFFF);
+    }
+    for (const QString &path : {crafted, images}) {
+        SCOPED_TRACE(path.toStdString());
+        const double before = fuzz::peakMemoryMb();
+        QElapsedTimer t;
+        t.start();
+        const auto r = Document::load(path);
+        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
+        EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));
+    }
 }

@@ -1,7 +1,12 @@
 #include "platform/report/template.h"
 
 #include "framework/testing/fixture.h"
+#include "platform/io/testing/fuzz.h"
 #include "platform/report/report.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +99,63 @@ TEST(Template, BrokenTemplatesGiveCzechMessages)
     TemplateReport t;
     const io::Status st = t.loadFromFile(QStringLiteral("/nonexistent/uc_strediska.fr3"));
     EXPECT_EQ(st.error(), QStringLiteral("Šablona sestavy uc_strediska nebyla nalezena."));
+}
+
+namespace {
+
+// `depth` groups one inside another, or a detail band with `depth` child bands one inside another.
+QString nested(int depth, bool groups)
+{
+    QString open, close;
+    const QString o = groups ? QStringLiteral("<group condition=\"Strediska.Skupina\">") : QStringLiteral("<child height=\"1\">");
+    const QString c = groups ? QStringLiteral("</group>") : QStringLiteral("</child>");
+    open.reserve(o.size() * depth);
+    for (int i = 0; i < depth; ++i) {
+        open += o;
+        close += c;
+    }
+    const QString detail = QStringLiteral("<detail dataset=\"Strediska\" height=\"5\"><text>[Strediska.Nazev]</text>%1</detail>");
+    return QStringLiteral("<report>") + (groups ? open + close + detail.arg(QString()) : detail.arg(open + close))
+        + QStringLiteral("</report>");
+}
+
+} // namespace
+
+TEST(Template, NestingBeyondSixtyFourLevelsIsRefusedFast)
+{
+    struct Case {
+        int depth;
+        bool groups;
+        bool ok;
+    };
+    const std::vector<Case> cases{
+        {64, true, true}, {64, false, true}, {65, true, false}, {65, false, false},
+        {20000, true, false}, {100000, true, false}, {100000, false, false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.depth << (c.groups ? " groups" : " child bands"));
+        const QString path = dir.filePath(QStringLiteral("uc_vnorena.fr3"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(nested(c.depth, c.groups).toUtf8());
+        f.close();
+
+        const double before = fuzz::peakMemoryMb();
+        QElapsedTimer t;
+        t.start();
+        TemplateReport rep;
+        auto src = strediska();
+        rep.setDataSet(QStringLiteral("Strediska"), src);
+        ASSERT_TRUE(rep.loadFromFile(path).ok());
+        const auto doc = rep.prepare();
+        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
+        EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
+        ASSERT_EQ(doc.ok(), c.ok);
+        if (c.ok)
+            EXPECT_TRUE(doc->texts(0).contains(QStringLiteral("Sklad")));
+        else
+            EXPECT_EQ(doc.error(), QStringLiteral("Šablonu sestavy uc_vnorena nelze použít: skupiny nebo pásy jsou "
+                                                  "vnořeny hlouběji než 64 úrovní."));
+    }
 }

@@ -255,7 +255,7 @@ void Runner::expectFileText(const Line &l)
         text = QString::fromUtf8(f.readAll());
     }
     if (!jednaMezera(text).contains(jednaMezera(l.args[4])))
-        fail(QStringLiteral("%1 does not hold %2; it holds:\n%3").arg(path, quoted(l.args[4]), text.left(2000)));
+        fail(QStringLiteral("%1 does not hold %2; it holds:\n%3").arg(path, quoted(l.args[4]), text.left(8000)));
 }
 
 void Runner::expectFile(const Line &l)

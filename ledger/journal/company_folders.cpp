@@ -34,17 +34,34 @@ bool maFiremniData(const QString &companyDir)
         || maTabulku(io::joinPath(companyDir, QStringLiteral("Ucet")), tabulkaSetup());
 }
 
-QStringList nacti_firmy(const QString &dataRoot)
+namespace {
+QStringList firmyKde(const QString &dataRoot, bool (*maData)(const QString &companyDir))
 {
     QStringList firmy;
     const QDir root(dataRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : entries) {
         QCoreApplication::processEvents();
-        if (jeNazevFirmy(name) && maFiremniData(root.filePath(name)))
+        if (jeNazevFirmy(name) && maData(root.filePath(name)))
             firmy << name.toUpper();
     }
     return firmy;
+}
+
+bool maDataVUctu(const QString &companyDir)
+{
+    return maTabulku(io::joinPath(companyDir, QStringLiteral("Ucet")), tabulkaSetup());
+}
+} // namespace
+
+QStringList nacti_firmy(const QString &dataRoot)
+{
+    return firmyKde(dataRoot, maFiremniData);
+}
+
+QStringList nacti_firmy_uctu(const QString &dataRoot)
+{
+    return firmyKde(dataRoot, maDataVUctu);
 }
 
 } // namespace ledger

@@ -18,5 +18,7 @@ bool maFiremniData(const QString &companyDir);
 // names longer than two characters ending in two digits, holding company data. Dot-named
 // folders are left out: no program can open a company of such a name.
 QStringList nacti_firmy(const QString &dataRoot);
+// The same, but only folders holding their company data in Ucet (the common registers' list).
+QStringList nacti_firmy_uctu(const QString &dataRoot);
 
 } // namespace ledger

@@ -113,8 +113,8 @@ const char *zivaAkce(const QString &text)
 
 void TfrmSpolecneHlavni::vytvorZalozky()
 {
-    int cislo = 0;
     for (const Zalozka &z : zalozky()) {
+        int cislo = 0;
         auto *stranka = new QWidget(pcModuly);
         stranka->setObjectName(QStringLiteral("pg%1").arg(pcModuly->count()));
         auto *radek = new QHBoxLayout(stranka);

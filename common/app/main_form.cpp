@@ -99,6 +99,8 @@ QAction *TfrmSpolecneHlavni::akce(const QString &name, const QString &caption, v
     addAction(a);
     if (handler)
         connect(a, &QAction::triggered, this, [this, handler] { framework::guarded([this, handler] { (this->*handler)(); }); });
+    else
+        a->setEnabled(false); // not built yet: shown like the other agendas' actions
     return a;
 }
 

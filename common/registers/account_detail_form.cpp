@@ -81,11 +81,10 @@ void TfrmUctovaOsnovaDet::nacti()
     if (RPocitadlo == 0) {
         load(novyUcet());
     } else {
-        const auto rows = databaze().select(QStringLiteral("SELECT * FROM Osnova WHERE Pocitadlo = :Pocitadlo"),
-                                            {{QStringLiteral("Pocitadlo"), RPocitadlo}});
-        if (rows.empty())
-            throw db::Error(QStringLiteral("Záznam tabulky Osnova byl mezitím smazán."));
-        load(UcetOsnovy::zeZaznamu(rows.front()));
+        const io::Result<db::Record> r = zaznam(databaze(), QStringLiteral("Osnova"), RPocitadlo);
+        if (!r)
+            throw db::Error(r.error());
+        load(UcetOsnovy::zeZaznamu(r.value()));
     }
     scSuau->setFocus();
 }

@@ -1,7 +1,5 @@
 #include "common/registers/machines.h"
 
-#include "common/data/data_module.h"
-
 #include <cmath>
 
 namespace common {
@@ -34,21 +32,20 @@ Dotaz dotazStroju()
 
 io::Result<Stroj> novyStroj(db::Database &mzdy)
 {
-    const io::Result<int> max = MaxInteger(mzdy, kTabulka, QStringLiteral("Stroj"));
-    if (!max)
-        return io::Result<Stroj>::failure(max.error());
+    const io::Result<int> cislo = dalsiCislo(mzdy, kTabulka, QStringLiteral("Stroj"));
+    if (!cislo)
+        return io::Result<Stroj>::failure(cislo.error());
     Stroj s;
-    s.stroj = max.value() + 1;
+    s.stroj = cislo.value();
     return s;
 }
 
 io::Result<Stroj> nactiStroj(db::Database &mzdy, qint64 pocitadlo)
 {
-    const auto rows = mzdy.select(QStringLiteral("SELECT * FROM Stroje WHERE Pocitadlo = :Pocitadlo"),
-                                  {{QStringLiteral("Pocitadlo"), pocitadlo}});
-    if (rows.empty())
-        return io::Result<Stroj>::failure(QStringLiteral("Záznam tabulky Stroje byl mezitím smazán."));
-    return Stroj::zeZaznamu(rows.front());
+    const io::Result<db::Record> r = zaznam(mzdy, kTabulka, pocitadlo);
+    if (!r)
+        return io::Result<Stroj>::failure(r.error());
+    return Stroj::zeZaznamu(r.value());
 }
 
 Kontrola kontrolaStroje(db::Database &mzdy, const Stroj &s)

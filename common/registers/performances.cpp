@@ -1,7 +1,5 @@
 #include "common/registers/performances.h"
 
-#include "common/data/data_module.h"
-
 namespace common {
 
 namespace {
@@ -67,21 +65,20 @@ Dotaz hledaniVykonu(const QString &hledej)
 
 io::Result<Vykon> novyVykon(db::Database &ucet)
 {
-    const io::Result<int> max = MaxInteger(ucet, kTabulka, QStringLiteral("Vykon"));
-    if (!max)
-        return io::Result<Vykon>::failure(max.error());
+    const io::Result<int> cislo = dalsiCislo(ucet, kTabulka, QStringLiteral("Vykon"));
+    if (!cislo)
+        return io::Result<Vykon>::failure(cislo.error());
     Vykon v;
-    v.vykon = max.value() + 1;
+    v.vykon = cislo.value();
     return v;
 }
 
 io::Result<Vykon> nactiVykon(db::Database &ucet, qint64 pocitadlo)
 {
-    const auto rows = ucet.select(QStringLiteral("SELECT * FROM Vykony WHERE Pocitadlo = :Pocitadlo"),
-                                  {{QStringLiteral("Pocitadlo"), pocitadlo}});
-    if (rows.empty())
-        return io::Result<Vykon>::failure(QStringLiteral("Záznam tabulky Vykony byl mezitím smazán."));
-    return Vykon::zeZaznamu(rows.front());
+    const io::Result<db::Record> r = zaznam(ucet, kTabulka, pocitadlo);
+    if (!r)
+        return io::Result<Vykon>::failure(r.error());
+    return Vykon::zeZaznamu(r.value());
 }
 
 QStringList kontrolaVykonu(db::Database &ucet, const Vykon &v)

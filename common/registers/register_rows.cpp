@@ -1,5 +1,6 @@
 #include "common/registers/register_rows.h"
 
+#include "common/data/data_module.h"
 #include "framework/tables/maintenance.h"
 
 #include <QRegularExpression>
@@ -58,6 +59,24 @@ int cisloNeboMinus1(const QString &text)
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : -1;
+}
+
+io::Result<db::Record> zaznam(db::Database &db, const QString &tabulka, qint64 pocitadlo)
+{
+    const QString t = framework::identifikator(tabulka);
+    const auto rows = db.select(QStringLiteral("SELECT * FROM %1 WHERE Pocitadlo = :Pocitadlo").arg(t),
+                                {{QStringLiteral("Pocitadlo"), pocitadlo}});
+    if (rows.empty())
+        return io::Result<db::Record>::failure(QStringLiteral("Záznam tabulky %1 byl mezitím smazán.").arg(t));
+    return rows.front();
+}
+
+io::Result<int> dalsiCislo(db::Database &db, const QString &tabulka, const QString &pole)
+{
+    const io::Result<int> max = MaxInteger(db, tabulka, pole);
+    if (!max)
+        return max;
+    return max.value() + 1;
 }
 
 qint64 zapisZaznam(db::Database &db, const QString &tabulka, const QStringList &pole, const QVariantMap &hodnoty,

@@ -41,6 +41,11 @@ QString textDelkySuau(); // "SUAU musí mít délku 6 číslic."
 // A number box's text: -1 for an empty or non-numeric one.
 int cisloNeboMinus1(const QString &text);
 
+// The row of the counter; "Záznam tabulky … byl mezitím smazán." when it is gone.
+io::Result<db::Record> zaznam(db::Database &db, const QString &tabulka, qint64 pocitadlo);
+// One above the highest value of the column (1 for an empty table): a new record's number.
+io::Result<int> dalsiCislo(db::Database &db, const QString &tabulka, const QString &pole);
+
 // One register row written in a transaction: an INSERT of the fields when pocitadlo is 0, else an
 // UPDATE of them by Pocitadlo (a row deleted meanwhile is an error). Values are bound by field
 // name. Returns the row's counter.

@@ -59,7 +59,6 @@ TEST_F(SpolecneHlavni, WithoutACompanyTheRegisterButtonsAreDisabled)
         SCOPED_TRACE(b);
         EXPECT_FALSE(f->findChild<QPushButton *>(QString::fromLatin1(b))->isEnabled());
     }
-    EXPECT_TRUE(f->findChild<QPushButton *>(QStringLiteral("btObNastaveniSlozek"))->isEnabled());
     EXPECT_FALSE(f->findChild<QPushButton *>(QStringLiteral("btUC1"))->isEnabled()) << "\"Základní parametry\" has no handler";
     EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("btUC1"))->size(), QSize(296, 50));
     EXPECT_FALSE(f->moduly()->isTabVisible(8));

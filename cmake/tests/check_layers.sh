@@ -29,9 +29,10 @@ programs="ledger|payroll|assets|invoicing|inventory|livestock|service|launcher|c
 if grep -rnE "#include \"($programs)/" framework platform --include='*.h' --include='*.cpp'; then
   say "the framework or platform includes a program's code (above)"
 fi
-# Only the ledger's main, its own folder and whole-program tests may include the ledger main form.
+# Only the ledger's main, its own folder and whole-program tests (tests/, e2e/) may include the
+# ledger main form.
 if grep -rnE '#include "ledger/app/' --include='*.h' --include='*.cpp' . \
-     | grep -vE '^\./(build[^/]*|ledger/app)/|^\./ledger/main\.cpp:|^\./[a-z]+/[a-z_]+/tests/'; then
+     | grep -vE '^\./(build[^/]*|ledger/app|e2e)/|^\./ledger/main\.cpp:|^\./[a-z]+/[a-z_]+/tests/'; then
   say "a capability includes ledger/app (above)"
 fi
 [ "$fail" = 0 ] && echo "layers: ok"

@@ -1,13 +1,71 @@
 #pragma once
+// Main window of the common registers: one tab of buttons per agenda, the chosen register docked
+// on the tab "Aktivní agenda", one company at a time.
+#include "framework/base/company_context.h"
+
 #include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace common {
 
-// Main window of the program.
-class TForm1 : public QMainWindow {
+class SeznamRegistru;
+class TfrmUctovaOsnova;
+class TfrmVykony;
+class TfrmStroje;
+
+class TfrmSpolecneHlavni : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // exeDir: the program's own folder; empty means the running executable's.
+    explicit TfrmSpolecneHlavni(const QString &exeDir = {}, QWidget *parent = nullptr);
+    ~TfrmSpolecneHlavni() override;
+
+    void FormCreate(const QString &exeDir);
+    void FormShow();
+    void NactiFirmy();
+    void NactiFirmu();
+    void cbFirmyChange();
+    void OtevriAgendu(QWidget *form);
+    void ZavriAktivniAgendu();
+    void NactiPoziciOkna();
+    void UlozPoziciOkna();
+    void UpdateActions();
+
+    void acUctovaOsnovaExecute();
+    void acVykonyExecute();
+    void acStrojeExecute();
+    void acZpetExecute();
+
+    const framework::Firma &firma() const { return m_firma; }
+    QWidget *aktivniAgenda() const { return m_agenda; }
+    QTabWidget *moduly() const { return pcModuly; }
+    QWidget *pgAgenda() const { return m_pgAgenda; }
+    int AktivniZalozka = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void vytvorZalozky(); // the eight agenda tabs and their buttons (main_form_layout.cpp)
+    QAction *akce(const QString &name, const QString &caption, void (TfrmSpolecneHlavni::*handler)());
+    template <class T> T *registr(T *&form);
+
+    framework::Firma m_firma;
+    QComboBox *cbFirmy;
+    QTabWidget *pcModuly;
+    QWidget *m_pgAgenda;
+    QVBoxLayout *m_agendaLayout;
+    QWidget *m_agenda = nullptr;
+    bool m_zobrazeno = false;
+    QAction *acUctovaOsnova, *acVykony, *acStroje, *acObReindexaceDatovychSouboru, *AcObNastaveniSlozek, *acZpet;
+    TfrmUctovaOsnova *m_osnova = nullptr;
+    TfrmVykony *m_vykony = nullptr;
+    TfrmStroje *m_stroje = nullptr;
 };
 
 } // namespace common

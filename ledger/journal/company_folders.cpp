@@ -34,29 +34,39 @@ bool maFiremniData(const QString &companyDir)
         || maTabulku(io::joinPath(companyDir, QStringLiteral("Ucet")), tabulkaSetup());
 }
 
-QStringList nacti_firmy(const QString &dataRoot)
+namespace {
+QStringList firmyKde(const QString &dataRoot, bool (*maData)(const QString &companyDir), bool velkymi = true)
 {
     QStringList firmy;
     const QDir root(dataRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : entries) {
         QCoreApplication::processEvents();
-        if (jeNazevFirmy(name) && maFiremniData(root.filePath(name)))
-            firmy << name.toUpper();
+        if (jeNazevFirmy(name) && maData(root.filePath(name)))
+            firmy << (velkymi ? name.toUpper() : name);
     }
     return firmy;
 }
 
+bool maDataVUctu(const QString &companyDir)
+{
+    return maTabulku(io::joinPath(companyDir, QStringLiteral("Ucet")), tabulkaSetup());
+}
+} // namespace
+
+QStringList nacti_firmy(const QString &dataRoot)
+{
+    return firmyKde(dataRoot, maFiremniData);
+}
+
+QStringList nacti_firmy_uctu(const QString &dataRoot)
+{
+    return firmyKde(dataRoot, maDataVUctu);
+}
+
 QStringList slozkyFiremSUcetnimiDaty(const QString &dataRoot)
 {
-    QStringList firmy;
-    const QDir root(dataRoot);
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        QCoreApplication::processEvents();
-        if (jeNazevFirmy(name) && maTabulku(io::joinPath(root.filePath(name), QStringLiteral("Ucet")), tabulkaSetup()))
-            firmy << name;
-    }
-    return firmy;
+    return firmyKde(dataRoot, maDataVUctu, false);
 }
 
 } // namespace ledger

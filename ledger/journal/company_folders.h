@@ -18,6 +18,8 @@ bool maFiremniData(const QString &companyDir);
 // names longer than two characters ending in two digits, holding company data. Dot-named
 // folders are left out: no program can open a company of such a name.
 QStringList nacti_firmy(const QString &dataRoot);
+// The same, but only folders holding their company data in Ucet (the common registers' list).
+QStringList nacti_firmy_uctu(const QString &dataRoot);
 
 // The same rule with company data in Ucet only (older companies keeping it in Firma are left
 // out); the folder names as the file system spells them, for tools that work inside them.

@@ -32,6 +32,14 @@ db::TableDef karty()
                    {primaryIndex({QStringLiteral("cislo"), QStringLiteral("id")})});
 }
 
+db::TableDef stroje()
+{
+    return tabulka("Stroje",
+                   {autoinc("Pocitadlo"), integer("Stroj"), smallint("Su"), smallint("Au"), smallint("St"),
+                    smallint("Vykon"), amount("Sazba")},
+                   {index1(), index("By_Tr1", "Stroj;Pocitadlo")});
+}
+
 db::TableDef regzec()
 {
     return tabulka("regzec",

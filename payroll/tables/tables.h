@@ -10,6 +10,9 @@ db::TableDef regzec();   // as it stands after the second step
 db::TableDef pod_zam();
 db::TableDef zam_atr();
 
+// Stroje: machines whose work payroll posts at a rate per unit; payroll's table set-up creates it.
+db::TableDef stroje();
+
 // Monthly employer report, created and altered by the upgrade scripts.
 db::TableDef podani();
 db::TableDef pomery();

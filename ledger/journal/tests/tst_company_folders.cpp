@@ -42,4 +42,19 @@ TEST(Firmy, DotNamedAndEmptyFoldersAreNotListed)
     EXPECT_EQ(firmy, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("STARA19")}));
 }
 
+// The common registers list only folders whose company data are in Ucet.
+TEST(Firmy, CommonRegistersListOnlyCompaniesWithDataInUcet)
+{
+    zt::CompanyTree tree;
+    firma(tree.agenda(QStringLiteral("Ucet")));
+    firma(tree.dataRoot() + QStringLiteral("/X1/Ucet"));
+    firma(tree.dataRoot() + QStringLiteral("/ab12/Ucet"));
+    firma(tree.dataRoot() + QStringLiteral("/stara19/Firma"));
+    tree.addCompany(QStringLiteral("NOVA24"));
+
+    QStringList firmy = ledger::nacti_firmy_uctu(tree.dataRoot());
+    firmy.sort();
+    EXPECT_EQ(firmy, (QStringList{QStringLiteral("AB12"), QStringLiteral("FIRMA24")}));
+}
+
 } // namespace

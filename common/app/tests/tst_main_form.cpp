@@ -1,0 +1,132 @@
+#include "common/app/main_form.h"
+
+#include "commonfixture.h"
+#include "framework/base/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/testing/boxes.h"
+#include "platform/io/inifile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using common::TfrmSpolecneHlavni;
+
+namespace {
+
+class SpolecneHlavni : public ::testing::Test {
+protected:
+    zt::CompanyTree tree;
+    void SetUp() override
+    {
+        ct::registry(tree.companyDir());
+        ct::firma(tree.dataRoot() + QStringLiteral("/X1"));
+        ct::firma(tree.dataRoot() + QStringLiteral("/ab12"));
+        tree.addCompany(QStringLiteral("NOVA24"));
+    }
+    std::unique_ptr<TfrmSpolecneHlavni> spust(const QString &ulozena = {})
+    {
+        if (!ulozena.isEmpty())
+            io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("Firma"), QStringLiteral("SP"), ulozena);
+        auto f = std::make_unique<TfrmSpolecneHlavni>(tree.programRoot() + QStringLiteral("/Spolecne"));
+        f->show();
+        return f;
+    }
+    static QStringList polozky(QComboBox *c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        l.sort();
+        return l;
+    }
+    QString ini(const char *sekce, const char *klic) const
+    {
+        return io::IniFile(tree.zorvatIni()).readString(QString::fromLatin1(sekce), QString::fromLatin1(klic), QStringLiteral("<none>"));
+    }
+};
+
+TEST_F(SpolecneHlavni, WithoutACompanyTheRegisterButtonsAreDisabled)
+{
+    auto f = spust();
+    auto *firmy = f->findChild<QComboBox *>(QStringLiteral("cbFirmy"));
+    EXPECT_EQ(polozky(firmy), (QStringList{QStringLiteral("AB12"), QStringLiteral("FIRMA24")}));
+    EXPECT_EQ(firmy->currentIndex(), -1);
+    for (const char *b : {"btUctovaOsnova", "btVykony", "btStroje"}) {
+        SCOPED_TRACE(b);
+        EXPECT_FALSE(f->findChild<QPushButton *>(QString::fromLatin1(b))->isEnabled());
+    }
+    EXPECT_FALSE(f->findChild<QPushButton *>(QStringLiteral("btUC1"))->isEnabled()) << "\"Základní parametry\" has no handler";
+    EXPECT_EQ(f->findChild<QPushButton *>(QStringLiteral("btUC1"))->size(), QSize(296, 50));
+    EXPECT_FALSE(f->moduly()->isTabVisible(8));
+    EXPECT_EQ(f->moduly()->tabText(6), QStringLiteral("   Zivuzid   "));
+}
+
+TEST_F(SpolecneHlavni, StoredCompanyIsFoundIgnoringCaseAndAPickIsWritten)
+{
+    auto f = spust(QStringLiteral("firma24"));
+    auto *firmy = f->findChild<QComboBox *>(QStringLiteral("cbFirmy"));
+    EXPECT_EQ(firmy->currentText(), QStringLiteral("FIRMA24"));
+    EXPECT_EQ(f->firma().nazev, QStringLiteral("FIRMA24"));
+    EXPECT_EQ(f->firma().hlavicka, QStringLiteral("Pila Horní Dolní s.r.o.  |  2024  |  FIRMA24"));
+    EXPECT_TRUE(f->findChild<QPushButton *>(QStringLiteral("btStroje"))->isEnabled());
+
+    f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    ASSERT_NE(f->aktivniAgenda(), nullptr);
+    const int ab12 = firmy->findText(QStringLiteral("AB12"));
+    firmy->setCurrentIndex(ab12);
+    emit firmy->activated(ab12);
+    EXPECT_EQ(ini("Firma", "SP"), QStringLiteral("AB12"));
+    EXPECT_EQ(f->aktivniAgenda(), nullptr) << "another company undocks the register";
+    EXPECT_FALSE(f->moduly()->isTabVisible(8));
+
+    // AB12 has no payroll tables: the layer says so and nothing is created.
+    zt::Boxes boxes;
+    f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("neexistuje"))) << boxes.last().toStdString();
+    EXPECT_FALSE(db::Database::existsIn(tree.dataRoot() + QStringLiteral("/ab12/Mzdy")));
+}
+
+TEST_F(SpolecneHlavni, DockingShowsTheAgendaTabWithItsHelpAndEscReturns)
+{
+    auto f = spust(QStringLiteral("FIRMA24"));
+    f->moduly()->setCurrentIndex(2);
+    f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    EXPECT_EQ(f->moduly()->currentIndex(), 8);
+    EXPECT_EQ(f->moduly()->tabText(8), QStringLiteral("   --- Stroje ---   "));
+    EXPECT_EQ(framework::helpFile(f.get()), QStringLiteral("mz_stroje"));
+    EXPECT_EQ(f->aktivniAgenda()->parentWidget(), f->pgAgenda());
+
+    f->findChild<QAction *>(QStringLiteral("acVykony"))->trigger();
+    EXPECT_EQ(f->moduly()->tabText(8), QStringLiteral("   --- Výkony ---   "));
+    EXPECT_EQ(f->AktivniZalozka, 2) << "opening from the agenda tab keeps the tab remembered";
+    EXPECT_EQ(f->findChildren<QWidget *>(QStringLiteral("frmStroje")).size(), 1);
+
+    f->findChild<QAction *>(QStringLiteral("acZpet"))->trigger();
+    EXPECT_EQ(f->aktivniAgenda(), nullptr);
+    EXPECT_EQ(f->moduly()->currentIndex(), 2);
+    EXPECT_FALSE(f->moduly()->isTabVisible(8));
+    EXPECT_EQ(framework::helpFile(f.get()), QStringLiteral("Index"));
+}
+
+TEST_F(SpolecneHlavni, DestroyingStoresTheTabBeforeTheAgenda)
+{
+    {
+        auto f = spust(QStringLiteral("FIRMA24"));
+        f->moduly()->setCurrentIndex(1);
+        f->findChild<QAction *>(QStringLiteral("acUctovaOsnova"))->trigger();
+        EXPECT_EQ(f->moduly()->currentIndex(), 8);
+    }
+    EXPECT_EQ(ini("Spolecne", "AktivniZalozka"), QStringLiteral("1"));
+    {
+        auto f = spust();
+        EXPECT_EQ(f->moduly()->currentIndex(), 1);
+        f->moduly()->setCurrentIndex(5);
+    }
+    EXPECT_EQ(ini("Spolecne", "AktivniZalozka"), QStringLiteral("5"));
+}
+
+} // namespace

@@ -17,6 +17,7 @@ namespace ledger {
 // What the editor needs of the open company.
 struct KontextOpravy {
     QString ucetFolder;
+    QString hlavicka;                     // the company header, the editor's caption
     int rok = 0;                          // the open accounting year
     TridyUctu tridy;                      // control record: accounts, intervals, closed months
     Seznamy seznamy;                      // chart, performances, calculation units

@@ -143,7 +143,12 @@ TForm13::TForm13(const framework::Firma &firma, QWidget *parent)
     framework::vzhled(this);
 }
 
-TForm13::~TForm13() = default;
+TForm13::~TForm13()
+{
+    // The grid and its model read the cursor to the end; they go before it does.
+    delete DBGrid1;
+    delete m_model;
+}
 
 void TForm13::setUpravitViditelne(bool videt)
 {

@@ -1,11 +1,13 @@
 #pragma once
-// A Ucet folder with a journal, an address book and a control record: 311 customers, 321
+// A company folder FIRMA24 whose Ucet folder holds a journal, an address book and a control record: 311 customers, 321
 // suppliers, 343 VAT, costs 501-599; open year 2024.
+#include "framework/base/company_context.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
 #include "platform/db/db.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,12 +32,22 @@ class Slozka {
 public:
     Slozka()
     {
-        m_db = std::make_unique<db::Database>(m_dir.path());
+        QDir(m_dir.path()).mkpath(QStringLiteral("FIRMA24/Ucet"));
+        m_db = std::make_unique<db::Database>(cesta());
         ledger::zaloz_ucetni_pripady(*m_db);
         ledger::zaloz_adresy(*m_db);
         EXPECT_TRUE(ledger::zapis_ridici_soubor(cesta(), ridUcet()).ok());
     }
-    QString cesta() const { return m_dir.path(); }
+    QString cesta() const { return m_dir.path() + QStringLiteral("/FIRMA24/Ucet"); }
+    framework::Firma firma() const
+    {
+        framework::Firma f;
+        f.nazev = QStringLiteral("FIRMA24");
+        f.slozka = m_dir.path() + QStringLiteral("/FIRMA24");
+        f.rok = 2024;
+        f.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
+        return f;
+    }
     db::Database &db() { return *m_db; }
     void uzavri(int mesic)
     {

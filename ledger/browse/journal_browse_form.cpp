@@ -153,6 +153,7 @@ TForm13::~TForm13()
 void TForm13::setUpravitViditelne(bool videt)
 {
     acUpravit->setVisible(videt);
+    DataSource1DataChange();
 }
 
 void TForm13::showEvent(QShowEvent *e)
@@ -198,7 +199,8 @@ void TForm13::DataSource1DataChange()
     const int radek = DBGrid1->currentRow();
     if (radek >= 0 && radek != m_kurzor->recNo() - 1)
         m_kurzor->moveTo(radek + 1);
-    acUpravit->setEnabled(oprava_povolena());
+    // A hidden action stays disabled too: no key or double click reaches it.
+    acUpravit->setEnabled(acUpravit->isVisible() && oprava_povolena());
 }
 
 bool TForm13::oprava_povolena() const
@@ -216,7 +218,7 @@ bool TForm13::oprava_povolena() const
 
 void TForm13::DBGrid1DblClick()
 {
-    if (acUpravit->isVisible() && acUpravit->isEnabled())
+    if (acUpravit->isVisible())
         acUpravit->trigger();
 }
 

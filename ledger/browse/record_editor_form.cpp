@@ -39,11 +39,15 @@ protected:
         if (k->text().isEmpty() || !k->text().at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         auto *edit = static_cast<QLineEdit *>(o);
+        // The key replaces a selection: judge the text without it.
+        QString text = edit->text();
+        if (edit->hasSelectedText())
+            text.remove(edit->selectionStart(), edit->selectedText().size());
         QChar key = k->text().at(0) == u'.' && m_desetin >= 0 ? QChar(u',') : k->text().at(0);
         if (m_desetin < 0)
-            framework::filtr_cislo(key, edit->text(), 2, m_cislic);
+            framework::filtr_cislo(key, text, 2, m_cislic);
         else
-            framework::filtr_desetinne(key, edit->text(), 1, m_desetin, m_cislic);
+            framework::filtr_desetinne(key, text, 1, m_desetin, m_cislic);
         if (key.isNull())
             return true;
         if (key != k->text().at(0)) {

@@ -96,6 +96,7 @@ TEST_F(Prohlizeni, FromTheMainMenuThereIsNoUpravit)
     f.setUpravitViditelne(false);
     f.show();
     EXPECT_FALSE(prvek<QPushButton>(f, "Button1")->isVisible());
+    EXPECT_FALSE(upravit(f)->isEnabled());
     f.DBGrid1DblClick();
     EXPECT_EQ(otevrenoEditoru, 0);
 }

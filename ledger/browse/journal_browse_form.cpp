@@ -168,10 +168,10 @@ void TForm13::FormShow()
     // Rows appended since the last showing (the posting form) and closed months count now.
     const io::Result<RidUcet> rid = cti_ridici_soubor(m_firma.ucet());
     m_rid = rid ? std::optional<RidUcet>(rid.value()) : std::nullopt;
-    m_kurzor->refresh();
-    m_kurzor->last();
+    // Selecting the index reads the journal once; the grid then only resets over the cursor.
     m_kurzor->setIndex(poradiProhlizeni().front().index);
-    m_model->reload();
+    m_kurzor->last();
+    m_model->setCursor(m_kurzor.get());
     ukazRadekKurzoru();
     lbPocetZaznamu->setText(textPoctuZaznamu(pocet_zaznamu(m_ucet)));
 }
@@ -190,7 +190,7 @@ void TForm13::ComboBox1Change()
     if (i < 0 || i >= int(poradiProhlizeni().size()))
         return;
     m_kurzor->setIndex(poradiProhlizeni()[std::size_t(i)].index);
-    m_model->reload();
+    m_model->setCursor(m_kurzor.get());
     ukazRadekKurzoru();
 }
 
@@ -230,7 +230,6 @@ void TForm13::acUpravitExecute()
         m_editor = new TForm14(this);
     const UcetniZaznam z = UcetniZaznam::zeZaznamu(m_kurzor->record());
     m_editor->uprav(m_ucet, z, kontextOpravy(m_ucet, m_firma, *m_rid));
-    m_kurzor->refresh();
     m_model->reload();
     ukazRadekKurzoru();
 }

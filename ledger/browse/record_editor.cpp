@@ -58,21 +58,13 @@ int su(const Oprava &o)
 
 QStringList predmetyOpravy()
 {
-    return {QStringLiteral("00 Žádné z uvedených"),
-            QStringLiteral("01 Zlato"),
-            QStringLiteral("03 Dodání nemovité věci"),
-            QStringLiteral("04 Stavební a montážní práce"),
-            QStringLiteral("05 Zboží uvedené v příloze č. 5"),
-            QStringLiteral("11 Povolenky na emise skleníkových plynů"),
-            QStringLiteral("12 Obiloviny a technické plodiny"),
-            QStringLiteral("13 Kovy"),
-            QStringLiteral("14 Mobilní telefony"),
-            QStringLiteral("15 Integrované obvody"),
-            QStringLiteral("16 Přenosná zařízení pro automatizované zpracování dat"),
-            QStringLiteral("17 Videoherní konzole"),
-            QStringLiteral("18 Certifikáty pro energie"),
-            QStringLiteral("19 Elektřina"),
-            QStringLiteral("20 Plyn (prodej obchodníkům)")};
+    // The posting form's subject items, without 21 and with item 16 written out.
+    QStringList p = predmetyKh();
+    p.removeIf([](const QString &polozka) { return polozka.startsWith(QLatin1String("21 ")); });
+    for (QString &polozka : p)
+        if (polozka.startsWith(QLatin1String("16 ")))
+            polozka = QStringLiteral("16 Přenosná zařízení pro automatizované zpracování dat");
+    return p;
 }
 
 Oprava nacti_opravu(const UcetniZaznam &z, const TridyUctu &tridy)

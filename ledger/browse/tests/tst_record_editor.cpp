@@ -344,3 +344,17 @@ TEST(DoplnAdresu, FromTheFirstEntryWithTheNumber)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PredmetyOpravy, FifteenItemsAsTheEditorListsThem)
+{
+    const QStringList p = predmetyOpravy();
+    ASSERT_EQ(p.size(), 15);
+    EXPECT_EQ(p.front(), QStringLiteral("00 Žádné z uvedených"));
+    EXPECT_EQ(p[10], QStringLiteral("16 Přenosná zařízení pro automatizované zpracování dat"));
+    EXPECT_EQ(p[13], QStringLiteral("19 Elektřina"));
+    EXPECT_EQ(p.back(), QStringLiteral("20 Plyn (prodej obchodníkům)"));
+}
+
+} // namespace

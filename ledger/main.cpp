@@ -1,6 +1,7 @@
 #include "ledger/adresar/register.h"
 #include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
+#include "ledger/browse/register.h"
 #include "ledger/check/register.h"
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     ledger::registerPostingWindows();
+    ledger::registerBrowseWindows();
     ledger::registerBookWindows();
     ledger::registerAdresarWindows();
     ledger::registerRegisterWindows();

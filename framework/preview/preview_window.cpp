@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/preview/page_exports.h"
 #include "framework/preview/pdf_names.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -128,6 +129,10 @@ void TFUsrPrev::buildControls()
     btLast = tool("btLast", QStringLiteral(">|"));
     btPrint = tool("btPrint", QStringLiteral("Tisk"));
     btPdf = tool("btPdf", QStringLiteral("PDF"));
+    btHtml = tool("btHtml", QStringLiteral("HTML"));
+    btXls = tool("btXls", QStringLiteral("XLS"));
+    btHtml->hide();
+    btXls->hide();
     btZoom = tool("btZoom", QStringLiteral("Zvětšit"));
     btSetting = tool("btSetting", QStringLiteral("Nastavení"));
     btSetting->setCheckable(true);
@@ -193,7 +198,7 @@ void TFUsrPrev::buildControls()
     top->addWidget(lbStorno);
     top->addWidget(product);
     auto *tools = new QVBoxLayout;
-    for (QToolButton *b : {btFirst, btPrevious, btNext, btLast, btZoom, btPrint, btPdf, btSetting, btStorno, btExit})
+    for (QToolButton *b : {btFirst, btPrevious, btNext, btLast, btZoom, btPrint, btPdf, btHtml, btXls, btSetting, btStorno, btExit})
         tools->addWidget(b);
     tools->addStretch(1);
     auto *middle = new QHBoxLayout;
@@ -219,6 +224,8 @@ void TFUsrPrev::buildControls()
     connect(btZoom, &QToolButton::clicked, this, [this] { QRPreview1->zoomIn(10); });
     connect(btPrint, &QToolButton::clicked, this, [this] { guarded([this] { btPrintClick(); }); });
     connect(btPdf, &QToolButton::clicked, this, [this] { guarded([this] { btPdfClick(); }); });
+    connect(btHtml, &QToolButton::clicked, this, [this] { guarded([this] { btHtmlClick(); }); });
+    connect(btXls, &QToolButton::clicked, this, [this] { guarded([this] { btXlsClick(); }); });
     connect(btSetting, &QToolButton::clicked, this, &TFUsrPrev::btSettingClick);
     connect(btExit, &QToolButton::clicked, this, &QDialog::close);
     connect(btStorno, &QToolButton::clicked, this, &QDialog::close);
@@ -293,6 +300,8 @@ void TFUsrPrev::ukaz(report::Report &r)
 {
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
+    btHtml->hide();
+    btXls->hide();
     m_obdobi = r.period();
     naplnTiskarny();
     QRPreview1->zoomToWidth();
@@ -318,6 +327,8 @@ void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
     m_sestava = sestava;
     m_obdobi.clear();
     m_doc = std::move(doc);
+    btHtml->show();
+    btXls->show();
     naplnTiskarny();
     ReadSettings();
     LoadPage();
@@ -507,10 +518,27 @@ void TFUsrPrev::btPrintClick()
 
 void TFUsrPrev::btPdfClick()
 {
+    ulozExport(QStringLiteral(".pdf"), [](const report::Document &doc, const QString &path) { return report::writePdf(doc, path); });
+}
+
+void TFUsrPrev::btHtmlClick()
+{
+    ulozExport(QStringLiteral(".html"), zapisHtml);
+}
+
+void TFUsrPrev::btXlsClick()
+{
+    ulozExport(QStringLiteral(".xlsx"), zapisXlsx);
+}
+
+void TFUsrPrev::ulozExport(const QString &pripona, io::Status (*zapis)(const report::Document &, const QString &))
+{
     const QString slozka = globals().DirVystupy.isEmpty() ? QDir::homePath() : globals().DirVystupy;
     QDir().mkpath(slozka);
-    const QString path = volnaCesta(slozka, nazevPdf(m_doc.title, m_obdobi, io::Clock::now(), m_sestava));
-    const io::Status st = report::writePdf(m_doc, path);
+    QString nazev = nazevPdf(m_doc.title, m_obdobi, io::Clock::now(), m_sestava);
+    nazev.chop(4); // ".pdf"
+    const QString path = volnaCesta(slozka, nazev + pripona);
+    const io::Status st = zapis(m_doc, path);
     if (!st)
         ui::error(st.error());
     else

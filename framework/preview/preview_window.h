@@ -65,6 +65,9 @@ public:
     void btSaveClick();
     void btPrintClick();
     void btPdfClick();
+    // A template's pages as HTML and as a spreadsheet of its printed lines, into the outputs folder.
+    void btHtmlClick();
+    void btXlsClick();
     void btSettingClick();
     void edFormatChange();
     void edOnePageClick();
@@ -85,6 +88,7 @@ private:
     void generate();
     void updatePageLabel();
     void ulozArchiv();
+    void ulozExport(const QString &pripona, io::Status (*zapis)(const report::Document &, const QString &));
     TiskNastaveni collect() const;
 
     QString m_appDir;
@@ -107,7 +111,7 @@ private:
     QRadioButton *edPortrait, *edLandscape;
     QCheckBox *edStretch, *edTemplate, *edOnePage;
     QPushButton *btSave;
-    QToolButton *btNext, *btPrevious, *btPrint, *btPdf, *btZoom, *btSetting, *btExit, *btLast, *btFirst, *btStorno;
+    QToolButton *btNext, *btPrevious, *btPrint, *btPdf, *btHtml, *btXls, *btZoom, *btSetting, *btExit, *btLast, *btFirst, *btStorno;
     QLabel *scSetting, *lbPagesFromTo, *lbStorno;
     QProgressBar *pb;
     QTimer *tm;

@@ -87,6 +87,8 @@ void otevriRegistr(Okno &okno, const framework::Firma &firma)
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
 {
+    // Hidden again when the main form is first shown.
+    framework::cekej(QStringLiteral("Spouštím Účetnictví..."));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zorvat"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
@@ -160,6 +162,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     const Akce panel3[] = {
         {"Měsíční účtování", "acMesicniUctovani", 1, true, &T::acMesicniUctovaniExecute},
         {"Prohlížení", "acProhlizeni", 1, false, nullptr},
+        {"nové", "acProhlizeniNove", 1, false, nullptr},
         {"Zápočty", "acZapocty", 1, true, nullptr},
         {"Úplná kontrola", "acUplnaKontrola", 1, true, &T::acUplnaKontrolaExecute},
         {"Tisk dokladů", "acTiskDokladu", 1, false, nullptr},

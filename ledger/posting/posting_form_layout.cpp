@@ -5,6 +5,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/window_registry.h"
 #include "ledger/posting/cell_predicates.h"
 #include "ledger/posting/date_box.h"
 #include "ledger/posting/entry_grid.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -446,7 +448,18 @@ QWidget *TForm10::postavTlacitka()
     };
     tlacitko(QStringLiteral("btOsnova"), QStringLiteral("Osnova"), Qt::Key_F5, [this] { nedostupne(); });
     tlacitko(QStringLiteral("btVykony"), QStringLiteral("Výkony"), Qt::Key_F6, [this] { nedostupne(); });
-    m_prohlizet = tlacitko(QStringLiteral("btProhlizet"), QStringLiteral("Prohlížet"), Qt::Key_F7, [this] { nedostupne(); });
+    // The journal browse with "Upravit", the only way to correct posted rows; it registers itself.
+    m_prohlizet = tlacitko(QStringLiteral("btProhlizet"), QStringLiteral("Prohlížet"), Qt::Key_F7, [this] {
+        const framework::OtevriOkno prohlizeni = framework::registeredWindow(QStringLiteral("btProhlizet"));
+        if (!prohlizeni)
+            return nedostupne();
+        framework::Firma firma;
+        firma.slozka = QFileInfo(m_k.ucetFolder).absolutePath();
+        firma.nazev = QFileInfo(firma.slozka).fileName();
+        firma.rok = m_k.rok;
+        firma.hlavicka = m_k.hlavicka;
+        prohlizeni(this, firma);
+    });
     m_zapsat = tlacitko(QStringLiteral("btZapsat"), QStringLiteral("Zapsat"), Qt::Key_F2, [this] { zapis(1); });
     tlacitko(QStringLiteral("btSmazat"), QStringLiteral("Smazat"), Qt::Key_F11, [this] { acSmazatExecute(); });
     m_zapsatDoklad = tlacitko(QStringLiteral("btZapsatDoklad"), QStringLiteral("Zapsat a doklad"), Qt::Key_F3,

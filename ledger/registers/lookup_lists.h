@@ -51,5 +51,7 @@ int Nacti_Kalkulace(db::Database &ucet, const QString &pracovniTabulka, const Ri
 
 QString kod_dph_novy_na_stary(const QString &kod);
 QString kod_dph_stary_na_novy(const QString &kod);
+// Czech description of an old VAT code; "Neznámý kód DPH" for any other number.
+QString popis_kodu_dph(int kod);
 
 } // namespace ledger

@@ -95,6 +95,16 @@ int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value);
 // Converts and binds the common cases (numbers, text, dates of their own types) in one step,
 // as toStorage and bindValue would; false leaves the value to them.
 bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc);
+// The same for one value type each, without a QVariant.
+bool bindStoredInteger(sqlite3_stmt *stmt, int position, const FieldDef &field, qint64 n, int *rc);
+bool bindStoredNumber(sqlite3_stmt *stmt, int position, const FieldDef &field, double d, int *rc);
+bool bindStoredLogical(sqlite3_stmt *stmt, int position, const FieldDef &field, bool b, int *rc);
+bool bindStoredText(sqlite3_stmt *stmt, int position, const FieldDef &field, const QString &text, int *rc);
+bool bindStoredDate(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDate &d, int *rc);
+bool bindStoredTime(sqlite3_stmt *stmt, int position, const FieldDef &field, const QTime &t, int *rc);
+bool bindStoredStamp(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDateTime &t, int *rc);
+// A date column in its stored text form ("yyyy-mm-dd"); invalid for NULL or another text.
+QDate readDate(sqlite3_stmt *stmt, int column);
 // Reads a column typed by `field` (nullptr: SQLite's own type).
 QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field);
 

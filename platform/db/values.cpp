@@ -365,71 +365,148 @@ int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value)
     }
 }
 
+namespace {
+
+bool inRange(const FieldDef &field, qint64 n)
+{
+    const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
+    const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
+    return n >= lo && n <= hi;
+}
+
+int bindLatin1(sqlite3_stmt *stmt, int position, const QString &text)
+{
+    const QByteArray t = text.toLatin1();
+    return sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+// Each returns false where toStorage has the say: another field type, a value out of range, NULL.
+bool bindStoredInteger(sqlite3_stmt *stmt, int position, const FieldDef &field, qint64 n, int *rc)
+{
+    switch (field.type) {
+    case FieldType::Short:
+    case FieldType::Long:
+    case FieldType::AutoInc:
+        if (!inRange(field, n))
+            return false; // toStorage names the field
+        *rc = sqlite3_bind_int64(stmt, position, n);
+        return true;
+    case FieldType::Number:
+    case FieldType::Money:
+        *rc = sqlite3_bind_double(stmt, position, double(n));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool bindStoredNumber(sqlite3_stmt *stmt, int position, const FieldDef &field, double d, int *rc)
+{
+    if ((field.type != FieldType::Number && field.type != FieldType::Money) || !std::isfinite(d))
+        return false;
+    *rc = sqlite3_bind_double(stmt, position, d);
+    return true;
+}
+
+bool bindStoredLogical(sqlite3_stmt *stmt, int position, const FieldDef &field, bool b, int *rc)
+{
+    if (field.type != FieldType::Logical)
+        return false;
+    *rc = sqlite3_bind_int64(stmt, position, b ? 1 : 0);
+    return true;
+}
+
+bool bindStoredText(sqlite3_stmt *stmt, int position, const FieldDef &field, const QString &text, int *rc)
+{
+    if (text.isNull())
+        return false;
+    qsizetype n = text.size();
+    if (field.type == FieldType::Alpha) {
+        while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+            --n;
+        if (field.size > 0 && n > field.size) {
+            n = field.size;
+            while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+                --n;
+        }
+    } else if (field.type != FieldType::Memo) {
+        return false;
+    }
+    const QByteArray utf8 = QStringView(text).left(n).toUtf8();
+    *rc = sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return true;
+}
+
+bool bindStoredDate(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDate &d, int *rc)
+{
+    if (field.type != FieldType::Date || !d.isValid())
+        return false;
+    *rc = bindLatin1(stmt, position, dateText(d));
+    return true;
+}
+
+bool bindStoredTime(sqlite3_stmt *stmt, int position, const FieldDef &field, const QTime &t, int *rc)
+{
+    if (field.type != FieldType::Time || !t.isValid())
+        return false;
+    *rc = bindLatin1(stmt, position, timeText(t));
+    return true;
+}
+
+bool bindStoredStamp(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDateTime &t, int *rc)
+{
+    if (field.type != FieldType::Timestamp || !t.isValid())
+        return false;
+    *rc = bindLatin1(stmt, position, stampText(t));
+    return true;
+}
+
 bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc)
 {
     if (value.isNull())
         return false;
-    const int type = value.typeId();
-    switch (field.type) {
-    case FieldType::Short:
-    case FieldType::Long:
-    case FieldType::AutoInc: {
-        if (type != QMetaType::Int && type != QMetaType::LongLong)
-            return false;
-        const qint64 n = value.toLongLong();
-        const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
-        const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
-        if (n < lo || n > hi)
-            return false; // toStorage names the field
-        *rc = sqlite3_bind_int64(stmt, position, n);
-        return true;
-    }
-    case FieldType::Number:
-    case FieldType::Money: {
-        if (type != QMetaType::Double && type != QMetaType::Int)
-            return false;
-        const double d = value.toDouble();
-        if (!std::isfinite(d))
-            return false;
-        *rc = sqlite3_bind_double(stmt, position, d);
-        return true;
-    }
-    case FieldType::Logical:
-        if (type != QMetaType::Bool)
-            return false;
-        *rc = sqlite3_bind_int64(stmt, position, value.toBool() ? 1 : 0);
-        return true;
-    case FieldType::Alpha: {
-        if (type != QMetaType::QString)
-            return false;
-        const QString *text = static_cast<const QString *>(value.constData());
-        if (text->isNull())
-            return false;
-        qsizetype n = text->size();
-        while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
-            --n;
-        if (field.size > 0 && n > field.size) {
-            n = field.size;
-            while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
-                --n;
-        }
-        const QByteArray utf8 = QStringView(*text).left(n).toUtf8();
-        *rc = sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return true;
-    }
-    case FieldType::Date: {
-        if (type != QMetaType::QDate)
-            return false;
-        const QDate *d = static_cast<const QDate *>(value.constData());
-        if (!d->isValid())
-            return false;
-        const QByteArray t = dateText(*d).toLatin1();
-        *rc = sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return true;
-    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return bindStoredInteger(stmt, position, field, value.toLongLong(), rc);
+    case QMetaType::Double:
+        return bindStoredNumber(stmt, position, field, value.toDouble(), rc);
+    case QMetaType::Bool:
+        return bindStoredLogical(stmt, position, field, value.toBool(), rc);
+    case QMetaType::QString:
+        return bindStoredText(stmt, position, field, *static_cast<const QString *>(value.constData()), rc);
+    case QMetaType::QDate:
+        return bindStoredDate(stmt, position, field, *static_cast<const QDate *>(value.constData()), rc);
+    case QMetaType::QTime:
+        return bindStoredTime(stmt, position, field, *static_cast<const QTime *>(value.constData()), rc);
+    case QMetaType::QDateTime:
+        return bindStoredStamp(stmt, position, field, *static_cast<const QDateTime *>(value.constData()), rc);
     default:
         return false;
     }
+}
+
+QDate readDate(sqlite3_stmt *stmt, int column)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    const int n = sqlite3_column_bytes(stmt, column);
+    if (!p)
+        return {};
+    // The stored form; anything else goes the slow way and may be no date at all.
+    auto digit = [p](int i) { return p[i] >= '0' && p[i] <= '9'; };
+    if (n == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5)
+        && digit(6) && digit(8) && digit(9)) {
+        auto num = [p](int i, int k) {
+            int v = 0;
+            while (k-- > 0)
+                v = v * 10 + (p[i++] - '0');
+            return v;
+        };
+        return QDate(num(0, 4), num(5, 2), num(8, 2));
+    }
+    return QDate::fromString(QString::fromUtf8(p, n), kDate);
 }
 
 static QString columnText(sqlite3_stmt *stmt, int column)
@@ -467,7 +544,7 @@ QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field)
     case FieldType::Money:
         return sqlite3_column_double(stmt, column);
     case FieldType::Date: {
-        const QDate d = QDate::fromString(columnText(stmt, column), kDate);
+        const QDate d = readDate(stmt, column);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case FieldType::Time: {

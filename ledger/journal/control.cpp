@@ -347,6 +347,23 @@ io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder)
     return ctiNeboZaloz(ucetFolder, RidUcet{});
 }
 
+io::Result<bool> RidiciSouborUctu::nacti()
+{
+    if (!m_cesta.isEmpty()) {
+        QFile f(m_cesta);
+        if (f.open(QIODevice::ReadOnly) && f.read(RidUcet::kVelikost + 1) == m_rid.puvodni)
+            return false;
+    }
+    // The first read, and a changed, moved or bad file, go the whole way.
+    m_cesta.clear();
+    const io::Result<RidUcet> r = cti_ridici_soubor(m_slozka);
+    if (!r)
+        return io::Result<bool>::failure(r.error());
+    m_rid = *r;
+    m_cesta = cesta(m_slozka, RidUcet::soubor());
+    return true;
+}
+
 io::Status zapis_ridici_soubor(const QString &ucetFolder, const RidUcet &rid)
 {
     return rid.doZaznamu().save(cesta(ucetFolder, RidUcet::soubor()));

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace ledger {
 
@@ -350,8 +352,15 @@ io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder)
 io::Result<bool> RidiciSouborUctu::nacti()
 {
     if (!m_cesta.isEmpty()) {
-        QFile f(m_cesta);
-        if (f.open(QIODevice::ReadOnly) && f.read(RidUcet::kVelikost + 1) == m_rid.puvodni)
+        // A bare unbuffered read: a file object of Qt's cost more than the read itself.
+        char bajty[RidUcet::kVelikost + 1];
+        size_t precteno = 0;
+        if (std::FILE *f = std::fopen(m_cestaSouboru.constData(), "rb")) {
+            std::setvbuf(f, nullptr, _IONBF, 0);
+            precteno = std::fread(bajty, 1, sizeof bajty, f);
+            std::fclose(f);
+        }
+        if (precteno == RidUcet::kVelikost && std::memcmp(bajty, m_rid.puvodni.constData(), precteno) == 0)
             return false;
     }
     // The first read, and a changed, moved or bad file, go the whole way.
@@ -361,6 +370,7 @@ io::Result<bool> RidiciSouborUctu::nacti()
         return io::Result<bool>::failure(r.error());
     m_rid = *r;
     m_cesta = cesta(m_slozka, RidUcet::soubor());
+    m_cestaSouboru = QFile::encodeName(m_cesta);
     return true;
 }
 

@@ -134,6 +134,7 @@ public:
 private:
     QString m_slozka;
     QString m_cesta; // the file found, empty until a read succeeded
+    QByteArray m_cestaSouboru;
     RidUcet m_rid;
 };
 

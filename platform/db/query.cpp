@@ -77,13 +77,24 @@ struct Query::Impl {
         check(rc);
     }
 
+    // The same for the kinds bound through the parameter's buffer.
+    template <typename V, typename Stored, typename Plain>
+    void bindBuffered(int position, const V &value, Stored stored, Plain plain)
+    {
+        bindTyped(position, value,
+                  [&](sqlite3_stmt *h, int p, const FieldDef &f, const V &v, int *rc) {
+                      return stored(h, p, f, v, s->buffers[size_t(p)], rc);
+                  },
+                  plain);
+    }
+
     void bindAt(int position, const QVariant &value)
     {
         const FieldDef *field = paramField(position);
         int rc;
         if (!field)
             rc = bindValue(s->handle, position, value);
-        else if (!bindStored(s->handle, position, *field, value, &rc))
+        else if (!bindStored(s->handle, position, *field, value, s->buffers[size_t(position)], &rc))
             rc = bindValue(s->handle, position, toStorage(*field, s->firstTable, value));
         check(rc);
     }
@@ -174,28 +185,29 @@ Query &Query::bindLogical(int position, bool value)
 
 Query &Query::bindText(int position, const QString &value)
 {
-    d->bindTyped(position, value, bindStoredText,
-                 [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
+    d->bindBuffered(position, value, bindStoredText, [&](sqlite3_stmt *h, int p) {
+        return bindUtf8(h, p, value, d->s->buffers[size_t(p)]);
+    });
     return *this;
 }
 
 Query &Query::bindDate(int position, const QDate &value)
 {
-    d->bindTyped(position, value, bindStoredDate,
+    d->bindBuffered(position, value, bindStoredDate,
                  [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
     return *this;
 }
 
 Query &Query::bindTime(int position, const QTime &value)
 {
-    d->bindTyped(position, value, bindStoredTime,
+    d->bindBuffered(position, value, bindStoredTime,
                  [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
     return *this;
 }
 
 Query &Query::bindStamp(int position, const QDateTime &value)
 {
-    d->bindTyped(position, value, bindStoredStamp,
+    d->bindBuffered(position, value, bindStoredStamp,
                  [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
     return *this;
 }

@@ -157,9 +157,12 @@ public:
         const db::TableDef def = ledger::uctovanoDef();
         std::string insert = "INSERT INTO Uctovano(";
         std::string params;
+        // Appended piece by piece: gcc 12 warns of a false overlap in "," + std::string.
         for (size_t i = 1; i < def.fields.size(); ++i) {
-            insert += (i > 1 ? "," : "") + def.fields[i].name.toStdString();
-            params += (i > 1 ? ",?" : "?") + std::to_string(i);
+            insert += i > 1 ? "," : "";
+            insert += def.fields[i].name.toStdString();
+            params += i > 1 ? ",?" : "?";
+            params += std::to_string(i);
         }
         insert += ") VALUES(" + params + ")";
         sqlite3_prepare_v2(m_h, "BEGIN IMMEDIATE", -1, &m_begin, nullptr);

@@ -1,26 +1,61 @@
-// Appending documents of four lines through the posting form's writer, one transaction each,
-// beside plain sqlite3 calls writing the same eight journal rows per document into a table of
-// the same shape (47 fields, 10 secondary indexes), measured in the same run.
+// The posting write against its floor, and in a large journal.
+// 1. Documents of four lines (eight journal rows) through the posting form's writer, one
+//    transaction each, beside bare sqlite3 calls writing the same rows into a table of the same
+//    shape (47 fields, 10 secondary indexes). The two take turns in blocks, so a busy moment of
+//    the shared machine falls on both alike.
+// 2. Single documents written into a journal of 1,000,000 rows: the 99th percentile of their times.
+// 3. 100,000 journal rows appended in one transaction into that journal, as transfers write.
+// The large journal is made once beside the benchmark and brought back to its rows after a run.
+#include "bench/common/figures.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/document_writer.h"
+#include "platform/db/definitions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kDokladu = 10000;
-double g_zaSekundu = 0;
-double g_surovychZaSekundu = 0;
+constexpr int kDokladu = 6000;
+constexpr int kBlok = 50;
+constexpr qint64 kVelkyDenik = 1000000;
+constexpr int kDokladuVeVelkem = 1000;
+constexpr int kHromadnychRadku = 100000;
+
+double cpuSekund()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Cas {
+    double stena = 0, cpu = 0;
+};
+
+// Wall and CPU time of one call, added to `cas`.
+template <typename F>
+void zmer(Cas &cas, F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    const double c0 = cpuSekund();
+    f();
+    cas.cpu += cpuSekund() - c0;
+    cas.stena += double(t.nsecsElapsed()) / 1e9;
+}
 
 ledger::Doklad doklad(int cislo)
 {
@@ -48,39 +83,29 @@ ledger::Doklad doklad(int cislo)
     return d;
 }
 
-void BM_ZapisDokladu(benchmark::State &state)
+std::vector<ledger::Doklad> doklady(int pocet)
 {
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        db::Database ucet(dir.path());
-        ledger::zaloz_ucetni_pripady(ucet);
-        ledger::RidUcet rid;
-        rid.ucty_dodavatelu[0] = 321;
-        rid.ucet_dph = 343;
-        rid.vybrane_ucty[4] = 211;
-        rid.naklady_od = 501;
-        rid.naklady_do = 599;
-        rid.vynosy_od = 601;
-        rid.vynosy_do = 699;
-        ledger::zapis_ridici_soubor(dir.path(), rid);
-        ledger::ZapisDokladu zapis(ucet, dir.path(), {21, 12, 0});
-        std::vector<ledger::Doklad> doklady;
-        doklady.reserve(kDokladu);
-        for (int i = 0; i < kDokladu; ++i)
-            doklady.push_back(doklad(i + 1));
-        QElapsedTimer t;
-        t.start();
-        for (const ledger::Doklad &d : doklady)
-            if (!zapis.zapis_vseobecna_data_do_souboru(d).ok()) {
-                state.SkipWithError("document not written");
-                return;
-            }
-        const double s = t.nsecsElapsed() / 1e9;
-        g_zaSekundu = kDokladu / s;
-        state.counters["documents_per_second"] = g_zaSekundu;
-        state.counters["rows"] = double(ucet.rowCount(QStringLiteral("Uctovano")));
-    }
+    std::vector<ledger::Doklad> v;
+    v.reserve(size_t(pocet));
+    for (int i = 0; i < pocet; ++i)
+        v.push_back(doklad(i + 1));
+    return v;
 }
+
+void zapisRidici(const QString &slozka)
+{
+    ledger::RidUcet rid;
+    rid.ucty_dodavatelu[0] = 321;
+    rid.ucet_dph = 343;
+    rid.vybrane_ucty[4] = 211;
+    rid.naklady_od = 501;
+    rid.naklady_do = 599;
+    rid.vynosy_od = 601;
+    rid.vynosy_do = 699;
+    ledger::zapis_ridici_soubor(slozka, rid);
+}
+
+// ---- the floor: bare sqlite3 calls
 
 // The journal's shape in plain SQL: the layer's column types, the same secondary indexes.
 std::string surovaSchema()
@@ -118,130 +143,315 @@ struct SurovyRadek {
     const char *text;
     double cfa;
     bool partner;
-    bool dph;
 };
 
-void BM_SurovyZapis(benchmark::State &state)
-{
-    static const SurovyRadek radky[8] = {
-        {501, 0, 1, 5, 1210, 0, "Materiál", 2024001, false, true},
-        {321, 0, 0, 0, 0, 1210, "Materiál", 2024001, true, false},
-        {343, 21, 0, 0, 210, 0, "DPH", 2024001, false, false},
-        {321, 0, 0, 0, 0, 210, "DPH", 2024001, true, false},
-        {518, 0, 1, 5, 300, 0, "Služby", 0, false, false},
-        {211, 0, 0, 0, 0, 300, "Služby", 0, false, false},
-        {211, 0, 0, 0, 45.5, 0, "Tržba", 0, false, false},
-        {602, 0, 0, 1, 0, 45.5, "Tržba", 0, false, false},
-    };
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        const std::string file = dir.filePath(QStringLiteral("raw.sqlite")).toStdString();
-        sqlite3 *h = nullptr;
-        sqlite3_open(file.c_str(), &h);
-        sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr,
+class SurovyZapis {
+public:
+    explicit SurovyZapis(const QString &slozka)
+    {
+        const std::string file = QDir(slozka).filePath(QStringLiteral("raw.sqlite")).toStdString();
+        sqlite3_open(file.c_str(), &m_h);
+        sqlite3_exec(m_h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr,
                      nullptr, nullptr);
-        sqlite3_exec(h, surovaSchema().c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(m_h, surovaSchema().c_str(), nullptr, nullptr, nullptr);
         const db::TableDef def = ledger::uctovanoDef();
         std::string insert = "INSERT INTO Uctovano(";
         std::string params;
+        // Appended piece by piece: gcc 12 warns of a false overlap in "," + std::string.
         for (size_t i = 1; i < def.fields.size(); ++i) {
-            insert.append(i > 1 ? "," : "").append(def.fields[i].name.toStdString());
-            params += (i > 1 ? ",?" : "?") + std::to_string(i);
+            insert += i > 1 ? "," : "";
+            insert += def.fields[i].name.toStdString();
+            params += i > 1 ? ",?" : "?";
+            params += std::to_string(i);
         }
         insert += ") VALUES(" + params + ")";
-        sqlite3_stmt *begin = nullptr, *commit = nullptr, *ins = nullptr;
-        sqlite3_prepare_v2(h, "BEGIN IMMEDIATE", -1, &begin, nullptr);
-        sqlite3_prepare_v2(h, "COMMIT", -1, &commit, nullptr);
-        sqlite3_prepare_v2(h, insert.c_str(), -1, &ins, nullptr);
-        const char *puvod = "ruční vstup";
-        QElapsedTimer t;
-        t.start();
-        for (int cislo = 1; cislo <= kDokladu; ++cislo) {
-            const std::string zapsano =
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
-            sqlite3_step(begin);
-            sqlite3_reset(begin);
-            for (int r = 0; r < 8; ++r) {
-                const SurovyRadek &x = radky[r];
-                const bool dph = r == 0;
-                int p = 0;
-                sqlite3_bind_int(ins, ++p, 3);
-                sqlite3_bind_int(ins, ++p, 2024);
-                sqlite3_bind_int(ins, ++p, 1);
-                sqlite3_bind_text(ins, ++p, "2024-03-15", -1, SQLITE_STATIC);
-                sqlite3_bind_int(ins, ++p, cislo);
-                sqlite3_bind_int(ins, ++p, x.su);
-                sqlite3_bind_int(ins, ++p, x.au);
-                sqlite3_bind_int(ins, ++p, x.st);
-                sqlite3_bind_int(ins, ++p, x.vykon);
-                sqlite3_bind_double(ins, ++p, x.md);
-                sqlite3_bind_double(ins, ++p, x.dal);
-                sqlite3_bind_text(ins, ++p, x.text, -1, SQLITE_STATIC);
-                sqlite3_bind_double(ins, ++p, x.cfa);
-                sqlite3_bind_int(ins, ++p, 0);
-                sqlite3_bind_double(ins, ++p, 0);
-                sqlite3_bind_double(ins, ++p, 0);
-                sqlite3_bind_text(ins, ++p, puvod, -1, SQLITE_STATIC);
-                sqlite3_bind_text(ins, ++p, zapsano.c_str(), int(zapsano.size()), SQLITE_STATIC);
-                sqlite3_bind_null(ins, ++p);
-                sqlite3_bind_null(ins, ++p);
-                sqlite3_bind_int(ins, ++p, x.partner ? 12 : 0);
-                sqlite3_bind_text(ins, ++p, x.partner ? "Dodavatel s.r.o." : "", -1, SQLITE_STATIC);
-                for (int a = 0; a < 3; ++a)
-                    sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
-                sqlite3_bind_double(ins, ++p, x.md + x.dal);
-                sqlite3_bind_null(ins, ++p);
-                sqlite3_bind_int(ins, ++p, dph ? 40 : 0);
-                sqlite3_bind_double(ins, ++p, dph ? 210 : 0);
-                sqlite3_bind_double(ins, ++p, dph ? 1000 : 0);
-                for (int k = 0; k < 2; ++k) {
-                    sqlite3_bind_int(ins, ++p, 0);
-                    sqlite3_bind_double(ins, ++p, 0);
-                    sqlite3_bind_double(ins, ++p, 0);
-                }
-                sqlite3_bind_text(ins, ++p, dph ? "2024001" : "", -1, SQLITE_STATIC);
-                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
-                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
-                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
-                sqlite3_bind_null(ins, ++p);
-                sqlite3_bind_int(ins, ++p, 0);
-                sqlite3_bind_int(ins, ++p, 0);
-                sqlite3_bind_int(ins, ++p, 0);
-                sqlite3_bind_int(ins, ++p, 0);
-                sqlite3_bind_int(ins, ++p, 0);
-                if (sqlite3_step(ins) != SQLITE_DONE) {
-                    state.SkipWithError(sqlite3_errmsg(h));
-                    return;
-                }
-                sqlite3_reset(ins);
-            }
-            sqlite3_step(commit);
-            sqlite3_reset(commit);
-        }
-        const double s = t.nsecsElapsed() / 1e9;
-        sqlite3_finalize(begin);
-        sqlite3_finalize(commit);
-        sqlite3_finalize(ins);
-        sqlite3_close(h);
-        g_surovychZaSekundu = kDokladu / s;
-        state.counters["documents_per_second"] = g_surovychZaSekundu;
+        sqlite3_prepare_v2(m_h, "BEGIN IMMEDIATE", -1, &m_begin, nullptr);
+        sqlite3_prepare_v2(m_h, "COMMIT", -1, &m_commit, nullptr);
+        sqlite3_prepare_v2(m_h, insert.c_str(), -1, &m_ins, nullptr);
     }
+    ~SurovyZapis()
+    {
+        sqlite3_finalize(m_begin);
+        sqlite3_finalize(m_commit);
+        sqlite3_finalize(m_ins);
+        sqlite3_close(m_h);
+    }
+
+    bool zapis(int cislo)
+    {
+        static const SurovyRadek radky[8] = {
+            {501, 0, 1, 5, 1210, 0, "Materiál", 2024001, false},
+            {321, 0, 0, 0, 0, 1210, "Materiál", 2024001, true},
+            {343, 21, 0, 0, 210, 0, "DPH", 2024001, false},
+            {321, 0, 0, 0, 0, 210, "DPH", 2024001, true},
+            {518, 0, 1, 5, 300, 0, "Služby", 0, false},
+            {211, 0, 0, 0, 0, 300, "Služby", 0, false},
+            {211, 0, 0, 0, 45.5, 0, "Tržba", 0, false},
+            {602, 0, 0, 1, 0, 45.5, "Tržba", 0, false},
+        };
+        const std::string zapsano =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
+        sqlite3_step(m_begin);
+        sqlite3_reset(m_begin);
+        for (int r = 0; r < 8; ++r) {
+            const SurovyRadek &x = radky[r];
+            const bool dph = r == 0;
+            sqlite3_stmt *ins = m_ins;
+            int p = 0;
+            sqlite3_bind_int(ins, ++p, 3);
+            sqlite3_bind_int(ins, ++p, 2024);
+            sqlite3_bind_int(ins, ++p, 1);
+            sqlite3_bind_text(ins, ++p, "2024-03-15", -1, SQLITE_STATIC);
+            sqlite3_bind_int(ins, ++p, cislo);
+            sqlite3_bind_int(ins, ++p, x.su);
+            sqlite3_bind_int(ins, ++p, x.au);
+            sqlite3_bind_int(ins, ++p, x.st);
+            sqlite3_bind_int(ins, ++p, x.vykon);
+            sqlite3_bind_double(ins, ++p, x.md);
+            sqlite3_bind_double(ins, ++p, x.dal);
+            sqlite3_bind_text(ins, ++p, x.text, -1, SQLITE_STATIC);
+            sqlite3_bind_double(ins, ++p, x.cfa);
+            sqlite3_bind_int(ins, ++p, 0);
+            sqlite3_bind_double(ins, ++p, 0);
+            sqlite3_bind_double(ins, ++p, 0);
+            sqlite3_bind_text(ins, ++p, "ruční vstup", -1, SQLITE_STATIC);
+            sqlite3_bind_text(ins, ++p, zapsano.c_str(), int(zapsano.size()), SQLITE_STATIC);
+            sqlite3_bind_null(ins, ++p);
+            sqlite3_bind_null(ins, ++p);
+            sqlite3_bind_int(ins, ++p, x.partner ? 12 : 0);
+            sqlite3_bind_text(ins, ++p, x.partner ? "Dodavatel s.r.o." : "", -1, SQLITE_STATIC);
+            for (int a = 0; a < 3; ++a)
+                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
+            sqlite3_bind_double(ins, ++p, x.md + x.dal);
+            sqlite3_bind_null(ins, ++p);
+            sqlite3_bind_int(ins, ++p, dph ? 40 : 0);
+            sqlite3_bind_double(ins, ++p, dph ? 210 : 0);
+            sqlite3_bind_double(ins, ++p, dph ? 1000 : 0);
+            for (int k = 0; k < 2; ++k) {
+                sqlite3_bind_int(ins, ++p, 0);
+                sqlite3_bind_double(ins, ++p, 0);
+                sqlite3_bind_double(ins, ++p, 0);
+            }
+            sqlite3_bind_text(ins, ++p, dph ? "2024001" : "", -1, SQLITE_STATIC);
+            for (int t = 0; t < 3; ++t)
+                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
+            sqlite3_bind_null(ins, ++p);
+            for (int k = 0; k < 5; ++k)
+                sqlite3_bind_int(ins, ++p, 0);
+            if (sqlite3_step(ins) != SQLITE_DONE)
+                return false;
+            sqlite3_reset(ins);
+        }
+        sqlite3_step(m_commit);
+        sqlite3_reset(m_commit);
+        return true;
+    }
+
+private:
+    sqlite3 *m_h = nullptr;
+    sqlite3_stmt *m_begin = nullptr, *m_commit = nullptr, *m_ins = nullptr;
+};
+
+struct Srovnani {
+    Cas zapis, surovy;
+};
+
+// Part 1: the writer and the floor take turns in blocks of documents, each starting every other block.
+bool srovnejSeSurovym(Srovnani &s)
+{
+    QTemporaryDir dirZapis, dirSurovy;
+    db::Database ucet(dirZapis.path());
+    ledger::zaloz_ucetni_pripady(ucet);
+    zapisRidici(dirZapis.path());
+    ledger::ZapisDokladu zapis(ucet, dirZapis.path(), {21, 12, 0});
+    SurovyZapis surovy(dirSurovy.path());
+    const std::vector<ledger::Doklad> dd = doklady(kDokladu);
+    bool ok = true;
+    for (int od = 0; od < kDokladu && ok; od += kBlok) {
+        auto blokZapisu = [&] {
+            zmer(s.zapis, [&] {
+                for (int i = od; i < od + kBlok; ++i)
+                    ok = ok && zapis.zapis_vseobecna_data_do_souboru(dd[size_t(i)]).ok();
+            });
+        };
+        auto blokSurovy = [&] {
+            zmer(s.surovy, [&] {
+                for (int i = od; i < od + kBlok; ++i)
+                    ok = ok && surovy.zapis(i + 1);
+            });
+        };
+        if (od / kBlok % 2 == 0) {
+            blokZapisu();
+            blokSurovy();
+        } else {
+            blokSurovy();
+            blokZapisu();
+        }
+    }
+    return ok;
 }
 
-BENCHMARK(BM_ZapisDokladu)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SurovyZapis)->Iterations(1)->Unit(benchmark::kMillisecond);
+// ---- the large journal
+
+QString slozkaVelkehoDeniku()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/posting_data");
+}
+
+void kontrolniBod(const QString &slozka)
+{
+    const QByteArray file = QFile::encodeName(QDir(slozka).filePath(db::Database::fileName()));
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(h, 10000);
+    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+// A year's journal of many small documents; rows past the first kVelkyDenik (an earlier run's)
+// are removed.
+void pripravVelkyDenik(db::Database &ucet)
+{
+    const QString uctovano = ledger::tabulkaUctovano();
+    if (ucet.tableExists(uctovano) && ucet.rowCount(uctovano) >= kVelkyDenik
+        && ucet.tableDef(uctovano).indexes.size() == ledger::uctovanoDef().indexes.size()) {
+        if (ucet.rowCount(uctovano) > kVelkyDenik) {
+            db::Transaction tx(ucet);
+            ucet.exec(QStringLiteral("DELETE FROM Uctovano WHERE Pocitadlo > :n"), {{QStringLiteral(":n"), kVelkyDenik}});
+            tx.commit();
+        }
+        return;
+    }
+    std::printf("making a journal of %lld rows in %s\n", kVelkyDenik, qPrintable(slozkaVelkehoDeniku()));
+    std::fflush(stdout);
+    ucet.dropTable(uctovano);
+    // Filled without the secondary indexes, which are built afterwards in one pass each.
+    db::TableDef def = ledger::uctovanoDef();
+    const std::vector<db::IndexDef> indexy(def.indexes.begin() + 1, def.indexes.end());
+    def.indexes.resize(1);
+    ucet.createTable(def);
+    QRandomGenerator rnd(19);
+    {
+        db::Transaction tx(ucet);
+        ledger::PripojovaniDoDeniku pripoj(ucet);
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = 2024;
+        z.Puvod = QStringLiteral("ruční vstup");
+        z.Datum_Zapisu = QDateTime(QDate(2024, 1, 1), QTime(8, 0));
+        for (qint64 i = 0; i < kVelkyDenik; ++i) {
+            z.Mesic_zuctovani = int(i * 12 / kVelkyDenik) + 1;
+            z.Davka = 1 + int(rnd.bounded(3));
+            z.Datum_Zuctovani = QDate(2024, z.Mesic_zuctovani, 1 + int(i / 4 % 28));
+            z.Doklad = qint32(i / 8);
+            z.Su = 100 + int(rnd.bounded(500));
+            z.Au = int(rnd.bounded(10));
+            z.St = int(rnd.bounded(20));
+            z.Kcs = rnd.bounded(1000000) / 100.0;
+            z.Kcs_MD = i % 2 ? 0 : z.Kcs;
+            z.Kcs_Dal = i % 2 ? z.Kcs : 0;
+            z.Text = QStringLiteral("Doklad %1").arg(z.Doklad);
+            pripoj.pripoj(z);
+        }
+        tx.commit();
+    }
+    for (const db::IndexDef &i : indexy)
+        ucet.addIndex(uctovano, i);
+}
+
+// Part 2: each document's own time in the large journal, in milliseconds.
+std::vector<double> dokladyVeVelkem(db::Database &ucet, const QString &slozka)
+{
+    ledger::ZapisDokladu zapis(ucet, slozka, {21, 12, 0});
+    const std::vector<ledger::Doklad> dd = doklady(kDokladuVeVelkem);
+    std::vector<double> ms;
+    ms.reserve(dd.size());
+    for (const ledger::Doklad &d : dd) {
+        QElapsedTimer t;
+        t.start();
+        if (!zapis.zapis_vseobecna_data_do_souboru(d).ok())
+            return {};
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+// Part 3: rows of a transfer appended in one transaction, timed from its start to its commit.
+double hromadnyZapis(db::Database &ucet)
+{
+    ledger::UcetniZaznam z;
+    z.Rok_zuctovani = 2024;
+    z.Mesic_zuctovani = 4;
+    z.Davka = 7;
+    z.Datum_Zuctovani = QDate(2024, 4, 30);
+    z.Puvod = QStringLiteral("mzdy");
+    z.Datum_Zapisu = QDateTime::currentDateTime();
+    QRandomGenerator rnd(7);
+    QElapsedTimer t;
+    t.start();
+    db::Transaction tx(ucet);
+    ledger::PripojovaniDoDeniku pripoj(ucet);
+    for (int i = 0; i < kHromadnychRadku; ++i) {
+        z.Doklad = 900000 + i / 2;
+        z.Su = i % 2 ? 331 : 521;
+        z.Au = int(rnd.bounded(10));
+        z.St = int(rnd.bounded(20));
+        z.Kcs = rnd.bounded(5000000) / 100.0;
+        z.Kcs_MD = i % 2 ? 0 : z.Kcs;
+        z.Kcs_Dal = i % 2 ? z.Kcs : 0;
+        z.Text = QStringLiteral("Mzda %1").arg(i / 2);
+        pripoj.pripoj(z);
+    }
+    tx.commit();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+double percentil(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("documents_per_second %.0f\n", g_zaSekundu);
-    std::printf("raw_documents_per_second %.0f\n", g_surovychZaSekundu);
-    if (g_surovychZaSekundu > 0)
-        std::printf("ratio_to_raw %.3f\n", g_zaSekundu / g_surovychZaSekundu);
+    Srovnani s;
+    if (!srovnejSeSurovym(s)) {
+        std::fprintf(stderr, "a document was not written\n");
+        return 1;
+    }
+    std::printf("part 1: %d documents each, wall %.2f s / %.2f s, cpu %.2f s / %.2f s (writer / raw)\n", kDokladu,
+                s.zapis.stena, s.surovy.stena, s.zapis.cpu, s.surovy.cpu);
+
+    QDir().mkpath(slozkaVelkehoDeniku());
+    std::vector<double> ms;
+    double bulk = 0;
+    {
+        db::Database ucet(slozkaVelkehoDeniku());
+        pripravVelkyDenik(ucet);
+        zapisRidici(slozkaVelkehoDeniku());
+        kontrolniBod(slozkaVelkehoDeniku());
+        ms = dokladyVeVelkem(ucet, slozkaVelkehoDeniku());
+        bulk = hromadnyZapis(ucet);
+        pripravVelkyDenik(ucet);
+    }
+    kontrolniBod(slozkaVelkehoDeniku());
+    if (ms.empty()) {
+        std::fprintf(stderr, "a document was not written into the large journal\n");
+        return 1;
+    }
+    std::printf("part 2: %d documents, ms at 50/90/95/99 %%: %.2f %.2f %.2f %.2f, max %.2f\n", kDokladuVeVelkem,
+                percentil(ms, 0.5), percentil(ms, 0.9), percentil(ms, 0.95), percentil(ms, 0.99), percentil(ms, 1.0));
+    std::printf("part 3: %d rows in %.2f s\n", kHromadnychRadku, bulk);
+
+    bench::figure("documents_per_second", kDokladu / s.zapis.stena, 0);
+    bench::figure("raw_documents_per_second", kDokladu / s.surovy.stena, 0);
+    bench::figure("ratio raw", bench::ratio(s.surovy.stena, s.zapis.stena));
+    bench::figure("ratio raw_cpu", bench::ratio(s.surovy.cpu, s.zapis.cpu));
+    bench::figure("p99_ms", percentil(ms, 0.99), 2);
+    bench::figure("bulk_rows_per_second", bench::ratio(kHromadnychRadku, bulk), 0);
     return 0;
 }

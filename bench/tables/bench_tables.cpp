@@ -1,6 +1,8 @@
 // The table layer against plain sqlite3 calls on a journal-shaped table:
 // appends in transactions of 1,000 rows, a scan summing amounts by account, an indexed range read.
-// Ends with "ratio <what> <layer/raw>" lines for scripts. --rows=N changes the table size.
+// Ends with plain "name value" lines, "ratio <what> <layer/raw>" among them. --rows=N changes the
+// table size.
+#include "bench/common/figures.h"
 #include "platform/db/db.h"
 #include "service/tablebrowser/result_model.h"
 #include "service/tablebrowser/table_browser.h"
@@ -365,18 +367,20 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     g_dir = &dir;
     benchmark::Initialize(&n, args.data());
-    benchmark::RunSpecifiedBenchmarks();
+    bench::Medians reporter; // the table without colour codes
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (g_layerSum != g_rawSum || g_layerRange != g_rawRange)
         std::printf("results differ: sums %.2f/%.2f, range rows %d/%d\n", g_layerSum, g_rawSum, g_layerRange, g_rawRange);
-    std::printf("rows %d\n", g_rows);
+    bench::figure("rows", g_rows, 0);
     for (const char *what : {"append", "scan", "range"}) {
         const double layer = g_seconds[std::string("layer ") + what];
         const double raw = g_seconds[std::string("raw ") + what];
-        std::printf("%s rows/s layer %.0f raw %.0f\n", what, layer > 0 ? g_rows / layer : 0, raw > 0 ? g_rows / raw : 0);
+        bench::figure((std::string(what) + "_rows_per_second").c_str(), layer > 0 ? g_rows / layer : 0, 0);
+        bench::figure((std::string("raw_") + what + "_rows_per_second").c_str(), raw > 0 ? g_rows / raw : 0, 0);
     }
     for (const char *what : {"append", "scan", "range"})
-        std::printf("ratio %s %.3f\n", what, ratio(what));
-    std::printf("browser_open_seconds %.3f\n", g_seconds["browser open"]);
+        bench::figure((std::string("ratio ") + what).c_str(), ratio(what));
+    bench::figure("browser_open_seconds", g_seconds["browser open"]);
     return 0;
 }

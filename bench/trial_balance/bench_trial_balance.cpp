@@ -1,18 +1,19 @@
 // Trial balance run over a journal of 1,000,000 rows (12 months, 500 accounts, 20 cost centres),
-// against summing the same journal with one SQL GROUP BY. Ends with "seconds <s>" (the run) and
-// "ratio groupby <run / GROUP BY>".
+// against its floor: one plain SELECT of the seven columns it reads, stepped with bare sqlite3
+// calls on the same file and settings. Also against summing the journal with SQL GROUP BY.
+#include "bench/common/figures.h"
 #include "ledger/books/journal_runs.h"
 #include "ledger/books/trial_balance_sums.h"
 #include "ledger/journal/journal.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
-#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 
 using namespace ledger::books;
 
@@ -57,6 +58,19 @@ db::Database &denik()
         return db;
     }();
     return *d;
+}
+
+// The generated rows moved from the write-ahead log into the file, so every scan reads the file.
+void docisti()
+{
+    sqlite3 *h = nullptr;
+    const QByteArray file = QFile::encodeName(slozkaDeniku() + QLatin1Char('/') + db::Database::fileName());
+    sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(h, 5000);
+    const int rc = sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        std::fprintf(stderr, "checkpoint: %s\n", sqlite3_errmsg(h));
+    sqlite3_close(h);
 }
 
 // The trial balance as the print adds it up: summed journal, then the lines of every group end.
@@ -116,35 +130,52 @@ void BM_PlainGroupBy(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_TrialBalanceRun)->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(BM_TrialBalanceRunWithOverheads)->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(BM_PlainGroupBy)->Unit(benchmark::kSecond)->Iterations(3);
-
-class Zaznam : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> sekund;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                sekund[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// The floor: the same columns read in one statement, nothing done with them but a checksum.
+void BM_PlainScan(benchmark::State &state)
+{
+    const QByteArray file = QFile::encodeName(slozkaDeniku() + QLatin1Char('/') + db::Database::fileName());
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(h, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_stmt *q = nullptr;
+    sqlite3_prepare_v2(h, "SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Kcs_MD, Kcs_Dal FROM Uctovano", -1,
+                       &q, nullptr);
+    for (auto _ : state) {
+        qint64 klice = 0;
+        double soucet = 0;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c)
+                klice += sqlite3_column_int64(q, c);
+            soucet += sqlite3_column_double(q, 5) - sqlite3_column_double(q, 6);
+        }
+        sqlite3_reset(q);
+        benchmark::DoNotOptimize(klice);
+        benchmark::DoNotOptimize(soucet);
     }
-};
+    sqlite3_finalize(q);
+    sqlite3_close(h);
+}
+
+BENCHMARK(BM_TrialBalanceRun)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_TrialBalanceRunWithOverheads)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PlainScan)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_PlainGroupBy)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     denik();
-    Zaznam zaznam;
-    benchmark::RunSpecifiedBenchmarks(&zaznam);
-    benchmark::Shutdown();
-    const double beh = zaznam.sekund["BM_TrialBalanceRun"];
-    const double sql = zaznam.sekund["BM_PlainGroupBy"];
-    std::printf("seconds %.3f\n", beh);
-    std::printf("ratio groupby %.2f\n", sql > 0 ? beh / sql : 0.0);
+    docisti();
+    bench::Medians medians;
+    bench::run(argc, argv, medians);
+    // Process CPU time: the machine is shared, and the run and its floor read the same cached file.
+    const double beh = medians.cpu("BM_TrialBalanceRun");
+    const double scan = medians.cpu("BM_PlainScan");
+    bench::figure("seconds", beh);
+    bench::figure("scan_seconds", scan);
+    bench::figure("ratio scan", bench::ratio(beh, scan), 2);
+    bench::figure("ratio groupby", bench::ratio(beh, medians.cpu("BM_PlainGroupBy")), 2);
     return 0;
 }

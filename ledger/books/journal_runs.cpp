@@ -6,6 +6,8 @@
 #include "platform/db/fields.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace ledger::books {
 
@@ -44,6 +46,17 @@ private:
 qint64 pocetRadku(db::Database &ucet)
 {
     return ucet.rowCount(tabulkaUctovano());
+}
+
+// "d.M.yyyy" without parsing the format for every row; empty for no date.
+QString datumSTeckami(const QDate &d)
+{
+    if (!d.isValid())
+        return {};
+    if (d.year() < 1000 || d.year() > 9999)
+        return d.toString(QStringLiteral("d.M.yyyy"));
+    return QString::number(d.day()) + QLatin1Char('.') + QString::number(d.month()) + QLatin1Char('.')
+           + QString::number(d.year());
 }
 
 } // namespace
@@ -111,6 +124,7 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database 
                        ":Vykon, :Kcs_MD, :Kcs_Dal, :Text, :Dod_odb, :Cfa, :Nj1, :Nj2, :Puvod)")
             .arg(tabulka->name()));
     const db::Binder<UcetniZaznam> radek(uctovano(), vloz, {QStringLiteral("Datum_Zuctovani")});
+    const int pPolozka = vloz.parameter(polozka), pDatum = vloz.parameter(datumText);
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, "
                        "Vykon, Kcs_MD, Kcs_Dal, Text, Dod_odb, Cfa, Nj1, Nj2, Puvod FROM %1 "
@@ -159,9 +173,8 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_hlavni_kniha(db::Database 
             continue;
         }
         radek.bind(z);
-        vloz.bind(polozka, z.Pocitadlo);
-        vloz.bind(datumText, z.Datum_Zuctovani.isValid() ? z.Datum_Zuctovani.toString(QStringLiteral("d.M.yyyy"))
-                                                          : QString());
+        vloz.bindInteger(pPolozka, z.Pocitadlo);
+        vloz.bindText(pDatum, datumSTeckami(z.Datum_Zuctovani));
         vloz.exec();
     }
     pocatecniStav();
@@ -184,10 +197,15 @@ struct Soucet {
     long double md = 0, dal = 0;
 };
 
-// Open addressing over packed keys: the node map's cache misses were a third of the run.
+struct SectenyRadek {
+    Klic klic;
+    Soucet soucet;
+};
+
+// Open addressing over packed keys, for the keys the flat sums do not cover.
 class SouctyUctu {
 public:
-    SouctyUctu() { m_sloty.assign(1 << 16, -1); }
+    SouctyUctu() { m_sloty.assign(1 << 10, -1); }
 
     Soucet &operator[](const Klic &k)
     {
@@ -196,25 +214,32 @@ public:
         size_t i = rozptyl(a, b) & (m_sloty.size() - 1);
         while (m_sloty[i] >= 0) {
             Polozka &p = m_polozky[size_t(m_sloty[i])];
-            if (p.a == a && p.b == b && p.klic == k)
-                return p.soucet;
+            if (p.a == a && p.b == b && p.radek.klic == k)
+                return p.radek.soucet;
             i = (i + 1) & (m_sloty.size() - 1);
         }
         m_sloty[i] = int(m_polozky.size());
-        m_polozky.push_back({a, b, k, {}});
+        m_polozky.push_back({a, b, {k, {}}});
         if (m_polozky.size() * 2 > m_sloty.size())
             zvetsi();
-        return m_polozky.back().soucet;
+        return m_polozky.back().radek.soucet;
     }
 
-    struct Polozka {
-        quint64 a, b;
-        Klic klic;
-        Soucet soucet;
-    };
-    std::vector<Polozka> &polozky() { return m_polozky; }
+    std::vector<SectenyRadek> serazene() const
+    {
+        std::vector<SectenyRadek> r;
+        r.reserve(m_polozky.size());
+        for (const Polozka &p : m_polozky)
+            r.push_back(p.radek);
+        std::sort(r.begin(), r.end(), [](const auto &x, const auto &y) { return x.klic < y.klic; });
+        return r;
+    }
 
 private:
+    struct Polozka {
+        quint64 a, b;
+        SectenyRadek radek;
+    };
     static size_t rozptyl(quint64 a, quint64 b)
     {
         quint64 h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
@@ -234,35 +259,166 @@ private:
     std::vector<Polozka> m_polozky;
 };
 
+// Sums in flat arrays where the key space allows: an account (Su below 1000, Au below 1024) finds
+// its slot in a direct table, and each of its cost centres (below 1024) a block of the 13 months
+// of the first year met. Other keys go to the hash. Rows are added in batches whose cells are
+// fetched ahead: the journal's order jumps between accounts, and waiting for each cell's cache
+// line cost a third of the run.
+class SouctyDeniku {
+public:
+    void pridej(int su, int au, int st, int rok, int mesic, double md, double dal)
+    {
+        if (m_rok == kZadnyRok)
+            m_rok = rok;
+        Cekajici c{kMimo, {su, au, st, rok, mesic}, md, dal};
+        if (quint32(su) < kSu && quint32(au) < kMezAu && quint32(st) < kMezSt && quint32(mesic) < kMesicu
+            && rok == m_rok) {
+            c.bunka = bunka(su, au, st) + size_t(mesic);
+            __builtin_prefetch(&m_bunky[c.bunka], 1);
+        }
+        m_cekajici[m_pocet++] = c;
+        if (m_pocet == m_cekajici.size())
+            pricti();
+    }
+
+    // Every summed key once, in the order Su, Au, St, year, month.
+    std::vector<RadekPredvahy> radky()
+    {
+        pricti();
+        std::vector<SectenyRadek> ploche;
+        for (int su = 0; su < kSu; ++su)
+            for (int au = 0; au < m_rozsahAu; ++au) {
+                const int u = m_ucty[size_t(su * m_rozsahAu + au)];
+                if (u < 0)
+                    continue;
+                for (int st = 0; st < m_rozsahSt; ++st) {
+                    const int b = m_bloky[size_t(u * m_rozsahSt + st)];
+                    if (b < 0)
+                        continue;
+                    const size_t blok = size_t(b) * kMesicu;
+                    for (int m = 0; m < kMesicu; ++m)
+                        if (m_pouzite[blok + size_t(m)])
+                            ploche.push_back({{su, au, st, m_rok, m}, m_bunky[blok + size_t(m)]});
+                }
+            }
+        const std::vector<SectenyRadek> ostatni = m_ostatni.serazene();
+        std::vector<SectenyRadek> vse(ploche.size() + ostatni.size());
+        std::merge(ploche.begin(), ploche.end(), ostatni.begin(), ostatni.end(), vse.begin(),
+                   [](const auto &x, const auto &y) { return x.klic < y.klic; });
+        std::vector<RadekPredvahy> r;
+        r.reserve(vse.size());
+        for (const SectenyRadek &p : vse)
+            r.push_back({p.klic.rok, p.klic.mesic, p.klic.su, p.klic.au, p.klic.st, double(p.soucet.md),
+                         double(p.soucet.dal), {}});
+        return r;
+    }
+
+private:
+    static constexpr int kSu = 1000;
+    static constexpr quint32 kMezAu = 1024, kMezSt = 1024;
+    static constexpr int kMesicu = 13; // month 0 is the opening state
+    static constexpr int kZadnyRok = std::numeric_limits<int>::min();
+    static constexpr size_t kMimo = std::numeric_limits<size_t>::max();
+
+    struct Cekajici {
+        size_t bunka; // kMimo: a key for the hash
+        Klic klic;
+        double md, dal;
+    };
+
+    // Adds the waiting rows in their order, so every sum sees its rows as the journal holds them.
+    void pricti()
+    {
+        for (size_t n = 0; n < m_pocet; ++n) {
+            const Cekajici &c = m_cekajici[n];
+            if (c.bunka != kMimo) {
+                m_bunky[c.bunka].md += c.md;
+                m_bunky[c.bunka].dal += c.dal;
+                m_pouzite[c.bunka] = 1;
+            } else {
+                Soucet &s = m_ostatni[c.klic];
+                s.md += c.md;
+                s.dal += c.dal;
+            }
+        }
+        m_pocet = 0;
+    }
+
+    // Index of the first month of the block of (su, au, st).
+    size_t bunka(int su, int au, int st)
+    {
+        if (au >= m_rozsahAu)
+            rozsirAu(au);
+        int &u = m_ucty[size_t(su * m_rozsahAu + au)];
+        if (u < 0) {
+            u = m_pocetUctu++;
+            m_bloky.resize(m_bloky.size() + size_t(m_rozsahSt), -1);
+        }
+        if (st >= m_rozsahSt)
+            rozsirSt(st);
+        int &blok = m_bloky[size_t(u * m_rozsahSt + st)];
+        if (blok < 0) {
+            blok = int(m_bunky.size() / kMesicu);
+            m_bunky.resize(m_bunky.size() + kMesicu);
+            m_pouzite.resize(m_pouzite.size() + kMesicu, 0);
+        }
+        return size_t(blok) * kMesicu;
+    }
+
+    void rozsirSt(int st)
+    {
+        int rozsah = std::max(m_rozsahSt, 8);
+        while (rozsah <= st)
+            rozsah *= 2;
+        std::vector<int> bloky(size_t(m_pocetUctu) * size_t(rozsah), -1);
+        for (int u = 0; u < m_pocetUctu; ++u)
+            std::copy_n(m_bloky.begin() + u * m_rozsahSt, m_rozsahSt, bloky.begin() + u * rozsah);
+        m_bloky = std::move(bloky);
+        m_rozsahSt = rozsah;
+    }
+
+    void rozsirAu(int au)
+    {
+        int rozsah = std::max(m_rozsahAu, 8);
+        while (rozsah <= au)
+            rozsah *= 2;
+        std::vector<int> ucty(size_t(kSu) * size_t(rozsah), -1);
+        for (int su = 0; su < kSu; ++su)
+            for (int a = 0; a < m_rozsahAu; ++a)
+                ucty[size_t(su * rozsah + a)] = m_ucty[size_t(su * m_rozsahAu + a)];
+        m_ucty = std::move(ucty);
+        m_rozsahAu = rozsah;
+    }
+
+    int m_rok = kZadnyRok;
+    int m_rozsahAu = 0;
+    std::vector<int> m_ucty;                   // kSu x m_rozsahAu: account slot, -1 for none
+    int m_pocetUctu = 0;
+    int m_rozsahSt = 0;
+    std::vector<int> m_bloky;                  // m_pocetUctu x m_rozsahSt: block of a cost centre, -1 for none
+    std::vector<Soucet> m_bunky;               // kMesicu per block
+    std::vector<quint8> m_pouzite;             // a row was added to the cell
+    SouctyUctu m_ostatni;
+    std::array<Cekajici, 32> m_cekajici;
+    size_t m_pocet = 0;
+};
+
 } // namespace
 
 std::optional<std::vector<RadekPredvahy>> sectiDenik(db::Database &ucet, const Prubeh &prubeh)
 {
-    SouctyUctu soucty;
+    SouctyDeniku soucty;
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Kcs_MD, Kcs_Dal FROM %1")
             .arg(tabulkaUctovano()));
-    const int su = denik.column(QStringLiteral("Su")), au = denik.column(QStringLiteral("Au")),
-              st = denik.column(QStringLiteral("St")), rok = denik.column(QStringLiteral("Rok_zuctovani")),
-              mesic = denik.column(QStringLiteral("Mesic_zuctovani")), md = denik.column(QStringLiteral("Kcs_MD")),
-              dal = denik.column(QStringLiteral("Kcs_Dal"));
     Krokovani krok(prubeh, pocetRadku(ucet));
     while (denik.next()) {
         if (!krok.dalsi())
             return std::nullopt;
-        Soucet &s = soucty[Klic{denik.value(su).toInt(), denik.value(au).toInt(), denik.value(st).toInt(),
-                                denik.value(rok).toInt(), denik.value(mesic).toInt()}];
-        s.md += denik.value(md).toDouble();
-        s.dal += denik.value(dal).toDouble();
+        soucty.pridej(int(denik.integer(0)), int(denik.integer(1)), int(denik.integer(2)), int(denik.integer(3)),
+                      int(denik.integer(4)), denik.number(5), denik.number(6));
     }
-    auto &serazene = soucty.polozky();
-    std::sort(serazene.begin(), serazene.end(), [](const auto &a, const auto &b) { return a.klic < b.klic; });
-    std::vector<RadekPredvahy> radky;
-    radky.reserve(serazene.size());
-    for (const auto &p : serazene)
-        radky.push_back({p.klic.rok, p.klic.mesic, p.klic.su, p.klic.au, p.klic.st, double(p.soucet.md),
-                         double(p.soucet.dal), {}});
-    return radky;
+    return soucty.radky();
 }
 
 bool existujeRezie(db::Database &ucet)
@@ -353,6 +509,7 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
                                     .arg(tabulka->name()));
     const db::Binder<UcetniZaznam> radek(uctovano(), vloz);
     const QString polozka = QStringLiteral(":Polozka_ucetnictvi");
+    const int pPolozka = vloz.parameter(polozka);
     const QString podminka = au == -1 ? QString() : QStringLiteral(" AND Au = :au");
     db::Query denik = ucet.query(
         QStringLiteral("SELECT Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Datum_Zuctovani, Doklad, Su, Au, Kcs_MD, "
@@ -401,7 +558,7 @@ std::unique_ptr<db::WorkTable> vytvor_pracovni_soubor_pokladni_kniha(db::Databas
             continue;
         }
         radek.bind(z);
-        vloz.bind(polozka, z.Pocitadlo);
+        vloz.bindInteger(pPolozka, z.Pocitadlo);
         vloz.exec();
     }
     pocatecniStav();

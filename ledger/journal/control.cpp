@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace ledger {
 
@@ -345,6 +347,31 @@ QString cestaRidicihoSouboru(const QString &ucetFolder, const QString &soubor)
 io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder)
 {
     return ctiNeboZaloz(ucetFolder, RidUcet{});
+}
+
+io::Result<bool> RidiciSouborUctu::nacti()
+{
+    if (!m_cesta.isEmpty()) {
+        // A bare unbuffered read: a file object of Qt's cost more than the read itself.
+        char bajty[RidUcet::kVelikost + 1];
+        size_t precteno = 0;
+        if (std::FILE *f = std::fopen(m_cestaSouboru.constData(), "rb")) {
+            std::setvbuf(f, nullptr, _IONBF, 0);
+            precteno = std::fread(bajty, 1, sizeof bajty, f);
+            std::fclose(f);
+        }
+        if (precteno == RidUcet::kVelikost && std::memcmp(bajty, m_rid.puvodni.constData(), precteno) == 0)
+            return false;
+    }
+    // The first read, and a changed, moved or bad file, go the whole way.
+    m_cesta.clear();
+    const io::Result<RidUcet> r = cti_ridici_soubor(m_slozka);
+    if (!r)
+        return io::Result<bool>::failure(r.error());
+    m_rid = *r;
+    m_cesta = cesta(m_slozka, RidUcet::soubor());
+    m_cestaSouboru = QFile::encodeName(m_cesta);
+    return true;
 }
 
 io::Status zapis_ridici_soubor(const QString &ucetFolder, const RidUcet &rid)

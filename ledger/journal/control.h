@@ -122,6 +122,22 @@ io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder);
 // Writes the whole record (the basic parameters, the next year's file of the annual transfer).
 io::Status zapis_ridici_soubor(const QString &ucetFolder, const RidUcet &rid);
 
+// rid_ucet.idx for a writer that checks it before every document: another program may close a
+// month at any moment, so the bytes are read every time, but parsed again only when they changed.
+class RidiciSouborUctu {
+public:
+    explicit RidiciSouborUctu(QString ucetFolder) : m_slozka(std::move(ucetFolder)) {}
+    // As cti_ridici_soubor; true when the record is new or changed since the last call.
+    io::Result<bool> nacti();
+    const RidUcet &rid() const { return m_rid; }
+
+private:
+    QString m_slozka;
+    QString m_cesta; // the file found, empty until a read succeeded
+    QByteArray m_cestaSouboru;
+    RidUcet m_rid;
+};
+
 // rid-DPH.idx: read, or created cleared when missing; written back whole.
 io::Result<RidDph> zaloz_ridici_soubor_pro_DPH(const QString &ucetFolder);
 io::Status zapis_ridici_soubor_pro_DPH(const QString &ucetFolder, const RidDph &rid);

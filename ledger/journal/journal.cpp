@@ -108,4 +108,6 @@ qint64 pripoj(db::Database &ucet, const UcetniZaznam &z)
     return uctovano().insert(ucet, z);
 }
 
+PripojovaniDoDeniku::PripojovaniDoDeniku(db::Database &ucet) : m_vloz(uctovano(), ucet) {}
+
 } // namespace ledger

@@ -83,4 +83,14 @@ const db::Fields<UcetniZaznam> &uctovano();
 // Appends one row and returns its Pocitadlo. Callers wrap a batch in one db::Transaction.
 qint64 pripoj(db::Database &ucet, const UcetniZaznam &z);
 
+// Appends rows through one prepared statement: a document's rows, a transfer of many.
+class PripojovaniDoDeniku {
+public:
+    explicit PripojovaniDoDeniku(db::Database &ucet);
+    qint64 pripoj(const UcetniZaznam &z) { return m_vloz.insert(z); }
+
+private:
+    db::Inserter<UcetniZaznam> m_vloz;
+};
+
 } // namespace ledger

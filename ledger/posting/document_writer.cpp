@@ -11,7 +11,7 @@
 namespace ledger {
 
 ZapisDokladu::ZapisDokladu(db::Database &ucet, QString ucetFolder, std::array<double, 3> sazby)
-    : m_ucet(ucet), m_ucetFolder(std::move(ucetFolder)), m_sazby(sazby)
+    : m_ucet(ucet), m_ridici(std::move(ucetFolder)), m_sazby(sazby)
 {
 }
 
@@ -67,7 +67,7 @@ UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &pane
 void ZapisDokladu::pripojRadek(UcetniZaznam &z, PanelDph &panel)
 {
     zapis_udaje_pro_DPH(z, panel);
-    pripoj(m_ucet, z);
+    m_pripoj->pripoj(z);
     ++m_radku;
     if (m_poRadku)
         m_poRadku(m_radku);
@@ -80,17 +80,22 @@ io::Result<qint64> ZapisDokladu::vTransakci(const Doklad &d, F &&zapis)
     try {
         db::Transaction t(m_ucet);
         // The flag is read again here: another program may have closed the month meanwhile.
-        const io::Result<RidUcet> rid = cti_ridici_soubor(m_ucetFolder);
-        if (!rid)
-            return io::Result<qint64>::failure(rid.error());
-        if (rid->jeUzavreno(d.hlavicka.mesic))
+        const io::Result<bool> zmena = m_ridici.nacti();
+        if (!zmena)
+            return io::Result<qint64>::failure(zmena.error());
+        if (*zmena)
+            m_tridy = TridyUctu(m_ridici.rid());
+        if (m_ridici.rid().jeUzavreno(d.hlavicka.mesic))
             return io::Result<qint64>::failure(hlaskaUzavrenoZapis());
-        const qint64 puvodni = nejvyssi_pocitadlo(m_ucet);
+        if (!m_pripoj) {
+            m_pripoj.emplace(m_ucet);
+            m_nejvyssi.emplace(dotazNejvyssiPocitadlo(m_ucet));
+        }
+        const qint64 puvodni = nejvyssi_pocitadlo(*m_nejvyssi);
         // The rows of one document are written at one moment.
         m_zapsano = io::Clock::now();
-        const TridyUctu tridy(*rid);
         PanelDph panel = d.panel;
-        zapis(tridy, panel);
+        zapis(m_tridy, panel);
         t.commit();
         return puvodni;
     } catch (const db::Error &e) {

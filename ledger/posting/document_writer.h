@@ -1,15 +1,16 @@
 #pragma once
 // Writing a typed document into the journal: all its rows or none, after the closed-month test.
+#include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
+#include "ledger/posting/account_classes.h"
 #include "ledger/posting/document.h"
 #include "platform/io/result.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace ledger {
-
-class TridyUctu;
 
 inline QString puvodRucniVstup() { return QStringLiteral("ruční vstup"); }
 inline QString hlaskaUzavrenoZapis() { return QStringLiteral("POZOR: tento měsíc je již uzavřený - nelze zapsat !!!"); }
@@ -41,8 +42,12 @@ private:
                               bool radekDph, const TridyUctu &tridy, PanelDph &panel);
 
     db::Database &m_ucet;
-    QString m_ucetFolder;
+    RidiciSouborUctu m_ridici;
+    TridyUctu m_tridy;
     std::array<double, 3> m_sazby;
+    // Statements kept for the next document, made at the first.
+    std::optional<PripojovaniDoDeniku> m_pripoj;
+    std::optional<db::Query> m_nejvyssi;
     std::function<void(int)> m_poRadku;
     int m_radku = 0;
     QDateTime m_zapsano;

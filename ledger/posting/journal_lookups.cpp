@@ -69,9 +69,22 @@ QString datum_zuctovani_faktury(db::Database &ucet, const QString &cfa)
     return prvniDatum(ucet, QStringLiteral("Cfa"), framework::castka_z_textu(cfa));
 }
 
+db::Query dotazNejvyssiPocitadlo(db::Database &ucet)
+{
+    return ucet.query(QStringLiteral("SELECT MAX(Pocitadlo) FROM Uctovano"));
+}
+
+qint64 nejvyssi_pocitadlo(db::Query &dotaz)
+{
+    const qint64 n = dotaz.next() ? dotaz.integer(0) : 0;
+    dotaz.reset();
+    return n;
+}
+
 qint64 nejvyssi_pocitadlo(db::Database &ucet)
 {
-    return ucet.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM Uctovano")).toLongLong();
+    db::Query q = dotazNejvyssiPocitadlo(ucet);
+    return nejvyssi_pocitadlo(q);
 }
 
 } // namespace ledger

@@ -24,7 +24,9 @@ MinuleHodnoty Spocitej_minule_hodnoty(db::Database &ucet, int mesic, int rok, qi
 QString datum_zuctovani_dokladu(db::Database &ucet, qint64 doklad);
 QString datum_zuctovani_faktury(db::Database &ucet, const QString &cfa);
 
-// Highest Pocitadlo of the journal, 0 when empty.
+// Highest Pocitadlo of the journal, 0 when empty; the query may be kept for the next time.
 qint64 nejvyssi_pocitadlo(db::Database &ucet);
+db::Query dotazNejvyssiPocitadlo(db::Database &ucet);
+qint64 nejvyssi_pocitadlo(db::Query &dotaz);
 
 } // namespace ledger

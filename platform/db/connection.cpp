@@ -296,6 +296,7 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql, bool use
                 s->columns[size_t(i)] = def->field(QString::fromUtf8(col));
         }
         s->params.assign(size_t(sqlite3_bind_parameter_count(s->handle)) + 1, nullptr);
+        s->buffers.resize(s->params.size());
         if (!s->writes.isEmpty()) {
             if (const TableDef *def = find(s->writes.first())) {
                 for (int i = 1; i < int(s->params.size()); ++i) {
@@ -532,7 +533,7 @@ void Database::Connection::stampTouched()
 {
     if (touched.isEmpty())
         return;
-    const QByteArray now = io::Clock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
+    const QByteArray now = writeStamp(io::Clock::now());
     // The catalogue table appears with the first table made through the layer.
     if (!stampStmt
         && sqlite3_prepare_v3(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2", -1,

@@ -107,14 +107,27 @@ public:
     Query &bind(const QString &name, const QVariant &value);
     Query &bind(int position, const QVariant &value); // 1-based
     Query &bindAll(const QVariantMap &params);
+    // Typed binds for statements run many times: the same field rules as bind(), no QVariant
+    // on the common path. An invalid date, time or stamp binds NULL.
+    Query &bindInteger(int position, qint64 value);
+    Query &bindNumber(int position, double value);
+    Query &bindLogical(int position, bool value);
+    Query &bindText(int position, const QString &value);
+    Query &bindDate(int position, const QDate &value);
+    Query &bindTime(int position, const QTime &value);
+    Query &bindStamp(int position, const QDateTime &value);
+    Query &bindNull(int position);
     void exec();          // for statements without rows; resets for re-use with new bindings
     bool next();          // steps a row statement; false at the end
     QVariant value(int column) const;
     QVariant value(const QString &column) const;
-    // Plain reads for long scans: NULL reads 0 or empty text.
+    // Typed reads for long scans: NULL reads 0, empty text or an invalid date. A stored real
+    // reads rounded as an integer, as value() reads it for an integer field.
     qint64 integer(int column) const;
     double number(int column) const;
     QString text(int column) const;
+    QDate date(int column) const; // a "yyyy-mm-dd" text
+    bool isNull(int column) const;
     Record record() const;
     int columnCount() const;
     QString columnName(int column) const;

@@ -14,6 +14,10 @@
 
 namespace db {
 
+// A parameter's own bytes: texts are encoded into it and bound without a copy, so a statement
+// run again and again allocates nothing for them. SQLite reads it until the parameter is bound again.
+using ParamBuffer = std::vector<char>;
+
 // A prepared statement with what the layer learned about it when it was prepared.
 struct Stmt {
     sqlite3_stmt *handle = nullptr;
@@ -21,6 +25,7 @@ struct Stmt {
     quint64 generation = 0;                 // catalogue generation the types below belong to
     std::vector<const FieldDef *> columns;  // typed column sources, nullptr for expressions
     std::vector<const FieldDef *> params;   // fields the parameters are stored into, or nullptr
+    std::vector<ParamBuffer> buffers;       // by parameter position
     QStringList writes;                     // tables the statement writes
     QStringList writesLower;                // the same in lower case, for the write stamps
     QStringList reads;                      // tables the statement reads
@@ -99,7 +104,24 @@ QVariant fromStorage(const FieldDef &field, const QVariant &stored);
 int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value);
 // Converts and binds the common cases (numbers, text, dates of their own types) in one step,
 // as toStorage and bindValue would; false leaves the value to them.
-bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc);
+bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, ParamBuffer &buf,
+                int *rc);
+// The same for one value type each, without a QVariant.
+bool bindStoredInteger(sqlite3_stmt *stmt, int position, const FieldDef &field, qint64 n, int *rc);
+bool bindStoredNumber(sqlite3_stmt *stmt, int position, const FieldDef &field, double d, int *rc);
+bool bindStoredLogical(sqlite3_stmt *stmt, int position, const FieldDef &field, bool b, int *rc);
+bool bindStoredText(sqlite3_stmt *stmt, int position, const FieldDef &field, const QString &text, ParamBuffer &buf,
+                    int *rc);
+bool bindStoredDate(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDate &d, ParamBuffer &buf, int *rc);
+bool bindStoredTime(sqlite3_stmt *stmt, int position, const FieldDef &field, const QTime &t, ParamBuffer &buf, int *rc);
+bool bindStoredStamp(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDateTime &t, ParamBuffer &buf,
+                     int *rc);
+// Text encoded as UTF-8 into the parameter's buffer and bound from there.
+int bindUtf8(sqlite3_stmt *stmt, int position, QStringView text, ParamBuffer &buf);
+// A table's last-written stamp, "yyyy-mm-dd hh:mm:ss.zzz".
+QByteArray writeStamp(const QDateTime &t);
+// A date column in its stored text form ("yyyy-mm-dd"); invalid for NULL or another text.
+QDate readDate(sqlite3_stmt *stmt, int column);
 // Reads a column typed by `field` (nullptr: SQLite's own type).
 QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field);
 

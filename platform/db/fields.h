@@ -85,6 +85,76 @@ public:
             m_member);
     }
 
+    // The member bound by its own type, under the same field rules as get() bound as a QVariant.
+    void bind(Query &q, int position, const T &row) const
+    {
+        std::visit(
+            [&](auto m) {
+                using M = decltype(m);
+                if constexpr (std::is_same_v<M, std::monostate>)
+                    q.bindNull(position);
+                else if constexpr (std::is_same_v<M, int T::*> || std::is_same_v<M, qint64 T::*>)
+                    q.bindInteger(position, row.*m);
+                else if constexpr (std::is_same_v<M, double T::*>)
+                    q.bindNumber(position, row.*m);
+                else if constexpr (std::is_same_v<M, bool T::*>)
+                    q.bindLogical(position, row.*m);
+                else if constexpr (std::is_same_v<M, QString T::*>)
+                    q.bindText(position, row.*m);
+                else if constexpr (std::is_same_v<M, QDate T::*>)
+                    q.bindDate(position, row.*m);
+                else if constexpr (std::is_same_v<M, QTime T::*>)
+                    q.bindTime(position, row.*m);
+                else if constexpr (std::is_same_v<M, QDateTime T::*>)
+                    q.bindStamp(position, row.*m);
+                else
+                    q.bind(position, detail::toVariant(row.*m));
+            },
+            m_member);
+    }
+
+    // Whether read() can take a column of this field type without going through a QVariant.
+    bool readsTyped(const FieldDef *column) const
+    {
+        if (!column)
+            return false;
+        switch (m_member.index()) {
+        case 1: case 2: // int, qint64
+            return column->type == FieldType::Short || column->type == FieldType::Long
+                   || column->type == FieldType::AutoInc;
+        case 3: return column->type == FieldType::Number || column->type == FieldType::Money;
+        case 4: return column->type == FieldType::Logical;
+        case 5: return column->type == FieldType::Alpha || column->type == FieldType::Memo;
+        case 6: return column->type == FieldType::Date;
+        default: return false;
+        }
+    }
+
+    // A column read by its type into the member; `typed` as readsTyped() answered for the column.
+    void read(const Query &q, int column, bool typed, T &row) const
+    {
+        if (!typed) {
+            set(row, q.value(column));
+            return;
+        }
+        std::visit(
+            [&](auto m) {
+                using M = decltype(m);
+                // An integer field reads as 32 bits, as value() reads it.
+                if constexpr (std::is_same_v<M, int T::*> || std::is_same_v<M, qint64 T::*>)
+                    row.*m = int(q.integer(column));
+                else if constexpr (std::is_same_v<M, double T::*>)
+                    row.*m = q.number(column);
+                else if constexpr (std::is_same_v<M, bool T::*>)
+                    row.*m = q.integer(column) != 0;
+                else if constexpr (std::is_same_v<M, QString T::*>)
+                    row.*m = q.text(column);
+                else if constexpr (std::is_same_v<M, QDate T::*>)
+                    row.*m = q.date(column);
+            },
+            m_member);
+    }
+
 private:
     FieldDef m_def;
     Member m_member;
@@ -134,7 +204,8 @@ public:
         return table.isEmpty() ? m_insertSql : detail::insertSql(table, m_written);
     }
 
-    // Appends one row and returns its rowid (the counter's value).
+    // Appends one row and returns its rowid (the counter's value). Inserter keeps the statement
+    // for many rows.
     qint64 insert(Database &db, const T &row) const
     {
         Query q = db.query(m_insertSql);
@@ -149,7 +220,7 @@ public:
         int p = 0;
         for (const Field<T> &f : m_fields)
             if (f.hasMember() && !f.counter())
-                q.bind(++p, f.get(row));
+                f.bind(q, ++p, row);
     }
 
     // Values of the written fields by name.
@@ -191,7 +262,29 @@ private:
     QString m_insertSql;
 };
 
-// Reads the current row of a query into the struct; the columns are matched to fields by name once.
+// Appends rows through one prepared statement, for runs that write many rows.
+template <typename T>
+class Inserter {
+public:
+    Inserter(const Fields<T> &fields, Database &db, const QString &table = {})
+        : m_fields(fields), m_query(db.query(fields.insertSql(table)))
+    {
+    }
+    // The new row's rowid (the counter's value).
+    qint64 insert(const T &row)
+    {
+        m_fields.bindInsert(m_query, row);
+        m_query.exec();
+        return m_query.lastInsertId();
+    }
+
+private:
+    const Fields<T> &m_fields;
+    Query m_query;
+};
+
+// Reads the current row of a query into the struct; the columns are matched to fields by name,
+// and their types to the members, once.
 template <typename T>
 class Reader {
 public:
@@ -200,20 +293,25 @@ public:
         for (const Field<T> &f : fields.fields()) {
             const int c = q.column(f.name());
             if (c >= 0 && f.hasMember())
-                m_columns.push_back({c, &f});
+                m_columns.push_back({c, f.readsTyped(q.columnField(c)), &f});
         }
     }
     T read() const
     {
         T row;
-        for (const auto &[c, f] : m_columns)
-            f->set(row, m_query.value(c));
+        for (const Column &s : m_columns)
+            s.field->read(m_query, s.column, s.typed, row);
         return row;
     }
 
 private:
+    struct Column {
+        int column;
+        bool typed;
+        const Field<T> *field;
+    };
     const Query &m_query;
-    std::vector<std::pair<int, const Field<T> *>> m_columns;
+    std::vector<Column> m_columns;
 };
 
 // Binds a row into a statement whose parameters are named after the record's fields; the
@@ -232,13 +330,13 @@ public:
     void bind(const T &row) const
     {
         for (const auto &[p, f] : m_params)
-            m_query.bind(p, f->get(row));
+            f->bind(m_query, p, row);
     }
     // NULL into every parameter this binder owns.
     void clear() const
     {
         for (const auto &[p, f] : m_params)
-            m_query.bind(p, QVariant());
+            m_query.bindNull(p);
     }
 
 private:

@@ -1,6 +1,8 @@
 // Statements with bound parameters, typed results and scoped transactions.
 #include "platform/db/engine.h"
 
+#include <cmath>
+
 namespace db {
 
 struct Query::Impl {
@@ -44,19 +46,57 @@ struct Query::Impl {
         conn->fail(rc, s->firstTable);
     }
 
-    void bindAt(int position, const QVariant &value)
+    // The field a parameter is stored into (nullptr for none); the statement made ready for binds.
+    const FieldDef *paramField(int position)
     {
         rewind();
         if (position < 1 || position >= int(s->params.size()))
             throw Error(QStringLiteral("Dotaz nemá parametr číslo %1.").arg(position), s->sql);
-        const FieldDef *field = s->params[size_t(position)];
+        return s->params[size_t(position)];
+    }
+
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            conn->fail(rc, s->firstTable);
+    }
+
+    // A typed value: straight in where the field takes it as it is, else the QVariant way, which
+    // converts or names the field in its error.
+    template <typename V, typename Stored, typename Plain>
+    void bindTyped(int position, const V &value, Stored stored, Plain plain)
+    {
+        const FieldDef *field = paramField(position);
+        int rc;
+        if (!field)
+            rc = plain(s->handle, position);
+        else if (!stored(s->handle, position, *field, value, &rc)) {
+            bindAt(position, QVariant(value));
+            return;
+        }
+        check(rc);
+    }
+
+    // The same for the kinds bound through the parameter's buffer.
+    template <typename V, typename Stored, typename Plain>
+    void bindBuffered(int position, const V &value, Stored stored, Plain plain)
+    {
+        bindTyped(position, value,
+                  [&](sqlite3_stmt *h, int p, const FieldDef &f, const V &v, int *rc) {
+                      return stored(h, p, f, v, s->buffers[size_t(p)], rc);
+                  },
+                  plain);
+    }
+
+    void bindAt(int position, const QVariant &value)
+    {
+        const FieldDef *field = paramField(position);
         int rc;
         if (!field)
             rc = bindValue(s->handle, position, value);
-        else if (!bindStored(s->handle, position, *field, value, &rc))
+        else if (!bindStored(s->handle, position, *field, value, s->buffers[size_t(position)], &rc))
             rc = bindValue(s->handle, position, toStorage(*field, s->firstTable, value));
-        if (rc != SQLITE_OK)
-            conn->fail(rc, s->firstTable);
+        check(rc);
     }
 
     int parameterIndex(const QString &name) const
@@ -136,6 +176,63 @@ Query &Query::bindAll(const QVariantMap &params)
     return *this;
 }
 
+Query &Query::bindInteger(int position, qint64 value)
+{
+    d->bindTyped(position, value, bindStoredInteger,
+                 [value](sqlite3_stmt *h, int p) { return sqlite3_bind_int64(h, p, value); });
+    return *this;
+}
+
+Query &Query::bindNumber(int position, double value)
+{
+    d->bindTyped(position, value, bindStoredNumber,
+                 [value](sqlite3_stmt *h, int p) { return sqlite3_bind_double(h, p, value); });
+    return *this;
+}
+
+Query &Query::bindLogical(int position, bool value)
+{
+    d->bindTyped(position, value, bindStoredLogical,
+                 [value](sqlite3_stmt *h, int p) { return sqlite3_bind_int64(h, p, value ? 1 : 0); });
+    return *this;
+}
+
+Query &Query::bindText(int position, const QString &value)
+{
+    d->bindBuffered(position, value, bindStoredText, [&](sqlite3_stmt *h, int p) {
+        return bindUtf8(h, p, value, d->s->buffers[size_t(p)]);
+    });
+    return *this;
+}
+
+Query &Query::bindDate(int position, const QDate &value)
+{
+    d->bindBuffered(position, value, bindStoredDate,
+                 [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
+    return *this;
+}
+
+Query &Query::bindTime(int position, const QTime &value)
+{
+    d->bindBuffered(position, value, bindStoredTime,
+                 [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
+    return *this;
+}
+
+Query &Query::bindStamp(int position, const QDateTime &value)
+{
+    d->bindBuffered(position, value, bindStoredStamp,
+                 [&value](sqlite3_stmt *h, int p) { return bindValue(h, p, value); });
+    return *this;
+}
+
+Query &Query::bindNull(int position)
+{
+    d->paramField(position);
+    d->check(sqlite3_bind_null(d->s->handle, position));
+    return *this;
+}
+
 void Query::exec()
 {
     d->rewind();
@@ -181,7 +278,13 @@ QVariant Query::value(int column) const
 
 qint64 Query::integer(int column) const
 {
-    return d->hasRow ? sqlite3_column_int64(d->s->handle, column) : 0;
+    if (!d->hasRow)
+        return 0;
+    // One column call, then the value's own reads: the connection is used by one thread only.
+    sqlite3_value *v = sqlite3_column_value(d->s->handle, column);
+    if (sqlite3_value_type(v) == SQLITE_FLOAT)
+        return qint64(std::llround(sqlite3_value_double(v)));
+    return sqlite3_value_int64(v);
 }
 
 double Query::number(int column) const
@@ -195,6 +298,16 @@ QString Query::text(int column) const
         return {};
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(d->s->handle, column));
     return QString::fromUtf8(p, sqlite3_column_bytes(d->s->handle, column));
+}
+
+QDate Query::date(int column) const
+{
+    return d->hasRow ? readDate(d->s->handle, column) : QDate();
+}
+
+bool Query::isNull(int column) const
+{
+    return !d->hasRow || sqlite3_column_type(d->s->handle, column) == SQLITE_NULL;
 }
 
 QVariant Query::value(const QString &name) const

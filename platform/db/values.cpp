@@ -15,13 +15,13 @@ const QString kTime = QStringLiteral("hh:mm:ss");
 const QString kStamp = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 // QDate::toString with a format parses the format on every call; rows carry several dates.
-QString dateText(const QDate &d)
+// "yyyy-mm-dd" into b; false for a year of another width.
+bool dateChars(const QDate &d, char *b)
 {
-    const int y = d.year();
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
     if (y < 1 || y > 9999)
-        return d.toString(kDate);
-    char b[10];
-    const int m = d.month(), day = d.day();
+        return false;
     b[0] = char('0' + y / 1000);
     b[1] = char('0' + y / 100 % 10);
     b[2] = char('0' + y / 10 % 10);
@@ -32,28 +32,48 @@ QString dateText(const QDate &d)
     b[7] = '-';
     b[8] = char('0' + day / 10);
     b[9] = char('0' + day % 10);
-    return QString::fromLatin1(b, 10);
+    return true;
 }
 
-QString timeText(const QTime &t)
+// "hh:mm:ss" into b.
+void timeChars(const QTime &t, char *b)
 {
     const int part[3] = {t.hour(), t.minute(), t.second()};
-    char b[8];
     for (int i = 0; i < 3; ++i) {
         b[i * 3] = char('0' + part[i] / 10);
         b[i * 3 + 1] = char('0' + part[i] % 10);
         if (i < 2)
             b[i * 3 + 2] = ':';
     }
+}
+
+// "yyyy-mm-dd hh:mm:ss" into b; false for a year of another width.
+bool stampChars(const QDateTime &t, char *b)
+{
+    if (!dateChars(t.date(), b))
+        return false;
+    b[10] = ' ';
+    timeChars(t.time(), b + 11);
+    return true;
+}
+
+QString dateText(const QDate &d)
+{
+    char b[10];
+    return dateChars(d, b) ? QString::fromLatin1(b, 10) : d.toString(kDate);
+}
+
+QString timeText(const QTime &t)
+{
+    char b[8];
+    timeChars(t, b);
     return QString::fromLatin1(b, 8);
 }
 
 QString stampText(const QDateTime &t)
 {
-    const int y = t.date().year();
-    if (y < 1 || y > 9999)
-        return t.toString(kStamp);
-    return dateText(t.date()) + QLatin1Char(' ') + timeText(t.time());
+    char b[19];
+    return stampChars(t, b) ? QString::fromLatin1(b, 19) : t.toString(kStamp);
 }
 
 [[noreturn]] void wrongValue(const FieldDef &field, const QString &table, const QVariant &value)
@@ -365,71 +385,205 @@ int bindValue(sqlite3_stmt *stmt, int position, const QVariant &value)
     }
 }
 
-bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, int *rc)
+namespace {
+
+bool inRange(const FieldDef &field, qint64 n)
 {
-    if (value.isNull())
-        return false;
-    const int type = value.typeId();
+    const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
+    const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
+    return n >= lo && n <= hi;
+}
+
+int bindBytes(sqlite3_stmt *stmt, int position, const char *p, int n, ParamBuffer &buf)
+{
+    buf.assign(p, p + n);
+    return sqlite3_bind_text(stmt, position, buf.data(), n, SQLITE_STATIC);
+}
+
+} // namespace
+
+// Each returns false where toStorage has the say: another field type, a value out of range, NULL.
+bool bindStoredInteger(sqlite3_stmt *stmt, int position, const FieldDef &field, qint64 n, int *rc)
+{
     switch (field.type) {
     case FieldType::Short:
     case FieldType::Long:
-    case FieldType::AutoInc: {
-        if (type != QMetaType::Int && type != QMetaType::LongLong)
-            return false;
-        const qint64 n = value.toLongLong();
-        const qint64 lo = field.type == FieldType::Short ? -32768 : std::numeric_limits<qint32>::min();
-        const qint64 hi = field.type == FieldType::Short ? 32767 : std::numeric_limits<qint32>::max();
-        if (n < lo || n > hi)
+    case FieldType::AutoInc:
+        if (!inRange(field, n))
             return false; // toStorage names the field
         *rc = sqlite3_bind_int64(stmt, position, n);
         return true;
-    }
     case FieldType::Number:
-    case FieldType::Money: {
-        if (type != QMetaType::Double && type != QMetaType::Int)
-            return false;
-        const double d = value.toDouble();
-        if (!std::isfinite(d))
-            return false;
-        *rc = sqlite3_bind_double(stmt, position, d);
+    case FieldType::Money:
+        *rc = sqlite3_bind_double(stmt, position, double(n));
         return true;
-    }
-    case FieldType::Logical:
-        if (type != QMetaType::Bool)
-            return false;
-        *rc = sqlite3_bind_int64(stmt, position, value.toBool() ? 1 : 0);
-        return true;
-    case FieldType::Alpha: {
-        if (type != QMetaType::QString)
-            return false;
-        const QString *text = static_cast<const QString *>(value.constData());
-        if (text->isNull())
-            return false;
-        qsizetype n = text->size();
-        while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
-            --n;
-        if (field.size > 0 && n > field.size) {
-            n = field.size;
-            while (n > 0 && text->at(n - 1) == QLatin1Char(' '))
-                --n;
-        }
-        const QByteArray utf8 = QStringView(*text).left(n).toUtf8();
-        *rc = sqlite3_bind_text(stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return true;
-    }
-    case FieldType::Date: {
-        if (type != QMetaType::QDate)
-            return false;
-        const QDate *d = static_cast<const QDate *>(value.constData());
-        if (!d->isValid())
-            return false;
-        const QByteArray t = dateText(*d).toLatin1();
-        *rc = sqlite3_bind_text(stmt, position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return true;
-    }
     default:
         return false;
     }
+}
+
+bool bindStoredNumber(sqlite3_stmt *stmt, int position, const FieldDef &field, double d, int *rc)
+{
+    if ((field.type != FieldType::Number && field.type != FieldType::Money) || !std::isfinite(d))
+        return false;
+    *rc = sqlite3_bind_double(stmt, position, d);
+    return true;
+}
+
+bool bindStoredLogical(sqlite3_stmt *stmt, int position, const FieldDef &field, bool b, int *rc)
+{
+    if (field.type != FieldType::Logical)
+        return false;
+    *rc = sqlite3_bind_int64(stmt, position, b ? 1 : 0);
+    return true;
+}
+
+int bindUtf8(sqlite3_stmt *stmt, int position, QStringView text, ParamBuffer &buf)
+{
+    buf.resize(size_t(text.size()) * 3 + 1);
+    char *o = buf.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *o++ = char(u);
+        } else if (u < 0x800) {
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else if (!c.isSurrogate()) {
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+        } else {
+            // Pairs and strays the way Qt encodes them.
+            const QByteArray utf8 = text.toUtf8();
+            return bindBytes(stmt, position, utf8.constData(), int(utf8.size()), buf);
+        }
+    }
+    return sqlite3_bind_text(stmt, position, buf.data(), int(o - buf.data()), SQLITE_STATIC);
+}
+
+bool bindStoredText(sqlite3_stmt *stmt, int position, const FieldDef &field, const QString &text, ParamBuffer &buf,
+                    int *rc)
+{
+    // A null text stores as an empty one, as toStorage and bindValue store it.
+    qsizetype n = text.size();
+    if (field.type == FieldType::Alpha) {
+        while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+            --n;
+        if (field.size > 0 && n > field.size) {
+            n = field.size;
+            while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+                --n;
+        }
+    } else if (field.type != FieldType::Memo) {
+        return false;
+    }
+    *rc = bindUtf8(stmt, position, QStringView(text).left(n), buf);
+    return true;
+}
+
+// An invalid date, time or stamp stores as NULL.
+bool bindStoredDate(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDate &d, ParamBuffer &buf, int *rc)
+{
+    if (field.type != FieldType::Date)
+        return false;
+    char b[10];
+    if (!d.isValid())
+        *rc = sqlite3_bind_null(stmt, position);
+    else if (dateChars(d, b))
+        *rc = bindBytes(stmt, position, b, 10, buf);
+    else
+        return false;
+    return true;
+}
+
+bool bindStoredTime(sqlite3_stmt *stmt, int position, const FieldDef &field, const QTime &t, ParamBuffer &buf, int *rc)
+{
+    if (field.type != FieldType::Time)
+        return false;
+    char b[8];
+    if (!t.isValid()) {
+        *rc = sqlite3_bind_null(stmt, position);
+    } else {
+        timeChars(t, b);
+        *rc = bindBytes(stmt, position, b, 8, buf);
+    }
+    return true;
+}
+
+bool bindStoredStamp(sqlite3_stmt *stmt, int position, const FieldDef &field, const QDateTime &t, ParamBuffer &buf,
+                     int *rc)
+{
+    if (field.type != FieldType::Timestamp)
+        return false;
+    char b[19];
+    if (!t.isValid())
+        *rc = sqlite3_bind_null(stmt, position);
+    else if (stampChars(t, b))
+        *rc = bindBytes(stmt, position, b, 19, buf);
+    else
+        return false;
+    return true;
+}
+
+bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const QVariant &value, ParamBuffer &buf,
+                int *rc)
+{
+    if (value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return bindStoredInteger(stmt, position, field, value.toLongLong(), rc);
+    case QMetaType::Double:
+        return bindStoredNumber(stmt, position, field, value.toDouble(), rc);
+    case QMetaType::Bool:
+        return bindStoredLogical(stmt, position, field, value.toBool(), rc);
+    case QMetaType::QString:
+        return bindStoredText(stmt, position, field, *static_cast<const QString *>(value.constData()), buf, rc);
+    case QMetaType::QDate:
+        return bindStoredDate(stmt, position, field, *static_cast<const QDate *>(value.constData()), buf, rc);
+    case QMetaType::QTime:
+        return bindStoredTime(stmt, position, field, *static_cast<const QTime *>(value.constData()), buf, rc);
+    case QMetaType::QDateTime:
+        return bindStoredStamp(stmt, position, field, *static_cast<const QDateTime *>(value.constData()), buf, rc);
+    default:
+        return false;
+    }
+}
+
+QByteArray writeStamp(const QDateTime &t)
+{
+    char b[23];
+    if (!stampChars(t, b))
+        return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
+    const int ms = t.time().msec();
+    b[19] = '.';
+    b[20] = char('0' + ms / 100);
+    b[21] = char('0' + ms / 10 % 10);
+    b[22] = char('0' + ms % 10);
+    return QByteArray(b, 23);
+}
+
+QDate readDate(sqlite3_stmt *stmt, int column)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    const int n = sqlite3_column_bytes(stmt, column);
+    if (!p)
+        return {};
+    // The stored form; anything else goes the slow way and may be no date at all.
+    auto digit = [p](int i) { return p[i] >= '0' && p[i] <= '9'; };
+    if (n == 10 && p[4] == '-' && p[7] == '-' && digit(0) && digit(1) && digit(2) && digit(3) && digit(5)
+        && digit(6) && digit(8) && digit(9)) {
+        auto num = [p](int i, int k) {
+            int v = 0;
+            while (k-- > 0)
+                v = v * 10 + (p[i++] - '0');
+            return v;
+        };
+        return QDate(num(0, 4), num(5, 2), num(8, 2));
+    }
+    return QDate::fromString(QString::fromUtf8(p, n), kDate);
 }
 
 static QString columnText(sqlite3_stmt *stmt, int column)
@@ -467,7 +621,7 @@ QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field)
     case FieldType::Money:
         return sqlite3_column_double(stmt, column);
     case FieldType::Date: {
-        const QDate d = QDate::fromString(columnText(stmt, column), kDate);
+        const QDate d = readDate(stmt, column);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case FieldType::Time: {

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QRawFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +11,8 @@
 #include <QtDebug>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace report {
 
@@ -28,33 +29,79 @@ struct FontCache {
         QFont font;
         QFontMetricsF metrics;
         QRawFont raw;
+        // Glyph and advance of each character of plain text, looked up once.
+        std::vector<quint32> glyphs = std::vector<quint32>(kPlain, kUnknown);
+        std::vector<double> advances = std::vector<double>(kPlain, 0.0);
     };
+    static constexpr quint32 kUnknown = ~0u;
+    static constexpr int kPlain = 0x0590; // below the right-to-left scripts
+
     const Entry &entry(const Font &f, double pxPerMm)
     {
         const int px = std::max(1, int(std::lround(f.size * 25.4 / 72.0 * pxPerMm)));
+        // A print repeats few fonts item after item.
+        if (last && px == lastPx && f == lastFont)
+            return *last;
         const QString key = f.family + QLatin1Char('|') + QString::number(px) + QLatin1Char(f.bold ? 'b' : '-')
             + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
         auto it = fonts.find(key);
-        if (it != fonts.end())
-            return *it;
-        QFont font(f.family);
-        font.setPixelSize(px);
-        font.setBold(f.bold);
-        font.setItalic(f.italic);
-        font.setUnderline(f.underline);
-        return *fonts.insert(key, Entry{font, QFontMetricsF(font), QRawFont::fromFont(font)});
+        if (it == fonts.end()) {
+            QFont font(f.family);
+            font.setPixelSize(px);
+            font.setBold(f.bold);
+            font.setItalic(f.italic);
+            font.setUnderline(f.underline);
+            it = fonts.emplace(key, Entry{font, QFontMetricsF(font), QRawFont::fromFont(font)}).first;
+        }
+        last = &it->second;
+        lastPx = px;
+        lastFont = f;
+        return *last;
     }
-    QHash<QString, Entry> fonts;
+    std::map<QString, Entry> fonts; // entries stay where they are
+    const Entry *last = nullptr;
+    int lastPx = 0;
+    Font lastFont;
 };
 
 // One line of text placed by its baseline: much cheaper than the rectangle form,
 // which lays the text out in full (this is what makes long prints fast to write).
-// Plain left-to-right text needs no shaping: glyphs straight from the font's character map.
-bool simpleText(const QString &text)
+// Plain left-to-right text needs no shaping: glyphs straight from the font's character map,
+// each character's looked up once per font.
+bool plainGlyphs(const FontCache::Entry &e, const QString &text, QGlyphRun &run, double &width)
 {
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() >= 0x0590)
+    auto &cache = const_cast<FontCache::Entry &>(e);
+    QList<quint32> glyphs(text.size());
+    QList<QPointF> positions(text.size());
+    double pos = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20 || c >= FontCache::kPlain)
             return false;
+        quint32 &g = cache.glyphs[c];
+        if (g == FontCache::kUnknown) {
+            const QChar ch(c);
+            quint32 index = 0;
+            int n = 1;
+            if (!e.raw.glyphIndexesForChars(&ch, 1, &index, &n) || n != 1)
+                index = 0;
+            QPointF advance;
+            if (index != 0)
+                e.raw.advancesForGlyphIndexes(&index, &advance, 1);
+            cache.advances[c] = advance.x();
+            g = index;
+        }
+        if (g == 0)
+            return false; // not in the font: the painter finds another
+        glyphs[i] = g;
+        positions[i] = QPointF(pos, 0);
+        pos += cache.advances[c];
+    }
+    run.setRawFont(e.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(e.font.underline());
+    width = pos;
     return true;
 }
 
@@ -62,22 +109,9 @@ void drawLine(QPainter &p, const FontCache::Entry &e, const QRectF &r, int align
 {
     QGlyphRun run;
     double w = -1;
-    if (e.raw.isValid() && simpleText(text)) {
-        const QList<quint32> glyphs = e.raw.glyphIndexesForString(text);
-        if (!glyphs.contains(0u)) {
-            const QList<QPointF> advances = e.raw.advancesForGlyphIndexes(glyphs);
-            QList<QPointF> positions(advances.size());
-            double pos = 0;
-            for (qsizetype i = 0; i < advances.size(); ++i) {
-                positions[i] = QPointF(pos, 0);
-                pos += advances[i].x();
-            }
-            run.setRawFont(e.raw);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            run.setUnderline(e.font.underline());
-            w = pos;
-        }
+    if (!e.raw.isValid() || !plainGlyphs(e, text, run, w)) {
+        run = QGlyphRun();
+        w = -1;
     }
     double x = r.left();
     if (align & (Qt::AlignRight | Qt::AlignHCenter)) {
@@ -99,28 +133,66 @@ void drawLine(QPainter &p, const FontCache::Entry &e, const QRectF &r, int align
         p.drawText(QPointF(x, y), text);
 }
 
+// The painter's pen and font set only when they change: each change is written into a PDF page.
+class Pens {
+public:
+    explicit Pens(QPainter &p) : m_p(p) {}
+    void text(const QColor &color)
+    {
+        if (m_kind != Kind::Text || color != m_color) {
+            m_p.setPen(color);
+            m_kind = Kind::Text;
+            m_color = color;
+        }
+    }
+    void line(double width)
+    {
+        if (m_kind != Kind::Line || width != m_width) {
+            QPen pen(Qt::black);
+            pen.setWidthF(width);
+            m_p.setPen(pen);
+            m_kind = Kind::Line;
+            m_width = width;
+        }
+    }
+    void font(const FontCache::Entry &e)
+    {
+        if (&e != m_font) {
+            m_p.setFont(e.font);
+            m_font = &e;
+        }
+    }
+
+private:
+    enum class Kind { None, Text, Line };
+    QPainter &m_p;
+    Kind m_kind = Kind::None;
+    QColor m_color;
+    double m_width = 0;
+    const FontCache::Entry *m_font = nullptr;
+};
+
 void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontCache &fonts)
 {
     const Page &page = doc.pages[size_t(pageIndex)];
     auto dev = [k](const QRectF &r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
-    QPen pen(Qt::black);
+    Pens pens(p);
     for (const PageItem &it : page.items) {
-        pen.setWidthF(std::max(1.0, it.penWidth * k));
+        const double width = std::max(1.0, it.penWidth * k);
         switch (it.kind) {
         case ItemKind::Text: {
             const QRectF r = dev(it.rect);
             if (!it.text.isEmpty()) {
                 const FontCache::Entry &e = fonts.entry(it.font, k);
-                if (p.font() != e.font)
-                    p.setFont(e.font);
-                p.setPen(it.color);
+                pens.font(e);
+                pens.text(it.color);
                 if (it.wordWrap || it.text.contains(QLatin1Char('\n')))
                     p.drawText(r, it.align | Qt::TextWordWrap, it.text);
                 else
                     drawLine(p, e, r, it.align, it.text);
             }
             if (it.frame != FrameNone) {
-                p.setPen(pen);
+                pens.line(width);
                 if (it.frame & FrameLeft)
                     p.drawLine(r.topLeft(), r.bottomLeft());
                 if (it.frame & FrameTop)
@@ -133,12 +205,12 @@ void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontC
             break;
         }
         case ItemKind::Line:
-            p.setPen(pen);
+            pens.line(width);
             p.drawLine(QPointF(it.rect.left() * k, it.rect.top() * k),
                        QPointF(it.rect.right() * k, it.rect.bottom() * k));
             break;
         case ItemKind::Box:
-            p.setPen(pen);
+            pens.line(width);
             p.setBrush(Qt::NoBrush);
             p.drawRect(dev(it.rect));
             break;

@@ -211,7 +211,9 @@ TEST_F(PreviewFixture, TemplateSettingsServeReportsWithoutTheirOwn)
     EXPECT_EQ(prev.nastaveni().Left, 15);
     EXPECT_EQ(prev.document().pages[0].size, QSizeF(340, 305));
     EXPECT_EQ(prev.document().paperSource, 1); // tractor
-    EXPECT_EQ(child<QLabel>(prev, "scSetting")->text(), QStringLiteral("Traktor široký na výšku normální (340x305) , "));
+    // The machine's default printer, if any, follows the paper.
+    EXPECT_TRUE(child<QLabel>(prev, "scSetting")->text().startsWith(QStringLiteral("Traktor široký na výšku normální (340x305) , ")))
+        << child<QLabel>(prev, "scSetting")->text().toStdString();
     prev.close();
 }
 

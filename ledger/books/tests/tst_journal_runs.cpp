@@ -199,6 +199,47 @@ TEST(PredvahaBeh, SummedJournalMatchesGroupBy)
     }
 }
 
+// The sums keep most keys in flat arrays that grow as accounts and cost centres arrive, and the
+// rest (large or negative numbers, other years, odd months) in a hash; both meet in one order.
+TEST(PredvahaBeh, SummedJournalMatchesGroupByAcrossFlatAndHashedKeys)
+{
+    struct Klic {
+        int rok, mesic, su, au, st;
+    };
+    const Klic klice[] = {
+        {2024, 1, 311, 3, 5},    {2024, 1, 311, 200, 5},  {2024, 2, 311, 3, 900},  // the tables grow
+        {2024, 0, 0, 0, 0},      {2024, 12, 999, 1023, 1023},                      // edges of the flat keys
+        {2024, 3, 1000, 0, 0},   {2024, 3, 1500, 2, 1},   {2024, 3, 311, 1024, 0}, // hashed accounts
+        {2024, 3, 311, 3, 1024}, {2024, 3, 311, 3, -1},   {2024, 13, 311, 3, 5},   // hashed centres, month
+        {2023, 12, 311, 3, 5},   {2025, 1, 311, 3, 5},    {2024, 4, -5, 3, 5},     // other years, negative
+    };
+    books_test::Denik d;
+    int doklad = 0;
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (const Klic &k : klice) {
+            ++doklad;
+            d.radek(k.mesic, k.su, k.au, k.st, doklad * 0.25, kolo * 0.5, doklad, k.rok);
+        }
+    const auto soucty = sectiDenik(d.db());
+    ASSERT_TRUE(soucty);
+    const auto sql = d.db().select(QStringLiteral(
+        "SELECT Su, Au, St, Rok_zuctovani, Mesic_zuctovani, SUM(Kcs_MD), SUM(Kcs_Dal) FROM Uctovano "
+        "GROUP BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani ORDER BY Su, Au, St, Rok_zuctovani, Mesic_zuctovani"));
+    ASSERT_EQ(soucty->size(), std::size(klice));
+    ASSERT_EQ(soucty->size(), sql.size());
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const RadekPredvahy &r = (*soucty)[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.su, sql[i].value(0).toInt());
+        EXPECT_EQ(r.au, sql[i].value(1).toInt());
+        EXPECT_EQ(r.st, sql[i].value(2).toInt());
+        EXPECT_EQ(r.rok, sql[i].value(3).toInt());
+        EXPECT_EQ(r.mesic, sql[i].value(4).toInt());
+        EXPECT_EQ(r.md, sql[i].value(5).toDouble());
+        EXPECT_EQ(r.dal, sql[i].value(6).toDouble());
+    }
+}
+
 // Lines of a whole run, as the print's group ends ask for them.
 struct Vystup {
     std::vector<RadekSestavy> strediska, analytiky, syntetiky;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,46 @@ TEST_F(ControlFiles, ClosedMonthAndSubledgerAccounts)
     // Empty slots hold 0, yet account 0 is never a subledger account.
     EXPECT_FALSE(rid.fa_vydana(0));
     EXPECT_FALSE(rid.fa_prijata(0));
+}
+
+// The record a writer keeps: the file is read every time and any change seen, even one that
+// leaves the size and the modification time as they were.
+TEST_F(ControlFiles, KeptRecordSeesEveryChangeOfTheFile)
+{
+    const QString path = file(QStringLiteral("rid_ucet.idx"));
+    ledger::RidiciSouborUctu kept(ucet());
+    auto r = kept.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(*r); // created with its creation values
+    EXPECT_EQ(readAll(path), readAll(golden(QStringLiteral("rid_ucet.idx"))));
+    r = kept.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(*r);
+
+    const QDateTime cas = QFileInfo(path).lastModified();
+    QByteArray data = readAll(path);
+    data[118 + 3] = 1; // month 3 closed by another program
+    writeAll(path, data);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+    }
+    r = kept.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(*r);
+    EXPECT_TRUE(kept.rid().jeUzavreno(3));
+
+    writeAll(path, QByteArray(100, '\x07'));
+    r = kept.nacti();
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error().contains(path)) << r.error().toStdString();
+
+    ASSERT_TRUE(QFile::remove(path));
+    r = kept.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(*r);
+    EXPECT_FALSE(kept.rid().jeUzavreno(3));
 }
 
 TEST_F(ControlFiles, BytesNotModelledSurviveARewrite)

@@ -167,6 +167,31 @@ TEST_F(Zapis, ClosedMonthWritesNothing)
     EXPECT_TRUE(zapis.zapis_vseobecna_data_do_souboru(d).ok());
 }
 
+// One writer posts many documents and keeps the parsed control record between them: a month
+// closed by another program meanwhile, or changed account classes, still count for the next one.
+TEST_F(Zapis, ControlRecordChangedBetweenDocumentsCountsForTheNext)
+{
+    Doklad d = pomoc::doklad(3);
+    pomoc::radek(d.radky, 1, {"100", "501", "", "", "7", "211"});
+    ASSERT_TRUE(zapis.zapis_vseobecna_data_do_souboru(d).ok());
+    ASSERT_EQ(u.radky().size(), 2u);
+    EXPECT_EQ(u.radky()[0].Vykon, 7); // 501 lies in the cost interval
+
+    ledger::RidUcet rid = *ledger::cti_ridici_soubor(u.cesta());
+    rid.naklady_od = 0;
+    rid.naklady_do = 0;
+    ASSERT_TRUE(ledger::zapis_ridici_soubor(u.cesta(), rid).ok());
+    ASSERT_TRUE(zapis.zapis_vseobecna_data_do_souboru(d).ok());
+    ASSERT_EQ(u.radky().size(), 4u);
+    EXPECT_EQ(u.radky()[2].Vykon, 0);
+
+    u.uzavri(3);
+    const auto r = zapis.zapis_vseobecna_data_do_souboru(d);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), hlaskaUzavrenoZapis());
+    EXPECT_EQ(u.radky().size(), 4u);
+}
+
 Doklad prijataFaktura()
 {
     Doklad d = pomoc::doklad();

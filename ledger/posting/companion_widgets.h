@@ -1,0 +1,21 @@
+#pragma once
+// Small building blocks shared by the posting form's companion windows.
+#include "framework/forms/edittypes.h"
+
+#include <QStringList>
+
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace ledger {
+
+// A typed edit: Enter moves on, etInteger takes digits only, `delka` characters at most (0: any).
+QLineEdit *poleOkna(QWidget *parent, const QString &jmeno, int delka = 0,
+                    framework::TEditType typ = framework::etString);
+// A read-only grid of whole rows with the given column titles.
+QTableWidget *mrizkaOkna(QWidget *parent, const QString &jmeno, const QStringList &titulky);
+// One cell text, right-aligned for numbers.
+void bunkaOkna(QTableWidget *t, int radek, int sloupec, const QString &text, bool cislo = false);
+
+} // namespace ledger

@@ -3,17 +3,22 @@
 #include "framework/forms/tkledit.h"
 
 #include <QHeaderView>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 
 namespace ledger {
 
-QLineEdit *poleOkna(QWidget *parent, const QString &jmeno, int delka, framework::TEditType typ)
+QLineEdit *poleOkna(QWidget *parent, const QString &jmeno, int delka, Vstup vstup)
 {
     auto *e = new framework::TklEdit(parent);
     e->setObjectName(jmeno);
-    e->setEditType(typ);
     if (delka > 0)
         e->setMaxLength(delka);
+    if (vstup == Vstup::Cislice)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    else if (vstup == Vstup::Castka)
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*([,.]\\d{0,2})?")), e));
     return e;
 }
 

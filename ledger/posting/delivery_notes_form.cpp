@@ -17,7 +17,7 @@ namespace ledger {
 TForm53::TForm53(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm53"));
-    m_cislo = poleOkna(this, QStringLiteral("edDodaciList"), 12, framework::etInteger);
+    m_cislo = poleOkna(this, QStringLiteral("edDodaciList"), 12, Vstup::Cislice);
     auto tlacitko = [this](const char *jmeno, const char *text) {
         auto *b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(jmeno));

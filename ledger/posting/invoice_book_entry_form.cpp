@@ -17,10 +17,10 @@ namespace ledger {
 TForm118::TForm118(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm118"));
-    using framework::etInteger;
-    m_kniha = poleOkna(this, QStringLiteral("edKniha"), 1, etInteger);
-    m_poradi = poleOkna(this, QStringLiteral("edPoradi"), 6, etInteger);
-    m_rok = poleOkna(this, QStringLiteral("edRok"), 4, etInteger);
+    using Vstup::Cislice;
+    m_kniha = poleOkna(this, QStringLiteral("edKniha"), 1, Vstup::Cislice);
+    m_poradi = poleOkna(this, QStringLiteral("edPoradi"), 6, Vstup::Cislice);
+    m_rok = poleOkna(this, QStringLiteral("edRok"), 4, Vstup::Cislice);
     m_cislo = poleOkna(this, QStringLiteral("edCislo"));
     m_doruceno = poleOkna(this, QStringLiteral("edDoruceno"));
     m_splatno = poleOkna(this, QStringLiteral("edSplatno"));
@@ -30,9 +30,9 @@ TForm118::TForm118(QWidget *parent) : QDialog(parent)
     for (int i = 0; i < 4; ++i)
         m_adresa[size_t(i)] = poleOkna(this, QStringLiteral("edAdr%1").arg(i + 1), 30);
     m_ucet = poleOkna(this, QStringLiteral("edUcet"), 20);
-    m_kod = poleOkna(this, QStringLiteral("edKodBanky"), 4, etInteger);
+    m_kod = poleOkna(this, QStringLiteral("edKodBanky"), 4, Vstup::Cislice);
     m_vs = poleOkna(this, QStringLiteral("edVS"), 10);
-    m_ks = poleOkna(this, QStringLiteral("edKS"), 4, etInteger);
+    m_ks = poleOkna(this, QStringLiteral("edKS"), 4, Vstup::Cislice);
     m_ss = poleOkna(this, QStringLiteral("edSS"), 10);
     for (QLineEdit *e : {m_cislo, m_doruceno, m_splatno, m_castka, m_dodavatel, m_adresa[0], m_adresa[1], m_adresa[2],
                          m_adresa[3]}) {

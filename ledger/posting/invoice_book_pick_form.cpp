@@ -30,11 +30,11 @@ QString castka(double c) { return std::fabs(c) < 0.001 ? QString() : framework::
 TForm120::TForm120(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm120"));
-    using framework::etInteger;
-    m_filtr = {poleOkna(this, QStringLiteral("edPoradi"), 6, etInteger),
-               poleOkna(this, QStringLiteral("edCfa"), 12, etInteger),
-               poleOkna(this, QStringLiteral("edCastka"), 15, framework::etFloat),
-               poleOkna(this, QStringLiteral("edDodavatel"), 5, etInteger)};
+    using Vstup::Cislice;
+    m_filtr = {poleOkna(this, QStringLiteral("edPoradi"), 6, Vstup::Cislice),
+               poleOkna(this, QStringLiteral("edCfa"), 12, Vstup::Cislice),
+               poleOkna(this, QStringLiteral("edCastka"), 15, Vstup::Castka),
+               poleOkna(this, QStringLiteral("edDodavatel"), 5, Vstup::Cislice)};
     m_tridit = new QComboBox(this);
     m_tridit->setObjectName(QStringLiteral("cbTridit"));
     m_tridit->addItems({QStringLiteral("Pořadové číslo"), QStringLiteral("Číslo faktury"),

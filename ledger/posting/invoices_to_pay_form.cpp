@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -30,9 +31,9 @@ TForm72::TForm72(QWidget *parent) : QDialog(parent)
     m_vydej = new QRadioButton(QStringLiteral("Výdej"), m_filtry);
     m_vydej->setObjectName(QStringLiteral("rbVydej"));
     m_prijem->setChecked(true);
-    m_castka = poleOkna(m_filtry, QStringLiteral("edCastka"), 15, framework::etFloat);
-    m_odbDod = poleOkna(m_filtry, QStringLiteral("edOdbDod"), 5, framework::etInteger);
-    m_cisloFa = poleOkna(m_filtry, QStringLiteral("edCisloFa"), 12, framework::etInteger);
+    m_castka = poleOkna(m_filtry, QStringLiteral("edCastka"), 15, Vstup::Castka);
+    m_odbDod = poleOkna(m_filtry, QStringLiteral("edOdbDod"), 5, Vstup::Cislice);
+    m_cisloFa = poleOkna(m_filtry, QStringLiteral("edCisloFa"), 12, Vstup::Cislice);
     m_tridit = new QComboBox(m_filtry);
     m_tridit->setObjectName(QStringLiteral("cbTridit"));
     m_tridit->addItems({QStringLiteral("Dod/Odb, číslo faktury"), QStringLiteral("Dod/Odb, zbývá uhradit"),
@@ -85,20 +86,10 @@ TForm72::TForm72(QWidget *parent) : QDialog(parent)
     lb->addWidget(m_zpet);
     l->addLayout(lb, 3, 0, 1, 3);
 
-    for (QLineEdit *e : {m_castka, m_odbDod, m_cisloFa})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            framework::guarded([&] {
-                Filtruj();
-                if (e != m_cisloFa)
-                    return;
-                if (m_radky.empty())
-                    m_zpet->setFocus();
-                else if (m_radky.size() == 1)
-                    m_uhradit->setFocus();
-                else
-                    m_grid->setFocus();
-            });
-        });
+    for (QLineEdit *e : {m_castka, m_odbDod, m_cisloFa}) {
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::editingFinished, this, [this] { framework::guarded([&] { Filtruj(); }); });
+    }
     for (QRadioButton *r : {m_prijem, m_vydej})
         connect(r, &QRadioButton::clicked, this, [this] { framework::guarded([&] { Filtruj(); }); });
     connect(m_tridit, qOverload<int>(&QComboBox::activated), this, [this] { framework::guarded([&] { Filtruj(); }); });
@@ -118,6 +109,27 @@ TForm72::TForm72(QWidget *parent) : QDialog(parent)
     connect(m_uhradit, &QPushButton::clicked, this, [this] { framework::guarded([&] { Uhradit(); }); });
     connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { framework::guarded([&] { Uhradit(); }); });
+}
+
+bool TForm72::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || (o != m_castka && o != m_odbDod && o != m_cisloFa))
+        return QDialog::eventFilter(o, e);
+    const int k = static_cast<QKeyEvent *>(e)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return QDialog::eventFilter(o, e);
+    framework::guarded([&] {
+        Filtruj();
+        if (o != m_cisloFa)
+            focusNextChild();
+        else if (m_radky.empty())
+            m_zpet->setFocus();
+        else if (m_radky.size() == 1)
+            m_uhradit->setFocus();
+        else
+            m_grid->setFocus();
+    });
+    return true;
 }
 
 void TForm72::priprav(const QString &ucetFolder, const RidUcet &rid, const QString &hlavicka)

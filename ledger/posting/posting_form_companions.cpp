@@ -30,7 +30,7 @@ QWidget *TForm10::postavPanelKnihy()
     m_panelKnihy->setObjectName(QStringLiteral("Panel13"));
     auto *lp = new QHBoxLayout(m_panelKnihy);
     lp->addWidget(new QLabel(QStringLiteral("kniha č."), m_panelKnihy));
-    m_cisloKnihy = poleOkna(m_panelKnihy, QStringLiteral("edKnihaC"), 1, framework::etInteger);
+    m_cisloKnihy = poleOkna(m_panelKnihy, QStringLiteral("edKnihaC"), 1, Vstup::Cislice);
     lp->addWidget(m_cisloKnihy);
     auto *hledej = new QPushButton(QStringLiteral("hledej"), m_panelKnihy);
     hledej->setObjectName(QStringLiteral("btHledej"));

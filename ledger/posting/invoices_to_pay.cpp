@@ -39,9 +39,19 @@ const db::Fields<FakturaKUhrade> &uha()
 
 std::vector<db::IndexDef> uhaIndexy()
 {
-    return {db::index1(), db::index("By_Tr1", "Dod_odb;Cfa;Pocitadlo"), db::index("By_Tr2", "Dod_odb;Zbyva;Pocitadlo"),
+    return {db::index1()};
+}
+
+namespace {
+
+// Built once the rows are in: cheaper than keeping four indexes up to date row by row.
+std::vector<db::IndexDef> uhaTridici()
+{
+    return {db::index("By_Tr1", "Dod_odb;Cfa;Pocitadlo"), db::index("By_Tr2", "Dod_odb;Zbyva;Pocitadlo"),
             db::index("By_Tr3", "Cfa;Pocitadlo"), db::index("By_Tr4", "Zbyva;Pocitadlo")};
 }
+
+} // namespace
 
 QString typ_polozky(const RidUcet &rid, int su, double fakturovano, double zaplaceno)
 {
@@ -67,7 +77,7 @@ QString podminkaUctu(const RidUcet &rid, QVariantMap &p)
         pridej(su);
     for (qint16 su : rid.ucty_dodavatelu)
         pridej(su);
-    return jmena.isEmpty() ? QString() : QStringLiteral(" WHERE Su <> 0 AND Su IN (") + jmena.join(u',') + u')';
+    return jmena.isEmpty() ? QString() : QStringLiteral(" WHERE Su IN (") + jmena.join(u',') + u')';
 }
 
 struct Skupina {
@@ -148,6 +158,8 @@ NacteniUhrad nacti_soubor_UHA(db::Database &ucet, const QString &tabulka, const 
     }
     if (!prvni)
         zapisSkupinu();
+    for (const db::IndexDef &i : uhaTridici())
+        ucet.addIndex(tabulka, i);
     t.commit();
     if (prubeh)
         prubeh(n.zdrojovych, celkem);

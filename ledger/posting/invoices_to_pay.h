@@ -28,7 +28,7 @@ struct FakturaKUhrade {
 QString typPrijem();              // "PŘÍJEM"
 QString typVydej();               // "VÝDEJ"
 
-// The work table's fields and its four sort indexes.
+// The work table's fields and the index it is created with; the load adds the four sort indexes.
 const db::Fields<FakturaKUhrade> &uha();
 std::vector<db::IndexDef> uhaIndexy();
 

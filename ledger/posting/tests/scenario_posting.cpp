@@ -25,6 +25,9 @@ void pripravSpolecniky(const QString &firma, db::Database &ucet)
     rid.vybrane_ucty[3] = 321;
     rid.vazba_kniha_faktur = 2;
     ledger::zapis_ridici_soubor(u, rid);
+    for (const auto &[su, nazev] : {std::pair{119, "Materiál na cestě"}, {311, "Odběratelé"}, {321, "Dodavatelé"}})
+        ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
+                  {{QStringLiteral(":su"), su}, {QStringLiteral(":n"), QString::fromUtf8(nazev)}});
     for (const auto &[md, dal] : {std::pair{1210.0, 0.0}, {0.0, 500.0}}) {
         ledger::UcetniZaznam z;
         z.Mesic_zuctovani = 2;
@@ -61,8 +64,7 @@ QWidget *spust(bool spolecnici = false)
     const struct {
         int su;
         const char *nazev;
-    } ucty[] = {{211, "Pokladna"}, {221, "Bankovní účty"}, {261, "Peníze na cestě"}, {119, "Materiál na cestě"},
-                {311, "Odběratelé"}, {321, "Dodavatelé"}};
+    } ucty[] = {{211, "Pokladna"}, {221, "Bankovní účty"}, {261, "Peníze na cestě"}};
     for (const auto &u : ucty)
         ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
                   {{QStringLiteral(":su"), u.su}, {QStringLiteral(":n"), QString::fromUtf8(u.nazev)}});

@@ -1,6 +1,7 @@
 // Invoices to pay loaded from a journal of 1,000,000 rows, 300,000 of them on subledger accounts
 // (100,000 invoices of three rows), against the same sums by one SQL GROUP BY. Ends with
 // "seconds <s>" (the load) and "ratio groupby <load / GROUP BY>".
+#include "bench/ratio_report.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/invoices_to_pay.h"
 
@@ -10,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -106,18 +105,6 @@ void BM_PlainGroupBy(benchmark::State &state)
 BENCHMARK(BM_InvoicesToPayLoad)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_PlainGroupBy)->Unit(benchmark::kSecond)->Iterations(3);
 
-class Zaznam : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> sekund;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                sekund[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,12 +112,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     denik();
-    Zaznam zaznam;
-    benchmark::RunSpecifiedBenchmarks(&zaznam);
-    benchmark::Shutdown();
-    const double nacteni = zaznam.sekund["BM_InvoicesToPayLoad"];
-    const double sql = zaznam.sekund["BM_PlainGroupBy"];
-    std::printf("seconds %.3f\n", nacteni);
-    std::printf("ratio groupby %.2f\n", sql > 0 ? nacteni / sql : 0.0);
+    bench::spustAVypis("BM_InvoicesToPayLoad", "BM_PlainGroupBy");
     return 0;
 }

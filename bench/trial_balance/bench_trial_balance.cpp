@@ -1,6 +1,7 @@
 // Trial balance run over a journal of 1,000,000 rows (12 months, 500 accounts, 20 cost centres),
 // against summing the same journal with one SQL GROUP BY. Ends with "seconds <s>" (the run) and
 // "ratio groupby <run / GROUP BY>".
+#include "bench/ratio_report.h"
 #include "ledger/books/journal_runs.h"
 #include "ledger/books/trial_balance_sums.h"
 #include "ledger/journal/journal.h"
@@ -11,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 
 using namespace ledger::books;
 
@@ -120,18 +119,6 @@ BENCHMARK(BM_TrialBalanceRun)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_TrialBalanceRunWithOverheads)->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_PlainGroupBy)->Unit(benchmark::kSecond)->Iterations(3);
 
-class Zaznam : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> sekund;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                sekund[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,12 +126,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     denik();
-    Zaznam zaznam;
-    benchmark::RunSpecifiedBenchmarks(&zaznam);
-    benchmark::Shutdown();
-    const double beh = zaznam.sekund["BM_TrialBalanceRun"];
-    const double sql = zaznam.sekund["BM_PlainGroupBy"];
-    std::printf("seconds %.3f\n", beh);
-    std::printf("ratio groupby %.2f\n", sql > 0 ? beh / sql : 0.0);
+    bench::spustAVypis("BM_TrialBalanceRun", "BM_PlainGroupBy");
     return 0;
 }

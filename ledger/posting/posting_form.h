@@ -108,6 +108,8 @@ private:
     QWidget *postavPanelKnihy();
     void nastavPanelKnihy();
     QString faktury() const;
+    // A companion's hand-back into the entry, dates of the subledger panel included.
+    void prevezmi(const Doklad &d);
     // The book entry a received invoice needs before it is posted; false stops the write.
     bool zapisDoKnihy(const Doklad &d, std::optional<ZapisKnihy> &novy);
 

@@ -62,6 +62,15 @@ void TForm10::setHakyZapisu(std::function<void(int)> poRadku, std::function<void
     m_predKnihou = std::move(predKnihou);
 }
 
+void TForm10::prevezmi(const Doklad &d)
+{
+    m_uvnitr = true;
+    nastav(d);
+    m_uvnitr = false;
+    m_vystaveno->setDate(d.hlavicka.vystaveno);
+    m_splatno->setDate(d.hlavicka.splatno);
+}
+
 bool TForm10::zapisDoKnihy(const Doklad &d, std::optional<ZapisKnihy> &novy)
 {
     if (d.hlavicka.druh == DruhDokladu::Vydana)
@@ -119,11 +128,7 @@ void TForm10::acHledejExecute()
     if (v.vybrano) {
         Doklad d = doklad();
         dosad_z_knihy(d, v, m_tridy.rid());
-        m_uvnitr = true;
-        nastav(d);
-        m_uvnitr = false;
-        m_vystaveno->setDate(d.hlavicka.vystaveno);
-        m_splatno->setDate(d.hlavicka.splatno);
+        prevezmi(d);
         m_vyberKnihy = v;
     }
     m_datumyZadany = true;
@@ -145,11 +150,7 @@ void TForm10::acUhradyExecute()
     if (const std::optional<FakturaKUhrade> &f = m_uhrady->vysledek()) {
         Doklad d = doklad();
         predej_data_do_ucetniho_predpisu(d, *f, m_tridy, m_proti);
-        m_uvnitr = true;
-        nastav(d);
-        m_uvnitr = false;
-        m_vystaveno->setDate(d.hlavicka.vystaveno);
-        m_splatno->setDate(d.hlavicka.splatno);
+        prevezmi(d);
         m_datumyZadany = true;
     }
     Udelej_komplexni_kontrolu_vseobecneho_dokladu();

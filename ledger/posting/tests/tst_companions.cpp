@@ -55,6 +55,34 @@ T *dite(QWidget &w, const char *jmeno)
     return c;
 }
 
+// Fills the entry window as a user would and presses "Zapsat".
+void zapisDoKnihy(QDialog &d)
+{
+    auto &k = dynamic_cast<TForm118 &>(d);
+    auto *kniha = dite<QLineEdit>(k, "edKniha");
+    kniha->setText(QStringLiteral("1"));
+    emit kniha->editingFinished();
+    EXPECT_EQ(dite<QLineEdit>(k, "edPoradi")->text(), QStringLiteral("1"));
+    EXPECT_FALSE(dite<QPushButton>(k, "btZapsat")->isEnabled()) << "a new book's year 0";
+    for (const auto &[jmeno, text] : {std::pair{"edRok", "2024"}, {"edUcet", "123456"}, {"edKodBanky", "2010"}}) {
+        auto *e = dite<QLineEdit>(k, jmeno);
+        e->setText(QString::fromLatin1(text));
+        emit e->editingFinished();
+    }
+    dite<QPushButton>(k, "btZapsat")->click();
+}
+
+void napisRadek(TForm10 &f)
+{
+    auto *g = dite<TMrizka>(f, "StringGrid1");
+    Mrizka m = g->obsah();
+    pomoc::radek(m, 1, {"1210,50", "119", "", "", "", "321", "", "", "", "Řezivo", "240117"});
+    g->nastavObsah(m);
+    dite<QLineEdit>(f, "Edit2")->setText(QStringLiteral("12"));
+    dite<QLineEdit>(f, "Edit3")->setText(QStringLiteral("Pila Dolní"));
+    emit g->opustena(); // the checks run as when the user leaves the grid
+}
+
 class Spolecnici : public ::testing::Test {
 protected:
     void SetUp() override
@@ -100,47 +128,25 @@ protected:
         db::Database f = fa();
         return f.select(QStringLiteral("SELECT * FROM Kniha%1").arg(n));
     }
+    // Book 1 exists; the form holds a received invoice on a general document of March.
+    TForm10 &dokladDoKnihy()
+    {
+        db::Database f0 = fa();
+        invoicing::zaloz_knihu_faktur(f0, 1);
+        m_formular = std::make_unique<TForm10>(kontext());
+        otevri(*m_formular);
+        napisRadek(*m_formular);
+        return *m_formular;
+    }
     pomoc::UcetniSlozka u;
     QTemporaryDir firma;
     zt::Boxes boxes;
+    std::unique_ptr<TForm10> m_formular;
 };
-
-// Fills the entry window as a user would and presses "Zapsat".
-void zapisDoKnihy(QDialog &d)
-{
-    auto &k = dynamic_cast<TForm118 &>(d);
-    auto *kniha = dite<QLineEdit>(k, "edKniha");
-    kniha->setText(QStringLiteral("1"));
-    emit kniha->editingFinished();
-    EXPECT_EQ(dite<QLineEdit>(k, "edPoradi")->text(), QStringLiteral("1"));
-    EXPECT_FALSE(dite<QPushButton>(k, "btZapsat")->isEnabled()) << "a new book's year 0";
-    for (const auto &[jmeno, text] : {std::pair{"edRok", "2024"}, {"edUcet", "123456"}, {"edKodBanky", "2010"}}) {
-        auto *e = dite<QLineEdit>(k, jmeno);
-        e->setText(QString::fromLatin1(text));
-        emit e->editingFinished();
-    }
-    dite<QPushButton>(k, "btZapsat")->click();
-}
-
-void napisRadek(TForm10 &f)
-{
-    auto *g = dite<TMrizka>(f, "StringGrid1");
-    Mrizka m = g->obsah();
-    pomoc::radek(m, 1, {"1210,50", "119", "", "", "", "321", "", "", "", "Řezivo", "240117"});
-    g->nastavObsah(m);
-    dite<QLineEdit>(f, "Edit2")->setText(QStringLiteral("12"));
-    dite<QLineEdit>(f, "Edit3")->setText(QStringLiteral("Pila Dolní"));
-    emit g->opustena(); // the checks run as when the user leaves the grid
-}
 
 TEST_F(Spolecnici, BookEntryWrittenAfterTheJournal)
 {
-    fa();
-    db::Database f0 = fa();
-    invoicing::zaloz_knihu_faktur(f0, 1);
-    TForm10 f(kontext());
-    otevri(f);
-    napisRadek(f);
+    TForm10 &f = dokladDoKnihy();
     Okna okna(zapisDoKnihy);
     f.zapis(1);
     EXPECT_EQ(u.radky().size(), 2u) << boxes.texts().join(u'|').toStdString() << dite<QPlainTextEdit>(f, "scChyby")->toPlainText().toStdString();
@@ -155,11 +161,7 @@ TEST_F(Spolecnici, BookEntryWrittenAfterTheJournal)
 
 TEST_F(Spolecnici, LeavingTheBookEntryWritesNothing)
 {
-    db::Database f0 = fa();
-    invoicing::zaloz_knihu_faktur(f0, 1);
-    TForm10 f(kontext());
-    otevri(f);
-    napisRadek(f);
+    TForm10 &f = dokladDoKnihy();
     Okna okna([](QDialog &d) { d.reject(); });
     f.zapis(1);
     EXPECT_TRUE(u.radky().empty());
@@ -168,11 +170,7 @@ TEST_F(Spolecnici, LeavingTheBookEntryWritesNothing)
 
 TEST_F(Spolecnici, FailuresOnEitherSideOfTheJournalCommit)
 {
-    db::Database f0 = fa();
-    invoicing::zaloz_knihu_faktur(f0, 1);
-    TForm10 f(kontext());
-    otevri(f);
-    napisRadek(f);
+    TForm10 &f = dokladDoKnihy();
     Okna okna(zapisDoKnihy);
     f.setHakyZapisu([](int n) {
         if (n == 2)

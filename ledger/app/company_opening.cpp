@@ -194,7 +194,8 @@ QString where_pro_saldokontove_ucty(const RidUcet &rid, int aTyp)
         for (int i = 0; i < 5; ++i)
             if (rid.ucty_dodavatelu[size_t(i)] != 0)
                 ucty << QStringLiteral("SU=%1").arg(rid.ucty_dodavatelu[size_t(i)]);
-    return QLatin1Char('(') + ucty.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    // No account: a condition no row meets, never the invalid "()".
+    return ucty.isEmpty() ? QStringLiteral("(1=0)") : QLatin1Char('(') + ucty.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 QString sql_pro_saldo(const RidUcet &rid)

@@ -200,6 +200,7 @@ void TForm10::showEvent(QShowEvent *e)
         }
         panelDph(fakturou());
         m_saldo->setVisible(fakturou());
+        nastavPanelKnihy();
         kontroly();
         m_doklad->setFocus();
     });
@@ -216,6 +217,7 @@ void TForm10::done(int r)
     m_saldo->hide();
     panelDph(false);
     m_datumyZadany = false;
+    m_vyberKnihy.reset();
     m_vychozi = doklad();
     QDialog::done(r);
 }
@@ -253,6 +255,8 @@ void TForm10::zvolDruh(int i)
     Doklad d = doklad();
     vycisti_displej(d, 3);
     nastav(d);
+    m_vyberKnihy.reset();
+    nastavPanelKnihy();
     m_vychozi = doklad();
     m_saldo->setVisible(i > 0);
     panelDph(i > 0);
@@ -486,6 +490,7 @@ void TForm10::smazat()
     }
     povolZapis(false);
     m_datumyZadany = false;
+    m_vyberKnihy.reset();
     m_vychozi = doklad();
 }
 
@@ -499,27 +504,28 @@ void TForm10::zapis(int rezim)
         m_obdobi->setFocus();
         return;
     }
-    if (d.hlavicka.druh != DruhDokladu::Vydana) {
-        bool kniha = d.hlavicka.druh == DruhDokladu::Prijata;
-        for (int i = 1; !kniha && i <= kRadkuDokladu; ++i)
-            kniha = je_udaj(d.radky(i, sl::Castka)) && m_tridy.dodavatel(int(framework::na_cele_cislo(d.radky(i, sl::DalSu))));
-        const quint16 vazba = m_tridy.rid().vazba_kniha_faktur;
-        if (kniha && (vazba == 2 || (vazba == 3 && framework::dotaz(QStringLiteral(
-                                                                    "Chcete údaje zapsat též do knihy došlých faktur?"))))) {
-            // The received-invoice book entry is not built yet: without it nothing is written.
-            nedostupne();
-            return;
-        }
-    }
+    std::optional<ZapisKnihy> novy;
+    if (!zapisDoKnihy(d, novy))
+        return;
     db::Database ucet(m_k.ucetFolder);
     ZapisDokladu z(ucet, m_k.ucetFolder, m_k.sazby);
-    const io::Result<qint64> r = fakturou() ? z.zapis_fakturu_do_souboru(d) : z.zapis_vseobecna_data_do_souboru(d);
+    if (m_poRadku)
+        z.setPoRadku(m_poRadku);
+    // Journal first; the book row or the picked row's mark follows the commit.
+    const io::Result<VysledekZapisu> r = zapis_doklad_a_knihu(z, d, {faktury(), novy, m_vyberKnihy}, m_predKnihou);
     if (!r) {
         ui::warning(r.error());
         if (r.error() == hlaskaUzavrenoZapis())
             m_obdobi->setFocus();
         return;
     }
+    m_vyberKnihy.reset();
+    m_knihaBankUcet.clear();
+    m_knihaKodBanky = 0;
+    if (!r->chybaKnihy.isEmpty())
+        ui::warning(r->chybaKnihy);
+    if (!fakturou())
+        uloz_protiucet_pro_uctovani_uhrad(d.radky, m_proti);
     if (rezim == 2)
         nedostupne(); // the document print comes with its own window
     vycisti_displej(d, 1);

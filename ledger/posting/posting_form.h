@@ -1,13 +1,18 @@
 #pragma once
 // The monthly posting form: documents typed line by line and written into the journal.
+#include "framework/base/company_context.h"
 #include "ledger/journal/control.h"
 #include "ledger/posting/account_classes.h"
 #include "ledger/posting/document.h"
 #include "ledger/posting/document_checks.h"
+#include "ledger/posting/invoice_book.h"
+#include "ledger/posting/invoices_to_pay.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +31,10 @@ class QWidget;
 namespace ledger {
 
 class TMrizka;
+class TForm53;
+class TForm72;
+class TForm118;
+class TForm120;
 
 // What the form needs of the open company.
 struct KontextUctovani {
@@ -34,6 +43,7 @@ struct KontextUctovani {
     QString hlavicka;                       // hlavicka_firmy
     std::array<double, 3> sazby{21, 12, 0}; // sazba_dph1..3
     Seznamy seznamy;                        // chart, performances, texts, calculation units
+    framework::Firma firma;                 // the agenda folders the companion windows read
 };
 
 class TForm10 : public QDialog {
@@ -56,6 +66,13 @@ public:
     void reject() override;
     // "Smazat": asks first when typed work would go.
     void acSmazatExecute();
+
+    // Companion windows: invoices to pay, delivery notes, the pick from a received-invoice book.
+    void acUhradyExecute();
+    void acDodListyExecute();
+    void acHledejExecute();
+    // Test hooks of a write: after every journal row, and between the journal commit and the book.
+    void setHakyZapisu(std::function<void(int)> poRadku, std::function<void()> predKnihou);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -89,6 +106,13 @@ private:
     void dosadDoklad();
     void nedostupne();
     Prostredi prostredi() const;
+    QWidget *postavPanelKnihy();
+    void nastavPanelKnihy();
+    QString faktury() const;
+    // A companion's hand-back into the entry, dates of the subledger panel included.
+    void prevezmi(const Doklad &d);
+    // The book entry a received invoice needs before it is posted; false stops the write.
+    bool zapisDoKnihy(const Doklad &d, std::optional<ZapisKnihy> &novy);
 
     KontextUctovani m_k;
     TridyUctu m_tridy;
@@ -97,6 +121,19 @@ private:
     Doklad m_vychozi; // the entry as the last write, clearing or opening left it
     bool m_datumyZadany = false;
     bool m_uvnitr = false;
+    Protiucet m_proti;
+    QString m_knihaBankUcet;                // from the address book, for the book entry
+    int m_knihaKodBanky = 0;
+    std::optional<VyberKnihy> m_vyberKnihy; // marked in its book once the document is written
+    std::function<void(int)> m_poRadku;
+    std::function<void()> m_predKnihou;
+    TForm53 *m_dodaciListy = nullptr;
+    TForm72 *m_uhrady = nullptr;
+    TForm118 *m_zapisKnihy = nullptr;
+    TForm120 *m_vyberZKnihy = nullptr;
+    QWidget *m_panelKnihy = nullptr;
+    QLabel *m_nepristupnaKniha = nullptr;
+    QLineEdit *m_cisloKnihy = nullptr;
 
     QGroupBox *m_druh = nullptr;
     std::array<QRadioButton *, 3> m_druhy{};

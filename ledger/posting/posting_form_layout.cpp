@@ -196,6 +196,7 @@ QWidget *TForm10::postavHlavicku()
     }
     m_volby->setMaximumHeight(70);
     l->addWidget(m_volby);
+    l->addWidget(postavPanelKnihy());
     connect(m_volby, &QListWidget::itemChanged, this, [this](QListWidgetItem *i) {
         if (m_volby->row(i) == 2 && i->checkState() == Qt::Checked)
             framework::guarded([&] { kontroly(); });
@@ -464,12 +465,12 @@ QWidget *TForm10::postavTlacitka()
     tlacitko(QStringLiteral("btSmazat"), QStringLiteral("Smazat"), Qt::Key_F11, [this] { acSmazatExecute(); });
     m_zapsatDoklad = tlacitko(QStringLiteral("btZapsatDoklad"), QStringLiteral("Zapsat a doklad"), Qt::Key_F3,
                               [this] { zapis(2); });
-    tlacitko(QStringLiteral("btUhrady"), QStringLiteral("Úhrady"), Qt::Key_F4, [this] { nedostupne(); });
+    tlacitko(QStringLiteral("btUhrady"), QStringLiteral("Úhrady"), Qt::Key_F4, [this] { acUhradyExecute(); });
     m_cislaDokladu = tlacitko(QStringLiteral("btCislaDokladu"), QStringLiteral("Čísla dokladů"), Qt::Key_F9,
                               [this] { nedostupne(); });
     tlacitko(QStringLiteral("btKalkulacka"), QStringLiteral("Kalkulačka"), Qt::Key_F10, [this] { nedostupne(); });
     tlacitko(QStringLiteral("btKalkJedn"), QStringLiteral("Kalk. jedn."), {}, [this] { nedostupne(); });
-    tlacitko(QStringLiteral("btDodListy"), QStringLiteral("Dod. listy"), {}, [this] { nedostupne(); });
+    tlacitko(QStringLiteral("btDodListy"), QStringLiteral("Dod. listy"), {}, [this] { acDodListyExecute(); });
     tlacitko(QStringLiteral("btSouvztaznosti"), QStringLiteral("Souvztaž."), {}, [this] { nedostupne(); });
     m_pokladni = tlacitko(QStringLiteral("btPokladniDoklad"), QStringLiteral("Pokladní doklad"), {},
                           [this] { nedostupne(); });

@@ -22,6 +22,7 @@ KontextUctovani kontextFirmy(const framework::Firma &firma)
     k.ucetFolder = firma.ucet();
     k.rok = firma.rok;
     k.hlavicka = firma.hlavicka;
+    k.firma = firma;
     db::Database ucet(k.ucetFolder);
     k.seznamy = nactiSeznamy(ucet);
     framework::Hodnoty hodnoty(k.ucetFolder);

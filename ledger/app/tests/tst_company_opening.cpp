@@ -144,6 +144,6 @@ TEST(Firma, SubledgerConditions)
     EXPECT_EQ(where_pro_saldokontove_ucty(rid, 0), QStringLiteral("(SU=311 OR SU=315 OR SU=321)"));
     EXPECT_EQ(where_pro_saldokontove_ucty(rid, 1), QStringLiteral("(SU=311 OR SU=315)"));
     EXPECT_EQ(where_pro_saldokontove_ucty(rid, 2), QStringLiteral("(SU=321)"));
-    EXPECT_EQ(where_pro_saldokontove_ucty(RidUcet{}, 0), QStringLiteral("()"));
+    EXPECT_EQ(where_pro_saldokontove_ucty(RidUcet{}, 0), QStringLiteral("(1=0)"));
     EXPECT_TRUE(sql_pro_saldo(rid).endsWith(QStringLiteral("order by su,au,st,dod_odb,cfa")));
 }

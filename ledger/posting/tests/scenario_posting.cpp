@@ -7,10 +7,52 @@
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
 #include "ledger/posting/register.h"
+#include "invoicing/data/received_invoice_book.h"
+#include "inventory/data/stock_movements.h"
+#include "ledger/journal/control.h"
 
 namespace {
 
-QWidget *spust()
+// For the companion windows: the book link always on, an empty book 1, a customer invoice of 1210
+// paid 500, and delivery note 1234 of two movements in the inventory.
+void pripravSpolecniky(const QString &firma, db::Database &ucet)
+{
+    const QString u = firma + QStringLiteral("/Ucet");
+    ledger::RidUcet rid = *ledger::cti_ridici_soubor(u);
+    rid.ucty_odberatelu[0] = 311;
+    rid.ucty_dodavatelu[0] = 321;
+    rid.vybrane_ucty[0] = 119;
+    rid.vybrane_ucty[3] = 321;
+    rid.vazba_kniha_faktur = 2;
+    ledger::zapis_ridici_soubor(u, rid);
+    for (const auto &[su, nazev] : {std::pair{119, "Materiál na cestě"}, {311, "Odběratelé"}, {321, "Dodavatelé"}})
+        ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
+                  {{QStringLiteral(":su"), su}, {QStringLiteral(":n"), QString::fromUtf8(nazev)}});
+    for (const auto &[md, dal] : {std::pair{1210.0, 0.0}, {0.0, 500.0}}) {
+        ledger::UcetniZaznam z;
+        z.Mesic_zuctovani = 2;
+        z.Rok_zuctovani = 2024;
+        z.Su = 311;
+        z.Dod_odb = 5;
+        z.Cfa = 1001;
+        z.Kcs_MD = md;
+        z.Kcs_Dal = dal;
+        z.A1 = QStringLiteral("Odběratel a.s.");
+        ledger::pripoj(ucet, z);
+    }
+    db::Database faktury(firma + QStringLiteral("/Faktury"));
+    invoicing::zaloz_knihu_faktur(faktury, 1);
+    db::Database zasoby(firma + QStringLiteral("/Zasoby"));
+    inventory::zaloz_pohyby(zasoby);
+    for (double kc : {100.25, 50.0}) {
+        inventory::Pohyb p;
+        p.dod_list = 1234.02;
+        p.celkem_Kc = kc;
+        inventory::pohyby().insert(zasoby, p);
+    }
+}
+
+QWidget *spust(bool spolecnici = false)
 {
     const framework::Globals &g = framework::globals();
     const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
@@ -26,10 +68,13 @@ QWidget *spust()
     for (const auto &u : ucty)
         ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
                   {{QStringLiteral(":su"), u.su}, {QStringLiteral(":n"), QString::fromUtf8(u.nazev)}});
+    if (spolecnici)
+        pripravSpolecniky(firma, ucet);
     ledger::registerPostingWindows();
     return new ledger::TForm1(framework::DirAplikace());
 }
 
 const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return spust(); });
+const scenario::Registrar ledgerCompanions("ledger_spolecnici", "Ucet", [] { return spust(true); });
 
 } // namespace

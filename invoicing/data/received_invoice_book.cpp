@@ -1,0 +1,96 @@
+#include "invoicing/data/received_invoice_book.h"
+
+#include <vector>
+
+namespace invoicing {
+
+QString tabulkaKnihy(int kniha)
+{
+    return QStringLiteral("Kniha") + QString::number(kniha);
+}
+
+const db::Fields<ZaznamKnihy> &kniha()
+{
+    using namespace db;
+    static const Fields<ZaznamKnihy> f = [] {
+        std::vector<Field<ZaznamKnihy>> p{
+            field(autoinc("Pocitadlo"), &ZaznamKnihy::Pocitadlo),
+            field(integer("Por_cislo"), &ZaznamKnihy::Por_cislo),
+            field(smallint("Rok"), &ZaznamKnihy::Rok),
+            field(amount("Cfa"), &ZaznamKnihy::Cfa),
+            field(date("Datum_doruceni"), &ZaznamKnihy::Datum_doruceni),
+            field(date("Datum_splatnosti"), &ZaznamKnihy::Datum_splatnosti),
+            field(amount("Fakturovano"), &ZaznamKnihy::Fakturovano),
+            field(alpha("Za_co", 30), &ZaznamKnihy::Za_co),
+            field(integer("Dodavatel"), &ZaznamKnihy::Dodavatel),
+            field(alpha("Adr1", 30), &ZaznamKnihy::Adr1),
+            field(alpha("Adr2", 30), &ZaznamKnihy::Adr2),
+            field(alpha("Adr3", 30), &ZaznamKnihy::Adr3),
+            field(alpha("Adr4", 30), &ZaznamKnihy::Adr4),
+            field(alpha("Ucet", 20), &ZaznamKnihy::Ucet),
+            field(smallint("Kod_banky"), &ZaznamKnihy::Kod_banky),
+            field(alpha("Variabilni", 10), &ZaznamKnihy::Variabilni),
+            field(smallint("Konstantni"), &ZaznamKnihy::Konstantni),
+            field(alpha("specificky", 10), &ZaznamKnihy::specificky),
+        };
+        // The payment slots are members of an array: one named field each.
+        for (int i = 0; i < kPocetPlateb; ++i) {
+            const QByteArray n = "Zapl" + QByteArray::number(i + 1);
+            p.emplace_back(alpha(QByteArray(n + "_datum").constData(), 10));
+            p.emplace_back(amount(QByteArray(n + "_Kcs").constData()));
+        }
+        p.push_back(field(amount("Zbyva"), &ZaznamKnihy::Zbyva));
+        p.push_back(field(smallint("Mesic_zuctovani"), &ZaznamKnihy::Mesic_zuctovani));
+        p.push_back(field(integer("Ucetni_doklad"), &ZaznamKnihy::Ucetni_doklad));
+        p.push_back(field(smallint("SU"), &ZaznamKnihy::SU));
+        p.push_back(field(smallint("AU"), &ZaznamKnihy::AU));
+        p.push_back(field(smallint("st"), &ZaznamKnihy::st));
+        p.push_back(field(logical("blok"), &ZaznamKnihy::blok));
+        return Fields<ZaznamKnihy>(QStringLiteral("Kniha"), std::move(p));
+    }();
+    return f;
+}
+
+db::TableDef knihaDef(int n)
+{
+    db::TableDef t = kniha().tableDef();
+    t.name = tabulkaKnihy(n);
+    return t;
+}
+
+bool zaloz_knihu_faktur(db::Database &faktury, int n)
+{
+    if (faktury.tableExists(tabulkaKnihy(n)))
+        return false;
+    faktury.createTable(knihaDef(n));
+    return true;
+}
+
+ZaznamKnihy precti(const db::Record &r)
+{
+    ZaznamKnihy z = kniha().read(r);
+    for (int i = 0; i < kPocetPlateb; ++i) {
+        const QString n = QStringLiteral("Zapl") + QString::number(i + 1);
+        if (const int d = r.indexOf(n + QStringLiteral("_datum")); d >= 0)
+            z.platby[size_t(i)].datum = r.value(d).toString();
+        if (const int k = r.indexOf(n + QStringLiteral("_Kcs")); k >= 0)
+            z.platby[size_t(i)].kcs = r.value(k).toDouble();
+    }
+    return z;
+}
+
+qint64 pripoj(db::Database &faktury, int n, const ZaznamKnihy &z)
+{
+    QVariantMap h = kniha().values(z);
+    if (z.AU == 0)
+        h[QStringLiteral("AU")] = QVariant();
+    if (z.st == 0)
+        h[QStringLiteral("st")] = QVariant();
+    db::Query q = faktury.query(kniha().insertSql(tabulkaKnihy(n)));
+    for (auto it = h.cbegin(); it != h.cend(); ++it)
+        q.bind(QLatin1Char(':') + it.key(), it.value());
+    q.exec();
+    return q.lastInsertId();
+}
+
+} // namespace invoicing

@@ -69,6 +69,10 @@ private:
     QWidget *postavSaldo();
     QWidget *postavPanelDph();
     QWidget *postavTlacitka();
+    QWidget *postavKnihu();
+    void postavPopup();
+    void obnovPopup();
+    void nastavKnihuFaktur(); // Panel13 or lbNepristupnaKnihaFaktur
     void nastav(const Doklad &d);
     bool fakturou() const;
     DruhDokladu druh() const;
@@ -150,6 +154,8 @@ private:
     QPushButton *m_prohlizet = nullptr;
     QPushButton *m_pokladni = nullptr;
     QPushButton *m_cislaDokladu = nullptr;
+    QWidget *m_panelKnihy = nullptr;
+    QLabel *m_nepristupnaKniha = nullptr;
 };
 
 } // namespace ledger

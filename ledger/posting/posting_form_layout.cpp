@@ -90,6 +90,7 @@ void TForm10::postav()
     stred->addWidget(postavSaldo());
     stred->addWidget(postavPanelDph());
     hlavni->addLayout(stred);
+    hlavni->addWidget(postavKnihu());
     auto *spodek = new QHBoxLayout;
     m_chyby = new QPlainTextEdit(this);
     m_chyby->setObjectName(QStringLiteral("scChyby"));
@@ -146,6 +147,7 @@ void TForm10::postav()
     zpet->setShortcut(Qt::Key_Escape);
     connect(zpet, &QAction::triggered, this, &QDialog::reject);
     addAction(zpet);
+    postavPopup();
 }
 
 QWidget *TForm10::postavHlavicku()

@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/page_exports.h"
 #include "framework/preview/pdf_names.h"
 #include "framework/ui/guard.h"
@@ -53,7 +54,7 @@ TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FUsrPrev"));
     setWindowTitle(QStringLiteral("Uživatelský náhled"));
-    setProperty("helpName", QStringLiteral("pr_nahled_na_tisk"));
+    setHelpFile(this, QStringLiteral("pr_nahled_na_tisk"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     buildControls();
 
@@ -298,6 +299,7 @@ void TFUsrPrev::zobraz()
 
 void TFUsrPrev::ukaz(report::Report &r)
 {
+    btExit->setText(QStringLiteral("Konec"));
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
     btHtml->hide();
@@ -323,6 +325,7 @@ void TFUsrPrev::ukaz(report::Report &r)
 void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
 {
     tm->stop();
+    btExit->setText(QStringLiteral("Zpět")); // the template reports' own close caption
     m_report = nullptr;
     m_sestava = sestava;
     m_obdobi.clear();
@@ -396,7 +399,7 @@ void TFUsrPrev::LoadPage()
     QRPreview1->first();
     const QString title = m_report ? m_report->title() : m_doc.title;
     const QString nazev = title.isEmpty() ? QStringLiteral("Nepojmenovaná sestava") : title;
-    setWindowTitle(QStringLiteral(" Zorvat  [") + nazev + QLatin1Char(']'));
+    setWindowTitle(QStringLiteral(" Zorvat   [") + nazev + QLatin1Char(']'));
 }
 
 void TFUsrPrev::ResizeReport()

@@ -1,6 +1,7 @@
 #include "framework/preview/report_groups_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/look.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"
@@ -57,6 +58,7 @@ TFSkupiny::TFSkupiny(QWidget *parent) : QDialog(parent)
     acZpet->setShortcut(Qt::Key_Escape);
     addAction(acZpet);
     resize(1000, 700);
+    vzhled(this);
 
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });

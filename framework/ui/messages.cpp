@@ -88,6 +88,8 @@ Tsplashscreen::Tsplashscreen(QWidget *parent)
 {
     setObjectName(QStringLiteral("splash"));
     setModal(false);
+    // Closed, it goes; the pointer to it clears itself and the next wait makes a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
     resize(365, 60);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(13);

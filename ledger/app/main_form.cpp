@@ -418,8 +418,9 @@ void TForm1::ComboBox1Change()
     const QString firma = ComboBox1->currentText();
     if (firma.isEmpty())
         return;
-    framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), firma);
-    zaloz_soubory(firma);
+    // Remembered only once it opened, so the next start never begins with a company that fails.
+    if (zaloz_soubory(firma))
+        framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), firma);
     update();
     ComboBox1->hide();
     lbFirma->show();

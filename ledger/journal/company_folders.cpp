@@ -22,6 +22,18 @@ bool jeNazevFirmy(const QString &nazev)
     return nazev.size() > 2 && cislice(nazev.at(nazev.size() - 1)) && cislice(nazev.at(nazev.size() - 2));
 }
 
+bool platny_nazev_firmy(const QString &nazev)
+{
+    static const QString znaky = QStringLiteral(
+        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
+    if (!jeNazevFirmy(nazev) || nazev.trimmed() != nazev)
+        return false;
+    for (QChar c : nazev)
+        if (!znaky.contains(c))
+            return false;
+    return true;
+}
+
 bool maTabulku(const QString &slozka, const QString &tabulka)
 {
     const QString dir = io::resolvePath(slozka);
@@ -35,14 +47,15 @@ bool maFiremniData(const QString &companyDir)
 }
 
 namespace {
-QStringList firmyKde(const QString &dataRoot, bool (*maData)(const QString &companyDir), bool velkymi = true)
+QStringList firmyKde(const QString &dataRoot, bool (*maData)(const QString &companyDir), bool velkymi = true,
+                     bool (*nazevPlati)(const QString &nazev) = platny_nazev_firmy)
 {
     QStringList firmy;
     const QDir root(dataRoot);
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : entries) {
         QCoreApplication::processEvents();
-        if (jeNazevFirmy(name) && maData(root.filePath(name)))
+        if (nazevPlati(name) && maData(root.filePath(name)))
             firmy << (velkymi ? name.toUpper() : name);
     }
     return firmy;
@@ -66,7 +79,7 @@ QStringList nacti_firmy_uctu(const QString &dataRoot)
 
 QStringList slozkyFiremSUcetnimiDaty(const QString &dataRoot)
 {
-    return firmyKde(dataRoot, maDataVUctu, false);
+    return firmyKde(dataRoot, maDataVUctu, false, jeNazevFirmy);
 }
 
 } // namespace ledger

@@ -8,6 +8,11 @@ namespace ledger {
 // A company folder's name: longer than two characters, the last two the digits 0 to 9 of the year.
 bool jeNazevFirmy(const QString &nazev);
 
+// The one rule of a company the choosers offer and the opening accepts (a key of Zorvat.ini is
+// used for a path only when it passes): a company folder name of allowed characters (letters
+// with Czech diacritics, digits, blank and + - ( ) @ & #; no separators), without outer blanks.
+bool platny_nazev_firmy(const QString &nazev);
+
 // True when the folder holds the table; a missing folder or database holds none.
 bool maTabulku(const QString &slozka, const QString &tabulka);
 
@@ -15,8 +20,7 @@ bool maTabulku(const QString &slozka, const QString &tabulka);
 bool maFiremniData(const QString &companyDir);
 
 // Company folders of the data root in upper case, in the order the file system lists them:
-// names longer than two characters ending in two digits, holding company data. Dot-named
-// folders are left out: no program can open a company of such a name.
+// valid company names (platny_nazev_firmy) holding company data, so every entry opens.
 QStringList nacti_firmy(const QString &dataRoot);
 // The same, but only folders holding their company data in Ucet (the common registers' list).
 QStringList nacti_firmy_uctu(const QString &dataRoot);

@@ -1,12 +1,16 @@
 #include "ledger/posting/monthly_recap_form.h"
 
 #include "framework/base/numbers.h"
+#include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "platform/io/clock.h"
+#include "platform/report/datasource.h"
 #include "platform/report/report.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,11 +21,12 @@
 
 namespace ledger {
 
-TForm16::TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent)
-    : QDialog(parent), m_ucetFolder(std::move(ucetFolder)), m_rok(rok), m_hlavicka(std::move(hlavicka))
+TForm16::TForm16(QString ucetFolder, int rok, framework::FiremniUdaje firma, QWidget *parent)
+    : QDialog(parent), m_ucetFolder(std::move(ucetFolder)), m_rok(rok), m_firma(std::move(firma))
 {
     setObjectName(QStringLiteral("TForm16"));
     setWindowTitle(QStringLiteral("Rekapitulace dosud zúčtovaných položek"));
+    framework::setHelpFile(this, QStringLiteral("uc_rekapitulace"));
     auto *l = new QVBoxLayout(this);
     auto *radek = new QHBoxLayout;
     m_grid = new QTableWidget(14, 7, this);
@@ -38,9 +43,15 @@ TForm16::TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent)
                                QStringLiteral("Červen "),     QStringLiteral("Červenec "), QStringLiteral("Srpen "),
                                QStringLiteral("Září "),       QStringLiteral("Říjen "),  QStringLiteral("Listopad "),
                                QStringLiteral("Prosinec ")};
+    m_grid->installEventFilter(this);
+    const QColor hlavicka = m_grid->palette().color(QPalette::Button);
     for (int r = 0; r < 14; ++r)
-        for (int c = 0; c < 7; ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem);
+        for (int c = 0; c < 7; ++c) {
+            auto *it = new QTableWidgetItem;
+            if (r == 0 || c == 0)
+                it->setBackground(hlavicka);
+            m_grid->setItem(r, c, it);
+        }
     for (int c = 1; c <= 6; ++c)
         m_grid->item(0, c)->setText(sloupce[c - 1]);
     for (int r = 1; r <= 13; ++r)
@@ -97,6 +108,15 @@ TForm16::TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent)
     connect(zpet, &QAction::triggered, this, &QDialog::reject);
     addAction(zpet);
     resize(820, 460);
+    framework::vzhled(this);
+}
+
+// Entering the grid goes on to "Pokračovat...": the grid is only read.
+bool TForm16::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_grid && e->type() == QEvent::FocusIn)
+        findChild<QPushButton *>(QStringLiteral("Button1"))->setFocus();
+    return QDialog::eventFilter(o, e);
 }
 
 void TForm16::nacti(const RekapitulaceMesicu &r, const RidUcet &rid)
@@ -147,14 +167,16 @@ std::unique_ptr<report::Report> TForm16::statistika(int mesic) const
     r->setTitle(QStringLiteral("rozpis podkladů"));
     db::Database ucet(m_ucetFolder);
     const StatistikaMesice s = statistikaMesice(ucet, m_rok, mesic);
-    report::Band &t = r->title(30);
-    t.text(0, 0, 120, 6, m_hlavicka).bold();
+    report::Band &t = r->title(36);
+    t.text(0, 0, 120, 6, m_firma.Adr1).bold();
+    t.text(0, 6, 120, 5, m_firma.Adr2);
+    t.text(0, 11, 120, 5, m_firma.Adr3);
     t.text(130, 0, 60, 6, io::Clock::now().toString(QStringLiteral("d.M.yyyy H:mm"))).right();
-    t.text(0, 8, 190, 7, QStringLiteral("STATISTIKA  POŘÍZENÝCH  ÚDAJŮ  ") + QString::number(mesic) + u'/'
+    t.text(0, 18, 190, 7, QStringLiteral("STATISTIKA  POŘÍZENÝCH  ÚDAJŮ  ") + QString::number(mesic) + u'/'
                               + QString::number(m_rok))
         .sized(12)
         .bold();
-    t.text(0, 16, 60, 5, QStringLiteral("Rok: ") + QString::number(m_rok));
+    t.text(0, 27, 60, 5, QStringLiteral("Rok: ") + QString::number(m_rok));
     report::Band &h = r->columnHeader(12);
     const struct {
         double x, w;
@@ -166,21 +188,24 @@ std::unique_ptr<report::Report> TForm16::statistika(int mesic) const
         h.text(k.x, 0, k.w, 5, QString::fromUtf8(k.a)).center();
         h.text(k.x, 5, k.w, 5, QString::fromUtf8(k.b)).center();
     }
-    report::Band &d = r->detail(5);
     auto pole = [](const StatistikaDavky &b) {
         return QStringList{QString::number(b.davka) + u'.', QString::number(b.polozek), QString::number(b.bezOprav),
                            framework::cislo_na_text(15, 2, b.md), framework::cislo_na_text(15, 2, b.dal), b.puvod};
     };
-    const double xs[] = {0, 20, 45, 70, 105, 140};
-    const double ws[] = {20, 25, 25, 35, 35, 50};
-    int i = 0;
+    // One data row a batch: the batch lines print as the report's rows.
+    const QStringList sloupce = {QStringLiteral("Davka"), QStringLiteral("Polozek"), QStringLiteral("BezOprav"),
+                                 QStringLiteral("Md"),    QStringLiteral("Dal"),     QStringLiteral("Puvod")};
+    report::ListSource radky(sloupce);
     for (const StatistikaDavky &b : s.davky) {
         const QStringList p = pole(b);
-        for (int c = 0; c < 6; ++c)
-            d.text(xs[c], i * 5.0, ws[c], 5, p[c]).right();
-        ++i;
+        radky.add(QVariantList(p.begin(), p.end()));
     }
-    d.setHeight(std::max(1, i) * 5.0);
+    r->setData(radky);
+    const double xs[] = {0, 20, 45, 70, 105, 140};
+    const double ws[] = {20, 25, 25, 35, 35, 50};
+    report::Band &d = r->detail(5);
+    for (int c = 0; c < 6; ++c)
+        d.field(xs[c], 0, ws[c], 5, sloupce[c]).right();
     report::Band &sum = r->summary(14);
     const QStringList p = pole(s.celkem);
     sum.text(0, 0, 20, 5, QStringLiteral("Celkem:")).bold();

@@ -1,5 +1,6 @@
 #pragma once
 // The recap of what the journal holds by month, shown before the posting form opens.
+#include "framework/base/company_context.h"
 #include "ledger/journal/control.h"
 #include "ledger/posting/monthly_recap.h"
 
@@ -22,7 +23,8 @@ namespace ledger {
 class TForm16 : public QDialog {
     Q_OBJECT
 public:
-    TForm16(QString ucetFolder, int rok, QString hlavicka, QWidget *parent = nullptr);
+    // The company's name and address lines head the statistics.
+    TForm16(QString ucetFolder, int rok, framework::FiremniUdaje firma, QWidget *parent = nullptr);
 
     // Fills the grid anew (before each showing).
     void nacti(const RekapitulaceMesicu &r, const RidUcet &rid);
@@ -33,11 +35,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QString m_ucetFolder;
     int m_rok;
-    QString m_hlavicka;
+    framework::FiremniUdaje m_firma;
     RekapitulaceMesicu m_rekapitulace;
     QTableWidget *m_grid = nullptr;
     std::array<QLabel *, 13> m_znacky{};

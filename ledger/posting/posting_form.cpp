@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ledger {
@@ -249,7 +250,8 @@ void TForm10::zvolDruh(int i)
             b->setEnabled(i == 0);
     m_pokladni->setVisible(i == 0);
     if (i > 0) {
-        const qint16 su = i == 1 ? m_tridy.rid().ucty_dodavatelu[0] : m_tridy.rid().ucty_odberatelu[0];
+        // "Neinvest. dodavatelé" or "Odběratelé" of the chosen accounts.
+        const qint16 su = m_tridy.rid().vybrane_ucty[i == 1 ? 3 : 2];
         m_partnerUcet[0]->setText(su ? QString::number(su) : QString());
     }
     Doklad d = doklad();
@@ -549,6 +551,11 @@ void TForm10::zapis(int rezim)
 
 bool TForm10::eventFilter(QObject *o, QEvent *e)
 {
+    // A click on the document number and the entry into the partner number take the whole text.
+    if (e->type() == QEvent::MouseButtonRelease && o == m_doklad)
+        m_doklad->selectAll();
+    else if (e->type() == QEvent::FocusIn && o == m_partner) // after the click that may have brought it
+        QTimer::singleShot(0, m_partner, &QLineEdit::selectAll);
     if (e->type() == QEvent::FocusOut && o == m_doklad) {
         framework::guarded([&] {
             const qint64 cislo = framework::na_cele_cislo(m_doklad->text());

@@ -86,6 +86,8 @@ private:
     QWidget *postavSaldo();
     QWidget *postavPanelDph();
     QWidget *postavTlacitka();
+    void postavPopup();
+    void obnovPopup();
     void nastav(const Doklad &d);
     bool fakturou() const;
     DruhDokladu druh() const;

@@ -148,6 +148,7 @@ void TForm10::postav()
     zpet->setShortcut(Qt::Key_Escape);
     connect(zpet, &QAction::triggered, this, &QDialog::reject);
     addAction(zpet);
+    postavPopup();
 }
 
 QWidget *TForm10::postavHlavicku()
@@ -239,6 +240,7 @@ QWidget *TForm10::postavFakturu()
     auto *ld = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         m_faSazby[i] = new QLabel(w);
+        m_faSazby[i]->setObjectName(QStringLiteral("lbFaSazba%1").arg(i + 1));
         m_faDan[i] = pole(w, QStringLiteral("scFaDan%1").arg(i + 1));
         ld->addWidget(m_faSazby[i]);
         ld->addWidget(m_faDan[i]);
@@ -363,6 +365,7 @@ QWidget *TForm10::postavPanelDph()
     l->addWidget(new QLabel(QStringLiteral("Základ"), m_dph), 1, 3);
     for (int i = 0; i < 3; ++i) {
         m_sazby[i] = new QLabel(QStringLiteral("XX %"), m_dph);
+        m_sazby[i]->setObjectName(QStringLiteral("lbSazba%1").arg(i + 1));
         m_kod[i] = pole(m_dph, QStringLiteral("scKod%1").arg(i + 1), 3);
         m_dan[i] = castka(m_dph, QStringLiteral("scDan%1").arg(i + 1));
         m_zaklad[i] = castka(m_dph, QStringLiteral("scZaklad%1").arg(i + 1));

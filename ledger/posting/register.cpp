@@ -39,7 +39,7 @@ void mesicniUctovani(QWidget *parent, const framework::Firma &firma)
         if (!rid)
             throw db::Error(rid.error());
         db::Database ucet(k.ucetFolder);
-        TForm16 rekapitulace(k.ucetFolder, k.rok, k.hlavicka, parent);
+        TForm16 rekapitulace(k.ucetFolder, k.rok, firma.udaje, parent);
         rekapitulace.nacti(rekapitulaceMesicu(ucet, k.rok), rid.value());
         if (ui::execDialog(rekapitulace) != QDialog::Accepted)
             return;

@@ -63,9 +63,9 @@ TForm157::TForm157(QWidget *parent)
     scPriznani = new QCheckBox(QStringLiteral("Do daňového přiznání"), this);
     scPriznani->setObjectName(QStringLiteral("scPriznani"));
     for (int i = 0; i < 10; ++i)
-        scSt[size_t(i)] = cisloveEdit(QStringLiteral("scSt%1").arg(i + 1), 2);
-    scStOd = cisloveEdit(QStringLiteral("scStOd"), 2);
-    scStDo = cisloveEdit(QStringLiteral("scStDo"), 2);
+        scSt[size_t(i)] = cisloveEdit(QStringLiteral("scSt%1").arg(i + 1), 2, false);
+    scStOd = cisloveEdit(QStringLiteral("scStOd"), 2, false);
+    scStDo = cisloveEdit(QStringLiteral("scStDo"), 2, false);
     scChyby = new QPlainTextEdit(this);
     scChyby->setObjectName(QStringLiteral("scChyby"));
     scChyby->setReadOnly(true);
@@ -115,12 +115,12 @@ TForm157::TForm157(QWidget *parent)
         connect(e, &QLineEdit::textChanged, this, [this] { kontrola(); });
 }
 
-framework::TklEdit *TForm157::cisloveEdit(const QString &name, int delka)
+framework::TklEdit *TForm157::cisloveEdit(const QString &name, int delka, bool znamenko)
 {
     auto *e = new framework::TklEdit(this);
     e->setObjectName(name);
     e->setMaxLength(delka);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), e));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(znamenko ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*")), e));
     e->setMaximumWidth(delka * 14 + 12);
     return e;
 }

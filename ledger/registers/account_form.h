@@ -37,7 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    framework::TklEdit *cisloveEdit(const QString &name, int delka);
+    framework::TklEdit *cisloveEdit(const QString &name, int delka, bool znamenko = true);
 
     db::Database *m_db = nullptr;
     framework::TklEdit *scSu, *scAu, *scNazev, *scStOd, *scStDo;

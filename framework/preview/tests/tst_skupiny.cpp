@@ -1,6 +1,7 @@
 #include "framework/preview/report_groups_window.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/look.h"
 #include "framework/testing/fixture.h"
 #include "platform/ui/modal.h"
 
@@ -77,6 +78,12 @@ TEST_F(SkupinyFixture, ListsTheGroupAndDocksTheChosenForm)
     EXPECT_EQ(v.selected, 0);
     EXPECT_EQ(v.docked, QStringLiteral("Form189"));
     EXPECT_EQ(forms[1]->parentWidget()->objectName(), QStringLiteral("Panel2"));
+}
+
+TEST_F(SkupinyFixture, SharedLookOnCreation)
+{
+    EXPECT_TRUE(window.autoFillBackground());
+    EXPECT_EQ(barvaPozadi(&window), barvy::zaklad);
 }
 
 TEST_F(SkupinyFixture, LastChoiceCarriesOverWhenTheGroupIsLongEnough)

@@ -58,7 +58,8 @@ TEST_F(SablonaFixture, PreviewsTheTemplateInTheSharedPreview)
     TFUsrPrev prev;
     EXPECT_TRUE(ZobrazSablonu(rep, QStringLiteral("UC_STREDISKA")));
     EXPECT_TRUE(prev.isVisible());
-    EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat  [Střediska]"));
+    EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat   [Střediska]"));
+    EXPECT_EQ(prev.findChild<QToolButton *>(QStringLiteral("btExit"))->text(), QStringLiteral("Zpět"));
     EXPECT_EQ(prev.document().texts(0),
               QStringList({QStringLiteral("Rok: 2024"), QStringLiteral("Správa"), QStringLiteral("Dílna")}));
     EXPECT_TRUE(prev.findChild<QToolButton *>(QStringLiteral("btPrint"))->isEnabled());

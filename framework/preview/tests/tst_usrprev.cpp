@@ -1,5 +1,6 @@
 #include "framework/preview/preview_window.h"
 
+#include "framework/forms/help_viewer.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "framework/ui/guard.h"
@@ -7,7 +8,9 @@
 #include "platform/io/inifile.h"
 #include "platform/report/pageview.h"
 #include "platform/report/report.h"
+#include "platform/ui/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -83,7 +86,7 @@ TEST_F(PreviewFixture, DesignIsRecordedOncePerRun)
         EXPECT_EQ(f.readString(QStringLiteral("Factory"), QStringLiteral("CompWidthPx")), QStringLiteral("567"));
         EXPECT_EQ(f.readString(QStringLiteral("Factory"), QStringLiteral("Orientation")), QStringLiteral("poPortrait"));
         EXPECT_EQ(prev.document().pageCount(), 1);
-        EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat  [hlavní kniha]"));
+        EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat   [hlavní kniha]"));
 
         io::Clock::setFixed(T0.addSecs(10));
         prev.ukaz(*rep);
@@ -211,9 +214,9 @@ TEST_F(PreviewFixture, TemplateSettingsServeReportsWithoutTheirOwn)
     EXPECT_EQ(prev.nastaveni().Left, 15);
     EXPECT_EQ(prev.document().pages[0].size, QSizeF(340, 305));
     EXPECT_EQ(prev.document().paperSource, 1); // tractor
-    // The machine's default printer, if any, follows the paper.
-    EXPECT_TRUE(child<QLabel>(prev, "scSetting")->text().startsWith(QStringLiteral("Traktor široký na výšku normální (340x305) , ")))
-        << child<QLabel>(prev, "scSetting")->text().toStdString();
+    // The printer's name closes the summary (none where no printer is installed).
+    EXPECT_EQ(child<QLabel>(prev, "scSetting")->text(),
+              QStringLiteral("Traktor široký na výšku normální (340x305) , ") + child<QComboBox>(prev, "edPrinter")->currentText());
     prev.close();
 }
 
@@ -269,6 +272,37 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     EXPECT_TRUE(prev.isVisible());
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_FALSE(prev.isVisible());
+}
+
+TEST_F(PreviewFixture, CaptionOfAnUntitledReport)
+{
+    TFUsrPrev prev;
+    auto rep = kniha();
+    rep->preview();
+    EXPECT_EQ(child<QToolButton>(prev, "btExit")->text(), QStringLiteral("Konec"));
+    rep->setTitle({});
+    rep->preview();
+    EXPECT_EQ(prev.windowTitle(), QStringLiteral(" Zorvat   [Nepojmenovaná sestava]"));
+}
+
+// F1 pressed in the preview itself opens the preview's own help page.
+TEST_F(PreviewFixture, F1OpensThePreviewHelp)
+{
+    instaluj_napovedu();
+    QStringList pages;
+    const ui::DialogRunner prevRunner = ui::setDialogRunner([&](QDialog &d) {
+        if (auto *help = qobject_cast<TFNapoveda *>(&d))
+            pages << QFileInfo(help->zobrazenySoubor()).fileName();
+        return int(QDialog::Rejected);
+    });
+    TFUsrPrev prev;
+    auto rep = kniha();
+    rep->preview();
+    QApplication::setActiveWindow(&prev);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prev));
+    QTest::keyClick(prev.findChild<report::PageView *>(), Qt::Key_F1);
+    ui::setDialogRunner(prevRunner);
+    EXPECT_EQ(pages, QStringList{QStringLiteral("pr_nahled_na_tisk.html")});
 }
 
 // Every PDF is a new file named by the report, its months and the time, and the user is told where.

@@ -1,6 +1,8 @@
 #include "framework/testing/boxes.h"
 #include "framework/ui/messages.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,22 @@ TEST(Cekej, OneWindowReusedAndHiddenOnce)
     EXPECT_TRUE(first->isVisible());
     framework::necekej();
     EXPECT_FALSE(first->isVisible());
+}
+
+// Closing the wait window (as the window manager may) frees it; the next wait makes a new one.
+TEST(Cekej, ClosedWindowIsReleased)
+{
+    framework::cekej(QStringLiteral("Počítám..."));
+    QPointer<framework::Tsplashscreen> okno = framework::splash();
+    okno->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
+    EXPECT_EQ(framework::splash(), nullptr);
+    framework::necekej();
+    framework::cekej(QStringLiteral("Tisknu..."));
+    ASSERT_NE(framework::splash(), nullptr);
+    EXPECT_EQ(framework::splash()->text(), QStringLiteral("Tisknu..."));
+    framework::necekej();
 }
 
 TEST(Hlaska, TimerHidesAndZeroDurationArmsNothing)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -119,6 +120,32 @@ TEST_F(HlavniOkno, ChoosingACompanyOpensItAndRemembersIt)
     boxes.clear();
     f->akce(QStringLiteral("acStrediska"))->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nejdříve vyberte firmu.")});
+    EXPECT_EQ(io::IniFile(tree.zorvatIni()).readString(QStringLiteral("Firma"), QStringLiteral("uc")), QStringLiteral("FIRMA24"));
+}
+
+// The chooser offers only folders that open, and the pick is remembered only once it opened.
+TEST_F(HlavniOkno, ChooserOffersWhatOpensAndRemembersOnlyWhatOpened)
+{
+    lt::firma(tree.addCompany(QStringLiteral("Firma_24")));
+    lt::firma(tree.addCompany(QStringLiteral("Stara23")));
+    zvolFirmu(QStringLiteral("FIRMA24"));
+    zt::Boxes boxes;
+    boxes.yes();
+    auto f = spust();
+    f->SpeedButton33Click();
+    auto *combo = f->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    QStringList nabidka;
+    for (int i = 0; i < combo->count(); ++i)
+        nabidka << combo->itemText(i);
+    EXPECT_EQ(nabidka, (QStringList{QStringLiteral("FIRMA24"), QStringLiteral("STARA23")}));
+
+    // The folder goes between the listing and the pick: nothing opens, the key keeps the last company.
+    ASSERT_TRUE(QDir(tree.dataRoot() + QStringLiteral("/Stara23")).removeRecursively());
+    boxes.clear();
+    combo->setCurrentIndex(int(nabidka.indexOf(QStringLiteral("STARA23"))));
+    f->ComboBox1Change();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Složka firmy STARA23 nebyla nalezena.")});
+    EXPECT_FALSE(f->stav().maFirmu());
     EXPECT_EQ(io::IniFile(tree.zorvatIni()).readString(QStringLiteral("Firma"), QStringLiteral("uc")), QStringLiteral("FIRMA24"));
 }
 

@@ -263,7 +263,7 @@ TEST_F(Formular, RecapMarksUnbalancedMonths)
     u.pridej(1, 2024, 1, 211, 0, 999.9995);
     u.pridej(2, 2024, 1, 501, 1000, 0);
     u.pridej(2, 2024, 1, 211, 0, 999.99);
-    TForm16 f(u.cesta(), 2024, QStringLiteral("Firma"));
+    TForm16 f(u.cesta(), 2024, framework::FiremniUdaje{});
     RidUcet rid = pomoc::ridUcet();
     rid.uzavreno[3] = true;
     f.nacti(rekapitulaceMesicu(u.db(), 2024), rid);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace ledger;
 
@@ -102,6 +103,28 @@ TEST_F(Registry, NewAccountOffersCostCentreZero)
         EXPECT_EQ(u.st[0], vycistit ? -1 : 0);
         EXPECT_EQ(u.st[1], -1);
     }
+}
+
+// Cost centres are numbers 0..99: a typed minus or letter never reaches the edit.
+TEST_F(Registry, CostCentreEditsTakeDigitsOnly)
+{
+    TForm157 dlg;
+    dlg.load(UcetOsnovy{}, true);
+    QStringList jmena = {QStringLiteral("scStOd"), QStringLiteral("scStDo")};
+    for (int i = 1; i <= 10; ++i)
+        jmena << QStringLiteral("scSt%1").arg(i);
+    for (const QString &jmeno : jmena) {
+        SCOPED_TRACE(jmeno.toStdString());
+        auto *e = dlg.findChild<framework::TklEdit *>(jmeno);
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("-5x,7"));
+        EXPECT_EQ(e->text(), QStringLiteral("57"));
+    }
+    const UcetOsnovy u = dlg.collect();
+    EXPECT_EQ(u.st[0], 57);
+    EXPECT_EQ(u.stod, 57);
+    EXPECT_EQ(u.stdo, 57);
 }
 
 TEST_F(Registry, ChartDeleteMovesToThePreviousRow)

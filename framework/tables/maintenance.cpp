@@ -40,12 +40,12 @@ void vytvorIndex(const QString &folder, const QString &table, db::IndexDef def)
 {
     db::Database database(folder);
     db::ExclusiveLock zamek(database, table);
-    if (def.primary)
-        for (const db::IndexDef &i : database.tableDef(table).indexes)
-            if (i.primary) {
-                def.name = i.name;
-                break;
-            }
+    // The stored spelling stays: names ignore case, and the one primary keeps its own name.
+    for (const db::IndexDef &i : database.tableDef(table).indexes)
+        if (def.primary ? i.primary : i.name.compare(def.name, Qt::CaseInsensitive) == 0) {
+            def.name = i.name;
+            break;
+        }
     // addIndex drops the old index and builds the new one in one transaction.
     database.addIndex(table, def);
 }

@@ -13,7 +13,7 @@ enum class DruhIndexu { Primarni = 1, Sekundarni = 2 };
 // A failure comes back as the Czech message for the caller to show; a missing table is skipped.
 // The rebuild holds the table exclusively and is one transaction, so a refused index keeps the old
 // one. A table has one primary index: kind 1 rebuilds the existing primary on the given fields under
-// its stored name, whatever name the caller gives.
+// its stored name, whatever name the caller gives; a secondary index keeps its stored spelling.
 io::Status pridej_index(const QString &folder, const QString &table, const QString &name, int kind,
                   const QString &fields);
 // As pridej_index, but each outcome goes into a log line (nothing when the log name is empty).

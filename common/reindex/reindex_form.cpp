@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
@@ -91,6 +92,14 @@ void TfrmReindexace::acStartExecute()
     const QList<QListWidgetItem *> vybrane = scFirmy->selectedItems();
     if (vybrane.isEmpty())
         return;
+    // The wait and message windows may take the activation; the keyboard comes back here.
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    const auto vratFokus = qScopeGuard([fokus] {
+        if (fokus) {
+            fokus->activateWindow();
+            fokus->setFocus();
+        }
+    });
     framework::cekej(QStringLiteral("Čekejte prosím..."));
     acStart->setEnabled(false);
     io::Result<QString> r = QString();

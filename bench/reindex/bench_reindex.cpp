@@ -15,11 +15,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -133,18 +135,19 @@ BENCHMARK(Raw)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            g_rows = std::max(1, std::atoi(argv[i] + 7));
-        else
-            args.push_back(argv[i]);
-    }
-    int n = int(args.size());
+    // --rows=N is ours; the rest goes to the benchmark library.
+    const std::string_view rows = "--rows=";
+    char **konec = std::remove_if(argv + 1, argv + argc, [&](const char *a) {
+        if (std::string_view(a).substr(0, rows.size()) != rows)
+            return false;
+        g_rows = std::max(1, std::atoi(a + rows.size()));
+        return true;
+    });
+    int n = int(konec - argv);
     QTemporaryDir dir;
     g_dir = &dir;
     prepare();
-    benchmark::Initialize(&n, args.data());
+    benchmark::Initialize(&n, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("rows %d\n", g_rows);

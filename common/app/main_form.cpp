@@ -1,6 +1,8 @@
 #include "common/app/main_form.h"
 
 #include "common/app/window_position.h"
+#include "common/folders/folder_settings_form.h"
+#include "common/reindex/reindex_form.h"
 #include "common/registers/chart_of_accounts_form.h"
 #include "common/registers/machines_form.h"
 #include "common/registers/performances_form.h"
@@ -65,8 +67,10 @@ TfrmSpolecneHlavni::TfrmSpolecneHlavni(const QString &exeDir, QWidget *parent)
     acUctovaOsnova = akce(QStringLiteral("acUctovaOsnova"), QStringLiteral("Účtová osnova"), &TfrmSpolecneHlavni::acUctovaOsnovaExecute);
     acVykony = akce(QStringLiteral("acVykony"), QStringLiteral("Výkony"), &TfrmSpolecneHlavni::acVykonyExecute);
     acStroje = akce(QStringLiteral("acStroje"), QStringLiteral("Stroje"), &TfrmSpolecneHlavni::acStrojeExecute);
-    acObReindexaceDatovychSouboru = akce(QStringLiteral("acObReindexaceDatovychSouboru"), QStringLiteral("Reindexace dat"), nullptr);
-    AcObNastaveniSlozek = akce(QStringLiteral("AcObNastaveniSlozek"), QStringLiteral("Nastavení složek"), nullptr);
+    acObReindexaceDatovychSouboru = akce(QStringLiteral("acObReindexaceDatovychSouboru"), QStringLiteral("Reindexace dat"),
+                                         &TfrmSpolecneHlavni::acObReindexaceDatovychSouboruExecute);
+    AcObNastaveniSlozek = akce(QStringLiteral("AcObNastaveniSlozek"), QStringLiteral("Nastavení složek"),
+                               &TfrmSpolecneHlavni::AcObNastaveniSlozekExecute);
     acZpet = akce(QStringLiteral("acZpet"), QStringLiteral("Zpět"), &TfrmSpolecneHlavni::acZpetExecute);
     acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -78,6 +82,10 @@ TfrmSpolecneHlavni::TfrmSpolecneHlavni(const QString &exeDir, QWidget *parent)
     pcModuly->addTab(m_pgAgenda, QStringLiteral("Aktivní agenda"));
 
     connect(cbFirmy, &QComboBox::activated, this, [this] { framework::guarded([this] { cbFirmyChange(); }); });
+
+    m_reindexace = new TfrmReindexace(this);
+    m_reindexace->hide();
+    connect(m_reindexace, &TfrmReindexace::zpet, this, &TfrmSpolecneHlavni::ZavriAktivniAgendu);
 
     FormCreate(exeDir);
 }
@@ -237,6 +245,24 @@ void TfrmSpolecneHlavni::acStrojeExecute()
 {
     if (acStroje->isEnabled())
         OtevriAgendu(registr(m_stroje));
+}
+
+void TfrmSpolecneHlavni::acObReindexaceDatovychSouboruExecute()
+{
+    OtevriAgendu(m_reindexace);
+}
+
+void TfrmSpolecneHlavni::AcObNastaveniSlozekExecute()
+{
+    if (!m_nastaveniSlozek)
+        m_nastaveniSlozek = new TfrmNastaveniSlozek(this);
+    if (!m_nastaveniSlozek->ukaz())
+        return;
+    // Another data root: no company until the user picks one from the new list.
+    ZavriAktivniAgendu();
+    framework::globals().AktivniFirma.clear();
+    NactiFirmy();
+    NactiFirmu();
 }
 
 void TfrmSpolecneHlavni::acZpetExecute()

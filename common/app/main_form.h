@@ -13,6 +13,8 @@ class QVBoxLayout;
 namespace common {
 
 class SeznamRegistru;
+class TfrmNastaveniSlozek;
+class TfrmReindexace;
 class TfrmUctovaOsnova;
 class TfrmVykony;
 class TfrmStroje;
@@ -38,6 +40,8 @@ public:
     void acUctovaOsnovaExecute();
     void acVykonyExecute();
     void acStrojeExecute();
+    void acObReindexaceDatovychSouboruExecute();
+    void AcObNastaveniSlozekExecute();
     void acZpetExecute();
 
     const framework::Firma &firma() const { return m_firma; }
@@ -66,6 +70,8 @@ private:
     TfrmUctovaOsnova *m_osnova = nullptr;
     TfrmVykony *m_vykony = nullptr;
     TfrmStroje *m_stroje = nullptr;
+    TfrmReindexace *m_reindexace; // created at start, kept for the run
+    TfrmNastaveniSlozek *m_nastaveniSlozek = nullptr;
 };
 
 } // namespace common

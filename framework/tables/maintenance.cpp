@@ -36,11 +36,17 @@ bool tabulkaExistuje(const QString &folder, const QString &table)
     return database.tableExists(table);
 }
 
-void vytvorIndex(const QString &folder, const QString &table, const db::IndexDef &def)
+void vytvorIndex(const QString &folder, const QString &table, db::IndexDef def)
 {
     db::Database database(folder);
-    if (database.indexExists(table, def.name))
-        database.dropIndex(table, def.name);
+    db::ExclusiveLock zamek(database, table);
+    // The stored spelling stays: names ignore case, and the one primary keeps its own name.
+    for (const db::IndexDef &i : database.tableDef(table).indexes)
+        if (def.primary ? i.primary : i.name.compare(def.name, Qt::CaseInsensitive) == 0) {
+            def.name = i.name;
+            break;
+        }
+    // addIndex drops the old index and builds the new one in one transaction.
     database.addIndex(table, def);
 }
 
@@ -49,12 +55,15 @@ QString doplnMezerami(const QString &text)
     return text.leftJustified(30, QLatin1Char(' '));
 }
 
-void zapisDoLogu(QFile &log, const QString &text)
+bool zapisDoLogu(QFile &log, const QString &text)
 {
-    if (log.isOpen()) {
-        log.write(io::toCp1250(text));
-        log.flush();
-    }
+    const QByteArray bytes = io::toCp1250(text);
+    return log.write(bytes) == bytes.size() && log.flush();
+}
+
+io::Status logNelzeZapsat(const QString &path)
+{
+    return io::Status::failure(QStringLiteral("Protokol %1 nelze zapsat.").arg(path));
 }
 
 } // namespace
@@ -75,16 +84,17 @@ io::Status pridej_index(const QString &folder, const QString &table, const QStri
     return {};
 }
 
-void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev, const QString &aLogSoubor,
-                        int aTyp, const QString &aIndex)
+io::Status ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev,
+                              const QString &aLogSoubor, int aTyp, const QString &aIndex)
 {
+    const bool logovat = !aLogSoubor.isEmpty();
     QFile log(aLogSoubor);
-    if (!aLogSoubor.isEmpty() && !log.open(QIODevice::Append))
-        qWarning("ReindexujSeZapisem: log %s cannot be opened", qPrintable(aLogSoubor));
     // The head of the line is on disk before the build, so a run that dies shows where.
-    zapisDoLogu(log, io::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" | ")
-                         + doplnMezerami(aTabulka) + QStringLiteral(" | ") + doplnMezerami(aNazev)
-                         + QStringLiteral(" | "));
+    const QString hlava = io::Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" | ")
+                          + doplnMezerami(aTabulka) + QStringLiteral(" | ") + doplnMezerami(aNazev)
+                          + QStringLiteral(" | ");
+    if (logovat && (!log.open(QIODevice::Append) || !zapisDoLogu(log, hlava)))
+        return logNelzeZapsat(aLogSoubor);
     QString vysledek = QStringLiteral("OK");
     if (aTyp != 1 && aTyp != 2) {
         vysledek = QStringLiteral("CHYBA: Neznámý typ indexu");
@@ -95,10 +105,13 @@ void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QStr
             else
                 vytvorIndex(aDir, aTabulka, definiceIndexu(aNazev, aTyp, aIndex));
         } catch (const db::Error &e) {
+            qWarning("ReindexujSeZapisem %s.%s: %s", qPrintable(aTabulka), qPrintable(aNazev), qPrintable(e.detail()));
             vysledek = QStringLiteral("CHYBA: ") + e.message();
         }
     }
-    zapisDoLogu(log, vysledek + QStringLiteral("\r\n"));
+    if (logovat && !zapisDoLogu(log, vysledek + QStringLiteral("\r\n")))
+        return logNelzeZapsat(aLogSoubor);
+    return {};
 }
 
 void smaz_soubory(const QString &pathWithMask)

@@ -11,11 +11,16 @@ enum class DruhIndexu { Primarni = 1, Sekundarni = 2 };
 
 // Adds (or rebuilds) an index when the table exists; kind 1 primary unique, 2 case-insensitive.
 // A failure comes back as the Czech message for the caller to show; a missing table is skipped.
+// The rebuild holds the table exclusively and is one transaction, so a refused index keeps the old
+// one. A table has one primary index: kind 1 rebuilds the existing primary on the given fields under
+// its stored name, whatever name the caller gives; a secondary index keeps its stored spelling.
 io::Status pridej_index(const QString &folder, const QString &table, const QString &name, int kind,
                   const QString &fields);
 // As pridej_index, but each outcome goes into a log line (nothing when the log name is empty).
-void ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev,
-                        const QString &aLogSoubor, int aTyp, const QString &aIndex);
+// Fails only when the log cannot be written ("Protokol <path> nelze zapsat."); the index is then
+// left alone, so nothing happens that the log does not show.
+io::Status ReindexujSeZapisem(const QString &aDir, const QString &aTabulka, const QString &aNazev,
+                              const QString &aLogSoubor, int aTyp, const QString &aIndex);
 
 // Deletes every file matching the mask (folder plus mask); what cannot be deleted is skipped.
 void smaz_soubory(const QString &pathWithMask);

@@ -5,9 +5,13 @@
 #include "framework/forms/tag.h"
 #include "framework/testing/boxes.h"
 #include "platform/io/inifile.h"
+#include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -127,6 +131,90 @@ TEST_F(SpolecneHlavni, DestroyingStoresTheTabBeforeTheAgenda)
         f->moduly()->setCurrentIndex(5);
     }
     EXPECT_EQ(ini("Spolecne", "AktivniZalozka"), QStringLiteral("5"));
+}
+
+TEST_F(SpolecneHlavni, ReindexingIsCreatedAtStartAndDocksLikeARegister)
+{
+    auto f = spust(QStringLiteral("FIRMA24"));
+    auto *reindexace = f->findChild<QWidget *>(QStringLiteral("frmReindexace"));
+    ASSERT_NE(reindexace, nullptr) << "created with the main window";
+    f->moduly()->setCurrentIndex(7);
+    auto *bt = f->findChild<QPushButton *>(QStringLiteral("btObReindexaceDatovychSouboru"));
+    EXPECT_EQ(bt->text(), QStringLiteral("Reindexace"));
+    bt->click();
+    EXPECT_EQ(f->aktivniAgenda(), reindexace);
+    EXPECT_EQ(f->moduly()->tabText(8), QStringLiteral("   --- Reindexace ---   "));
+    EXPECT_EQ(framework::helpFile(f.get()), QStringLiteral("obReindexace"));
+    auto *firmy = reindexace->findChild<QListWidget *>(QStringLiteral("scFirmy"));
+    EXPECT_EQ(firmy->count(), 2);
+
+    // "Zpět" on the docked form and the main window's Esc both undock it.
+    for (const char *jak : {"btZpet", "acZpet"}) {
+        SCOPED_TRACE(jak);
+        bt->click();
+        ASSERT_EQ(f->aktivniAgenda(), reindexace);
+        if (QString::fromLatin1(jak) == QLatin1String("btZpet"))
+            reindexace->findChild<QPushButton *>(QStringLiteral("btZpet"))->click();
+        else
+            f->findChild<QAction *>(QStringLiteral("acZpet"))->trigger();
+        EXPECT_EQ(f->aktivniAgenda(), nullptr);
+        EXPECT_EQ(f->moduly()->currentIndex(), 7);
+    }
+}
+
+// The folder settings dialog run by `uvnitr` instead of its own loop.
+struct Dialog {
+    explicit Dialog(std::function<void(QDialog &)> uvnitr)
+    {
+        m_old = ui::setDialogRunner([uvnitr](QDialog &d) {
+            uvnitr(d);
+            return d.result();
+        });
+    }
+    ~Dialog() { ui::setDialogRunner(m_old); }
+    ui::DialogRunner m_old;
+};
+
+TEST_F(SpolecneHlavni, FolderSettingsStornoChangesNothing)
+{
+    auto f = spust(QStringLiteral("FIRMA24"));
+    f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    const QByteArray pred = QCryptographicHash::hash(zt::readFile(tree.zorvatIni()), QCryptographicHash::Sha256);
+    {
+        Dialog d([](QDialog &dlg) {
+            dlg.findChild<QLineEdit *>(QStringLiteral("EdDirDataRoot"))->setText(QStringLiteral("/"));
+            dlg.findChild<QAction *>(QStringLiteral("acStorno"))->trigger();
+        });
+        f->findChild<QPushButton *>(QStringLiteral("btObNastaveniSlozek"))->click();
+    }
+    EXPECT_EQ(QCryptographicHash::hash(zt::readFile(tree.zorvatIni()), QCryptographicHash::Sha256), pred);
+    EXPECT_EQ(f->firma().nazev, QStringLiteral("FIRMA24"));
+    EXPECT_EQ(f->findChild<QComboBox *>(QStringLiteral("cbFirmy"))->currentText(), QStringLiteral("FIRMA24"));
+    EXPECT_NE(f->aktivniAgenda(), nullptr) << "the register stays docked";
+    EXPECT_EQ(framework::globals().DirDataRoot, tree.dataRoot());
+}
+
+TEST_F(SpolecneHlavni, FolderSettingsOkUndocksEmptiesTheCompanyAndReadsTheNewRoot)
+{
+    auto f = spust(QStringLiteral("FIRMA24"));
+    f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    const QString jinaData = tree.home() + QStringLiteral("/JinaData");
+    ct::firma(jinaData + QStringLiteral("/JINA25"));
+    {
+        Dialog d([&](QDialog &dlg) {
+            dlg.findChild<QLineEdit *>(QStringLiteral("EdDirDataRoot"))->setText(jinaData + QLatin1Char('/'));
+            dlg.findChild<QAction *>(QStringLiteral("acUlozit"))->trigger();
+        });
+        f->findChild<QAction *>(QStringLiteral("AcObNastaveniSlozek"))->trigger();
+    }
+    EXPECT_EQ(ini("data", "root"), jinaData);
+    EXPECT_EQ(f->aktivniAgenda(), nullptr);
+    EXPECT_TRUE(f->firma().nazev.isEmpty());
+    auto *firmy = f->findChild<QComboBox *>(QStringLiteral("cbFirmy"));
+    EXPECT_EQ(polozky(firmy), QStringList{QStringLiteral("JINA25")});
+    EXPECT_EQ(firmy->currentIndex(), -1);
+    EXPECT_FALSE(f->findChild<QAction *>(QStringLiteral("acStroje"))->isEnabled());
+    EXPECT_EQ(ini("Firma", "SP"), QStringLiteral("FIRMA24")) << "the stored pick changes only when the user picks";
 }
 
 } // namespace

@@ -15,6 +15,17 @@
 
 namespace {
 
+// The table's indexes as the catalogue holds them, in order.
+QStringList indexy(const QString &folder, const QString &table)
+{
+    QStringList out;
+    for (const db::IndexDef &i : db::Database(folder).tableDef(table).indexes)
+        out << QStringLiteral("%1 (%2)%3%4").arg(i.name, i.fields.join(QLatin1Char(';')),
+                                                 i.primary ? QStringLiteral(" primary") : QString(),
+                                                 i.unique ? QStringLiteral(" unique") : QString());
+    return out;
+}
+
 void touch(const QString &path)
 {
     QFile f(path);
@@ -150,6 +161,93 @@ TEST_F(Tabulky, AddIndexSkipsMissingTableAndReportsFailure)
         << st.error().toStdString();
     // The logic shows nothing; the caller shows the message.
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(Tabulky, RefusedRebuildKeepsTheOldIndex)
+{
+    db::Database d = adresy();
+    d.addIndex(QStringLiteral("Adresy"), db::index("By_Ico", "Ico"));
+    d.exec(QStringLiteral("INSERT INTO Adresy (Nazev, Ico) VALUES ('Dvojka', 12)"));
+    const QString folder = tree.agenda(QStringLiteral("Ucet"));
+    const QString log = tree.outputs() + QStringLiteral("/reindex.log");
+    struct Case {
+        const char *index;
+        int kind;
+        const char *fields;
+        const char *outcome; // start of the logged outcome
+    };
+    const std::vector<Case> cases{
+        {"By_Ico", 2, "Ico;Neni", "CHYBA: Index By_Ico: tabulka Adresy nemá pole Neni."},
+        // Two rows share Ico 12: a unique primary on it is refused.
+        {"Index1", 1, "Ico", "CHYBA: "},
+    };
+    const QStringList pred = indexy(folder, QStringLiteral("Adresy"));
+    ASSERT_EQ(pred.size(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        QFile::remove(log);
+        ASSERT_TRUE(framework::ReindexujSeZapisem(folder, QStringLiteral("Adresy"), QLatin1String(c.index), log, c.kind,
+                                                  QLatin1String(c.fields))
+                        .ok());
+        const QString radek = io::fromCp1250(zt::readFile(log));
+        EXPECT_TRUE(radek.mid(88).startsWith(QString::fromUtf8(c.outcome))) << radek.toStdString();
+        EXPECT_EQ(indexy(folder, QStringLiteral("Adresy")), pred);
+    }
+}
+
+TEST_F(Tabulky, PrimaryDefinitionRebuildsTheStoredPrimary)
+{
+    const QString folder = tree.agenda(QStringLiteral("Mzdy"));
+    db::Database d(folder);
+    d.createTable({QStringLiteral("Podani"), {db::alpha("ID", 38), db::alpha("IDPodani", 38)},
+                   {db::primaryIndex({QStringLiteral("ID")}), db::index("By_IDPodani", "IDPodani")}});
+    d.createTable({QStringLiteral("Osnova"), {db::autoinc("Pocitadlo"), db::smallint("Su")},
+                   {db::index1(), db::index("By_Su", "Su;Pocitadlo")}});
+    struct Case {
+        const char *table;
+        const char *name;
+        const char *fields;
+        const char *primary; // the stored primary afterwards
+    };
+    const std::vector<Case> cases{
+        {"Podani", "ByID", "ID", "Index1 (ID)"},
+        {"Osnova", "Pocitadlo", "Pocitadlo", "Index1 (Pocitadlo)"},
+        {"Osnova", "Index9", " Su ; Pocitadlo ", "Index1 (Su;Pocitadlo)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(framework::ReindexujSeZapisem(folder, QLatin1String(c.table), QLatin1String(c.name), QString(), 1,
+                                                  QLatin1String(c.fields))
+                        .ok());
+        const db::TableDef t = db::Database(folder).tableDef(QLatin1String(c.table));
+        QStringList primarni;
+        for (const db::IndexDef &i : t.indexes)
+            if (i.primary)
+                primarni << i.name + QStringLiteral(" (") + i.fields.join(QLatin1Char(';')) + QLatin1Char(')');
+        EXPECT_EQ(primarni, QStringList{QLatin1String(c.primary)});
+        EXPECT_EQ(t.indexes.size(), 2u);
+    }
+}
+
+TEST_F(Tabulky, ReindexLogTakesLongNamesWholeAndRefusesAnUnwritableLog)
+{
+    adresy();
+    const QString folder = tree.agenda(QStringLiteral("Ucet"));
+    const QString log = tree.outputs() + QStringLiteral("/reindex.log");
+    const QString dlouhy = QStringLiteral("Tabulka_s_nazvem_o_31_znacich_X");
+    ASSERT_EQ(dlouhy.size(), 31);
+    ASSERT_TRUE(framework::ReindexujSeZapisem(folder, dlouhy, QStringLiteral("Index1"), log, 1, QStringLiteral("Pocitadlo")).ok());
+    EXPECT_EQ(io::fromCp1250(zt::readFile(log)),
+              QStringLiteral("2024-05-06 07:08:09 | ") + dlouhy + QStringLiteral(" | Index1") + QString(24, QLatin1Char(' '))
+                  + QStringLiteral(" | CHYBA: DB soubor nenalezen\r\n"));
+
+    // A log in a missing folder: the index is not touched and the caller hears why.
+    const QString nelze = tree.outputs() + QStringLiteral("/neni/reindex.log");
+    const io::Status st = framework::ReindexujSeZapisem(folder, QStringLiteral("Adresy"), QStringLiteral("By_Ico"), nelze, 2,
+                                                        QStringLiteral("Ico"));
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error(), QStringLiteral("Protokol %1 nelze zapsat.").arg(nelze));
+    EXPECT_FALSE(db::Database(folder).indexExists(QStringLiteral("Adresy"), QStringLiteral("By_Ico")));
 }
 
 } // namespace

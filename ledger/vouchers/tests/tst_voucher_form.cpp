@@ -1,5 +1,8 @@
 // The voucher window and the document print reached through the posting form's buttons.
 #include "framework/testing/boxes.h"
+#include "ledger/adresar/address_book.h"
+#include "ledger/adresar/address_picker_form.h"
+#include "ledger/journal/registers.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/posting_form.h"
 #include "ledger/vouchers/cash_voucher_form.h"
@@ -227,6 +230,35 @@ TEST_F(PokladniDokladFormulare, AFailedPrintLeavesTheWriteDone)
     EXPECT_EQ(boxes.texts(), QStringList{report::Report::noPreviewText()});
     EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("42"));
     EXPECT_FALSE(tlacitko("btZapsat")->isEnabled());
+}
+
+TEST_F(PokladniDokladFormulare, AddressBookFillsBothPartyLines)
+{
+    zaloz_adresy(u.db());
+    Adresa a;
+    a.Cislo = 7;
+    a.Radek1 = QStringLiteral("Pila");
+    a.Radek2 = QStringLiteral("Horní s.r.o.");
+    a.Radek3 = QStringLiteral("Lesní 5");
+    a.Radek4 = QStringLiteral("Dolní Lhota");
+    a.Psc = QStringLiteral("123 45");
+    adresy().insert(u.db(), a);
+    TForm123 okno(f.get());
+    okno.load({u.cesta(), 2024, {}, {21, 12, 0}}, {});
+    ui::setDialogRunner([](QDialog &d) {
+        EXPECT_NE(qobject_cast<TForm138 *>(&d), nullptr);
+        d.show();
+        d.accept();
+        return d.result();
+    });
+    okno.acAdresar->trigger();
+    EXPECT_EQ(text(okno, "edStrana1"), QStringLiteral("Pila Horní s.r.o., Lesní 5"));
+    EXPECT_EQ(text(okno, "edStrana2"), QStringLiteral("123 45 Dolní Lhota"));
+
+    ui::setDialogRunner([](QDialog &) { return int(QDialog::Rejected); });
+    napisDo(okno, "edStrana1", QStringLiteral("Jiny"));
+    okno.acAdresar->trigger();
+    EXPECT_EQ(text(okno, "edStrana1"), QStringLiteral("Jiny")) << "a cancelled pick changes nothing";
 }
 
 } // namespace

@@ -14,20 +14,19 @@ namespace {
 
 QWidget *spust()
 {
-    const framework::Globals &g = framework::globals();
-    const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
-    lt::vzoroveOsnovy(g.DirSablony);
+    lt::vzoroveOsnovy(framework::globals().DirSablony);
+    const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
     lt::firma(firma);
-    const QString u = firma + QStringLiteral("/Ucet");
-    db::Database ucet(u);
-    ledger::zaloz_ucetni_pripady(ucet);
+    const QString slozka = firma + QStringLiteral("/Ucet");
+    ledger::RidUcet rid = *ledger::cti_ridici_soubor(slozka);
+    rid.vybrane_ucty[4] = 211;
+    ledger::zapis_ridici_soubor(slozka, rid);
+    db::Database ucet(slozka);
     ledger::zaloz_osnovu(ucet);
+    ledger::zaloz_ucetni_pripady(ucet);
     for (const auto &[su, nazev] : {std::pair{211, "Pokladna"}, {221, "Bankovní účty"}, {261, "Peníze na cestě"}})
         ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
                   {{QStringLiteral(":su"), su}, {QStringLiteral(":n"), QString::fromUtf8(nazev)}});
-    ledger::RidUcet rid = *ledger::cti_ridici_soubor(u);
-    rid.vybrane_ucty[4] = 211;
-    ledger::zapis_ridici_soubor(u, rid);
     ledger::registerPostingWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni); // the program's one preview window

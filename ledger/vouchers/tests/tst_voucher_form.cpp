@@ -6,6 +6,8 @@
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/posting_form.h"
 #include "ledger/vouchers/cash_voucher_form.h"
+#include "ledger/vouchers/cash_voucher_list_form.h"
+#include "platform/ui/datagrid.h"
 #include "ledger/vouchers/cash_vouchers.h"
 #include "platform/io/clock.h"
 #include "platform/report/report.h"
@@ -259,6 +261,41 @@ TEST_F(PokladniDokladFormulare, AddressBookFillsBothPartyLines)
     napisDo(okno, "edStrana1", QStringLiteral("Jiny"));
     okno.acAdresar->trigger();
     EXPECT_EQ(text(okno, "edStrana1"), QStringLiteral("Jiny")) << "a cancelled pick changes nothing";
+}
+
+// The register keeps its row across orders, asks before a delete and disables both commands
+// once it is empty.
+TEST_F(PokladniDokladFormulare, RegisterOrdersAndDeletes)
+{
+    for (const auto &[cislo, adresa] : {std::pair{5, "Beta"}, {3, "Alfa"}}) {
+        PokladniDoklad v;
+        v.Doklad = cislo;
+        v.Od_koho_komu_1 = QString::fromLatin1(adresa);
+        ASSERT_TRUE(Zapis_vetu_pokladny(u.db(), v).ok());
+    }
+    TForm125 seznam(f.get());
+    seznam.otevri(u.cesta(), QStringLiteral("Firma"));
+    seznam.show();
+    ASSERT_EQ(seznam.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(seznam.DBGrid1->value(0, QStringLiteral("Doklad")).toInt(), 5) << "unsorted first";
+    seznam.DBGrid1->setCurrentRow(0);
+    seznam.cbTrideni->setCurrentText(QStringLiteral("doklad"));
+    EXPECT_EQ(seznam.DBGrid1->value(0, QStringLiteral("Doklad")).toInt(), 3);
+    EXPECT_EQ(seznam.DBGrid1->currentRow(), 1) << "still on voucher 5";
+
+    boxes.no();
+    seznam.acSmazat->trigger();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Opravdu chcete vypustit označenou adresu?"));
+    EXPECT_EQ(seznam.DBGrid1->rowCount(), 2);
+    boxes.yes();
+    seznam.acSmazat->trigger();
+    ASSERT_EQ(seznam.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(seznam.DBGrid1->value(0, QStringLiteral("Doklad")).toInt(), 3);
+    boxes.yes();
+    seznam.acSmazat->trigger();
+    EXPECT_EQ(u.db().rowCount(tabulkaPokladny()), 0);
+    EXPECT_FALSE(seznam.acOpravit->isEnabled());
+    EXPECT_FALSE(seznam.acSmazat->isEnabled());
 }
 
 } // namespace

@@ -67,7 +67,7 @@ UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &pane
 void ZapisDokladu::pripojRadek(UcetniZaznam &z, PanelDph &panel)
 {
     zapis_udaje_pro_DPH(z, panel);
-    m_pripoj->pripoj(z);
+    m_pocitadla << m_pripoj->pripoj(z);
     ++m_radku;
     if (m_poRadku)
         m_poRadku(m_radku);
@@ -77,6 +77,7 @@ template <typename F>
 io::Result<qint64> ZapisDokladu::vTransakci(const Doklad &d, F &&zapis)
 {
     m_radku = 0;
+    m_pocitadla.clear();
     try {
         db::Transaction t(m_ucet);
         // The flag is read again here: another program may have closed the month meanwhile.
@@ -101,6 +102,7 @@ io::Result<qint64> ZapisDokladu::vTransakci(const Doklad &d, F &&zapis)
     } catch (const db::Error &e) {
         qWarning() << "zápis dokladu:" << e.message() << e.detail();
         m_radku = 0;
+        m_pocitadla.clear();
         return io::Result<qint64>::failure(e.message());
     }
 }

@@ -26,6 +26,8 @@ public:
     io::Result<qint64> zapis_fakturu_do_souboru(const Doklad &d);
 
     int zapsanoRadku() const { return m_radku; }
+    // Counters of the rows the last successful write appended (its document print shows these).
+    const QList<qint64> &zapsanaPocitadla() const { return m_pocitadla; }
     // Runs after every appended row (tests fail a write half-way with it).
     void setPoRadku(std::function<void(int)> fn) { m_poRadku = std::move(fn); }
 
@@ -50,6 +52,7 @@ private:
     std::optional<db::Query> m_nejvyssi;
     std::function<void(int)> m_poRadku;
     int m_radku = 0;
+    QList<qint64> m_pocitadla;
     QDateTime m_zapsano;
 };
 

@@ -11,6 +11,7 @@
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/journal_lookups.h"
 #include "ledger/posting/vat_panel.h"
+#include "ledger/vouchers/voucher_commands.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
@@ -528,8 +529,11 @@ void TForm10::zapis(int rezim)
         ui::warning(r->chybaKnihy);
     if (!fakturou())
         uloz_protiucet_pro_uctovani_uhrad(d.radky, m_proti);
-    if (rezim == 2)
-        nedostupne(); // the document print comes with its own window
+    if (rezim == 2) // the document is written whatever becomes of its print
+        framework::guarded([&] {
+            tiskni_doklad(this, {m_k.ucetFolder, m_k.rok, m_k.hlavicka, m_k.sazby}, d.hlavicka.doklad,
+                          z.zapsanaPocitadla());
+        });
     vycisti_displej(d, 1);
     nastav(d);
     m_vychozi = doklad();

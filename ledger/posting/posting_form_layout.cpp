@@ -12,6 +12,7 @@
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/journal_lookups.h"
 #include "ledger/posting/vat_panel.h"
+#include "ledger/vouchers/voucher_commands.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -475,8 +477,12 @@ QWidget *TForm10::postavTlacitka()
     tlacitko(QStringLiteral("btKalkJedn"), QStringLiteral("Kalk. jedn."), {}, [this] { nedostupne(); });
     tlacitko(QStringLiteral("btDodListy"), QStringLiteral("Dod. listy"), {}, [this] { acDodListyExecute(); });
     tlacitko(QStringLiteral("btSouvztaznosti"), QStringLiteral("Souvztaž."), {}, [this] { nedostupne(); });
-    m_pokladni = tlacitko(QStringLiteral("btPokladniDoklad"), QStringLiteral("Pokladní doklad"), {},
-                          [this] { nedostupne(); });
+    m_pokladni = tlacitko(QStringLiteral("btPokladniDoklad"), QStringLiteral("Pokladní doklad"), {}, [this, w] {
+        w->hide(); // the form's buttons wait while the voucher window is open
+        const auto ukaz = qScopeGuard([w] { w->show(); });
+        pokladni_doklad(this, {m_k.ucetFolder, m_k.rok, m_k.hlavicka, m_k.sazby}, doklad(), m_tridy,
+                        !m_saldo->isHidden());
+    });
     auto *zustatky = tlacitko(QStringLiteral("btZustatky"), QStringLiteral("Zůstatky"), Qt::Key_F8, [this] { nedostupne(); });
     zustatky->setEnabled(false);
     m_cislaDokladu->setEnabled(false);

@@ -225,7 +225,10 @@ bool Builder::readItem(Band &band, int scope)
         fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
         return false;
     }
-    const QString mask = at.value(QLatin1String("mask")).toString();
+    QString mask = at.value(QLatin1String("mask")).toString().trimmed();
+    // mask="[name]": the form hands the mask as a variable (amounts in thousands or in crowns).
+    if (mask.size() > 2 && mask.startsWith(QLatin1Char('[')) && mask.endsWith(QLatin1Char(']')))
+        mask = m_variable(mask.mid(1, mask.size() - 2).trimmed()).toString();
     const QString name = at.value(QLatin1String("name")).toString();
     const QString alignText = at.value(QLatin1String("align")).toString().toLower();
     const QString frameText = at.value(QLatin1String("frame")).toString().toLower();

@@ -95,6 +95,23 @@ TEST(Template, VisibilityFromAVariable)
     }
 }
 
+TEST(Template, MaskFromAVariable)
+{
+    for (const auto &[maska, ocekavano] : {std::pair{"#,##0", "250"}, std::pair{"#,##0.00", "250,00"}}) {
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("strediska"), src);
+        t.setVariable(QStringLiteral("roro"), 2024);
+        t.setVariable(QStringLiteral("Maska"), QString::fromLatin1(maska));
+        QString text = sampleText();
+        text.replace(QStringLiteral("mask=\"#,##0.00\""), QStringLiteral("mask=\"[Maska]\""));
+        ASSERT_TRUE(t.loadFromText(text).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        EXPECT_TRUE(doc->texts(0).contains(QString::fromLatin1(ocekavano))) << maska;
+    }
+}
+
 TEST(Template, BrokenTemplatesGiveCzechMessages)
 {
     struct Case {

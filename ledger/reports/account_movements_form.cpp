@@ -199,7 +199,7 @@ void TForm103::Button2Click()
         ui::information(QStringLiteral("Pro zadanou kombinaci nebyl nalezen žádný zápis na účtě."));
     } else {
         const QString nadpis = nadpisPohybu(Edit4->text(), Edit5->text(), QString::number(v.mesicOd), QString::number(v.mesicDo));
-        m_tisk = std::make_unique<TForm104>(m_firma, v, nadpis, radky);
+        m_tisk = std::make_unique<TForm104>(m_firma.ucet(), m_firma, v, nadpis, radky);
         m_tisk->report().preview();
     }
     Button2->setEnabled(true);

@@ -23,9 +23,9 @@ QString mesicSlovy(int mesic, int rok)
 
 } // namespace
 
-TForm104::TForm104(const framework::Firma &firma, const VyberPohybu &v, const QString &nadpis,
+TForm104::TForm104(const QString &ucet, const framework::Firma &firma, const VyberPohybu &v, const QString &nadpis,
                    const std::vector<db::Record> &radky)
-    : m_firma(firma), m_v(v), m_ucet(firma.ucet())
+    : m_firma(firma), m_v(v), m_ucet(ucet)
 {
     m_report = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
     m_report->setFormName(QStringLiteral("Form104"));

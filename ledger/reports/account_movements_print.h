@@ -11,8 +11,8 @@ namespace ledger::reports {
 
 class TForm104 {
 public:
-    // rows: pohybyUctu() of the same selection.
-    TForm104(const framework::Firma &firma, const VyberPohybu &v, const QString &nadpis,
+    // rows: pohybyUctu() of the same selection; the opening balances are read from the folder ucet.
+    TForm104(const QString &ucet, const framework::Firma &firma, const VyberPohybu &v, const QString &nadpis,
              const std::vector<db::Record> &radky);
     ~TForm104();
     report::Report &report() { return *m_report; }

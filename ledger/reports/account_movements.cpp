@@ -117,25 +117,35 @@ QString castkaObratu(double castka)
     return framework::cislo_na_text(16, 2, castka);
 }
 
-QStringList mesicniObraty(db::Database &ucet, int rok, int su, int au)
+SouctyMesicu souctyMesicu(db::Database &ucet, int rok, int su, int au)
 {
     const QVariantMap par{{QStringLiteral(":su"), su}, {QStringLiteral(":au"), au}, {QStringLiteral(":rok"), rok}};
+    SouctyMesicu s;
     const auto poc = ucet.select(
-        QStringLiteral("SELECT TOTAL(Kcs_MD), TOTAL(Kcs_Dal) FROM %1 WHERE Su = :su AND Au = :au "
+        QStringLiteral("SELECT TOTAL(Kcs_MD) - TOTAL(Kcs_Dal) FROM %1 WHERE Su = :su AND Au = :au "
                        "AND ((Rok_zuctovani = :rok AND Mesic_zuctovani = 0) OR Rok_zuctovani < :rok)")
             .arg(tabulkaUctovano()),
         par);
-    long double zustatek = poc.front().value(0).toDouble() - poc.front().value(1).toDouble();
-    double md[13] = {}, dal[13] = {};
+    s.pocatek = poc.front().value(0).toDouble();
     for (const db::Record &r : ucet.select(
              QStringLiteral("SELECT Mesic_zuctovani, TOTAL(Kcs_MD), TOTAL(Kcs_Dal) FROM %1 WHERE Su = :su AND Au = :au "
                             "AND Rok_zuctovani = :rok AND Mesic_zuctovani BETWEEN 1 AND 12 GROUP BY Mesic_zuctovani")
                  .arg(tabulkaUctovano()),
              par)) {
-        const int m = r.value(0).toInt();
-        md[m] = r.value(1).toDouble();
-        dal[m] = r.value(2).toDouble();
+        const size_t m = size_t(r.value(0).toInt());
+        s.md[m] = r.value(1).toDouble();
+        s.dal[m] = r.value(2).toDouble();
+        s.ma[m] = true;
     }
+    return s;
+}
+
+QStringList mesicniObraty(db::Database &ucet, int rok, int su, int au)
+{
+    const SouctyMesicu s = souctyMesicu(ucet, rok, su, au);
+    long double zustatek = s.pocatek;
+    const auto &md = s.md;
+    const auto &dal = s.dal;
     QStringList radky;
     radky << QStringLiteral("stav k 1.1.") + QString::number(rok) + QLatin1Char(':') + QString(24, QLatin1Char(' '))
                  + castkaObratu(double(zustatek));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,15 @@ struct UcetOsnovy {
     QString nazev;
 };
 UcetOsnovy ucetOsnovy(db::Database &ucet, int su, int au);
+
+// An account's opening state (month 0 and earlier years) and its sums of months 1 to 12.
+struct SouctyMesicu {
+    long double pocatek = 0;
+    std::array<double, 13> md{};
+    std::array<double, 13> dal{};
+    std::array<bool, 13> ma{}; // the month has rows
+};
+SouctyMesicu souctyMesicu(db::Database &ucet, int rok, int su, int au);
 
 // Lines of the monthly turnovers window: the opening balance, months 1 to 12 with separators.
 QStringList mesicniObraty(db::Database &ucet, int rok, int su, int au);

@@ -47,34 +47,15 @@ io::Status kontrolaMesicu(int mesicOd, int mesicDo)
 
 std::vector<ObratMesice> obratyNaUctu(db::Database &ucet, int rok, int su, int au, int mesicOd, int mesicDo)
 {
-    const QVariantMap par{{QStringLiteral(":su"), su}, {QStringLiteral(":au"), au}, {QStringLiteral(":rok"), rok}};
-    const auto poc = ucet.select(
-        QStringLiteral("SELECT TOTAL(Kcs_MD) - TOTAL(Kcs_Dal) FROM %1 WHERE Su = :su AND Au = :au "
-                       "AND (Mesic_zuctovani = 0 OR Rok_zuctovani < :rok)")
-            .arg(tabulkaUctovano()),
-        par);
-    // Balances at the end of each month 0..12, from the opening state and the months' sums.
-    double obrat[13] = {};
-    double md[13] = {}, dal[13] = {};
-    bool ma[13] = {};
-    for (const db::Record &r : ucet.select(
-             QStringLiteral("SELECT Mesic_zuctovani, TOTAL(Kcs_MD), TOTAL(Kcs_Dal) FROM %1 WHERE Su = :su AND Au = :au "
-                            "AND Rok_zuctovani = :rok AND Mesic_zuctovani BETWEEN 1 AND 12 GROUP BY Mesic_zuctovani")
-                 .arg(tabulkaUctovano()),
-             par)) {
-        const int m = r.value(0).toInt();
-        md[m] = r.value(1).toDouble();
-        dal[m] = r.value(2).toDouble();
-        obrat[m] = md[m] - dal[m];
-        ma[m] = true;
-    }
+    const SouctyMesicu s = souctyMesicu(ucet, rok, su, au);
     std::vector<ObratMesice> v;
-    long double stav = poc.front().value(0).toDouble();
-    for (int m = 1; m <= 12; ++m) {
+    long double stav = s.pocatek;
+    for (size_t m = 1; m <= 12; ++m) {
         const double pocatek = double(stav);
-        stav += obrat[m];
-        if (m >= mesicOd && m <= mesicDo && ma[m])
-            v.push_back({su, au, m, md[m], dal[m], pocatek, double(stav)});
+        stav += s.md[m];
+        stav -= s.dal[m];
+        if (int(m) >= mesicOd && int(m) <= mesicDo && s.ma[m])
+            v.push_back({su, au, int(m), s.md[m], s.dal[m], pocatek, double(stav)});
     }
     return v;
 }

@@ -121,28 +121,23 @@ const UcetSObraty *TForm153::vybranyUcet() const
 
 void TForm153::acTiskPohybuExecute()
 {
-    const UcetSObraty *u = vybranyUcet();
-    if (!u)
-        return;
-    const int od = framework::cele_cislo_nebo_chyba(scMesicOd->text());
-    const int do_ = framework::cele_cislo_nebo_chyba(scMesicDo->text());
-    db::Database ucet(m_firma.ucet());
-    report::TemplateReport r;
-    const PromenneObratu v{scMesicOd->text(), scMesicDo->text(), scVcetnePocStavu->isChecked()};
-    pripravPohyby(r, pohybyNaUctu(ucet, m_firma.rok, u->su, u->au, od, do_, v.vcetnePocStavu, Trideni(scTridit->currentIndex())),
-                  v, m_firma);
-    framework::ZobrazSablonu(r, QStringLiteral("uc_pohyby_na_uctu"));
-    DBGrid1->setFocus();
+    tisk(false);
 }
 
 void TForm153::acTiskObratuExecute()
+{
+    tisk(true);
+}
+
+void TForm153::tisk(bool obraty)
 {
     const UcetSObraty *u = vybranyUcet();
     if (!u)
         return;
     const int od = framework::cele_cislo_nebo_chyba(scMesicOd->text());
     const int do_ = framework::cele_cislo_nebo_chyba(scMesicDo->text());
-    if (const io::Status s = kontrolaMesicu(od, do_); !s) {
+    // Only the turnovers check the months; the movements take them as typed.
+    if (const io::Status s = obraty ? kontrolaMesicu(od, do_) : io::Status{}; !s) {
         ui::information(s.error());
         scMesicOd->setFocus();
         return;
@@ -150,8 +145,12 @@ void TForm153::acTiskObratuExecute()
     db::Database ucet(m_firma.ucet());
     report::TemplateReport r;
     const PromenneObratu v{scMesicOd->text(), scMesicDo->text(), scVcetnePocStavu->isChecked()};
-    pripravObraty(r, obratyNaUctu(ucet, m_firma.rok, u->su, u->au, od, do_), v, m_firma);
-    framework::ZobrazSablonu(r, QStringLiteral("uc_obraty_na_uctu"));
+    if (obraty)
+        pripravObraty(r, obratyNaUctu(ucet, m_firma.rok, u->su, u->au, od, do_), v, m_firma);
+    else
+        pripravPohyby(r, pohybyNaUctu(ucet, m_firma.rok, u->su, u->au, od, do_, v.vcetnePocStavu, Trideni(scTridit->currentIndex())),
+                      v, m_firma);
+    framework::ZobrazSablonu(r, obraty ? QStringLiteral("uc_obraty_na_uctu") : QStringLiteral("uc_pohyby_na_uctu"));
     DBGrid1->setFocus();
 }
 

@@ -30,6 +30,7 @@ protected:
 
 private:
     const UcetSObraty *vybranyUcet() const;
+    void tisk(bool obraty); // the turnovers (true) or the movements
 
     framework::Firma m_firma;
     QLineEdit *scMesicOd, *scMesicDo;

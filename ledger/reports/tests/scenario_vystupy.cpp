@@ -12,49 +12,55 @@
 
 namespace {
 
-QWidget *spust()
+struct Ucet {
+    int su;
+    const char *nazev, *druh;
+};
+constexpr Ucet kOsnova[] = {{211, "Pokladna", "AKT"}, {501, "Spotřeba materiálu", "AKT"}, {502, "Spotřeba energie", "AKT"},
+                            {518, "Ostatní služby", "AKT"}, {602, "Tržby z prodeje služeb", "PAS"}};
+
+// Month 0 brings 5000 into the till; each month m of January to April buys material for 100 m
+// in batch m + 3; one row of February goes to 999/5, which the chart does not know.
+std::vector<ledger::UcetniZaznam> denik()
 {
-    const framework::Globals &g = framework::globals();
-    const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
-    lt::vzoroveOsnovy(g.DirSablony);
-    lt::firma(firma);
-    db::Database ucet(firma + QStringLiteral("/Ucet"));
-    ledger::zaloz_ucetni_pripady(ucet);
-    ledger::zaloz_osnovu(ucet);
-    const struct {
-        int su;
-        const char *nazev, *druh;
-    } osnova[] = {{211, "Pokladna", "AKT"}, {501, "Spotřeba materiálu", "AKT"}, {502, "Spotřeba energie", "AKT"},
-                  {518, "Ostatní služby", "AKT"}, {602, "Tržby z prodeje služeb", "PAS"}};
-    for (const auto &o : osnova)
-        ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, Nazev, Aktivni) VALUES (:su, 0, :n, :d)"),
-                  {{QStringLiteral(":su"), o.su}, {QStringLiteral(":n"), QString::fromUtf8(o.nazev)},
-                   {QStringLiteral(":d"), QString::fromLatin1(o.druh)}});
-    for (int mesic = 0; mesic <= 4; ++mesic) {
+    std::vector<ledger::UcetniZaznam> v;
+    auto radek = [&v](int mesic, int su, int au, double md, double dal) {
         ledger::UcetniZaznam z;
         z.Rok_zuctovani = 2024;
         z.Mesic_zuctovani = mesic;
         z.Davka = mesic + 3;
-        z.Datum_Zuctovani = QDate(2024, std::max(1, mesic), 10);
         z.Doklad = mesic;
+        z.Datum_Zuctovani = QDate(2024, std::max(1, mesic), 10);
         z.Text = QStringLiteral("Nákup materiálu");
-        z.Su = 501;
-        z.Kcs_MD = 100 * mesic;
-        ledger::pripoj(ucet, z);
-        z.Su = 211;
-        z.Kcs_MD = mesic == 0 ? 5000 : 0;
-        z.Kcs_Dal = 100 * mesic;
-        ledger::pripoj(ucet, z);
+        z.Su = su;
+        z.Au = au;
+        z.Kcs_MD = md;
+        z.Kcs_Dal = dal;
+        v.push_back(z);
+    };
+    for (int m = 0; m <= 4; ++m) {
+        radek(m, 501, 0, 100 * m, 0);
+        radek(m, 211, 0, m == 0 ? 5000 : 0, 100 * m);
     }
-    // An account the chart does not know.
-    ledger::UcetniZaznam z;
-    z.Rok_zuctovani = 2024;
-    z.Mesic_zuctovani = 2;
-    z.Davka = 5;
-    z.Su = 999;
-    z.Au = 5;
-    z.Kcs_MD = 1;
-    ledger::pripoj(ucet, z);
+    radek(2, 999, 5, 1, 0);
+    return v;
+}
+
+QWidget *spust()
+{
+    const QString slozka = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
+    lt::vzoroveOsnovy(framework::globals().DirSablony);
+    lt::firma(slozka);
+    db::Database ucet(slozka + QStringLiteral("/Ucet"));
+    ledger::zaloz_osnovu(ucet);
+    for (const Ucet &o : kOsnova)
+        ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, Nazev, Aktivni) VALUES (:su, 0, :n, :d)"),
+                  {{QStringLiteral(":su"), o.su}, {QStringLiteral(":n"), QString::fromUtf8(o.nazev)},
+                   {QStringLiteral(":d"), QString::fromLatin1(o.druh)}});
+    ledger::zaloz_ucetni_pripady(ucet);
+    ledger::PripojovaniDoDeniku pripoj(ucet);
+    for (const ledger::UcetniZaznam &z : denik())
+        pripoj.pripoj(z);
     ledger::registerBookWindows();
     ledger::registerReportWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());

@@ -3,12 +3,12 @@
 
 #include "framework/testing/fixture.h"
 #include "ledger/books/tests/denik.h"
+#include "ledger/registers/tests/oknafixture.h"
 #include "platform/io/clock.h"
 #include "platform/report/render.h"
 #include "platform/report/template.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using namespace ledger::reports;
 
 namespace {
 
-framework::Firma firma()
+framework::Firma firmaTisku()
 {
     framework::Firma f;
     f.nazev = QStringLiteral("FIRMA24");
@@ -26,23 +26,14 @@ framework::Firma firma()
     return f;
 }
 
-report::Document sablona(const char *jmeno, const std::function<void(report::TemplateReport &)> &data)
-{
-    report::TemplateReport r;
-    const io::Status s = r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/%1.fr3").arg(QLatin1String(jmeno))));
-    EXPECT_TRUE(s.ok()) << s.error().toStdString();
-    data(r);
-    auto doc = r.prepare();
-    EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
-    return doc.ok() ? doc.value() : report::Document{};
-}
-
+// Every text of the document, page after page, without the blanks around it.
 QStringList texty(const report::Document &doc)
 {
     QStringList t;
-    for (int p = 0; p < doc.pageCount(); ++p)
-        for (const QString &s : doc.texts(p))
-            t << s.trimmed();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QStringList strana = doc.texts(p);
+        std::transform(strana.cbegin(), strana.cend(), std::back_inserter(t), [](const QString &s) { return s.trimmed(); });
+    }
     return t;
 }
 
@@ -51,21 +42,11 @@ std::string radky(const QStringList &t)
     return t.join(QStringLiteral(" | ")).toStdString();
 }
 
-QString textPdf(const report::Document &doc)
-{
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sestava.pdf"));
-    EXPECT_TRUE(report::writePdf(doc, pdf).ok());
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-class Tisky : public ::testing::Test {
+class Tisky : public OknaTest {
 protected:
     void SetUp() override
     {
+        OknaTest::SetUp();
         io::Clock::setFixed(QDateTime(QDate(2024, 4, 10), QTime(12, 0)));
         d.ucet(211, 0, QStringLiteral("AKT"), QStringLiteral("Pokladna"))
             .ucet(311, 1, QStringLiteral("AKT"), QStringLiteral("Odběratelé A"))
@@ -81,7 +62,11 @@ protected:
             .radek(2, 311, 2, 0, 300, 0, 5)
             .radek(2, 999, 5, 0, 0, 300, 5);
     }
-    void TearDown() override { io::Clock::reset(); }
+    void TearDown() override
+    {
+        io::Clock::reset();
+        OknaTest::TearDown();
+    }
     books_test::Denik d;
 };
 
@@ -96,7 +81,7 @@ TEST_F(Tisky, TrialBalanceByAccountsPagesAndPdf)
     auto doc = [&](const ParametryObratovky &p) {
         return sablona("Uc_DynObr_Predvaha", [&](report::TemplateReport &r) {
             pripravPredvahu(r, o.radky, p, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("000"), QStringLiteral("999")},
-                            o.chyby, firma());
+                            o.chyby, firmaTisku());
         });
     };
     const report::Document a = doc(p);
@@ -133,7 +118,7 @@ TEST_F(Tisky, MovementsAndTurnoversTemplates)
 {
     const PromenneObratu v{QStringLiteral("1"), QStringLiteral("3"), true};
     const report::Document pohyby = sablona("uc_pohyby_na_uctu", [&](report::TemplateReport &r) {
-        pripravPohyby(r, pohybyNaUctu(d.db(), 2024, 211, 0, 1, 3, true, Trideni::Datum), v, firma());
+        pripravPohyby(r, pohybyNaUctu(d.db(), 2024, 211, 0, 1, 3, true, Trideni::Datum), v, firmaTisku());
     });
     const QStringList t = texty(pohyby);
     for (const char *s : {"Pohyby na účtu 211 / 0", "Zelená farma s.r.o.", "IČ 12345678   DIČ CZ12345678", "FIRMA24",
@@ -143,7 +128,7 @@ TEST_F(Tisky, MovementsAndTurnoversTemplates)
     EXPECT_TRUE(textPdf(pohyby).contains(QStringLiteral("Součet za účet 211 / 0")));
 
     const report::Document obraty = sablona("uc_obraty_na_uctu", [&](report::TemplateReport &r) {
-        pripravObraty(r, obratyNaUctu(d.db(), 2024, 211, 0, 1, 12), v, firma());
+        pripravObraty(r, obratyNaUctu(d.db(), 2024, 211, 0, 1, 12), v, firmaTisku());
     });
     EXPECT_EQ(radky(texty(obraty)), radky(QStringList{
         "Měsíc", "Stav na začátku", "Obrat MD", "Obrat DAL", "Stav na konci",
@@ -160,7 +145,7 @@ TEST_F(Tisky, AccountingJournalGroupsWithSubtotalsOnlyWhenAsked)
     const auto denik = sestav_dotaz(d.db(), 2024, {QStringLiteral("2"), QStringLiteral("2"), {}, {}, {}, {}, 1});
     ASSERT_TRUE(denik.ok());
     auto doc = [&](bool seskupovat) {
-        return sablona("uc_ucetni_denik", [&](report::TemplateReport &r) { pripravDenik(r, denik.value(), 1, seskupovat, firma()); });
+        return sablona("uc_ucetni_denik", [&](report::TemplateReport &r) { pripravDenik(r, denik.value(), 1, seskupovat, firmaTisku()); });
     };
     const report::Document s = doc(true);
     const QStringList t = texty(s);
@@ -178,7 +163,7 @@ TEST_F(Tisky, MovementsPrintRunsTheBalanceRuleByMonth)
 {
     d.radek(4, 211, 0, 0, 100, 0, 6).radek(4, 211, 0, 0, 0, 3000, 7);
     VyberPohybu v{2024, 211, 0, 3, 4, false, Trideni::Doklad};
-    TForm104 tisk(d.slozka(), firma(), v, nadpisPohybu(QStringLiteral("211"), QStringLiteral("000"), QStringLiteral("3"), QStringLiteral("4")),
+    TForm104 tisk(d.slozka(), firmaTisku(), v, nadpisPohybu(QStringLiteral("211"), QStringLiteral("000"), QStringLiteral("3"), QStringLiteral("4")),
                   pohybyUctu(d.db(), v));
     const report::Document doc = tisk.report().layout();
     const QStringList t = texty(doc);

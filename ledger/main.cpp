@@ -5,6 +5,7 @@
 #include "ledger/check/register.h"
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
+#include "ledger/reports/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     ledger::registerPostingWindows();
     ledger::registerBrowseWindows();
     ledger::registerBookWindows();
+    ledger::registerReportWindows();
     ledger::registerAdresarWindows();
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();

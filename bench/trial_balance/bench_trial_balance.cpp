@@ -5,6 +5,8 @@
 #include "ledger/books/journal_runs.h"
 #include "ledger/books/trial_balance_sums.h"
 #include "ledger/journal/journal.h"
+#include "ledger/journal/registers.h"
+#include "ledger/reports/trial_balance_by_accounts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,14 @@ db::Database &denik()
     static db::Database *d = [] {
         QDir().mkpath(slozkaDeniku());
         auto *db = new db::Database(slozkaDeniku());
+        // The chart of the generated accounts, for the trial balance by accounts.
+        if (ledger::zaloz_osnovu(*db)) {
+            db::Transaction tx(*db);
+            for (int ucet = 0; ucet < 500; ++ucet)
+                db->exec(QStringLiteral("INSERT INTO Osnova (Su, Au, Nazev, Aktivni) VALUES (:su, :au, 'Účet', 'AKT')"),
+                         {{QStringLiteral(":su"), 100 + ucet / 5 * 5}, {QStringLiteral(":au"), ucet % 5}});
+            tx.commit();
+        }
         if (db->tableExists(ledger::tabulkaUctovano()) && db->rowCount(ledger::tabulkaUctovano()) == kRadku)
             return db;
         db->dropTable(ledger::tabulkaUctovano());
@@ -116,6 +126,21 @@ void BM_TrialBalanceRunWithOverheads(benchmark::State &state)
     }
 }
 
+// The trial balance by accounts for April to June: opening balances and turnovers of the chart's lines.
+void BM_TrialBalanceByAccounts(benchmark::State &state)
+{
+    db::Database &d = denik();
+    ledger::reports::ParametryObratovky p;
+    p.rok = 2024;
+    p.mesicOd = 4;
+    p.mesicDo = 6;
+    for (auto _ : state) {
+        ledger::reports::Obratovka o = ledger::reports::nacti_predvahu(d, p);
+        ledger::reports::dokonci_predvahu(o.radky, p);
+        benchmark::DoNotOptimize(o.radky.size());
+    }
+}
+
 void BM_PlainGroupBy(benchmark::State &state)
 {
     db::Database &d = denik();
@@ -158,6 +183,7 @@ void BM_PlainScan(benchmark::State &state)
 
 BENCHMARK(BM_TrialBalanceRun)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_TrialBalanceRunWithOverheads)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_TrialBalanceByAccounts)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_PlainGroupBy)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
@@ -177,5 +203,6 @@ int main(int argc, char **argv)
     bench::figure("scan_seconds", scan);
     bench::figure("ratio scan", bench::ratio(beh, scan), 2);
     bench::figure("ratio groupby", bench::ratio(beh, medians.cpu("BM_PlainGroupBy")), 2);
+    bench::figure("ratio predvaha130", bench::ratio(medians.cpu("BM_TrialBalanceByAccounts"), medians.cpu("BM_PlainGroupBy")), 2);
     return 0;
 }

@@ -58,6 +58,7 @@ private:
     bool tooDeep(int depth);
     bool readItem(Band &band, int scope);
     double num(const char *name, double def = 0) const;
+    bool visibleAttr() const;
     std::vector<Segment> compile(const QString &text);
     void fail(const QString &why);
 
@@ -98,6 +99,21 @@ double Builder::num(const char *name, double def) const
     bool ok = false;
     const double d = v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? d : def;
+}
+
+// visible="0" hides a band; visible="[name]" asks the variable, so a form can show a band or not.
+bool Builder::visibleAttr() const
+{
+    const QString v = m_xml.attributes().value(QLatin1String("visible")).toString().trimmed();
+    if (v.size() > 2 && v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']'))) {
+        const QVariant x = m_variable(v.mid(1, v.size() - 2).trimmed());
+        if (x.typeId() == QMetaType::QString) {
+            const QString t = x.toString().trimmed();
+            return !t.isEmpty() && t != QLatin1String("0") && t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        }
+        return x.toBool();
+    }
+    return v != QLatin1String("0");
 }
 
 std::vector<Segment> Builder::compile(const QString &text)
@@ -209,7 +225,10 @@ bool Builder::readItem(Band &band, int scope)
         fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
         return false;
     }
-    const QString mask = at.value(QLatin1String("mask")).toString();
+    QString mask = at.value(QLatin1String("mask")).toString().trimmed();
+    // mask="[name]": the form hands the mask as a variable (amounts in thousands or in crowns).
+    if (mask.size() > 2 && mask.startsWith(QLatin1Char('[')) && mask.endsWith(QLatin1Char(']')))
+        mask = m_variable(mask.mid(1, mask.size() - 2).trimmed()).toString();
     const QString name = at.value(QLatin1String("name")).toString();
     const QString alignText = at.value(QLatin1String("align")).toString().toLower();
     const QString frameText = at.value(QLatin1String("frame")).toString().toLower();
@@ -343,7 +362,7 @@ bool Builder::readGroup(int level)
     bool headerHidden = false;
     while (m_xml.readNextStartElement()) {
         const QString tag = m_xml.name().toString().toLower();
-        const bool visible = m_xml.attributes().value(QLatin1String("visible")) != QLatin1String("0");
+        const bool visible = visibleAttr();
         if (tag == QLatin1String("header")) {
             g.header->setHeight(num("height"));
             headerHidden = !visible;
@@ -389,7 +408,7 @@ bool Builder::readReport()
     while (m_xml.readNextStartElement()) {
         const QString tag = m_xml.name().toString().toLower();
         const double h = num("height");
-        const bool visible = m_xml.attributes().value(QLatin1String("visible")) != QLatin1String("0");
+        const bool visible = visibleAttr();
         Band *band = nullptr;
         if (tag == QLatin1String("title"))
             band = &m_report->title(h);

@@ -72,6 +72,46 @@ TEST(Template, HiddenDetailStillAddsUp)
     EXPECT_TRUE(doc->texts(0).contains(QStringLiteral("1 750,50")));
 }
 
+TEST(Template, VisibilityFromAVariable)
+{
+    const struct {
+        QVariant value;
+        bool shown;
+    } pripady[] = {{true, true}, {false, false}, {1, true}, {0, false}, {QStringLiteral("0"), false},
+                   {QStringLiteral("False"), false}, {QStringLiteral("ano"), true}, {QVariant(), false}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("strediska"), src);
+        t.setVariable(QStringLiteral("roro"), 2024);
+        t.setVariable(QStringLiteral("souctyVidet"), c.value);
+        QString text = sampleText();
+        text.replace(QStringLiteral("<footer height"), QStringLiteral("<footer visible=\"[souctyVidet]\" height"));
+        ASSERT_TRUE(t.loadFromText(text).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        EXPECT_EQ(doc->texts(0).contains(QStringLiteral("Počet 2, celkem")), c.shown);
+    }
+}
+
+TEST(Template, MaskFromAVariable)
+{
+    for (const auto &[maska, ocekavano] : {std::pair{"#,##0", "250"}, std::pair{"#,##0.00", "250,00"}}) {
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("strediska"), src);
+        t.setVariable(QStringLiteral("roro"), 2024);
+        t.setVariable(QStringLiteral("Maska"), QString::fromLatin1(maska));
+        QString text = sampleText();
+        text.replace(QStringLiteral("mask=\"#,##0.00\""), QStringLiteral("mask=\"[Maska]\""));
+        ASSERT_TRUE(t.loadFromText(text).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        EXPECT_TRUE(doc->texts(0).contains(QString::fromLatin1(ocekavano))) << maska;
+    }
+}
+
 TEST(Template, BrokenTemplatesGiveCzechMessages)
 {
     struct Case {

@@ -10,6 +10,9 @@ db::TableDef regzec();   // as it stands after the second step
 db::TableDef pod_zam();
 db::TableDef zam_atr();
 
+// The earnings-statistics fields of the employee card and of its ISPV table.
+std::vector<db::FieldDef> statistika();
+
 // Stroje: machines whose work payroll posts at a rate per unit; payroll's table set-up creates it.
 db::TableDef stroje();
 

@@ -1,6 +1,7 @@
 #include "payroll/tables/month_tables.h"
 
 #include "framework/base/texts.h"
+#include "payroll/tables/tables.h"
 
 namespace payroll {
 
@@ -15,20 +16,25 @@ void volitelna(std::vector<db::Field<T>> &f)
         f.push_back(db::Field<T>(db::FieldDef{QStringLiteral("Volit_%1").arg(i + 1), db::FieldType::Long, 0, false}, m[i]));
 }
 
+// The fields both month rows start with.
+template <typename R>
+std::vector<db::Field<R>> hlava()
+{
+    using namespace db;
+    return {{autoinc("Pocitadlo"), &R::Pocitadlo},       {smallint("Mesic"), &R::Mesic},
+            {integer("Cislo_pracovnika"), &R::Cislo_pracovnika}, {alpha("Prijmeni", 30), &R::Prijmeni},
+            {alpha("Jmeno", 20), &R::Jmeno},             {smallint("Modul"), &R::Modul},
+            {smallint("Sloupec"), &R::Sloupec}};
+}
+
 std::vector<db::Field<RadekListiny>> listinPole()
 {
     using namespace db;
     using R = RadekListiny;
-    std::vector<Field<R>> f{{autoinc("Pocitadlo"), &R::Pocitadlo},
-                            {smallint("Mesic"), &R::Mesic},
-                            {integer("Cislo_pracovnika"), &R::Cislo_pracovnika},
-                            {alpha("Prijmeni", 30), &R::Prijmeni},
-                            {alpha("Jmeno", 20), &R::Jmeno},
-                            {smallint("Modul"), &R::Modul},
-                            {smallint("Sloupec"), &R::Sloupec},
-                            {alpha("Co_je_to", 30), &R::Co_je_to},
-                            {amount("Hodnota"), &R::Hodnota},
-                            {alpha("Poznamka", 100), &R::Poznamka}};
+    std::vector<Field<R>> f = hlava<R>();
+    f.insert(f.end(), {{alpha("Co_je_to", 30), &R::Co_je_to},
+                       {amount("Hodnota"), &R::Hodnota},
+                       {alpha("Poznamka", 100), &R::Poznamka}});
     volitelna(f);
     f.push_back({smallint("Mod_sl"), &R::Mod_sl});
     return f;
@@ -38,14 +44,8 @@ std::vector<db::Field<RadekHrubych>> hrubePole()
 {
     using namespace db;
     using R = RadekHrubych;
-    std::vector<Field<R>> f{{autoinc("Pocitadlo"), &R::Pocitadlo},
-                            {smallint("Mesic"), &R::Mesic},
-                            {integer("Cislo_pracovnika"), &R::Cislo_pracovnika},
-                            {alpha("Prijmeni", 30), &R::Prijmeni},
-                            {alpha("Jmeno", 20), &R::Jmeno},
-                            {smallint("Modul"), &R::Modul},
-                            {smallint("Sloupec"), &R::Sloupec},
-                            {alpha("Sloupec_slovy", 30), &R::Sloupec_slovy},
+    std::vector<Field<R>> f = hlava<R>();
+    f.insert(f.end(), {{alpha("Sloupec_slovy", 30), &R::Sloupec_slovy},
                             {amount("Dny_od"), &R::Dny_od},
                             {amount("Dny_neod"), &R::Dny_neod},
                             {amount("Hod_od"), &R::Hod_od},
@@ -60,7 +60,7 @@ std::vector<db::Field<RadekHrubych>> hrubePole()
                             {amount("Kc3"), &R::Kc3},
                             {amount("Kc4"), &R::Kc4},
                             {amount("Kc_cel"), &R::Kc_cel},
-                            {alpha("Text", 60), &R::Text}};
+                            {alpha("Text", 60), &R::Text}});
     volitelna(f);
     return f;
 }
@@ -69,14 +69,6 @@ db::TableDef mesicni(db::TableDef t, const QString &name)
 {
     t.name = name;
     return t;
-}
-
-bool zalozChybejici(db::Database &d, const db::TableDef &t)
-{
-    if (d.tableExists(t.name))
-        return false;
-    d.createTable(t);
-    return true;
 }
 
 } // namespace
@@ -119,8 +111,8 @@ db::TableDef blokDef(int mesic)
     return t;
 }
 
-bool zaloz_hrube_mzdy(db::Database &mzdy, int mesic) { return zalozChybejici(mzdy, hrubeDef(mesic)); }
-bool zaloz_soubor_pro_blokovani(db::Database &mzdy, int mesic) { return zalozChybejici(mzdy, blokDef(mesic)); }
+bool zaloz_hrube_mzdy(db::Database &mzdy, int mesic) { return tabulky::zalozChybejici(mzdy, hrubeDef(mesic)); }
+bool zaloz_soubor_pro_blokovani(db::Database &mzdy, int mesic) { return tabulky::zalozChybejici(mzdy, blokDef(mesic)); }
 
 bool zaloz_vyplatni_listinu(db::Database &mzdy, int mesic, int p)
 {
@@ -128,7 +120,7 @@ bool zaloz_vyplatni_listinu(db::Database &mzdy, int mesic, int p)
         mzdy.createTable(listinDef(mesic), true);
         return true;
     }
-    return zalozChybejici(mzdy, listinDef(mesic));
+    return tabulky::zalozChybejici(mzdy, listinDef(mesic));
 }
 
 } // namespace payroll

@@ -29,14 +29,6 @@ IndexDef podlePocitadla()
     return i;
 }
 
-bool zalozChybejici(Database &d, const TableDef &t)
-{
-    if (d.tableExists(t.name))
-        return false;
-    d.createTable(t);
-    return true;
-}
-
 } // namespace
 
 TableDef os_karty()

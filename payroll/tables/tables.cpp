@@ -26,6 +26,14 @@ std::vector<db::IndexDef> podleId()
 
 } // namespace
 
+bool zalozChybejici(db::Database &d, const db::TableDef &t)
+{
+    if (d.tableExists(t.name))
+        return false;
+    d.createTable(t);
+    return true;
+}
+
 std::vector<db::FieldDef> statistika()
 {
     std::vector<db::FieldDef> f;

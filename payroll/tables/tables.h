@@ -4,6 +4,10 @@
 
 namespace payroll::tabulky {
 
+// Creates the table when the folder lacks it and returns true when it did; an existing table
+// is never altered.
+bool zalozChybejici(db::Database &d, const db::TableDef &t);
+
 // Created by the upgrade's first step.
 db::TableDef karty();
 db::TableDef regzec();   // as it stands after the second step

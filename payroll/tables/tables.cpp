@@ -26,6 +26,23 @@ std::vector<db::IndexDef> podleId()
 
 } // namespace
 
+bool zalozChybejici(db::Database &d, const db::TableDef &t)
+{
+    if (d.tableExists(t.name))
+        return false;
+    d.createTable(t);
+    return true;
+}
+
+std::vector<db::FieldDef> statistika()
+{
+    std::vector<db::FieldDef> f;
+    for (const char *n : {"AA0750", "AA0085", "AA0568", "AA1598", "AA1597", "AA1596", "AA1595", "AA1587", "AA1586",
+                          "AA0745", "AA1591", "AA1592", "AA1593", "AA1594", "AA0749", "AA0603", "AA0744"})
+        f.push_back(db::alpha(n, 20));
+    return f;
+}
+
 db::TableDef karty()
 {
     return tabulka("karty", {integer("cislo"), alpha("id", 10), alpha("hodnota", 255)},

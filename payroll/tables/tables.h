@@ -4,11 +4,18 @@
 
 namespace payroll::tabulky {
 
+// Creates the table when the folder lacks it and returns true when it did; an existing table
+// is never altered.
+bool zalozChybejici(db::Database &d, const db::TableDef &t);
+
 // Created by the upgrade's first step.
 db::TableDef karty();
 db::TableDef regzec();   // as it stands after the second step
 db::TableDef pod_zam();
 db::TableDef zam_atr();
+
+// The earnings-statistics fields of the employee card and of its ISPV table.
+std::vector<db::FieldDef> statistika();
 
 // Stroje: machines whose work payroll posts at a rate per unit; payroll's table set-up creates it.
 db::TableDef stroje();

@@ -19,15 +19,6 @@ using framework::upgrade::textovePole;
 
 const QString kMzdy = QStringLiteral("Mzdy");
 
-// The statistics columns of the employee card and of its ISPV table.
-std::vector<db::FieldDef> statistika()
-{
-    std::vector<db::FieldDef> f;
-    for (const char *n : {"AA0750", "AA0085", "AA0568", "AA1598", "AA1597", "AA1596", "AA1595", "AA1587", "AA1586", "AA0745", "AA1591", "AA1592", "AA1593", "AA1594", "AA0749", "AA0603", "AA0744"})
-        f.push_back(db::alpha(n, 20));
-    return f;
-}
-
 void epodani(Slozka &s)
 {
     const QString E = QStringLiteral("epodani");

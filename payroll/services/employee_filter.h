@@ -1,0 +1,19 @@
+#pragma once
+// The statement of the employee overview: a number finds that employee, any other text the
+// cards whose surname or first name holds it (Czech upper case); four orders.
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace payroll {
+
+struct DotazKaret {
+    QString sql;
+    QVariantMap params;
+};
+
+// The orders as the overview offers them: "Číslo", "Příjmení, Jméno", "Jméno, Příjmení", "Datum narození".
+const QStringList &poradiKaret();
+DotazKaret Filtruj_osobni_karty(const QString &text, int poradi);
+
+} // namespace payroll

@@ -19,14 +19,6 @@
 namespace ledger {
 
 namespace {
-// The characters a new company folder may hold: letters with Czech diacritics, digits and a few signs.
-bool povolenyZnak(QChar c)
-{
-    static const QString znaky = QStringLiteral(
-        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
-    return znaky.contains(c);
-}
-
 // The year's statement definitions from the templates folder, never over an existing table.
 void kopirujVykazy(db::Database &ucet, int rok)
 {
@@ -51,16 +43,6 @@ void StavUcetnictvi::nactiSazby(framework::Hodnoty &hodnoty)
     sazba_dph1 = sazby.dphs1;
     sazba_dph2 = sazby.dphs2;
     sazba_dph3 = sazby.dphs3;
-}
-
-bool platny_nazev_firmy(const QString &nazev)
-{
-    if (nazev.size() < 3 || !jeNazevFirmy(nazev) || nazev.trimmed() != nazev)
-        return false;
-    for (QChar c : nazev)
-        if (!povolenyZnak(c))
-            return false;
-    return true;
 }
 
 bool je_cizi_mena(const QString &nazev)

@@ -3,6 +3,7 @@
 // sequence up to the VAT rates. Questions and pictures are left to the main form.
 #include "framework/upgrade/data_upgrade.h"
 #include "ledger/app/ledger_state.h"
+#include "ledger/journal/company_folders.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,9 +11,6 @@
 
 namespace ledger {
 
-// A company key from Zorvat.ini is used for a path only when it passes the rules of a new
-// company folder name: allowed characters (no separators), at least three, two digits at the end.
-bool platny_nazev_firmy(const QString &nazev);
 bool je_cizi_mena(const QString &nazev);      // begins with "CM", any case
 // "d.M.yyyy v h.mm hod." of a file time.
 QString cas_souboru(const QDateTime &cas);

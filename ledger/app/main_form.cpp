@@ -1,6 +1,7 @@
 #include "ledger/app/main_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/background_picture.h"
 #include "framework/forms/tag.h"
 #include "framework/preview/report_groups_window.h"
 #include "framework/store/value_store.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/program.h"
 #include "framework/ui/shell.h"
 #include "framework/ui/window_registry.h"
-#include "ledger/app/background_picture.h"
 #include "ledger/app/company_opening.h"
 #include "ledger/app/ledger_state.h"
 #include "ledger/journal/company_folders.h"
@@ -319,7 +319,7 @@ bool TForm1::zaloz_soubory(const QString &firma)
         if (kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,
                                 [](const QString &otazka) { return framework::dotaz(otazka); }))
             m_stav.nactiSazby(hodnoty);
-        nacti_pozadi(Image1, hodnoty);
+        framework::nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();
         otevreno = true;
     });
@@ -435,7 +435,7 @@ void TForm1::Image1DblClick()
         return;
     framework::guarded([this] {
         framework::Hodnoty hodnoty(m_stav.slozkaUcet());
-        vyber_pozadi(Image1, hodnoty);
+        framework::vyber_pozadi(Image1, hodnoty);
     });
 }
 

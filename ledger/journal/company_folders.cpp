@@ -15,11 +15,29 @@ bool cislice(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+// The characters a new company folder may hold: letters with Czech diacritics, digits and a few signs.
+bool povolenyZnak(QChar c)
+{
+    static const QString znaky = QStringLiteral(
+        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
+    return znaky.contains(c);
+}
 } // namespace
 
 bool jeNazevFirmy(const QString &nazev)
 {
     return nazev.size() > 2 && cislice(nazev.at(nazev.size() - 1)) && cislice(nazev.at(nazev.size() - 2));
+}
+
+bool platny_nazev_firmy(const QString &nazev)
+{
+    if (nazev.size() < 3 || !jeNazevFirmy(nazev) || nazev.trimmed() != nazev)
+        return false;
+    for (QChar c : nazev)
+        if (!povolenyZnak(c))
+            return false;
+    return true;
 }
 
 bool maTabulku(const QString &slozka, const QString &tabulka)

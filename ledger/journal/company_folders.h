@@ -7,6 +7,9 @@ namespace ledger {
 
 // A company folder's name: longer than two characters, the last two the digits 0 to 9 of the year.
 bool jeNazevFirmy(const QString &nazev);
+// A company key from Zorvat.ini is used for a path only when it passes the rules of a new
+// company folder name: allowed characters (no separators), at least three, two digits at the end.
+bool platny_nazev_firmy(const QString &nazev);
 
 // True when the folder holds the table; a missing folder or database holds none.
 bool maTabulku(const QString &slozka, const QString &tabulka);

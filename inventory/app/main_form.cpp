@@ -1,6 +1,7 @@
 #include "inventory/app/main_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/background_picture.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
@@ -32,12 +33,6 @@ struct TForm1::Akce {
 };
 
 namespace {
-const QString &bezFirmyText()
-{
-    static const QString s = QStringLiteral("Vyber firmu --->");
-    return s;
-}
-
 QFrame *panel(QWidget *parent, const QString &name)
 {
     auto *p = new QFrame(parent);
@@ -69,7 +64,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     auto *horni = new QHBoxLayout(Panel2);
     auto *nadpis = new QLabel(QStringLiteral("Zásoby"), Panel2);
     nadpis->setObjectName(QStringLiteral("Panel6"));
-    lbFirma = new QLabel(bezFirmyText(), Panel2);
+    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
     lbFirma->setObjectName(QStringLiteral("lbFirma"));
     lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBox1 = new QComboBox(Panel2);
@@ -140,12 +135,8 @@ QAction *TForm1::pridejAkci(QVBoxLayout *skupina, const Akce &a)
     if (QLatin1String(a.name) != QLatin1String("acKonec"))
         connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
     m_handlers.insert(action, a.handler);
-    if (skupina) {
-        auto *b = new QPushButton(action->text(), skupina->parentWidget());
-        b->setObjectName(QStringLiteral("bt") + action->objectName().mid(2));
-        connect(b, &QPushButton::clicked, action, &QAction::trigger);
-        skupina->addWidget(b);
-    }
+    if (skupina)
+        framework::tlacitkoAkce(action, skupina);
     return action;
 }
 
@@ -180,7 +171,7 @@ void TForm1::bezFirmy()
 {
     m_stav = {};
     framework::nastavAktivniFirmu(QString());
-    lbFirma->setText(bezFirmyText());
+    lbFirma->setText(framework::textBezFirmy());
 }
 
 void TForm1::ukoncit(const QString &zprava)
@@ -226,10 +217,8 @@ void TForm1::Nacti_vykony()
 
 void TForm1::ActionList1Execute(QAction *action)
 {
-    if (framework::tag(action) == 1 && !m_stav.maFirmu()) {
-        ui::information(QStringLiteral("Nejdříve vyberte firmu."));
+    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
         return;
-    }
     const auto handler = m_handlers.value(action);
     if (handler)
         (this->*handler)();
@@ -239,13 +228,7 @@ void TForm1::ActionList1Execute(QAction *action)
 
 bool TForm1::otevriRegistrovane(const QString &name)
 {
-    const framework::OtevriOkno open = framework::registeredWindow(name);
-    if (!open) {
-        ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-        return false;
-    }
-    open(this, m_stav.firma);
-    return true;
+    return framework::otevriRegistrovane(name, this, m_stav.firma);
 }
 
 void TForm1::acNastaveniExecute()

@@ -1,6 +1,6 @@
 #include "inventory/app/parameters_form.h"
 
-#include "framework/base/key_filters.h"
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,29 +20,6 @@
 namespace inventory {
 
 namespace {
-// Digits only, no sign, at most `cislic` of them; a refused key beeps.
-class FiltrCisla : public QObject {
-public:
-    FiltrCisla(QLineEdit *pole, int cislic) : QObject(pole), m_cislic(cislic) {}
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        QChar key = k->text().at(0);
-        auto *pole = static_cast<QLineEdit *>(o);
-        framework::filtr_cislo(key, pole->hasSelectedText() ? QString() : pole->text(), 2, m_cislic);
-        return key.isNull();
-    }
-
-private:
-    int m_cislic;
-};
-
 qint16 cisloZ(const QLineEdit *e)
 {
     return qint16(e->text().trimmed().toInt());
@@ -191,7 +167,7 @@ framework::TklEdit *TForm5::cislo(const QString &name, int cislic)
     auto *e = new framework::TklEdit(this);
     e->setObjectName(name);
     e->setMaxLength(cislic);
-    e->installEventFilter(new FiltrCisla(e, cislic));
+    framework::filtrujCelaCisla(e, cislic);
     return e;
 }
 

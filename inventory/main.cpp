@@ -1,9 +1,14 @@
 #include "inventory/app/main_form.h"
 
+#include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"),
-                                 [] { return std::make_unique<inventory::TForm1>(); });
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
+        auto hlavni = std::make_unique<inventory::TForm1>();
+        // The program's one preview window: every inventory print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
+        return hlavni;
+    });
 }

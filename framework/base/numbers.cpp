@@ -237,6 +237,11 @@ QString zaokrouhli_na_text(double cislo)
     return prosty(zaokrouhli_na(2, false, cislo), QLatin1Char(','));
 }
 
+QString desetinny_text(double cislo)
+{
+    return prosty(cislo, QLatin1Char(','));
+}
+
 int na_cele_cislo(const QString &text)
 {
     bool ok = false;

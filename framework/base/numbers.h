@@ -31,6 +31,9 @@ QString format_cisla(double cislo);
 QString format_tecka(double cislo);
 QString format_castky_bez_mezer(double cislo);
 QString zaokrouhli_na_text(double cislo);
+// Plain decimal text: decimal comma, no grouping, no trailing zeros, never an exponent
+// (15 significant digits; zero is "0").
+QString desetinny_text(double cislo);
 
 // Amounts the journal stores exactly to the haléř: |amount| below 10^13 with two decimals.
 inline constexpr double kMezCastky = 1e13;

@@ -1,22 +1,317 @@
 #include "inventory/app/main_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/agenda_window.h"
+#include "framework/forms/background_picture.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
+#include "framework/store/value_store.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "framework/ui/program.h"
+#include "inventory/app/parameters_form.h"
+#include "ledger/journal/company_folders.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace inventory {
 
-TForm1::TForm1(QWidget *parent)
+struct TForm1::Akce {
+    const char *caption;
+    const char *name;
+    bool firma; // refused while no company is open
+    void (TForm1::*handler)();
+};
+
+namespace {
+QFrame *panel(QWidget *parent, const QString &name)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::Panel);
+    p->setAutoFillBackground(true);
+    return p;
+}
+} // namespace
+
+TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    framework::NastavGlobal();
     framework::instaluj_napovedu();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zorvat"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     framework::setHelpFile(this, QStringLiteral("za"));
-    setWindowTitle(QStringLiteral("Zorvat Zásoby"));
-    resize(800, 600);
-    framework::konecNaEsc(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
+    Image1->setScaledContents(true);
+    Image1->installEventFilter(this);
+    setCentralWidget(Image1);
+
+    Panel2 = panel(Image1, QStringLiteral("Panel2"));
+    auto *horni = new QHBoxLayout(Panel2);
+    auto *nadpis = new QLabel(QStringLiteral("Zásoby"), Panel2);
+    nadpis->setObjectName(QStringLiteral("Panel6"));
+    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
+    lbFirma->setObjectName(QStringLiteral("lbFirma"));
+    lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ComboBox1 = new QComboBox(Panel2);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMaxVisibleItems(30);
+    ComboBox1->hide();
+    btZmenitFirmu = new QPushButton(QStringLiteral("Změnit"), Panel2);
+    btZmenitFirmu->setObjectName(QStringLiteral("btZmenitFirmu"));
+    horni->addWidget(nadpis);
+    horni->addWidget(lbFirma, 1);
+    horni->addWidget(ComboBox1, 1);
+    horni->addWidget(btZmenitFirmu);
+
+    using T = TForm1;
+    const std::vector<std::vector<Akce>> skupiny{
+        {{"Nastavení parametrů", "acNastaveni", true, &T::acNastaveniExecute},
+         {"Materiálové skupiny", "acMaterialoveSkupiny", true, nullptr},
+         {"Druhy pohybů", "acDruhyPohybu", true, nullptr}},
+        {{"Tisk ceníku", "acTiskCeniku", true, nullptr},
+         {"Tisk pohybů", "acTiskPohybu", true, nullptr},
+         {"Inventurní soupis", "acInventurniSoupis", true, nullptr}},
+        {{"Ceník a skladové karty", "acProhlizeniCeniku", true, nullptr},
+         {"Tisk skladových dokladů", "acTiskDokladu", true, nullptr},
+         {"Prohlížení pohybů", "acProhlizeniPohybu", true, nullptr},
+         {"Zadávání měsíčních pohybů", "acCenikPohyby", true, &T::acCenikPohybyExecute},
+         {"Účetní předpis", "acUcetniPredpis", true, nullptr},
+         {"Zúčtování zásob", "acZuctovaniZasob", true, &T::acZuctovaniZasobExecute}},
+        {{"Dohrání souborů", "acDohraniSouboru", true, nullptr},
+         {"Roční převod", "acRocniPrevod", true, nullptr},
+         {"Kontrola stavu zásob", "acKontrolaStavuZasob", true, nullptr}},
+    };
+    auto *layout = new QVBoxLayout(Image1);
+    layout->addWidget(Panel2);
+    auto *sloupce = new QHBoxLayout;
+    for (std::size_t i = 0; i < skupiny.size(); ++i) {
+        QFrame *p = panel(Image1, QStringLiteral("Panel%1").arg(i + 3));
+        auto *l = new QVBoxLayout(p);
+        for (const Akce &a : skupiny[i])
+            pridejAkci(l, a);
+        l->addStretch();
+        sloupce->addWidget(p, 0, Qt::AlignTop);
+    }
+    layout->addLayout(sloupce, 1);
+    QAction *zmenit = pridejAkci(nullptr, {"Změnit", "acZmenitFirmu", false, &T::acZmenitFirmuExecute});
+    QAction *konec = pridejAkci(nullptr, {"Konec", "acKonec", false, nullptr});
+    konec->setShortcut(QKeySequence(Qt::Key_Escape));
+    auto *btKonec = new QPushButton(konec->text(), Image1);
+    btKonec->setObjectName(QStringLiteral("btKonec"));
+    layout->addWidget(btKonec, 0, Qt::AlignRight);
+    resize(800, 560);
+
+    connect(btZmenitFirmu, &QPushButton::clicked, zmenit, &QAction::trigger);
+    connect(btKonec, &QPushButton::clicked, konec, &QAction::trigger);
+    connect(ComboBox1, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
+    connect(konec, &QAction::triggered, this, &QWidget::close);
+
+    FormCreate(exeDir);
+}
+
+TForm1::~TForm1() = default;
+
+QAction *TForm1::pridejAkci(QVBoxLayout *skupina, const Akce &a)
+{
+    auto *action = new QAction(QString::fromUtf8(a.caption), this);
+    action->setObjectName(QString::fromLatin1(a.name));
+    framework::setTag(action, a.firma ? 1 : 0);
+    addAction(action);
+    if (QLatin1String(a.name) != QLatin1String("acKonec"))
+        connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
+    m_handlers.insert(action, a.handler);
+    if (skupina)
+        framework::tlacitkoAkce(action, skupina);
+    return action;
+}
+
+QAction *TForm1::akce(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TForm1::FormCreate(const QString &exeDir)
+{
+    framework::NastavGlobal(exeDir);
+    const QString firma = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("za"), {});
+    if (!firma.isEmpty())
+        zaloz_soubory(firma);
+    else
+        bezFirmy();
+    m_stav.vykony.clear();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    framework::necekej();
+}
+
+void TForm1::bezFirmy()
+{
+    m_stav = {};
+    framework::nastavAktivniFirmu(QString());
+    lbFirma->setText(framework::textBezFirmy());
+}
+
+void TForm1::ukoncit(const QString &zprava)
+{
+    if (!zprava.isEmpty())
+        ui::error(zprava);
+    m_konec = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+bool TForm1::zaloz_soubory(const QString &firma)
+{
+    bool otevreno = false;
+    const bool ok = framework::guarded([&] {
+        VysledekOtevreni v = inventory::zaloz_soubory(
+            firma, {[](const QString &text) { framework::cekej(text); }, [] { framework::necekej(); }});
+        if (v.stav != Otevreni::Otevreno) {
+            ukoncit(v.zprava);
+            return;
+        }
+        if (!v.zprava.isEmpty())
+            ui::error(v.zprava);
+        m_stav = std::move(v.zasoby);
+        cti_konfiguracni_soubor();
+        framework::Hodnoty hodnoty(m_stav.dir_ucet);
+        framework::nacti_pozadi(Image1, hodnoty);
+        otevreno = true;
+    });
+    if (!ok || !otevreno)
+        bezFirmy();
+    return otevreno;
+}
+
+void TForm1::cti_konfiguracni_soubor()
+{
+    lbFirma->setText(m_stav.firma.hlavicka);
+}
+
+void TForm1::Nacti_vykony()
+{
+    m_stav.vykony = nacti_vykony(m_stav.dir_ucet);
+}
+
+void TForm1::ActionList1Execute(QAction *action)
+{
+    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
+        return;
+    const auto handler = m_handlers.value(action);
+    if (handler)
+        (this->*handler)();
+    else
+        otevriRegistrovane(action->objectName());
+}
+
+bool TForm1::otevriRegistrovane(const QString &name)
+{
+    return framework::otevriRegistrovane(name, this, m_stav.firma);
+}
+
+void TForm1::acNastaveniExecute()
+{
+    if (!m_form5)
+        m_form5 = new TForm5(this);
+    if (!m_form5->otevri(m_stav.rid_zas, m_stav.dir_zasoby, m_stav.firma.hlavicka))
+        return;
+    m_stav.rid_zas = m_form5->rid();
+    m_stav.dir_ucetnictvi = dir_ucetnictvi(m_stav.rid_zas, m_stav.firma.nazev);
+}
+
+void TForm1::acCenikPohybyExecute()
+{
+    if (m_stav.vykony.isEmpty())
+        Nacti_vykony();
+    otevriRegistrovane(QStringLiteral("acCenikPohyby"));
+}
+
+void TForm1::acZuctovaniZasobExecute()
+{
+    if (!framework::registeredWindow(QStringLiteral("acZuctovaniZasob"))) {
+        otevriRegistrovane(QStringLiteral("acZuctovaniZasob"));
+        return;
+    }
+    const io::Result<QString> informace = priprav_zuctovani(m_stav);
+    if (!informace) {
+        ui::error(informace.error());
+        return;
+    }
+    m_informaceZuctovani = informace.value();
+    otevriRegistrovane(QStringLiteral("acZuctovaniZasob"));
+}
+
+void TForm1::acZmenitFirmuExecute()
+{
+    ComboBox1->clear();
+    QStringList firmy = ledger::nacti_firmy(framework::globals().DirDataRoot);
+    firmy.sort();
+    // With nothing to choose the list could never be left.
+    btZmenitFirmu->setVisible(firmy.isEmpty());
+    ComboBox1->addItems(firmy);
+    ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev.toUpper())));
+    lbFirma->hide();
+    ComboBox1->show();
+    if (isVisible() && !firmy.isEmpty())
+        ComboBox1->showPopup();
+    bezFirmy();
+}
+
+void TForm1::ComboBox1Change()
+{
+    const QString firma = ComboBox1->currentText();
+    if (firma.isEmpty())
+        return;
+    framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("za"), firma);
+    zaloz_soubory(firma);
+    m_stav.vykony.clear();
+    update();
+    ComboBox1->hide();
+    lbFirma->show();
+    btZmenitFirmu->show();
+    if (m_stav.maFirmu())
+        framework::notifyCompanyChanged(m_stav.firma);
+}
+
+void TForm1::Image1DblClick()
+{
+    if (!m_stav.maFirmu())
+        return;
+    framework::guarded([this] {
+        framework::Hodnoty hodnoty(m_stav.dir_ucet);
+        framework::vyber_pozadi(Image1, hodnoty);
+    });
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        Image1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace inventory

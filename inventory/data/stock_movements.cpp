@@ -48,12 +48,28 @@ const db::Fields<Pohyb> &pohyby()
     return f;
 }
 
+db::TableDef pohybyDef()
+{
+    return pohyby().tableDef({
+        db::index1(),
+        db::index("By_tr1", "Ucetni_obdobi;Sklad;Nomenklatura;Pohyb;Vykon;Pocitadlo"),
+        db::index("By_tr2", "Ucetni_obdobi;Nomenklatura;Pohyb;Vykon;Pocitadlo"),
+        db::index("By_tr3", "Sklad;Nomenklatura;Ucetni_obdobi;Pohyb;Vykon;Pocitadlo"),
+        db::index("By_tr4", "Nomenklatura;Pohyb;Ucetni_obdobi;Pocitadlo"),
+        db::index("By_tr5", "Nomenklatura;Ucetni_obdobi;Pohyb;Pocitadlo"),
+        db::index("By_tr6", "Vykon;Ucetni_obdobi;Nomenklatura;Sklad;Pocitadlo"),
+        db::index("By_tr7", "Nomenklatura;Datum;Pocitadlo"),
+        db::index("By_tr8", "Odberatel;Ucetni_obdobi;Nomenklatura;Pohyb;Pocitadlo"),
+        db::index("By_tr9", "Ucetni_obdobi;Mat_sk;Pohyb;Pocitadlo"),
+        db::index("By_tr10", "Mat_sk;Pohyb;Nomenklatura;Pocitadlo"),
+    });
+}
+
 bool zaloz_pohyby(db::Database &zasoby)
 {
     if (zasoby.tableExists(tabulkaPohyby()))
         return false;
-    // The inventory's secondary indexes come with its own issue; the ledger only reads.
-    zasoby.createTable(pohyby().tableDef({db::index1()}));
+    zasoby.createTable(pohybyDef());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Pohyby of the Zasoby folder: the inventory's stock movements. The ledger reads them to post
-// delivery notes as material in transit.
+// Pohyby of the Zasoby folder: the inventory's stock movements (receipts positive, issues
+// negative). The ledger reads them to post delivery notes as material in transit; invoicing
+// appends issues and marks invoiced ones.
 #include "platform/db/fields.h"
 
 #include <QDate>
@@ -35,8 +36,9 @@ struct Pohyb {
 QString tabulkaPohyby(); // "Pohyby"
 
 const db::Fields<Pohyb> &pohyby();
+db::TableDef pohybyDef(); // with Index1 and By_tr1 .. By_tr10
 
-// Creates the empty table when it is missing (the inventory program's creator); true when created.
+// Creates the empty table when it is missing; true when created.
 bool zaloz_pohyby(db::Database &zasoby);
 
 } // namespace inventory

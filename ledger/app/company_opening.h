@@ -4,6 +4,7 @@
 #include "framework/upgrade/data_upgrade.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/app/ledger_state.h"
+#include "ledger/journal/company_folders.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,8 @@
 #include "ledger/app/main_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/agenda_window.h"
+#include "framework/forms/background_picture.h"
 #include "framework/forms/tag.h"
 #include "framework/preview/report_groups_window.h"
 #include "framework/store/value_store.h"
@@ -9,7 +11,6 @@
 #include "framework/ui/program.h"
 #include "framework/ui/shell.h"
 #include "framework/ui/window_registry.h"
-#include "ledger/app/background_picture.h"
 #include "ledger/app/company_opening.h"
 #include "ledger/app/ledger_state.h"
 #include "ledger/journal/company_folders.h"
@@ -46,12 +47,6 @@ struct TForm1::Akce {
 };
 
 namespace {
-const QString &bezFirmyText()
-{
-    static const QString s = QStringLiteral("Vyber firmu --->");
-    return s;
-}
-
 QFrame *panel(QWidget *parent, const char *name)
 {
     auto *p = new QFrame(parent);
@@ -106,7 +101,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     auto *horni = new QHBoxLayout(Panel2);
     auto *nadpis = new QLabel(QStringLiteral("Účetnictví"), Panel2);
     nadpis->setObjectName(QStringLiteral("Panel6"));
-    lbFirma = new QLabel(bezFirmyText(), Panel2);
+    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
     lbFirma->setObjectName(QStringLiteral("lbFirma"));
     lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBox1 = new QComboBox(Panel2);
@@ -241,14 +236,9 @@ QAction *TForm1::pridejAkci(QVBoxLayout *column, const Akce &a)
     connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
     m_handlers.insert(action, a.handler);
     if (column) {
-        auto *b = new QPushButton(action->text(), column->parentWidget() ? column->parentWidget() : Image1);
-        b->setObjectName(QStringLiteral("bt") + action->objectName().mid(2));
-        connect(b, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, b, [action, b] {
-            b->setVisible(action->isVisible());
-            b->setEnabled(action->isEnabled());
-        });
-        column->addWidget(b);
+        QPushButton *b = framework::tlacitkoAkce(action, column);
+        if (!column->parentWidget())
+            b->setParent(Image1);
     }
     return action;
 }
@@ -283,7 +273,7 @@ void TForm1::bezFirmy()
 {
     m_stav = {};
     zavri_firmu();
-    lbFirma->setText(bezFirmyText());
+    lbFirma->setText(framework::textBezFirmy());
     Label7->clear();
     Panel15->hide();
     nastav_akce_vykazu();
@@ -319,7 +309,7 @@ bool TForm1::zaloz_soubory(const QString &firma)
         if (kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,
                                 [](const QString &otazka) { return framework::dotaz(otazka); }))
             m_stav.nactiSazby(hodnoty);
-        nacti_pozadi(Image1, hodnoty);
+        framework::nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();
         otevreno = true;
     });
@@ -356,10 +346,8 @@ void TForm1::nastav_akce_vykazu()
 
 void TForm1::ActionList1Execute(QAction *action)
 {
-    if (framework::tag(action) == 1 && !m_stav.maFirmu()) {
-        ui::information(QStringLiteral("Nejdříve vyberte firmu."));
+    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
         return;
-    }
     if (action->property("cm").toBool() && cizi_mena())
         return;
     const auto handler = m_handlers.value(action);
@@ -369,25 +357,9 @@ void TForm1::ActionList1Execute(QAction *action)
         otevriRegistrovane(action->objectName());
 }
 
-framework::OtevriOkno TForm1::registrovane(const QString &name)
-{
-    const framework::OtevriOkno open = framework::registeredWindow(name);
-    if (!open)
-        nedostupne();
-    return open;
-}
-
 bool TForm1::otevriRegistrovane(const QString &name)
 {
-    const framework::OtevriOkno open = registrovane(name);
-    if (open)
-        open(this, m_stav.firma);
-    return bool(open);
-}
-
-void TForm1::nedostupne()
-{
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+    return framework::otevriRegistrovane(name, this, m_stav.firma);
 }
 
 void TForm1::SpeedButton33Click()
@@ -436,7 +408,7 @@ void TForm1::Image1DblClick()
         return;
     framework::guarded([this] {
         framework::Hodnoty hodnoty(m_stav.slozkaUcet());
-        vyber_pozadi(Image1, hodnoty);
+        framework::vyber_pozadi(Image1, hodnoty);
     });
 }
 

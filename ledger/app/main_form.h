@@ -1,6 +1,6 @@
 #pragma once
 // Main window of the ledger: binds the program to one company and year and offers every
-// ledger function as an action. Windows of other capabilities plug in through windows.h.
+// ledger function as an action. Windows of other capabilities plug in through the window registry.
 #include "framework/ui/window_registry.h"
 #include "ledger/app/ledger_state.h"
 
@@ -65,8 +65,6 @@ private:
     QAction *pridejAkci(QVBoxLayout *panel, const Akce &a);
     void bezFirmy();
     void ukoncit();
-    void nedostupne();
-    framework::OtevriOkno registrovane(const QString &name); // "not yet available" when none is registered
     bool otevriRegistrovane(const QString &name);
 
     void acZakladniParametryExecute();

@@ -1,6 +1,6 @@
 #include "ledger/books/dialog_parts.h"
 
-#include "framework/base/key_filters.h"
+#include "framework/forms/agenda_window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,37 +12,12 @@
 
 namespace ledger::books {
 
-namespace {
-
-class FiltrCisel : public QObject {
-public:
-    FiltrCisel(QLineEdit *pole, int cislic) : QObject(pole), m_cislic(cislic) {}
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        QChar key = k->text().at(0);
-        framework::filtr_cislo(key, static_cast<QLineEdit *>(o)->text(), 2, m_cislic);
-        return key.isNull();
-    }
-
-private:
-    int m_cislic;
-};
-
-} // namespace
-
 QLineEdit *ciselnePole(QWidget *parent, const QString &name, int cislic)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(cislic);
-    e->installEventFilter(new FiltrCisel(e, cislic));
+    framework::filtrujCelaCisla(e, cislic);
     return e;
 }
 

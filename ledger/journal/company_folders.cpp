@@ -15,6 +15,14 @@ bool cislice(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+// The characters a new company folder may hold: letters with Czech diacritics, digits and a few signs.
+bool povolenyZnak(QChar c)
+{
+    static const QString znaky = QStringLiteral(
+        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
+    return znaky.contains(c);
+}
 } // namespace
 
 bool jeNazevFirmy(const QString &nazev)
@@ -24,12 +32,10 @@ bool jeNazevFirmy(const QString &nazev)
 
 bool platny_nazev_firmy(const QString &nazev)
 {
-    static const QString znaky = QStringLiteral(
-        "aäábcčdďeëéěfghiíjklmnňoöópqrřsštťuúüůvwxyýzžAÁÄBCČDĎEËÉĚFGHIÍJKLMNŇOÓÖPQRŘSŠTŤUÜÚŮVWXYÝZŽ0123456789 +-()@&#");
     if (!jeNazevFirmy(nazev) || nazev.trimmed() != nazev)
         return false;
     for (QChar c : nazev)
-        if (!znaky.contains(c))
+        if (!povolenyZnak(c))
             return false;
     return true;
 }

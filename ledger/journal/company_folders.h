@@ -7,7 +7,6 @@ namespace ledger {
 
 // A company folder's name: longer than two characters, the last two the digits 0 to 9 of the year.
 bool jeNazevFirmy(const QString &nazev);
-
 // The one rule of a company the choosers offer and the opening accepts (a key of Zorvat.ini is
 // used for a path only when it passes): a company folder name of allowed characters (letters
 // with Czech diacritics, digits, blank and + - ( ) @ & #; no separators), without outer blanks.

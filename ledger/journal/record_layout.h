@@ -75,6 +75,49 @@ constexpr Pole<detail::Trida<M>> logicka(int offset)
             [](io::BinRecord &r, int off, const T &t) { r.setBoolean(off, t.*M); }};
 }
 
+// A 16-bit signed whole number.
+template <auto M>
+constexpr Pole<detail::Trida<M>> cislo(int offset)
+{
+    using T = detail::Trida<M>;
+    return {offset, 2, [](const io::BinRecord &r, int off, T &t) { t.*M = r.i16(off); },
+            [](io::BinRecord &r, int off, const T &t) { r.setI16(off, t.*M); }};
+}
+
+// An array of 16-bit signed whole numbers lying one after another.
+template <auto M>
+constexpr Pole<detail::Trida<M>> cisla(int offset)
+{
+    using T = detail::Trida<M>;
+    constexpr int n = int(detail::kPocet<M>);
+    return {offset, 2 * n,
+            [](const io::BinRecord &r, int off, T &t) {
+                for (int i = 0; i < n; ++i)
+                    (t.*M)[std::size_t(i)] = r.i16(off + 2 * i);
+            },
+            [](io::BinRecord &r, int off, const T &t) {
+                for (int i = 0; i < n; ++i)
+                    r.setI16(off + 2 * i, (t.*M)[std::size_t(i)]);
+            }};
+}
+
+// An array of one-byte Booleans.
+template <auto M>
+constexpr Pole<detail::Trida<M>> logicke(int offset)
+{
+    using T = detail::Trida<M>;
+    constexpr int n = int(detail::kPocet<M>);
+    return {offset, n,
+            [](const io::BinRecord &r, int off, T &t) {
+                for (int i = 0; i < n; ++i)
+                    (t.*M)[std::size_t(i)] = r.boolean(off + i);
+            },
+            [](io::BinRecord &r, int off, const T &t) {
+                for (int i = 0; i < n; ++i)
+                    r.setBoolean(off + i, (t.*M)[std::size_t(i)]);
+            }};
+}
+
 // True when the fields cover the record from offset 0 to `velikost`, in order, without gaps.
 template <typename T, std::size_t N>
 constexpr bool souvisle(const std::array<Pole<T>, N> &pole, int velikost)

@@ -51,6 +51,12 @@ TEST(Cisla, NumbersToText)
         {"rounded whole", [] { return zaokrouhli_na_text(3.0); }, "3"},
         {"rounded one decimal", [] { return zaokrouhli_na_text(-2.5); }, "-2,5"},
         {"sum of binary fractions", [] { return zaokrouhli_na_text(0.1 + 0.2); }, "0,3"},
+        {"plain: comma, no trailing zeros", [] { return desetinny_text(21.50); }, "21,5"},
+        {"plain: whole", [] { return desetinny_text(15.0); }, "15"},
+        {"plain: zero", [] { return desetinny_text(-0.0); }, "0"},
+        {"plain: large without grouping or exponent", [] { return desetinny_text(1.5e15); }, "1500000000000000"},
+        {"plain: small without exponent", [] { return desetinny_text(-0.00012); }, "-0,00012"},
+        {"plain: binary fraction read as typed", [] { return desetinny_text(0.1 + 0.2); }, "0,3"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.nazev);

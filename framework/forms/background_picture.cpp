@@ -1,4 +1,4 @@
-#include "ledger/app/background_picture.h"
+#include "framework/forms/background_picture.h"
 
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QtDebug>
 
-namespace ledger {
+namespace framework {
 
 namespace {
 VyberSouboru &vyber()
@@ -44,9 +44,9 @@ VyberSouboru nastavVyberSouboru(VyberSouboru v)
     return old;
 }
 
-void vyber_pozadi(QLabel *image, framework::Hodnoty &hodnoty)
+void vyber_pozadi(QLabel *image, Hodnoty &hodnoty)
 {
-    const framework::Globals &g = framework::globals();
+    const Globals &g = globals();
     const QString soubor = zeptejSe(g.DirSablony, QStringLiteral("Obrázky pozadí (*.jpg)"),
                                     QStringLiteral("Vyberte pozadí pro firmu ") + g.AktivniFirma
                                         + QStringLiteral(" (optimální velikost 800x500)."));
@@ -60,10 +60,10 @@ void vyber_pozadi(QLabel *image, framework::Hodnoty &hodnoty)
     hodnoty.zapis(QStringLiteral("pozadi"), soubor);
 }
 
-void nacti_pozadi(QLabel *image, framework::Hodnoty &hodnoty)
+void nacti_pozadi(QLabel *image, Hodnoty &hodnoty)
 {
     try {
-        const QString vychozi = io::joinPath(framework::globals().DirSablony, QStringLiteral("pozadi9.jpg"));
+        const QString vychozi = io::joinPath(globals().DirSablony, QStringLiteral("pozadi9.jpg"));
         const QString soubor = io::resolvePath(hodnoty.cti(QStringLiteral("pozadi"), vychozi));
         if (!zobraz(image, soubor))
             qWarning().noquote() << "background picture not loaded:" << soubor;
@@ -72,4 +72,4 @@ void nacti_pozadi(QLabel *image, framework::Hodnoty &hodnoty)
     }
 }
 
-} // namespace ledger
+} // namespace framework

@@ -1,0 +1,179 @@
+#include "inventory/app/company_opening.h"
+
+#include "assets/tables/upgrade_steps.h"
+#include "framework/base/drives.h"
+#include "framework/base/globals.h"
+#include "framework/store/value_store.h"
+#include "inventory/data/tables.h"
+#include "ledger/journal/company_folders.h"
+#include "ledger/journal/setup.h"
+#include "ledger/shell/vat_rates.h"
+#include "ledger/upgrade/upgrade_steps.h"
+#include "payroll/tables/upgrade_steps.h"
+#include "platform/db/db.h"
+#include "platform/io/binrecord.h"
+#include "platform/io/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace inventory {
+
+namespace {
+[[noreturn]] void chyba(const QString &zprava)
+{
+    throw db::Error(zprava);
+}
+
+QString cestaRidUcet(const QString &ucetFolder)
+{
+    return ledger::cestaRidicihoSouboru(ucetFolder, ledger::RidUcet::soubor());
+}
+} // namespace
+
+bool StavZasob::ucetnictviJinde() const
+{
+    return framework::jina_slozka(dir_ucetnictvi, dir_ucet);
+}
+
+QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
+{
+    QStringList chybi;
+    if (!QFileInfo::exists(cestaRidUcet(ucetFolder)))
+        chybi << QStringLiteral("RID_UCET.IDX");
+    QStringList tabulky{QStringLiteral("Uctovano")};
+    if (mistni)
+        tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
+    for (const QString &t : tabulky)
+        if (!ledger::maTabulku(ucetFolder, t))
+            chybi << t.toUpper() + QStringLiteral(".DB");
+    return chybi;
+}
+
+QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybejici)
+{
+    QString seznam;
+    for (const QString &s : chybejici)
+        seznam += QStringLiteral("\n- \"") + s + QLatin1Char('"');
+    return QStringLiteral("V adresáři \"") + QDir::toNativeSeparators(slozka)
+        + QStringLiteral("\" nebyly nalezeny soubory pro účetnictví:\n") + seznam
+        + QStringLiteral("\n\nVe zpracování nelze pokračovat.");
+}
+
+VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh)
+{
+    if (!ledger::platny_nazev_firmy(firma))
+        chyba(QStringLiteral("Název firmy „%1“ není platný název složky firmy.").arg(firma));
+    framework::Globals &g = framework::globals();
+    const QString slozkaFirmy = io::resolvePath(io::joinPath(g.DirDataRoot, firma));
+    if (!QFileInfo(slozkaFirmy).isDir())
+        chyba(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(firma));
+
+    VysledekOtevreni v;
+    StavZasob &s = v.zasoby;
+    ledger::prevezmiStarouFirmu(slozkaFirmy);
+    const io::Result<framework::Firma> f = ledger::nactiFirmu(g.DirDataRoot, firma);
+    if (!f)
+        chyba(f.error());
+    s.firma = f.value();
+    s.dir_ucet = s.firma.ucet();
+    s.dir_faktury = s.firma.agenda(framework::Agenda::Faktury);
+    s.dir_zasoby = s.firma.agenda(framework::Agenda::Zasoby);
+    if (!QDir().mkpath(s.dir_zasoby))
+        chyba(QStringLiteral("Složku %1 nelze založit.").arg(QDir::toNativeSeparators(s.dir_zasoby)));
+
+    const io::Result<RidZas> rid = cti_ridici_soubor_pro_zasoby(s.dir_zasoby);
+    if (!rid)
+        chyba(rid.error());
+    s.rid_zas = rid.value();
+    s.dir_ucetnictvi = dir_ucetnictvi(s.rid_zas, s.firma.nazev);
+
+    const QStringList chybi = chybejici_soubory_uctu(s.dir_ucet, true);
+    if (!chybi.isEmpty()) {
+        v.stav = Otevreni::ChybiUcetnictvi;
+        v.zprava = zprava_chybi_ucetnictvi(s.dir_ucet, chybi);
+        v.zasoby = {};
+        return v;
+    }
+    const io::Result<ledger::RidUcet> ridUcet = ledger::cti_ridici_soubor(s.dir_ucet);
+    if (!ridUcet)
+        chyba(ridUcet.error());
+    s.rid_ucet = ridUcet.value();
+
+    // The data upgrade needs the company in the globals, as every program's opening sets it.
+    framework::nastavAktivniFirmu(s.firma.nazev);
+    g.nazev_firmy = s.firma.udaje.Adr1;
+    framework::Hodnoty hodnoty(s.dir_ucet);
+    hodnoty.zaloz();
+    {
+        db::Database zasoby(s.dir_zasoby);
+        v.zalozene = zaloz_chybejici_tabulky(zasoby);
+    }
+
+    ledger::registrujKrokyAktualizace();
+    payroll::tabulky::registrujKrokyAktualizace();
+    assets::tabulky::registrujKrokyAktualizace();
+    const framework::VysledekAktualizace aktualizace = framework::dmUpdate().aktualizuj(prubeh);
+    v.zprava = aktualizace.zprava;
+    if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
+        v.stav = Otevreni::UkoncitProgram;
+        v.zasoby = {};
+        return v;
+    }
+
+    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, s.firma.rok);
+    s.sazba_dph1 = sazby.dphs1;
+    s.sazba_dph2 = sazby.dphs2;
+    s.sazba_dph3 = sazby.dphs3;
+    return v;
+}
+
+QString radek_vykonu(int vykon, const std::array<int, 12> &strediska)
+{
+    QString r = QStringLiteral("%1").arg(vykon, 3, 10, QLatin1Char('0'));
+    for (int st : strediska)
+        r += st == -1 ? QStringLiteral("..") : QStringLiteral("%1").arg(st, 2, 10, QLatin1Char('0'));
+    return r;
+}
+
+QStringList nacti_vykony(const QString &ucetFolder)
+{
+    db::Database ucet(ucetFolder);
+    db::Query q = ucet.query(QStringLiteral("SELECT * FROM Vykony ORDER BY Vykon, Pocitadlo"));
+    const QStringList sloupce{QStringLiteral("St1"), QStringLiteral("St2"), QStringLiteral("St3"), QStringLiteral("St4"),
+                              QStringLiteral("St5"), QStringLiteral("St6"), QStringLiteral("St7"), QStringLiteral("St8"),
+                              QStringLiteral("St9"), QStringLiteral("St10"), QStringLiteral("Stod"), QStringLiteral("Stdo")};
+    std::array<int, 12> pozice{};
+    for (std::size_t i = 0; i < pozice.size(); ++i)
+        pozice[i] = q.column(sloupce[int(i)]);
+    const int vykon = q.column(QStringLiteral("Vykon"));
+    QStringList radky;
+    while (q.next()) {
+        std::array<int, 12> st{};
+        for (std::size_t i = 0; i < st.size(); ++i)
+            st[i] = pozice[i] < 0 ? -1 : int(q.integer(pozice[i]));
+        radky << radek_vykonu(int(q.integer(vykon)), st);
+    }
+    return radky;
+}
+
+io::Result<QString> priprav_zuctovani(StavZasob &stav)
+{
+    if (!stav.ucetnictviJinde())
+        return QStringLiteral("Účetnictví se vede na tomto pocítači.");
+    const QStringList chybi = chybejici_soubory_uctu(stav.dir_ucetnictvi, false);
+    if (!chybi.isEmpty())
+        return io::Result<QString>::failure(zprava_chybi_ucetnictvi(stav.dir_ucetnictvi, chybi));
+    const io::Result<io::BinRecord> r =
+        io::BinRecord::load(cestaRidUcet(stav.dir_ucetnictvi), ledger::RidUcet::kVelikost);
+    if (!r)
+        return io::Result<QString>::failure(r.error());
+    const io::Status zapsano = r->save(cestaRidUcet(stav.dir_ucet));
+    if (!zapsano)
+        return io::Result<QString>::failure(zapsano.error());
+    stav.rid_ucet = ledger::RidUcet::zeZaznamu(r.value());
+    QString kam = QDir::toNativeSeparators(stav.dir_ucetnictvi).toUpper();
+    return QStringLiteral("Účetní soubory se zapisují na ") + kam + QLatin1Char('.');
+}
+
+} // namespace inventory

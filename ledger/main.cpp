@@ -6,6 +6,7 @@
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
+#include "ledger/statements/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     ledger::registerAdresarWindows();
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();
+    ledger::registerStatementWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

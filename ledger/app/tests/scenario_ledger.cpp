@@ -13,6 +13,7 @@
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
+#include "ledger/statements/register.h"
 #include "ledgerfixture.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ QWidget *spust(bool spatneSazby)
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();
     ledger::registerReportWindows();
+    ledger::registerStatementWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     // The program's one preview window, as the program makes it: register prints show in it.
     new framework::TFUsrPrev(hlavni);

@@ -1,0 +1,30 @@
+#pragma once
+// Prints of the business statements through the report templates uc_rozvaha_pod and
+// uc_vykaz_zs_pod: the work table as the data set "Hodnoty" and the options as variables.
+#include "framework/base/company_context.h"
+#include "ledger/statements/statement_values.h"
+
+#include <QDate>
+
+namespace report {
+class TemplateReport;
+}
+
+namespace ledger::statements {
+
+enum class Vykaz { Rozvaha, VykazZiskuAZtrat };
+
+// Texts of the company-data panel.
+struct TextyFirmy {
+    QString pravni_forma, predmet_podnikani, telefon;
+    QDate odeslano_dne;
+};
+
+QString nazevSablony(Vykaz vykaz);
+
+// The data set "Hodnoty" (the statement's lines; with the abridged statement only the marked
+// ones) and the variables the template names.
+void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector<RadekHodnot> &radky,
+                       const VolbyVykazu &volby, const TextyFirmy &texty, const framework::Firma &firma);
+
+} // namespace ledger::statements

@@ -1,0 +1,96 @@
+#include "ledger/statements/statement_print.h"
+
+#include "ledger/statements/tests/statement_fixture.h"
+#include "platform/report/render.h"
+#include "platform/report/template.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ledger::statements;
+
+namespace {
+
+class TiskVykazu : public statements_test::Firma {
+protected:
+    TiskVykazu()
+    {
+        zauctuj(1, 221, 411, 100000);
+        zauctuj(2, 311, 602, 50000);
+        zauctuj(3, 501, 321, 30000);
+        firma.udaje.Adr1 = QStringLiteral("Pila Horní Dolní s.r.o.");
+        firma.udaje.Adr3 = QStringLiteral("Dolní 5, 543 21 Horní");
+        firma.udaje.ICO = QStringLiteral("12345678");
+    }
+
+    report::Document dokument(Vykaz vykaz, const VolbyVykazu &volby = {})
+    {
+        const auto radky = spocitejFirmu(firma, volby);
+        EXPECT_TRUE(radky.ok());
+        report::TemplateReport r;
+        const io::Status s = r.loadFromFile(
+            zt::sourcePath(QStringLiteral("templates/Sablony/%1.fr3").arg(nazevSablony(vykaz))));
+        EXPECT_TRUE(s.ok()) << s.error().toStdString();
+        const TextyFirmy texty{QStringLiteral("společnost s ručením omezeným"), QStringLiteral("Pilařská výroba"),
+                               QStringLiteral("603 123 456"), QDate(2025, 3, 28)};
+        pripravTiskVykazu(r, vykaz, radky.ok() ? radky.value() : std::vector<RadekHodnot>{}, volby, texty, firma);
+        auto doc = r.prepare();
+        EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
+        return doc.ok() ? doc.value() : report::Document{};
+    }
+
+    QString pdfText(const report::Document &doc)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("vykaz.pdf"));
+        EXPECT_TRUE(report::writePdf(doc, pdf).ok());
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    void porovnej(const QString &text, const QString &golden)
+    {
+        const QString cesta = zt::sourcePath(QStringLiteral("ledger/statements/tests/golden/") + golden);
+        if (qEnvironmentVariableIsSet("ZORVAT_WRITE_GOLDEN")) {
+            QFile f(cesta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        }
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(zt::readFile(cesta)).toStdString());
+    }
+};
+
+} // namespace
+
+TEST_F(TiskVykazu, BalanceSheetPdfEqualsItsGoldenFile)
+{
+    porovnej(pdfText(dokument(Vykaz::Rozvaha)), QStringLiteral("rozvaha.txt"));
+}
+
+TEST_F(TiskVykazu, ProfitAndLossPdfEqualsItsGoldenFile)
+{
+    porovnej(pdfText(dokument(Vykaz::VykazZiskuAZtrat)), QStringLiteral("vykaz_zisku_a_ztrat.txt"));
+}
+
+TEST_F(TiskVykazu, OptionsReachTheDataSetAndTheVariables)
+{
+    VolbyVykazu v;
+    v.mesic = 3;
+    v.zkraceny = true;
+    v.nuly = true;
+    v.kontrolniUcty = true;
+    v.tisice = false;
+    const QString text = dokument(Vykaz::Rozvaha, v).allText();
+    for (const char *t : {"ke dni 31.3.2024 (v Kč)", "ve zkráceném rozsahu pro malou účetní jednotku",
+                          "Pohledávky za upsaný základní kapitál  (353)", "100 000", "Peněžní prostředky"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << text.toStdString();
+    }
+    // The abridged statement leaves out the detailed lines.
+    EXPECT_FALSE(text.contains(QStringLiteral("Peněžní prostředky na účtech")));
+    EXPECT_FALSE(dokument(Vykaz::Rozvaha).allText().contains(QStringLiteral("(353)")));
+}

@@ -5,6 +5,7 @@
 #include "ledger/check/register.h"
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
+#include "ledger/saldokonto/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     ledger::registerAdresarWindows();
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();
+    ledger::registerSaldokontoWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

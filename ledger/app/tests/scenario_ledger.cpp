@@ -12,6 +12,7 @@
 #include "ledger/journal/registers.h"
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
+#include "ledger/saldokonto/register.h"
 #include "ledgerfixture.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ QWidget *spust(bool spatneSazby)
     ledger::registerAdresarWindows();
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();
+    ledger::registerSaldokontoWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     // The program's one preview window, as the program makes it: register prints show in it.
     new framework::TFUsrPrev(hlavni);

@@ -118,6 +118,28 @@ std::vector<Radek *> serad(std::vector<Radek> &radky, Klic klic)
     return p;
 }
 
+// Walks runs of rows that `stejne` keeps together and removes a run that `vypustit` judges
+// settled. Returns false when interrupted.
+template <typename Stejne, typename Vypustit>
+bool vypustSkupiny(const std::vector<Radek *> &poradi, Stejne stejne, Vypustit vypustit, const Prubeh &p)
+{
+    size_t i = 0;
+    while (i < poradi.size()) {
+        if (p.preruseno && p.preruseno())
+            return false;
+        size_t j = i;
+        while (j < poradi.size() && stejne(*poradi[i], *poradi[j]))
+            ++j;
+        if (vypustit(poradi.begin() + long(i), poradi.begin() + long(j)))
+            for (size_t k = i; k < j; ++k)
+                poradi[k]->smazan = true;
+        if (p.posun)
+            p.posun(int(j), int(poradi.size()));
+        i = j;
+    }
+    return true;
+}
+
 bool vypoustetFakturu(const Volby &v, Vystup druh, double md, double dal)
 {
     const double d = std::fabs(rozdil(md, dal));
@@ -136,24 +158,17 @@ bool vypustit_faktury(std::vector<Radek> &radky, const Volby &v, Vystup druh, co
     auto poradi = serad(radky, [](const Radek &r) {
         return std::make_tuple(r.z->Su, r.z->Au, r.z->Dod_odb, r.z->Cfa, r.h.FaPl, r.poradi);
     });
-    size_t i = 0;
-    while (i < poradi.size()) {
-        if (p.preruseno && p.preruseno())
-            return false;
-        size_t j = i;
-        double md = 0, dal = 0;
-        for (; j < poradi.size() && stejnaFaktura(*poradi[i], *poradi[j], sAu); ++j) {
-            md += poradi[j]->z->Kcs_MD;
-            dal += poradi[j]->z->Kcs_Dal;
-        }
-        if (vypoustetFakturu(v, druh, md, dal))
-            for (size_t k = i; k < j; ++k)
-                poradi[k]->smazan = true;
-        if (p.posun)
-            p.posun(int(j), int(poradi.size()));
-        i = j;
-    }
-    return true;
+    return vypustSkupiny(
+        poradi, [sAu](const Radek &a, const Radek &b) { return stejnaFaktura(a, b, sAu); },
+        [&](auto od, auto po) {
+            double md = 0, dal = 0;
+            for (auto it = od; it != po; ++it) {
+                md += (*it)->z->Kcs_MD;
+                dal += (*it)->z->Kcs_Dal;
+            }
+            return vypoustetFakturu(v, druh, md, dal);
+        },
+        p);
 }
 
 bool vypustit_polozky_ve_fakture(std::vector<Radek> &radky, const Prubeh &p)
@@ -186,22 +201,15 @@ bool vypustit_vyrovnane(std::vector<Radek> &radky, const Prubeh &p)
     auto poradi = serad(radky, [](const Radek &r) {
         return std::make_tuple(r.z->Dod_odb, r.h.PV, r.z->Cfa, r.h.FaPl, r.poradi);
     });
-    size_t i = 0;
-    while (i < poradi.size()) {
-        if (p.preruseno && p.preruseno())
-            return false;
-        size_t j = i;
-        double zbyva = 0;
-        for (; j < poradi.size() && poradi[j]->z->Dod_odb == poradi[i]->z->Dod_odb && poradi[j]->h.PV == poradi[i]->h.PV; ++j)
-            zbyva += poradi[j]->h.fakturovano - poradi[j]->h.zaplaceno;
-        if (nula(zbyva))
-            for (size_t k = i; k < j; ++k)
-                poradi[k]->smazan = true;
-        if (p.posun)
-            p.posun(int(j), int(poradi.size()));
-        i = j;
-    }
-    return true;
+    return vypustSkupiny(
+        poradi, [](const Radek &a, const Radek &b) { return a.z->Dod_odb == b.z->Dod_odb && a.h.PV == b.h.PV; },
+        [](auto od, auto po) {
+            double zbyva = 0;
+            for (auto it = od; it != po; ++it)
+                zbyva += (*it)->h.fakturovano - (*it)->h.zaplaceno;
+            return nula(zbyva);
+        },
+        p);
 }
 
 void zapis_vety(db::Database &ucet, const QString &tabulka, const std::vector<Radek> &radky, Vystup druh)

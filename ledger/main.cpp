@@ -7,6 +7,7 @@
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
+#include "ledger/saldokonto/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     ledger::registerRegisterWindows();
     ledger::registerCheckWindows();
     ledger::registerStatementWindows();
+    ledger::registerSaldokontoWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

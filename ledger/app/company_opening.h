@@ -42,12 +42,6 @@ struct VysledekOtevreni {
 // message; the caller then closes the company (zavri_firmu) so nothing stays half open.
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh = {});
 
-// Condition on the subledger accounts: "(SU=311 OR SU=321)" from the first five customer accounts
-// (aTyp 0 or 1) and the first five supplier accounts (aTyp 0 or 2) that are set; "()" for none.
-QString where_pro_saldokontove_ucty(const RidUcet &rid, int aTyp);
-// The subledger window's statement: journal rows on any of the twenty subledger accounts.
-QString sql_pro_saldo(const RidUcet &rid);
-
 // No company in the framework's globals.
 void zavri_firmu();
 

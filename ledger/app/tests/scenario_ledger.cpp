@@ -14,6 +14,7 @@
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
+#include "ledger/saldokonto/register.h"
 #include "ledgerfixture.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ QWidget *spust(bool spatneSazby)
     ledger::registerCheckWindows();
     ledger::registerReportWindows();
     ledger::registerStatementWindows();
+    ledger::registerSaldokontoWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     // The program's one preview window, as the program makes it: register prints show in it.
     new framework::TFUsrPrev(hlavni);

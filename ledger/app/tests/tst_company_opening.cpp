@@ -135,15 +135,3 @@ TEST_F(OtevreniFirmy, OlderCompanyDataMoveAndForeignCurrency)
     EXPECT_TRUE(druhe.ucetnictvi.popis_ciziho_souboru.startsWith(QStringLiteral("soubor byl vytvořen ")));
     EXPECT_TRUE(druhe.ucetnictvi.popis_ciziho_souboru.endsWith(QStringLiteral(" hod.")));
 }
-
-TEST(Firma, SubledgerConditions)
-{
-    RidUcet rid;
-    rid.ucty_odberatelu = {311, 0, 315, 0, 0, 378, 0, 0, 0, 0};
-    rid.ucty_dodavatelu = {321, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(where_pro_saldokontove_ucty(rid, 0), QStringLiteral("(SU=311 OR SU=315 OR SU=321)"));
-    EXPECT_EQ(where_pro_saldokontove_ucty(rid, 1), QStringLiteral("(SU=311 OR SU=315)"));
-    EXPECT_EQ(where_pro_saldokontove_ucty(rid, 2), QStringLiteral("(SU=321)"));
-    EXPECT_EQ(where_pro_saldokontove_ucty(RidUcet{}, 0), QStringLiteral("(1=0)"));
-    EXPECT_TRUE(sql_pro_saldo(rid).endsWith(QStringLiteral("order by su,au,st,dod_odb,cfa")));
-}

@@ -140,6 +140,7 @@ void TForm42::filtruj(db::Database &ucet, db::Cursor &kurzor, const framework::F
     m_kurzor = &kurzor;
     m_firma = firma;
     m_ovladace = ovladace;
+    setWindowTitle(QStringLiteral("Filtr položek - ") + m_firma.hlavicka);
     ui::execDialog(*this);
 }
 

@@ -154,6 +154,7 @@ void TForm41::hledej(db::Database &ucet, db::Cursor &kurzor, int rok, const QStr
     m_rok = rok;
     m_hlavicka = hlavicka;
     m_ovladace = ovladace;
+    setWindowTitle(m_hlavicka);
     ui::execDialog(*this);
 }
 

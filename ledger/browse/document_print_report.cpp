@@ -1,6 +1,7 @@
 #include "ledger/browse/document_print_report.h"
 
 #include "framework/base/numbers.h"
+#include "ledger/browse/journal_filter.h"
 
 #include <cmath>
 
@@ -18,13 +19,6 @@ QString castkaNeboTecky(double v)
     return std::fabs(v) > 0.001 ? framework::cislo_na_text(0, 2, v) : QStringLiteral("...     ");
 }
 
-QString prosteCislo(double v)
-{
-    QString s = QString::number(v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
-        s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 } // namespace
 
@@ -115,7 +109,7 @@ void TForm121::stavba()
         const double md = realne("Kcs_MD"), dal = realne("Kcs_Dal"), cfa = realne("Cfa");
         c.setText(QStringLiteral("Md"), castkaNeboTecky(md));
         c.setText(QStringLiteral("Dal"), castkaNeboTecky(dal));
-        c.setText(QStringLiteral("Cfa"), std::fabs(cfa) > 0.001 ? prosteCislo(cfa) : QStringLiteral("...     "));
+        c.setText(QStringLiteral("Cfa"), std::fabs(cfa) > 0.001 ? proste_cislo(cfa) : QStringLiteral("...     "));
         m_md += md;
         m_dal += dal;
         const QDate datum = c.value(QStringLiteral("Datum_Zuctovani")).toDate();

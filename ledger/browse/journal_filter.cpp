@@ -58,8 +58,15 @@ bool mezi(double hodnota, double od, double do_)
     return hodnota >= od && hodnota <= do_;
 }
 
-// The shortest plain text of a number with the decimal comma.
-QString prosteCislo(double v)
+QString ucetText(double ucet)
+{
+    const qint64 n = qint64(ucet);
+    return QStringLiteral("%1/%2").arg(n / 1000, 3, 10, QLatin1Char('0')).arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString proste_cislo(double v)
 {
     QString s = QString::number(v, 'f', 6);
     while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
@@ -68,14 +75,6 @@ QString prosteCislo(double v)
         s = QStringLiteral("0");
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
-
-QString ucetText(double ucet)
-{
-    const qint64 n = qint64(ucet);
-    return QStringLiteral("%1/%2").arg(n / 1000, 3, 10, QLatin1Char('0')).arg(n % 1000, 3, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 MezeFiltru nastav_meze(const ZadaniFiltru &z)
 {
@@ -153,8 +152,8 @@ QString omezeni(const MezeFiltru &m)
             od = framework::cislo_na_text(0, 2, m.od[i]);
             do_ = framework::cislo_na_text(0, 2, m.do_[i]);
         } else {
-            od = prosteCislo(m.od[i]);
-            do_ = prosteCislo(m.do_[i]);
+            od = proste_cislo(m.od[i]);
+            do_ = proste_cislo(m.do_[i]);
         }
         s += QString::fromUtf8(c.popis) + od + mezera + do_ + QStringLiteral("   ");
     }

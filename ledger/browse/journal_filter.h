@@ -43,6 +43,9 @@ MezeFiltru nastav_meze(const ZadaniFiltru &z);
 // Whether the row goes into the selection.
 bool Chci_ho(const MezeFiltru &m, const UcetniZaznam &z, int otevrenyRok);
 
+// The plain text of a number with the decimal comma and no trailing zeros ("2,5", "12345").
+QString proste_cislo(double v);
+
 // "VÝBĚR  Z  POLOŽEK  (běžný  rok)" or with "+  stav k 1.1.".
 QString titulek_vyberu(bool stavK11);
 // "OMEZENÍ: " and the bounds that differ from their defaults, or "BEZ  OMEZENÍ".

@@ -1,6 +1,7 @@
 #include "ledger/browse/journal_filter_print.h"
 
 #include "framework/base/numbers.h"
+#include "ledger/browse/journal_filter.h"
 
 #include <cmath>
 
@@ -18,14 +19,6 @@ QString castka(double v)
     return framework::cislo_na_text(15, 2, v);
 }
 
-// The plain text of a number, decimal comma, no trailing zeros.
-QString prosteCislo(double v)
-{
-    QString s = QString::number(v, 'f', 6);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
-        s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 double cislo(const report::Context &c, const char *pole)
 {
@@ -151,11 +144,11 @@ void TiskVyberu::stavba(const VyberKTisku &v)
         m_md += md;
         m_dal += dal;
         const double cfa = cislo(c, "Cfa");
-        c.setText(QStringLiteral("Cfa"), std::fabs(cfa) > 0.1 ? prosteCislo(cfa) : QStringLiteral("..."));
+        c.setText(QStringLiteral("Cfa"), std::fabs(cfa) > 0.1 ? proste_cislo(cfa) : QStringLiteral("..."));
         const int kalk = c.value(QStringLiteral("Kalk_jed")).toInt();
         c.setText(QStringLiteral("Kalk"), kalk == 0 ? QStringLiteral("...") : QString::number(kalk));
         const double nj1 = cislo(c, "Nj1"), nj2 = cislo(c, "Nj2");
-        auto nj = [](double x) { return x == 0 ? QStringLiteral("...") : prosteCislo(x); };
+        auto nj = [](double x) { return x == 0 ? QStringLiteral("...") : proste_cislo(x); };
         c.setText(QStringLiteral("Nj"), nj1 == 0 && nj2 == 0 ? QString() : nj(nj1) + QLatin1Char('/') + nj(nj2));
     });
 

@@ -35,14 +35,6 @@ protected:
             p.push_back(r.value(0).toLongLong());
         return p;
     }
-    QStringList tabulkyF()
-    {
-        QStringList t;
-        for (const QString &n : u.db().tables())
-            if (n.startsWith(QLatin1Char('F'), Qt::CaseInsensitive))
-                t << n;
-        return t;
-    }
 
     bt::Slozka u;
     db::Cursor kurzor;
@@ -191,15 +183,15 @@ TEST_F(Filtr, InterruptLeavesNoWorkTable)
         });
     EXPECT_FALSE(v.has_value());
     EXPECT_EQ(kroky, (std::vector<int>{25, 50}));
-    EXPECT_TRUE(tabulkyF().isEmpty()) << tabulkyF().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(u.tabulky(QStringLiteral("F")).isEmpty()) << u.tabulky(QStringLiteral("F")).join(QLatin1Char(' ')).toStdString();
     // A finished run's table goes with its result.
     {
         std::optional<VysledekFiltru> w = zpracuj_podklady(u.db(), kurzor, nastav_meze({}), 2024);
         ASSERT_TRUE(w.has_value());
         EXPECT_EQ(w->radku, 100);
-        EXPECT_EQ(tabulkyF().size(), 1);
+        EXPECT_EQ(u.tabulky(QStringLiteral("F")).size(), 1);
     }
-    EXPECT_TRUE(tabulkyF().isEmpty());
+    EXPECT_TRUE(u.tabulky(QStringLiteral("F")).isEmpty());
 }
 
 } // namespace

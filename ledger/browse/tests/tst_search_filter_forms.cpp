@@ -55,14 +55,6 @@ protected:
     {
         return mrizka(f)->value(mrizka(f)->currentRow(), QStringLiteral("Pocitadlo")).toString();
     }
-    QStringList tabulkyF()
-    {
-        QStringList t;
-        for (const QString &n : u.db().tables())
-            if (n.startsWith(QLatin1Char('F'), Qt::CaseInsensitive))
-                t << n;
-        return t;
-    }
 
     bt::Slozka u;
     QStringList hlasky;
@@ -145,7 +137,7 @@ TEST_F(HledaniAFiltr, FilterShowsTheSelectionPrintsItAndDropsTheWorkTable)
         titulek = prvek<QLabel>(v, QStringLiteral("Label1"))->text();
         omezeniText = prvek<QLabel>(v, QStringLiteral("Label2"))->text();
         tabulka = v.tabulka();
-        EXPECT_EQ(tabulkyF(), QStringList{tabulka});
+        EXPECT_EQ(u.tabulky(QStringLiteral("F")), QStringList{tabulka});
         prvek<QPushButton>(v, QStringLiteral("Button2"))->click();
     };
     prvek<QPushButton>(f, QStringLiteral("Button3"))->click();
@@ -157,7 +149,7 @@ TEST_F(HledaniAFiltr, FilterShowsTheSelectionPrintsItAndDropsTheWorkTable)
     EXPECT_TRUE(text.contains(QStringLiteral("OMEZENÍ: účet: 311/000 - 311/999")));
     EXPECT_TRUE(text.contains(QStringLiteral("100.00 MD")));
     EXPECT_TRUE(text.contains(QStringLiteral("40.00 D")));
-    EXPECT_TRUE(tabulkyF().isEmpty());
+    EXPECT_TRUE(u.tabulky(QStringLiteral("F")).isEmpty());
     EXPECT_EQ(pocitadlo(f), QStringLiteral("3"));
 }
 
@@ -182,7 +174,7 @@ TEST_F(HledaniAFiltr, InterruptedFilterShowsNothingAndLeavesNoTable)
     };
     prvek<QPushButton>(f, QStringLiteral("Button3"))->click();
     EXPECT_FALSE(vysledekUkazan);
-    EXPECT_TRUE(tabulkyF().isEmpty());
+    EXPECT_TRUE(u.tabulky(QStringLiteral("F")).isEmpty());
     EXPECT_EQ(pocitadlo(f), QStringLiteral("8"));
     EXPECT_TRUE(mrizka(f)->updatesEnabled());
 }

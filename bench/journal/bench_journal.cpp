@@ -17,10 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
 qint64 g_radku = 1000000;
+// Closed before the program ends, so the engine folds its write-ahead log back into the file.
+std::unique_ptr<db::Database> g_denik;
 
 QString slozkaFirmy()
 {
@@ -39,10 +42,12 @@ framework::Firma firma()
 
 db::Database &denik()
 {
-    static db::Database *d = [] {
+    if (g_denik)
+        return *g_denik;
+    g_denik = [] {
         const QString ucet = slozkaFirmy() + QStringLiteral("/Ucet");
         QDir().mkpath(ucet);
-        auto *db = new db::Database(ucet);
+        auto db = std::make_unique<db::Database>(ucet);
         if (db->tableExists(ledger::tabulkaUctovano()) && db->rowCount(ledger::tabulkaUctovano()) == g_radku)
             return db;
         db->dropTable(ledger::tabulkaUctovano());
@@ -78,7 +83,7 @@ db::Database &denik()
                 db->addIndex(ledger::tabulkaUctovano(), i);
         return db;
     }();
-    return *d;
+    return *g_denik;
 }
 
 void BM_Open(benchmark::State &state)
@@ -134,8 +139,8 @@ void BM_InsertSelect(benchmark::State &state)
 
 BENCHMARK(BM_Open)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_SearchMiss)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_FilterAll)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_InsertSelect)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_FilterAll)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_InsertSelect)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 
@@ -159,5 +164,6 @@ int main(int argc, char **argv)
     bench::figure("seconds_search_miss", medians.real("BM_SearchMiss"));
     bench::figure("seconds_filter_all", filtr);
     bench::figure("ratio filter", bench::ratio(filtr, medians.real("BM_InsertSelect")), 2);
+    g_denik.reset();
     return 0;
 }

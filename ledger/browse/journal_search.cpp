@@ -114,33 +114,41 @@ bool hledej(db::Database &ucet, db::Cursor &kurzor, const ParametryHledani &p, i
     const bool odKurzoru = p.odkud == ParametryHledani::Odkud::OdKurzoru;
     if (odKurzoru && kurzor.eof())
         return false;
+    const int zacatek = odKurzoru ? kurzor.recNo() : 0;
     const PodminkyHledani podminky(p, otevrenyRok);
-    // The cursor's rows come in one statement of its order rather than one read per row.
-    db::Query q = ucet.query(vyberVPoradiKurzoru(
-        kurzor, QStringLiteral("Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Doklad, Su, Au, St, Vykon, "
-                               "Kcs_MD, Kcs_Dal, Kcs, Cfa, Nj1, Nj2, Text")));
+    // The journal is read in its stored order, which is much faster than its index order on a
+    // large table; of the matches, the first in the cursor's order after the start wins.
+    db::Query q = ucet.query(QStringLiteral(
+        "SELECT rowid, Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Doklad, Su, Au, St, Vykon, Kcs_MD, Kcs_Dal, "
+        "Kcs, Cfa, Nj1, Nj2, Text FROM %1").arg(db::quoteIdentifier(kurzor.table())));
     const db::Reader<UcetniZaznam> cteni(uctovano(), q);
-    bool hledat = !odKurzoru;
     int cislo = 0;
+    int nejlepsi = kurzor.recordCount() + 1;
+    db::Cursor::Bookmark nalezeny = 0;
+    bool obnoveno = false;
     while (q.next()) {
-        ++cislo;
-        const qint64 id = q.integer(0);
-        if (!hledat) {
-            hledat = id == zalozka;
-            continue;
-        }
-        if (cislo % 1000 == 0 && kazdychTisic)
+        if (++cislo % 1000 == 0 && kazdychTisic)
             kazdychTisic(cislo / 1000);
         if (!podminky.polozka_vyhovuje(cteni.read()))
             continue;
-        // A row another program added since the cursor read its rows: read them again.
-        if (!kurzor.gotoBookmark(id)) {
+        const qint64 id = q.integer(0);
+        // A row another program added since the cursor read its rows: read them again once.
+        if (!kurzor.gotoBookmark(id) && !obnoveno) {
             kurzor.refresh();
+            obnoveno = true;
+            // Positions may have moved: the match kept so far counts at its new one.
+            nejlepsi = nalezeny != 0 && kurzor.gotoBookmark(nalezeny) ? kurzor.recNo() : kurzor.recordCount() + 1;
             if (!kurzor.gotoBookmark(id))
                 continue;
         }
-        return true;
+        const int poradi = kurzor.recNo();
+        if (poradi > zacatek && poradi < nejlepsi) {
+            nejlepsi = poradi;
+            nalezeny = id;
+        }
     }
+    if (nalezeny != 0 && kurzor.gotoBookmark(nalezeny))
+        return true;
     kurzor.gotoBookmark(zalozka);
     return false;
 }

@@ -152,6 +152,20 @@ TEST_F(Hledani, WalksTheCursorsOrderAndReturnsToItsBookmark)
     EXPECT_EQ(naRadku(), 1);
 }
 
+TEST_F(Hledani, FindsARowAddedSinceTheCursorReadItsRows)
+{
+    pridej(1, 5, QStringLiteral("první"));
+    kurzor().first();
+    const qint64 nova = pridej(1, 5, QStringLiteral("nová"));
+    ParametryHledani h;
+    h.text = QStringLiteral("nová");
+    EXPECT_EQ(najdi(h), nova);
+    h.text = QStringLiteral("první");
+    h.odkud = Odkud::OdKurzoru;
+    EXPECT_EQ(najdi(h), 0);
+    EXPECT_EQ(naRadku(), nova);
+}
+
 TEST_F(Hledani, DecimalWithoutANumberCountsAsNotGiven)
 {
     pridej(1, 7);

@@ -6,6 +6,8 @@
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
 #include "ledger/browse/journal_browse.h"
+#include "ledger/browse/journal_filter_form.h"
+#include "ledger/browse/journal_search_form.h"
 #include "ledger/browse/record_editor_form.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/account_classes.h"
@@ -25,8 +27,6 @@
 namespace ledger {
 
 namespace {
-
-const QString kNedostupne = QStringLiteral("Tato funkce zatím není k dispozici.");
 
 std::vector<ui::TableColumn> sloupce()
 {
@@ -134,8 +134,8 @@ TForm13::TForm13(const framework::Firma &firma, QWidget *parent)
         Button1->setVisible(acUpravit->isVisible());
         Button1->setEnabled(acUpravit->isEnabled());
     });
-    connect(Button2, &QPushButton::clicked, this, &TForm13::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm13::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button3Click(); }); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm13::DataSource1DataChange);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm13::DataSource1DataChange);
@@ -236,14 +236,18 @@ void TForm13::acUpravitExecute()
 
 void TForm13::Button2Click()
 {
-    ui::information(kNedostupne);
-    DBGrid1->setFocus();
+    if (!m_hledani)
+        m_hledani = new TForm41(this);
+    m_hledani->hledej(m_ucet, *m_kurzor, m_firma.rok, m_firma.hlavicka, DBGrid1);
+    ukazRadekKurzoru();
 }
 
 void TForm13::Button3Click()
 {
-    ui::information(kNedostupne);
-    DBGrid1->setFocus();
+    if (!m_filtr)
+        m_filtr = new TForm42(this);
+    m_filtr->filtruj(m_ucet, *m_kurzor, m_firma, DBGrid1);
+    ukazRadekKurzoru();
 }
 
 TForm188::TForm188(const framework::Firma &firma, QWidget *parent) : QDialog(parent), m_firma(firma)

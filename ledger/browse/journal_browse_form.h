@@ -23,6 +23,8 @@ class TableModel;
 namespace ledger {
 
 class TForm14;
+class TForm41;
+class TForm42;
 
 class TForm13 : public QDialog {
     Q_OBJECT
@@ -64,6 +66,8 @@ private:
     ui::DataGrid *DBGrid1;
     QAction *acUpravit, *acZpet;
     TForm14 *m_editor = nullptr;
+    TForm41 *m_hledani = nullptr;
+    TForm42 *m_filtr = nullptr;
 };
 
 // The newer browse window ("nové"): an empty grid under the company header.

@@ -1,10 +1,10 @@
 #include "ledger/browse/record_editor_form.h"
 
-#include "framework/base/key_filters.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
+#include "ledger/browse/number_boxes.h"
 #include "ledger/posting/date_box.h"
 #include "ledger/posting/document.h"
 #include "platform/ui/modal.h"
@@ -24,43 +24,6 @@
 namespace ledger {
 
 namespace {
-
-// Digits only, or a decimal number with a comma: a refused key beeps and is dropped.
-class FiltrKlaves : public QObject {
-public:
-    FiltrKlaves(QLineEdit *e, int cislic, int desetin) : QObject(e), m_cislic(cislic), m_desetin(desetin) {}
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().isEmpty() || !k->text().at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false;
-        auto *edit = static_cast<QLineEdit *>(o);
-        // The key replaces a selection: judge the text without it.
-        QString text = edit->text();
-        if (edit->hasSelectedText())
-            text.remove(edit->selectionStart(), edit->selectedText().size());
-        QChar key = k->text().at(0) == u'.' && m_desetin >= 0 ? QChar(u',') : k->text().at(0);
-        if (m_desetin < 0)
-            framework::filtr_cislo(key, text, 2, m_cislic);
-        else
-            framework::filtr_desetinne(key, text, 1, m_desetin, m_cislic);
-        if (key.isNull())
-            return true;
-        if (key != k->text().at(0)) {
-            edit->insert(QString(key));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    int m_cislic;
-    int m_desetin; // -1: whole numbers
-};
 
 QStringList sekce()
 {
@@ -103,14 +66,14 @@ QLineEdit *TForm14::pole(const QString &name, int delka)
 QLineEdit *TForm14::cislo(const QString &name, int cislic)
 {
     QLineEdit *e = pole(name, cislic);
-    e->installEventFilter(new FiltrKlaves(e, cislic, -1));
+    filtrujCislice(e, cislic);
     return e;
 }
 
 QLineEdit *TForm14::castka(const QString &name, int desetin)
 {
     QLineEdit *e = pole(name, 15);
-    e->installEventFilter(new FiltrKlaves(e, 15, desetin));
+    filtrujDesetinne(e, desetin, 15);
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
+#include "ledger/browse/document_print_dialog.h"
 #include "ledger/browse/journal_browse_form.h"
 #include "platform/ui/modal.h"
 
@@ -47,6 +48,16 @@ void registerBrowseWindows()
             formular = new TForm188(firma, parent);
         }
         ui::execDialog(*formular);
+    });
+    framework::registerWindow(QStringLiteral("acTiskDokladu"), [](QWidget *parent, const framework::Firma &firma) {
+        framework::guarded([&] {
+            static QPointer<TForm48> formular;
+            if (!formular || formular->parentWidget() != parent || formular->firma() != firma) {
+                delete formular;
+                formular = new TForm48(firma, parent);
+            }
+            ui::execDialog(*formular);
+        });
     });
 }
 

@@ -49,6 +49,15 @@ public:
         return f;
     }
     db::Database &db() { return *m_db; }
+    // Tables of the folder whose names start with the prefix (work tables left behind).
+    QStringList tabulky(const QString &predpona)
+    {
+        QStringList t;
+        for (const QString &n : m_db->tables())
+            if (n.startsWith(predpona, Qt::CaseInsensitive))
+                t << n;
+        return t;
+    }
     void uzavri(int mesic)
     {
         ledger::RidUcet r = *ledger::cti_ridici_soubor(cesta());

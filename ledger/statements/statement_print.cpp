@@ -1,5 +1,6 @@
 #include "ledger/statements/statement_print.h"
 
+#include "ledger/statements/statement_definitions.h"
 #include "platform/report/template.h"
 
 namespace ledger::statements {
@@ -60,6 +61,25 @@ void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector
     r.setVariable(QStringLiteral("firma"), firma.udaje.Adr1);
     r.setVariable(QStringLiteral("adresa"), (firma.udaje.Adr2 + QLatin1Char(' ') + firma.udaje.Adr3).trimmed());
     r.setVariable(QStringLiteral("ico"), firma.udaje.ICO);
+}
+
+void pripravTiskDefinic(report::TemplateReport &r, const std::vector<db::Record> &radky, const QString &typVykazu)
+{
+    report::ListSource zdroj(QStringList{QStringLiteral("Sekce"), QStringLiteral("Oznaceni"), QStringLiteral("Nazev"),
+                                         QStringLiteral("Radek"), QStringLiteral("Ucty"), QStringLiteral("UctyK"),
+                                         QStringLiteral("Kor"), QStringLiteral("Kor_min"), QStringLiteral("Typ"),
+                                         QStringLiteral("Zkraceny")});
+    for (const db::Record &z : radky) {
+        auto text = [&](const char *pole) { return z.value(QLatin1String(pole)).toString(); };
+        const QString typ = text("Typ").trimmed();
+        zdroj.add({text("Sekce"), text("Oznaceni"), text("Nazev"), z.value(QStringLiteral("Radek")).toInt(),
+                   textUctu(typ, text("Ucty")), textUctu(typ, text("UctyK")),
+                   textKorekce(z.value(QStringLiteral("Kor")).toDouble()),
+                   textKorekce(z.value(QStringLiteral("Kor_min")).toDouble()), typ,
+                   z.value(QStringLiteral("Zkraceny")).toBool() ? QStringLiteral("ANO") : QStringLiteral("...")});
+    }
+    r.setDataSet(QStringLiteral("VykazyDefinice"), zdroj);
+    r.setVariable(QStringLiteral("typ_vykazu"), typVykazu);
 }
 
 } // namespace ledger::statements

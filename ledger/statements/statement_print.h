@@ -27,4 +27,8 @@ QString nazevSablony(Vykaz vykaz);
 void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector<RadekHodnot> &radky,
                        const VolbyVykazu &volby, const TextyFirmy &texty, const framework::Firma &firma);
 
+// The print of the listed definition rows (uc_vykazy_definice): the data set "VykazyDefinice"
+// with the account columns as the definition window shows them, and typ_vykazu.
+void pripravTiskDefinic(report::TemplateReport &r, const std::vector<db::Record> &radky, const QString &typVykazu);
+
 } // namespace ledger::statements

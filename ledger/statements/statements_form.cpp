@@ -7,6 +7,7 @@
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "ledger/statements/definitions_form.h"
 #include "ledger/statements/statement_models.h"
 #include "platform/io/clock.h"
 #include "platform/report/template.h"
@@ -103,7 +104,6 @@ TForm152::TForm152(QWidget *parent) : QDialog(parent)
     connect(acVykaz, &QAction::triggered, this, [this] { framework::guarded([this] { acVykazExecute(); }); });
     connect(acNastaveni, &QAction::triggered, this, [this] { framework::guarded([this] { acNastaveniExecute(); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
-    acNastaveni->setEnabled(false); // until the definition window is there
     framework::vzhled(this);
 }
 
@@ -174,6 +174,10 @@ void TForm152::acVykazExecute()
 
 void TForm152::acNastaveniExecute()
 {
+    if (!m_definice)
+        m_definice = new TForm154(this);
+    m_definice->nastavFirmu(m_firma);
+    ui::execDialog(*m_definice);
 }
 
 } // namespace ledger::statements

@@ -14,6 +14,8 @@ class QDateEdit;
 
 namespace ledger::statements {
 
+class TForm154;
+
 class TForm152 : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ private:
     QLineEdit *edPravniForma, *edPredmetPodnikani, *edTelefon;
     QDateEdit *edOdeslano;
     QAction *acRozvaha, *acVykaz, *acNastaveni, *acZpet;
+    TForm154 *m_definice = nullptr; // created on first use, kept for the run
 };
 
 } // namespace ledger::statements

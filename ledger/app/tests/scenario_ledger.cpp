@@ -14,10 +14,13 @@
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
+#include "ledger/statements/statement_lines.h"
 #include "ledger/saldokonto/register.h"
 #include "ledgerfixture.h"
+#include "platform/io/paths.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 QWidget *spust(bool spatneSazby)
@@ -83,7 +86,40 @@ QWidget *spustProhlizeni()
     return hlavni;
 }
 
+// The business statements: the statement model in the templates folder as the build loads it
+// (the company's table is copied when the main form opens the company), three postings of the year.
+QWidget *spustVykazy()
+{
+    const framework::Globals &g = framework::globals();
+    QFile vzor(zt::sourcePath(QStringLiteral("templates/vykazy/VykazyH_2016.txt")));
+    if (!vzor.open(QIODevice::ReadOnly))
+        throw std::runtime_error("statement model missing");
+    db::Database sablony(io::resolvePath(g.DirSablony));
+    ledger::statements::zapisVzory(sablony, ledger::statements::rozeberVzor(QString::fromUtf8(vzor.readAll())).value());
+    QWidget *hlavni = spust(false);
+    const QString slozka = g.DirDataRoot + QStringLiteral("/FIRMA24/Ucet");
+    db::Database ucet(slozka);
+    ledger::zaloz_ucetni_pripady(ucet);
+    const struct {
+        int mesic, md, dal;
+        double castka;
+    } zapisy[] = {{1, 221, 411, 100000}, {2, 311, 602, 50000}, {3, 501, 321, 30000}};
+    for (const auto &z : zapisy)
+        for (auto [su, md, dal] : {std::tuple{z.md, z.castka, 0.0}, std::tuple{z.dal, 0.0, z.castka}}) {
+            ledger::UcetniZaznam r;
+            r.Rok_zuctovani = 2024;
+            r.Mesic_zuctovani = z.mesic;
+            r.Datum_Zuctovani = QDate(2024, z.mesic, 1);
+            r.Su = su;
+            r.Kcs_MD = md;
+            r.Kcs_Dal = dal;
+            ledger::pripoj(ucet, r);
+        }
+    return hlavni;
+}
+
 const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return spust(false); });
 const scenario::Registrar ledgerSazby("ledger_sazby", "Ucet", [] { return spust(true); });
+const scenario::Registrar ledgerVykazy("ledger_vykazy", "Ucet", [] { return spustVykazy(); });
 const scenario::Registrar ledgerProhlizeni("ledger_prohlizeni", "Ucet", [] { return spustProhlizeni(); });
 } // namespace

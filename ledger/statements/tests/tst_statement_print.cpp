@@ -1,5 +1,7 @@
 #include "ledger/statements/statement_print.h"
 
+#include "ledger/statements/statement_definitions.h"
+
 #include "ledger/statements/tests/statement_fixture.h"
 #include "platform/report/render.h"
 #include "platform/report/template.h"
@@ -93,4 +95,22 @@ TEST_F(TiskVykazu, OptionsReachTheDataSetAndTheVariables)
     // The abridged statement leaves out the detailed lines.
     EXPECT_FALSE(text.contains(QStringLiteral("Peněžní prostředky na účtech")));
     EXPECT_FALSE(dokument(Vykaz::Rozvaha).allText().contains(QStringLiteral("(353)")));
+}
+
+TEST_F(TiskVykazu, DefinitionPrintShowsTheListedRowsAsTheWindowDoes)
+{
+    db::Database u(firma.ucet());
+    u.exec(QStringLiteral("UPDATE VykazyH SET Kor = -1 WHERE Sekce = 'A' AND Radek = 2"));
+    report::TemplateReport r;
+    ASSERT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/uc_vykazy_definice.fr3"))).ok());
+    pripravTiskDefinic(r, u.select(dotazDefinic(true, false)), QStringLiteral("Rozvaha"));
+    const auto doc = r.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    const QString text = doc.value().allText();
+    for (const char *t : {"Rozvaha", "AKTIVA CELKEM", "automatický součet řádků", "Pohledávky za upsaný základní kapitál",
+                          "353", "-1", "ANO", "PASIVA CELKEM"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Provozní výsledek")));
 }

@@ -1,5 +1,7 @@
 #include "assets/app/main_form.h"
 
+#include "assets/app/password_form.h"
+#include "assets/app/small_asset_transfer.h"
 #include "framework/base/globals.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/background_picture.h"
@@ -281,7 +283,28 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::acPrevodHim2DhimExecute()
 {
-    framework::otevriRegistrovane(QStringLiteral("acPrevodHim2Dhim"), this, m_stav.firma);
+    const QString soubor = souborHeslaPrevodu(framework::DirAplikace());
+    const bool nove = !hesloPrevoduNastaveno(soubor);
+    TFHeslo dialog(nove, this);
+    const bool zadano = ui::execDialog(dialog) == QDialog::Accepted;
+    if (nove) {
+        if (!zadano)
+            return;
+        const QString chyba = chybaNovehoHesla(dialog.heslo(), dialog.znovu());
+        if (!chyba.isEmpty()) {
+            ui::error(chyba);
+            return;
+        }
+        if (!ulozHesloPrevodu(soubor, dialog.heslo())) {
+            ui::error(QStringLiteral("Heslo nelze uložit."));
+            return;
+        }
+    } else if (!zadano || !overHesloPrevodu(soubor, dialog.heslo())) {
+        ui::error(QStringLiteral("Chybné heslo"));
+        return;
+    }
+    prevod_him_do_dhim(m_stav.dir_inv_maj);
+    ui::information(QStringLiteral("Hotovo"));
 }
 
 } // namespace assets

@@ -4,12 +4,14 @@
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/ui/window_registry.h"
+#include "platform/ui/modal.h"
 #include "ledger/journal/company_folders.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,62 @@ TEST_F(HlavniOkno, MissingPerformancesEndTheProgramWithNoAssetTable)
     EXPECT_TRUE(boxes.last().endsWith(QStringLiteral(":\n- \"VYKONY.DB\"\n\nVe zpracování nelze pokračovat.")))
         << boxes.last().toStdString();
     EXPECT_TRUE(db::Database(tree.agenda(QStringLiteral("Inv_maj"))).tables().isEmpty());
+}
+
+TEST_F(HlavniOkno, TransferAsksForThePasswordAndRunsOnlyWithTheRightOne)
+{
+    mt::firma24(tree.companyDir());
+    mt::zvolFirmu(tree, QStringLiteral("FIRMA24"));
+    zt::Boxes boxes;
+    auto f = spust();
+    ASSERT_TRUE(f->stav().maFirmu());
+    db::Database d(f->stav().dir_inv_maj);
+    const auto majetek = [&] {
+        d.query(QStringLiteral("INSERT INTO Him (Inv_cislo, Ucetni_skupina, Vstupni_cena_ucetni_11) VALUES ('A', 22, 900)"))
+            .exec();
+    };
+    majetek();
+
+    // Each dialog gets its texts typed and is accepted, or cancelled when none are queued.
+    QList<QStringList> zadani;
+    const ui::DialogRunner puvodni = ui::setDialogRunner([&](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("zadání hesla"));
+        if (zadani.isEmpty())
+            return int(QDialog::Rejected);
+        const QStringList texty = zadani.takeFirst();
+        QList<QLineEdit *> pole{dialog.findChild<QLineEdit *>(QStringLiteral("edHeslo")),
+                                dialog.findChild<QLineEdit *>(QStringLiteral("edZnovu"))};
+        for (int i = 0; i < texty.size(); ++i) {
+            EXPECT_EQ(pole[i]->echoMode(), QLineEdit::Password);
+            pole[i]->setText(texty[i]);
+        }
+        return int(QDialog::Accepted);
+    });
+    const auto prevod = [&](QStringList texty) {
+        if (!texty.isEmpty())
+            zadani << texty;
+        boxes.clear();
+        f->akce(QStringLiteral("acPrevodHim2Dhim"))->trigger();
+        return boxes.texts();
+    };
+
+    // First use: a refused new password stores nothing and moves nothing.
+    EXPECT_EQ(prevod({QStringLiteral("krátk"), QStringLiteral("krátk")}).size(), 1);
+    EXPECT_EQ(d.rowCount(QStringLiteral("Dhim")), 0);
+    EXPECT_EQ(prevod({QStringLiteral("spravne"), QStringLiteral("spravne")}), QStringList{QStringLiteral("Hotovo")});
+    EXPECT_EQ(d.rowCount(QStringLiteral("Dhim")), 1);
+    EXPECT_EQ(d.rowCount(QStringLiteral("Him")), 0);
+
+    majetek();
+    for (const QStringList &spatne : {QStringList{QStringLiteral("spatne")}, QStringList{QString()}, QStringList{}}) {
+        SCOPED_TRACE(spatne.value(0, QStringLiteral("cancelled")).toStdString());
+        EXPECT_EQ(prevod(spatne), QStringList{QStringLiteral("Chybné heslo")});
+        EXPECT_EQ(d.rowCount(QStringLiteral("Him")), 1);
+        EXPECT_EQ(d.rowCount(QStringLiteral("Dhim")), 1);
+    }
+    EXPECT_EQ(prevod({QStringLiteral("spravne")}), QStringList{QStringLiteral("Hotovo")});
+    EXPECT_EQ(d.rowCount(QStringLiteral("Dhim")), 2);
+    ui::setDialogRunner(puvodni);
 }
 
 } // namespace

@@ -18,13 +18,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace assets {
@@ -49,7 +47,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
     Image1->setScaledContents(true);
-    Image1->installEventFilter(this);
+    framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
     setCentralWidget(Image1);
 
     Panel2 = new QFrame(Image1);
@@ -59,19 +57,8 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     auto *horni = new QHBoxLayout(Panel2);
     auto *nadpis = new QLabel(QStringLiteral("Majetek"), Panel2);
     nadpis->setObjectName(QStringLiteral("Panel6"));
-    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
-    lbFirma->setObjectName(QStringLiteral("lbFirma"));
-    lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ComboBox1 = new QComboBox(Panel2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(30);
-    ComboBox1->hide();
-    Button1 = new QPushButton(QStringLiteral("Změnit"), Panel2);
-    Button1->setObjectName(QStringLiteral("Button1"));
     horni->addWidget(nadpis);
-    horni->addWidget(lbFirma, 1);
-    horni->addWidget(ComboBox1, 1);
-    horni->addWidget(Button1);
+    m_volba = std::make_unique<framework::VolbaFirmy>(Panel2, horni, QStringLiteral("Button1"));
 
     using T = TForm1;
     const struct {
@@ -115,9 +102,9 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     layout->addWidget(btKonec, 0, Qt::AlignRight);
     resize(800, 560);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button1Click(); }); });
+    connect(m_volba->zmenit, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button1Click(); }); });
     connect(btKonec, &QPushButton::clicked, konec, &QAction::trigger);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
+    connect(m_volba->seznam, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
     connect(konec, &QAction::triggered, this, &QWidget::close);
 
     FormCreate(exeDir);
@@ -185,31 +172,23 @@ void TForm1::bezFirmy()
 {
     m_stav = {};
     framework::nastavAktivniFirmu(QString());
-    lbFirma->setText(framework::textBezFirmy());
-}
-
-void TForm1::ukoncit(const QString &zprava)
-{
-    if (!zprava.isEmpty())
-        ui::error(zprava);
-    m_konec = true;
-    QTimer::singleShot(0, this, &QWidget::close);
+    m_volba->popisek->setText(framework::textBezFirmy());
 }
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
     bool otevreno = false;
     const bool ok = framework::guarded([&] {
-        VysledekOtevreni v = assets::zaloz_soubory(
-            firma, {[](const QString &text) { framework::cekej(text); }, [] { framework::necekej(); }});
+        VysledekOtevreni v = assets::zaloz_soubory(firma, framework::prubehSCekanim());
         if (v.stav != Otevreni::Otevreno) {
-            ukoncit(v.zprava);
+            m_konec = true;
+            framework::ukonciProgram(this, v.zprava);
             return;
         }
         if (!v.zprava.isEmpty())
             ui::error(v.zprava);
         m_stav = std::move(v.majetek);
-        lbFirma->setText(m_stav.firma.hlavicka);
+        m_volba->popisek->setText(m_stav.firma.hlavicka);
         framework::Hodnoty hodnoty(m_stav.dir_ucet);
         framework::nacti_pozadi(Image1, hodnoty);
         otevreno = true;
@@ -232,32 +211,21 @@ void TForm1::ActionList1Execute(QAction *action)
 
 void TForm1::Button1Click()
 {
-    ComboBox1->clear();
     QStringList firmy = ledger::nacti_firmy(framework::globals().DirDataRoot);
     firmy.sort();
-    // With nothing to choose the list could never be left.
-    Button1->setVisible(firmy.isEmpty());
-    ComboBox1->addItems(firmy);
-    ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev)));
-    lbFirma->hide();
-    ComboBox1->show();
-    ComboBox1->setFocus();
-    if (isVisible() && !firmy.isEmpty())
-        ComboBox1->showPopup();
+    m_volba->nabidni(firmy, m_stav.firma.nazev);
     bezFirmy();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const QString firma = ComboBox1->currentText();
+    const QString firma = m_volba->seznam->currentText();
     if (firma.isEmpty())
         return;
     framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("ma"), firma);
     zaloz_soubory(firma);
     update();
-    ComboBox1->hide();
-    lbFirma->show();
-    Button1->show();
+    m_volba->zavri();
     if (m_stav.maFirmu())
         framework::notifyCompanyChanged(m_stav.firma);
 }
@@ -270,15 +238,6 @@ void TForm1::Image1DblClick()
         framework::Hodnoty hodnoty(m_stav.dir_ucet);
         framework::vyber_pozadi(Image1, hodnoty);
     });
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
-        Image1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::acPrevodHim2DhimExecute()

@@ -5,14 +5,17 @@
 #include "assets/app/company_opening.h"
 
 #include <QHash>
+#include <memory>
 #include <QMainWindow>
 
 class QAction;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
+
+namespace framework {
+struct VolbaFirmy;
+}
 
 namespace assets {
 
@@ -43,22 +46,18 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Akce;
     QAction *pridejAkci(QVBoxLayout *skupina, const Akce &a);
     void bezFirmy();
-    void ukoncit(const QString &zprava);
     void FormClose();
 
     void acPrevodHim2DhimExecute();
 
     QLabel *Image1;
     QFrame *Panel2;
-    QLabel *lbFirma;
-    QComboBox *ComboBox1;
-    QPushButton *Button1;
+    std::unique_ptr<framework::VolbaFirmy> m_volba; // lbFirma, ComboBox1, Button1
     QHash<QAction *, void (TForm1::*)()> m_handlers;
     StavMajetku m_stav;
     bool m_konec = false;

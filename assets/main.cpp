@@ -1,9 +1,14 @@
 #include "assets/app/main_form.h"
 
+#include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"),
-                                 [] { return std::make_unique<assets::TForm1>(); });
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
+        auto hlavni = std::make_unique<assets::TForm1>();
+        // The program's one preview window, released with the main window.
+        new framework::TFUsrPrev(hlavni.get());
+        return hlavni;
+    });
 }

@@ -40,7 +40,7 @@ std::vector<db::IndexDef> indexyAktualizace(const QString &table)
                 index("By_Skupina", "Skupina;Cislo;Pocitadlo"),
                 index("By_Nazev", "Nazev;Pocitadlo")};
     if (t == QLatin1String("dhim_vyr"))
-        return {index("By_Mesic", "Mes_vyr;Cislo;Pocitadlo")};
+        return {index("By_mesic", "Mes_vyr;Cislo;Pocitadlo")};
     if (t == QLatin1String("him")) {
         const QString ic = QStringLiteral("Inv_cislo");
         return {index("By_cislo", "Inv_cislo;Pocitadlo"),
@@ -122,6 +122,19 @@ db::TableDef skupiny()
 {
     return tabulka(QStringLiteral("Skupiny"), {autoinc("Pocitadlo"), integer("Cislo"), alpha("Nazev", 25)},
                    QStringLiteral("skupiny"));
+}
+
+QStringList zaloz_chybejici_tabulky(db::Database &invMaj)
+{
+    QStringList zalozene;
+    for (db::TableDef (*definice)() : {him, pred_him, dhim, dhim_vyr, mistnost, osoby, skupiny}) {
+        const db::TableDef t = definice();
+        if (invMaj.tableExists(t.name))
+            continue;
+        invMaj.createTable(t);
+        zalozene << t.name;
+    }
+    return zalozene;
 }
 
 } // namespace assets::tabulky

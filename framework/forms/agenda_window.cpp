@@ -2,14 +2,18 @@
 
 #include "framework/base/key_filters.h"
 #include "framework/forms/tag.h"
+#include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace framework {
 
@@ -36,7 +40,78 @@ protected:
 private:
     int m_cislic;
 };
+
+class FiltrPoklepu : public QObject {
+public:
+    FiltrPoklepu(QObject *parent, std::function<void()> poklepani) : QObject(parent), m_poklepani(std::move(poklepani)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        m_poklepani();
+        return true;
+    }
+
+private:
+    std::function<void()> m_poklepani;
+};
 } // namespace
+
+VolbaFirmy::VolbaFirmy(QWidget *panel, QBoxLayout *bar, const QString &tlacitko)
+    : popisek(new QLabel(textBezFirmy(), panel))
+    , seznam(new QComboBox(panel))
+    , zmenit(new QPushButton(QStringLiteral("Změnit"), panel))
+{
+    popisek->setObjectName(QStringLiteral("lbFirma"));
+    popisek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    seznam->setObjectName(QStringLiteral("ComboBox1"));
+    seznam->setMaxVisibleItems(30);
+    seznam->hide();
+    zmenit->setObjectName(tlacitko);
+    bar->addWidget(popisek, 1);
+    bar->addWidget(seznam, 1);
+    bar->addWidget(zmenit);
+}
+
+void VolbaFirmy::nabidni(const QStringList &firmy, const QString &vybrana)
+{
+    seznam->clear();
+    // With nothing to choose the list could never be left.
+    zmenit->setVisible(firmy.isEmpty());
+    seznam->addItems(firmy);
+    seznam->setCurrentIndex(int(firmy.indexOf(vybrana)));
+    popisek->hide();
+    seznam->show();
+    seznam->setFocus();
+    if (seznam->window()->isVisible() && !firmy.isEmpty())
+        seznam->showPopup();
+}
+
+void VolbaFirmy::zavri()
+{
+    seznam->hide();
+    popisek->show();
+    zmenit->show();
+}
+
+PrubehAktualizace prubehSCekanim()
+{
+    return {[](const QString &text) { cekej(text); }, [] { necekej(); }};
+}
+
+void ukonciProgram(QWidget *okno, const QString &zprava)
+{
+    if (!zprava.isEmpty())
+        ui::error(zprava);
+    QTimer::singleShot(0, okno, &QWidget::close);
+}
+
+void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani)
+{
+    obrazek->installEventFilter(new FiltrPoklepu(obrazek, std::move(poklepani)));
+}
 
 const QString &textBezFirmy()
 {

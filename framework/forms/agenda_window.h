@@ -2,11 +2,17 @@
 // Pieces every agenda program's main window shares: the buttons of its actions, the company guard
 // and the opening of windows registered under an action's name.
 #include "framework/base/company_context.h"
+#include "framework/upgrade/data_upgrade.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QBoxLayout;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,6 +33,32 @@ bool smiBezetAkce(const QAction *action, bool firmaOtevrena);
 // Opens the window registered under the action's name; says "Tato funkce zatím není k dispozici."
 // when none is (false).
 bool otevriRegistrovane(const QString &name, QWidget *parent, const Firma &firma);
+
+// The company part of a main window's top bar: the label with the open company, the hidden list
+// of companies (up to 30 rows shown) and the button that starts a choice.
+struct VolbaFirmy {
+    QLabel *popisek;
+    QComboBox *seznam;
+    QPushButton *zmenit;
+
+    // Adds the three to the bar; the button gets the given name ("Button1", "btZmenitFirmu").
+    VolbaFirmy(QWidget *panel, QBoxLayout *bar, const QString &tlacitko);
+    // Shows the list instead of the label with the companies, `vybrana` selected when it is one of
+    // them, and opens it when the window is shown. With nothing to choose the button stays.
+    void nabidni(const QStringList &firmy, const QString &vybrana);
+    // After a pick: the label and the button again.
+    void zavri();
+};
+
+// The wait window as the data upgrade's progress.
+PrubehAktualizace prubehSCekanim();
+
+// The program cannot go on (the ledger's files are missing, the data are newer): the message,
+// then the window closes as soon as the event loop runs.
+void ukonciProgram(QWidget *okno, const QString &zprava);
+
+// A double click on the background picture runs `poklepani`.
+void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani);
 
 // Digits only, no sign, at most `cislic` of them: other keys are refused with the bell.
 void filtrujCelaCisla(QLineEdit *pole, int cislic);

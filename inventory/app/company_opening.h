@@ -3,6 +3,7 @@
 // the ledger's files are there, the missing tables, the data upgrade and the VAT rates; the
 // performance list and the ledger's place for the monthly posting. The main form shows the results.
 #include "framework/base/company_context.h"
+#include "framework/tables/performance_list.h"
 #include "framework/upgrade/data_upgrade.h"
 #include "inventory/data/control_record.h"
 #include "ledger/journal/control.h"
@@ -50,11 +51,8 @@ struct VysledekOtevreni {
 // message before anything of the company is used; the caller then stays without a company.
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh = {});
 
-// One line of the performance list: the number in 3 digits, then st1..st10, stod, stdo in two
-// digits each, ".." for -1.
-QString radek_vykonu(int vykon, const std::array<int, 12> &strediska);
-// The lines of the ledger's Vykony in the order of its By_Vykon index.
-QStringList nacti_vykony(const QString &ucetFolder);
+using framework::nacti_vykony;
+using framework::radek_vykonu;
 
 // Before the monthly posting: for a ledger kept elsewhere, its files are checked and its
 // rid_ucet.idx copied over the local one (and read into the state); the posting form's line.

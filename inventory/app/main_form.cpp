@@ -15,12 +15,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace inventory {
@@ -57,26 +55,15 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
     Image1->setScaledContents(true);
-    Image1->installEventFilter(this);
+    framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
     setCentralWidget(Image1);
 
     Panel2 = panel(Image1, QStringLiteral("Panel2"));
     auto *horni = new QHBoxLayout(Panel2);
     auto *nadpis = new QLabel(QStringLiteral("Zásoby"), Panel2);
     nadpis->setObjectName(QStringLiteral("Panel6"));
-    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
-    lbFirma->setObjectName(QStringLiteral("lbFirma"));
-    lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ComboBox1 = new QComboBox(Panel2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(30);
-    ComboBox1->hide();
-    btZmenitFirmu = new QPushButton(QStringLiteral("Změnit"), Panel2);
-    btZmenitFirmu->setObjectName(QStringLiteral("btZmenitFirmu"));
     horni->addWidget(nadpis);
-    horni->addWidget(lbFirma, 1);
-    horni->addWidget(ComboBox1, 1);
-    horni->addWidget(btZmenitFirmu);
+    m_volba = std::make_unique<framework::VolbaFirmy>(Panel2, horni, QStringLiteral("btZmenitFirmu"));
 
     using T = TForm1;
     const std::vector<std::vector<Akce>> skupiny{
@@ -116,9 +103,9 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     layout->addWidget(btKonec, 0, Qt::AlignRight);
     resize(800, 560);
 
-    connect(btZmenitFirmu, &QPushButton::clicked, zmenit, &QAction::trigger);
+    connect(m_volba->zmenit, &QPushButton::clicked, zmenit, &QAction::trigger);
     connect(btKonec, &QPushButton::clicked, konec, &QAction::trigger);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
+    connect(m_volba->seznam, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
     connect(konec, &QAction::triggered, this, &QWidget::close);
 
     FormCreate(exeDir);
@@ -171,25 +158,17 @@ void TForm1::bezFirmy()
 {
     m_stav = {};
     framework::nastavAktivniFirmu(QString());
-    lbFirma->setText(framework::textBezFirmy());
-}
-
-void TForm1::ukoncit(const QString &zprava)
-{
-    if (!zprava.isEmpty())
-        ui::error(zprava);
-    m_konec = true;
-    QTimer::singleShot(0, this, &QWidget::close);
+    m_volba->popisek->setText(framework::textBezFirmy());
 }
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
     bool otevreno = false;
     const bool ok = framework::guarded([&] {
-        VysledekOtevreni v = inventory::zaloz_soubory(
-            firma, {[](const QString &text) { framework::cekej(text); }, [] { framework::necekej(); }});
+        VysledekOtevreni v = inventory::zaloz_soubory(firma, framework::prubehSCekanim());
         if (v.stav != Otevreni::Otevreno) {
-            ukoncit(v.zprava);
+            m_konec = true;
+            framework::ukonciProgram(this, v.zprava);
             return;
         }
         if (!v.zprava.isEmpty())
@@ -207,7 +186,7 @@ bool TForm1::zaloz_soubory(const QString &firma)
 
 void TForm1::cti_konfiguracni_soubor()
 {
-    lbFirma->setText(m_stav.firma.hlavicka);
+    m_volba->popisek->setText(m_stav.firma.hlavicka);
 }
 
 void TForm1::Nacti_vykony()
@@ -265,32 +244,22 @@ void TForm1::acZuctovaniZasobExecute()
 
 void TForm1::acZmenitFirmuExecute()
 {
-    ComboBox1->clear();
     QStringList firmy = ledger::nacti_firmy(framework::globals().DirDataRoot);
     firmy.sort();
-    // With nothing to choose the list could never be left.
-    btZmenitFirmu->setVisible(firmy.isEmpty());
-    ComboBox1->addItems(firmy);
-    ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev.toUpper())));
-    lbFirma->hide();
-    ComboBox1->show();
-    if (isVisible() && !firmy.isEmpty())
-        ComboBox1->showPopup();
+    m_volba->nabidni(firmy, m_stav.firma.nazev.toUpper());
     bezFirmy();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const QString firma = ComboBox1->currentText();
+    const QString firma = m_volba->seznam->currentText();
     if (firma.isEmpty())
         return;
     framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("za"), firma);
     zaloz_soubory(firma);
     m_stav.vykony.clear();
     update();
-    ComboBox1->hide();
-    lbFirma->show();
-    btZmenitFirmu->show();
+    m_volba->zavri();
     if (m_stav.maFirmu())
         framework::notifyCompanyChanged(m_stav.firma);
 }
@@ -303,15 +272,6 @@ void TForm1::Image1DblClick()
         framework::Hodnoty hodnoty(m_stav.dir_ucet);
         framework::vyber_pozadi(Image1, hodnoty);
     });
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
-        Image1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace inventory

@@ -6,14 +6,17 @@
 #include "inventory/app/company_opening.h"
 
 #include <QHash>
+#include <memory>
 #include <QMainWindow>
 
 class QAction;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
+
+namespace framework {
+struct VolbaFirmy;
+}
 
 namespace inventory {
 
@@ -47,13 +50,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Akce;
     QAction *pridejAkci(QVBoxLayout *skupina, const Akce &a);
     void bezFirmy();
-    void ukoncit(const QString &zprava);
     bool otevriRegistrovane(const QString &name);
 
     void acNastaveniExecute();
@@ -63,9 +64,7 @@ private:
 
     QLabel *Image1;
     QFrame *Panel2;
-    QLabel *lbFirma;
-    QComboBox *ComboBox1;
-    QPushButton *btZmenitFirmu;
+    std::unique_ptr<framework::VolbaFirmy> m_volba; // lbFirma, ComboBox1, btZmenitFirmu
     QHash<QAction *, void (TForm1::*)()> m_handlers;
     StavZasob m_stav;
     QString m_informaceZuctovani;

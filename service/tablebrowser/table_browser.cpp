@@ -1,11 +1,8 @@
 #include "service/tablebrowser/table_browser.h"
 
-#include "platform/io/inifile.h"
+#include "framework/store/passwords.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,18 +10,12 @@
 namespace service {
 
 namespace {
-constexpr int Iterace = 100000;
-constexpr int DelkaKlice = 32;
 
 QString dopln(const QString &text, int delka)
 {
     return text.leftJustified(delka, QLatin1Char(' '));
 }
 
-QByteArray klic(const QString &heslo, const QByteArray &sul, int iterace)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, heslo.toUtf8(), sul, iterace, DelkaKlice);
-}
 } // namespace
 
 QStringList nacti_slozky(const QString &dir)
@@ -109,48 +100,22 @@ QString struktura(const db::TableDef &def, const QString &modul)
 
 QString souborHesla(const QString &dirAplikace)
 {
-    return QDir(dirAplikace).filePath(QStringLiteral("Instalace.ini"));
+    return framework::souborInstalace(dirAplikace);
 }
 
 bool hesloNastaveno(const QString &iniFile)
 {
-    return !io::IniFile(iniFile).readString(QStringLiteral("Tabulky"), QStringLiteral("heslo")).isEmpty();
+    return framework::hesloNastaveno(iniFile, QStringLiteral("Tabulky"), QStringLiteral("heslo"));
 }
 
 bool overHeslo(const QString &iniFile, const QString &heslo)
 {
-    // pbkdf2-sha256$iterations$salt$key, salt and key in base 64
-    const QStringList casti =
-        io::IniFile(iniFile).readString(QStringLiteral("Tabulky"), QStringLiteral("heslo")).split(QLatin1Char('$'));
-    if (casti.size() != 4 || casti[0] != QLatin1String("pbkdf2-sha256") || heslo.isEmpty())
-        return false;
-    bool ok = false;
-    const int iterace = casti[1].toInt(&ok);
-    if (!ok || iterace <= 0)
-        return false;
-    const QByteArray ulozeny = QByteArray::fromBase64(casti[3].toLatin1());
-    const QByteArray zadany = klic(heslo, QByteArray::fromBase64(casti[2].toLatin1()), iterace);
-    if (ulozeny.size() != zadany.size())
-        return false;
-    unsigned char rozdil = 0;
-    for (qsizetype i = 0; i < zadany.size(); ++i)
-        rozdil |= static_cast<unsigned char>(ulozeny[i] ^ zadany[i]);
-    return rozdil == 0;
+    return framework::overHeslo(iniFile, QStringLiteral("Tabulky"), QStringLiteral("heslo"), heslo);
 }
 
 void ulozHeslo(const QString &iniFile, const QString &heslo)
 {
-    if (heslo.isEmpty()) { // no password: editing cannot be unlocked
-        io::IniFile(iniFile).writeString(QStringLiteral("Tabulky"), QStringLiteral("heslo"), QString());
-        return;
-    }
-    QByteArray sul(16, Qt::Uninitialized);
-    for (char &c : sul)
-        c = char(QRandomGenerator::system()->bounded(256));
-    const QString zaznam = QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-                               .arg(Iterace)
-                               .arg(QString::fromLatin1(sul.toBase64()), QString::fromLatin1(klic(heslo, sul, Iterace).toBase64()));
-    io::IniFile(iniFile).writeString(QStringLiteral("Tabulky"), QStringLiteral("heslo"), zaznam);
+    (void)framework::ulozHeslo(iniFile, QStringLiteral("Tabulky"), QStringLiteral("heslo"), heslo);
 }
 
 } // namespace service

@@ -1,15 +1,13 @@
 #include "assets/app/company_opening.h"
 
 #include "assets/tables/tables.h"
-#include "assets/tables/upgrade_steps.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
 #include "framework/tables/performance_list.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/setup.h"
-#include "ledger/upgrade/upgrade_steps.h"
-#include "payroll/tables/upgrade_steps.h"
+#include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 
@@ -91,10 +89,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         v.zalozene = tabulky::zaloz_chybejici_tabulky(invMaj);
     }
 
-    ledger::registrujKrokyAktualizace();
-    payroll::tabulky::registrujKrokyAktualizace();
-    tabulky::registrujKrokyAktualizace();
-    const framework::VysledekAktualizace aktualizace = framework::dmUpdate().aktualizuj(prubeh);
+    const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;

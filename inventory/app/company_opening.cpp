@@ -1,6 +1,5 @@
 #include "inventory/app/company_opening.h"
 
-#include "assets/tables/upgrade_steps.h"
 #include "framework/base/drives.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
@@ -8,8 +7,7 @@
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/vat_rates.h"
-#include "ledger/upgrade/upgrade_steps.h"
-#include "payroll/tables/upgrade_steps.h"
+#include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/binrecord.h"
 #include "platform/io/paths.h"
@@ -110,10 +108,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         v.zalozene = zaloz_chybejici_tabulky(zasoby);
     }
 
-    ledger::registrujKrokyAktualizace();
-    payroll::tabulky::registrujKrokyAktualizace();
-    assets::tabulky::registrujKrokyAktualizace();
-    const framework::VysledekAktualizace aktualizace = framework::dmUpdate().aktualizuj(prubeh);
+    const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;

@@ -1,6 +1,5 @@
 #include "ledger/app/company_opening.h"
 
-#include "assets/tables/upgrade_steps.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
 #include "framework/upgrade/data_upgrade.h"
@@ -8,8 +7,7 @@
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/vat_rates.h"
-#include "ledger/upgrade/upgrade_steps.h"
-#include "payroll/tables/upgrade_steps.h"
+#include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
@@ -147,11 +145,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
     zalozChybejiciTabulky(ucet);
     kopirujVykazy(ucet, s.firma.rok);
 
-    // The ledger upgrades every folder of the company.
-    registrujKrokyAktualizace();
-    payroll::tabulky::registrujKrokyAktualizace();
-    assets::tabulky::registrujKrokyAktualizace();
-    const framework::VysledekAktualizace aktualizace = framework::dmUpdate().aktualizuj(prubeh);
+    const framework::VysledekAktualizace aktualizace = aktualizujDataFirmy(prubeh);
     v.hlaseni = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;

@@ -45,25 +45,11 @@ QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybej
 
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh)
 {
-    // The key comes from a settings file: it must name a company folder before any path is built.
-    if (!ledger::platny_nazev_firmy(firma))
-        chyba(QStringLiteral("Název firmy „%1“ není platný název složky firmy.").arg(firma));
-    framework::Globals &g = framework::globals();
-    const QString slozkaFirmy = io::resolvePath(io::joinPath(g.DirDataRoot, firma));
-    if (!QFileInfo(slozkaFirmy).isDir())
-        chyba(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(firma));
-
     VysledekOtevreni v;
     StavMajetku &s = v.majetek;
-    ledger::prevezmiStarouFirmu(slozkaFirmy);
-    const io::Result<framework::Firma> f = ledger::nactiFirmu(g.DirDataRoot, firma);
-    if (!f)
-        chyba(f.error());
-    s.firma = f.value();
+    s.firma = ledger::otevriFirmuAgendy(framework::globals().DirDataRoot, firma, framework::Agenda::Majetek);
     s.dir_ucet = s.firma.ucet();
     s.dir_inv_maj = s.firma.agenda(framework::Agenda::Majetek);
-    if (!QDir().mkpath(s.dir_inv_maj))
-        chyba(QStringLiteral("Složku %1 nelze založit.").arg(QDir::toNativeSeparators(s.dir_inv_maj)));
 
     const io::Result<RidHim> rid = precti_ridici_soubor_pro_HIM(s.dir_inv_maj);
     if (!rid)
@@ -82,7 +68,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
 
     // The data upgrade needs the company in the globals, as every program's opening sets it.
     framework::nastavAktivniFirmu(s.firma.nazev);
-    g.nazev_firmy = s.firma.udaje.Adr1;
+    framework::globals().nazev_firmy = s.firma.udaje.Adr1;
     framework::Hodnoty(s.dir_ucet).zaloz();
     {
         db::Database invMaj(s.dir_inv_maj);

@@ -60,25 +60,12 @@ QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybej
 
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh)
 {
-    if (!ledger::platny_nazev_firmy(firma))
-        chyba(QStringLiteral("Název firmy „%1“ není platný název složky firmy.").arg(firma));
-    framework::Globals &g = framework::globals();
-    const QString slozkaFirmy = io::resolvePath(io::joinPath(g.DirDataRoot, firma));
-    if (!QFileInfo(slozkaFirmy).isDir())
-        chyba(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(firma));
-
     VysledekOtevreni v;
     StavZasob &s = v.zasoby;
-    ledger::prevezmiStarouFirmu(slozkaFirmy);
-    const io::Result<framework::Firma> f = ledger::nactiFirmu(g.DirDataRoot, firma);
-    if (!f)
-        chyba(f.error());
-    s.firma = f.value();
+    s.firma = ledger::otevriFirmuAgendy(framework::globals().DirDataRoot, firma, framework::Agenda::Zasoby);
     s.dir_ucet = s.firma.ucet();
     s.dir_faktury = s.firma.agenda(framework::Agenda::Faktury);
     s.dir_zasoby = s.firma.agenda(framework::Agenda::Zasoby);
-    if (!QDir().mkpath(s.dir_zasoby))
-        chyba(QStringLiteral("Složku %1 nelze založit.").arg(QDir::toNativeSeparators(s.dir_zasoby)));
 
     const io::Result<RidZas> rid = cti_ridici_soubor_pro_zasoby(s.dir_zasoby);
     if (!rid)
@@ -100,7 +87,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
 
     // The data upgrade needs the company in the globals, as every program's opening sets it.
     framework::nastavAktivniFirmu(s.firma.nazev);
-    g.nazev_firmy = s.firma.udaje.Adr1;
+    framework::globals().nazev_firmy = s.firma.udaje.Adr1;
     framework::Hodnoty hodnoty(s.dir_ucet);
     hodnoty.zaloz();
     {

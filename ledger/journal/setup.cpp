@@ -1,5 +1,6 @@
 #include "ledger/journal/setup.h"
 
+#include "ledger/journal/company_folders.h"
 #include "platform/db/definitions.h"
 #include "platform/io/paths.h"
 
@@ -61,6 +62,23 @@ io::Result<framework::Firma> nactiFirmu(const QString &dataRoot, const QString &
         return io::Result<framework::Firma>::failure(udaje.error());
     framework::sestav(f, udaje.value());
     return f;
+}
+
+framework::Firma otevriFirmuAgendy(const QString &dataRoot, const QString &nazev, framework::Agenda agenda)
+{
+    if (!platny_nazev_firmy(nazev))
+        throw db::Error(QStringLiteral("Název firmy „%1“ není platný název složky firmy.").arg(nazev));
+    const QString slozkaFirmy = io::resolvePath(io::joinPath(dataRoot, nazev));
+    if (!QFileInfo(slozkaFirmy).isDir())
+        throw db::Error(QStringLiteral("Složka firmy %1 nebyla nalezena.").arg(nazev));
+    prevezmiStarouFirmu(slozkaFirmy);
+    const io::Result<framework::Firma> f = nactiFirmu(dataRoot, nazev);
+    if (!f)
+        throw db::Error(f.error());
+    const QString slozkaAgendy = f->agenda(agenda);
+    if (!QDir().mkpath(slozkaAgendy))
+        throw db::Error(QStringLiteral("Složku %1 nelze založit.").arg(QDir::toNativeSeparators(slozkaAgendy)));
+    return f.value();
 }
 
 void zapisFiremniUdaje(db::Database &ucet, const FiremniUdaje &udaje)

@@ -26,6 +26,11 @@ io::Result<FiremniUdaje> ctiFiremniUdaje(db::Database &ucet);
 // Fails with a Czech message when the folder or its company data are missing.
 io::Result<framework::Firma> nactiFirmu(const QString &dataRoot, const QString &nazev);
 
+// An agenda program's company from its key in Zorvat.ini: the key must pass the company-name
+// rule before any path is built, the folder must exist, older company data move to Ucet, the
+// context is read and the agenda's folder made when missing. Throws db::Error with a Czech message.
+framework::Firma otevriFirmuAgendy(const QString &dataRoot, const QString &nazev, framework::Agenda agenda);
+
 // Writes the values into the first row, or appends it when the table is empty.
 void zapisFiremniUdaje(db::Database &ucet, const FiremniUdaje &udaje);
 

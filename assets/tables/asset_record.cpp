@@ -92,65 +92,123 @@ Majetek majetekZeZaznamu(const db::Record &r)
     return m;
 }
 
-db::Record zaznamMajetku(const Majetek &m)
-{
-    QStringList names;
-    QVariantList values;
-    for (const db::FieldDef &f : tabulky::him().fields) {
-        if (f.type == db::FieldType::AutoInc)
-            continue;
-        names << f.name;
-        if (const Udaj *u = m.udaj(f.name))
-            values << naVariant(*u);
-        else if (QString *t = const_cast<Majetek &>(m).text(f.name))
-            values << (t->isEmpty() ? QVariant() : QVariant(*t));
-        else
-            values << QVariant();
-    }
-    return db::Record(names, values);
-}
-
 namespace {
+
+// Where each field of the Him table lives in the struct, found once by name.
+struct Sloupec {
+    QString nazev;
+    Udaj Majetek::*cislo = nullptr;
+    QString Majetek::*text = nullptr;
+    int vst = 0, odpis = 0, radek = 0;
+
+    QVariant hodnota(const Majetek &m) const
+    {
+        const Udaj *u = cislo ? &(m.*cislo) : vst ? &m.vst[size_t(vst)] : odpis ? &m.odpis[size_t(odpis)] : nullptr;
+        if (u)
+            return naVariant(*u);
+        const QString *t = text ? &(m.*text) : radek ? &m.radek[size_t(radek)] : nullptr;
+        return t && !t->isEmpty() ? QVariant(*t) : QVariant();
+    }
+};
+
+const std::vector<Sloupec> &sloupce()
+{
+    static const std::vector<Sloupec> s = [] {
+        std::vector<Sloupec> out;
+        for (const db::FieldDef &f : tabulky::him().fields) {
+            if (f.type == db::FieldType::AutoInc)
+                continue;
+            Sloupec c;
+            c.nazev = f.name;
+            for (const Pole &p : kCisla)
+                if (f.name.compare(QLatin1String(p.nazev), Qt::CaseInsensitive) == 0)
+                    c.cislo = p.clen;
+            for (const TextPole &p : kTexty)
+                if (f.name.compare(QLatin1String(p.nazev), Qt::CaseInsensitive) == 0)
+                    c.text = p.clen;
+            c.vst = mesicPole(f.name, QLatin1String("vst"));
+            c.odpis = mesicPole(f.name, QLatin1String("odpis"));
+            c.radek = mesicPole(f.name, QLatin1String("radek"));
+            out.push_back(c);
+        }
+        return out;
+    }();
+    return s;
+}
 
 // The statements of zapisMajetek, made once: the same texts find the layer's prepared statements.
 struct PrikazyZapisu {
     QString vloz, oprav;
-    int sloupcu = 0;
     PrikazyZapisu()
     {
-        QStringList sloupce, parametry, prirazeni;
-        for (const db::FieldDef &f : tabulky::him().fields) {
-            if (f.type == db::FieldType::AutoInc)
-                continue;
-            ++sloupcu;
-            sloupce << f.name;
-            parametry << QStringLiteral("?%1").arg(sloupcu);
-            prirazeni << QStringLiteral("%1=?%2").arg(f.name).arg(sloupcu);
+        QStringList nazvy, parametry, prirazeni;
+        int i = 0;
+        for (const Sloupec &c : sloupce()) {
+            ++i;
+            nazvy << c.nazev;
+            parametry << QStringLiteral("?%1").arg(i);
+            prirazeni << QStringLiteral("%1=?%2").arg(c.nazev).arg(i);
         }
         vloz = QStringLiteral("INSERT INTO Him(%1) VALUES(%2)")
-                   .arg(sloupce.join(QLatin1Char(',')), parametry.join(QLatin1Char(',')));
-        oprav = QStringLiteral("UPDATE Him SET %1 WHERE Pocitadlo=?%2").arg(prirazeni.join(QLatin1Char(','))).arg(sloupcu + 1);
+                   .arg(nazvy.join(QLatin1Char(',')), parametry.join(QLatin1Char(',')));
+        oprav = QStringLiteral("UPDATE Him SET %1 WHERE Pocitadlo=?%2").arg(prirazeni.join(QLatin1Char(','))).arg(i + 1);
     }
 };
 
 } // namespace
 
+db::Record zaznamMajetku(const Majetek &m)
+{
+    QStringList names;
+    QVariantList values;
+    for (const Sloupec &c : sloupce()) {
+        names << c.nazev;
+        values << c.hodnota(m);
+    }
+    return db::Record(names, values);
+}
+
 void zapisMajetek(db::Database &invMaj, Majetek &m)
 {
     static const PrikazyZapisu prikazy;
-    const db::Record r = zaznamMajetku(m);
-    db::Transaction t(invMaj);
+    // One statement: the row is written whole or not at all, inside the caller's transaction or not.
     db::Query q(invMaj, m.Pocitadlo == 0 ? prikazy.vloz : prikazy.oprav);
-    for (int i = 0; i < r.count(); ++i)
-        q.bind(i + 1, r.value(i));
+    int i = 0;
+    for (const Sloupec &c : sloupce())
+        q.bind(++i, c.hodnota(m));
     if (m.Pocitadlo != 0)
-        q.bindInteger(r.count() + 1, m.Pocitadlo);
+        q.bindInteger(i + 1, m.Pocitadlo);
     q.exec();
     if (m.Pocitadlo == 0)
         m.Pocitadlo = q.lastInsertId();
     else if (q.changes() == 0)
         throw db::Error(QStringLiteral("Položka majetku %1 již v evidenci není.").arg(m.Inv_cislo));
-    t.commit();
+}
+
+void zapisOdpisy(db::Database &invMaj, const Majetek &m)
+{
+    static const QString sql = [] {
+        QString s = QStringLiteral("UPDATE Him SET ");
+        for (int k = 1; k <= 12; ++k)
+            s += QStringLiteral("vst%1=?%1, odpis%1=?%2, ").arg(k).arg(k + 12);
+        return s + QStringLiteral("Rocni_danovy_odpis=?25 WHERE Pocitadlo=?26");
+    }();
+    db::Query q(invMaj, sql);
+    auto cislo = [&q](int pozice, const Udaj &u) {
+        if (u)
+            q.bindNumber(pozice, *u);
+        else
+            q.bindNull(pozice);
+    };
+    for (int k = 1; k <= 12; ++k) {
+        cislo(k, m.vst[size_t(k)]);
+        cislo(k + 12, m.odpis[size_t(k)]);
+    }
+    cislo(25, m.Rocni_danovy_odpis);
+    q.bindInteger(26, m.Pocitadlo);
+    q.exec();
+    if (q.changes() == 0)
+        throw db::Error(QStringLiteral("Položka majetku %1 již v evidenci není.").arg(m.Inv_cislo));
 }
 
 } // namespace assets

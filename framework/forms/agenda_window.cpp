@@ -18,9 +18,12 @@
 namespace framework {
 
 namespace {
-class FiltrCisel : public QObject {
+class FiltrKlaves : public QObject {
 public:
-    FiltrCisel(QLineEdit *pole, int cislic) : QObject(pole), m_cislic(cislic) {}
+    FiltrKlaves(QLineEdit *pole, std::function<void(QChar &, const QString &)> filtr)
+        : QObject(pole), m_filtr(std::move(filtr))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -33,12 +36,20 @@ protected:
         QChar key = k->text().at(0);
         auto *pole = static_cast<QLineEdit *>(o);
         // A selected text is replaced by the key, so it does not count against the limit.
-        filtr_cislo(key, pole->hasSelectedText() ? QString() : pole->text(), 2, m_cislic);
-        return key.isNull();
+        const QChar napsany = key;
+        m_filtr(key, pole->hasSelectedText() ? QString() : pole->text());
+        if (key.isNull())
+            return true;
+        // A filter may turn the key into another character (a comma into a point).
+        if (key != napsany) {
+            pole->insert(QString(key));
+            return true;
+        }
+        return false;
     }
 
 private:
-    int m_cislic;
+    std::function<void(QChar &, const QString &)> m_filtr;
 };
 
 class FiltrPoklepu : public QObject {
@@ -153,7 +164,19 @@ bool otevriRegistrovane(const QString &name, QWidget *parent, const Firma &firma
 
 void filtrujCelaCisla(QLineEdit *pole, int cislic)
 {
-    pole->installEventFilter(new FiltrCisel(pole, cislic));
+    filtrujKlavesy(pole, [cislic](QChar &key, const QString &text) { filtr_cislo(key, text, 2, cislic); });
+}
+
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka)
+{
+    filtrujKlavesy(pole, [desetin, delka](QChar &key, const QString &text) {
+        filtr_desetinne(key, text, 2, desetin, delka);
+    });
+}
+
+void filtrujKlavesy(QLineEdit *pole, std::function<void(QChar &key, const QString &text)> filtr)
+{
+    pole->installEventFilter(new FiltrKlaves(pole, std::move(filtr)));
 }
 
 } // namespace framework

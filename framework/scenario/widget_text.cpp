@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -36,6 +37,12 @@ std::optional<QString> textOf(const QObject *o)
         return b->text();
     if (auto *p = qobject_cast<const QPlainTextEdit *>(o))
         return p->toPlainText();
+    if (auto *l = qobject_cast<const QListWidget *>(o)) {
+        QStringList radky;
+        for (int i = 0; i < l->count(); ++i)
+            radky << l->item(i)->text();
+        return radky.join(QLatin1Char('\n'));
+    }
     if (auto *t = qobject_cast<const QTextEdit *>(o))
         return t->toPlainText();
     if (auto *a = qobject_cast<const QAction *>(o))

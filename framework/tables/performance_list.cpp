@@ -33,4 +33,24 @@ QStringList nacti_vykony(const QString &ucetFolder)
     return radky;
 }
 
+QString najdi_vykon(const QStringList &seznam, int vykon)
+{
+    const QString klic = QStringLiteral("%1").arg(vykon, 3, 10, QLatin1Char('0'));
+    for (const QString &r : seznam)
+        if (r.left(3) == klic)
+            return r;
+    return {};
+}
+
+bool stredisko_povoleno(const QString &radek, int stredisko)
+{
+    const QString st = QStringLiteral("%1").arg(stredisko, 2, 10, QLatin1Char('0'));
+    for (int i = 0; i < 10; ++i)
+        if (radek.mid(3 + 2 * i, 2) == st)
+            return true;
+    bool okOd = false, okDo = false;
+    const int od = radek.mid(23, 2).toInt(&okOd), do_ = radek.mid(25, 2).toInt(&okDo);
+    return okOd && okDo && od <= stredisko && stredisko <= do_;
+}
+
 } // namespace framework

@@ -14,4 +14,10 @@ QString radek_vykonu(int vykon, const std::array<int, 12> &strediska);
 // The lines of the ledger's Vykony in the order of its By_Vykon index.
 QStringList nacti_vykony(const QString &ucetFolder);
 
+// The line of performance `vykon` in the list (its first three characters); empty when none.
+QString najdi_vykon(const QStringList &seznam, int vykon);
+// Whether a line allows cost centre `stredisko`: one of its ten centres, or inside its range when
+// both bounds are set (a half-set range allows nothing beyond the ten).
+bool stredisko_povoleno(const QString &radek, int stredisko);
+
 } // namespace framework

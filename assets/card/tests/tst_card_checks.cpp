@@ -1,0 +1,149 @@
+#include "assets/card/card_checks.h"
+
+#include "framework/tables/performance_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using assets::Majetek;
+using assets::PodminkyKarty;
+
+// An asset entered in March 2024 with everything the checks ask for.
+Majetek uplny()
+{
+    Majetek m;
+    m.Inv_cislo = QStringLiteral("A1");
+    m.Nazev = QStringLiteral("Lis");
+    m.Vstupni_cena_ucetni_11 = 120000;
+    m.Ucetni_skupina = 1;
+    m.Odpisova_skupina = 2;
+    m.Mesic_zarazeni = 3;
+    m.Rok_zarazeni = 2024;
+    m.Vstupni_cena_danova_11 = 120000;
+    m.Danova_skupina = 2;
+    m.Danove_procento = 11;
+    return m;
+}
+
+PodminkyKarty podminky(bool danove = true, QChar rezim = u'N')
+{
+    PodminkyKarty p;
+    p.rok = 2024;
+    p.rezim = rezim;
+    p.danoveHodnoty = danove;
+    std::array<int, 12> st;
+    st.fill(-1);
+    st[0] = 1;
+    st[1] = 2;
+    p.vykony << framework::radek_vykonu(5, st);
+    return p;
+}
+
+TEST(AssetCardChecks, LinesInTheirOrder)
+{
+    struct Pripad {
+        const char *nazev;
+        std::function<void(Majetek &)> zmena;
+        bool danove;
+        QStringList radky;
+    };
+    const std::vector<Pripad> pripady = {
+        {"complete", [](Majetek &) {}, true, {}},
+        {"empty card",
+         [](Majetek &m) { m = Majetek(); },
+         true,
+         {"inventární číslo", "název", "vstupní cena účetní", "účetní skupina", "odpisová skupina účetní",
+          "měsíc zařazení", "rok zařazení", "vstupní cena daňová", "odpisová skupina daňová", "údaj pro daňový odpis"}},
+        {"accumulated above the price",
+         [](Majetek &m) {
+             m.Opravky_ucetni_11 = 100000;
+             m.zbytkova_hodnota = 20001;
+         },
+         true,
+         {"oprávky Ú > než vstupní cena Ú"}},
+        {"year and month outside",
+         [](Majetek &m) {
+             m.Mesic_zarazeni = 13;
+             m.Rok_zarazeni = 2025;
+         },
+         true,
+         {"měsíc zařazení", "nestandardní rok zařazení"}},
+        {"tax values off", [](Majetek &m) { m.Danova_skupina = 1; }, false, {"Nelze zadávat daňové hodnoty."}},
+        {"accelerated year beyond the years held",
+         [](Majetek &m) {
+             m.Rok_zarazeni = 2022;
+             m.Danove_procento.reset();
+             m.Ktery_rok = 4;
+         },
+         true,
+         {"Rok zrychleného odpisu musí být", "   v intervalu 1 až 3 ."}},
+        {"percentage and year together, a group outside",
+         [](Majetek &m) {
+             m.Ktery_rok = 1;
+             m.Danova_skupina = 7;
+         },
+         true,
+         {"nestandardní odpis. skup. daňová", "daňový odpis:", "- zadáno současně % i rok"}},
+        {"increase without the first accelerated year",
+         [](Majetek &m) {
+             m.Rok_zarazeni = 2020;
+             m.Povyseni = 5000;
+             m.Danove_procento.reset();
+             m.Ktery_rok = 2;
+             m.Rok_zvyseni_vstupni_ceny = 2024;
+         },
+         true,
+         {"Rok zvýšení vstupní ceny daňové.", "Je-li zadané povýšení PH,", "   musí být rok u zrychleného odpisu 1."}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Majetek m = uplny();
+        p.zmena(m);
+        EXPECT_EQ(assets::proved_kontrolu(m, podminky(p.danove)), p.radky);
+    }
+}
+
+TEST(AssetCardChecks, PerformanceOnlyWithAWholeMonthlyAmount)
+{
+    Majetek m = uplny();
+    m.Ucetni_procento = 12;
+    m.Vykon = 5;
+    m.Stredisko = 3;
+    EXPECT_TRUE(assets::proved_kontrolu(m, podminky()).isEmpty());
+    m.odpis[4] = 1200.5;
+    EXPECT_TRUE(assets::proved_kontrolu(m, podminky()).isEmpty()) << "an amount with decimals counts as none";
+    m.odpis[4] = 1200;
+    EXPECT_EQ(assets::proved_kontrolu(m, podminky()), QStringList{"Výkon nemá povolené středisko."});
+    m.Stredisko = 2;
+    EXPECT_TRUE(assets::proved_kontrolu(m, podminky()).isEmpty());
+    m.Vykon = 6;
+    EXPECT_EQ(assets::proved_kontrolu(m, podminky()), QStringList{"Výkon není povolen."});
+    m.Vykon.reset();
+    EXPECT_EQ(assets::proved_kontrolu(m, podminky()), (QStringList{"výkon pro účetní odpisy", "Výkon není povolen."}));
+}
+
+TEST(AssetCardChecks, RetirementMonthOnlyInCorrection)
+{
+    Majetek m = uplny();
+    m.Mesic_vyrazeni = 14;
+    EXPECT_TRUE(assets::proved_kontrolu(m, podminky(true, u'N')).isEmpty());
+    EXPECT_EQ(assets::proved_kontrolu(m, podminky(true, u'O')), QStringList{"měsíc vyřazení"});
+}
+
+TEST(AssetCardChecks, CostCentreRange)
+{
+    std::array<int, 12> st;
+    st.fill(-1);
+    st[10] = 10;
+    st[11] = 20;
+    const QString s_rozsahem = framework::radek_vykonu(7, st);
+    EXPECT_TRUE(framework::stredisko_povoleno(s_rozsahem, 15));
+    EXPECT_FALSE(framework::stredisko_povoleno(s_rozsahem, 21));
+    st[11] = -1;
+    EXPECT_FALSE(framework::stredisko_povoleno(framework::radek_vykonu(7, st), 10)) << "a half-set range allows none";
+    EXPECT_EQ(framework::najdi_vykon({s_rozsahem}, 7), s_rozsahem);
+    EXPECT_TRUE(framework::najdi_vykon({s_rozsahem}, 70).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "assets/odpisy/asset_depreciation.h"
+
+#include "assets/odpisy/odpisy.h"
+
+#include <cmath>
+
+namespace assets::odpisy {
+
+namespace {
+
+long double h(const Udaj &u) { return u ? static_cast<long double>(*u) : 0.0L; }
+
+bool je(const Udaj &u, double v) { return u && *u == v; }
+
+// The shortest decimal form with the decimal comma: 20 → "20", 22.25 → "22,25".
+QString sazbaTextem(double sazba)
+{
+    return QString::number(sazba, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+bool meli_jsme_ho(const Majetek &m, int rok, int mesic)
+{
+    const long double zarazen = h(m.Rok_zarazeni);
+    if (zarazen > rok)
+        return false;
+    if (zarazen == rok && mesic < h(m.Mesic_zarazeni))
+        return false;
+    const long double vyrazen = h(m.Mesic_vyrazeni);
+    return vyrazen == 0 || mesic < vyrazen;
+}
+
+long double individuelni_ucetni_odpis(const Majetek &m, long double cena)
+{
+    const long double p = h(m.Ucetni_procento);
+    return p == 0 ? 0 : R(cena * p / 12 / 100);
+}
+
+bool vstupni_cena_ucetni_zmenena(const Majetek &m, int rok)
+{
+    for (int k = 2; k <= 12; ++k)
+        if (meli_jsme_ho(m, rok, k - 1) && meli_jsme_ho(m, rok, k) && h(m.vst[size_t(k - 1)]) != h(m.vst[size_t(k)]))
+            return true;
+    return false;
+}
+
+void proved_vypocty_ucetni(Majetek &m, int rok)
+{
+    if (m.Nazev.contains(QLatin1String("!!!")))
+        return;
+    const long double p = h(m.Ucetni_procento), P = h(m.Vstupni_cena_ucetni_11), Z = h(m.zbytkova_hodnota),
+                      O = h(m.Opravky_ucetni_11);
+    const int e = m.Rok_zarazeni && *m.Rok_zarazeni == rok ? int(h(m.Mesic_zarazeni)) : 0;
+    if (m.Mesic_vyrazeni && *m.Mesic_vyrazeni != 13) {
+        // The months from retirement on are emptied; those before keep their values.
+        for (int k = 1; k <= 12; ++k)
+            if (!(k < *m.Mesic_vyrazeni)) {
+                m.vst[size_t(k)] = 0.0;
+                m.odpis[size_t(k)] = 0.0;
+            }
+        return;
+    }
+    std::array<long double, 13> a{};
+    if (std::fabs(P) >= 0.001L && std::fabs(P - O - Z) >= 0.001L) {
+        if (vstupni_cena_ucetni_zmenena(m, rok)) {
+            for (int k = 1; k <= 12; ++k)
+                a[size_t(k)] = individuelni_ucetni_odpis(m, h(m.vst[size_t(k)]));
+        } else {
+            a = mesicniPlan(P, O, Z, p, e).odpis;
+        }
+    }
+    for (int k = 1; k <= 12; ++k)
+        m.odpis[size_t(k)] = double(a[size_t(k)]);
+    if (!vstupni_cena_ucetni_zmenena(m, rok))
+        for (int k = 1; k <= 12; ++k)
+            m.vst[size_t(k)] = k >= std::max(e, 1) ? double(P) : 0.0;
+}
+
+bool vstupni_cena_danova_byla_zvysena(const Majetek &m, int rok)
+{
+    if (m.Rok_zvyseni_vstupni_ceny)
+        return true;
+    return m.Povyseni && !je(m.Rok_zarazeni, rok);
+}
+
+bool zarazujeme_vklad(const Majetek &m)
+{
+    const QString r = m.radek[1];
+    if (r.left(5).toUpper() != QLatin1String("VKLAD"))
+        return false;
+    const QString rok = m.Rok_zarazeni ? QString::number(qint64(*m.Rok_zarazeni)) : QString();
+    return r.mid(6, 4) == rok;
+}
+
+long double spocitej_danovy_odpis(const Majetek &m, long double x)
+{
+    if (je(m.Danove_procento, 99) && je(m.Danova_skupina, 0)) {
+        long double soucet = 0;
+        for (int k = 1; k <= 12; ++k)
+            soucet += h(m.odpis[size_t(k)]);
+        return soucet;
+    }
+    // Tax amounts are whole crowns, the half year too.
+    if (m.Mesic_vyrazeni || zarazujeme_vklad(m))
+        return R(x / 2);
+    return x;
+}
+
+void proved_vypocty_danove(Majetek &m, int rok)
+{
+    const long double P = h(m.Vstupni_cena_danova_11) + h(m.Povyseni), D = h(m.Opravky_danove_11);
+    if (m.Vstupni_cena_danova_11) {
+        if (m.Danove_procento)
+            m.Rocni_danovy_odpis = double(spocitej_danovy_odpis(m, R(h(m.Danove_procento) * (P / 100))));
+        if (m.Ktery_rok) {
+            const DanovaSkupina *g = danovaSkupina(int(h(m.Danova_skupina)));
+            m.Rocni_danovy_odpis =
+                g ? double(spocitej_danovy_odpis(
+                        m, zrychlenyOdpis(*g, P, D, int(*m.Ktery_rok), vstupni_cena_danova_byla_zvysena(m, rok))))
+                  : 0.0;
+        }
+    }
+    if (h(m.Rocni_danovy_odpis) > P - D)
+        m.Rocni_danovy_odpis = double(P - D);
+}
+
+QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty)
+{
+    if (!danoveHodnoty || m.Ktery_rok || !m.Danova_skupina
+        || std::fabs(h(m.Vstupni_cena_danova_11) + h(m.Povyseni) - h(m.Opravky_danove_11)) < 0.001L)
+        return {};
+    const long double Y = h(m.Rok_zarazeni), s = h(m.Danove_procento), Z = h(m.Rok_zvyseni_vstupni_ceny),
+                      I = h(m.Povyseni);
+    const DanovaSkupina *g = danovaSkupina(int(h(m.Danova_skupina)));
+    QString t = QStringLiteral("???");
+    // Each rule that applies names its rate; a rate already typed hides the hint.
+    auto sazba = [&](double ocekavana) {
+        if (std::fabs(ocekavana - s) < 0.001L)
+            return false;
+        t = sazbaTextem(ocekavana);
+        return true;
+    };
+    if (g && Y == rok && !sazba(g->prvniRok))
+        return {};
+    if (g && Y < rok && std::fabs(I) < 0.001L && Z == 0 && !sazba(g->dalsiRoky))
+        return {};
+    if (g && (Z != 0 || (Y < rok && std::fabs(I) > 0.001L)) && !sazba(g->zvysenaCena))
+        return {};
+    if (je(m.Danove_procento, 99) && je(m.Danova_skupina, 0))
+        return QStringLiteral("D=Ú");
+    return QLatin1Char('(') + t + QLatin1Char(')');
+}
+
+bool je_preodepsany(const Majetek &m, int rok, int mesic, long double cena, long double opravky)
+{
+    return meli_jsme_ho(m, rok, mesic) && opravky - cena >= 0.001L;
+}
+
+int Kontrola_preodepsani(const Majetek &m, int rok)
+{
+    long double c = h(m.Opravky_ucetni_11);
+    for (int k = 1; k <= 12; ++k) {
+        c += h(m.odpis[size_t(k)]);
+        if (je_preodepsany(m, rok, k, h(m.vst[size_t(k)]), c))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace assets::odpisy

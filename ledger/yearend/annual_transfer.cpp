@@ -165,6 +165,8 @@ OtevreniRoku sestavOtevreni(db::Database &stary, const RidUcet &rid, const Zmeny
 {
     if (!stary.tableExists(tabulkaUctovano()))
         return {};
+    // Both reads see one state of the journal: no program writes it in between.
+    const db::Transaction snimek(stary);
     // One plain scan: balances by account and centre, subledger items, result.
     std::map<std::tuple<int, int, int>, long double> skupiny;
     std::unordered_map<KlicPolozky, size_t, HashPolozky> polozky;

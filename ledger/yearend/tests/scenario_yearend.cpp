@@ -8,6 +8,7 @@
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/yearend/register.h"
+#include "platform/io/inifile.h"
 #include "rok_fixture.h"
 
 namespace {
@@ -42,6 +43,9 @@ QWidget *spust()
               yt::radek(0, 221, 7, 0)})
             ledger::pripoj(d, z);
     }
+    // The folder the last merge used.
+    io::IniFile(ucet + QStringLiteral("/Firma.ini"))
+        .writeString(QStringLiteral("Cesty"), QStringLiteral("dohrani_ucetnich_polozek"), g.DirDataRoot + QStringLiteral("/JINY24"));
     ledger::registerYearEndWindows();
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);

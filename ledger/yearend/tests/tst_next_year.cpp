@@ -12,12 +12,6 @@ using namespace ledger::yearend;
 
 namespace {
 
-QByteArray obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void zapisSoubor(const QString &cesta, const QByteArray &bajty)
 {
     QFile f(cesta);
@@ -92,7 +86,7 @@ TEST(DalsiRok, ControlRecordRatesAndPeriods)
         ASSERT_TRUE(ledger::zapis_ridici_soubor(f.ucet(), r).ok());
         ASSERT_TRUE(zaloz_slozky_noveho_roku(f.slozka()).ok());
         ASSERT_TRUE(Preved_ridici_soubor(f.ucet(), f.ucet25(), {p.rok, p.zakladni, p.snizena}).ok());
-        const QByteArray b = obsah(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor());
+        const QByteArray b = zt::readFile(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor());
         ASSERT_EQ(b.size(), ledger::RidUcet::kVelikost);
         EXPECT_EQ(int(b[118]), 1);
         for (int i = 119; i <= 130; ++i)
@@ -113,9 +107,9 @@ TEST(DalsiRok, ExistingControlRecordIsLeftAlone)
     upraveny.uzavreno[1] = true;
     upraveny.naklady_do = 555;
     ASSERT_TRUE(ledger::zapis_ridici_soubor(f.ucet25(), upraveny).ok());
-    const QByteArray pred = obsah(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor());
+    const QByteArray pred = zt::readFile(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor());
     ASSERT_TRUE(Preved_ridici_soubor(f.ucet(), f.ucet25(), {2024, 21, 12}).ok());
-    EXPECT_EQ(obsah(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor()), pred);
+    EXPECT_EQ(zt::readFile(f.ucet25() + QStringLiteral("/") + ledger::RidUcet::soubor()), pred);
 }
 
 TEST(DalsiRok, CarriesOnlyWhatTheNextYearLacks)
@@ -150,8 +144,8 @@ TEST(DalsiRok, CarriesOnlyWhatTheNextYearLacks)
     db::Database n(f.ucet25());
     EXPECT_EQ(n.rowCount(QStringLiteral("Osnova")), 0);
     EXPECT_EQ(n.rowCount(QStringLiteral("Vykony")), 1);
-    EXPECT_EQ(obsah(f.ucet25() + QStringLiteral("/zapocet.idx")), QByteArray("zapocet"));
-    EXPECT_EQ(obsah(f.ucet25() + QStringLiteral("/muzo.TXT")), QByteArray("novy"));
+    EXPECT_EQ(zt::readFile(f.ucet25() + QStringLiteral("/zapocet.idx")), QByteArray("zapocet"));
+    EXPECT_EQ(zt::readFile(f.ucet25() + QStringLiteral("/muzo.TXT")), QByteArray("novy"));
 }
 
 TEST(DalsiRok, InterruptedCopyStopsAndSays)
@@ -175,7 +169,7 @@ TEST(DalsiRok, HarvestMarksAreZeroed)
     QByteArray b(ledger::RidNv::kVelikost, '\x07');
     zapisSoubor(f.ucet25() + QStringLiteral("/Rid_NV.idx"), b);
     ASSERT_TRUE(Vymaz_ukoncenou_sklizen(f.ucet25()).ok());
-    const QByteArray po = obsah(f.ucet25() + QStringLiteral("/Rid_NV.idx"));
+    const QByteArray po = zt::readFile(f.ucet25() + QStringLiteral("/Rid_NV.idx"));
     EXPECT_EQ(po.left(145), b.left(145));
     EXPECT_EQ(po.mid(145), QByteArray(400, '\0'));
     zapisSoubor(f.ucet25() + QStringLiteral("/Rid_NV.idx"), "kratky");

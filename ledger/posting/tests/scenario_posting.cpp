@@ -1,8 +1,10 @@
 // The ledger's main form with the posting windows, over FIRMA24 with company data, an empty
 // journal and a chart holding the accounts the scripts post to (centre 0 only).
 #include "framework/base/globals.h"
+#include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "ledger/app/main_form.h"
+#include "ledger/adresar/address_book.h"
 #include "ledger/app/tests/ledgerfixture.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
@@ -52,7 +54,34 @@ void pripravSpolecniky(const QString &firma, db::Database &ucet)
     }
 }
 
-QWidget *spust(bool spolecnici = false)
+// For the commands: a second open invoice, partner 7 in the address book, balances of 221 and 311.
+void pripravPrikazy(const QString &firma, db::Database &ucet)
+{
+    ledger::UcetniZaznam z;
+    z.Mesic_zuctovani = 2;
+    z.Rok_zuctovani = 2024;
+    z.Su = 311;
+    z.Dod_odb = 6;
+    z.Cfa = 1002;
+    z.Kcs_MD = 300;
+    z.A1 = QStringLiteral("Druhý odběratel");
+    ledger::pripoj(ucet, z);
+    ledger::zaloz_adresy(ucet);
+    ledger::Adresa a;
+    a.Cislo = 7;
+    a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
+    a.Radek4 = QStringLiteral("Horní Dolní");
+    a.Su_do = 321;
+    a.Bankovni_ucet = QStringLiteral("123456");
+    a.Kod_banky = 2010;
+    ledger::pridej(ucet, a);
+    const QString u = firma + QStringLiteral("/Ucet");
+    ledger::RidUcet rid = *ledger::cti_ridici_soubor(u);
+    rid.zustatkove_ucty = {221, 311, 0, 0, 0};
+    ledger::zapis_ridici_soubor(u, rid);
+}
+
+QWidget *spust(bool spolecnici = false, bool prikazy = false)
 {
     const framework::Globals &g = framework::globals();
     const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
@@ -70,11 +99,17 @@ QWidget *spust(bool spolecnici = false)
                   {{QStringLiteral(":su"), u.su}, {QStringLiteral(":n"), QString::fromUtf8(u.nazev)}});
     if (spolecnici)
         pripravSpolecniky(firma, ucet);
+    if (prikazy)
+        pripravPrikazy(firma, ucet);
     ledger::registerPostingWindows();
-    return new ledger::TForm1(framework::DirAplikace());
+    auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    if (prikazy)
+        new framework::TFUsrPrev(hlavni); // the document list previews
+    return hlavni;
 }
 
 const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return spust(); });
 const scenario::Registrar ledgerCompanions("ledger_spolecnici", "Ucet", [] { return spust(true); });
+const scenario::Registrar ledgerCommands("ledger_prikazy", "Ucet", [] { return spust(true, true); });
 
 } // namespace

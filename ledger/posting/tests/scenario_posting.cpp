@@ -15,6 +15,21 @@
 
 namespace {
 
+// A February row of customer `dod` on 311.
+void radekOdberatele(db::Database &ucet, int dod, double cfa, double md, double dal, const QString &nazev)
+{
+    ledger::UcetniZaznam z;
+    z.Mesic_zuctovani = 2;
+    z.Rok_zuctovani = 2024;
+    z.Su = 311;
+    z.Dod_odb = dod;
+    z.Cfa = cfa;
+    z.Kcs_MD = md;
+    z.Kcs_Dal = dal;
+    z.A1 = nazev;
+    ledger::pripoj(ucet, z);
+}
+
 // For the companion windows: the book link always on, an empty book 1, a customer invoice of 1210
 // paid 500, and delivery note 1234 of two movements in the inventory.
 void pripravSpolecniky(const QString &firma, db::Database &ucet)
@@ -30,18 +45,8 @@ void pripravSpolecniky(const QString &firma, db::Database &ucet)
     for (const auto &[su, nazev] : {std::pair{119, "Materiál na cestě"}, {311, "Odběratelé"}, {321, "Dodavatelé"}})
         ucet.exec(QStringLiteral("INSERT INTO Osnova (Su, Au, St1, Nazev) VALUES (:su, 0, 0, :n)"),
                   {{QStringLiteral(":su"), su}, {QStringLiteral(":n"), QString::fromUtf8(nazev)}});
-    for (const auto &[md, dal] : {std::pair{1210.0, 0.0}, {0.0, 500.0}}) {
-        ledger::UcetniZaznam z;
-        z.Mesic_zuctovani = 2;
-        z.Rok_zuctovani = 2024;
-        z.Su = 311;
-        z.Dod_odb = 5;
-        z.Cfa = 1001;
-        z.Kcs_MD = md;
-        z.Kcs_Dal = dal;
-        z.A1 = QStringLiteral("Odběratel a.s.");
-        ledger::pripoj(ucet, z);
-    }
+    for (const auto &[md, dal] : {std::pair{1210.0, 0.0}, {0.0, 500.0}})
+        radekOdberatele(ucet, 5, 1001, md, dal, QStringLiteral("Odběratel a.s."));
     db::Database faktury(firma + QStringLiteral("/Faktury"));
     invoicing::zaloz_knihu_faktur(faktury, 1);
     db::Database zasoby(firma + QStringLiteral("/Zasoby"));
@@ -57,15 +62,7 @@ void pripravSpolecniky(const QString &firma, db::Database &ucet)
 // For the commands: a second open invoice, partner 7 in the address book, balances of 221 and 311.
 void pripravPrikazy(const QString &firma, db::Database &ucet)
 {
-    ledger::UcetniZaznam z;
-    z.Mesic_zuctovani = 2;
-    z.Rok_zuctovani = 2024;
-    z.Su = 311;
-    z.Dod_odb = 6;
-    z.Cfa = 1002;
-    z.Kcs_MD = 300;
-    z.A1 = QStringLiteral("Druhý odběratel");
-    ledger::pripoj(ucet, z);
+    radekOdberatele(ucet, 6, 1002, 300, 0, QStringLiteral("Druhý odběratel"));
     ledger::zaloz_adresy(ucet);
     ledger::Adresa a;
     a.Cislo = 7;

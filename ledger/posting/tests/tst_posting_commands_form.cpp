@@ -13,6 +13,7 @@
 #include "ledger/posting/invoices_to_pay_form.h"
 #include "ledger/posting/posting_form.h"
 #include "ledger/registers/chart_of_accounts_form.h"
+#include "ledger/registers/correspondences.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 #include "okna.h"
@@ -252,6 +253,39 @@ TEST_F(PrikazyFormulare, ChartEditedFromTheFormCountsAtOnce)
     QTest::keyClick(g, Qt::Key_F5);
     EXPECT_FALSE(vyber);
     EXPECT_FALSE(chyby->toPlainText().contains(QStringLiteral("není v osnově"))) << chyby->toPlainText().toStdString();
+    EXPECT_EQ(f.focusWidget(), g);
+}
+
+// The picked correspondence fills the lines while the form's buttons wait; the grid starts again
+// at line 1.
+TEST_F(PrikazyFormulare, CorrespondenceLinesIntoTheGrid)
+{
+    zaloz_souvztaznosti(*m_ucet);
+    Souvztaznost s;
+    s.podvojnost = 4;
+    s.suMd = 501;
+    s.suD = 221;
+    s.auD = 1;
+    s.text = QStringLiteral("Nákup drobného majetku");
+    s.kcs = 1250.5;
+    zapis_souvztaznost(*m_ucet, s);
+    TForm10 &f = formular();
+    auto *g = dite<TMrizka>(f, "StringGrid1");
+    g->jdiNa(4, 6);
+    bool tlacitka = true;
+    Okna okna([&](QDialog &d) {
+        tlacitka = dite<QWidget>(f, "pnTlacitka")->isVisible();
+        dite<QLineEdit>(d, "Edit1")->setText(QStringLiteral("4"));
+        dite<QPushButton>(d, "btDosadit")->click();
+    });
+    dite<QPushButton>(f, "btSouvztaznosti")->click();
+    EXPECT_FALSE(tlacitka);
+    EXPECT_TRUE(dite<QWidget>(f, "pnTlacitka")->isVisible());
+    EXPECT_EQ(g->bunka(1, sl::Castka), QStringLiteral("1250,5"));
+    EXPECT_EQ(strana(g, sl::DalSu), (QStringList{QStringLiteral("221"), QStringLiteral("1"), QString()}));
+    EXPECT_EQ(g->bunka(1, sl::Text), QStringLiteral("Nákup drobného majetku"));
+    EXPECT_EQ(g->radek(), 1);
+    EXPECT_EQ(g->sloupec(), 1);
     EXPECT_EQ(f.focusWidget(), g);
 }
 

@@ -279,6 +279,7 @@ void TForm10::zvolObdobi()
     if (m == 99)
         return;
     findChild<QPushButton *>(QStringLiteral("btZustatky"))->setEnabled(true);
+    m_cislaDokladu->setEnabled(true);
     if (m_tridy.rid().uzavreno[m]) {
         ui::warning(QStringLiteral("POZOR: tento měsíc je již uzavřený !!!"));
         return;
@@ -290,7 +291,6 @@ void TForm10::zvolObdobi()
     m_davka = Zjisti_volnou_davku(ucet, m, m_k.rok);
     m_gbDavka->setTitle(QStringLiteral("Dávka ") + QString::number(m_davka));
     kontroly();
-    m_cislaDokladu->setEnabled(true);
 }
 
 void TForm10::Spocitej_minule_hodnoty()

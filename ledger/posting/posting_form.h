@@ -31,10 +31,15 @@ class QWidget;
 namespace ledger {
 
 class TMrizka;
+class TFAdresy;
+class TForm5;
 class TForm53;
 class TForm72;
 class TForm118;
 class TForm120;
+class TForm145;
+class TForm156;
+class TForm83;
 
 // What the form needs of the open company.
 struct KontextUctovani {
@@ -71,6 +76,19 @@ public:
     void acUhradyExecute();
     void acDodListyExecute();
     void acHledejExecute();
+    // Registers and helpers opened while a document is typed; each hands back what the user chose.
+    void acOsnovaExecute();
+    void acVykonyExecute();
+    void acSouvztaznostiExecute();
+    void acKalkJednExecute();
+    void acKalkulackaExecute();
+    void acAdresyExecute();
+    void acZustatkyExecute();
+    void acCislaDokladuExecute();
+    void acRegistrDphExecute();             // a click on the caption "DIČ"
+    // The partner of the address book into the document; an unknown number changes nothing.
+    void Dosad_adresu(const QString &cislo);
+    const Protiucet &protiucet() const { return m_proti; }
     // Test hooks of a write: after every journal row, and between the journal commit and the book.
     void setHakyZapisu(std::function<void(int)> poRadku, std::function<void()> predKnihou);
 
@@ -87,6 +105,11 @@ private:
     QWidget *postavPanelDph();
     QWidget *postavTlacitka();
     void postavPopup();
+    void napojPrikazy();
+    // After a register was edited: fresh lists, the recheck of the kind, the grid focused again.
+    void poRegistru();
+    // Runs a modal companion with the button row hidden, as the form's commands wait meanwhile.
+    int bezTlacitek(QDialog &okno);
     void obnovPopup();
     void nastav(const Doklad &d);
     bool fakturou() const;
@@ -133,6 +156,11 @@ private:
     TForm72 *m_uhrady = nullptr;
     TForm118 *m_zapisKnihy = nullptr;
     TForm120 *m_vyberZKnihy = nullptr;
+    TForm156 *m_osnova = nullptr;
+    TForm5 *m_vykony = nullptr;
+    TForm83 *m_souvztaznosti = nullptr;
+    TFAdresy *m_adresy = nullptr;
+    TForm145 *m_zustatky = nullptr;
     QWidget *m_panelKnihy = nullptr;
     QLabel *m_nepristupnaKniha = nullptr;
     QLineEdit *m_cisloKnihy = nullptr;
@@ -172,6 +200,7 @@ private:
     QDateEdit *m_duzp = nullptr;
     QDateEdit *m_datumPD = nullptr;
     QLineEdit *m_dic = nullptr;
+    QLabel *m_titulekDic = nullptr;
     QLineEdit *m_banka = nullptr;
     QComboBox *m_sekce = nullptr;
     QComboBox *m_predmet = nullptr;

@@ -151,6 +151,7 @@ void TForm10::postav()
     connect(zpet, &QAction::triggered, this, &QDialog::reject);
     addAction(zpet);
     postavPopup();
+    napojPrikazy();
 }
 
 QWidget *TForm10::postavHlavicku()
@@ -314,7 +315,8 @@ QWidget *TForm10::postavSaldo()
     l->addWidget(m_partner, 0, 0);
     auto *adresy = new QPushButton(QStringLiteral("..."), m_saldo);
     adresy->setObjectName(QStringLiteral("btAdresy"));
-    connect(adresy, &QPushButton::clicked, this, &TForm10::nedostupne);
+    adresy->setAutoDefault(false);
+    connect(adresy, &QPushButton::clicked, this, [this] { framework::guarded([&] { acAdresyExecute(); }); });
     l->addWidget(adresy, 0, 1);
     for (int i = 0; i < 4; ++i) {
         m_adresa[i] = pole(m_saldo, QStringLiteral("Edit%1").arg(3 + i), 30);
@@ -384,7 +386,10 @@ QWidget *TForm10::postavPanelDph()
     l->addWidget(m_duzp, 5, 1);
     l->addWidget(new QLabel(QStringLiteral("Datum přijetí dokladu"), m_dph), 5, 2);
     l->addWidget(m_datumPD, 5, 3);
-    l->addWidget(new QLabel(QStringLiteral("DIČ"), m_dph), 6, 0);
+    m_titulekDic = new QLabel(QStringLiteral("DIČ"), m_dph);
+    m_titulekDic->setObjectName(QStringLiteral("lbDic"));
+    m_titulekDic->setCursor(Qt::PointingHandCursor);
+    l->addWidget(m_titulekDic, 6, 0);
     l->addWidget(m_dic, 6, 1);
     l->addWidget(new QLabel(QStringLiteral("Banka"), m_dph), 6, 2);
     l->addWidget(m_banka, 6, 3);
@@ -452,8 +457,8 @@ QWidget *TForm10::postavTlacitka()
         }
         return b;
     };
-    tlacitko(QStringLiteral("btOsnova"), QStringLiteral("Osnova"), Qt::Key_F5, [this] { nedostupne(); });
-    tlacitko(QStringLiteral("btVykony"), QStringLiteral("Výkony"), Qt::Key_F6, [this] { nedostupne(); });
+    tlacitko(QStringLiteral("btOsnova"), QStringLiteral("Osnova"), Qt::Key_F5, [this] { acOsnovaExecute(); });
+    tlacitko(QStringLiteral("btVykony"), QStringLiteral("Výkony"), Qt::Key_F6, [this] { acVykonyExecute(); });
     // The journal browse with "Upravit", the only way to correct posted rows; it registers itself.
     m_prohlizet = tlacitko(QStringLiteral("btProhlizet"), QStringLiteral("Prohlížet"), Qt::Key_F7, [this] {
         const framework::OtevriOkno prohlizeni = framework::registeredWindow(QStringLiteral("btProhlizet"));
@@ -472,18 +477,21 @@ QWidget *TForm10::postavTlacitka()
                               [this] { zapis(2); });
     tlacitko(QStringLiteral("btUhrady"), QStringLiteral("Úhrady"), Qt::Key_F4, [this] { acUhradyExecute(); });
     m_cislaDokladu = tlacitko(QStringLiteral("btCislaDokladu"), QStringLiteral("Čísla dokladů"), Qt::Key_F9,
-                              [this] { nedostupne(); });
-    tlacitko(QStringLiteral("btKalkulacka"), QStringLiteral("Kalkulačka"), Qt::Key_F10, [this] { nedostupne(); });
-    tlacitko(QStringLiteral("btKalkJedn"), QStringLiteral("Kalk. jedn."), {}, [this] { nedostupne(); });
+                              [this] { acCislaDokladuExecute(); });
+    tlacitko(QStringLiteral("btKalkulacka"), QStringLiteral("Kalkulačka"), Qt::Key_F10, [this] { acKalkulackaExecute(); });
+    tlacitko(QStringLiteral("btKalkJedn"), QStringLiteral("Kalk. jedn."), {}, [this] { acKalkJednExecute(); });
     tlacitko(QStringLiteral("btDodListy"), QStringLiteral("Dod. listy"), {}, [this] { acDodListyExecute(); });
-    tlacitko(QStringLiteral("btSouvztaznosti"), QStringLiteral("Souvztaž."), {}, [this] { nedostupne(); });
+    tlacitko(QStringLiteral("btSouvztaznosti"), QStringLiteral("Souvztaž."), {}, [this] { acSouvztaznostiExecute(); })
+        ->setToolTip(QStringLiteral("souvztažnosti"));
     m_pokladni = tlacitko(QStringLiteral("btPokladniDoklad"), QStringLiteral("Pokladní doklad"), {}, [this, w] {
         w->hide(); // the form's buttons wait while the voucher window is open
         const auto ukaz = qScopeGuard([w] { w->show(); });
         pokladni_doklad(this, {m_k.ucetFolder, m_k.rok, m_k.hlavicka, m_k.sazby}, doklad(), m_tridy,
                         !m_saldo->isHidden());
     });
-    auto *zustatky = tlacitko(QStringLiteral("btZustatky"), QStringLiteral("Zůstatky"), Qt::Key_F8, [this] { nedostupne(); });
+    auto *zustatky =
+        tlacitko(QStringLiteral("btZustatky"), QStringLiteral("Zůstatky"), Qt::Key_F8, [this] { acZustatkyExecute(); });
+    zustatky->setToolTip(QStringLiteral("Zobrazení zůstatků na účtech ke konci zvoleného období"));
     zustatky->setEnabled(false);
     m_cislaDokladu->setEnabled(false);
     return w;

@@ -72,4 +72,24 @@ ledger::Doklad doklad(int mesic, int cislo)
     return d;
 }
 
+ledger::Adresa partner7()
+{
+    ledger::Adresa a;
+    a.Cislo = 7;
+    a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
+    a.Radek2 = QStringLiteral("provozovna Lhota");
+    a.Radek3 = QStringLiteral("Lesní 12");
+    a.Radek4 = QStringLiteral("Horní Dolní");
+    a.Psc = QStringLiteral("543 21");
+    a.Dic = QStringLiteral("CZ12345678");
+    a.Su_do = 321;
+    a.Au_do = 5;
+    a.St_do = 2;
+    a.Su_od = 311;
+    a.Au_od = 7;
+    a.Bankovni_ucet = QStringLiteral("123456");
+    a.Kod_banky = 2010;
+    return a;
+}
+
 } // namespace pomoc

@@ -1,5 +1,6 @@
 #pragma once
 // A ledger folder with an empty journal and a control record for posting tests.
+#include "ledger/adresar/address_book.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/document.h"
@@ -34,6 +35,10 @@ private:
 // A general line: amount, debit SU/AU/centre/performance, credit SU/AU/centre/performance, text.
 void radek(ledger::Mrizka &m, int i, const QStringList &bunky);
 ledger::Doklad doklad(int mesic = 3, int cislo = 41);
+
+// Partner 7 of the address book: supplier account 321/5 centre 2, customer account 311/7, bank
+// 123456/2010.
+ledger::Adresa partner7();
 
 } // namespace pomoc
 

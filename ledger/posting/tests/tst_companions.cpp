@@ -9,6 +9,7 @@
 #include "ledger/posting/invoices_to_pay_form.h"
 #include "ledger/posting/posting_form.h"
 #include "platform/io/clock.h"
+#include "okna.h"
 #include "pomoc.h"
 
 #include <QComboBox>
@@ -26,34 +27,8 @@ using namespace ledger;
 
 namespace {
 
-// Runs `fn` on each modal window instead of its own loop; the window's result is what fn left.
-class Okna {
-public:
-    explicit Okna(std::function<void(QDialog &)> fn)
-        : m_predchozi(ui::setDialogRunner([fn](QDialog &d) {
-              d.setResult(0);
-              d.show();
-              QApplication::setActiveWindow(&d);
-              EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-              fn(d);
-              d.hide();
-              return d.result();
-          }))
-    {
-    }
-    ~Okna() { ui::setDialogRunner(m_predchozi); }
-
-private:
-    ui::DialogRunner m_predchozi;
-};
-
-template <typename T>
-T *dite(QWidget &w, const char *jmeno)
-{
-    T *c = w.findChild<T *>(QString::fromLatin1(jmeno));
-    EXPECT_NE(c, nullptr) << jmeno;
-    return c;
-}
+using pomoc::dite;
+using pomoc::Okna;
 
 // Fills the entry window as a user would and presses "Zapsat".
 void zapisDoKnihy(QDialog &d)

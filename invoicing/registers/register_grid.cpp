@@ -8,6 +8,7 @@
 #include "invoicing/data/invoicing_registers.h"
 #include "platform/ui/datagrid.h"
 
+#include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -27,7 +28,10 @@ bool ModelRegistru::setData(const QModelIndex &index, const QVariant &value, int
             return false;
         }
     }
-    return ui::TableModel::setData(index, value, role);
+    if (!ui::TableModel::setData(index, value, role))
+        return false;
+    emit zapsano();
+    return true;
 }
 
 RegistrFaktur::RegistrFaktur(const Popis &popis, std::vector<ui::TableColumn> sloupce, QWidget *parent)
@@ -41,6 +45,8 @@ RegistrFaktur::RegistrFaktur(const Popis &popis, std::vector<ui::TableColumn> sl
     DBGrid1->setOptions(ui::DataGrid::editableOptions());
     DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
     DBGrid1->installEventFilter(this);
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) { poZavreniEditoru(hint); });
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(DBGrid1, 1);
     resize(560, 420);
@@ -68,6 +74,10 @@ void RegistrFaktur::otevri(const framework::Firma &firma)
     m_model->setEditable(true);
     connect(m_model.get(), &ui::TableModel::writeFailed, this, [](const QString &zprava) { ui::error(zprava); });
     DBGrid1->setSourceModel(m_model.get());
+    // After the grid's own handlers, which clear the current cell.
+    connect(m_model.get(), &QAbstractItemModel::modelAboutToBeReset, this, &RegistrFaktur::pamatujBunku);
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, &RegistrFaktur::obnovBunku);
+    connect(m_model.get(), &ModelRegistru::zapsano, this, [this] { m_poZapisu = true; });
     DBGrid1->setCurrentRow(DBGrid1->rowCount() > 0 ? 0 : -1);
 }
 
@@ -123,6 +133,39 @@ void RegistrFaktur::zahodPrazdny()
             return;
     m_cursor->remove();
     m_model->reload();
+}
+
+void RegistrFaktur::pamatujBunku()
+{
+    const QModelIndex i = DBGrid1->currentIndex();
+    m_klic = i.isValid() ? m_model->value(i.row(), QStringLiteral("Pocitadlo")) : QVariant();
+    m_sloupec = i.isValid() ? i.column() : 0;
+}
+
+void RegistrFaktur::obnovBunku()
+{
+    if (m_klic.isNull())
+        return;
+    const int radek = m_model->rowOf(QStringLiteral("Pocitadlo"), m_klic);
+    if (radek >= 0)
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(radek, m_sloupec));
+}
+
+void RegistrFaktur::poZavreniEditoru(int hint)
+{
+    if (!m_poZapisu)
+        return;
+    m_poZapisu = false;
+    const int krok = hint == QAbstractItemDelegate::EditNextItem ? 1 : hint == QAbstractItemDelegate::EditPreviousItem ? -1 : 0;
+    const QModelIndex i = DBGrid1->currentIndex();
+    DBGrid1->setFocus();
+    if (krok == 0 || !i.isValid())
+        return;
+    const QModelIndex dalsi = i.siblingAtColumn(i.column() + krok);
+    if (!dalsi.isValid())
+        return;
+    DBGrid1->setCurrentIndex(dalsi);
+    DBGrid1->edit(dalsi);
 }
 
 void RegistrFaktur::done(int r)

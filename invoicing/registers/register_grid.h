@@ -27,6 +27,10 @@ public:
     ModelRegistru(db::Cursor &cursor, std::vector<ui::TableColumn> columns, QObject *parent = nullptr);
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+signals:
+    // A cell was written; the grid was read again, so the cell editor is gone.
+    void zapsano();
+
 private:
     QString m_tabulka;
 };
@@ -60,6 +64,11 @@ protected:
 
 private:
     void zahodPrazdny();
+    // The platform's grid is read again after every written cell, which drops the cell editor: the
+    // current cell is kept across that, and Tab moves on to the next cell as it would without it.
+    void pamatujBunku();
+    void obnovBunku();
+    void poZavreniEditoru(int hint);
 
     Popis m_popis;
     std::vector<ui::TableColumn> m_sloupce;
@@ -68,6 +77,9 @@ private:
     std::unique_ptr<db::Cursor> m_cursor;
     std::unique_ptr<ModelRegistru> m_model;
     std::optional<db::Cursor::Bookmark> m_novy; // the row added last, while it may still be blank
+    QVariant m_klic;                              // the current row's Pocitadlo across a reset
+    int m_sloupec = 0;
+    bool m_poZapisu = false;
 };
 
 } // namespace invoicing

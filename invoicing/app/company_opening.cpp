@@ -1,5 +1,6 @@
 #include "invoicing/app/company_opening.h"
 
+#include "framework/base/drives.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
 #include "invoicing/data/invoicing_registers.h"
@@ -155,6 +156,20 @@ QString nastav_ucetnictvi(StavFaktur &stav, const QString &kde_je_ucetnictvi)
 {
     stav.dir_ucetnictvi = dir_ucetnictvi(kde_je_ucetnictvi, stav.firma.nazev);
     return popis_pocitace(kde_je_ucetnictvi, stav.dir_ucet, stav.dir_ucetnictvi);
+}
+
+io::Status prepis_ridici_soubor_pro_ucetnictvi(StavFaktur &stav)
+{
+    if (!framework::jina_slozka(stav.dir_ucetnictvi, stav.dir_ucet))
+        return io::Status::failure(QStringLiteral("Účetnictví se vede na tomto počítači."));
+    const auto cesta = [](const QString &slozka) { return ledger::cestaRidicihoSouboru(slozka, ledger::RidUcet::soubor()); };
+    const io::Result<io::BinRecord> r = io::BinRecord::load(cesta(stav.dir_ucetnictvi), ledger::RidUcet::kVelikost);
+    if (!r)
+        return io::Status::failure(r.error());
+    if (const io::Status s = r->save(cesta(stav.dir_ucet)); !s)
+        return s;
+    stav.rid_ucet = ledger::RidUcet::zeZaznamu(r.value());
+    return {};
 }
 
 SeznamyFaktur nacti_seznamy(const QString &dirUcet)

@@ -86,6 +86,11 @@ io::Status uloz_ridici_soubory(const StavFaktur &stav);
 // lbPocitac.
 QString nastav_ucetnictvi(StavFaktur &stav, const QString &kde_je_ucetnictvi);
 
+// Before a transfer into a ledger kept on another drive: that ledger's rid_ucet.idx, byte for
+// byte, over the local copy and into the state. A missing or unreadable file is the message; a
+// ledger that is the local one is refused, so the local file is never copied over itself.
+io::Status prepis_ridici_soubor_pro_ucetnictvi(StavFaktur &stav);
+
 // The four register lists of the local ledger folder (a missing register gives an empty list).
 SeznamyFaktur nacti_seznamy(const QString &dirUcet);
 

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/background_picture.h"
+#include "framework/forms/form_actions.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
 #include "framework/store/value_store.h"
@@ -25,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace invoicing {
 
@@ -161,15 +164,13 @@ QFrame *TForm1::skupina(const QString &name, const QString &titulek, QVBoxLayout
 
 QAction *TForm1::pridejAkci(QVBoxLayout *sloupec, const Akce &a)
 {
-    auto *action = new QAction(QString::fromUtf8(a.caption), this);
-    action->setObjectName(QString::fromLatin1(a.name));
-    framework::setTag(action, a.firma ? 1 : 0);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
-    m_handlers.insert(action, a.handler);
+    QAction *akce = framework::pridejAkci(this, QString::fromLatin1(a.name), QString::fromUtf8(a.caption));
+    framework::setTag(akce, a.firma ? 1 : 0);
+    m_handlers.insert(akce, a.handler);
+    connect(akce, &QAction::triggered, this, [this, akce] { framework::guarded([&] { ActionList1Execute(akce); }); });
     if (sloupec)
-        framework::tlacitkoAkce(action, sloupec);
-    return action;
+        framework::tlacitkoAkce(akce, sloupec);
+    return akce;
 }
 
 QAction *TForm1::akce(const QString &name) const
@@ -214,11 +215,8 @@ void TForm1::FormClose()
 
 void TForm1::ulozRidiciSoubory()
 {
-    framework::guarded([this] {
-        const io::Status s = uloz_ridici_soubory(m_stav);
-        if (!s)
-            ui::error(s.error());
-    });
+    if (const io::Status s = uloz_ridici_soubory(m_stav); !s)
+        ui::error(s.error());
 }
 
 void TForm1::bezFirmy()
@@ -230,27 +228,29 @@ void TForm1::bezFirmy()
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
-    bool otevreno = false;
-    const bool ok = framework::guarded([&] {
-        VysledekOtevreni v = invoicing::zaloz_soubory(
+    std::optional<VysledekOtevreni> v;
+    framework::guarded([&] {
+        v = invoicing::zaloz_soubory(
             firma, [](const QString &otazka) { return framework::dotaz(otazka); }, framework::prubehSCekanim());
-        if (v.stav != Otevreni::Otevreno) {
-            m_konec = true;
-            framework::ukonciProgram(this, v.zprava);
-            return;
-        }
-        if (!v.zprava.isEmpty())
-            ui::error(v.zprava);
-        m_stav = std::move(v.faktury);
-        cti_konfiguracni_soubor();
-        lbPocitac->setText(popis_pocitace(m_stav.rid_fa_z.kde_je_ucetnictvi, m_stav.dir_ucet, m_stav.dir_ucetnictvi));
+    });
+    if (v && v->stav != Otevreni::Otevreno) {
+        m_konec = true;
+        framework::ukonciProgram(this, v->zprava);
+    }
+    if (!v || v->stav != Otevreni::Otevreno) {
+        bezFirmy();
+        return false;
+    }
+    if (!v->zprava.isEmpty())
+        ui::error(v->zprava);
+    m_stav = std::move(v->faktury);
+    cti_konfiguracni_soubor();
+    lbPocitac->setText(popis_pocitace(m_stav.rid_fa_z.kde_je_ucetnictvi, m_stav.dir_ucet, m_stav.dir_ucetnictvi));
+    framework::guarded([this] {
         framework::Hodnoty hodnoty(m_stav.dir_ucet);
         framework::nacti_pozadi(Image1, hodnoty);
-        otevreno = true;
     });
-    if (!ok || !otevreno)
-        bezFirmy();
-    return otevreno;
+    return true;
 }
 
 void TForm1::cti_konfiguracni_soubor()

@@ -22,29 +22,24 @@ std::array<QString, N> oriznute(const std::array<QString, N> &texty, int kapacit
         v[i] = texty[i].left(kapacita);
     return v;
 }
-} // namespace
 
-UdajeFormy5 Dame_ridici_udaje_do_Form5(const RidFaZ &r)
+// The own bank, numbering and footer boxes that both invoice forms share.
+template <typename R, typename U>
+void spolecneDoFormy(const R &r, U &u)
 {
-    UdajeFormy5 u;
     u.cislo_faktury = r.cislo_faktury;
     u.kod_statu = r.kod_statu;
     u.kod_banky = r.kod_banky;
     u.cislo_uctu = r.cislo_uctu;
     u.banka_slovy = r.banka_slovy;
     u.konstantni_symbol = r.konstantni_symbol;
-    u.mena = r.mena;
     u.splatnost_dni = r.splatnost_dni;
     u.texty_paty = r.texty_paty;
-    u.zpusob_uhrady = r.zpusob_uhrady;
-    u.typ_faktury = r.typ_faktury;
-    u.volby = {volba(r.struktura_cisla), volba(r.po_vystaveni_uctovat), volba(r.po_vystaveni_archivovat),
-               volba(r.texty_po_tisku),  volba(r.vynosy_uctovat),       volba(r.zaokrouhlit)};
     u.kde_je_ucetnictvi = r.kde_je_ucetnictvi;
-    return u;
 }
 
-void vratime_ridici_udaje_z_form5(RidFaZ &r, const UdajeFormy5 &u)
+template <typename R, typename U>
+void spolecneZFormy(R &r, const U &u)
 {
     r.cislo_faktury = u.cislo_faktury.left(12);
     r.kod_statu = u.kod_statu.left(4);
@@ -52,9 +47,28 @@ void vratime_ridici_udaje_z_form5(RidFaZ &r, const UdajeFormy5 &u)
     r.cislo_uctu = u.cislo_uctu.left(20);
     r.banka_slovy = u.banka_slovy.left(30);
     r.konstantni_symbol = u.konstantni_symbol.left(4);
-    r.mena = u.mena.left(4);
     r.splatnost_dni = u.splatnost_dni.left(2);
     r.texty_paty = oriznute(u.texty_paty, 70);
+    r.kde_je_ucetnictvi = u.kde_je_ucetnictvi.left(1);
+}
+} // namespace
+
+UdajeFormy5 Dame_ridici_udaje_do_Form5(const RidFaZ &r)
+{
+    UdajeFormy5 u;
+    spolecneDoFormy(r, u);
+    u.mena = r.mena;
+    u.zpusob_uhrady = r.zpusob_uhrady;
+    u.typ_faktury = r.typ_faktury;
+    u.volby = {volba(r.struktura_cisla), volba(r.po_vystaveni_uctovat), volba(r.po_vystaveni_archivovat),
+               volba(r.texty_po_tisku),  volba(r.vynosy_uctovat),       volba(r.zaokrouhlit)};
+    return u;
+}
+
+void vratime_ridici_udaje_z_form5(RidFaZ &r, const UdajeFormy5 &u)
+{
+    spolecneZFormy(r, u);
+    r.mena = u.mena.left(4);
     r.zpusob_uhrady = u.zpusob_uhrady.left(20);
     r.typ_faktury = qMax(0, u.typ_faktury);
     vrat(r.struktura_cisla, u.volby[0]);
@@ -63,7 +77,6 @@ void vratime_ridici_udaje_z_form5(RidFaZ &r, const UdajeFormy5 &u)
     vrat(r.texty_po_tisku, u.volby[3]);
     vrat(r.vynosy_uctovat, u.volby[4]);
     vrat(r.zaokrouhlit, u.volby[5]);
-    r.kde_je_ucetnictvi = u.kde_je_ucetnictvi.left(1);
 }
 
 ZahlaviFaktury Nastav_zahlavi_ve_form5(int typ)
@@ -78,14 +91,7 @@ ZahlaviFaktury Nastav_zahlavi_ve_form5(int typ)
 UdajeFormy15 Dame_ridici_udaje_do_Form15(const RidFaS &r)
 {
     UdajeFormy15 u;
-    u.cislo_faktury = r.cislo_faktury;
-    u.kod_statu = r.kod_statu;
-    u.kod_banky = r.kod_banky;
-    u.cislo_uctu = r.cislo_uctu;
-    u.banka_slovy = r.banka_slovy;
-    u.konstantni_symbol = r.konstantni_symbol;
-    u.splatnost_dni = r.splatnost_dni;
-    u.texty_paty = r.texty_paty;
+    spolecneDoFormy(r, u);
     u.skupiny_trzeb = r.skupiny_trzeb;
     u.ucty_trzeb = r.ucty_trzeb;
     u.uctovat = r.po_vystaveni_uctovat == 1;
@@ -93,20 +99,12 @@ UdajeFormy15 Dame_ridici_udaje_do_Form15(const RidFaS &r)
     u.struktura_cisla = volba(r.struktura_cisla);
     u.zaokrouhlit = volba(r.zaokrouhlit);
     u.doklad_dph = volba(r.doklad_dph);
-    u.kde_je_ucetnictvi = r.kde_je_ucetnictvi;
     return u;
 }
 
 void vratime_ridici_udaje_z_form15(RidFaS &r, const UdajeFormy15 &u)
 {
-    r.cislo_faktury = u.cislo_faktury.left(12);
-    r.kod_statu = u.kod_statu.left(4);
-    r.kod_banky = u.kod_banky.left(4);
-    r.cislo_uctu = u.cislo_uctu.left(20);
-    r.banka_slovy = u.banka_slovy.left(30);
-    r.konstantni_symbol = u.konstantni_symbol.left(4);
-    r.splatnost_dni = u.splatnost_dni.left(2);
-    r.texty_paty = oriznute(u.texty_paty, 70);
+    spolecneZFormy(r, u);
     r.skupiny_trzeb = oriznute(u.skupiny_trzeb, 3);
     r.ucty_trzeb = oriznute(u.ucty_trzeb, 14);
     r.po_vystaveni_uctovat = u.uctovat ? 1 : 2;
@@ -114,7 +112,6 @@ void vratime_ridici_udaje_z_form15(RidFaS &r, const UdajeFormy15 &u)
     r.struktura_cisla = qMax(0, u.struktura_cisla);
     r.zaokrouhlit = qMax(0, u.zaokrouhlit);
     r.doklad_dph = qMax(0, u.doklad_dph);
-    r.kde_je_ucetnictvi = u.kde_je_ucetnictvi.left(1);
 }
 
 UdajeFormy23 Nastav_hodnoty_na_form23(const RidKni &rid, int rok_faktur)

@@ -17,14 +17,6 @@ using namespace invoicing;
 
 namespace {
 
-QByteArray bajty(std::initializer_list<int> b)
-{
-    QByteArray a;
-    for (int x : b)
-        a.append(char(x));
-    return a;
-}
-
 class OtevreniFaktur : public ::testing::Test {
 protected:
     zt::CompanyTree tree;
@@ -66,17 +58,7 @@ TEST_F(OtevreniFaktur, NewCompanyGetsItsTablesAndControlFiles)
     EXPECT_EQ(s.sazba_dph3, zakonne.dphs3);
 
     ASSERT_TRUE(uloz_ridici_soubory(s).ok());
-    const QByteArray b = ridZ();
-    const struct {
-        int offset;
-        QByteArray bytes;
-    } bunky[] = {{473, bajty({3, '3', '1', '1'})}, {521, bajty({3, '3', '4', '3'})}, {553, bajty({3, '3', '4', '3'})},
-                 {585, bajty({3, '3', '4', '3'})}, {525, bajty({2, '2', '1'})},      {557, bajty({2, '1', '2'})},
-                 {589, bajty({1, '0'})}};
-    for (const auto &c : bunky) {
-        SCOPED_TRACE(c.offset);
-        EXPECT_EQ(b.mid(c.offset, c.bytes.size()), c.bytes);
-    }
+    EXPECT_EQ(ridZ(), zt::readFile(zt::sourcePath(QStringLiteral("invoicing/data/tests/rid_fa_z_otevreny.idx"))));
 
     const VysledekOtevreni znovu = zaloz_soubory(QStringLiteral("firma24"));
     ASSERT_EQ(znovu.stav, Otevreni::Otevreno);
@@ -233,6 +215,30 @@ TEST_F(OtevreniFaktur, WaitingRowsAndTheJournalForInterest)
     f.exec(QStringLiteral("INSERT INTO Uctovano (Su) VALUES (311), (604), (343)"));
     EXPECT_EQ(kolik_polozek_ceka_na_zuctovani(faktury()), QStringLiteral("Nepřevedených faktur do účetnictví: 3"));
     EXPECT_EQ(chybi_denik_pro_uroky(faktury()), QString());
+}
+
+// Before a transfer into a ledger on another drive its control record replaces the local copy.
+TEST_F(OtevreniFaktur, LedgerRecordIsCopiedFromTheComputerThatKeepsIt)
+{
+    const QString druhy = tree.home() + QStringLiteral("/server/ZorvatData");
+    framework::zapis_ini_text(tree.zorvatIni(), QStringLiteral("Jednotky"), QStringLiteral("D"), druhy);
+    ft::spustitelna(tree);
+    StavFaktur s = otevri();
+    const QString vzdaleny = druhy + QStringLiteral("/FIRMA24/Ucet");
+    EXPECT_FALSE(prepis_ridici_soubor_pro_ucetnictvi(s).ok()) << "the local ledger is not another computer's";
+
+    EXPECT_EQ(nastav_ucetnictvi(s, QStringLiteral("D")), QStringLiteral("Účetnictví na disku D:"));
+    EXPECT_EQ(s.dir_ucetnictvi, vzdaleny);
+    const io::Status chybi = prepis_ridici_soubor_pro_ucetnictvi(s);
+    EXPECT_FALSE(chybi.ok());
+    ft::ucetnictvi(vzdaleny, 315, 343);
+    ledger::RidUcet rid = ledger::cti_ridici_soubor(vzdaleny).value();
+    rid.uzavreno[4] = true;
+    ASSERT_TRUE(ledger::zapis_ridici_soubor(vzdaleny, rid).ok());
+    ASSERT_TRUE(prepis_ridici_soubor_pro_ucetnictvi(s).ok());
+    EXPECT_TRUE(s.rid_ucet.uzavreno[4]);
+    EXPECT_EQ(s.rid_ucet.vybrane_ucty[2], 315);
+    EXPECT_EQ(zt::readFile(ucet() + QStringLiteral("/rid_ucet.idx")), zt::readFile(vzdaleny + QStringLiteral("/rid_ucet.idx")));
 }
 
 } // namespace

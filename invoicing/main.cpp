@@ -1,9 +1,16 @@
 #include "invoicing/app/main_form.h"
+#include "invoicing/registers/register.h"
 
+#include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"),
-                                 [] { return std::make_unique<invoicing::TForm1>(); });
+    invoicing::registerRegisterWindows();
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
+        auto hlavni = std::make_unique<invoicing::TForm1>();
+        // The program's one preview window: every invoicing print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
+        return hlavni;
+    });
 }

@@ -1,8 +1,25 @@
 #include "invoicing/data/received_invoice_book.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace invoicing {
+
+bool platne_cislo_knihy(int kniha)
+{
+    return kniha >= 1 && kniha <= kNejvyssiKniha;
+}
+
+std::optional<int> cislo_knihy(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int n = t.toInt();
+    if (!platne_cislo_knihy(n))
+        return std::nullopt;
+    return n;
+}
 
 QString tabulkaKnihy(int kniha)
 {
@@ -60,6 +77,8 @@ db::TableDef knihaDef(int n)
 
 bool zaloz_knihu_faktur(db::Database &faktury, int n)
 {
+    if (!platne_cislo_knihy(n))
+        throw db::Error(QStringLiteral("Číslo knihy faktur musí být od 1 do %1.").arg(kNejvyssiKniha));
     if (faktury.tableExists(tabulkaKnihy(n)))
         return false;
     faktury.createTable(knihaDef(n));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace invoicing {
 
@@ -42,6 +43,14 @@ struct ZaznamKnihy {
     bool blok = false;
 };
 
+inline constexpr int kNejvyssiKniha = 99;
+
+// A book number is 1 to 99 (the main window's box takes two digits); it is checked before a
+// table name is built from it.
+bool platne_cislo_knihy(int kniha);
+// The number of the book box's text: digits only, 1 to 99; none for anything else.
+std::optional<int> cislo_knihy(const QString &text);
+
 // "Kniha" + the book number.
 QString tabulkaKnihy(int kniha);
 
@@ -53,6 +62,7 @@ const db::Fields<ZaznamKnihy> &kniha();
 db::TableDef knihaDef(int kniha);
 
 // Creates the empty book when it is missing (the invoicing program's creator); true when created.
+// A number outside 1 to 99 throws db::Error and creates nothing.
 bool zaloz_knihu_faktur(db::Database &faktury, int kniha);
 
 // A row read by query or cursor, payments included.

@@ -1,10 +1,12 @@
 #include "assets/app/main_form.h"
+#include "assets/register/register_form.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {
+    assets::registerRegisterWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();
         // The program's one preview window, released with the main window.

@@ -11,6 +11,7 @@
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 
+#include <QHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -89,6 +90,24 @@ io::Status uloz_ridici_soubor(const StavMajetku &stav)
     if (!stav.maFirmu())
         return {};
     return zapis_ridici_soubor_pro_HIM(stav.dir_inv_maj, stav.rid_him);
+}
+
+namespace {
+QHash<QString, OtevriOknoMajetku> &oknaMajetku()
+{
+    static QHash<QString, OtevriOknoMajetku> okna;
+    return okna;
+}
+} // namespace
+
+void registrujOknoMajetku(const QString &akce, OtevriOknoMajetku otevri)
+{
+    oknaMajetku().insert(akce, std::move(otevri));
+}
+
+OtevriOknoMajetku oknoMajetku(const QString &akce)
+{
+    return oknaMajetku().value(akce);
 }
 
 } // namespace assets

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QWidget;
+
 namespace assets {
 
 // What the main form keeps of the open company, read by every window of the program.
@@ -47,6 +51,12 @@ struct VysledekOtevreni {
 // company folder or company data, or an unreadable control file throws db::Error with a Czech
 // message before anything of the company is used; the caller then stays without a company.
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh = {});
+
+// Windows that work on the program's state (its control record among it) plug into the main form by
+// the action's name; the main form opens them with its state, other windows by the company alone.
+using OtevriOknoMajetku = std::function<void(QWidget *parent, StavMajetku &stav)>;
+void registrujOknoMajetku(const QString &akce, OtevriOknoMajetku otevri);
+OtevriOknoMajetku oknoMajetku(const QString &akce); // empty when none
 
 // Rewrites rid_HIM.idx from the state; nothing while no company is open.
 io::Status uloz_ridici_soubor(const StavMajetku &stav);

@@ -205,6 +205,8 @@ void TForm1::ActionList1Execute(QAction *action)
     const auto handler = m_handlers.value(action);
     if (handler)
         (this->*handler)();
+    else if (const OtevriOknoMajetku okno = oknoMajetku(action->objectName()))
+        framework::guarded([&] { okno(this, m_stav); });
     else
         framework::otevriRegistrovane(action->objectName(), this, m_stav.firma);
 }

@@ -125,9 +125,12 @@ void proved_vypocty_danove(Majetek &m, int rok)
         m.Rocni_danovy_odpis = double(P - D);
 }
 
-QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty)
+QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty, Napoveda kde)
 {
-    if (!danoveHodnoty || m.Ktery_rok || !m.Danova_skupina
+    const bool karta = kde == Napoveda::Karta;
+    const bool zrychleny = karta ? bool(m.Ktery_rok) : h(m.Ktery_rok) != 0;
+    const bool bezSkupiny = karta ? !m.Danova_skupina : h(m.Danova_skupina) == 0;
+    if ((karta && !danoveHodnoty) || zrychleny || bezSkupiny
         || std::fabs(h(m.Vstupni_cena_danova_11) + h(m.Povyseni) - h(m.Opravky_danove_11)) < 0.001L)
         return {};
     const long double Y = h(m.Rok_zarazeni), s = h(m.Danove_procento), Z = h(m.Rok_zvyseni_vstupni_ceny),
@@ -147,7 +150,7 @@ QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool dano
         return {};
     if (g && (Z != 0 || (Y < rok && std::fabs(I) > 0.001L)) && !sazba(g->zvysenaCena))
         return {};
-    if (je(m.Danove_procento, 99) && je(m.Danova_skupina, 0))
+    if (karta && je(m.Danove_procento, 99) && je(m.Danova_skupina, 0))
         return QStringLiteral("D=Ú");
     return QLatin1Char('(') + t + QLatin1Char(')');
 }

@@ -22,8 +22,11 @@ bool zarazujeme_vklad(const Majetek &m);
 // The yearly amount x after the half-year rule (rounded up to crowns) and "tax equals accounting".
 long double spocitej_danovy_odpis(const Majetek &m, long double x);
 void proved_vypocty_danove(Majetek &m, int rok);
-// The rate hint: empty while hidden, else "(20)", "(22,25)", "(???)" or "D=Ú".
-QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty);
+// The rate hint: empty while hidden, else "(20)", "(22,25)", "(???)" or "D=Ú". The card's hint;
+// the register's reads empty fields as 0, shows whatever the tax switch and knows no "D=Ú".
+enum class Napoveda { Karta, Registr };
+QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty,
+                                            Napoveda kde = Napoveda::Karta);
 
 bool je_preodepsany(const Majetek &m, int rok, int mesic, long double cena, long double opravky);
 // The first over-depreciated month, 0 for none.

@@ -1,0 +1,44 @@
+#pragma once
+// The balance sheet of a subsidised organisation: template lines filled from the balances of
+// single synthetic accounts, the period's result on the 493 line, sums by subgroup, group, side.
+#include "framework/base/company_context.h"
+#include "ledger/statements/subsidised_templates.h"
+#include "platform/db/db.h"
+#include "platform/io/result.h"
+
+#include <map>
+#include <optional>
+
+namespace ledger::statements {
+
+// Debit and credit sums per synthetic account.
+struct Obraty {
+    double md = 0, dal = 0;
+};
+using ObratyUctu = std::map<int, Obraty>;
+
+// One period: accounts up to 499 and the result of the accounts 500 to 699 (credit minus debit).
+struct ObdobiRozvahy {
+    ObratyUctu ucty;
+    double vysledek = 0;
+};
+
+// Rows of earlier years and of the year up to the month (its opening state included).
+ObdobiRozvahy obdobiRozvahy(db::Database &ucet, int rok, int mesic);
+
+// debit − credit of an account, 0 below 0.00001 in magnitude or without rows.
+double zustatekUctu(const ObratyUctu &ucty, int su);
+
+// The template computed; an account text that is not a whole number fails naming it.
+io::Result<std::vector<RadekRozvahy>> spocitejRozvahu(std::vector<RadekRozvahy> sablona, const ObdobiRozvahy &letos,
+                                                      const std::optional<ObdobiRozvahy> &loni);
+
+// For the company: the template of the Plus folder, this year's journal to mesic and the previous
+// year's to mesicMinule (both as typed, checked first).
+io::Result<std::vector<RadekRozvahy>> spocitejRozvahuFirmy(const framework::Firma &firma, const QString &dirPlus,
+                                                           const QString &mesic, const QString &mesicMinule);
+
+// "KeDni" of the prints: days of the month, ".", the month as typed, ".", the year.
+QString keDniPrispevkove(int rok, const QString &mesic);
+
+} // namespace ledger::statements

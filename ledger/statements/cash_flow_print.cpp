@@ -40,13 +40,13 @@ TForm114::TForm114(db::Database &ucet, const QString &tabulka, const framework::
     report::Group &strana = r.group(QStringLiteral("strana"), 0, 0);
     strana.header->newPage();
 
-    report::Band &radek = r.detail(6);
-    radek.text(0, 0, xOzn, 5, {}).named(QStringLiteral("Cislo"));
-    radek.text(xOzn, 0, xText - xOzn, 5, {}).named(QStringLiteral("Oznaceni"));
-    radek.text(xText, 0, xKcs - xText, 5, {}).named(QStringLiteral("Text"));
-    radek.text(xKcs, 0, sirka - xKcs, 5, {}).named(QStringLiteral("Kcs")).right();
-    radek.line(xOzn, 5.5, sirka, 5.5).named(QStringLiteral("MalaCara"));
-    radek.line(0, 5.5, sirka, 5.5, 0.6).named(QStringLiteral("VelkaCara"));
+    report::Band &radek = r.detail(4.6);
+    radek.text(0, 0, xOzn, 4, {}).named(QStringLiteral("Cislo")).sized(8);
+    radek.text(xOzn, 0, xText - xOzn, 4, {}).named(QStringLiteral("Oznaceni")).sized(8);
+    radek.text(xText, 0, xKcs - xText, 4, {}).named(QStringLiteral("Text")).sized(8);
+    radek.text(xKcs, 0, sirka - xKcs, 4, {}).named(QStringLiteral("Kcs")).right().sized(8);
+    radek.line(xOzn, 4.3, sirka, 4.3).named(QStringLiteral("MalaCara"));
+    radek.line(0, 4.3, sirka, 4.3, 0.6).named(QStringLiteral("VelkaCara"));
     radek.beforePrint([](report::Context &c) {
         const QString oznaceni = c.value(QStringLiteral("oznaceni")).toString();
         c.setText(QStringLiteral("Cislo"), oznaceni.trimmed().isEmpty() ? QString() : oznaceni.left(2) + QLatin1Char(':'));

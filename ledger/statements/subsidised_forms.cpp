@@ -296,7 +296,7 @@ void TFVykaz::acPrepocitatExecute()
 void TFVykaz::acTiskExecute()
 {
     report::TemplateReport r;
-    pripravTiskVykazu(r, m_model->rows(), m_firma, keDniPrispevkove(m_firma.rok, edMesic->text()));
+    pripravTiskVykazuPrispevkove(r, m_model->rows(), m_firma, keDniPrispevkove(m_firma.rok, edMesic->text()));
     framework::ZobrazSablonu(r, QStringLiteral("uc_vykaz"));
 }
 

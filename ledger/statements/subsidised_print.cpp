@@ -68,7 +68,7 @@ void pripravTiskRozvahy(report::TemplateReport &r, const std::vector<RadekRozvah
     promenne(r, firma, keDni);
 }
 
-void pripravTiskVykazu(report::TemplateReport &r, const std::vector<RadekVykazu> &radky,
+void pripravTiskVykazuPrispevkove(report::TemplateReport &r, const std::vector<RadekVykazu> &radky,
                        const framework::Firma &firma, const QString &keDni)
 {
     report::ListSource zdroj(QStringList{QStringLiteral("P0"), QStringLiteral("P1"), QStringLiteral("P2"),

@@ -16,7 +16,7 @@ QString sablonaRozvahy(const QString &strana);
 
 void pripravTiskRozvahy(report::TemplateReport &r, const std::vector<RadekRozvahy> &radky, const QString &strana,
                         const framework::Firma &firma, const QString &keDni);
-void pripravTiskVykazu(report::TemplateReport &r, const std::vector<RadekVykazu> &radky,
-                       const framework::Firma &firma, const QString &keDni);
+void pripravTiskVykazuPrispevkove(report::TemplateReport &r, const std::vector<RadekVykazu> &radky,
+                                  const framework::Firma &firma, const QString &keDni);
 
 } // namespace ledger::statements

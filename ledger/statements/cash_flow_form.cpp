@@ -8,6 +8,7 @@
 #include "framework/ui/messages.h"
 #include "ledger/statements/cash_flow.h"
 #include "ledger/statements/cash_flow_print.h"
+#include "ledger/statements/form_parts.h"
 #include "ledger/statements/statement_inputs.h"
 #include "platform/db/sql.h"
 #include "platform/ui/datagrid.h"
@@ -63,19 +64,12 @@ TForm113::TForm113(QWidget *parent) : QDialog(parent)
     DBGrid1->setSourceModel(m_model);
     DBGrid1->setCellPainter([](ui::GridCell &cell) { framework::kresli_radek_mrizky(cell); });
 
-    Edit1 = new framework::TklEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEditType(framework::etInteger);
-    Edit1->setMaxLength(2);
+    Edit1 = cislicovyEdit(this, QStringLiteral("Edit1"), 2);
     auto *lbMesic = new QLabel(QStringLiteral("Ke konci měsíce"), this);
     lbMesic->setBuddy(Edit1);
 
     for (int i = 0; i < 36; ++i) {
-        DBEdit[i] = new framework::TklEdit(this);
-        DBEdit[i]->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
-        DBEdit[i]->setEditType(framework::etInteger);
-        DBEdit[i]->setMaxLength(3);
-        DBEdit[i]->setMaximumWidth(48);
+        DBEdit[i] = cislicovyEdit(this, QStringLiteral("DBEdit%1").arg(i + 1), 3);
         connect(DBEdit[i], &QLineEdit::textEdited, this, [this] { m_zmeneno = true; });
     }
     pnCharakter1 = new QGroupBox(QStringLiteral("Charakter 1, stav k 1.1. ke straně MD"), this);

@@ -9,6 +9,7 @@
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "ledger/statements/form_parts.h"
 #include "ledger/statements/subsidised_balance.h"
 #include "ledger/statements/subsidised_pnl.h"
 #include "ledger/statements/subsidised_print.h"
@@ -33,12 +34,8 @@ const QString kCastka = QStringLiteral("#,##0.00");
 
 framework::TklEdit *mesicEdit(QWidget *parent, const char *name)
 {
-    auto *e = new framework::TklEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setEditType(framework::etInteger);
-    e->setMaxLength(2);
+    framework::TklEdit *e = cislicovyEdit(parent, QLatin1String(name), 2);
     e->setText(QStringLiteral("12"));
-    e->setMaximumWidth(50);
     return e;
 }
 

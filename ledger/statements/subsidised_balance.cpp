@@ -2,7 +2,6 @@
 
 #include "framework/base/numbers.h"
 #include "ledger/statements/statement_inputs.h"
-#include "ledger/statements/statement_values.h"
 
 #include <cmath>
 
@@ -149,24 +148,25 @@ io::Result<std::vector<RadekRozvahy>> spocitejRozvahuFirmy(const framework::Firm
                                                            const QString &mesic, const QString &mesicMinule)
 {
     using R = io::Result<std::vector<RadekRozvahy>>;
-    const auto m = mesicPole(mesic, QStringLiteral("K měsíci běžného období"));
+    const auto m = mesiceObdobi(mesic, mesicMinule);
     if (!m.ok())
         return R::failure(m.error());
-    const auto mm = mesicPole(mesicMinule, QStringLiteral("minulého období"));
-    if (!mm.ok())
-        return R::failure(mm.error());
     const auto sablona = nactiSmRozvaha(dirPlus);
     if (!sablona.ok())
         return R::failure(sablona.error());
-    db::Database ucet(firma.ucet());
-    const ObdobiRozvahy letos = obdobiRozvahy(ucet, firma.rok, m.value());
-    std::optional<ObdobiRozvahy> loni;
-    const QString minuly = ucetMinulehoRoku(firma);
-    if (!minuly.isEmpty()) {
-        db::Database loniDb(minuly);
-        loni = obdobiRozvahy(loniDb, firma.rok - 1, mm.value());
-    }
+    const auto [letos, loni] = obeObdobi<ObdobiRozvahy>(firma, m.value(), obdobiRozvahy);
     return spocitejRozvahu(sablona.value(), letos, loni);
+}
+
+io::Result<MesiceObdobi> mesiceObdobi(const QString &mesic, const QString &mesicMinule)
+{
+    const auto m = mesicPole(mesic, QStringLiteral("K měsíci běžného období"));
+    if (!m.ok())
+        return io::Result<MesiceObdobi>::failure(m.error());
+    const auto mm = mesicPole(mesicMinule, QStringLiteral("minulého období"));
+    if (!mm.ok())
+        return io::Result<MesiceObdobi>::failure(mm.error());
+    return MesiceObdobi{m.value(), mm.value()};
 }
 
 QString keDniPrispevkove(int rok, const QString &mesic)

@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -317,14 +316,8 @@ void TFVykaz::acUpravitExecute()
 
 bool TFVykaz::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (acUpravit->isEnabled())
-                acUpravit->trigger();
-            return true;
-        }
-    }
+    if (o == DBGrid1 && enterSpustiAkci(e, acUpravit))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

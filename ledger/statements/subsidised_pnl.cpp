@@ -2,7 +2,6 @@
 
 #include "framework/base/numbers.h"
 #include "ledger/statements/statement_inputs.h"
-#include "ledger/statements/statement_values.h"
 #include "platform/db/sql.h"
 
 namespace ledger::statements {
@@ -163,25 +162,16 @@ io::Result<std::vector<RadekVykazu>> spocitejVykazFirmy(const framework::Firma &
     const auto st = strediskaHlavni(strediska);
     if (!st.ok())
         return R::failure(st.error());
-    const auto m = mesicPole(mesic, QStringLiteral("K měsíci běžného období"));
+    const auto m = mesiceObdobi(mesic, mesicMinule);
     if (!m.ok())
         return R::failure(m.error());
-    const auto mm = mesicPole(mesicMinule, QStringLiteral("minulého období"));
-    if (!mm.ok())
-        return R::failure(mm.error());
     const auto sablona = nactiSmVykaz(dirPlus);
     if (!sablona.ok())
         return R::failure(sablona.error());
-    db::Database ucet(firma.ucet());
-    const ObdobiVykazu letos{obratyVykazu(ucet, firma.rok, m.value(), st.value(), true),
-                             obratyVykazu(ucet, firma.rok, m.value(), st.value(), false)};
-    std::optional<ObdobiVykazu> loni;
-    const QString minuly = ucetMinulehoRoku(firma);
-    if (!minuly.isEmpty()) {
-        db::Database loniDb(minuly);
-        loni = ObdobiVykazu{obratyVykazu(loniDb, firma.rok - 1, mm.value(), st.value(), true),
-                            obratyVykazu(loniDb, firma.rok - 1, mm.value(), st.value(), false)};
-    }
+    const std::vector<int> &hlavni = st.value();
+    const auto [letos, loni] = obeObdobi<ObdobiVykazu>(firma, m.value(), [&hlavni](db::Database &d, int rok, int mesic) {
+        return ObdobiVykazu{obratyVykazu(d, rok, mesic, hlavni, true), obratyVykazu(d, rok, mesic, hlavni, false)};
+    });
     return spocitejVykaz(sablona.value(), letos, loni);
 }
 

@@ -141,6 +141,8 @@ int TForm113::aktualniPocitadlo() const
 
 void TForm113::otevri(int radek)
 {
+    if (!m_firma.otevrena())
+        return;
     m_zmeneno = false;
     m_radek = -1;
     db::Database ucet(m_firma.ucet());

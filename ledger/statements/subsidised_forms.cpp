@@ -139,6 +139,8 @@ void TFRozvaha::showEvent(QShowEvent *e)
 
 void TFRozvaha::acPrepocitatExecute()
 {
+    if (!m_firma.otevrena())
+        return;
     const auto radky = spocitejRozvahuFirmy(m_firma, plus(), edMesic->text(), edMesicMinule->text());
     m_model->setRows(radky.ok() ? radky.value() : std::vector<RadekRozvahy>{});
     if (!radky.ok())
@@ -281,6 +283,8 @@ void TFVykaz::povolUpravit()
 
 void TFVykaz::acPrepocitatExecute()
 {
+    if (!m_firma.otevrena())
+        return;
     const auto radky = spocitejVykazFirmy(m_firma, plus(), edStrediska->text(), edMesic->text(), edMesicMinule->text());
     m_model->setRows(radky.ok() ? radky.value() : std::vector<RadekVykazu>{});
     DBGrid1->setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);

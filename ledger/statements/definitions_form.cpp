@@ -8,6 +8,7 @@
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "ledger/statements/form_parts.h"
 #include "ledger/statements/statement_definitions.h"
 #include "ledger/statements/statement_models.h"
 #include "ledger/statements/statement_print.h"
@@ -282,14 +283,8 @@ void TForm154::done(int r)
 
 bool TForm154::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (acUpravit->isEnabled())
-                acUpravit->trigger();
-            return true;
-        }
-    }
+    if (o == DBGrid1 && enterSpustiAkci(e, acUpravit))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -37,19 +37,25 @@ protected:
     // One posting: debit su/au, credit dal, in the month of the company's year (or another year).
     void zauctuj(int mesic, int md, int dal, double castka, int rok = 2024, int auMd = 0, const QString &ucet = {})
     {
+        strana(mesic, md, castka, 0, 0, rok, ucet, auMd);
+        strana(mesic, dal, 0, castka, 0, rok, ucet);
+    }
+
+    // One side of a posting, with its cost centre.
+    void strana(int mesic, int su, double md, double dal, int st = 0, int rok = 2024, const QString &ucet = {}, int au = 0)
+    {
         db::Database u(ucet.isEmpty() ? firma.ucet() : ucet);
         ledger::zaloz_ucetni_pripady(u);
-        for (auto [su, au, m, d] : {std::tuple{md, auMd, castka, 0.0}, std::tuple{dal, 0, 0.0, castka}}) {
-            ledger::UcetniZaznam z;
-            z.Rok_zuctovani = rok;
-            z.Mesic_zuctovani = mesic;
-            z.Datum_Zuctovani = QDate(rok, mesic == 0 ? 1 : mesic, 1);
-            z.Su = su;
-            z.Au = au;
-            z.Kcs_MD = m;
-            z.Kcs_Dal = d;
-            ledger::pripoj(u, z);
-        }
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = rok;
+        z.Mesic_zuctovani = mesic;
+        z.Datum_Zuctovani = QDate(rok, mesic == 0 ? 1 : mesic, 1);
+        z.Su = su;
+        z.Au = au;
+        z.St = st;
+        z.Kcs_MD = md;
+        z.Kcs_Dal = dal;
+        ledger::pripoj(u, z);
     }
 
     zt::CompanyTree tree;

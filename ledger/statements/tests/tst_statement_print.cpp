@@ -2,12 +2,9 @@
 
 #include "ledger/statements/statement_definitions.h"
 
+#include "ledger/statements/tests/golden_pdf.h"
 #include "ledger/statements/tests/statement_fixture.h"
-#include "platform/report/render.h"
 #include "platform/report/template.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -42,40 +39,18 @@ protected:
         EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
         return doc.ok() ? doc.value() : report::Document{};
     }
-
-    QString pdfText(const report::Document &doc)
-    {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("vykaz.pdf"));
-        EXPECT_TRUE(report::writePdf(doc, pdf).ok());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(20000));
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
-    void porovnej(const QString &text, const QString &golden)
-    {
-        const QString cesta = zt::sourcePath(QStringLiteral("ledger/statements/tests/golden/") + golden);
-        if (qEnvironmentVariableIsSet("ZORVAT_WRITE_GOLDEN")) {
-            QFile f(cesta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(text.toUtf8());
-        }
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(zt::readFile(cesta)).toStdString());
-    }
 };
 
 } // namespace
 
 TEST_F(TiskVykazu, BalanceSheetPdfEqualsItsGoldenFile)
 {
-    porovnej(pdfText(dokument(Vykaz::Rozvaha)), QStringLiteral("rozvaha.txt"));
+    statements_test::porovnejSeZlatym(statements_test::pdfText(dokument(Vykaz::Rozvaha)), QStringLiteral("rozvaha.txt"));
 }
 
 TEST_F(TiskVykazu, ProfitAndLossPdfEqualsItsGoldenFile)
 {
-    porovnej(pdfText(dokument(Vykaz::VykazZiskuAZtrat)), QStringLiteral("vykaz_zisku_a_ztrat.txt"));
+    statements_test::porovnejSeZlatym(statements_test::pdfText(dokument(Vykaz::VykazZiskuAZtrat)), QStringLiteral("vykaz_zisku_a_ztrat.txt"));
 }
 
 TEST_F(TiskVykazu, OptionsReachTheDataSetAndTheVariables)

@@ -1,0 +1,22 @@
+#pragma once
+// Pieces the statements' windows share.
+#include <QString>
+
+class QAction;
+class QEvent;
+class QWidget;
+
+namespace framework {
+class TklEdit;
+}
+
+namespace ledger::statements {
+
+// An edit of digits only, at most maxLength of them; empty is allowed (the computation says
+// what an empty field means).
+framework::TklEdit *cislicovyEdit(QWidget *parent, const QString &name, int maxLength);
+
+// Enter in a grid triggers the action when it is enabled; true when the key was Enter.
+bool enterSpustiAkci(QEvent *e, QAction *akce);
+
+} // namespace ledger::statements

@@ -1,0 +1,63 @@
+// The ledger's main form over FIRMA24 for the cash-flow and the subsidised statements: company
+// data, a small journal of 2024 with cost centres, Cash_Flo with its base rows, the templates of Plus.
+#include "framework/base/globals.h"
+#include "framework/preview/preview_window.h"
+#include "framework/scenario/registry.h"
+#include "ledger/app/main_form.h"
+#include "ledger/app/tests/ledgerfixture.h"
+#include "ledger/journal/control.h"
+#include "ledger/journal/journal.h"
+#include "ledger/statements/register.h"
+#include "ledger/statements/subsidised_templates.h"
+#include "service/ledgerfiles/cash_flow.h"
+
+namespace {
+
+QWidget *spust(bool prispevkova)
+{
+    const framework::Globals &g = framework::globals();
+    lt::vzoroveOsnovy(g.DirSablony);
+    lt::firma(g.DirDataRoot + QStringLiteral("/FIRMA24"), QStringLiteral("Základní škola 'U Lípy'"));
+    const QString slozka = g.DirDataRoot + QStringLiteral("/FIRMA24/Ucet");
+    db::Database ucet(slozka);
+    ledger::zaloz_ucetni_pripady(ucet);
+    const struct {
+        int mesic, su, st;
+        double md, dal;
+    } radky[] = {{0, 241, 1, 50000, 0}, {0, 401, 1, 0, 50000}, {1, 501, 1, 12000, 0}, {1, 241, 1, 0, 12000},
+                 {2, 311, 2, 30000, 0}, {2, 602, 2, 0, 30000}, {2, 211, 3, 4000, 0}, {2, 602, 3, 0, 4000}};
+    for (const auto &r : radky) {
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = 2024;
+        z.Mesic_zuctovani = r.mesic;
+        z.Datum_Zuctovani = QDate(2024, r.mesic == 0 ? 1 : r.mesic, 1);
+        z.Su = r.su;
+        z.St = r.st;
+        z.Kcs_MD = r.md;
+        z.Kcs_Dal = r.dal;
+        ledger::pripoj(ucet, z);
+    }
+    if (!service::zalozCashFlow(ucet).ok())
+        throw std::runtime_error("Cash_Flo not written");
+    QDir().mkpath(ledger::statements::slozkaPlus(g.DirProgram));
+    db::Database plus(ledger::statements::slozkaPlus(g.DirProgram));
+    auto text = [](const char *soubor) {
+        return QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("templates/prispevkove/") + QLatin1String(soubor))));
+    };
+    ledger::statements::zapisSablony(plus, ledger::statements::rozeberSmRozvaha(text("SmRozvaha.txt")).value(),
+                                     ledger::statements::rozeberSmVykaz(text("SmVykaz.txt")).value());
+    ledger::registerStatementWindows();
+    // The organisation type decides which statements the main form offers when it opens the company.
+    const auto cteni = ledger::cti_ridici_soubor(slozka);
+    ledger::RidUcet rid = cteni.ok() ? cteni.value() : ledger::RidUcet{};
+    rid.typ_organizace = prispevkova ? 2 : 1;
+    ledger::zapis_ridici_soubor(slozka, rid);
+    auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+const scenario::Registrar cashFlow("ledger_cash_flow", "Ucet", [] { return spust(false); });
+const scenario::Registrar prispevkove("ledger_prispevkove", "Ucet", [] { return spust(true); });
+
+} // namespace

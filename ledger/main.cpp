@@ -8,6 +8,7 @@
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
 #include "ledger/saldokonto/register.h"
+#include "ledger/vat/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     ledger::registerCheckWindows();
     ledger::registerStatementWindows();
     ledger::registerSaldokontoWindows();
+    ledger::registerVatWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

@@ -91,4 +91,50 @@ io::Status zapis_hlavicku(const QString &ini, const HlavickaPriznani &h)
     return {};
 }
 
+QString sablona_priznani(int rok)
+{
+    return rok > 2014 ? QStringLiteral("uc_priznani_dph_vz19") : QStringLiteral("uc_001_blank");
+}
+
+QVariantMap promenne_tisku(const PriznaniDph &p)
+{
+    const HlavickaPriznani &h = p.hlavicka;
+    QVariantMap v;
+    v[QStringLiteral("FinancniUrad")] = h.FinancniUrad;
+    v[QStringLiteral("uzemni_pracoviste")] = h.UzemniPracoviste;
+    v[QStringLiteral("PocetListu")] = h.PocetListu;
+    v[QStringLiteral("PocetPriloh")] = h.PocetPriloh;
+    v[QStringLiteral("Dic")] = h.Dic;
+    v[QStringLiteral("Ic")] = h.Ic;
+    v[QStringLiteral("Duvody")] = h.Duvody;
+    v[QStringLiteral("Radne")] = p.radne;
+    v[QStringLiteral("Opravne")] = p.opravne;
+    v[QStringLiteral("Dodatecne")] = p.dodatecne;
+    v[QStringLiteral("Mesic")] = p.obdobi.mesic;
+    v[QStringLiteral("Ctvrtleti")] = p.obdobi.ctvrtleti;
+    v[QStringLiteral("Rok")] = p.obdobi.rok;
+    v[QStringLiteral("ObdobiOd")] = p.obdobi.den_od;
+    v[QStringLiteral("ObdobiDo")] = p.obdobi.den_do;
+    if (h.TypPlatce >= 0 && h.TypPlatce <= 2)
+        v[QStringLiteral("Rozliseni%1").arg(h.TypPlatce + 1)] = QStringLiteral("X");
+    v[QStringLiteral("Rozliseni4")] = h.Rozliseni4;
+    v[QStringLiteral("Rozliseni5")] = h.Trans ? QStringLiteral("X") : QString();
+    v[QStringLiteral("Rozlisení6")] = h.Rozliseni6;
+    const std::pair<const char *, const QString *> texty[] = {
+        {"Pravnicka1", &h.Pravnicka1}, {"Pravnicka2", &h.Pravnicka2}, {"Pravnicka3", &h.Pravnicka3},
+        {"FyzickaPrijmeni", &h.FyzickaPrijmeni}, {"FyzickaJmeno", &h.FyzickaJmeno}, {"FyzickaTitul", &h.FyzickaTitul},
+        {"Obec", &h.Obec}, {"Psc", &h.Psc}, {"Telefon", &h.Telefon}, {"Ulice", &h.Ulice}, {"Email", &h.Email},
+        {"Stat", &h.Stat}, {"Cinnost", &h.Cinnost}, {"ProhlaseniPrijmeni", &h.ProhlaseniPrijmeni},
+        {"ProhlaseniJmeno", &h.ProhlaseniJmeno}, {"ProhlaseniVztah", &h.ProhlaseniVztah},
+        {"ProhlaseniDatum", &h.ProhlaseniDatum}, {"ProhlaseniTelefon", &h.ProhlaseniTelefon},
+    };
+    for (const auto &[klic, hodnota] : texty)
+        v[QLatin1String(klic)] = *hodnota;
+    v[QStringLiteral("Cp")] = h.Cp + QStringLiteral("    ") + h.Co;
+    v[QStringLiteral("ProhlaseniSestavil")] = h.ProhlaseniSestavilJmeno + u' ' + h.ProhlaseniSestavilPrijmeni;
+    for (const auto &[nazev, hodnota] : p.pole)
+        v[QStringLiteral("Pole") + nazev] = hodnota;
+    return v;
+}
+
 } // namespace ledger::vat

@@ -5,6 +5,7 @@
 #include "platform/io/result.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <map>
 
@@ -34,5 +35,10 @@ struct PriznaniDph {
     ObdobiPriznani obdobi;
     std::map<QString, QString> pole; // amount fields by name without "sc", as the form holds them
 };
+
+// The print's template by the accounting year.
+QString sablona_priznani(int rok);
+// The print's variables, each handed as its value.
+QVariantMap promenne_tisku(const PriznaniDph &p);
 
 } // namespace ledger::vat

@@ -223,36 +223,31 @@ void TForm37::tiskni(db::Database &ucet, const QString &tabulka, const VstupStar
         if (t == Trideni::Kodem)
             c.hide();
     });
-    // Warnings under a printed VAT record of a sale or purchase.
-    auto zaznam = [t](const Context &c) { return t != Trideni::Kodem && typ(c) >= 3 && !pravidlo(c); };
-    report::Band &castkaUctu = d.child(5);
-    castkaUctu.expr(36, 0, 150, 5, [](const Context &c) {
-        return QStringLiteral("POZOR: na účtě DPH zúčtována odlišná částka:  ")
-            + castka(c.value(QStringLiteral("DPH_ucet")).toDouble());
-    });
-    castkaUctu.beforePrint([zaznam](Context &c) {
-        const double dph = std::abs(c.value(QStringLiteral("DPH")).toDouble());
-        if (!zaznam(c) || std::abs(dph - c.value(QStringLiteral("DPH_ucet")).toDouble()) <= 0.001)
-            c.hide();
-    });
-    report::Band &datumPlneni = castkaUctu.child(5);
-    datumPlneni.text(36, 0, 150, 5, QStringLiteral("POZOR: nesouhlasí datum zdanitelného plnění ! ! !"));
+    // Under a printed record: the warnings of a sale or purchase, then the partner. A hidden child
+    // would end the chain, so the lines move up and the band takes their height.
     const int rok = v.rok;
-    datumPlneni.beforePrint([zaznam, rok](Context &c) {
-        const int m = c.value(QStringLiteral("Mesic_zuctovani")).toInt();
-        const QDate duzp = c.value(QStringLiteral("Datum_zdanitelneho_plneni")).toDate();
-        const QDate konec = m >= 1 && m <= 12 ? QDate(rok, m, 1).addMonths(1).addDays(-1) : QDate();
-        if (!zaznam(c) || !konec.isValid() || !duzp.isValid() || duzp <= konec)
-            c.hide();
-    });
-    report::Band &partner = datumPlneni.child(5);
-    partner.expr(36, 0, 150, 5, [](const Context &c) {
-        return QStringLiteral("DIČ ") + c.value(QStringLiteral("Dic")).toString() + QStringLiteral("    Sekce ")
-            + c.value(QStringLiteral("KH_Sekce")).toString();
-    });
-    partner.beforePrint([t](Context &c) {
+    report::Band &pod = d.child(15);
+    for (int i = 0; i < 3; ++i)
+        pod.text(36, 5 * i, 200, 5, QString()).named(QStringLiteral("lbRadek%1").arg(i));
+    pod.beforePrint([t, rok](Context &c) {
         if (t == Trideni::Kodem)
-            c.hide();
+            return c.hide();
+        QStringList radky;
+        if (typ(c) >= 3 && !pravidlo(c)) {
+            const double dph = std::abs(c.value(QStringLiteral("DPH")).toDouble());
+            const double naUctu = c.value(QStringLiteral("DPH_ucet")).toDouble();
+            if (std::abs(dph - naUctu) > 0.001)
+                radky << QStringLiteral("POZOR: na účtě DPH zúčtována odlišná částka:  ") + castka(naUctu);
+            const int m = c.value(QStringLiteral("Mesic_zuctovani")).toInt();
+            const QDate duzp = c.value(QStringLiteral("Datum_zdanitelneho_plneni")).toDate();
+            if (m >= 1 && m <= 12 && duzp.isValid() && duzp > QDate(rok, m, 1).addMonths(1).addDays(-1))
+                radky << QStringLiteral("POZOR: nesouhlasí datum zdanitelného plnění ! ! !");
+        }
+        radky << QStringLiteral("DIČ ") + c.value(QStringLiteral("Dic")).toString() + QStringLiteral("    Sekce ")
+                + c.value(QStringLiteral("KH_Sekce")).toString();
+        for (int i = 0; i < 3; ++i)
+            c.setText(QStringLiteral("lbRadek%1").arg(i), radky.value(i));
+        c.band().setHeight(5.0 * double(radky.size()));
     });
 
     report::Band &s = r.summary(22);

@@ -152,7 +152,11 @@ TForm36::TForm36(QWidget *parent) : QDialog(parent)
     kontrola_obdobi();
 }
 
-TForm36::~TForm36() = default;
+TForm36::~TForm36()
+{
+    // The grid outlives these members while the dialog hides its children.
+    zavriPravidla();
+}
 
 void TForm36::nastavFirmu(const framework::Firma &firma)
 {

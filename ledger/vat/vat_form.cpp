@@ -1,5 +1,6 @@
 #include "ledger/vat/vat_form.h"
 
+#include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
@@ -329,7 +330,7 @@ void TForm36::acSoupisDiferenciExecute()
         return;
     const QString prah = scDiference->text().trimmed();
     const UctyDph u = uctyDph();
-    const auto diference = soupis_diferenci(*m_db, m_firma.rok, od, do_, u, prah.isEmpty() ? 0.0 : prah.toDouble());
+    const auto diference = soupis_diferenci(*m_db, m_firma.rok, od, do_, u, prah.isEmpty() ? 0.0 : framework::castka_z_textu(prah));
     const auto prac = zaloz_tabulku_ch(*m_db, diference);
     if (!m_form102)
         m_form102 = std::make_unique<TForm102>();

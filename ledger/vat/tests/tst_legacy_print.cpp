@@ -7,14 +7,7 @@ using namespace ledger::vat;
 using vat_test::Denik;
 
 namespace {
-UctyDph ucty()
-{
-    UctyDph u;
-    u.rid.ucet_dph = 343;
-    u.rid.ucty_odberatelu[0] = 311;
-    u.sazby = {21, 12, 0};
-    return u;
-}
+using vat_test::ucty;
 
 void prodej(Denik &d, int doklad, double naUcet, int kod = 1, QDate duzp = QDate(2024, 3, 10), int kusu = 1)
 {

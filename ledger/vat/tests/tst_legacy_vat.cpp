@@ -7,16 +7,7 @@ using namespace ledger::vat;
 using vat_test::Denik;
 
 namespace {
-UctyDph ucty()
-{
-    UctyDph u;
-    u.rid.ucet_dph = 343;
-    u.rid.ucty_odberatelu[0] = 311;
-    u.rid.ucty_dodavatelu[0] = 321;
-    u.rid.vybrane_ucty[4] = 211;
-    u.sazby = {21, 12, 0};
-    return u;
-}
+using vat_test::ucty;
 
 // A sale of 1000 + 210 at the basic rate with `naUcet` credited to 343/21.
 void prodej(Denik &d, int doklad, double naUcet, int kod = 1, int mesic = 3)

@@ -1,6 +1,7 @@
 #pragma once
 // A journal of 2024 in a temporary Ucet folder, rows with VAT entries written directly.
 #include "ledger/journal/journal.h"
+#include "ledger/vat/legacy_vat.h"
 #include "ledger/vat/vat_rules.h"
 #include "platform/db/db.h"
 
@@ -51,5 +52,17 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<db::Database> m_db;
 };
+
+// VAT account 343, customer 311, supplier 321, till 211; rates 21, 12 and 0 percent.
+inline ledger::vat::UctyDph ucty()
+{
+    ledger::vat::UctyDph u;
+    u.rid.ucet_dph = 343;
+    u.rid.ucty_odberatelu[0] = 311;
+    u.rid.ucty_dodavatelu[0] = 321;
+    u.rid.vybrane_ucty[4] = 211;
+    u.sazby = {21, 12, 0};
+    return u;
+}
 
 } // namespace vat_test

@@ -9,6 +9,7 @@
 #include "ledger/statements/register.h"
 #include "ledger/saldokonto/register.h"
 #include "ledger/yearend/register.h"
+#include "ledger/vat/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     ledger::registerStatementWindows();
     ledger::registerSaldokontoWindows();
     ledger::registerYearEndWindows();
+    ledger::registerVatWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

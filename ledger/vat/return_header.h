@@ -1,0 +1,44 @@
+#pragma once
+// The VAT return's header: who files, for whom and who signs, kept between runs in the section
+// PriznaniDPH of the ledger folder's Nastaveni.ini.
+#include "ledger/vat/vat_return.h"
+#include "platform/io/result.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <map>
+
+namespace ledger::vat {
+
+struct HlavickaPriznani {
+    QString FinancniUrad, UzemniPracoviste, Dic, Ic, Duvody;
+    int TypPlatce = 0; // 0 payer, 1 identified person, 2 group
+    QString Rozliseni4, Rozliseni6;
+    bool Trans = false;
+    QString Pravnicka1, Pravnicka2, Pravnicka3, FyzickaPrijmeni, FyzickaJmeno, FyzickaTitul;
+    QString Psc, Obec, Ulice, Cp, Co, Stat, Telefon, Email, Cinnost;
+    QString ProhlaseniPrijmeni, ProhlaseniJmeno, ProhlaseniVztah, ProhlaseniSestavilJmeno,
+        ProhlaseniSestavilPrijmeni, ProhlaseniTelefon, ProhlaseniDatum;
+    QString PocetListu = QStringLiteral("1"), PocetPriloh = QStringLiteral("0"); // as typed
+};
+
+HlavickaPriznani nacti_hlavicku(const QString &ini);
+// Writes every key the form keeps. A count of sheets or attachments that is not a whole number
+// keeps its stored value; the message says which.
+io::Status zapis_hlavicku(const QString &ini, const HlavickaPriznani &h);
+
+// Everything the return states: the form's figures as plain data for the print and the filing.
+struct PriznaniDph {
+    HlavickaPriznani hlavicka;
+    bool radne = true, dodatecne = false, opravne = false;
+    ObdobiPriznani obdobi;
+    std::map<QString, QString> pole; // amount fields by name without "sc", as the form holds them
+};
+
+// The print's template by the accounting year.
+QString sablona_priznani(int rok);
+// The print's variables, each handed as its value.
+QVariantMap promenne_tisku(const PriznaniDph &p);
+
+} // namespace ledger::vat

@@ -1,0 +1,209 @@
+#include "ledger/vat/return_header.h"
+#include "ledger/vat/tests/vat_fixture.h"
+#include "ledger/vat/vat_return.h"
+
+#include "framework/base/globals.h"
+
+#include <gtest/gtest.h>
+
+using namespace ledger::vat;
+using vat_test::Denik;
+
+namespace {
+enum { Z = 0, P = 1, D = 2 };
+
+ledger::UcetniZaznam vstup(int skupina, int kod, double zaklad, double dan, int mesic = 1)
+{
+    ledger::UcetniZaznam z = Denik::radek(mesic, 1);
+    (skupina == Z ? z.DPH22_kod : skupina == P ? z.DPH5_kod : z.DPH10_kod) = kod;
+    (skupina == Z ? z.DPH22_zaklad : skupina == P ? z.DPH5_zaklad : z.DPH10_zaklad) = zaklad;
+    (skupina == Z ? z.DPH22_Kcs : skupina == P ? z.DPH5_Kcs : z.DPH10_kcs) = dan;
+    return z;
+}
+
+qint64 pole(const VypocetPriznani &v, const char *nazev)
+{
+    const auto it = v.pole.find(QLatin1String(nazev));
+    return it == v.pole.end() ? 0 : it->second;
+}
+
+std::map<QString, QString> nuly()
+{
+    std::map<QString, QString> p;
+    for (const QString &n : pole_priznani())
+        p[n] = QStringLiteral("0");
+    return p;
+}
+} // namespace
+
+TEST(VatReturn, TaxSumsRoundToCrownsHalvesAwayFromZero)
+{
+    struct Pripad {
+        std::vector<double> dane;
+        qint64 b41;
+    };
+    const Pripad pripady[] = {
+        {{10.50, 11.50}, 22}, {{0.50, 0.50}, 1}, {{0.50}, 1}, {{1.50}, 2}, {{2.50}, 3}, {{-0.50}, -1}, {{0.49}, 0},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.dane.size());
+        Denik d;
+        for (double dan : p.dane)
+            d.pridej(vstup(P, 41, 0, dan));
+        EXPECT_EQ(pole(vypocti_priznani(d.db(), 2024, 1, 3, {}), "41b"), p.b41);
+    }
+}
+
+TEST(VatReturn, CodesLandInTheirFields)
+{
+    Denik d;
+    d.pridej(vstup(P, 2, 100, 12)).pridej(vstup(D, 35, 200, 20));            // both into 2a/2b
+    d.pridej(vstup(Z, 25, 1000, 210)).pridej(vstup(P, 25, 100, 12)).pridej(vstup(D, 25, 10, 1)); // base only
+    d.pridej(vstup(P, 330, 1000, 120));                                       // a second new code of 44
+    d.pridej(vstup(P, 1, 500, 105));                                          // code 1 only counts as basic
+    d.pridej(vstup(Z, 210, 300, 63));                                         // new code of 1
+    d.pridej(vstup(Z, 140, 400, 84)).pridej(vstup(D, 131, 50, 5));
+    d.pridej(vstup(Z, 40, 999, 99, 4));                                       // another month
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 3, {});
+    EXPECT_TRUE(v.dokonceno);
+    EXPECT_EQ(pole(v, "2a"), 300);
+    EXPECT_EQ(pole(v, "2b"), 32);
+    EXPECT_EQ(pole(v, "25"), 1110);
+    EXPECT_EQ(pole(v, "44a"), 1050);
+    EXPECT_EQ(pole(v, "44b"), 120);
+    EXPECT_EQ(pole(v, "44c"), 5);
+    EXPECT_EQ(pole(v, "1a"), 300);
+    EXPECT_EQ(pole(v, "1b"), 63);
+    EXPECT_EQ(pole(v, "40a"), 400);
+    EXPECT_EQ(pole(v, "40c"), 84);
+    EXPECT_EQ(pole(v, "40b"), 0);
+}
+
+TEST(VatReturn, RowRulesTakeCreditMinusDebitOfMatchingAccounts)
+{
+    Denik d;
+    d.pridej(Denik::radek(1, 1, 343, 150, 0, 1000.40)).pridej(Denik::radek(2, 2, 343, 150, 100, 0));
+    d.pridej(Denik::radek(1, 3, 343, 5, 0, 70)).pridej(Denik::radek(1, 4, 343, 250, 0, 9000));
+    d.pridej(Denik::radek(1, 5, 604, 0, 0, 55.5)).pridej(Denik::radek(3, 6, 22, 0, 800, 0));
+    d.pravidlo(20, 343, QStringLiteral("1**")).pravidlo(21, 343, QStringLiteral("5"));
+    d.pravidlo(22, 343, QStringLiteral("0**")).pravidlo(30, 604, QStringLiteral("0"));
+    d.pravidlo(51, 604, QStringLiteral("0")).pravidlo(47, 22, QStringLiteral("0"));
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 3, nacti_pravidla(d.db()));
+    EXPECT_EQ(pole(v, "20"), 900);
+    EXPECT_EQ(pole(v, "21"), 70);
+    EXPECT_EQ(pole(v, "22"), 0);
+    EXPECT_EQ(pole(v, "30"), 0);
+    EXPECT_EQ(pole(v, "51a"), 56);
+    EXPECT_EQ(pole(v, "47a"), 800);
+}
+
+TEST(VatReturn, InterruptStopsTheComputation)
+{
+    Denik d;
+    d.pridej(vstup(Z, 1, 100, 21));
+    const bool preruseno = true;
+    EXPECT_FALSE(vypocti_priznani(d.db(), 2024, 1, 3, {}, &preruseno).dokonceno);
+}
+
+TEST(VatReturn, Totals)
+{
+    auto p = nuly();
+    p[QStringLiteral("1b")] = QStringLiteral("1000");
+    p[QStringLiteral("2b")] = QStringLiteral("200");
+    p[QStringLiteral("61")] = QStringLiteral("50");
+    p[QStringLiteral("40b")] = QStringLiteral("300");
+    p[QStringLiteral("45a")] = QStringLiteral("-10");
+    p[QStringLiteral("40c")] = QStringLiteral("1001");
+    p[QStringLiteral("52a")] = QStringLiteral("0,5");
+    ASSERT_TRUE(prepocti_soucty(p, false).ok());
+    EXPECT_EQ(p[QStringLiteral("46a")], QStringLiteral("290"));
+    EXPECT_EQ(p[QStringLiteral("46b")], QStringLiteral("1001"));
+    EXPECT_EQ(p[QStringLiteral("52b")], QStringLiteral("501"));
+    EXPECT_EQ(p[QStringLiteral("62")], QStringLiteral("1150"));
+    EXPECT_EQ(p[QStringLiteral("63")], QStringLiteral("791"));
+    EXPECT_EQ(p[QStringLiteral("64")], QStringLiteral("359"));
+    EXPECT_EQ(p[QStringLiteral("65")], QStringLiteral("0"));
+    EXPECT_EQ(p[QStringLiteral("66")], QStringLiteral("0"));
+
+    p[QStringLiteral("52a")] = QStringLiteral("0,95");
+    ASSERT_TRUE(prepocti_soucty(p, false).ok());
+    EXPECT_EQ(p[QStringLiteral("52b")], QStringLiteral("1001"));
+
+    p[QStringLiteral("1b")] = QStringLiteral("0");
+    ASSERT_TRUE(prepocti_soucty(p, false).ok());
+    EXPECT_EQ(p[QStringLiteral("64")], QStringLiteral("0"));
+    EXPECT_EQ(p[QStringLiteral("65")], QStringLiteral("1141"));
+
+    ASSERT_TRUE(prepocti_soucty(p, true).ok());
+    EXPECT_EQ(p[QStringLiteral("64")], QStringLiteral("0"));
+    EXPECT_EQ(p[QStringLiteral("65")], QStringLiteral("0"));
+    EXPECT_EQ(p[QStringLiteral("66")], QStringLiteral("-1141"));
+}
+
+TEST(VatReturn, TotalsStopAtAFieldThatIsNoNumber)
+{
+    auto p = nuly();
+    p[QStringLiteral("40b")] = QStringLiteral("7");
+    p[QStringLiteral("1b")] = QStringLiteral("-");
+    p[QStringLiteral("62")] = QStringLiteral("123");
+    const io::Status s = prepocti_soucty(p, false);
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.error(), QStringLiteral("Chybná hodnota v poli 1b."));
+    EXPECT_EQ(p[QStringLiteral("46a")], QStringLiteral("7")); // set before the fault
+    EXPECT_EQ(p[QStringLiteral("62")], QStringLiteral("123")); // left as it was
+
+    p[QStringLiteral("1b")] = QStringLiteral("1");
+    p[QStringLiteral("52a")] = QStringLiteral("x");
+    EXPECT_EQ(prepocti_soucty(p, false).error(), QStringLiteral("Chybná hodnota v poli 52a."));
+}
+
+TEST(VatReturn, Period)
+{
+    struct Pripad {
+        int od, do_;
+        ObdobiPriznani o;
+    };
+    const Pripad pripady[] = {
+        {4, 6, {"", "2", "2024", "", ""}},
+        {2, 5, {"5", "", "", "1.2.2024", "31.5.2024"}},
+        {3, 3, {"3", "", "2024", "", ""}},
+        {2, 4, {"4", "", "", "1.2.2024", "30.4.2024"}},
+        {1, 12, {"12", "", "", "1.1.2024", "31.12.2024"}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.od * 100 + p.do_);
+        EXPECT_EQ(obdobi_priznani(p.od, p.do_, 2024), p.o);
+    }
+    EXPECT_TRUE(obdobi_platne(QStringLiteral("4"), QStringLiteral("4")));
+    EXPECT_FALSE(obdobi_platne(QStringLiteral("4"), QStringLiteral("3")));
+    EXPECT_FALSE(obdobi_platne(QStringLiteral("0"), QStringLiteral("3")));
+    EXPECT_FALSE(obdobi_platne(QStringLiteral("1"), QStringLiteral("13")));
+    EXPECT_FALSE(obdobi_platne(QStringLiteral(""), QStringLiteral("3")));
+}
+
+TEST(VatReturn, HeaderWrittenWholeAndCountsKeptWhenNotNumbers)
+{
+    Denik d;
+    const QString ini = d.slozka() + QStringLiteral("/Nastaveni.ini");
+    HlavickaPriznani h = nacti_hlavicku(ini);
+    EXPECT_EQ(h.PocetListu, QStringLiteral("1"));
+    EXPECT_EQ(h.PocetPriloh, QStringLiteral("0"));
+    h.FinancniUrad = QStringLiteral("Jihomoravský kraj");
+    h.PocetListu = QStringLiteral("3");
+    h.PocetPriloh = QStringLiteral("2");
+    h.Email = QStringLiteral("a@b.cz");
+    h.TypPlatce = 2;
+    h.Trans = true;
+    ASSERT_TRUE(zapis_hlavicku(ini, h).ok());
+    h.PocetListu = QStringLiteral("x");
+    h.Cinnost = QStringLiteral("Chov");
+    const io::Status s = zapis_hlavicku(ini, h);
+    EXPECT_FALSE(s.ok());
+    const HlavickaPriznani z = nacti_hlavicku(ini);
+    EXPECT_EQ(z.PocetListu, QStringLiteral("3"));
+    EXPECT_EQ(z.PocetPriloh, QStringLiteral("2"));
+    EXPECT_EQ(z.Cinnost, QStringLiteral("Chov")); // keys after the fault are written too
+    EXPECT_EQ(z.FinancniUrad, QStringLiteral("Jihomoravský kraj"));
+    EXPECT_EQ(z.TypPlatce, 2);
+    EXPECT_TRUE(z.Trans);
+}

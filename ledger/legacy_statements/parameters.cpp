@@ -191,6 +191,38 @@ std::vector<RadekParametru> nactiRadky(db::Database &ucet, Tabulka tabulka)
     return radky;
 }
 
+bool maTabulku(db::Database &ucet, Tabulka tabulka)
+{
+    return ucet.tableExists(tabulkaDb(tabulka));
+}
+
+bool maZkracenouTabulku(db::Database &ucet)
+{
+    return ucet.tableExists(QStringLiteral("rovy_h_z"));
+}
+
+io::Status ulozParametr(db::Database &ucet, Tabulka tabulka, qint64 pocitadlo, const QString &parametr)
+{
+    db::Query q = db::Sql(QStringLiteral("SELECT jaky_vykaz, Radek FROM "))
+                      .name(tabulkaDb(tabulka))
+                      .add(QStringLiteral(" WHERE Pocitadlo = :p"))
+                      .query(ucet);
+    q.bind(QStringLiteral(":p"), pocitadlo);
+    if (!q.next())
+        return io::Status::failure(QStringLiteral("Řádek parametrů mezitím zmizel."));
+    const int pozice = testuj_radek(tabulka, q.text(0), int(q.integer(1)), parametr);
+    if (pozice != 0)
+        return io::Status::failure(QStringLiteral("chyba na posici %1").arg(pozice));
+    db::Sql(QStringLiteral("UPDATE "))
+        .name(tabulkaDb(tabulka))
+        .add(QStringLiteral(" SET Parametr = "))
+        .value(parametr)
+        .add(QStringLiteral(" WHERE Pocitadlo = "))
+        .number(pocitadlo)
+        .exec(ucet);
+    return {};
+}
+
 QString polozkaSeznamu(const RadekParametru &r)
 {
     return QString(r.pismeno()) + QStringLiteral("%1").arg(r.Radek, 3, 10, QLatin1Char('0')) + r.Parametr;

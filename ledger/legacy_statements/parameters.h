@@ -43,6 +43,11 @@ struct RadekParametru {
 };
 
 std::vector<RadekParametru> nactiRadky(db::Database &ucet, Tabulka tabulka); // in table order
+bool maTabulku(db::Database &ucet, Tabulka tabulka);
+bool maZkracenouTabulku(db::Database &ucet); // ROVY_H_Z, which nothing here edits or builds
+
+// A corrected parameter of one row; a parameter that fails the check is refused.
+io::Status ulozParametr(db::Database &ucet, Tabulka tabulka, qint64 pocitadlo, const QString &parametr);
 
 // The parameter list item of a row: letter, line as three digits, the parameter ("R005011,k071").
 QString polozkaSeznamu(const RadekParametru &r);

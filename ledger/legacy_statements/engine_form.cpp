@@ -5,6 +5,7 @@
 #include "framework/forms/tklcombobox.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/control.h"
+#include "ledger/legacy_statements/results_form.h"
 #include "ledger/statements/statement_values.h"
 #include "platform/ui/modal.h"
 
@@ -171,20 +172,23 @@ bool TForm60::hlavni_blok()
     std::optional<Hodnoty> h = spocitejHodnoty(ucet, m_firma.rok, minuly, m_seznam, z, prubeh);
     if (!h)
         return false;
-    m_hodnoty = *h;
-    m_vystup = sestavRadky(m_radky, m_tabulka, m_hodnoty, {m_firma.rok, z.mesic, m_firma.udaje.ICO, z.zaokrouhleni});
+    m_vykaz = {m_tabulka, *h, m_radky, {m_firma.rok, z.mesic, m_firma.udaje.ICO, z.zaokrouhleni}, {}, {}};
+    m_vykaz.vystup = sestavRadky(m_vykaz.radky, m_tabulka, m_vykaz.hodnoty, m_vykaz.zahlavi);
+    // The work table lives while the results screen shows it.
     const std::unique_ptr<db::WorkTable> prace = zaloz_databazi_pro_vykaz(ucet, m_tabulka);
-    zapisRadky(ucet, prace->name(), m_vystup);
+    m_vykaz.tabulka = prace->name();
+    zapisRadky(ucet, prace->name(), m_vykaz.vystup);
     lbPrubeh->clear();
-    vysledky(dosad_uhrny(m_hodnoty, m_tabulka, z.zaokrouhleni));
+    vysledky();
     return true;
 }
 
-void TForm60::vysledky(const Uhrny &uhrny)
+void TForm60::vysledky()
 {
-    // Stands in for the results screen: the lines are written, the totals shown.
-    ui::information(QStringLiteral("Výkazy jsou sestavené.\n\nAktiva celkem: %1\nPasiva celkem: %2\nVýsledek hospodaření: %3")
-                        .arg(uhrny.aktiva.trimmed(), uhrny.pasiva.trimmed(), uhrny.vysledek.trimmed()));
+    if (!m_form61)
+        m_form61 = new TForm61(this);
+    m_form61->nastav(m_firma, &m_vykaz);
+    ui::execDialog(*m_form61);
 }
 
 } // namespace ledger::legacy

@@ -2,8 +2,7 @@
 // The engine window: month, main-activity centres and rounding, then one run over the journal
 // that writes the statements' lines. Until the results screen exists a run ends with the totals.
 #include "framework/base/company_context.h"
-#include "ledger/legacy_statements/engine.h"
-#include "ledger/legacy_statements/text_lines.h"
+#include "ledger/legacy_statements/correction.h"
 
 #include <QDialog>
 
@@ -18,6 +17,8 @@ class TklComboBox;
 
 namespace ledger::legacy {
 
+class TForm61;
+
 class TForm60 : public QDialog {
     Q_OBJECT
 public:
@@ -30,9 +31,8 @@ public:
     void Button2Click(); // "Přerušit"
 
     ZadaniVykazu zadani() const;
-    // The last run's values and lines, kept until the next run.
-    const Hodnoty &hodnoty() const { return m_hodnoty; }
-    const std::vector<RadekVystupu> &radky() const { return m_vystup; }
+    // The last run's statement, kept until the next run.
+    const SestavenyVykaz &vykaz() const { return m_vykaz; }
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
     framework::TklComboBox *ComboBox1;
@@ -44,15 +44,15 @@ protected:
 
 private:
     bool hlavni_blok();
-    void vysledky(const Uhrny &uhrny);
+    void vysledky();
     void tlacitkaBehu(bool bezi);
 
     framework::Firma m_firma;
     Tabulka m_tabulka = Tabulka::Hospodarska;
     std::vector<RadekParametru> m_radky;
     QStringList m_seznam;
-    Hodnoty m_hodnoty;
-    std::vector<RadekVystupu> m_vystup;
+    SestavenyVykaz m_vykaz;
+    TForm61 *m_form61 = nullptr;
     bool m_preruseni = false;
     QLabel *lbPrubeh;
     QProgressBar *ProgressBar1;

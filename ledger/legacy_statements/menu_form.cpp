@@ -6,6 +6,7 @@
 #include "framework/ui/shell.h"
 #include "ledger/journal/control.h"
 #include "ledger/legacy_statements/engine_form.h"
+#include "ledger/legacy_statements/full_check_form.h"
 #include "ledger/legacy_statements/parameter_dialog_form.h"
 #include "ledger/legacy_statements/parameter_print.h"
 #include "ledger/legacy_statements/workbooks.h"
@@ -161,8 +162,8 @@ TForm57::TForm57(QWidget *parent) : QDialog(parent)
     connect(btAktualizovatP, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->aktualizovat(Tabulka::Prispevkova); }));
     connect(btSestavitH, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->sestavit(Tabulka::Hospodarska); }));
     connect(btSestavitP, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->sestavit(Tabulka::Prispevkova); }));
-    for (QPushButton *b : {btKontrolaH, btKontrolaP})
-        connect(b, &QPushButton::clicked, this, [] { ui::information(QStringLiteral("Tato funkce zatím není k dispozici.")); });
+    connect(btKontrolaH, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->kontrola(Tabulka::Hospodarska); }));
+    connect(btKontrolaP, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->kontrola(Tabulka::Prispevkova); }));
     connect(btOpravit, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->opravitClick(); }));
     connect(btKonec, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->konecClick(); }));
     connect(btHledej, &QPushButton::clicked, this, hlidane([](TForm57 *f) { f->hledejClick(); }));
@@ -362,6 +363,14 @@ void TForm57::sestavit(Tabulka t)
         obnovSesity();
         pnExcel->setVisible(!m_tabulka);
     }
+}
+
+void TForm57::kontrola(Tabulka t)
+{
+    if (!m_form59)
+        m_form59 = new TForm59(this);
+    m_form59->nastav(m_firma, t);
+    ui::execDialog(*m_form59);
 }
 
 } // namespace ledger::legacy

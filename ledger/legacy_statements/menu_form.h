@@ -27,6 +27,7 @@ class TableModel;
 namespace ledger::legacy {
 
 class TForm58;
+class TForm59;
 class TForm60;
 
 class TForm57 : public QDialog {
@@ -40,6 +41,7 @@ public:
 
     void aktualizovat(Tabulka t);   // "aktualizovat parametry"
     void sestavit(Tabulka t);       // "sestavit výkaz"
+    void kontrola(Tabulka t);       // "úplná kontrola"
     void opravitClick();            // "opravit  parametr"
     void konecClick();              // "konec aktualizace"
     void hledejClick();             // "hledej účet"
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<db::Cursor> m_kurzor;
     bool m_excelViditelny = true;
     TForm58 *m_form58 = nullptr;
+    TForm59 *m_form59 = nullptr;
     TForm60 *m_form60 = nullptr;
 
     QGroupBox *pnHospodarska, *pnPrispevkova, *pnExcel;

@@ -170,12 +170,23 @@ TEST_F(Okna, EngineWindowMonthAndMainActivityCentre)
     f.Button3->click();
     EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste středisko, kde je provozována hlavní činnost."));
     f.Edit4->setText(QStringLiteral("1"));
+    // The results screen shows the run's work table while it is open.
+    QString aktiva, tabulka;
+    qint64 radku = 0;
+    const ui::DialogRunner predtim = ui::setDialogRunner([&](QDialog &d) {
+        aktiva = d.findChild<QLabel *>(QStringLiteral("lbAktiva"))->text();
+        tabulka = f.vykaz().tabulka;
+        radku = u.rowCount(tabulka);
+        return int(QDialog::Rejected);
+    });
     f.Button3->click();
-    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Výkazy jsou sestavené.")));
-    EXPECT_EQ(f.hodnoty().r(2, 2), 100);
-    EXPECT_EQ(f.hodnoty().r(125, 2), 100);
-    EXPECT_FALSE(f.radky().empty());
-    // The work table is gone once the run ends.
+    ui::setDialogRunner(predtim);
+    EXPECT_EQ(aktiva, QStringLiteral("100.00 Kč"));
+    EXPECT_TRUE(tabulka.startsWith(QStringLiteral("VY")));
+    EXPECT_EQ(radku, qint64(f.vykaz().vystup.size()));
+    EXPECT_EQ(f.vykaz().hodnoty.r(2, 2), 100);
+    EXPECT_EQ(f.vykaz().hodnoty.r(125, 2), 100);
+    // The work table is gone once the results screen closes.
     for (const QString &t : u.tables())
         EXPECT_FALSE(t.startsWith(QStringLiteral("VY"), Qt::CaseInsensitive)) << t.toStdString();
 }

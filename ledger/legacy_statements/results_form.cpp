@@ -1,16 +1,27 @@
 #include "ledger/legacy_statements/results_form.h"
 
+#include "framework/base/globals.h"
 #include "framework/base/key_filters.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
+#include "framework/ui/shell.h"
+#include "ledger/journal/control.h"
+#include "ledger/legacy_statements/regional_files.h"
+#include "ledger/legacy_statements/workbook_output.h"
 #include "ledger/legacy_statements/statement_print.h"
 #include "platform/db/sql.h"
+#include "platform/io/inifile.h"
+#include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -162,9 +173,17 @@ TForm61::TForm61(QWidget *parent) : QDialog(parent)
     auto *kr = new QHBoxLayout(pnKrajsky);
     kr->addWidget(tlacitko(pnKrajsky, "btJasu", "MÚZO - JASU"));
     kr->addWidget(tlacitko(pnKrajsky, "btAris", "PVT - ARIS"));
-    for (QGroupBox *g : {pnExcel, pnKrajsky})
-        for (QPushButton *b : g->findChildren<QPushButton *>())
-            connect(b, &QPushButton::clicked, this, [this] { vystupClick(); });
+    const std::pair<const char *, std::function<void(TForm61 *)>> vystupy[] = {
+        {"btRozvaha", [](TForm61 *f) { f->vystupSesit(true); }},
+        {"btVykazZisku", [](TForm61 *f) { f->vystupSesit(false); }},
+        {"btJasu", [](TForm61 *f) { f->vystupKraj(false); }},
+        {"btAris", [](TForm61 *f) { f->vystupKraj(true); }}};
+    for (const auto &[jmeno, akce] : vystupy)
+        connect(findChild<QPushButton *>(QLatin1String(jmeno)), &QPushButton::clicked, this,
+                [this, akce] { framework::guarded([this, akce] { akce(this); }); });
+    vyberSlozky = [](QWidget *rodic, const QString &start) {
+        return QFileDialog::getExistingDirectory(rodic, QStringLiteral("Složka pro Krajský úřad"), start);
+    };
 
     pnTlacitka = pojmenuj(new QFrame(this), "pnTlacitka");
     btOpravit = tlacitko(pnTlacitka, "btOpravit", "Opravit");
@@ -282,9 +301,61 @@ void TForm61::btTiskClick()
     DBGrid1->setFocus();
 }
 
-void TForm61::vystupClick()
+void TForm61::vystupSesit(bool rozvaha)
 {
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+    if (m_vykaz->druh != Tabulka::Hospodarska)
+        return;
+    const io::Result<RidUcet> rid = cti_ridici_soubor(m_firma.ucet());
+    if (rid.ok() && rid.value().uzavreno[12]) {
+        ui::information(zpravaProsinec(m_firma.rok));
+        return;
+    }
+    const Sesit druh = rozvaha ? Sesit::Rozvaha : Sesit::VykazZisku;
+    const QString cil = cilSesitu(druh, m_firma.ucet(), m_firma.rok);
+    if (QFileInfo::exists(cil) && !framework::dotaz(otazkaPrepsani(QFileInfo(cil).lastModified())))
+        return;
+    pnExcel->setEnabled(false);
+    const auto zpet = qScopeGuard([this] { pnExcel->setEnabled(true); });
+    const io::Result<std::vector<BunkaSesitu>> rozvrzeni =
+        nactiRozvrzeni(io::resolvePath(io::joinPath(framework::globals().DirSablony, sablonaSesitu(druh))));
+    if (!rozvrzeni.ok()) {
+        ui::information(rozvrzeni.error());
+        return;
+    }
+    std::vector<BunkaSesitu> bunky = rozvrzeni.value();
+    for (const BunkaSesitu &b : bunkySesitu(druh, m_vykaz->hodnoty, m_firma, m_vykaz->zahlavi.mesic.toInt(), m_vykaz->zahlavi.zaokrouhleni))
+        bunky.push_back(b);
+    const io::Status s = zapisSesit(cil, bunky);
+    if (!s.ok()) {
+        ui::information(s.error());
+        return;
+    }
+    framework::otevri_dokument(cil);
+}
+
+void TForm61::vystupKraj(bool aris)
+{
+    if (m_vykaz->druh != Tabulka::Prispevkova)
+        return;
+    if (aris && m_vykaz->zahlavi.zaokrouhleni != Zaokrouhleni::Tisice2) {
+        ui::information(zapisAris({}, m_vykaz->hodnoty, {}, 0, 0, m_vykaz->zahlavi.zaokrouhleni).zprava);
+        return;
+    }
+    // A folder the user picks instead of the diskette drive; the last one is remembered.
+    io::IniFile ini(io::resolvePath(io::joinPath(m_firma.ucet(), QStringLiteral("Firma.ini"))));
+    const QString posledni = ini.readString(QStringLiteral("Vykazy"), QStringLiteral("slozka_kraj"), framework::globals().DirVystupy);
+    const QString slozka = vyberSlozky(this, posledni);
+    if (slozka.isEmpty())
+        return;
+    ini.writeString(QStringLiteral("Vykazy"), QStringLiteral("slozka_kraj"), slozka);
+    pnKrajsky->setEnabled(false);
+    pnTlacitka->setEnabled(false);
+    const int mesic = m_vykaz->zahlavi.mesic.toInt();
+    const VystupKraj v = aris ? zapisAris(slozka, m_vykaz->hodnoty, m_firma.udaje.ICO, m_firma.rok, mesic, m_vykaz->zahlavi.zaokrouhleni)
+                              : zapisJasu(slozka, m_vykaz->hodnoty, m_firma.udaje.ICO, m_firma.rok, mesic);
+    pnKrajsky->setEnabled(true);
+    pnTlacitka->setEnabled(true);
+    ui::information(v.zprava);
 }
 
 } // namespace ledger::legacy

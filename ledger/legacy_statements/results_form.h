@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -51,6 +53,11 @@ public:
     void btOpravitClick();
     void btTiskClick();
     void dosad_uhrny();
+    void vystupSesit(bool rozvaha);  // "ROZVAHA", "VÝKAZ  ZISKU"
+    void vystupKraj(bool aris);      // "MÚZO - JASU", "PVT - ARIS"
+
+    // Picks the folder for the regional authority's files (a folder dialog; tests replace it).
+    std::function<QString(QWidget *parent, const QString &start)> vyberSlozky;
 
     ui::DataGrid *DBGrid1;
     QPushButton *btOpravit, *btTisk, *Button1;
@@ -61,7 +68,6 @@ protected:
 
 private:
     void nactiRadky();
-    void vystupClick();
 
     framework::Firma m_firma;
     SestavenyVykaz *m_vykaz = nullptr;

@@ -36,7 +36,8 @@ QString kodStranky(QChar pismeno, Tabulka druh, int radek);
 std::vector<RadekVystupu> sestavRadky(const std::vector<RadekParametru> &radky, Tabulka druh, const Hodnoty &h,
                                       const ZahlaviVystupu &zahlavi);
 
-// The results work table "VY" + a number in the Ucet folder, dropped with the returned object.
+// The results work table "VY" + a number in the Ucet folder, dropped with the returned object
+// (which uses `ucet`: keep it alive as long).
 std::unique_ptr<db::WorkTable> zaloz_databazi_pro_vykaz(db::Database &ucet, Tabulka druh);
 void zapisRadky(db::Database &ucet, const QString &tabulka, const std::vector<RadekVystupu> &radky);
 std::vector<RadekVystupu> nactiRadkyVystupu(db::Database &ucet, const QString &tabulka);

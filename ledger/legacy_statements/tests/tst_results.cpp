@@ -1,12 +1,15 @@
 #include "framework/testing/boxes.h"
+#include "ledger/journal/control.h"
 #include "ledger/legacy_statements/full_check_form.h"
 #include "ledger/legacy_statements/results_form.h"
 #include "ledger/legacy_statements/statement_print.h"
+#include "ledger/legacy_statements/workbook_output.h"
 #include "platform/report/pagemodel.h"
 #include "service/ledgerfiles/statement_bases.h"
 
 #include "legacy_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,4 +123,66 @@ TEST_F(Tisk, FullCheckWindowFillsItsSixLists)
     EXPECT_EQ(f.seznam(1)->item(0)->text(), QStringLiteral("501        R  ř. 005"));
     // An empty chart: both items are missing from it.
     EXPECT_EQ(f.seznam(5)->count(), 2);
+}
+
+namespace {
+// A results screen over a built statement of the kind (no lines needed for the outputs).
+struct Vysledky {
+    Vysledky(const framework::Firma &firma, Tabulka druh, Zaokrouhleni z) : u(firma.ucet())
+    {
+        vykaz.druh = druh;
+        vykaz.zahlavi = {2024, QStringLiteral("2"), firma.udaje.ICO, z};
+        vykaz.hodnoty.r(2, 1) = 1000;
+        prace = zaloz_databazi_pro_vykaz(u, druh);
+        vykaz.tabulka = prace->name();
+        okno.nastav(firma, &vykaz);
+    }
+    db::Database u; // the work table keeps it
+    SestavenyVykaz vykaz;
+    std::unique_ptr<db::WorkTable> prace;
+    TForm61 okno;
+};
+} // namespace
+
+TEST_F(Tisk, WorkbookRefusedInAClosedDecemberAndKeptOnNo)
+{
+    Vysledky v(firma, Tabulka::Hospodarska, Zaokrouhleni::Ne);
+    zt::Boxes boxy;
+    ledger::RidUcet rid;
+    rid.uzavreno[12] = true;
+    ledger::zapis_ridici_soubor(firma.ucet(), rid);
+    v.okno.vystupSesit(true);
+    EXPECT_EQ(boxy.last(), zpravaProsinec(2024));
+    EXPECT_FALSE(QFile::exists(firma.ucet() + QStringLiteral("/ro_pl_24.xlsx")));
+
+    rid.uzavreno[12] = false;
+    ledger::zapis_ridici_soubor(firma.ucet(), rid);
+    QFile stary(firma.ucet() + QStringLiteral("/ro_pl_24.xlsx"));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("old workbook");
+    stary.close();
+    boxy.no();
+    v.okno.vystupSesit(true);
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("POZOR: výkaz ve tvaru EXCEL již existuje.")));
+    EXPECT_EQ(zt::readFile(stary.fileName()), QByteArray("old workbook"));
+}
+
+TEST_F(Tisk, RegionalFilesIntoThePickedFolderRemembered)
+{
+    Vysledky v(firma, Tabulka::Prispevkova, Zaokrouhleni::Ne);
+    zt::Boxes boxy;
+    const QString slozka = tree.outputs() + QStringLiteral("/kraj");
+    QString nabidnuta;
+    v.okno.vyberSlozky = [&](QWidget *, const QString &start) {
+        nabidnuta = start;
+        return slozka;
+    };
+    v.okno.vystupKraj(true);
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor nelze nahrát, protože výkaz není sestavený v tisících na 2 des.místa."));
+    EXPECT_TRUE(nabidnuta.isEmpty());
+    v.okno.vystupKraj(false);
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Soubor je nahraný ve složce ")));
+    EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("/12345678.10")));
+    v.okno.vystupKraj(false);
+    EXPECT_EQ(nabidnuta, slozka);
 }

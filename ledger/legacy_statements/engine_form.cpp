@@ -2,6 +2,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "ledger/legacy_statements/form_parts.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/control.h"
@@ -19,15 +20,6 @@
 #include <QVBoxLayout>
 
 namespace ledger::legacy {
-
-namespace {
-template <class W>
-W *pojmenuj(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-} // namespace
 
 TForm60::TForm60(QWidget *parent) : QDialog(parent)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
+#include "ledger/legacy_statements/form_parts.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/shell.h"
 #include "ledger/journal/control.h"
@@ -26,20 +27,6 @@
 namespace ledger::legacy {
 
 namespace {
-template <class W>
-W *pojmenuj(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QPushButton *tlacitko(QWidget *rodic, const char *name, const char *text)
-{
-    auto *b = pojmenuj(new QPushButton(QString::fromUtf8(text), rodic), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel *poznamka(QWidget *rodic, const char *name, const char *soubor)
 {
     auto *l = pojmenuj(new QLabel(QStringLiteral("Chybí soubor \"%1\".").arg(QLatin1String(soubor)), rodic), name);

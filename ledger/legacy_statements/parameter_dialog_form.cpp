@@ -1,6 +1,7 @@
 #include "ledger/legacy_statements/parameter_dialog_form.h"
 
 #include "framework/forms/look.h"
+#include "ledger/legacy_statements/form_parts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,15 +11,6 @@
 #include <QVBoxLayout>
 
 namespace ledger::legacy {
-
-namespace {
-template <class W>
-W *pojmenuj(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-} // namespace
 
 TForm58::TForm58(QWidget *parent) : QDialog(parent)
 {

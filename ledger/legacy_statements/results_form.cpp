@@ -4,6 +4,7 @@
 #include "framework/base/key_filters.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
+#include "ledger/legacy_statements/form_parts.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
@@ -33,20 +34,6 @@
 namespace ledger::legacy {
 
 namespace {
-template <class W>
-W *pojmenuj(W *w, const char *name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QPushButton *tlacitko(QWidget *rodic, const char *name, const char *text)
-{
-    auto *b = pojmenuj(new QPushButton(QString::fromUtf8(text), rodic), name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QFrame *nesouhlas(QWidget *rodic, const char *name)
 {
     auto *p = pojmenuj(new QFrame(rodic), name);

@@ -1,4 +1,5 @@
 #include "ledger/legacy_statements/workbook_output.h"
+#include "ledger/legacy_statements/workbooks.h"
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
@@ -150,14 +151,7 @@ QString zpravaProsinec(int rok)
 
 QString otazkaPrepsani(const QDateTime &vytvoren)
 {
-    const QDate d = vytvoren.date();
-    const QTime t = vytvoren.time();
-    return QStringLiteral("POZOR: výkaz ve tvaru EXCEL již existuje.\n\nByl vytvořen dne %1.%2.%3 v %4.%5 hod.\n\n\nSmazat a přepsat?\n")
-        .arg(d.day())
-        .arg(d.month())
-        .arg(d.year())
-        .arg(t.hour())
-        .arg(t.minute(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("POZOR: výkaz ve tvaru EXCEL již existuje.\n\nByl vytvořen %1\n\n\nSmazat a přepsat?\n").arg(popisZapisu(vytvoren));
 }
 
 io::Status zapisSesit(const QString &cil, const std::vector<BunkaSesitu> &bunky)

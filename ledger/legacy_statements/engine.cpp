@@ -92,13 +92,6 @@ std::vector<CastkyUctu> Nacti_data(db::Database &ucet, int rok, int mesic, bool 
     return ucty;
 }
 
-void napln(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const std::vector<CastkyUctu> &ucty,
-           const SeznamZustatku &zustatky)
-{
-    for (const CastkyUctu &u : ucty)
-        naplnUcet(h, druh, bezny_rok, seznam, u, zustatky);
-}
-
 void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const CastkyUctu &u,
                const SeznamZustatku &zustatky)
 {

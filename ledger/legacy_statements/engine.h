@@ -53,9 +53,7 @@ struct CastkyUctu {
 SeznamZustatku Nacti_zustatky_SU(db::Database &ucet, int rok, int mesic);
 std::vector<CastkyUctu> Nacti_data(db::Database &ucet, int rok, int mesic, bool bezny_rok, const QStringList &strediska);
 
-// Adds the accounts to every list line that selects them (the balance list decides the signed terms).
-void napln(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const std::vector<CastkyUctu> &ucty,
-           const SeznamZustatku &zustatky);
+// Adds the account to every list line that selects it (the balance list decides the signed terms).
 void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const CastkyUctu &ucet,
                const SeznamZustatku &zustatky);
 

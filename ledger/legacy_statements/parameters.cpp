@@ -252,9 +252,10 @@ bool vyhovujeHledani(const QString &hledany, const QString &parametr)
     const QString h = hledany.trimmed();
     if (h.isEmpty())
         return true;
-    if (parametr.contains(h.leftJustified(3, QLatin1Char('*'), true)))
-        return true;
+    // The searched text padded with "*": found as it stands, or matching a group of the parameter.
     const QString p3 = h.leftJustified(3, QLatin1Char('*'), true);
+    if (parametr.contains(p3))
+        return true;
     for (int i = 0; i + 2 < parametr.size(); ++i) {
         const QChar a = parametr.at(i), b = parametr.at(i + 1), c = parametr.at(i + 2);
         if (!cislice(a) || !znak(b) || !znak(c) || a != p3.at(0))

@@ -92,12 +92,12 @@ std::vector<CastkyUctu> Nacti_data(db::Database &ucet, int rok, int mesic, bool 
     return ucty;
 }
 
-void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const CastkyUctu &u,
-               const SeznamZustatku &zustatky)
+void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const std::vector<PolozkaParametru> &seznam,
+               const CastkyUctu &u, const SeznamZustatku &zustatky)
 {
     const SeznamZustatku::Zustatek a = zustatky.analytika(u.su, u.au), s = zustatky.syntetika(u.su);
-    for (const QString &polozka : seznam) {
-        const Zarazeni z = patri_do_radku(polozka.mid(4), {u.su, u.au});
+    for (const PolozkaParametru &polozka : seznam) {
+        const Zarazeni z = polozka.patri({u.su, u.au});
         if (!z.patri)
             continue;
         auto plati = [&](bool konec) {
@@ -115,8 +115,8 @@ void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &sezn
             }
             return false;
         };
-        const QChar pismeno = polozka.at(0);
-        const int radek = polozka.mid(1, 3).toInt();
+        const QChar pismeno = polozka.pismeno();
+        const int radek = polozka.radek();
         const bool r = pismeno == QLatin1Char('R') && radek >= 1 && radek <= Hodnoty::kRozvaha;
         const bool v = pismeno == QLatin1Char('V') && radek >= 1 && radek <= Hodnoty::kVysledovka;
         const bool p = pismeno == QLatin1Char('P') && radek >= 1 && radek <= Hodnoty::kPriloha;
@@ -149,6 +149,9 @@ std::optional<Hodnoty> spocitejHodnoty(db::Database &ucet, int rok, const QStrin
             prubeh.text(QString::fromUtf8(t));
     };
     Hodnoty h;
+    std::vector<PolozkaParametru> polozky;
+    for (const QString &p : seznam)
+        polozky.emplace_back(p);
     // One year's two passes; false when interrupted.
     auto rok_ = [&](db::Database &d, int r, bool bezny) {
         text(bezny ? "Načítám zůstatky účtů běžného roku." : "Načítám zůstatky účtů minulého roku.");
@@ -158,7 +161,7 @@ std::optional<Hodnoty> spocitejHodnoty(db::Database &ucet, int rok, const QStrin
         for (size_t i = 0; i < ucty.size(); ++i) {
             if (prubeh.krok && !prubeh.krok(int(i), int(ucty.size())))
                 return false;
-            naplnUcet(h, zadani.tabulka, bezny, seznam, ucty[i], zustatky);
+            naplnUcet(h, zadani.tabulka, bezny, polozky, ucty[i], zustatky);
         }
         return true;
     };

@@ -54,8 +54,8 @@ SeznamZustatku Nacti_zustatky_SU(db::Database &ucet, int rok, int mesic);
 std::vector<CastkyUctu> Nacti_data(db::Database &ucet, int rok, int mesic, bool bezny_rok, const QStringList &strediska);
 
 // Adds the account to every list line that selects it (the balance list decides the signed terms).
-void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const QStringList &seznam, const CastkyUctu &ucet,
-               const SeznamZustatku &zustatky);
+void naplnUcet(Hodnoty &h, Tabulka druh, bool bezny_rok, const std::vector<PolozkaParametru> &seznam,
+               const CastkyUctu &ucet, const SeznamZustatku &zustatky);
 
 // Progress of a run: the text shown, then per account; false interrupts ("Přerušit").
 struct Prubeh {

@@ -46,12 +46,8 @@ bool pasuje(const QString &vzor, int cislo)
     return true;
 }
 
-enum class Druh { Prosty, Kladny, Zaporny, Vylouceny, Nic };
-struct Clen {
-    Druh druh = Druh::Nic;
-    QString su, au; // masks; au empty: the whole synthetic account
-    bool korekce = false;
-};
+using Druh = PolozkaParametru::Druh;
+using Clen = PolozkaParametru::Clen;
 
 Clen rozeberClen(QString t)
 {
@@ -270,19 +266,29 @@ bool vyhovujeHledani(const QString &hledany, const QString &parametr)
 
 Zarazeni patri_do_radku(const QString &parametr, const Ucet &ucet)
 {
-    const std::vector<Clen> cleny = rozeberParametr(parametr);
+    return PolozkaParametru(QStringLiteral("X000") + parametr).patri(ucet);
+}
+
+PolozkaParametru::PolozkaParametru(const QString &polozka)
+    : m_pismeno(polozka.isEmpty() ? QChar() : polozka.at(0)), m_radek(polozka.mid(1, 3).toInt()),
+      m_cleny(rozeberParametr(polozka.mid(4)))
+{
+}
+
+Zarazeni PolozkaParametru::patri(const Ucet &ucet) const
+{
     auto sedi = [&](const Clen &c) { return pasuje(c.su, ucet.su) && (c.au.isEmpty() || pasuje(c.au, ucet.au)); };
-    for (const Clen &c : cleny)
+    for (const Clen &c : m_cleny)
         if (c.druh == Druh::Vylouceny && sedi(c))
             return {};
     // The signed rules in their order, whatever the order of the terms.
     const std::array<std::pair<Druh, bool>, 4> pravidla{
         {{Druh::Kladny, false}, {Druh::Zaporny, false}, {Druh::Kladny, true}, {Druh::Zaporny, true}}};
     for (size_t i = 0; i < pravidla.size(); ++i)
-        for (const Clen &c : cleny)
+        for (const Clen &c : m_cleny)
             if (c.druh == pravidla[i].first && c.au.isEmpty() != pravidla[i].second && sedi(c))
                 return {true, Podminka(int(i) + 1), false};
-    for (const Clen &c : cleny)
+    for (const Clen &c : m_cleny)
         if (c.druh == Druh::Prosty && sedi(c))
             return {true, Podminka::Zadna, c.korekce};
     return {};

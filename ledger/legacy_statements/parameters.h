@@ -82,4 +82,25 @@ struct Zarazeni {
 // The parameter (the list item without its first four characters) decides for the account.
 Zarazeni patri_do_radku(const QString &parametr, const Ucet &ucet);
 
+// A list item read once, for offering it every account of a run.
+class PolozkaParametru {
+public:
+    explicit PolozkaParametru(const QString &polozka); // "R005011,k071"
+    QChar pismeno() const { return m_pismeno; }
+    int radek() const { return m_radek; }
+    Zarazeni patri(const Ucet &ucet) const;
+
+    enum class Druh { Prosty, Kladny, Zaporny, Vylouceny, Nic };
+    struct Clen {
+        Druh druh = Druh::Nic;
+        QString su, au; // masks; au empty: the whole synthetic account
+        bool korekce = false;
+    };
+
+private:
+    QChar m_pismeno;
+    int m_radek = 0;
+    std::vector<Clen> m_cleny;
+};
+
 } // namespace ledger::legacy

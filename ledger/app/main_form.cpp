@@ -192,6 +192,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     auto *puvodniSloupec = new QVBoxLayout;
     pridejAkci(puvodniSloupec, {"Obratová předvaha", "acObratovaPredvaha", 1, false, nullptr});
     pridejAkci(puvodniSloupec, {"Pohyby na účtu", "acPohybyNaUctu", 1, false, nullptr});
+    pridejAkci(puvodniSloupec, {"Podnikové výkazy", "acRozvahaVykazZisku", 1, false, &T::acRozvahaVykazZiskuExecute});
     for (int i = 0; i < puvodniSloupec->count(); ++i)
         puvodni->addWidget(puvodniSloupec->itemAt(i)->widget());
     delete puvodniSloupec;
@@ -483,6 +484,14 @@ void TForm1::acPodnikoveVykazyExecute()
         return;
     }
     otevriRegistrovane(QStringLiteral("acPodnikoveVykazy"));
+}
+
+void TForm1::acRozvahaVykazZiskuExecute()
+{
+    ui::information(QStringLiteral("Tyto výkazy jsou již neplatné. Použijte volbu napravo."));
+    if (cizi_mena())
+        return;
+    otevriRegistrovane(QStringLiteral("acRozvahaVykazZisku"));
 }
 
 void TForm1::acCashFlowExecute()

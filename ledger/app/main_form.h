@@ -75,6 +75,7 @@ private:
     void acMesicniUctovaniExecute();
     void acUplnaKontrolaExecute();
     void acPodnikoveVykazyExecute();
+    void acRozvahaVykazZiskuExecute();
     void acCashFlowExecute();
     void acPortalEpoExecute();
     void acUpravitFirmuExecute();

@@ -3,6 +3,7 @@
 #include "assets/card/asset_card.h"
 #include "assets/odpisy/asset_depreciation.h"
 #include "assets/register/split_form.h"
+#include "assets/search/search_form.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
@@ -31,12 +32,6 @@
 namespace assets {
 
 namespace {
-
-TForm2::Hledani &hledani()
-{
-    static TForm2::Hledani h;
-    return h;
-}
 
 std::vector<ui::TableColumn> sloupce()
 {
@@ -273,11 +268,6 @@ TForm35 *TForm2::rozdeleni()
     return m_rozdeleni;
 }
 
-void TForm2::nastavHledani(Hledani h)
-{
-    hledani() = std::move(h);
-}
-
 void TForm2::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -479,12 +469,10 @@ void TForm2::Button11Click()
     const std::optional<Majetek> a = aktualni();
     if (!m_stav || !a)
         return;
-    if (!hledani()) {
-        ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-        return;
-    }
     Button11->setEnabled(false);
-    framework::guarded([&] { hledani()(this, *m_stav, *a); });
+    if (!m_hledani)
+        m_hledani = new TForm32(this);
+    framework::guarded([&] { m_hledani->hledej(*m_stav, a->Inv_cislo, a->Nazev); });
     Button11->setEnabled(true);
 }
 

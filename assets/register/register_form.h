@@ -26,6 +26,7 @@ class TableModel;
 namespace assets {
 
 class TForm3;
+class TForm32;
 class TForm35;
 
 class TForm2 : public QDialog {
@@ -47,10 +48,6 @@ public:
     void Button5Click();  // Smazat
     void BitBtn1Click();  // Rozdělit
     void Button11Click(); // Hledat v ostatních letech
-
-    // The search over the other years plugs in here; until then the button says it is not there.
-    using Hledani = std::function<void(QWidget *parent, const StavMajetku &stav, const Majetek &m)>;
-    static void nastavHledani(Hledani hledani);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -81,6 +78,7 @@ private:
     QHash<QString, QLabel *> m_hodnoty;  // labels of the first tab by name
     QPointer<TForm3> m_karta;
     QPointer<TForm35> m_rozdeleni;
+    QPointer<TForm32> m_hledani;
 };
 
 // Opens the register from the main window's action "Aktualizace" of long-term assets.

@@ -20,7 +20,8 @@ namespace framework {
 namespace {
 class FiltrCisel : public QObject {
 public:
-    FiltrCisel(QLineEdit *pole, int cislic) : QObject(pole), m_cislic(cislic) {}
+    // desetin < 0: whole numbers of `cislic` digits; else decimals, `cislic` characters in all.
+    FiltrCisel(QLineEdit *pole, int cislic, int desetin = -1) : QObject(pole), m_cislic(cislic), m_desetin(desetin) {}
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -33,12 +34,17 @@ protected:
         QChar key = k->text().at(0);
         auto *pole = static_cast<QLineEdit *>(o);
         // A selected text is replaced by the key, so it does not count against the limit.
-        filtr_cislo(key, pole->hasSelectedText() ? QString() : pole->text(), 2, m_cislic);
+        const QString text = pole->hasSelectedText() ? QString() : pole->text();
+        if (m_desetin < 0)
+            filtr_cislo(key, text, 2, m_cislic);
+        else
+            filtr_desetinne(key, text, 2, m_desetin, m_cislic);
         return key.isNull();
     }
 
 private:
     int m_cislic;
+    int m_desetin;
 };
 
 class FiltrPoklepu : public QObject {
@@ -154,6 +160,11 @@ bool otevriRegistrovane(const QString &name, QWidget *parent, const Firma &firma
 void filtrujCelaCisla(QLineEdit *pole, int cislic)
 {
     pole->installEventFilter(new FiltrCisel(pole, cislic));
+}
+
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka)
+{
+    pole->installEventFilter(new FiltrCisel(pole, delka, desetin));
 }
 
 } // namespace framework

@@ -52,11 +52,6 @@ framework::TklEdit *pole(QWidget *okno, const char *name, int delka, bool cislo 
     return e;
 }
 
-QString text(int v)
-{
-    return QString::number(v);
-}
-
 } // namespace
 
 TForm24::TForm24(QWidget *parent)
@@ -145,49 +140,20 @@ void TForm24::load(const ledger::Adresa &a)
 {
     framework::vzhled(this);
     m_adresa = a;
-    edCislo->setText(text(a.Cislo));
-    edRadek1->setText(a.Radek1);
-    edRadek2->setText(a.Radek2);
-    edRadek3->setText(a.Radek3);
-    edRadek4->setText(a.Radek4);
-    edPsc->setText(a.Psc);
-    edIco->setText(a.Ico);
-    edDic->setText(a.Dic);
-    edZkraceny->setText(a.Zkraceny_nazev);
-    edSuOd->setText(text(a.Su_od));
-    edAuOd->setText(text(a.Au_od));
-    edStOd->setText(text(a.St_od));
-    edSuDo->setText(text(a.Su_do));
-    edAuDo->setText(text(a.Au_do));
-    edStDo->setText(text(a.St_do));
-    edUcet->setText(a.Bankovni_ucet);
-    edKodBanky->setText(text(a.Kod_banky));
+    boxy().vypln(a);
     edCislo->setFocus();
     edCislo->selectAll();
 }
 
+ledger::BoxyAdresy TForm24::boxy() const
+{
+    return {edCislo, edRadek1, edRadek2, edRadek3, edRadek4, edPsc, edIco, edDic, edSuOd,
+            edAuOd,  edStOd,   edSuDo,   edAuDo,   edStDo,   edUcet, edKodBanky, edZkraceny};
+}
+
 ledger::Adresa TForm24::collect() const
 {
-    ledger::Adresa a = m_adresa;
-    const auto cislo = [](const framework::TklEdit *e) { return framework::na_cele_cislo(e->text()); };
-    a.Cislo = cislo(edCislo);
-    a.Radek1 = edRadek1->text();
-    a.Radek2 = edRadek2->text();
-    a.Radek3 = edRadek3->text();
-    a.Radek4 = edRadek4->text();
-    a.Psc = edPsc->text();
-    a.Ico = edIco->text();
-    a.Dic = edDic->text();
-    a.Zkraceny_nazev = edZkraceny->text();
-    a.Su_od = cislo(edSuOd);
-    a.Au_od = cislo(edAuOd);
-    a.St_od = cislo(edStOd);
-    a.Su_do = cislo(edSuDo);
-    a.Au_do = cislo(edAuDo);
-    a.St_do = cislo(edStDo);
-    a.Bankovni_ucet = edUcet->text();
-    a.Kod_banky = cislo(edKodBanky);
-    return a;
+    return boxy().precti(m_adresa);
 }
 
 void TForm24::btOkClick()

@@ -3,6 +3,7 @@
 // and "Adresa" (TForm24), the record dialog.
 #include "framework/base/company_context.h"
 #include "inventory/registers/address_book.h"
+#include "ledger/adresar/address_detail_form.h"
 
 #include <QDialog>
 
@@ -37,6 +38,7 @@ public:
         *edZkraceny, *edSuOd, *edAuOd, *edStOd, *edSuDo, *edAuDo, *edStDo, *edUcet, *edKodBanky;
 
 private:
+    ledger::BoxyAdresy boxy() const;
     ledger::Adresa m_adresa;
 };
 

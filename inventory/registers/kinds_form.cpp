@@ -239,14 +239,8 @@ TForm4 *TForm2::detail()
 
 void TForm2::uprav(const DruhPohybu &druh)
 {
-    if (!m_db)
-        return;
     detail()->load(druh);
-    if (!potvrzeno(*detail()))
-        return;
-    DruhPohybu novy = detail()->collect();
-    novy.Pocitadlo = druh.Pocitadlo;
-    zapis(zapis_druh(*m_db, novy));
+    zapisZDialogu(*detail(), druh, zapis_druh);
 }
 
 void TForm2::acPridatExecute()
@@ -296,14 +290,8 @@ TForm3 *TForm43::detail()
 
 void TForm43::uprav(const MaterialovaSkupina &skupina)
 {
-    if (!m_db)
-        return;
     detail()->load(skupina, m_sazba1, m_sazba2);
-    if (!potvrzeno(*detail()))
-        return;
-    MaterialovaSkupina nova = detail()->collect();
-    nova.Pocitadlo = skupina.Pocitadlo;
-    zapis(zapis_skupinu(*m_db, nova));
+    zapisZDialogu(*detail(), skupina, zapis_skupinu);
 }
 
 void TForm43::acPridatExecute()

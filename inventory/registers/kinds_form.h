@@ -51,7 +51,17 @@ public:
 protected:
     SeznamZasob(const Tabulka &t, std::vector<ui::TableColumn> sloupce, QWidget *parent);
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Writes the dialog's row; a refusal is shown and the grid keeps its row.
+    // After "Uložit" of the loaded dialog, writes what it collects over the row (a new one has
+    // Pocitadlo 0); a refusal is shown and the grid keeps its row.
+    template <class Radek, class Dialog>
+    void zapisZDialogu(Dialog &dialog, const Radek &radek, io::Result<qint64> (*zapisRadku)(db::Database &, const Radek &))
+    {
+        if (!m_db || !potvrzeno(dialog))
+            return;
+        Radek novy = dialog.collect();
+        novy.Pocitadlo = radek.Pocitadlo;
+        zapis(zapisRadku(*m_db, novy));
+    }
     void zapis(const io::Result<qint64> &zapsano);
 
 private:

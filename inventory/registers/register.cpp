@@ -12,44 +12,26 @@
 namespace inventory {
 
 namespace {
-// Made on first use and kept; each opening reads the open company again.
+// One kept window per class, pointed at the open company at each opening.
 template <class Okno>
-Okno &okno(QPointer<Okno> &f, QWidget *parent)
+void zaregistruj(const char *akce, void (Okno::*otevri)(const framework::Firma &))
 {
-    if (!f || f->parentWidget() != parent) {
-        delete f;
-        f = new Okno(parent);
-    }
-    return *f;
+    framework::registerWindow(QString::fromLatin1(akce), [otevri](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<Okno> f;
+        framework::guarded([&] {
+            Okno &okno = framework::kept(f, parent);
+            (okno.*otevri)(firma);
+            ui::execDialog(okno);
+        });
+    });
 }
 } // namespace
 
 void registerRegisterWindows()
 {
-    framework::registerWindow(QStringLiteral("acDruhyPohybu"), [](QWidget *parent, const framework::Firma &firma) {
-        static QPointer<TForm2> f;
-        framework::guarded([&] {
-            TForm2 &druhy = okno(f, parent);
-            druhy.otevriDruhy(firma);
-            ui::execDialog(druhy);
-        });
-    });
-    framework::registerWindow(QStringLiteral("acMaterialoveSkupiny"), [](QWidget *parent, const framework::Firma &firma) {
-        static QPointer<TForm43> f;
-        framework::guarded([&] {
-            TForm43 &skupiny = okno(f, parent);
-            skupiny.otevriSkupiny(firma);
-            ui::execDialog(skupiny);
-        });
-    });
-    framework::registerWindow(QStringLiteral("acUcetniPredpis"), [](QWidget *parent, const framework::Firma &firma) {
-        static QPointer<TForm11> f;
-        framework::guarded([&] {
-            TForm11 &predpis = okno(f, parent);
-            predpis.otevri(firma);
-            ui::execDialog(predpis);
-        });
-    });
+    zaregistruj("acDruhyPohybu", &TForm2::otevriDruhy);
+    zaregistruj("acMaterialoveSkupiny", &TForm43::otevriSkupiny);
+    zaregistruj("acUcetniPredpis", &TForm11::otevri);
 }
 
 std::optional<VybranaAdresa> vyber_adresu(QWidget *parent, const framework::Firma &firma, RezimAdres rezim)
@@ -57,7 +39,7 @@ std::optional<VybranaAdresa> vyber_adresu(QWidget *parent, const framework::Firm
     static QPointer<TForm23> f;
     std::optional<VybranaAdresa> v;
     framework::guarded([&] {
-        TForm23 &adresy = okno(f, parent);
+        TForm23 &adresy = framework::kept(f, parent);
         adresy.otevri(firma, rezim);
         if (ui::execDialog(adresy) == QDialog::Accepted)
             v = adresy.vysledek();

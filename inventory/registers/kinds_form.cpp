@@ -4,6 +4,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
@@ -260,9 +261,7 @@ TForm43::TForm43(QWidget *parent)
                    QStringLiteral("By_skupina"), QKeySequence(Qt::Key_Insert), framework::Agenda::Zasoby},
                   sloupceSkupin(), parent)
 {
-    // Cells are edited in place by typing; a double click opens the dialog.
-    DBGrid1->setOptions(ui::DataGrid::editableOptions());
-    DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    framework::setTag(DBGrid1, 1); // the common look makes it an editing grid
     connect(m_model, &ui::TableModel::writeFailed, this, [](const QString &zprava) { ui::error(zprava); });
 }
 
@@ -279,6 +278,8 @@ void TForm43::showEvent(QShowEvent *event)
 {
     SeznamZasob::showEvent(event);
     m_model->setEditable(true);
+    // Cells are edited in place by typing; a double click opens the dialog.
+    DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
 }
 
 TForm3 *TForm43::detail()

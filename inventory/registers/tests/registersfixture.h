@@ -1,6 +1,7 @@
 #pragma once
 // A company whose Zasoby folder has its tables and whose Ucet folder has the address book.
 #include "framework/base/company_context.h"
+#include "framework/store/value_store.h"
 #include "framework/testing/fixture.h"
 #include "inventory/data/tables.h"
 #include "ledger/journal/registers.h"
@@ -25,6 +26,7 @@ protected:
         inventory::zaloz_chybejici_tabulky(*zasoby);
         ucet.emplace(tree.agenda(QStringLiteral("Ucet")));
         ledger::zaloz_adresy(*ucet);
+        framework::Hodnoty(tree.agenda(QStringLiteral("Ucet"))).zaloz();
     }
 };
 

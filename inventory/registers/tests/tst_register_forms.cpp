@@ -226,3 +226,23 @@ TEST_F(FormulareZasob, DeletingTheLastAddressDisablesEditingAndTheCountReadsZero
     EXPECT_EQ(f.vysledek()->cislo, 0);
     EXPECT_TRUE(f.vysledek()->vymazatOdberneMisto);
 }
+
+TEST_F(FormulareZasob, GroupsAreEditedInPlaceWithoutTheDialogsChecks)
+{
+    skupiny().insert(*zasoby, {0, 4, QStringLiteral("Kovy"), 21, 0, 0, 0});
+    TForm43 f;
+    f.otevriSkupiny(firma);
+    f.show();
+    QAbstractItemModel *m = f.grid()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    ASSERT_TRUE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(0, 1), QStringLiteral("   ")));
+    EXPECT_TRUE(m->setData(m->index(0, 3), QStringLiteral("12,55")));
+    EXPECT_FALSE(m->setData(m->index(0, 4), QStringLiteral("x")));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    const auto ulozene = skupiny().select(*zasoby, QStringLiteral("SELECT * FROM Skupiny"));
+    ASSERT_EQ(ulozene.size(), 1u);
+    EXPECT_EQ(ulozene[0].Nazev, QString()); // blanks stored as typed; the layer drops trailing blanks
+    EXPECT_EQ(ulozene[0].proc_skl_A, 12.55);
+    EXPECT_EQ(ulozene[0].proc_skl_B, 0);
+}

@@ -21,7 +21,10 @@ namespace {
 class FiltrCisel : public QObject {
 public:
     // desetin < 0: whole numbers of `cislic` digits; else decimals, `cislic` characters in all.
-    FiltrCisel(QLineEdit *pole, int cislic, int desetin = -1) : QObject(pole), m_cislic(cislic), m_desetin(desetin) {}
+    FiltrCisel(QLineEdit *pole, int cislic, int desetin = -1, int znamenko = 2)
+        : QObject(pole), m_cislic(cislic), m_desetin(desetin), m_znamenko(znamenko)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -35,16 +38,27 @@ protected:
         auto *pole = static_cast<QLineEdit *>(o);
         // A selected text is replaced by the key, so it does not count against the limit.
         const QString text = pole->hasSelectedText() ? QString() : pole->text();
-        if (m_desetin < 0)
+        if (m_desetin < 0) {
             filtr_cislo(key, text, 2, m_cislic);
-        else
-            filtr_desetinne(key, text, 2, m_desetin, m_cislic);
-        return key.isNull();
+            return key.isNull();
+        }
+        // A point (the keypad's separator) stands for the decimal comma.
+        const bool tecka = key == u'.';
+        if (tecka)
+            key = u',';
+        filtr_desetinne(key, text, m_znamenko, m_desetin, m_cislic);
+        if (key.isNull())
+            return true;
+        if (!tecka)
+            return false;
+        pole->insert(QString(key));
+        return true;
     }
 
 private:
     int m_cislic;
     int m_desetin;
+    int m_znamenko; // as filtr_desetinne takes it
 };
 
 class FiltrPoklepu : public QObject {
@@ -162,9 +176,9 @@ void filtrujCelaCisla(QLineEdit *pole, int cislic)
     pole->installEventFilter(new FiltrCisel(pole, cislic));
 }
 
-void filtrujDesetinna(QLineEdit *pole, int desetin, int delka)
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka, bool minus)
 {
-    pole->installEventFilter(new FiltrCisel(pole, delka, desetin));
+    pole->installEventFilter(new FiltrCisel(pole, delka, desetin, minus ? 1 : 2));
 }
 
 } // namespace framework

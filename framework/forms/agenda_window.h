@@ -62,7 +62,8 @@ void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani);
 
 // Digits only, no sign, at most `cislic` of them: other keys are refused with the bell.
 void filtrujCelaCisla(QLineEdit *pole, int cislic);
-// Digits and one decimal comma, no sign, at most `desetin` decimals and `delka` characters.
-void filtrujDesetinna(QLineEdit *pole, int desetin, int delka);
+// Digits and one decimal comma, at most `desetin` decimals and `delka` characters besides a minus,
+// which `minus` allows as the first character.
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka, bool minus = false);
 
 } // namespace framework

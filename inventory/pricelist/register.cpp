@@ -3,6 +3,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "inventory/pricelist/hub_form.h"
+#include "inventory/pricelist/item_editor_form.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
@@ -18,6 +19,17 @@ void registerPriceListWindows()
             hub.otevri(firma);
             ui::execDialog(hub);
         });
+    });
+    registerItemWindow(QStringLiteral("TForm7"), [](QWidget *parent, const framework::Firma &firma, qint64 pocitadlo) {
+        static QPointer<TForm7> f;
+        std::optional<qint64> ulozena;
+        framework::guarded([&] {
+            TForm7 &editor = framework::kept(f, parent);
+            editor.otevri(firma, pocitadlo);
+            if (ui::execDialog(editor) == QDialog::Accepted)
+                ulozena = editor.ulozena();
+        });
+        return ulozena;
     });
 }
 

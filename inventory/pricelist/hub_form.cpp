@@ -1,11 +1,11 @@
 #include "inventory/pricelist/hub_form.h"
 
-#include "framework/forms/agenda_window.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tklcombobox.h"
 #include "framework/forms/tkledit.h"
+#include "inventory/pricelist/filter_panel.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "platform/ui/datagrid.h"
@@ -75,37 +75,17 @@ TForm6::TForm6(QWidget *parent)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Zadávání měsíčních pohybů"));
 
-    const auto box = [this](const char *jmeno, int delka) {
-        auto *e = new framework::TklEdit(this);
-        e->setObjectName(QString::fromLatin1(jmeno));
-        e->setMaxLength(delka);
-        return e;
-    };
-    edSklad = box("edSklad", 3);
-    framework::filtrujCelaCisla(edSklad, 3);
-    edMS = box("edMS", 3);
-    framework::filtrujCelaCisla(edMS, 3);
-    edNomenklatura = box("edNomenklatura", 15);
-    edNazev = box("edNazev", 30);
-    cbZobrazit = new framework::TklComboBox(this);
-    cbZobrazit->setObjectName(QStringLiteral("cbZobrazit"));
-    cbZobrazit->addItems(zobrazit_volby());
-    cbTrideni = new framework::TklComboBox(this);
-    cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
-    cbTrideni->addItems(trideni_ceniku());
-    Button8 = tlacitko(this, QStringLiteral("Button8"), QStringLiteral("Filtrovat"));
-    Button5 = tlacitko(this, QStringLiteral("Button5"), QStringLiteral("Vše"));
-    auto *filtrPanel = new QGridLayout;
-    const std::pair<const char *, QWidget *> filtry[] = {{"Sklad", edSklad},           {"MS", edMS},
-                                                         {"Nomenklatura", edNomenklatura}, {"Název", edNazev},
-                                                         {"Zobrazit", cbZobrazit},     {"Třídění", cbTrideni}};
-    int sloupec = 0;
-    for (const auto &[popis, w] : filtry) {
-        filtrPanel->addWidget(new QLabel(QString::fromUtf8(popis), this), 0, sloupec);
-        filtrPanel->addWidget(w, 1, sloupec++);
-    }
-    filtrPanel->addWidget(Button8, 1, sloupec++);
-    filtrPanel->addWidget(Button5, 1, sloupec);
+    m_filtr = std::make_unique<PanelFiltru>(this, trideni_ceniku(), QStringLiteral("Třídění"), QStringLiteral("Button8"),
+                                            QStringLiteral("Button5"));
+    edSklad = m_filtr->edSklad;
+    edMS = m_filtr->edMS;
+    edNomenklatura = m_filtr->edNomenklatura;
+    edNazev = m_filtr->edNazev;
+    cbZobrazit = m_filtr->cbZobrazit;
+    cbTrideni = m_filtr->cbTrideni;
+    Button8 = m_filtr->btFiltrovat;
+    Button5 = m_filtr->btVse;
+    QGridLayout *filtrPanel = m_filtr->layout;
 
     m_model = new ui::TableModel(sloupce(), this);
     DBGrid1 = framework::mrizkaRegistru(this, m_model);
@@ -172,6 +152,8 @@ TForm6::TForm6(QWidget *parent)
     auto *tlacitka = new QHBoxLayout;
     for (QPushButton *b : {Button2, btEdit, Button4, Button6, Button7, Button9, Button10})
         tlacitka->addWidget(b);
+    for (QPushButton *b : {Button8, Button5})
+        b->setAutoDefault(false);
     tlacitka->addStretch();
     tlacitka->addWidget(btZpet);
     auto *panel = new QVBoxLayout;
@@ -251,8 +233,7 @@ void TForm6::FormShow()
 
 FiltrCeniku TForm6::filtr() const
 {
-    return {edSklad->text(), edMS->text(), edNomenklatura->text(), edNazev->text(),
-            Zobrazit(std::max(0, cbZobrazit->currentIndex())), std::max(0, cbTrideni->currentIndex())};
+    return m_filtr->filtr();
 }
 
 void TForm6::Filtruj_cenik()
@@ -312,8 +293,7 @@ void TForm6::zobrazit_udaje_na_displeji()
 
 void TForm6::vyprazdniFiltr()
 {
-    for (framework::TklEdit *e : {edSklad, edMS, edNomenklatura, edNazev})
-        e->clear();
+    m_filtr->vyprazdni();
 }
 
 void TForm6::Button8Click()

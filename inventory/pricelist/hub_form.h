@@ -28,6 +28,8 @@ class TableModel;
 
 namespace inventory {
 
+struct PanelFiltru;
+
 // Forms the hub opens for its current item (Pocitadlo, 0 for a new item): the editor "TForm7",
 // the entry "TForm8", the browser "TForm10", the documents "TForm164" and the transfer "TForm34".
 // The opener returns the item to stand on afterwards, nothing when it was cancelled.
@@ -77,6 +79,7 @@ private:
 
     framework::Firma m_firma;
     std::unique_ptr<db::Database> m_db;
+    std::unique_ptr<PanelFiltru> m_filtr;
     ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
 };

@@ -69,6 +69,20 @@ void registerItemWindow(const QString &name, OtevriPolozku open)
     okna().insert(name, std::move(open));
 }
 
+bool otevriPolozku(const QString &name, QWidget *parent, const framework::Firma &firma, qint64 pocitadlo,
+                   std::optional<qint64> *vysledek)
+{
+    const OtevriPolozku okno = okna().value(name);
+    if (!okno) {
+        ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+        return false;
+    }
+    const std::optional<qint64> v = okno(parent, firma, pocitadlo);
+    if (vysledek)
+        *vysledek = v;
+    return true;
+}
+
 TForm6::TForm6(QWidget *parent)
     : QDialog(parent)
 {
@@ -309,13 +323,10 @@ void TForm6::Button5Click()
 
 void TForm6::vEditoru(qint64 pocitadlo)
 {
-    const OtevriPolozku editor = okna().value(QStringLiteral("TForm7"));
-    if (!editor) {
-        ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-        return;
-    }
     const std::optional<qint64> byl = aktualniKlic();
-    const std::optional<qint64> po = editor(this, m_firma, pocitadlo);
+    std::optional<qint64> po;
+    if (!otevriPolozku(QStringLiteral("TForm7"), this, m_firma, pocitadlo, &po))
+        return;
     vyprazdniFiltr();
     // Decided: the rebuild already shows every item, as the box then reads.
     cbZobrazit->setCurrentIndex(int(Zobrazit::Vsechny));
@@ -351,13 +362,9 @@ void TForm6::Button4Click()
 
 void TForm6::otevriProPolozku(const QString &formular, bool obnovit)
 {
-    const OtevriPolozku okno = okna().value(formular);
-    if (!okno) {
-        ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-        return;
-    }
     const std::optional<qint64> k = aktualniKlic();
-    okno(this, m_firma, k.value_or(0));
+    if (!otevriPolozku(formular, this, m_firma, k.value_or(0)))
+        return;
     DBGrid1->setFocus();
     if (obnovit)
         znovu(k);

@@ -36,6 +36,9 @@ struct PanelFiltru;
 using OtevriPolozku = std::function<std::optional<qint64>(QWidget *parent, const framework::Firma &firma,
                                                           qint64 pocitadlo)>;
 void registerItemWindow(const QString &name, OtevriPolozku open);
+// Opens the registered form; without one says "Tato funkce zatím není k dispozici." (false).
+bool otevriPolozku(const QString &name, QWidget *parent, const framework::Firma &firma, qint64 pocitadlo,
+                   std::optional<qint64> *vysledek = nullptr);
 
 class TForm6 : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
+#include "inventory/pricelist/browser_form.h"
 #include "inventory/pricelist/hub_form.h"
 #include "inventory/pricelist/item_editor_form.h"
 #include "platform/ui/modal.h"
@@ -18,6 +19,14 @@ void registerPriceListWindows()
             TForm6 &hub = framework::kept(f, parent);
             hub.otevri(firma);
             ui::execDialog(hub);
+        });
+    });
+    framework::registerWindow(QStringLiteral("acProhlizeniCeniku"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm9> f;
+        framework::guarded([&] {
+            TForm9 &cenik = framework::kept(f, parent);
+            cenik.otevri(firma);
+            ui::execDialog(cenik);
         });
     });
     registerItemWindow(QStringLiteral("TForm7"), [](QWidget *parent, const framework::Firma &firma, qint64 pocitadlo) {

@@ -192,8 +192,9 @@ void TForm7::otevri(const framework::Firma &firma, qint64 pocitadlo)
     m_nova = pocitadlo == 0;
     framework::vzhled(this);
     const PolozkaCeniku &p = m_polozka;
-    edSklad->setText(QString::number(p.sklad));
-    edSkupina->setText(QString::number(p.mat_sk));
+    // A new row's boxes are empty, its store and group included.
+    edSklad->setText(m_nova ? QString() : QString::number(p.sklad));
+    edSkupina->setText(m_nova ? QString() : QString::number(p.mat_sk));
     edNomenklatura->setText(p.Nomenklatura);
     edNazev->setText(p.Nazev);
     edMJ->setText(p.MJ);

@@ -186,11 +186,16 @@ SeznamZasob::SeznamZasob(const Tabulka &t, std::vector<ui::TableColumn> sloupce,
 
 void SeznamZasob::acSmazatExecute()
 {
-    smazAktualni(QStringLiteral("Smazat záznam?"), QStringLiteral("Smazání záznam."), [this](db::Database &d, qint64 klic) {
+    std::optional<qint64> odmitnuty;
+    smazAktualni(QStringLiteral("Smazat záznam?"), QStringLiteral("Smazání záznam."), [&](db::Database &d, qint64 klic) {
         const io::Status s = smaz_radek(d, m_tabulka, klic);
-        if (!s)
+        if (!s) {
             ui::error(s.error());
+            odmitnuty = klic;
+        }
     });
+    if (odmitnuty)
+        nacti(*odmitnuty); // the row stays, and so does the grid
     DBGrid1->setFocus();
 }
 

@@ -1,10 +1,13 @@
-#include "inventory/app/main_form.h"
-
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
+#include "inventory/app/main_form.h"
+#include "inventory/pricelist/register.h"
+#include "inventory/registers/register.h"
 
 int main(int argc, char **argv)
 {
+    inventory::registerRegisterWindows();
+    inventory::registerPriceListWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

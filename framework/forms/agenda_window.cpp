@@ -167,10 +167,13 @@ void filtrujCelaCisla(QLineEdit *pole, int cislic)
     filtrujKlavesy(pole, [cislic](QChar &key, const QString &text) { filtr_cislo(key, text, 2, cislic); });
 }
 
-void filtrujDesetinna(QLineEdit *pole, int desetin, int delka)
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka, bool minus)
 {
-    filtrujKlavesy(pole, [desetin, delka](QChar &key, const QString &text) {
-        filtr_desetinne(key, text, 2, desetin, delka);
+    filtrujKlavesy(pole, [desetin, delka, minus](QChar &key, const QString &text) {
+        // A point (the keypad's separator) stands for the decimal comma.
+        if (key == u'.')
+            key = u',';
+        filtr_desetinne(key, text, minus ? 1 : 2, desetin, delka);
     });
 }
 

@@ -62,9 +62,9 @@ void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani);
 
 // Digits only, no sign, at most `cislic` of them: other keys are refused with the bell.
 void filtrujCelaCisla(QLineEdit *pole, int cislic);
-// A decimal number without a sign: one decimal comma, at most `desetin` digits after it and
-// `delka` characters in all.
-void filtrujDesetinna(QLineEdit *pole, int desetin, int delka);
+// Digits and one decimal comma (a typed point becomes the comma), at most `desetin` decimals and
+// `delka` characters besides a minus, which `minus` allows as the first character.
+void filtrujDesetinna(QLineEdit *pole, int desetin, int delka, bool minus = false);
 // Any key filter over the box's text (see framework/base/key_filters.h): a key it makes null is
 // refused, one it changes is typed changed.
 void filtrujKlavesy(QLineEdit *pole, std::function<void(QChar &key, const QString &text)> filtr);

@@ -4,12 +4,13 @@
 // open company as a value.
 #include "framework/base/company_context.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
-class QWidget;
 
 namespace framework {
 
@@ -28,5 +29,17 @@ std::vector<OtevriOkno> takeOutputForms();
 using PosluchacFirmy = std::function<void(const Firma &firma)>;
 void registerCompanyListener(PosluchacFirmy listener);
 void notifyCompanyChanged(const Firma &firma);
+
+// A window made on first use and kept for the run (made again for another parent); each opening
+// points it at the open company itself.
+template <class Okno>
+Okno &kept(QPointer<Okno> &okno, QWidget *parent)
+{
+    if (!okno || okno->parentWidget() != parent) {
+        delete okno;
+        okno = new Okno(parent);
+    }
+    return *okno;
+}
 
 } // namespace framework

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/csv_export.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/report_groups_window.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/messages.h"
 #include "ledger/adresar/address_detail_form.h"
 #include "ledger/adresar/invalid_ico_report.h"
-#include "ledger/registers/register_window.h"
 #include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -68,7 +68,7 @@ TFAdresy::TFAdresy(QWidget *parent)
     cbTrideni->setCurrentIndex(int(Trideni::Cislo));
 
     m_model = new ui::TableModel(sloupce(), this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
 
     acFiltrovat = framework::pridejAkci(this, QStringLiteral("acFiltrovat"), QStringLiteral("Filtrovat"));
     acVse = framework::pridejAkci(this, QStringLiteral("acVse"), QStringLiteral("Vše"));
@@ -294,7 +294,7 @@ void TFAdresy::acNahledExecute()
 
 bool TFAdresy::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && jeEnter(event) && acUpravit->isEnabled()) {
+    if (watched == DBGrid1 && framework::jeEnter(event) && acUpravit->isEnabled()) {
         acUpravit->trigger();
         return true;
     }

@@ -153,25 +153,58 @@ void TFAdresyDet::nastav(db::Database *ucet, bool pridavani, qint64 pocitadlo)
     m_pocitadlo = pocitadlo;
 }
 
+void BoxyAdresy::vypln(const Adresa &a) const
+{
+    cislo->setText(text(a.Cislo));
+    radek1->setText(a.Radek1);
+    radek2->setText(a.Radek2);
+    radek3->setText(a.Radek3);
+    radek4->setText(a.Radek4);
+    psc->setText(a.Psc);
+    ico->setText(a.Ico.trimmed());
+    dic->setText(a.Dic);
+    su_od->setText(text(a.Su_od));
+    au_od->setText(text(a.Au_od));
+    st_od->setText(text(a.St_od));
+    su_do->setText(text(a.Su_do));
+    au_do->setText(text(a.Au_do));
+    st_do->setText(text(a.St_do));
+    ucet->setText(a.Bankovni_ucet);
+    kodBanky->setText(text(a.Kod_banky));
+    zkraceny->setText(a.Zkraceny_nazev);
+}
+
+Adresa BoxyAdresy::precti(Adresa a) const
+{
+    a.Cislo = ledger::cislo(cislo);
+    a.Radek1 = radek1->text();
+    a.Radek2 = radek2->text();
+    a.Radek3 = radek3->text();
+    a.Radek4 = radek4->text();
+    a.Psc = psc->text();
+    a.Ico = ico->text();
+    a.Dic = dic->text();
+    a.Su_od = ledger::cislo(su_od);
+    a.Au_od = ledger::cislo(au_od);
+    a.St_od = ledger::cislo(st_od);
+    a.Su_do = ledger::cislo(su_do);
+    a.Au_do = ledger::cislo(au_do);
+    a.St_do = ledger::cislo(st_do);
+    a.Bankovni_ucet = ucet->text();
+    a.Kod_banky = ledger::cislo(kodBanky);
+    a.Zkraceny_nazev = zkraceny->text();
+    return a;
+}
+
+BoxyAdresy TFAdresyDet::boxy() const
+{
+    return {edCislo, edRadek1, edRadek2, edRadek3, edRadek4, edPsc, edIco, edDic, edSu_od,
+            edAu_od, edSt_od,  edSu_do,  edAu_do,  edSt_do,  edUcet, edKodBanky, edZkraceny};
+}
+
 void TFAdresyDet::load(const Adresa &a)
 {
-    edCislo->setText(text(a.Cislo));
-    edRadek1->setText(a.Radek1);
-    edRadek2->setText(a.Radek2);
-    edRadek3->setText(a.Radek3);
-    edRadek4->setText(a.Radek4);
-    edPsc->setText(a.Psc);
-    edIco->setText(a.Ico.trimmed());
-    edDic->setText(a.Dic);
-    edSu_od->setText(text(a.Su_od));
-    edAu_od->setText(text(a.Au_od));
-    edSt_od->setText(text(a.St_od));
-    edSu_do->setText(text(a.Su_do));
-    edAu_do->setText(text(a.Au_do));
-    edSt_do->setText(text(a.St_do));
-    edUcet->setText(a.Bankovni_ucet);
-    edKodBanky->setText(text(a.Kod_banky));
-    edZkraceny->setText(a.Zkraceny_nazev);
+    boxy().vypln(a);
     kontrola();
 }
 
@@ -179,24 +212,7 @@ Adresa TFAdresyDet::collect() const
 {
     Adresa a;
     a.Pocitadlo = m_pocitadlo;
-    a.Cislo = cislo(edCislo);
-    a.Radek1 = edRadek1->text();
-    a.Radek2 = edRadek2->text();
-    a.Radek3 = edRadek3->text();
-    a.Radek4 = edRadek4->text();
-    a.Psc = edPsc->text();
-    a.Ico = edIco->text();
-    a.Dic = edDic->text();
-    a.Su_od = cislo(edSu_od);
-    a.Au_od = cislo(edAu_od);
-    a.St_od = cislo(edSt_od);
-    a.Su_do = cislo(edSu_do);
-    a.Au_do = cislo(edAu_do);
-    a.St_do = cislo(edSt_do);
-    a.Bankovni_ucet = edUcet->text();
-    a.Kod_banky = cislo(edKodBanky);
-    a.Zkraceny_nazev = edZkraceny->text();
-    return a;
+    return boxy().precti(a);
 }
 
 void TFAdresyDet::kontrola()

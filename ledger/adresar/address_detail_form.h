@@ -20,6 +20,15 @@ namespace ledger {
 
 class TFAres;
 
+// The boxes of one address in its fields' order; the ledger's and the inventory's entry forms
+// fill them from a row and read them back.
+struct BoxyAdresy {
+    framework::TklEdit *cislo, *radek1, *radek2, *radek3, *radek4, *psc, *ico, *dic, *su_od, *au_od, *st_od, *su_do,
+        *au_do, *st_do, *ucet, *kodBanky, *zkraceny;
+    void vypln(const Adresa &a) const;
+    Adresa precti(Adresa a) const; // the boxes over the row's other fields
+};
+
 class TFAdresyDet : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +57,7 @@ protected:
 
 private:
     AresNastaveni nastaveni() const;
+    BoxyAdresy boxy() const;
 
     db::Database *m_ucet = nullptr;
     qint64 m_pocitadlo = 0;

@@ -1,10 +1,10 @@
 #include "ledger/adresar/address_picker_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
-#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/tablemodel.h"
 
@@ -30,7 +30,7 @@ TForm138::TForm138(QWidget *parent)
                                   {QStringLiteral("Radek4"), QStringLiteral("obec"), 180},
                                   {QStringLiteral("Ico"), QStringLiteral("ič"), 90}},
                                  this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
     hledej->installEventFilter(this);
 
     acVyber = framework::pridejAkci(this, QStringLiteral("acVyber"), QStringLiteral("vyber"));
@@ -94,7 +94,7 @@ Adresa TForm138::vybrana() const
 
 bool TForm138::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == hledej || watched == DBGrid1) && jeEnter(event)) {
+    if ((watched == hledej || watched == DBGrid1) && framework::jeEnter(event)) {
         acVyber->trigger();
         return true;
     }

@@ -15,11 +15,7 @@ namespace {
 TForm22 *form22(QWidget *parent)
 {
     static QPointer<TForm22> f;
-    if (!f || f->parentWidget() != parent) {
-        delete f;
-        f = new TForm22(parent);
-    }
-    return f;
+    return &framework::kept(f, parent);
 }
 
 void uplnaKontrola(QWidget *parent, const framework::Firma &firma)

@@ -1,13 +1,13 @@
 #include "ledger/registers/chart_of_accounts_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/registers/account_form.h"
 #include "ledger/registers/register_prints.h"
-#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -54,7 +54,7 @@ TForm156::TForm156(QWidget *parent)
     setObjectName(QStringLiteral("Form156"));
     setWindowTitle(QStringLiteral("Účtový rozvrh"));
 
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
 
     cbTrideni = new QComboBox(this);
     cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
@@ -281,7 +281,7 @@ void TForm156::acSmazatExecute()
 void TForm156::acNahledExecute()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniOsnovu(*m_db, sestav_dotaz(filtr()), m_firma.rok); });
+        framework::tiskniZMrizky(DBGrid1, [this] { tiskniOsnovu(*m_db, sestav_dotaz(filtr()), m_firma.rok); });
 }
 
 void TForm156::DBGrid1DblClick()
@@ -294,7 +294,7 @@ void TForm156::DBGrid1DblClick()
 
 bool TForm156::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && jeEnter(event)) {
+    if (watched == DBGrid1 && framework::jeEnter(event)) {
         DBGrid1DblClick();
         return true;
     }

@@ -1,9 +1,9 @@
 #include "ledger/registers/correspondence_form.h"
 
 #include "framework/base/numbers.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
-#include "ledger/registers/register_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,7 +57,7 @@ TForm111::TForm111(QWidget *parent)
     grid->addWidget(scKcs, 6, 1, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
+    layout->addLayout(framework::radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
 }
 
 void TForm111::load(const Souvztaznost &s)

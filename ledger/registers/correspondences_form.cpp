@@ -1,10 +1,10 @@
 #include "ledger/registers/correspondences_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/preview/template_reports.h"
 #include "ledger/registers/correspondence_form.h"
 #include "ledger/registers/correspondences.h"
-#include "ledger/registers/register_window.h"
 #include "platform/report/dbsource.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
@@ -112,7 +112,7 @@ void TForm110::acTiskExecute()
         return;
     }
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniSouvztaznosti(*m_db, m_firma.rok); });
+        framework::tiskniZMrizky(DBGrid1, [this] { tiskniSouvztaznosti(*m_db, m_firma.rok); });
 }
 
 void TForm110::acVybratExecute()

@@ -1,7 +1,7 @@
 #include "ledger/registers/cost_centre_form.h"
 
+#include "framework/forms/list_window.h"
 #include "framework/forms/tkledit.h"
-#include "ledger/registers/register_window.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +20,7 @@ TFStrDet::TFStrDet(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Název"), this));
     layout->addWidget(scNazev);
-    layout->addLayout(radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
+    layout->addLayout(framework::radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
 }
 
 } // namespace ledger

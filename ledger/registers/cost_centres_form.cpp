@@ -1,13 +1,13 @@
 #include "ledger/registers/cost_centres_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "ledger/registers/cost_centre_form.h"
 #include "ledger/registers/cost_centres.h"
 #include "ledger/registers/register_prints.h"
-#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -31,7 +31,7 @@ TForm7::TForm7(QWidget *parent)
                                   {QStringLiteral("Poc_osn"), QStringLiteral("Počet osnov"), 90, {}, vpravo},
                                   {QStringLiteral("Poc_vyk"), QStringLiteral("Počet výkonů"), 90, {}, vpravo}},
                                  this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
 
     acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"));
     acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
@@ -134,12 +134,12 @@ void TForm7::acUpravitExecute()
 void TForm7::Button2Click()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniStrediska(*m_db, m_firma.rok); });
+        framework::tiskniZMrizky(DBGrid1, [this] { tiskniStrediska(*m_db, m_firma.rok); });
 }
 
 bool TForm7::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && jeEnter(event)) {
+    if (watched == DBGrid1 && framework::jeEnter(event)) {
         acUpravit->trigger();
         return true;
     }

@@ -1,9 +1,9 @@
 #include "ledger/registers/performances_form.h"
 
+#include "framework/forms/list_window.h"
 #include "framework/preview/template_reports.h"
 #include "ledger/registers/performance_form.h"
 #include "ledger/registers/performances.h"
-#include "ledger/registers/register_window.h"
 #include "platform/report/datasource.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
@@ -95,7 +95,7 @@ void TForm5::acSmazatExecute()
 void TForm5::acTiskExecute()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniVykony(*m_db, m_firma.rok); });
+        framework::tiskniZMrizky(DBGrid1, [this] { tiskniVykony(*m_db, m_firma.rok); });
 }
 
 } // namespace ledger

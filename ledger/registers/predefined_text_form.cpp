@@ -1,7 +1,7 @@
 #include "ledger/registers/predefined_text_form.h"
 
+#include "framework/forms/list_window.h"
 #include "framework/forms/tkledit.h"
-#include "ledger/registers/register_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,7 +38,7 @@ TForm131::TForm131(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("po zadání kombinace hodnot"), this));
     layout->addLayout(grid);
     layout->addWidget(scText);
-    layout->addLayout(radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F2),
+    layout->addLayout(framework::radekUlozitStorno(this, {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F2),
                                                QKeySequence(Qt::CTRL | Qt::Key_Return)}));
 }
 

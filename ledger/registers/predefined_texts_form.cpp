@@ -1,13 +1,13 @@
 #include "ledger/registers/predefined_texts_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/registers/predefined_text_form.h"
 #include "ledger/registers/predefined_texts.h"
 #include "ledger/registers/register_prints.h"
-#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -49,7 +49,7 @@ TForm8::TForm8(QWidget *parent)
     setWindowTitle(QStringLiteral("Předsazované texty"));
 
     m_model = new ui::TableModel(sloupceTextu(), this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
 
     acTisk = framework::pridejAkci(this, QStringLiteral("acTisk"), QStringLiteral("Tisk"));
     acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"), Qt::Key_Insert);
@@ -182,12 +182,12 @@ void TForm8::acSmazatExecute()
 void TForm8::acTiskExecute()
 {
     if (m_db)
-        tiskniZMrizky(DBGrid1, [this] { tiskniTexty(*m_db, m_firma.rok); });
+        framework::tiskniZMrizky(DBGrid1, [this] { tiskniTexty(*m_db, m_firma.rok); });
 }
 
 bool TForm8::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && jeEnter(event) && acUpravit->isEnabled()) {
+    if (watched == DBGrid1 && framework::jeEnter(event) && acUpravit->isEnabled()) {
         acUpravit->trigger();
         return true;
     }

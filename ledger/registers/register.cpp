@@ -10,25 +10,12 @@
 
 namespace ledger {
 
-namespace {
-// A register window is made on first use and kept; it reads the open company at every opening.
-template <class Okno>
-Okno &okno(QPointer<Okno> &f, QWidget *parent)
-{
-    if (!f || f->parentWidget() != parent) {
-        delete f;
-        f = new Okno(parent);
-    }
-    return *f;
-}
-} // namespace
-
 void registerRegisterWindows()
 {
     framework::registerWindow(QStringLiteral("acPovoleneVykony"), [](QWidget *parent, const framework::Firma &firma) {
         static QPointer<TForm5> f;
         framework::guarded([&] {
-            TForm5 &vykony = okno(f, parent);
+            TForm5 &vykony = framework::kept(f, parent);
             vykony.otevri(firma);
             ui::execDialog(vykony);
         });
@@ -36,7 +23,7 @@ void registerRegisterWindows()
     framework::registerWindow(QStringLiteral("acSouvztaznosti"), [](QWidget *parent, const framework::Firma &firma) {
         static QPointer<TForm110> f;
         framework::guarded([&] {
-            TForm110 &souvztaznosti = okno(f, parent);
+            TForm110 &souvztaznosti = framework::kept(f, parent);
             souvztaznosti.otevri(firma);
             souvztaznosti.setVyber(false);
             ui::execDialog(souvztaznosti);

@@ -1,10 +1,10 @@
 #include "ledger/registers/register_list.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "ledger/registers/register_window.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
@@ -22,7 +22,7 @@ SeznamRegistru::SeznamRegistru(const Tabulka &t, std::vector<ui::TableColumn> sl
     setObjectName(t.jmeno);
     setWindowTitle(t.titulek);
     m_model = new ui::TableModel(std::move(sloupce), this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
     acPridat = framework::pridejAkci(this, QStringLiteral("acPridat"), QStringLiteral("Přidat"), t.pridat);
     acUpravit = framework::pridejAkci(this, QStringLiteral("acUpravit"), QStringLiteral("Upravit"));
     acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
@@ -50,15 +50,8 @@ SeznamRegistru::~SeznamRegistru()
 
 void SeznamRegistru::rozloz(const QList<QAction *> &akce, int sirka)
 {
-    auto *horni = new QHBoxLayout;
-    for (QAction *a : akce) {
-        QPushButton *b = framework::tlacitkoAkce(a, this, QStringLiteral("bt") + a->objectName().mid(2));
-        connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); }); // "Vybrat" only in the picker
-        horni->addWidget(b);
-    }
-    horni->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(horni);
+    layout->addLayout(framework::radekTlacitek(this, akce));
     layout->addWidget(DBGrid1);
     resize(sirka, 480);
     nastavAkce();
@@ -69,7 +62,7 @@ void SeznamRegistru::otevri(const framework::Firma &firma)
     m_firma = firma;
     m_model->clear();
     m_cursor.reset();
-    m_db = std::make_unique<db::Database>(firma.ucet());
+    m_db = std::make_unique<db::Database>(firma.agenda(m_t.agenda));
     setWindowTitle(m_t.titulek + QStringLiteral(" - ") + firma.hlavicka);
 }
 
@@ -138,7 +131,7 @@ void SeznamRegistru::smazAktualni(const QString &otazka, const QString &titulek,
 
 bool SeznamRegistru::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && jeEnter(event) && acUpravit->isEnabled()) {
+    if (watched == DBGrid1 && framework::jeEnter(event) && acUpravit->isEnabled()) {
         acUpravit->trigger();
         return true;
     }

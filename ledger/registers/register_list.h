@@ -1,7 +1,7 @@
 #pragma once
-// A register window over one table of the company's Ucet folder: the rows in an index's order in
-// DBGrid1, the actions Přidat, Upravit, Smazat, Tisk and Zpět, Enter and double click editing.
-// The windows of the registers fill in adding, editing and printing.
+// A register window over one table of a company's agenda folder (Ucet unless said): the rows in
+// an index's order in DBGrid1, the actions Přidat, Upravit, Smazat, Tisk and Zpět, Enter and
+// double click editing. The windows of the registers fill in adding, editing and printing.
 #include "framework/base/company_context.h"
 #include "platform/db/db.h"
 #include "platform/ui/tablemodel.h"
@@ -40,6 +40,7 @@ protected:
         QString tabulka;
         QString index;
         QKeySequence pridat; // shortcut of "Přidat"
+        framework::Agenda agenda = framework::Agenda::Ucet; // the folder whose table it is
     };
     SeznamRegistru(const Tabulka &t, std::vector<ui::TableColumn> sloupce, QWidget *parent);
 

@@ -1,10 +1,10 @@
 #include "ledger/vouchers/cash_voucher_list_form.h"
 
 #include "framework/forms/form_actions.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "ledger/registers/register_window.h"
 #include "ledger/vouchers/voucher_fields.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -94,7 +94,7 @@ TForm125::TForm125(QWidget *parent) : QDialog(parent)
                                   {QStringLiteral("Od_koho_komu_1"), QStringLiteral("adresa"), 220},
                                   {QStringLiteral("Ucel_platby"), QStringLiteral("účel platby"), 220}},
                                  this);
-    DBGrid1 = mrizkaRegistru(this, m_model);
+    DBGrid1 = framework::mrizkaRegistru(this, m_model);
     cbTrideni = new QComboBox(this);
     cbTrideni->setObjectName(QStringLiteral("cbTrideni"));
     cbTrideni->addItems(nazvyTrideniPokladny());

@@ -9,13 +9,14 @@ class QDialog;
 class QEvent;
 class QHBoxLayout;
 class QAbstractItemModel;
+class QAction;
 class QWidget;
 
 namespace ui {
 class DataGrid;
 }
 
-namespace ledger {
+namespace framework {
 
 // DBGrid1 of a register window: read-only rows of its grid model, in the columns the model
 // declares, painted the suite's way; the window filters its keys (Enter edits).
@@ -29,4 +30,8 @@ void tiskniZMrizky(ui::DataGrid *grid, const std::function<void()> &tisk);
 // with the shortcuts given accept or reject the dialog.
 QHBoxLayout *radekUlozitStorno(QDialog *okno, const QList<QKeySequence> &zkratky);
 
-} // namespace ledger
+// The list window's row of buttons above the grid, one per action in this order ("bt" + the
+// action's name without "ac"), each shown as its action is.
+QHBoxLayout *radekTlacitek(QWidget *okno, const QList<QAction *> &akce);
+
+} // namespace framework

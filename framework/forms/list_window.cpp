@@ -1,5 +1,6 @@
-#include "ledger/registers/register_window.h"
+#include "framework/forms/list_window.h"
 
+#include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
 #include "platform/ui/datagrid.h"
 
@@ -9,7 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace ledger {
+namespace framework {
 
 ui::DataGrid *mrizkaRegistru(QWidget *okno, QAbstractItemModel *model)
 {
@@ -17,7 +18,7 @@ ui::DataGrid *mrizkaRegistru(QWidget *okno, QAbstractItemModel *model)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setOptions(ui::DataGrid::readOnlyOptions());
     grid->setSourceModel(model);
-    grid->setCellPainter(framework::kresli_radek_mrizky);
+    grid->setCellPainter(kresli_radek_mrizky);
     grid->installEventFilter(okno);
     return grid;
 }
@@ -59,4 +60,16 @@ QHBoxLayout *radekUlozitStorno(QDialog *okno, const QList<QKeySequence> &zkratky
     return tlacitka;
 }
 
-} // namespace ledger
+QHBoxLayout *radekTlacitek(QWidget *okno, const QList<QAction *> &akce)
+{
+    auto *radek = new QHBoxLayout;
+    for (QAction *a : akce) {
+        QPushButton *b = tlacitkoAkce(a, okno, QStringLiteral("bt") + a->objectName().mid(2));
+        QObject::connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); }); // "Vybrat" only in pickers
+        radek->addWidget(b);
+    }
+    radek->addStretch();
+    return radek;
+}
+
+} // namespace framework

@@ -1,5 +1,6 @@
 #include "assets/search/inventory_card_prints.h"
 
+#include "assets/search/print_parts.h"
 #include "framework/base/numbers.h"
 #include "platform/report/dbsource.h"
 
@@ -41,40 +42,12 @@ report::Band &titul(report::Report &r, double sirka, double vyska, const framewo
                     const QString &nadpis)
 {
     report::Band &t = r.title(vyska);
-    t.text(0, 0, 90, 5, firma.Adr1).bold();
-    t.text(0, 5, 90, 5, firma.Adr2);
-    t.text(0, 10, 90, 5, firma.Adr3);
-    t.text(0, 15, 8, 5, QStringLiteral("IČ"));
-    t.text(8, 15, 40, 5, firma.ICO);
-    t.system(sirka - 45, 0, 45, 5, report::System::Date, QStringLiteral("Datum: ")).right();
-    t.system(sirka - 45, 5, 45, 5, report::System::Time, QStringLiteral("Čas: ")).right();
+    hlavickaFirmy(t, sirka, firma);
     t.text(0, 22, sirka, 7, nadpis).center().bold().sized(12);
     t.expr(0, 30, sirka, 6, [](const report::Context &c) {
          return hodnota(c, "Inv_cislo") + QStringLiteral("  ") + hodnota(c, "Nazev");
      }).bold().sized(10);
     return t;
-}
-
-// Six labels, each with room to write by hand.
-void podpisy(report::Band &b, double y)
-{
-    const QString tecky(60, QLatin1Char('.'));
-    const char *popisky[] = {"Odpovědný pracovník: ", "Inventarizační komise: ", "Datum zahájení inventarizace: ",
-                             "Datum ukončení inventarizace: "};
-    for (const char *p : popisky) {
-        b.text(0, y, 50, 5, QString::fromUtf8(p));
-        b.text(50, y, 100, 5, tecky);
-        y += 8;
-    }
-    b.text(0, y, 5, 5, QStringLiteral("V "));
-    b.text(5, y, 60, 5, tecky.left(40) + QLatin1Char(','));
-    b.text(70, y, 10, 5, QStringLiteral("dne: "));
-    b.text(80, y, 50, 5, tecky.left(30));
-}
-
-void konecStranky(report::Report &r, double sirka)
-{
-    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("konec stránky: ")).right();
 }
 
 constexpr double kMesic = 38, kSloupec = 33;  // monthly card: the month's text, each amount column

@@ -92,6 +92,17 @@ std::vector<RadekPredpisu> nacti_predpis(db::Database &invMaj)
     return out;
 }
 
+QString text_predpisu(const RadekPredpisu &r, bool dal)
+{
+    const int o = dal ? 4 : 0;
+    const int st = r.u[size_t(o + 2)], vykon = r.u[size_t(o + 3)];
+    const QString stredisko = st == -1 ? QStringLiteral("   -1") : st != 0 ? QStringLiteral(" - ") + cislice(st, 2) : QStringLiteral(" - ..");
+    const QString vyk = vykon == -1 ? QStringLiteral("    -1")
+                        : vykon != 0 ? QStringLiteral(" - ") + cislice(vykon, 3)
+                                     : QStringLiteral(" - ...");
+    return cislice(r.u[size_t(o)], 3) + QLatin1Char('/') + cislice(r.u[size_t(o + 1)], 3) + stredisko + vyk;
+}
+
 double vstupni_cena(const Majetek &m, int rok, int mesic)
 {
     // The card empties the month of retirement, so an asset entered and retired in one month

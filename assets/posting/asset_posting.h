@@ -23,6 +23,8 @@ struct RadekPredpisu {
     QString jaka_hodnota;  // "POŘ" or "ZŮST"
 };
 std::vector<RadekPredpisu> nacti_predpis(db::Database &invMaj);
+// One side of a row as the prescription print shows it: "022/000   -1 - ...".
+QString text_predpisu(const RadekPredpisu &r, bool dal);
 
 // The asset's amounts for month m. A retirement books the price held at the end of the month
 // before and its residual after the depreciation of the months held before.

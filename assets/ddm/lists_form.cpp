@@ -3,6 +3,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "platform/ui/datagrid.h"
@@ -158,6 +159,7 @@ TForm13::TForm13(QWidget *parent) : QDialog(parent)
         auto *box = new QGroupBox(QString::fromUtf8(titulek), this);
         auto *bl = new QVBoxLayout(box);
         r->grid = mrizka(box, i ? "DBGrid2" : "DBGrid1", r->model, true);
+        framework::setTag(r->grid, 1);  // the look keeps a grid of tag 1 editable
         r->grid->installEventFilter(this);
         bl->addWidget(r->grid);
         bl->addWidget(new QLabel(QStringLiteral("Insert přidá řádek, Ctrl+Delete jej vypustí."), box));
@@ -209,8 +211,9 @@ bool TForm13::eventFilter(QObject *o, QEvent *e)
                 r->kurzor->post();
                 r->model->reload();
                 const int radek = r->model->rowOf(QStringLiteral("Cislo"), dalsi);
-                r->grid->setCurrentRow(radek);
-                r->grid->edit(r->grid->model()->index(radek, 1));
+                const QModelIndex jmeno = r->grid->model()->index(radek, 1);
+                r->grid->setCurrentIndex(jmeno);
+                r->grid->setFocus();
             });
             return true;
         }

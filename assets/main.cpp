@@ -1,4 +1,5 @@
 #include "assets/app/main_form.h"
+#include "assets/ddm/register_form.h"
 #include "assets/posting/posting_form.h"
 #include "assets/register/register_form.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     assets::registerRegisterWindows();
+    assets::registerSmallAssetWindows();
     assets::registerPostingWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();

@@ -1,5 +1,7 @@
 #include "assets/tables/tables.h"
 
+#include "assets/tables/small_asset_record.h"
+
 #include "platform/db/definitions.h"
 
 namespace assets::tabulky {
@@ -88,22 +90,12 @@ db::TableDef pred_him()
 
 db::TableDef dhim()
 {
-    return tabulka(QStringLiteral("Dhim"),
-                   {autoinc("Pocitadlo"), smallint("Stred"), integer("Mistnost"), integer("Osoba"),
-                    integer("Skupina"), alpha("Cislo", 20), alpha("Nazev", 30), integer("Kusy"), amount("Cena"),
-                    amount("Celkem"), integer("Mes_zar"), integer("Rok_zar"), smallint("maj_ucet_su"),
-                    smallint("maj_ucet_au"), alpha("Klice", 100)},
-                   QStringLiteral("dhim"));
+    return tabulka(QStringLiteral("Dhim"), dhimPole().tableDef().fields, QStringLiteral("dhim"));
 }
 
 db::TableDef dhim_vyr()
 {
-    return tabulka(QStringLiteral("Dhim_vyr"),
-                   {autoinc("Pocitadlo"), smallint("Stred"), integer("Mistnost"), integer("Osoba"),
-                    integer("Skupina"), alpha("Cislo", 20), alpha("Nazev", 30), integer("Kusy"), amount("Cena"),
-                    amount("Celkem"), integer("Doklad"), alpha("Text", 30), smallint("Mes_vyr"),
-                    smallint("maj_ucet_su"), smallint("maj_ucet_au"), alpha("Klice", 100)},
-                   QStringLiteral("dhim_vyr"));
+    return tabulka(QStringLiteral("Dhim_vyr"), dhimVyrPole().tableDef().fields, QStringLiteral("dhim_vyr"));
 }
 
 db::TableDef mistnost()

@@ -1,0 +1,450 @@
+#include "assets/ddm/register_form.h"
+
+#include "assets/ddm/lists_form.h"
+#include "assets/ddm/retired_print.h"
+#include "assets/ddm/retirement_form.h"
+#include "framework/base/numbers.h"
+#include "framework/forms/agenda_window.h"
+#include "framework/forms/form_actions.h"
+#include "framework/forms/grid_painters.h"
+#include "framework/forms/look.h"
+#include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+namespace assets {
+
+namespace {
+
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
+{
+    auto *b = new QPushButton(text, rodic);
+    b->setObjectName(QLatin1String(jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Boxes turning what is typed into upper case, as numbers and keys are kept.
+void velkaPismena(framework::TklEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        if (t != t.toUpper()) {
+            const int kurzor = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(kurzor);
+        }
+    });
+}
+
+QString cislo(int x) { return x ? QString::number(x) : QString(); }
+
+} // namespace
+
+// ---- TForm15: one item
+
+TForm15::TForm15(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm15"));
+    auto *f = new QFormLayout;
+    struct Pole {
+        const char *jmeno, *popis;
+        int delka;
+        char druh;  // c digits, t text, u upper case, d decimal
+    };
+    const Pole pole[] = {{"Stred", "Středisko", 2, 'c'},          {"Mistnost", "Místnost", 6, 'c'},
+                         {"Osoba", "Odpovědná osoba", 6, 'c'},    {"Skupina", "Skupina", 6, 'c'},
+                         {"Cislo", "Číslo DHIM", 20, 'u'},        {"Nazev", "Název", 30, 't'},
+                         {"Kusy", "Počet kusů", 8, 'c'},          {"Cena", "Cena za kus", 8, 'd'},
+                         {"Mes_zar", "Měsíc a rok zařazení", 2, 'c'}, {"Rok_zar", "", 4, 'c'},
+                         {"Klice", "Rozlišovací klíče", 100, 'u'}, {"maj_ucet_su", "Maj. účet SU/AU", 3, 'c'},
+                         {"maj_ucet_au", "", 3, 'c'}};
+    for (const Pole &p : pole) {
+        auto *e = new framework::TklEdit(this);
+        e->setObjectName(QLatin1String(p.jmeno));
+        e->setMaxLength(p.delka);
+        if (p.druh == 'c')
+            framework::filtrujCelaCisla(e, p.delka);
+        else if (p.druh == 'd')
+            framework::filtrujDesetinna(e, 2, p.delka);
+        else if (p.druh == 'u')
+            velkaPismena(e);
+        m_pole.insert(QLatin1String(p.jmeno), e);
+        f->addRow(QString::fromUtf8(p.popis), e);
+        if (QLatin1String(p.jmeno) == QLatin1String("Cena")) {
+            lbCelkem = new QLabel(this);
+            lbCelkem->setObjectName(QStringLiteral("Celkem"));
+            f->addRow(QStringLiteral("Celkem Kč"), lbCelkem);
+        }
+    }
+    for (const char *p : {"Kusy", "Cena"})
+        connect(m_pole.value(QLatin1String(p)), &QLineEdit::textEdited, this, &TForm15::kontrola);
+    lbMnozstvi = new QLabel(QStringLiteral("Není zadané množství, záznam nelze uložit."), this);
+    lbMnozstvi->setObjectName(QStringLiteral("lbMnozstvi"));
+    lbMnozstvi->setStyleSheet(QStringLiteral("color: red"));
+    btUlozit = tlacitko(this, "btUlozit", QStringLiteral("Uložit"));
+    auto *zpet = tlacitko(this, "btZpet", QStringLiteral("Zpět"));
+    connect(btUlozit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(lbMnozstvi, 1);
+    tlacitka->addWidget(btUlozit);
+    tlacitka->addWidget(zpet);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(f);
+    layout->addLayout(tlacitka);
+}
+
+void TForm15::nacti(const PolozkaDdm &p, bool nova)
+{
+    m_p = p;
+    framework::vzhled(this);
+    setWindowTitle(nova ? QStringLiteral("Nový záznam") : QStringLiteral("Oprava záznamu"));
+    const std::pair<const char *, int> cisla[] = {{"Stred", p.Stred},     {"Mistnost", p.Mistnost}, {"Osoba", p.Osoba},
+                                                  {"Skupina", p.Skupina}, {"Kusy", p.Kusy},         {"Mes_zar", p.Mes_zar},
+                                                  {"Rok_zar", p.Rok_zar}, {"maj_ucet_su", p.maj_ucet_su},
+                                                  {"maj_ucet_au", p.maj_ucet_au}};
+    for (const auto &[jmeno, hodnota] : cisla)
+        m_pole.value(QLatin1String(jmeno))->setText(cislo(hodnota));
+    m_pole.value(QStringLiteral("Cislo"))->setText(p.Cislo);
+    m_pole.value(QStringLiteral("Nazev"))->setText(p.Nazev);
+    m_pole.value(QStringLiteral("Klice"))->setText(p.Klice);
+    m_pole.value(QStringLiteral("Cena"))->setText(nova ? QString() : framework::desetinny_text(p.Cena));
+    kontrola();
+    m_pole.value(QStringLiteral("Stred"))->setFocus();
+}
+
+PolozkaDdm TForm15::polozka() const
+{
+    PolozkaDdm p = m_p;
+    auto c = [this](const char *jmeno) { return m_pole.value(QLatin1String(jmeno))->text().trimmed().toInt(); };
+    p.Stred = c("Stred");
+    p.Mistnost = c("Mistnost");
+    p.Osoba = c("Osoba");
+    p.Skupina = c("Skupina");
+    p.Kusy = c("Kusy");
+    p.Mes_zar = c("Mes_zar");
+    p.Rok_zar = c("Rok_zar");
+    p.maj_ucet_su = c("maj_ucet_su");
+    p.maj_ucet_au = c("maj_ucet_au");
+    p.Cislo = m_pole.value(QStringLiteral("Cislo"))->text();
+    p.Nazev = m_pole.value(QStringLiteral("Nazev"))->text();
+    p.Klice = m_pole.value(QStringLiteral("Klice"))->text();
+    const QString cena = m_pole.value(QStringLiteral("Cena"))->text().trimmed();
+    p.Cena = cena.isEmpty() ? 0.0 : framework::na_realne_cislo(cena);
+    p.Celkem = p.Cena * p.Kusy;
+    return p;
+}
+
+void TForm15::kontrola()
+{
+    const PolozkaDdm p = polozka();
+    lbCelkem->setText(framework::desetinny_text(p.Celkem));
+    btUlozit->setEnabled(p.Kusy != 0);
+    lbMnozstvi->setVisible(p.Kusy == 0);
+}
+
+// ---- TForm14: the register
+
+TForm14::TForm14(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm14"));
+    setWindowTitle(QStringLiteral("Drobný dlouhodobý majetek"));
+    std::vector<ui::TableColumn> sloupce;
+    const std::pair<const char *, const char *> s[] = {
+        {"Stred", "Střed"}, {"Mistnost", "Místnost"}, {"Osoba", "Osoba"},         {"Skupina", "Skupina"},
+        {"Cislo", "Inv. číslo"}, {"Nazev", "Název"},  {"Kusy", "Kusy"},           {"Cena", "Cena"},
+        {"Celkem", "Celkem Kč"}, {"Mes_zar", "Měs.zař."}, {"Rok_zar", "Rok zař."}, {"Klice", "Rozlišovací klíče"},
+        {"maj_ucet_su", "SU"}, {"maj_ucet_au", "AU"}};
+    for (const auto &[pole, titulek] : s)
+        sloupce.push_back({QString::fromLatin1(pole), QString::fromUtf8(titulek)});
+    m_model = new ui::TableModel(sloupce, this);
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
+    DBGrid1->setSourceModel(m_model);
+    DBGrid1->setCellPainter(framework::kresli_radek_mrizky);
+
+    Button3 = tlacitko(this, "Button3", QStringLiteral("Opravit"));
+    Button2 = tlacitko(this, "Button2", QStringLiteral("Zařadit"));
+    Button4 = tlacitko(this, "Button4", QStringLiteral("Smazat"));
+    Button8 = tlacitko(this, "Button8", QStringLiteral("Vyřadit"));
+    Button9 = tlacitko(this, "Button9", QStringLiteral("Prohlížet vyřazené"));
+    Button10 = tlacitko(this, "Button10", QStringLiteral("Tisknout vyřazené"));
+    Button7 = tlacitko(this, "Button7", QStringLiteral("Výběry"));
+    auto *tlacitka = new QHBoxLayout;
+    for (QPushButton *b : {Button3, Button2, Button4, Button8, Button9, Button10, Button7})
+        tlacitka->addWidget(b);
+    tlacitka->addStretch();
+
+    auto *pravy = new QVBoxLayout;
+    auto *trideni = new QGroupBox(QStringLiteral("Třídit podle"), this);
+    auto *tl = new QVBoxLayout(trideni);
+    const QString poradi[] = {QStringLiteral("inventární číslo"), QStringLiteral("středisko - inventární číslo"),
+                              QStringLiteral("místnost - inventární číslo"), QStringLiteral("osoba - inventární číslo"),
+                              QStringLiteral("skupina - inventární číslo"), QStringLiteral("název")};
+    for (int i = 0; i < 6; ++i) {
+        m_trideni[size_t(i)] = new QRadioButton(poradi[i], trideni);
+        m_trideni[size_t(i)]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        tl->addWidget(m_trideni[size_t(i)]);
+        connect(m_trideni[size_t(i)], &QRadioButton::clicked, this,
+                [this] { framework::guarded([this] { Filtruj_DKP(aktualniPocitadlo()); }); });
+    }
+    m_trideni[0]->setChecked(true);
+    auto *filtr = new QGroupBox(QStringLiteral("Filtr"), this);
+    auto *fl = new QFormLayout(filtr);
+    const std::tuple<const char *, const char *, int, int> boxy[] = {{"Edit1", "Středisko", 2, 3},
+                                                                     {"Edit2", "Místnost", 6, 7},
+                                                                     {"Edit3", "Osoba", 6, 7},
+                                                                     {"Edit4", "Skupina", 6, 7},
+                                                                     {"Edit5", "Název", 30, 0}};
+    for (int i = 0; i < 5; ++i) {
+        const auto &[jmeno, popis, delka, cislic] = boxy[i];
+        auto *e = new framework::TklEdit(filtr);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setMaxLength(delka);
+        if (cislic)
+            framework::filtrujCelaCisla(e, std::min(cislic, delka));
+        m_filtr[size_t(i)] = e;
+        fl->addRow(QString::fromUtf8(popis), e);
+    }
+    auto *filtrovat = tlacitko(filtr, "Button5", QStringLiteral("Filtrovat"));
+    auto *vse = tlacitko(filtr, "Button6", QStringLiteral("Vše"));
+    fl->addRow(filtrovat, vse);
+    Label3 = new QLabel(filtr);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    fl->addRow(Label3);
+    pravy->addWidget(trideni);
+    pravy->addWidget(filtr);
+    pravy->addStretch();
+    auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    pravy->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
+
+    auto *levy = new QVBoxLayout;
+    levy->addLayout(tlacitka);
+    levy->addWidget(DBGrid1, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(levy, 1);
+    layout->addLayout(pravy);
+    resize(1150, 600);
+
+    const auto chranene = [this](void (TForm14::*h)()) { return [this, h] { framework::guarded([this, h] { (this->*h)(); }); }; };
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    connect(Button2, &QPushButton::clicked, this, chranene(&TForm14::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, chranene(&TForm14::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, chranene(&TForm14::Button4Click));
+    connect(Button7, &QPushButton::clicked, this, chranene(&TForm14::Button7Click));
+    connect(Button8, &QPushButton::clicked, this, chranene(&TForm14::Button8Click));
+    connect(Button9, &QPushButton::clicked, this, chranene(&TForm14::Button9Click));
+    connect(Button10, &QPushButton::clicked, this, chranene(&TForm14::Button10Click));
+    connect(filtrovat, &QPushButton::clicked, this, [this] { framework::guarded([this] { Filtruj_DKP(aktualniPocitadlo()); }); });
+    connect(vse, &QPushButton::clicked, this, [this] {
+        vsechnyFiltry();
+        framework::guarded([this] { Filtruj_DKP(aktualniPocitadlo()); });
+    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (Button3->isEnabled())
+            Button3->click();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TForm14::DataSource2DataChange);
+}
+
+TForm14::~TForm14() = default;
+
+void TForm14::nastavStav(StavMajetku &stav)
+{
+    m_stav = &stav;
+    m_db = std::make_unique<db::Database>(stav.dir_inv_maj);
+    m_trideni[0]->setChecked(true);
+}
+
+TForm15 *TForm14::editor()
+{
+    if (!m_editor)
+        m_editor = new TForm15(this);
+    return m_editor;
+}
+
+void TForm14::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    framework::vzhled(this);
+    framework::guarded([this] { Filtruj_DKP(); });
+    DBGrid1->setFocus();
+}
+
+void TForm14::vsechnyFiltry()
+{
+    for (framework::TklEdit *e : m_filtr)
+        e->clear();
+}
+
+void TForm14::Filtruj_DKP(qint64 naRadek)
+{
+    if (!m_db)
+        return;
+    int t = 0;
+    for (int i = 0; i < 6; ++i)
+        if (m_trideni[size_t(i)]->isChecked())
+            t = i;
+    const ddm::Dotaz d = ddm::Filtruj_DKP({m_filtr[0]->text(), m_filtr[1]->text(), m_filtr[2]->text(),
+                                           m_filtr[3]->text(), m_filtr[4]->text()},
+                                          ddm::Trideni(t));
+    m_model->setQuery(*m_db, d.sql, d.params);
+    const int r = naRadek ? m_model->rowOf(QStringLiteral("Pocitadlo"), naRadek) : -1;
+    DBGrid1->setCurrentRow(r >= 0 ? r : (m_model->rowCount() > 0 ? 0 : -1));
+    DataSource2DataChange();
+    DBGrid1->setFocus();
+}
+
+void TForm14::DataSource2DataChange()
+{
+    const int n = m_model->rowCount();
+    Label3->setText(QStringLiteral("%1 záznamů").arg(n));
+    for (QPushButton *b : {Button3, Button4, Button7, Button8})
+        b->setEnabled(n > 0);
+}
+
+std::optional<PolozkaDdm> TForm14::aktualni() const
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= m_model->rowCount())
+        return std::nullopt;
+    return dhimPole().read(m_model->recordAt(r));
+}
+
+qint64 TForm14::aktualniPocitadlo() const
+{
+    const std::optional<PolozkaDdm> a = aktualni();
+    return a ? a->Pocitadlo : 0;
+}
+
+void TForm14::Button2Click()
+{
+    if (!m_db)
+        return;
+    const qint64 pred = aktualniPocitadlo();
+    editor()->nacti(PolozkaDdm(), true);
+    qint64 na = pred;
+    if (ui::execDialog(*editor()) == QDialog::Accepted) {
+        db::Transaction t(*m_db);
+        na = dhimPole().insert(*m_db, editor()->polozka());
+        t.commit();
+    }
+    vsechnyFiltry();
+    Filtruj_DKP(na);
+}
+
+void TForm14::Button3Click()
+{
+    const std::optional<PolozkaDdm> a = aktualni();
+    if (!m_db || !a)
+        return;
+    editor()->nacti(*a, false);
+    if (ui::execDialog(*editor()) == QDialog::Accepted) {
+        const PolozkaDdm p = editor()->polozka();
+        db::Query q = m_db->query(QStringLiteral(
+            "UPDATE Dhim SET Stred=:Stred, Mistnost=:Mistnost, Osoba=:Osoba, Skupina=:Skupina, Cislo=:Cislo, "
+            "Nazev=:Nazev, Kusy=:Kusy, Cena=:Cena, Celkem=:Celkem, Mes_zar=:Mes_zar, Rok_zar=:Rok_zar, "
+            "maj_ucet_su=:maj_ucet_su, maj_ucet_au=:maj_ucet_au, Klice=:Klice WHERE Pocitadlo=:Pocitadlo"));
+        QVariantMap h = dhimPole().values(p);
+        h.insert(QStringLiteral("Pocitadlo"), p.Pocitadlo);
+        q.bindAll(h);
+        q.exec();
+    }
+    vsechnyFiltry();
+    Filtruj_DKP(a->Pocitadlo);
+}
+
+void TForm14::Button4Click()
+{
+    const std::optional<PolozkaDdm> a = aktualni();
+    if (!m_db || !a || !framework::dotaz(QStringLiteral("Opravdu chcete vypustit označenou větu?"), QString()))
+        return;
+    const int r = DBGrid1->currentRow();
+    const int dalsi = r + 1 < m_model->rowCount() ? r + 1 : r - 1;
+    const qint64 na = dalsi >= 0 ? m_model->value(dalsi, QStringLiteral("Pocitadlo")).toLongLong() : 0;
+    db::Query q = m_db->query(QStringLiteral("DELETE FROM Dhim WHERE Pocitadlo = ?1"));
+    q.bindInteger(1, a->Pocitadlo);
+    q.exec();
+    Filtruj_DKP(na);
+}
+
+void TForm14::Button8Click()
+{
+    const std::optional<PolozkaDdm> a = aktualni();
+    if (!m_db || !a)
+        return;
+    if (!m_vyrazeni)
+        m_vyrazeni = new TForm26(this);
+    m_vyrazeni->otevri(*m_db, *a);
+    Filtruj_DKP(a->Pocitadlo);
+}
+
+void TForm14::Button9Click()
+{
+    if (!m_db)
+        return;
+    if (!m_vyrazene)
+        m_vyrazene = new TForm27(this);
+    m_vyrazene->otevri(*m_db);
+    DBGrid1->setFocus();
+}
+
+void TForm14::Button10Click()
+{
+    if (!m_db || !m_stav)
+        return;
+    TForm30 tisk(m_stav->firma.udaje, m_stav->firma.rok);
+    tisk.nactiData(*m_db);
+    tisk.QuickRep1().preview();
+}
+
+void TForm14::Button7Click()
+{
+    if (!m_db)
+        return;
+    if (!m_vybery)
+        m_vybery = new TForm19(this);
+    m_vybery->otevri(*m_db);
+}
+
+void registerSmallAssetWindows()
+{
+    registrujOknoMajetku(QStringLiteral("acDdmAktualizace"), [](QWidget *parent, StavMajetku &stav) {
+        static QPointer<TForm14> okno;
+        if (!okno)
+            okno = new TForm14(parent);
+        okno->nastavStav(stav);
+        ui::execDialog(*okno);
+    });
+    registrujOknoMajetku(QStringLiteral("acDdmVybery"), [](QWidget *parent, StavMajetku &stav) {
+        static QPointer<TForm19> okno;
+        if (!okno)
+            okno = new TForm19(parent);
+        db::Database invMaj(stav.dir_inv_maj);
+        okno->otevri(invMaj);
+    });
+    registrujOknoMajetku(QStringLiteral("acDdmOsobySkupiny"), [](QWidget *parent, StavMajetku &stav) {
+        static QPointer<TForm13> okno;
+        if (!okno)
+            okno = new TForm13(parent);
+        db::Database invMaj(stav.dir_inv_maj);
+        okno->otevri(invMaj);
+    });
+}
+
+} // namespace assets

@@ -1,7 +1,11 @@
 #include "ledger/saldokonto/register.h"
 
 #include "framework/ui/window_registry.h"
+#include "ledger/saldokonto/address_state_print.h"
+#include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/subledger_form.h"
+#include "ledger/saldokonto/subledger_outputs.h"
+#include "ledger/saldokonto/turnover_state_print.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
@@ -11,12 +15,25 @@ namespace ledger {
 namespace {
 // Created on first use and kept for the run, so its options keep their values.
 QPointer<saldokonto::TForm32> g_form32;
+// The print the preview shows: kept until the next one replaces it.
+std::unique_ptr<saldokonto::TiskSalda> g_tisk;
 
 saldokonto::TForm32 *form32(QWidget *parent)
 {
     if (!g_form32)
         g_form32 = new saldokonto::TForm32(parent);
     return g_form32;
+}
+
+template <class Tisk>
+void tiskni(QWidget *, const framework::Firma &firma, const saldokonto::Predani &p)
+{
+    db::Database ucet(firma.ucet());
+    saldokonto::Podklady k = saldokonto::nacti_podklady(ucet, firma.udaje, p);
+    k.hlaseni = [](const QString &text) { ui::information(text); };
+    auto tisk = std::make_unique<Tisk>(std::move(k));
+    tisk->report().preview();
+    g_tisk = std::move(tisk);
 }
 } // namespace
 
@@ -35,6 +52,11 @@ void registerSaldokontoWindows()
         if (g_form32)
             g_form32->nastavFirmu(firma);
     });
+    using saldokonto::Vystup;
+    saldokonto::registrujVystup(Vystup::ObratovyStav, tiskni<saldokonto::TForm90>);
+    saldokonto::registrujVystup(Vystup::AktualniSoupis, tiskni<saldokonto::TForm94>);
+    saldokonto::registrujVystup(Vystup::UcetniSoupis, tiskni<saldokonto::TForm95>);
+    saldokonto::registrujVystup(Vystup::AdresniStav, tiskni<saldokonto::TForm98>);
 }
 
 } // namespace ledger

@@ -1,0 +1,113 @@
+// The subledger over a journal of 200,000 subledger rows (50,000 invoices of four rows, 5,000
+// partners, half of them paid in full): the whole current-list run from the subledger query
+// through the SA table to the laid-out print. Ends with "seconds_kind6 <s>" (median of three).
+#include "bench/common/figures.h"
+#include "ledger/journal/journal.h"
+#include "ledger/saldokonto/debt_list_print.h"
+#include "ledger/saldokonto/subledger_query.h"
+#include "ledger/saldokonto/subledger_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFaktur = 50000;
+
+ledger::RidUcet rid()
+{
+    ledger::RidUcet r;
+    r.ucty_odberatelu[0] = 311;
+    r.ucty_dodavatelu[0] = 321;
+    return r;
+}
+
+QString slozka()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/subledger_data");
+}
+
+// The journal is made once and kept beside the program.
+void pripravDenik(db::Database &ucet)
+{
+    if (ucet.tableExists(ledger::tabulkaUctovano()) && ucet.rowCount(ledger::tabulkaUctovano()) == 4 * kFaktur)
+        return;
+    ucet.dropTable(ledger::tabulkaUctovano());
+    ledger::zaloz_ucetni_pripady(ucet);
+    QRandomGenerator rnd(37);
+    db::Transaction tx(ucet);
+    ledger::PripojovaniDoDeniku pripoj(ucet);
+    for (int i = 0; i < kFaktur; ++i) {
+        const bool dodavatel = i % 2 == 0;
+        const double castka = 100 + rnd.bounded(100000) / 100.0;
+        const double platby[] = {castka / 4, castka / 4, i % 4 < 2 ? castka / 2 : castka / 4};
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = 2024;
+        z.Mesic_zuctovani = 1 + i % 12;
+        z.Datum_Zuctovani = QDate(2024, z.Mesic_zuctovani, 1 + i % 28);
+        z.Datum_vystaveni = z.Datum_Zuctovani;
+        z.Datum_splatnosti = z.Datum_Zuctovani.addDays(14);
+        z.Su = dodavatel ? 321 : 311;
+        z.Cfa = 100000 + i;
+        z.Dod_odb = 1 + int(rnd.bounded(5000));
+        z.Doklad = i;
+        z.Text = QStringLiteral("Faktura");
+        (dodavatel ? z.Kcs_Dal : z.Kcs_MD) = castka;
+        pripoj.pripoj(z);
+        z.Kcs_MD = z.Kcs_Dal = 0;
+        z.Text = QStringLiteral("Úhrada");
+        for (double p : platby) {
+            (dodavatel ? z.Kcs_MD : z.Kcs_Dal) = p;
+            pripoj.pripoj(z);
+        }
+    }
+    tx.commit();
+}
+
+// Query snapshot, run into the SA table, its rows read in the print's order and laid out.
+int soupis(db::Database &ucet)
+{
+    const ledger::RidUcet r = rid();
+    const std::vector<ledger::UcetniZaznam> radky = ledger::nacti_saldokonto(ucet, r);
+    ledger::saldokonto::Volby v;
+    v.rok = 2024;
+    v.keDni = QDate(2024, 12, 31);
+    const auto druh = ledger::saldokonto::Vystup::AktualniSoupis;
+    const auto sa = ledger::saldokonto::zpracuj_vystupy(ucet, radky, r, v, druh);
+    ledger::saldokonto::Podklady k;
+    k.predani = ledger::saldokonto::predani(v, druh, sa->name(), int(ucet.rowCount(sa->name())),
+                                            ledger::saldokonto::omezeni(v, druh));
+    k.rid = r;
+    k.adresy = ledger::saldokonto::nacti_adresar(ucet);
+    k.radky = ledger::saldokonto::radky_sa(ucet, sa->name(), k.predani.poradi);
+    ledger::saldokonto::TForm94 tisk(std::move(k));
+    return tisk.report().layout().pageCount();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QDir().mkpath(slozka());
+    double sekundy[3];
+    int stran = 0;
+    {
+        db::Database ucet(slozka());
+        pripravDenik(ucet);
+        for (double &s : sekundy) {
+            QElapsedTimer t;
+            t.start();
+            stran = soupis(ucet);
+            s = double(t.nsecsElapsed()) / 1e9;
+        }
+    }
+    std::sort(std::begin(sekundy), std::end(sekundy));
+    bench::figure("pages_kind6", stran, 0);
+    bench::figure("seconds_kind6", sekundy[1]);
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "ledger/saldokonto/address_state_print.h"
+
+#include "framework/base/numbers.h"
+
+namespace ledger::saldokonto {
+
+namespace {
+
+enum Sloupec { cUcet, cDod, cCfa, cObdobi, cDoklad, cPolozka, cFaPl, cA2, cSplatnost, cPlatba, cA1, cMd, cDal, kSloupcu };
+constexpr double kX[kSloupcu + 1] = {0, 15, 27, 45, 58, 70, 82, 90, 135, 151, 167, 222, 250, 277};
+constexpr double kRadek = 4;
+
+report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {})
+{
+    report::Item &it = b.text(kX[s], y, kX[s + 1] - kX[s], kRadek, text).sized(7);
+    if (s >= cMd)
+        it.right();
+    return it;
+}
+
+int cele(const report::Context &c, const char *pole)
+{
+    return c.value(QString::fromLatin1(pole)).toInt();
+}
+
+double cislo(const report::Context &c, const char *pole)
+{
+    return c.value(QString::fromLatin1(pole)).toDouble();
+}
+
+QString datum(const QVariant &v)
+{
+    return v.toDate().toString(QStringLiteral("d.M.yyyy"));
+}
+
+// Debit, credit and below them the balance on its side; the named items Md, Dal, ZMd, ZDal.
+void castkyPaticky(report::Band &b)
+{
+    sloupec(b, cMd, 0).named(QStringLiteral("Md"));
+    sloupec(b, cDal, 0).named(QStringLiteral("Dal"));
+    sloupec(b, cA1, kRadek, QStringLiteral("zůstatek:")).named(QStringLiteral("Zustatek"));
+    sloupec(b, cMd, kRadek).named(QStringLiteral("ZMd"));
+    sloupec(b, cDal, kRadek).named(QStringLiteral("ZDal"));
+}
+
+} // namespace
+
+TForm98::TForm98(Podklady p) : TiskSalda(std::move(p))
+{
+    m_report->setFormName(QStringLiteral("Form98"));
+    m_report->setTitle(QStringLiteral("saldokonto účetní stav B"));
+    stavba();
+}
+
+void TForm98::soucty(report::Context &c, Uroven u, bool zustatek)
+{
+    const Soucty &s = m_soucty[size_t(u)];
+    c.setText(QStringLiteral("Md"), framework::cislo_na_text(0, 2, s.md));
+    c.setText(QStringLiteral("Dal"), framework::cislo_na_text(0, 2, s.dal));
+    if (zustatek) {
+        c.setText(QStringLiteral("ZMd"), s.md - s.dal > 0.001 ? framework::cislo_na_text(0, 2, s.md - s.dal) : QString());
+        c.setText(QStringLiteral("ZDal"), s.dal - s.md > 0.001 ? framework::cislo_na_text(0, 2, s.dal - s.md) : QString());
+    }
+    m_soucty[size_t(u)] = {};
+}
+
+void TForm98::stavba()
+{
+    report::Report &r = *m_report;
+    const double w = r.page().printableWidth();
+    const Volby &v = m_p.predani.volby;
+    const bool polozkove = v.ucetni.polozkove;
+    titulniPas(r, w, m_p, m_p.predani.titulek);
+
+    report::Band &h = r.columnHeader(10);
+    const char *const hlavicka[][2] = {{"SU / AU", ""}, {"dodavatel", "odběratel"}, {"číslo", "faktury"},
+                                       {"z  ú  č  t  o  v  á  n  o", "měsíc-rok"}, {"doklad", ""}, {"položka", ""},
+                                       {"faktura", "platba"}, {"a d r e s a", ""}, {"datum", "splatnosti"},
+                                       {"datum", "zaplacení"}, {"", ""}, {"má dáti", ""}, {"dal", ""}};
+    for (int s = 0; s < kSloupcu; ++s) {
+        sloupec(h, s, 0, QString::fromUtf8(hlavicka[s][0]));
+        sloupec(h, s, 4, QString::fromUtf8(hlavicka[s][1]));
+    }
+    h.line(0, 9.5, w, 9.5);
+
+    const SkupinyStavu g = skupinyStavu(r, v, 10, 5);
+
+    report::Band &d = r.detail(kRadek);
+    const char *const pole[] = {"Ucet", "Dod", "Cfa", "Obdobi", "Doklad", "Polozka", "FaPl", "A2", "Splatnost",
+                                "Platba", "A1", "Md", "Dal"};
+    for (int s = 0; s < kSloupcu; ++s)
+        sloupec(d, s, 0).named(QString::fromLatin1(pole[s]));
+    d.beforePrint([this, polozkove](report::Context &c) {
+        const double md = cislo(c, "Md"), dal = cislo(c, "Dal");
+        for (Soucty &s : m_soucty) {
+            s.md += md;
+            s.dal += dal;
+        }
+        const bool fa = c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA");
+        m_faktura.pridej(fa, cislo(c, "Fakturovano"), c.value(QStringLiteral("Datum_splatnosti")).toDate(), md, dal);
+        if (!polozkove) {
+            c.hide();
+            return;
+        }
+        const int au = cele(c, "Au");
+        c.setText(QStringLiteral("Ucet"), QString::number(cele(c, "Su")) + QLatin1Char('/') + (au == 0 ? QStringLiteral(" ...") : tri(au)));
+        c.setText(QStringLiteral("Dod"), QString::number(cele(c, "Dod_odb")));
+        c.setText(QStringLiteral("Cfa"), framework::desetinny_text(cislo(c, "Cfa")));
+        c.setText(QStringLiteral("Obdobi"), QStringLiteral("%1/%2").arg(cele(c, "Mesic_zuctovani"), 2, 10, QLatin1Char('0'))
+                                                 .arg(cele(c, "Rok_zuctovani")));
+        c.setText(QStringLiteral("Doklad"), QString::number(cele(c, "Doklad")));
+        c.setText(QStringLiteral("Polozka"), QString::number(cele(c, "Polozka")));
+        c.setText(QStringLiteral("FaPl"), c.value(QStringLiteral("FaPl")).toString());
+        const QString prazdne = QStringLiteral("...      ");
+        c.setText(QStringLiteral("Splatnost"), fa ? datum(c.value(QStringLiteral("Datum_splatnosti"))) : prazdne);
+        c.setText(QStringLiteral("Platba"), fa ? prazdne : datum(c.value(QStringLiteral("Datum_zuctovani"))));
+        c.setText(QStringLiteral("A1"), c.value(QStringLiteral("A1")).toString());
+        c.setText(QStringLiteral("A2"), c.value(QStringLiteral("A2")).toString());
+        c.setText(QStringLiteral("Md"), tecky(md));
+        c.setText(QStringLiteral("Dal"), tecky(dal));
+    });
+
+    report::Band &f = *g.faktura;
+    f.text(0, 0, kX[cA1], kRadek, {}).named(QStringLiteral("Popis")).sized(7);
+    sloupec(f, cMd, 0).named(QStringLiteral("Md"));
+    sloupec(f, cDal, 0).named(QStringLiteral("Dal"));
+    f.beforePrint([this, polozkove](report::Context &c) {
+        if (!polozkove || m_faktura.radku() > 1) {
+            const double z = m_faktura.zustatek();
+            c.setText(QStringLiteral("Popis"), QStringLiteral("zůstatek za fakturu ") + framework::desetinny_text(cislo(c, "Cfa"))
+                                                   + QLatin1Char(':'));
+            c.setText(QStringLiteral("Md"), z > 0 ? framework::cislo_na_text(15, 2, z) : QString());
+            c.setText(QStringLiteral("Dal"), z > 0 ? QString() : framework::cislo_na_text(15, 2, -z));
+        } else {
+            c.hide();
+        }
+        zapocti_fakturu(m_p, m_rek, m_faktura, cele(c, "Su"), m_m, m_y);
+    });
+
+    if (report::Band *p = g.partner) {
+        p->text(0, 0, kX[cA1], kRadek, {}).named(QStringLiteral("Popis")).sized(7).bold();
+        sloupec(*p, cMd, 0).named(QStringLiteral("Md"));
+        sloupec(*p, cDal, 0).named(QStringLiteral("Dal"));
+        p->beforePrint([this](report::Context &c) {
+            const int dod = cele(c, "Dod_odb");
+            const bool prijata = c.value(QStringLiteral("PV")).toString() == QStringLiteral("PŘIJATÁ");
+            c.setText(QStringLiteral("Popis"),
+                      dod == 0 ? (prijata ? QStringLiteral("DROBNÍ  DODAVATELÉ  CELKEM:") : QStringLiteral("DROBNÍ  ODBĚRATELÉ  CELKEM:"))
+                               : (prijata ? QStringLiteral("DODAVATEL  ") : QStringLiteral("ODBĚRATEL  ")) + QString::number(dod)
+                                     + QStringLiteral("  CELKEM:"));
+            soucty(c, Partner, false);
+        });
+    }
+
+    report::Band &au = *g.au;
+    au.setHeight(2 * kRadek + 1);
+    au.text(0, 0, kX[cA1], kRadek, {}).named(QStringLiteral("Popis")).sized(7).bold();
+    castkyPaticky(au);
+    au.beforePrint([this](report::Context &c) {
+        c.setText(QStringLiteral("Popis"), QStringLiteral("Účet %1/%2 celkem:").arg(cele(c, "Su")).arg(tri(cele(c, "Au"))));
+        soucty(c, Analytika, true);
+    });
+
+    report::Band &su = *g.su;
+    su.setHeight(2 * kRadek + 1);
+    su.text(0, 0, kX[cA1], kRadek, {}).named(QStringLiteral("Popis")).sized(7).bold();
+    castkyPaticky(su);
+    su.beforePrint([this](report::Context &c) {
+        c.setText(QStringLiteral("Popis"), QStringLiteral("SU %1:").arg(cele(c, "Su")));
+        soucty(c, Synteticky, true);
+    });
+
+    konecSRekapitulaci(r, w, m_p.rid, m_rek);
+    patickaStranky(r, w);
+
+    r.onStart([this, &v] {
+        m_soucty = {};
+        m_faktura.vycisti();
+        m_rek = {};
+        m_m = mesic_tisku(v.mesic);
+        m_y = v.rok;
+    });
+}
+
+} // namespace ledger::saldokonto

@@ -1,0 +1,199 @@
+#include "ledger/saldokonto/print_parts.h"
+
+#include "framework/base/calendar.h"
+#include "framework/base/numbers.h"
+#include "ledger/journal/registers.h"
+#include "ledger/saldokonto/subledger_run.h"
+#include "platform/report/dbsource.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ledger::saldokonto {
+
+Adresar nacti_adresar(db::Database &ucet)
+{
+    Adresar a;
+    if (!ucet.tableExists(adresyDef().name))
+        return a;
+    db::Query q = ucet.query(QStringLiteral("SELECT Cislo, Radek1, Radek2, Radek3, Radek4 FROM Adresy ORDER BY Pocitadlo"));
+    while (q.next())
+        a.try_emplace(q.value(0).toInt(), Adresa{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                 q.value(4).toString()});
+    return a;
+}
+
+report::RowSet radky_sa(db::Database &ucet, const QString &tabulka, const QString &poradi)
+{
+    db::Cursor c(ucet, tabulka, poradi);
+    report::CursorSource zdroj(c);
+    return report::RowSet::read(zdroj);
+}
+
+Podklady nacti_podklady(db::Database &ucet, const framework::FiremniUdaje &firma, const Predani &p)
+{
+    const io::Result<RidUcet> rid = cti_ridici_soubor(ucet.folder());
+    if (!rid)
+        throw std::runtime_error(rid.error().toStdString());
+    Podklady k;
+    k.predani = p;
+    k.firma = firma;
+    k.rid = *rid;
+    k.adresy = nacti_adresar(ucet);
+    k.radky = radky_sa(ucet, p.tabulka, p.poradi);
+    return k;
+}
+
+TiskSalda::TiskSalda(Podklady p) : m_p(std::move(p)), m_report(std::make_unique<report::Report>(QStringLiteral("QuickRep1")))
+{
+    m_report->page().landscape = true;
+    m_report->setRows(m_p.radky);
+}
+
+QString tri(int cislo)
+{
+    return QStringLiteral("%1").arg(cislo, 3, 10, QLatin1Char('0'));
+}
+
+QString tecky(double castka)
+{
+    const QString t = framework::cislo_na_text(0, 2, castka);
+    return t == QLatin1String("0.00") ? QStringLiteral("...") : t;
+}
+
+int mesic_tisku(int mesic)
+{
+    static int posledni = 0;
+    if (mesic >= 1 && mesic <= 12)
+        posledni = mesic;
+    return posledni;
+}
+
+QString konec_mesice(int m, int y)
+{
+    return QStringLiteral("%1.%2.%3").arg(framework::dni_v_mesici(m, y)).arg(m).arg(y);
+}
+
+void titulniPas(report::Report &r, double sirka, const Podklady &p, const QString &titulek, bool omezeni)
+{
+    report::Band &t = r.title(omezeni ? 30 : 25);
+    t.text(0, 0, 80, 5, p.firma.Adr1).bold();
+    t.text(0, 5, 80, 5, p.firma.Adr2);
+    t.text(0, 10, 80, 5, p.firma.Adr3);
+    t.text(0, 15, 80, 5, QStringLiteral("IČ ") + p.firma.ICO);
+    t.text(sirka / 2 - 75, 2, 150, 7, titulek).named(QStringLiteral("QRLabel2")).center().bold().sized(11);
+    t.text(sirka - 45, 0, 45, 5, p.predani.rok).named(QStringLiteral("QRLabel1")).right();
+    t.system(sirka - 45, 5, 45, 5, report::System::Date, QStringLiteral("Datum: ")).right();
+    if (omezeni)
+        t.text(0, 22, sirka, 5, p.predani.omezeni).named(QStringLiteral("QRLabel22"));
+}
+
+void patickaStranky(report::Report &r, double sirka)
+{
+    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("strana ")).right();
+}
+
+void zapocti_fakturu(const Podklady &p, Rekapitulace &rek, FakturaVRekapitulaci &f, int su, int m, int y)
+{
+    if (!rek.pridej(p.rid, su, f.zustatek(), f.splatnost(), m, y) && p.hlaseni)
+        p.hlaseni(QStringLiteral("Sem by počítač neměl dojít."));
+    f.vycisti();
+}
+
+SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartnera, double vyskaFaktury)
+{
+    SkupinyStavu s{};
+    s.su = r.group(QStringLiteral("Su"), 0, 10).footer;
+    s.au = r.group(QStringLiteral("Au"), 0, 10).footer;
+    if (skupinaPartnera(v))
+        s.partner = r.group(QStringLiteral("Dod_Odb"), 0, vyskaPartnera).footer;
+    s.faktura = r.group(QStringLiteral("Cfa"), 0, vyskaFaktury).footer;
+    return s;
+}
+
+namespace {
+
+using Radek = std::array<QString, 7>;
+
+QString castkaRekapitulace(double c)
+{
+    return std::fabs(c) <= 0.001 ? QStringLiteral("...") + QString(13, QLatin1Char(' ')) : framework::cislo_na_text(0, 2, c);
+}
+
+Radek oddelovac()
+{
+    Radek r;
+    r[0] = QString(5, QLatin1Char('-'));
+    for (size_t i = 1; i < r.size(); ++i)
+        r[i] = QString(28, QLatin1Char('-'));
+    return r;
+}
+
+void radkyUctu(std::vector<Radek> &v, const RidUcet &rid, const Rekapitulace &rek, int prvniSloupec)
+{
+    for (int u = 0; u < Rekapitulace::kRadku; ++u) {
+        if (!rek.tiskne(u))
+            continue;
+        Radek r;
+        r[0] = tri(ucetRekapitulace(rid, u)) + QLatin1Char(':');
+        for (int s = 0; s < 6; ++s)
+            r[size_t(s + 1)] = castkaRekapitulace(rek.castka(u, prvniSloupec + s));
+        v.push_back(r);
+    }
+}
+
+// Rebuilds the band's items from its lines: a hook may run again when the preview lays out anew.
+void vypis(report::Band &b, double sirka, const std::vector<Radek> &radky, const QString &nadpis = {})
+{
+    const double vyska = 3.5, prvni = 14, sloupec = (sirka - prvni) / 6;
+    const int odsazeni = nadpis.isEmpty() ? 0 : 2;
+    b.items().clear();
+    if (!nadpis.isEmpty())
+        b.text(0, 0, sirka, vyska, nadpis).center().bold();
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const double y = double(i + size_t(odsazeni)) * vyska;
+        b.text(0, y, prvni, vyska, radky[i][0]).family(QStringLiteral("DejaVu Sans Mono")).sized(7);
+        for (size_t s = 1; s < 7; ++s)
+            b.text(prvni + double(s - 1) * sloupec, y, sloupec, vyska, radky[i][s])
+                .family(QStringLiteral("DejaVu Sans Mono")).sized(7).right();
+    }
+    b.setHeight(double(radky.size() + size_t(odsazeni)) * vyska);
+}
+
+} // namespace
+
+void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek)
+{
+    report::Band &s = r.summary(8);
+    s.text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku >>>")).center();
+    report::Band &prvni = s.child(0);
+    prvni.newPage();
+    prvni.beforePrint([sirka, &rid, &rek](report::Context &c) {
+        const QString po = QStringLiteral("po lhůtě        ");
+        std::vector<Radek> v{
+            oddelovac(),
+            Radek{QString(), QStringLiteral("nezaplacené   "), QStringLiteral("termín     "), po, po, po, po},
+            Radek{QStringLiteral("SU:"), QStringLiteral("faktury  celkem "), QStringLiteral("neprošel   "),
+                  QStringLiteral("do 1 měsíce    "), QStringLiteral("nad 1 do 2 měs."), QStringLiteral("nad 2 do 3 měs."),
+                  QStringLiteral("nad 3 do 6 měs.")},
+            oddelovac()};
+        radkyUctu(v, rid, rek, 1);
+        v.push_back(oddelovac());
+        vypis(c.band(), sirka, v, QStringLiteral("REKAPITULACE  POHLEDÁVEK  A  ZÁVAZKŮ  PODLE  LHŮTY  SPLATNOSTI"));
+    });
+    report::Band &druhy = prvni.child(0);
+    druhy.beforePrint([sirka, &rid, &rek](report::Context &c) {
+        const QString po = QStringLiteral("po lhůtě        ");
+        std::vector<Radek> v{Radek{}, Radek{}, Radek{}, oddelovac(), Radek{QString(), po, po, po, po, po, po},
+                             Radek{QStringLiteral("SU:"), QStringLiteral("nad 6 do 12 měs."),
+                                   QStringLiteral("nad 12 do 18 měs."), QStringLiteral("nad 18 do 24 měs."),
+                                   QStringLiteral("nad 24 do 30 měs."), QStringLiteral("nad 30 do 36 měs."),
+                                   QStringLiteral("nad 36 měsíců  ")},
+                             oddelovac()};
+        radkyUctu(v, rid, rek, 7);
+        v.push_back(oddelovac());
+        vypis(c.band(), sirka, v);
+    });
+}
+
+} // namespace ledger::saldokonto

@@ -1,0 +1,73 @@
+#pragma once
+// What the prints of an SA table share: their inputs read once, the title band, number texts and
+// the recapitulation by due date that ends both state prints.
+#include "framework/base/company_context.h"
+#include "ledger/journal/control.h"
+#include "ledger/saldokonto/due_recap.h"
+#include "ledger/saldokonto/handover.h"
+#include "platform/db/db.h"
+#include "platform/report/report.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace ledger::saldokonto {
+
+using Adresa = std::array<QString, 4>; // Radek1..Radek4
+using Adresar = std::map<int, Adresa>;  // the first row of each partner number
+
+// Everything a print of the SA table reads, so the table may go once the report has its rows.
+struct Podklady {
+    Predani predani;
+    framework::FiremniUdaje firma;
+    RidUcet rid;
+    Adresar adresy;
+    report::RowSet radky; // the SA table in the hand-over's order
+    std::function<void(const QString &)> hlaseni; // the one box a print may show
+};
+
+Adresar nacti_adresar(db::Database &ucet);
+report::RowSet radky_sa(db::Database &ucet, const QString &tabulka, const QString &poradi);
+// Throws with the Czech message when the control record cannot be read.
+Podklady nacti_podklady(db::Database &ucet, const framework::FiremniUdaje &firma, const Predani &p);
+
+// A print of the SA table: the report and the state its hooks keep.
+class TiskSalda {
+public:
+    virtual ~TiskSalda() = default;
+    report::Report &report() { return *m_report; }
+
+protected:
+    explicit TiskSalda(Podklady p);
+    Podklady m_p;
+    std::unique_ptr<report::Report> m_report;
+};
+
+QString tri(int cislo);
+// Two decimals; what reads "0.00" prints as "...".
+QString tecky(double castka);
+// The report month: the month chosen, or the one of the previous print when the text matched none.
+int mesic_tisku(int mesic);
+// "<days>.<m>.<y>", numbers without leading zeros.
+QString konec_mesice(int m, int y);
+
+// Company lines, title, "Rok: " and the restriction text.
+void titulniPas(report::Report &r, double sirka, const Podklady &p, const QString &titulek, bool omezeni = true);
+void patickaStranky(report::Report &r, double sirka);
+
+// At every invoice footer, printed or not: the invoice's balance into its account's row and band,
+// then the invoice is cleared.
+void zapocti_fakturu(const Podklady &p, Rekapitulace &rek, FakturaVRekapitulaci &f, int su, int m, int y);
+
+// Groups of the state prints, all with empty headers: SU, AU, the partner when the sort has it, invoice.
+struct SkupinyStavu {
+    report::Band *su, *au, *partner, *faktura; // partner: nullptr when the sort leaves it out
+};
+SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartnera, double vyskaFaktury);
+
+// "<<<  konec tisku >>>" and, from a new page, the two blocks of the recapitulation.
+void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek);
+
+} // namespace ledger::saldokonto

@@ -37,7 +37,8 @@ constexpr double kX[kSloupcu + 1] = {0, 16, 38, 56, 74, 86, 112, 138, 166, 180};
 
 report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {})
 {
-    report::Item &it = b.text(kX[s], y, kX[s + 1] - kX[s], kRadek, text).sized(7);
+    const double odsazeni = s == cStrana ? 3 : 0;
+    report::Item &it = b.text(kX[s] + odsazeni, y, kX[s + 1] - kX[s] - odsazeni, kRadek, text).sized(7);
     if (s == cDny || (s >= cFakturovano && s <= cZbyva))
         it.right();
     return it;
@@ -88,7 +89,7 @@ void TForm94::stavba()
     }
     h.line(0, 9.5, w, 9.5);
 
-    report::Group &gPartner = r.group(QStringLiteral("Dod_Odb"), 22, 10);
+    report::Group &gPartner = skupina(r, QStringLiteral("Dod_Odb"), 22, 10);
     report::Band &ph = *gPartner.header;
     ph.text(0, 1, 30, kRadek, {}).named(QStringLiteral("Cislo")).sized(7).bold();
     for (int i = 0; i < 4; ++i)
@@ -112,8 +113,8 @@ void TForm94::stavba()
             c.setText(QStringLiteral("Radek%1").arg(i + 1), a[size_t(i)]);
     });
 
-    report::Group &gStrana = r.group(QStringLiteral("PV"), 0, kRadek + 1);
-    report::Group &gFaktura = r.group(QStringLiteral("Cfa"), 0, kRadek);
+    report::Group &gStrana = skupina(r, QStringLiteral("PV"), 0, kRadek + 1);
+    report::Group &gFaktura = skupina(r, QStringLiteral("Cfa"), 0, kRadek);
 
     report::Band &d = r.detail(kRadek);
     d.beforePrint([this](report::Context &c) {
@@ -289,8 +290,8 @@ void TForm95::stavba()
     sloupecU(h, uZustatek, 4).named(QStringLiteral("KDni"));
     h.line(0, 9.5, w, 9.5);
 
-    report::Group &gSu = r.group(QStringLiteral("Su"), 0, kRadek + 2);
-    report::Group &gDod = r.group(QStringLiteral("Dod_odb"), 0, kRadek);
+    report::Group &gSu = skupina(r, QStringLiteral("Su"), 0, kRadek + 2);
+    report::Group &gDod = skupina(r, QStringLiteral("Dod_odb"), 0, kRadek);
 
     r.detail(kRadek).beforePrint([this](report::Context &c) {
         const double md = cislo(c, "Md"), dal = cislo(c, "Dal");

@@ -25,8 +25,15 @@ Adresar nacti_adresar(db::Database &ucet)
 
 report::RowSet radky_sa(db::Database &ucet, const QString &tabulka, const QString &poradi)
 {
-    db::Cursor c(ucet, tabulka, poradi);
-    report::CursorSource zdroj(c);
+    // One statement in the index's order: a cursor would page through the table.
+    const db::TableDef sa = saldoSaDef();
+    QStringList klic;
+    if (const db::IndexDef *i = sa.index(poradi))
+        for (const QString &f : i->fields)
+            klic << f + (sa.field(f)->type == db::FieldType::Alpha ? QStringLiteral(" COLLATE CZECH_CI") : QString());
+    klic << QStringLiteral("rowid");
+    db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tabulka, klic.join(QLatin1Char(','))));
+    report::QuerySource zdroj(q);
     return report::RowSet::read(zdroj);
 }
 
@@ -100,14 +107,22 @@ void zapocti_fakturu(const Podklady &p, Rekapitulace &rek, FakturaVRekapitulaci 
     f.vycisti();
 }
 
+report::Group &skupina(report::Report &r, const QString &pole, double hlavicka, double paticka)
+{
+    const int i = r.rows().fields ? r.rows().fields->indexOf(pole) : -1;
+    report::Group &g = r.group([i](const report::Row &row) { return row.value(i); }, hlavicka, paticka);
+    g.field = pole;
+    return g;
+}
+
 SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartnera, double vyskaFaktury)
 {
     SkupinyStavu s{};
-    s.su = r.group(QStringLiteral("Su"), 0, 10).footer;
-    s.au = r.group(QStringLiteral("Au"), 0, 10).footer;
+    s.su = skupina(r, QStringLiteral("Su"), 0, 10).footer;
+    s.au = skupina(r, QStringLiteral("Au"), 0, 10).footer;
     if (skupinaPartnera(v))
-        s.partner = r.group(QStringLiteral("Dod_Odb"), 0, vyskaPartnera).footer;
-    s.faktura = r.group(QStringLiteral("Cfa"), 0, vyskaFaktury).footer;
+        s.partner = skupina(r, QStringLiteral("Dod_Odb"), 0, vyskaPartnera).footer;
+    s.faktura = skupina(r, QStringLiteral("Cfa"), 0, vyskaFaktury).footer;
     return s;
 }
 

@@ -61,6 +61,9 @@ void patickaStranky(report::Report &r, double sirka);
 // then the invoice is cleared.
 void zapocti_fakturu(const Podklady &p, Rekapitulace &rek, FakturaVRekapitulaci &f, int su, int m, int y);
 
+// A group on a field of the report's rows, its position found once rather than at every row.
+report::Group &skupina(report::Report &r, const QString &pole, double hlavicka, double paticka);
+
 // Groups of the state prints, all with empty headers: SU, AU, the partner when the sort has it, invoice.
 struct SkupinyStavu {
     report::Band *su, *au, *partner, *faktura; // partner: nullptr when the sort leaves it out

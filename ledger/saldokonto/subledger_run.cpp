@@ -317,7 +317,10 @@ std::unique_ptr<db::WorkTable> zpracuj_vystupy(db::Database &ucet, const std::ve
                                                const RidUcet &rid, const Volby &v, Vystup druh,
                                                const Prubeh &prubeh)
 {
-    auto sa = zaloz_saldo_Sa(ucet);
+    // Secondary indexes are built once the rows are in, far faster than kept up row by row; a print
+    // gets the one order it reads, a browse window every order it offers.
+    const db::TableDef def = saldoSaDef();
+    auto sa = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, std::vector<db::IndexDef>{*def.index(QStringLiteral("Index1"))});
     std::vector<Radek> vybrane;
     for (size_t i = 0; i < radky.size(); ++i) {
         if (prubeh.preruseno && prubeh.preruseno())
@@ -339,6 +342,10 @@ std::unique_ptr<db::WorkTable> zpracuj_vystupy(db::Database &ucet, const std::ve
         return nullptr;
     db::Transaction t(ucet);
     zapis_vety(ucet, sa->name(), vybrane, druh);
+    const QString poradiVystupu = poradi(v, druh);
+    for (const db::IndexDef &i : def.indexes)
+        if (!i.primary && (poradiVystupu.isEmpty() || i.name.compare(poradiVystupu, Qt::CaseInsensitive) == 0))
+            ucet.addIndex(sa->name(), i);
     t.commit();
     return sa;
 }

@@ -132,9 +132,14 @@ void TForm90::stavba()
         c.setText(QStringLiteral("Text"), c.value(QStringLiteral("Text")).toString());
     });
 
-    auto castkyPaticky = [](report::Band &b, double y) {
-        for (int i = 0; i < 5; ++i)
+    // The four sums on the first line; the balance under the month-end column of the second, or beside
+    // the sums when the footer has one line.
+    auto castkyPaticky = [](report::Band &b, double y, bool dvaRadky = true) {
+        for (int i = 0; i < 4; ++i)
             sloupec(b, cPMd + i, y).named(QString::fromLatin1(kCastky[i]));
+        sloupec(b, cZustatek, dvaRadky ? y + kRadek : y).named(QStringLiteral("Zustatek"));
+        if (dvaRadky)
+            sloupec(b, cODal, y + kRadek, QStringLiteral("zůstatek:"));
     };
 
     report::Band &f = *g.faktura;
@@ -142,7 +147,7 @@ void TForm90::stavba()
     sloupec(f, cObdobi, 0).named(QStringLiteral("Ucet"));
     sloupec(f, cDoklad, 0).named(QStringLiteral("Dod"));
     sloupec(f, cPolozka, 0).named(QStringLiteral("Doklad"));
-    castkyPaticky(f, 0);
+    castkyPaticky(f, 0, false);
     f.beforePrint([this, polozkove](report::Context &c) {
         if (!polozkove) {
             c.setText(QStringLiteral("Popis"), QStringLiteral("zůstatek za fakturu ") + framework::desetinny_text(cislo(c, "Cfa"))
@@ -182,7 +187,6 @@ void TForm90::stavba()
 
     report::Band &au = *g.au;
     au.text(0, 0, kX[cPMd], kRadek, {}).named(QStringLiteral("Popis")).sized(7).bold();
-    au.text(kX[cPlatba], kRadek, sirka(cPlatba), kRadek, QStringLiteral("zůstatek:")).sized(7);
     castkyPaticky(au, 0);
     au.beforePrint([this](report::Context &c) {
         c.setText(QStringLiteral("Popis"), QStringLiteral("Účet %1/%2 celkem:").arg(cele(c, "Su")).arg(tri(cele(c, "Au"))));
@@ -193,7 +197,6 @@ void TForm90::stavba()
 
     report::Band &su = *g.su;
     su.text(0, 0, kX[cPMd], kRadek, {}).named(QStringLiteral("Popis")).sized(7).bold();
-    su.text(kX[cPlatba], kRadek, sirka(cPlatba), kRadek, QStringLiteral("zůstatek:")).sized(7);
     castkyPaticky(su, 0);
     su.beforePrint([this](report::Context &c) {
         c.setText(QStringLiteral("Popis"), QStringLiteral("SU %1:").arg(cele(c, "Su")));

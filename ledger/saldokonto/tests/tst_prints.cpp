@@ -120,11 +120,12 @@ TEST_F(Tisky, TurnoverStateRecapitulationByDueMonth)
     EXPECT_TRUE(t.contains(QStringLiteral("k 31.7.2024")));
     // the account's sums: opening debit, credit, turnovers, balance; equal in both modes
     EXPECT_EQ(za(t, QStringLiteral("SU 311:"), 6),
-              (QStringList{QStringLiteral("zůstatek:"), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                           QStringLiteral("150.00"), QStringLiteral("30.00"), QStringLiteral("120.00")}));
+              (QStringList{QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("150.00"),
+                           QStringLiteral("30.00"), QStringLiteral("120.00"), QStringLiteral("zůstatek:")}));
     EXPECT_EQ(za(ts, QStringLiteral("SU 321:"), 6), za(t, QStringLiteral("SU 321:"), 6));
-    EXPECT_EQ(za(t, QStringLiteral("SU 321:"), 6)[1], QStringLiteral("0.00"));
-    EXPECT_EQ(za(t, QStringLiteral("SU 321:"), 6)[2], QStringLiteral("80.00")) << "month 0 is the opening state";
+    EXPECT_EQ(za(t, QStringLiteral("SU 321:"), 6).mid(0, 3),
+              (QStringList{QStringLiteral("0.00"), QStringLiteral("80.00"), QStringLiteral("80.00")}))
+        << "month 0 is the opening state";
     EXPECT_TRUE(t.contains(QStringLiteral("PL")));
     EXPECT_FALSE(ts.contains(QStringLiteral("PL"))) << "summarised: no detail rows";
     EXPECT_TRUE(ts.contains(QStringLiteral("zůstatek za fakturu 3:")));

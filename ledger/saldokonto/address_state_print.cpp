@@ -18,21 +18,6 @@ report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {}
     return it;
 }
 
-int cele(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toInt();
-}
-
-double cislo(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toDouble();
-}
-
-QString datum(const QVariant &v)
-{
-    return v.toDate().toString(QStringLiteral("d.M.yyyy"));
-}
-
 // Debit, credit and below them the balance on its side; the named items Md, Dal, ZMd, ZDal.
 void castkyPaticky(report::Band &b)
 {
@@ -73,13 +58,12 @@ void TForm98::stavba()
     titulniPas(r, w, m_p, m_p.predani.titulek);
 
     report::Band &h = r.columnHeader(10);
-    const char *const hlavicka[][2] = {{"SU / AU", ""}, {"dodavatel", "odběratel"}, {"číslo", "faktury"},
-                                       {"z  ú  č  t  o  v  á  n  o", "měsíc-rok"}, {"doklad", ""}, {"položka", ""},
-                                       {"faktura", "platba"}, {"a d r e s a", ""}, {"datum", "splatnosti"},
+    const char *const dalsi[][2] = {{"a d r e s a", ""}, {"datum", "splatnosti"},
                                        {"datum", "zaplacení"}, {"", ""}, {"má dáti", ""}, {"dal", ""}};
+    const auto hlavicka = [&](int s, int r) { return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : dalsi[s - 7][r]); };
     for (int s = 0; s < kSloupcu; ++s) {
-        sloupec(h, s, 0, QString::fromUtf8(hlavicka[s][0]));
-        sloupec(h, s, 4, QString::fromUtf8(hlavicka[s][1]));
+        sloupec(h, s, 0, hlavicka(s, 0));
+        sloupec(h, s, 4, hlavicka(s, 1));
     }
     h.line(0, 9.5, w, 9.5);
 
@@ -96,24 +80,12 @@ void TForm98::stavba()
             s.md += md;
             s.dal += dal;
         }
-        const bool fa = c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA");
-        m_faktura.pridej(fa, cislo(c, "Fakturovano"), c.value(QStringLiteral("Datum_splatnosti")).toDate(), md, dal);
+        m_faktura.pridej(faktura(c), cislo(c, "Fakturovano"), c.value(QStringLiteral("Datum_splatnosti")).toDate(), md, dal);
         if (!polozkove) {
             c.hide();
             return;
         }
-        const int au = cele(c, "Au");
-        c.setText(QStringLiteral("Ucet"), QString::number(cele(c, "Su")) + QLatin1Char('/') + (au == 0 ? QStringLiteral(" ...") : tri(au)));
-        c.setText(QStringLiteral("Dod"), QString::number(cele(c, "Dod_odb")));
-        c.setText(QStringLiteral("Cfa"), framework::desetinny_text(cislo(c, "Cfa")));
-        c.setText(QStringLiteral("Obdobi"), QStringLiteral("%1/%2").arg(cele(c, "Mesic_zuctovani"), 2, 10, QLatin1Char('0'))
-                                                 .arg(cele(c, "Rok_zuctovani")));
-        c.setText(QStringLiteral("Doklad"), QString::number(cele(c, "Doklad")));
-        c.setText(QStringLiteral("Polozka"), QString::number(cele(c, "Polozka")));
-        c.setText(QStringLiteral("FaPl"), c.value(QStringLiteral("FaPl")).toString());
-        const QString prazdne = QStringLiteral("...      ");
-        c.setText(QStringLiteral("Splatnost"), fa ? datum(c.value(QStringLiteral("Datum_splatnosti"))) : prazdne);
-        c.setText(QStringLiteral("Platba"), fa ? prazdne : datum(c.value(QStringLiteral("Datum_zuctovani"))));
+        spolecneSloupce(c);
         c.setText(QStringLiteral("A1"), c.value(QStringLiteral("A1")).toString());
         c.setText(QStringLiteral("A2"), c.value(QStringLiteral("A2")).toString());
         c.setText(QStringLiteral("Md"), tecky(md));

@@ -11,16 +11,6 @@ namespace {
 
 constexpr double kRadek = 4;
 
-int cele(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toInt();
-}
-
-double cislo(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toDouble();
-}
-
 QString castka(double c)
 {
     return std::fabs(c) <= 0.001 ? QStringLiteral("...") : framework::cislo_na_text(0, 2, c);
@@ -118,7 +108,7 @@ void TForm94::stavba()
 
     report::Band &d = r.detail(kRadek);
     d.beforePrint([this](report::Context &c) {
-        if (c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA")) {
+        if (faktura(c)) {
             if (!m_maFakturu) {
                 m_maFakturu = true;
                 m_vystaveno = c.value(QStringLiteral("Datum_vystaveni")).toDate();

@@ -62,6 +62,45 @@ QString tri(int cislo)
     return QStringLiteral("%1").arg(cislo, 3, 10, QLatin1Char('0'));
 }
 
+int cele(const report::Context &c, const char *pole)
+{
+    return c.value(QString::fromLatin1(pole)).toInt();
+}
+
+double cislo(const report::Context &c, const char *pole)
+{
+    return c.value(QString::fromLatin1(pole)).toDouble();
+}
+
+bool faktura(const report::Context &c)
+{
+    return c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA");
+}
+
+const char *const kHlavickaStavu[7][2] = {{"SU / AU", ""},   {"dodavatel", "odběratel"},
+                                          {"číslo", "faktury"}, {"z  ú  č  t  o  v  á  n  o", "měsíc-rok"},
+                                          {"doklad", ""},    {"položka", ""}, {"faktura", "platba"}};
+
+void spolecneSloupce(report::Context &c)
+{
+    const auto datum = [&](const char *pole) {
+        return c.value(QString::fromLatin1(pole)).toDate().toString(QStringLiteral("d.M.yyyy"));
+    };
+    const int au = cele(c, "Au");
+    const bool fa = faktura(c);
+    const QString prazdne = QStringLiteral("...      ");
+    c.setText(QStringLiteral("Ucet"), QString::number(cele(c, "Su")) + QLatin1Char('/') + (au == 0 ? QStringLiteral(" ...") : tri(au)));
+    c.setText(QStringLiteral("Dod"), QString::number(cele(c, "Dod_odb")));
+    c.setText(QStringLiteral("Cfa"), framework::desetinny_text(cislo(c, "Cfa")));
+    c.setText(QStringLiteral("Obdobi"), QStringLiteral("%1/%2").arg(cele(c, "Mesic_zuctovani"), 2, 10, QLatin1Char('0'))
+                                             .arg(cele(c, "Rok_zuctovani")));
+    c.setText(QStringLiteral("Doklad"), QString::number(cele(c, "Doklad")));
+    c.setText(QStringLiteral("Polozka"), QString::number(cele(c, "Polozka")));
+    c.setText(QStringLiteral("FaPl"), c.value(QStringLiteral("FaPl")).toString());
+    c.setText(QStringLiteral("Splatnost"), fa ? datum("Datum_splatnosti") : prazdne);
+    c.setText(QStringLiteral("Platba"), fa ? prazdne : datum("Datum_zuctovani"));
+}
+
 QString tecky(double castka)
 {
     const QString t = framework::cislo_na_text(0, 2, castka);

@@ -46,6 +46,15 @@ protected:
 };
 
 QString tri(int cislo);
+int cele(const report::Context &c, const char *pole);
+double cislo(const report::Context &c, const char *pole);
+// Whether the row is an invoice row ("FA") rather than a payment.
+bool faktura(const report::Context &c);
+// The columns a state print's detail row shares, as items named Ucet, Dod, Cfa, Obdobi, Doklad,
+// Polozka, FaPl, Splatnost (the due date of an invoice row) and Platba (the posting date of a payment).
+void spolecneSloupce(report::Context &c);
+// Two-line headers of the first seven of those columns (account to invoice or payment).
+extern const char *const kHlavickaStavu[7][2];
 // Two decimals; what reads "0.00" prints as "...".
 QString tecky(double castka);
 // The report month: the month chosen, or the one of the previous print when the text matched none.

@@ -25,26 +25,6 @@ report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {}
     return it;
 }
 
-int cele(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toInt();
-}
-
-double cislo(const report::Context &c, const char *pole)
-{
-    return c.value(QString::fromLatin1(pole)).toDouble();
-}
-
-QString ucet(int su, int au)
-{
-    return QString::number(su) + QLatin1Char('/') + (au == 0 ? QStringLiteral(" ...") : tri(au));
-}
-
-QString datum(const QVariant &v)
-{
-    return v.toDate().toString(QStringLiteral("d.M.yyyy"));
-}
-
 const char *const kCastky[] = {"PMd", "PDal", "OMd", "ODal", "Zustatek"};
 
 } // namespace
@@ -73,12 +53,11 @@ void TForm90::stavba()
     titulniPas(r, w, m_p, m_p.predani.titulek);
 
     report::Band &h = r.columnHeader(10);
-    const char *const hlavicka[][2] = {{"SU / AU", ""}, {"dodavatel", "odběratel"}, {"číslo", "faktury"},
-                                   {"z  ú  č  t  o  v  á  n  o", "měsíc-rok"}, {"doklad", ""}, {"položka", ""},
-                                   {"faktura", "platba"}, {"datum", "splatnosti"}, {"datum", "zaplacení"}};
+    const char *const dalsi[][2] = {{"datum", "splatnosti"}, {"datum", "zaplacení"}};
+    const auto hlavicka = [&](int s, int r) { return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : dalsi[s - 7][r]); };
     for (int s = 0; s <= cPlatba; ++s) {
-        sloupec(h, s, 0, QString::fromUtf8(hlavicka[s][0]));
-        sloupec(h, s, 4, QString::fromUtf8(hlavicka[s][1]));
+        sloupec(h, s, 0, hlavicka(s, 0));
+        sloupec(h, s, 4, hlavicka(s, 1));
     }
     h.text(kX[cPMd], 0, sirka(cPMd) + sirka(cPDal), kRadek, {}).named(QStringLiteral("Stav")).sized(7).center();
     h.text(kX[cOMd], 0, sirka(cOMd) + sirka(cODal), kRadek, {}).named(QStringLiteral("Obraty")).sized(7).center();
@@ -106,24 +85,13 @@ void TForm90::stavba()
             (obrat ? s.od : s.pd) += dal;
         }
         m_zustatekAu += md - dal;
-        const bool fa = c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA");
-        m_faktura.pridej(fa, cislo(c, "Fakturovano"), c.value(QStringLiteral("Datum_splatnosti")).toDate(), md, dal);
+        m_faktura.pridej(faktura(c), cislo(c, "Fakturovano"), c.value(QStringLiteral("Datum_splatnosti")).toDate(), md, dal);
         if (!polozkove) {
             c.hide();
             return;
         }
         const QString nic = QStringLiteral("...");
-        c.setText(QStringLiteral("Ucet"), ucet(cele(c, "Su"), cele(c, "Au")));
-        c.setText(QStringLiteral("Dod"), QString::number(cele(c, "Dod_odb")));
-        c.setText(QStringLiteral("Cfa"), framework::desetinny_text(cislo(c, "Cfa")));
-        c.setText(QStringLiteral("Obdobi"), QStringLiteral("%1/%2").arg(cele(c, "Mesic_zuctovani"), 2, 10, QLatin1Char('0'))
-                                                 .arg(cele(c, "Rok_zuctovani")));
-        c.setText(QStringLiteral("Doklad"), QString::number(cele(c, "Doklad")));
-        c.setText(QStringLiteral("Polozka"), QString::number(cele(c, "Polozka")));
-        c.setText(QStringLiteral("FaPl"), c.value(QStringLiteral("FaPl")).toString());
-        const QString prazdne = QStringLiteral("...      ");
-        c.setText(QStringLiteral("Splatnost"), fa ? datum(c.value(QStringLiteral("Datum_splatnosti"))) : prazdne);
-        c.setText(QStringLiteral("Platba"), fa ? prazdne : datum(c.value(QStringLiteral("Datum_zuctovani"))));
+        spolecneSloupce(c);
         c.setText(QStringLiteral("PMd"), obrat ? nic : tecky(md));
         c.setText(QStringLiteral("PDal"), obrat ? nic : tecky(dal));
         c.setText(QStringLiteral("OMd"), obrat ? tecky(md) : nic);

@@ -3,6 +3,7 @@
 #include "framework/ui/window_registry.h"
 #include "ledger/saldokonto/address_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
+#include "ledger/saldokonto/overview_form.h"
 #include "ledger/saldokonto/subledger_form.h"
 #include "ledger/saldokonto/subledger_outputs.h"
 #include "ledger/saldokonto/turnover_state_print.h"
@@ -15,6 +16,7 @@ namespace ledger {
 namespace {
 // Created on first use and kept for the run, so its options keep their values.
 QPointer<saldokonto::TForm32> g_form32;
+QPointer<saldokonto::TForm33> g_form33;
 // The print the preview shows: kept until the next one replaces it.
 std::unique_ptr<saldokonto::TiskSalda> g_tisk;
 
@@ -23,6 +25,13 @@ saldokonto::TForm32 *form32(QWidget *parent)
     if (!g_form32)
         g_form32 = new saldokonto::TForm32(parent);
     return g_form32;
+}
+
+void prohlizej(QWidget *parent, const framework::Firma &firma, const saldokonto::Predani &p)
+{
+    if (!g_form33)
+        g_form33 = new saldokonto::TForm33(parent);
+    g_form33->zobraz(firma, p);
 }
 
 template <class Tisk>
@@ -53,6 +62,8 @@ void registerSaldokontoWindows()
             g_form32->nastavFirmu(firma);
     });
     using saldokonto::Vystup;
+    saldokonto::registrujVystup(Vystup::AktualniProhlizeni, prohlizej);
+    saldokonto::registrujVystup(Vystup::UcetniProhlizeni, prohlizej);
     saldokonto::registrujVystup(Vystup::ObratovyStav, tiskni<saldokonto::TForm90>);
     saldokonto::registrujVystup(Vystup::AktualniSoupis, tiskni<saldokonto::TForm94>);
     saldokonto::registrujVystup(Vystup::UcetniSoupis, tiskni<saldokonto::TForm95>);

@@ -1,11 +1,15 @@
 // The subledger over a journal of 200,000 subledger rows (50,000 invoices of four rows, 5,000
 // partners, half of them paid in full): the whole current-list run from the subledger query
-// through the SA table to the laid-out print. Ends with "seconds_kind6 <s>" (median of three).
+// through the SA table to the laid-out print; and the overview's summary over an SA table of
+// 200,000 rows (100,000 invoices, 5,000 partners in the address book). Ends with
+// "seconds_kind6 <s>" and "seconds_summary <s>" (medians of three).
 #include "bench/common/figures.h"
 #include "ledger/journal/journal.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/subledger_query.h"
 #include "ledger/saldokonto/subledger_run.h"
+#include "ledger/saldokonto/subledger_summary.h"
+#include "ledger/journal/registers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,13 +92,41 @@ int soupis(db::Database &ucet)
     return tisk.report().layout().pageCount();
 }
 
+// An SA table as a browse run leaves it: an invoice row and a payment row per invoice.
+std::unique_ptr<db::WorkTable> velkaSa(db::Database &ucet)
+{
+    if (!ucet.tableExists(ledger::adresyDef().name)) {
+        ledger::zaloz_adresy(ucet);
+        db::Transaction tx(ucet);
+        db::Query q = ucet.query(QStringLiteral("INSERT INTO Adresy (Cislo, Radek1, Radek2, Radek3, Ico) VALUES (?, ?, 'Ulice 1', 'Město', '12345678')"));
+        for (int p = 1; p <= 5000; ++p)
+            q.bindInteger(1, p).bindText(2, QStringLiteral("Partner %1").arg(p)).exec();
+        tx.commit();
+    }
+    const db::TableDef def = ledger::saldoSaDef();
+    auto sa = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, def.indexes);
+    db::Transaction tx(ucet);
+    db::Query q = ucet.query(QStringLiteral("INSERT INTO %1 (PV, FaPl, Kcs, Fakturovano, Cfa, Dod_odb, Datum_vystaveni, "
+                                            "Datum_splatnosti) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(sa->name()));
+    for (int i = 0; i < 2 * kFaktur; ++i) {
+        const double castka = 100 + i % 1000;
+        for (bool fa : {true, false})
+            q.bindText(1, QStringLiteral("VYDANÁ")).bindText(2, fa ? QStringLiteral("FA") : QStringLiteral("PL"))
+                .bindNumber(3, fa ? castka : -castka / 2).bindNumber(4, fa ? castka : 0).bindNumber(5, 100000 + i)
+                .bindInteger(6, 1 + i % 5000).bindDate(7, QDate(2024, 1 + i % 12, 1)).bindDate(8, QDate(2024, 1 + i % 12, 15))
+                .exec();
+    }
+    tx.commit();
+    return sa;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QDir().mkpath(slozka());
-    double sekundy[3];
+    double sekundy[3], souhrn[3];
     int stran = 0;
     {
         db::Database ucet(slozka());
@@ -105,9 +137,18 @@ int main(int argc, char **argv)
             stran = soupis(ucet);
             s = double(t.nsecsElapsed()) / 1e9;
         }
+        const auto sa = velkaSa(ucet);
+        for (double &s : souhrn) {
+            QElapsedTimer t;
+            t.start();
+            ledger::saldokonto::sestav_souhrn(ucet, sa->name());
+            s = double(t.nsecsElapsed()) / 1e9;
+        }
     }
     std::sort(std::begin(sekundy), std::end(sekundy));
+    std::sort(std::begin(souhrn), std::end(souhrn));
     bench::figure("pages_kind6", stran, 0);
     bench::figure("seconds_kind6", sekundy[1]);
+    bench::figure("seconds_summary", souhrn[1]);
     return 0;
 }

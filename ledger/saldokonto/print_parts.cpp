@@ -11,18 +11,6 @@
 
 namespace ledger::saldokonto {
 
-Adresar nacti_adresar(db::Database &ucet)
-{
-    Adresar a;
-    if (!ucet.tableExists(adresyDef().name))
-        return a;
-    db::Query q = ucet.query(QStringLiteral("SELECT Cislo, Radek1, Radek2, Radek3, Radek4 FROM Adresy ORDER BY Pocitadlo"));
-    while (q.next())
-        a.try_emplace(q.value(0).toInt(), Adresa{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                                 q.value(4).toString()});
-    return a;
-}
-
 report::RowSet radky_sa(db::Database &ucet, const QString &tabulka, const QString &poradi)
 {
     // One statement in the index's order: a cursor would page through the table.

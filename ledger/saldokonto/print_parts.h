@@ -5,18 +5,14 @@
 #include "ledger/journal/control.h"
 #include "ledger/saldokonto/due_recap.h"
 #include "ledger/saldokonto/handover.h"
+#include "ledger/saldokonto/subledger_summary.h"
 #include "platform/db/db.h"
 #include "platform/report/report.h"
 
-#include <array>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace ledger::saldokonto {
-
-using Adresa = std::array<QString, 4>; // Radek1..Radek4
-using Adresar = std::map<int, Adresa>;  // the first row of each partner number
 
 // Everything a print of the SA table reads, so the table may go once the report has its rows.
 struct Podklady {
@@ -28,7 +24,6 @@ struct Podklady {
     std::function<void(const QString &)> hlaseni; // the one box a print may show
 };
 
-Adresar nacti_adresar(db::Database &ucet);
 report::RowSet radky_sa(db::Database &ucet, const QString &tabulka, const QString &poradi);
 // Throws with the Czech message when the control record cannot be read.
 Podklady nacti_podklady(db::Database &ucet, const framework::FiremniUdaje &firma, const Predani &p);

@@ -7,9 +7,20 @@
 #include <QStringList>
 
 #include <cmath>
-#include <optional>
 
 namespace ledger::saldokonto {
+
+Adresar nacti_adresar(db::Database &ucet)
+{
+    Adresar a;
+    if (!ucet.tableExists(adresyDef().name))
+        return a;
+    db::Query q = ucet.query(QStringLiteral("SELECT Cislo, Radek1, Radek2, Radek3, Radek4, Ico FROM Adresy ORDER BY Pocitadlo"));
+    while (q.next())
+        a.try_emplace(q.value(0).toInt(), Adresa{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                                 q.value(4).toString(), q.value(5).toString()});
+    return a;
+}
 
 db::TableDef souhrnDef()
 {
@@ -49,29 +60,22 @@ std::unique_ptr<db::WorkTable> sestav_souhrn(db::Database &ucet, const QString &
 {
     const db::TableDef def = souhrnDef();
     auto ss = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, def.indexes);
-    const bool adresar = ucet.tableExists(adresyDef().name);
+    // The address book has no index: read once, not once per invoice.
+    const Adresar adresy = nacti_adresar(ucet);
     db::Transaction t(ucet);
     db::Query skupiny = ucet.query(QStringLiteral("SELECT Dod_odb, Cfa, SUM(Fakturovano), SUM(Kcs), MAX(Datum_vystaveni), "
                                                   "MAX(Datum_splatnosti) FROM %1 GROUP BY Dod_odb, Cfa")
                                        .arg(tabulkaSa));
-    std::optional<db::Query> adresa;
-    if (adresar)
-        adresa.emplace(ucet.query(QStringLiteral("SELECT Radek1, Ico, Radek2, Radek3, Radek4 FROM Adresy WHERE Cislo = ? "
-                                                 "ORDER BY Pocitadlo")));
     db::Query vloz = ucet.query(QStringLiteral("INSERT INTO %1 (ID, Nazev, IC, Stat, Sidlo, Cislo_faktury, Mena, Fakturovano, "
                                                "Neuhrazeno, Datum_vystaveni, Datum_splatnosti) VALUES (?, ?, ?, 'CZ', ?, ?, "
                                                "'CZK', ?, ?, ?, ?)")
                                     .arg(ss->name()));
     while (skupiny.next()) {
         QString nazev, ic, sidloPartnera;
-        if (adresa) {
-            adresa->reset();
-            adresa->bindInteger(1, skupiny.value(0).toLongLong());
-            if (adresa->next()) {
-                nazev = adresa->value(0).toString();
-                ic = adresa->value(1).toString();
-                sidloPartnera = sidlo(adresa->value(2).toString(), adresa->value(3).toString(), adresa->value(4).toString());
-            }
+        if (const auto a = adresy.find(skupiny.value(0).toInt()); a != adresy.end()) {
+            nazev = a->second[0];
+            ic = a->second[4];
+            sidloPartnera = sidlo(a->second[1], a->second[2], a->second[3]);
         }
         const auto datum = [&](int i) { return QDate::fromString(skupiny.value(i).toString().left(10), Qt::ISODate); };
         vloz.bindText(1, framework::nove_guid()).bindText(2, nazev).bindText(3, ic).bindText(4, sidloPartnera)

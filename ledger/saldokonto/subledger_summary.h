@@ -5,9 +5,16 @@
 
 #include <QString>
 
+#include <array>
+#include <map>
 #include <memory>
 
 namespace ledger::saldokonto {
+
+using Adresa = std::array<QString, 5>; // Radek1..Radek4, Ico
+using Adresar = std::map<int, Adresa>;  // the first row of each partner number
+// The address book read once; empty when the folder has none.
+Adresar nacti_adresar(db::Database &ucet);
 
 // Its own prefix: the work table it sums is an "SA" table of the same folder.
 db::TableDef souhrnDef();

@@ -147,8 +147,11 @@ SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartner
     SkupinyStavu s{};
     s.su = skupina(r, QStringLiteral("Su"), 0, 10).footer;
     s.au = skupina(r, QStringLiteral("Au"), 0, 10).footer;
-    if (skupinaPartnera(v))
-        s.partner = skupina(r, QStringLiteral("Dod_Odb"), 0, vyskaPartnera).footer;
+    if (skupinaPartnera(v)) {
+        report::Group &p = skupina(r, QStringLiteral("Dod_Odb"), 0, vyskaPartnera);
+        s.partner = p.footer;
+        s.partnerHlavicka = p.header;
+    }
     s.faktura = skupina(r, QStringLiteral("Cfa"), 0, vyskaFaktury).footer;
     return s;
 }
@@ -157,29 +160,35 @@ namespace {
 
 using Radek = std::array<QString, 7>;
 
-QString castkaRekapitulace(double c)
-{
-    return std::fabs(c) <= 0.001 ? QStringLiteral("...") + QString(13, QLatin1Char(' ')) : framework::cislo_na_text(0, 2, c);
-}
-
-Radek oddelovac()
+Radek oddelovac(int carek)
 {
     Radek r;
     r[0] = QString(5, QLatin1Char('-'));
     for (size_t i = 1; i < r.size(); ++i)
-        r[i] = QString(28, QLatin1Char('-'));
+        r[i] = QString(carek, QLatin1Char('-'));
     return r;
 }
 
-void radkyUctu(std::vector<Radek> &v, const RidUcet &rid, const Rekapitulace &rek, int prvniSloupec)
+Radek radek(const char *const (&texty)[7])
+{
+    Radek r;
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = QString::fromUtf8(texty[i]);
+    return r;
+}
+
+void radkyUctu(std::vector<Radek> &v, const RidUcet &rid, const Rekapitulace &rek, int prvniSloupec, int mezer)
 {
     for (int u = 0; u < Rekapitulace::kRadku; ++u) {
         if (!rek.tiskne(u))
             continue;
         Radek r;
         r[0] = tri(ucetRekapitulace(rid, u)) + QLatin1Char(':');
-        for (int s = 0; s < 6; ++s)
-            r[size_t(s + 1)] = castkaRekapitulace(rek.castka(u, prvniSloupec + s));
+        for (int s = 0; s < 6; ++s) {
+            const double c = rek.castka(u, prvniSloupec + s);
+            r[size_t(s + 1)] = std::fabs(c) <= 0.001 ? QStringLiteral("...") + QString(mezer, QLatin1Char(' '))
+                                                     : framework::cislo_na_text(0, 2, c);
+        }
         v.push_back(r);
     }
 }
@@ -204,36 +213,48 @@ void vypis(report::Band &b, double sirka, const std::vector<Radek> &radky, const
 
 } // namespace
 
-void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek)
+const TextyRekapitulace &rekapitulaceStavu()
+{
+    static const TextyRekapitulace t{
+        28, 13,
+        {{"", "nezaplacené   ", "termín     ", "po lhůtě        ", "po lhůtě        ", "po lhůtě        ", "po lhůtě        "},
+         {"SU:", "faktury  celkem ", "neprošel   ", "do 1 měsíce    ", "nad 1 do 2 měs.", "nad 2 do 3 měs.", "nad 3 do 6 měs."}},
+        {{"", "po lhůtě        ", "po lhůtě        ", "po lhůtě        ", "po lhůtě        ", "po lhůtě        ", "po lhůtě        "},
+         {"SU:", "nad 6 do 12 měs.", "nad 12 do 18 měs.", "nad 18 do 24 měs.", "nad 24 do 30 měs.", "nad 30 do 36 měs.",
+          "nad 36 měsíců  "}}};
+    return t;
+}
+
+const TextyRekapitulace &rekapitulaceUcetni()
+{
+    static const TextyRekapitulace t{
+        23, 10,
+        {{"", "nezaplacené   ", "termín    ", "po lhůtě      ", "po lhůtě      ", "po lhůtě      ", "po lhůtě      "},
+         {"SU:", "faktury  celkem ", "neprošel   ", "do 1 měsíce    ", "nad 1 do 2 měs.", "nad 2 do 3 měs.", "nad 3 do 6 měs."}},
+        {{"", "po lhůtě    ", "po lhůtě    ", "po lhůtě    ", "po lhůtě    ", "po lhůtě    ", "po lhůtě      "},
+         {"SU:", "6 až 12 měs.", "12 až 18 měs.", "18 až 24 měs.", "24 až 30 měs.", "30 až 36 měs.", "nad 36 měsíců  "}}};
+    return t;
+}
+
+void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek,
+                        const TextyRekapitulace &texty)
 {
     report::Band &s = r.summary(8);
     s.text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku >>>")).center();
     report::Band &prvni = s.child(0);
     prvni.newPage();
-    prvni.beforePrint([sirka, &rid, &rek](report::Context &c) {
-        const QString po = QStringLiteral("po lhůtě        ");
-        std::vector<Radek> v{
-            oddelovac(),
-            Radek{QString(), QStringLiteral("nezaplacené   "), QStringLiteral("termín     "), po, po, po, po},
-            Radek{QStringLiteral("SU:"), QStringLiteral("faktury  celkem "), QStringLiteral("neprošel   "),
-                  QStringLiteral("do 1 měsíce    "), QStringLiteral("nad 1 do 2 měs."), QStringLiteral("nad 2 do 3 měs."),
-                  QStringLiteral("nad 3 do 6 měs.")},
-            oddelovac()};
-        radkyUctu(v, rid, rek, 1);
-        v.push_back(oddelovac());
+    prvni.beforePrint([sirka, &rid, &rek, &texty](report::Context &c) {
+        std::vector<Radek> v{oddelovac(texty.carek), radek(texty.prvni[0]), radek(texty.prvni[1]), oddelovac(texty.carek)};
+        radkyUctu(v, rid, rek, 1, texty.mezer);
+        v.push_back(oddelovac(texty.carek));
         vypis(c.band(), sirka, v, QStringLiteral("REKAPITULACE  POHLEDÁVEK  A  ZÁVAZKŮ  PODLE  LHŮTY  SPLATNOSTI"));
     });
     report::Band &druhy = prvni.child(0);
-    druhy.beforePrint([sirka, &rid, &rek](report::Context &c) {
-        const QString po = QStringLiteral("po lhůtě        ");
-        std::vector<Radek> v{Radek{}, Radek{}, Radek{}, oddelovac(), Radek{QString(), po, po, po, po, po, po},
-                             Radek{QStringLiteral("SU:"), QStringLiteral("nad 6 do 12 měs."),
-                                   QStringLiteral("nad 12 do 18 měs."), QStringLiteral("nad 18 do 24 měs."),
-                                   QStringLiteral("nad 24 do 30 měs."), QStringLiteral("nad 30 do 36 měs."),
-                                   QStringLiteral("nad 36 měsíců  ")},
-                             oddelovac()};
-        radkyUctu(v, rid, rek, 7);
-        v.push_back(oddelovac());
+    druhy.beforePrint([sirka, &rid, &rek, &texty](report::Context &c) {
+        std::vector<Radek> v{Radek{}, Radek{}, Radek{}, oddelovac(texty.carek), radek(texty.druhy[0]), radek(texty.druhy[1]),
+                             oddelovac(texty.carek)};
+        radkyUctu(v, rid, rek, 7, texty.mezer);
+        v.push_back(oddelovac(texty.carek));
         vypis(c.band(), sirka, v);
     });
 }

@@ -71,10 +71,22 @@ report::Group &skupina(report::Report &r, const QString &pole, double hlavicka, 
 // Groups of the state prints, all with empty headers: SU, AU, the partner when the sort has it, invoice.
 struct SkupinyStavu {
     report::Band *su, *au, *partner, *faktura; // partner: nullptr when the sort leaves it out
+    report::Band *partnerHlavicka;
 };
 SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartnera, double vyskaFaktury);
 
+// The recapitulation's wording, which differs between the prints: dashes per amount column, blanks
+// after "..." of a zero amount, the two header lines of each block.
+struct TextyRekapitulace {
+    int carek, mezer;
+    const char *prvni[2][7];
+    const char *druhy[2][7];
+};
+const TextyRekapitulace &rekapitulaceStavu();  // turnover and address state
+const TextyRekapitulace &rekapitulaceUcetni(); // accounting state
+
 // "<<<  konec tisku >>>" and, from a new page, the two blocks of the recapitulation.
-void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek);
+void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek,
+                        const TextyRekapitulace &texty = rekapitulaceStavu());
 
 } // namespace ledger::saldokonto

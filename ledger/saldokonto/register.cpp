@@ -1,7 +1,8 @@
 #include "ledger/saldokonto/register.h"
 
 #include "framework/ui/window_registry.h"
-#include "ledger/saldokonto/address_state_print.h"
+#include "ledger/saldokonto/accounting_state_prints.h"
+#include "ledger/saldokonto/current_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/overview_form.h"
 #include "ledger/saldokonto/subledger_form.h"
@@ -62,7 +63,9 @@ void registerSaldokontoWindows()
             g_form32->nastavFirmu(firma);
     });
     using saldokonto::Vystup;
+    saldokonto::registrujVystup(Vystup::AktualniTisk, tiskni<saldokonto::TForm34>);
     saldokonto::registrujVystup(Vystup::AktualniProhlizeni, prohlizej);
+    saldokonto::registrujVystup(Vystup::UcetniTisk, tiskni<saldokonto::TForm35>);
     saldokonto::registrujVystup(Vystup::UcetniProhlizeni, prohlizej);
     saldokonto::registrujVystup(Vystup::ObratovyStav, tiskni<saldokonto::TForm90>);
     saldokonto::registrujVystup(Vystup::AktualniSoupis, tiskni<saldokonto::TForm94>);

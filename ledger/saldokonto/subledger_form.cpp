@@ -1,6 +1,7 @@
 #include "ledger/saldokonto/subledger_form.h"
 
 #include "framework/base/key_filters.h"
+#include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
@@ -375,7 +376,12 @@ void TForm32::nedostupne()
 
 void TForm32::zpracuj_vystupy(Vystup druh)
 {
-    const Volby v = volby();
+    Volby v = volby();
+    // The overdue bounds must be whole numbers before the current state prints with them.
+    if (druh == Vystup::AktualniTisk && v.poLhute) {
+        v.poLhuteOd = framework::cele_cislo_nebo_chyba(m_poLhuteOd->text().trimmed());
+        v.poLhuteDo = framework::cele_cislo_nebo_chyba(m_poLhuteDo->text().trimmed());
+    }
     const io::Status s = lze_zpracovat(v, druh, !Edit7->text().trimmed().isEmpty());
     if (!s) {
         ui::information(s.error());

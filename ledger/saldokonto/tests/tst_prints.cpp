@@ -1,5 +1,6 @@
 #include "ledger/journal/registers.h"
-#include "ledger/saldokonto/address_state_print.h"
+#include "ledger/saldokonto/accounting_state_prints.h"
+#include "ledger/saldokonto/current_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/turnover_state_print.h"
 #include "saldo_fixture.h"
@@ -252,4 +253,80 @@ TEST_F(Tisky, AccountingListNetsTheOpeningState)
                            QStringLiteral("...   "), QStringLiteral("..."), QStringLiteral("10.00"), QStringLiteral("60.00")}));
     EXPECT_FALSE(tx.contains(QStringLiteral("2")));
     EXPECT_EQ(za(tx, QStringLiteral("SU  311"), 2).value(1), QStringLiteral("70.00"));
+}
+
+TEST_F(Tisky, CurrentStateDaysOverdueAndTheOverdueFilter)
+{
+    Volby v = cervenec();
+    v.keDni = QDate(2024, 3, 20);
+    v.aktualni.zarazeni = Zarazeni::Vsechny;
+    const std::vector<ledger::UcetniZaznam> radky{
+        splatna(radek(311, 100, 0, 1, 1, 1), QDate(2024, 1, 31)), splatna(radek(311, 200, 0, 2, 1, 1), QDate(2024, 3, 20)),
+        splatna(radek(311, 300, 0, 3, 1, 1), QDate(2024, 3, 21)),
+        // 61 days overdue, partly paid
+        splatna(radek(311, 400, 0, 4, 2, 1), QDate(2024, 1, 19)), radek(311, 0, 150, 4, 2, 2),
+    };
+    const QStringList tx = texty(TForm34(podklady(radky, v, Vystup::AktualniTisk)).report().layout());
+    EXPECT_TRUE(tx.contains(QStringLiteral("AKTUÁLNÍ  STAV  SALDOKONTA  K  20.3.2024")));
+    EXPECT_TRUE(tx.contains(QStringLiteral("k 20.3.2024")));
+    const auto dny = [&](const QStringList &t, const char *castka) { return za(t, QString::fromLatin1(castka), 2).value(1); };
+    EXPECT_EQ(dny(tx, "100,00"), QStringLiteral("49"));
+    EXPECT_EQ(dny(tx, "200,00"), QStringLiteral("0"));
+    EXPECT_EQ(dny(tx, "300,00"), QStringLiteral("..."));
+    EXPECT_EQ(dny(tx, "400,00"), QStringLiteral("61"));
+    EXPECT_TRUE(tx.contains(QStringLiteral("ODBĚRATEL  1:")));
+    // invoiced, paid and remaining, each under its caption
+    const auto soucty = [&](const char *popis) {
+        const QStringList t = za(tx, QString::fromUtf8(popis), 6);
+        return t.size() == 6 ? QStringList{t[1], t[3], t[5]} : t;
+    };
+    EXPECT_EQ(soucty("ODBĚRATEL  1  CELKEM:"), (QStringList{QStringLiteral("600.00"), QStringLiteral("0.00"), QStringLiteral("600.00")}));
+    EXPECT_EQ(soucty("FAKTURY VYDANÉ CELKEM:"),
+              (QStringList{QStringLiteral("1000.00"), QStringLiteral("150.00"), QStringLiteral("850.00")}));
+
+    v.poLhute = true;
+    v.poLhuteOd = 30;
+    v.poLhuteDo = 60;
+    const QStringList filtr = texty(TForm34(podklady(radky, v, Vystup::AktualniTisk)).report().layout());
+    EXPECT_TRUE(filtr.contains(QStringLiteral("100,00")));
+    for (const char *castka : {"200,00", "300,00", "400,00", "-150,00"})
+        EXPECT_FALSE(filtr.contains(QString::fromLatin1(castka))) << castka;
+    EXPECT_EQ(za(filtr, QStringLiteral("faktura 4 celkem:"), 1), QStringList{QStringLiteral("250.00")})
+        << "the unprinted rows still count in their invoice";
+}
+
+TEST_F(Tisky, AccountingStateBandsAndSides)
+{
+    Volby v = cervenec();
+    v.mesic = 3;
+    v.mesicText = QStringLiteral("březen 2024");
+    v.ucetni.zarazeni = Zarazeni::Vsechny;
+    ledger::UcetniZaznam nula = splatna(radek(311, 0, 0, 4, 1, 1), QDate(2023, 1, 1));
+    nula.Kcs_MD = 0.0001; // an "FA" row whose invoiced amount is within 0.001 of zero
+    const std::vector<ledger::UcetniZaznam> radky{
+        splatna(radek(311, 100, 0, 1, 1, 3), QDate(2024, 3, 31)), splatna(radek(311, 50, 0, 2, 1, 2), QDate(2024, 2, 1)),
+        radek(311, 0, 30, 3, 1, 3), nula, splatna(radek(311, 70, 0, 4, 1, 2), QDate(2024, 3, 5)),
+        splatna(radek(321, 0, 80, 5, 2, 1), QDate(2024, 1, 10)),
+        // a paid invoice on an account of its own
+        splatna(radek(315, 60, 0, 6, 3, 1), QDate(2024, 1, 10)), radek(315, 0, 60, 6, 3, 2),
+    };
+    Podklady k = podklady(radky, v, Vystup::UcetniTisk);
+    k.rid.ucty_odberatelu[1] = 315;
+    TForm35 t(std::move(k));
+    const report::Document d = t.report().layout();
+    const Rekapitulace &rek = t.rekapitulace();
+    EXPECT_EQ(rek.castka(0, 3), 100 + 70) << "due in the report month; the later positive row's due date";
+    EXPECT_EQ(rek.castka(0, 4), 50) << "due the month before";
+    EXPECT_EQ(rek.castka(0, 2), -30) << "no invoice row: not yet due";
+    EXPECT_EQ(rek.castka(10, 1), -80) << "payables negative";
+    EXPECT_FALSE(rek.tiskne(1)) << "a paid invoice leaves no account line";
+    const QStringList tx = texty(d);
+    EXPECT_TRUE(tx.contains(QStringLiteral("ÚČETNÍ  STAV  SALDOKONTA  -  březen 2024")));
+    const QStringList strana = d.texts(d.pageCount() - 1);
+    EXPECT_TRUE(strana.contains(QStringLiteral("termín    ")));
+    EXPECT_TRUE(strana.contains(QStringLiteral("6 až 12 měs.")));
+    EXPECT_TRUE(strana.contains(QString(23, QLatin1Char('-'))));
+    EXPECT_TRUE(strana.contains(QStringLiteral("...          ")));
+    EXPECT_FALSE(strana.contains(QStringLiteral("315:")));
+    EXPECT_EQ(za(strana, QStringLiteral("321:"), 1), QStringList{QStringLiteral("-80.00")});
 }

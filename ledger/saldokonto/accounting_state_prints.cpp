@@ -1,4 +1,4 @@
-#include "ledger/saldokonto/address_state_print.h"
+#include "ledger/saldokonto/accounting_state_prints.h"
 
 #include "framework/base/numbers.h"
 
@@ -30,14 +30,14 @@ void castkyPaticky(report::Band &b)
 
 } // namespace
 
-TForm98::TForm98(Podklady p) : TiskSalda(std::move(p))
+StavUctu::StavUctu(Podklady p, bool adresni) : TiskSalda(std::move(p)), m_adresni(adresni)
 {
-    m_report->setFormName(QStringLiteral("Form98"));
-    m_report->setTitle(QStringLiteral("saldokonto účetní stav B"));
+    m_report->setFormName(adresni ? QStringLiteral("Form98") : QStringLiteral("Form35"));
+    m_report->setTitle(adresni ? QStringLiteral("saldokonto účetní stav B") : QStringLiteral("saldokonto účetní stav"));
     stavba();
 }
 
-void TForm98::soucty(report::Context &c, Uroven u, bool zustatek)
+void StavUctu::soucty(report::Context &c, Uroven u, bool zustatek)
 {
     const Soucty &s = m_soucty[size_t(u)];
     c.setText(QStringLiteral("Md"), framework::cislo_na_text(0, 2, s.md));
@@ -49,7 +49,7 @@ void TForm98::soucty(report::Context &c, Uroven u, bool zustatek)
     m_soucty[size_t(u)] = {};
 }
 
-void TForm98::stavba()
+void StavUctu::stavba()
 {
     report::Report &r = *m_report;
     const double w = r.page().printableWidth();
@@ -60,7 +60,9 @@ void TForm98::stavba()
     report::Band &h = r.columnHeader(10);
     const char *const dalsi[][2] = {{"a d r e s a", ""}, {"datum", "splatnosti"},
                                        {"datum", "zaplacení"}, {"", ""}, {"má dáti", ""}, {"dal", ""}};
-    const auto hlavicka = [&](int s, int r) { return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : dalsi[s - 7][r]); };
+    const auto hlavicka = [&](int s, int r) {
+        return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : m_adresni || s >= cMd ? dalsi[s - 7][r] : "");
+    };
     for (int s = 0; s < kSloupcu; ++s) {
         sloupec(h, s, 0, hlavicka(s, 0));
         sloupec(h, s, 4, hlavicka(s, 1));
@@ -72,8 +74,11 @@ void TForm98::stavba()
     report::Band &d = r.detail(kRadek);
     const char *const pole[] = {"Ucet", "Dod", "Cfa", "Obdobi", "Doklad", "Polozka", "FaPl", "A2", "Splatnost",
                                 "Platba", "A1", "Md", "Dal"};
-    for (int s = 0; s < kSloupcu; ++s)
-        sloupec(d, s, 0).named(QString::fromLatin1(pole[s]));
+    for (int s = 0; s < kSloupcu; ++s) {
+        report::Item &it = sloupec(d, s, 0).named(QString::fromLatin1(pole[s]));
+        if (!m_adresni && s >= cA2 && s <= cA1)
+            it.hidden();
+    }
     d.beforePrint([this, polozkove](report::Context &c) {
         const double md = cislo(c, "Md"), dal = cislo(c, "Dal");
         for (Soucty &s : m_soucty) {
@@ -91,6 +96,37 @@ void TForm98::stavba()
         c.setText(QStringLiteral("Md"), tecky(md));
         c.setText(QStringLiteral("Dal"), tecky(dal));
     });
+
+    // The accounting state: the address lines of a numbered partner above its rows, of partner 0
+    // under each of its rows (only with the sorts that have the partner).
+    if (!m_adresni && g.partner) {
+        report::Band &ph = *g.partnerHlavicka;
+        ph.setHeight(4 * kRadek + 1);
+        for (int i = 0; i < 4; ++i)
+            ph.text(kX[cDod], 0.5 + kRadek * i, 80, kRadek, {}).named(QStringLiteral("A%1").arg(i + 1)).sized(7);
+        ph.beforePrint([this](report::Context &c) {
+            const int dod = cele(c, "Dod_odb");
+            if (dod == 0) {
+                c.hide();
+                return;
+            }
+            const auto it = m_p.adresy.find(dod);
+            for (int i = 0; i < 4; ++i)
+                c.setText(QStringLiteral("A%1").arg(i + 1), it != m_p.adresy.end() ? it->second[size_t(i)]
+                                                                                : c.value(QStringLiteral("A%1").arg(i + 1)).toString());
+        });
+        report::Band &ch = d.child(4 * kRadek);
+        for (int i = 0; i < 4; ++i)
+            ch.text(kX[cObdobi], kRadek * i, 80, kRadek, {}).named(QStringLiteral("A%1").arg(i + 1)).sized(7);
+        ch.beforePrint([](report::Context &c) {
+            if (cele(c, "Dod_odb") != 0) {
+                c.hide();
+                return;
+            }
+            for (int i = 0; i < 4; ++i)
+                c.setText(QStringLiteral("A%1").arg(i + 1), c.value(QStringLiteral("A%1").arg(i + 1)).toString());
+        });
+    }
 
     report::Band &f = *g.faktura;
     f.text(0, 0, kX[cA1], kRadek, {}).named(QStringLiteral("Popis")).sized(7);
@@ -142,7 +178,7 @@ void TForm98::stavba()
         soucty(c, Synteticky, true);
     });
 
-    konecSRekapitulaci(r, w, m_p.rid, m_rek);
+    konecSRekapitulaci(r, w, m_p.rid, m_rek, m_adresni ? rekapitulaceStavu() : rekapitulaceUcetni());
     patickaStranky(r, w);
 
     r.onStart([this, &v] {

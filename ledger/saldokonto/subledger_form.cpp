@@ -417,6 +417,7 @@ void TForm32::zpracuj_vystupy(Vystup druh)
     const std::unique_ptr<db::WorkTable> sa = saldokonto::zpracuj_vystupy(ucet, m_dotaz, m_rid, v, druh, p);
     if (!sa)
         return;
+    butonky_vratit();
     const Predani pr = predani(v, druh, sa->name(), int(ucet.rowCount(sa->name())), omezeni(v, druh));
     const Vystupni otevri = registrovanyVystup(druh);
     if (!otevri) {

@@ -2,6 +2,7 @@
 
 #include "framework/ui/window_registry.h"
 #include "ledger/saldokonto/accounting_state_prints.h"
+#include "ledger/saldokonto/confirmation_form.h"
 #include "ledger/saldokonto/current_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/overview_form.h"
@@ -18,6 +19,7 @@ namespace {
 // Created on first use and kept for the run, so its options keep their values.
 QPointer<saldokonto::TForm32> g_form32;
 QPointer<saldokonto::TForm33> g_form33;
+QPointer<saldokonto::TForm81> g_form81;
 // The print the preview shows: kept until the next one replaces it.
 std::unique_ptr<saldokonto::TiskSalda> g_tisk;
 
@@ -61,6 +63,14 @@ void registerSaldokontoWindows()
     framework::registerCompanyListener([](const framework::Firma &firma) {
         if (g_form32)
             g_form32->nastavFirmu(firma);
+    });
+    framework::registerWindow(QStringLiteral("acOdsouhlaseniPohledavek"), [](QWidget *parent, const framework::Firma &firma) {
+        if (!g_form81)
+            g_form81 = new saldokonto::TForm81(parent);
+        g_form81->nastav(firma);
+        if (QWidget *e = g_form81->findChild<QWidget *>(QStringLiteral("Edit11")))
+            e->setFocus();
+        ui::execDialog(*g_form81);
     });
     using saldokonto::Vystup;
     saldokonto::registrujVystup(Vystup::AktualniTisk, tiskni<saldokonto::TForm34>);

@@ -211,8 +211,11 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
         {m_soupisU, Vystup::UcetniSoupis}, {m_sestavaS2, Vystup::AdresniStav}};
     for (const auto &[b, druh] : vystupy)
         connect(b, &QPushButton::clicked, this, [this, d = druh] { framework::guarded([&] { zpracuj_vystupy(d); }); });
-    for (QPushButton *b : {m_odsouhlaseni, m_upominky, m_dorovnani, m_rekapitulace})
+    for (QPushButton *b : {m_upominky, m_dorovnani, m_rekapitulace})
         connect(b, &QPushButton::clicked, this, [this] { nedostupne(); });
+    connect(m_odsouhlaseni, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] { framework::otevriRegistrovane(QStringLiteral("acOdsouhlaseniPohledavek"), this, m_firma); });
+    });
     connect(m_adresy, &QPushButton::clicked, this, [this] {
         framework::guarded([&] { framework::otevriRegistrovane(QStringLiteral("acAdresarObchPartneru"), this, m_firma); });
     });

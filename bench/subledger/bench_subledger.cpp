@@ -1,10 +1,12 @@
 // The subledger over a journal of 200,000 subledger rows (50,000 invoices of four rows, 5,000
 // partners, half of them paid in full): the whole current-list run from the subledger query
 // through the SA table to the laid-out print; and the overview's summary over an SA table of
-// 200,000 rows (100,000 invoices, 5,000 partners in the address book). Ends with
-// "seconds_kind6 <s>" and "seconds_summary <s>" (medians of three).
+// 200,000 rows (100,000 invoices, 5,000 partners in the address book); and the confirmation of
+// receivables over the same journal (query and run into its work table). Ends with
+// "seconds_kind6 <s>", "seconds_summary <s>" and "seconds_confirmation <s>" (medians of three).
 #include "bench/common/figures.h"
 #include "ledger/journal/journal.h"
+#include "ledger/saldokonto/confirmation.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/subledger_query.h"
 #include "ledger/saldokonto/subledger_run.h"
@@ -126,7 +128,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QDir().mkpath(slozka());
-    double sekundy[3], souhrn[3];
+    double sekundy[3], souhrn[3], odsouhlaseni[3];
     int stran = 0;
     {
         db::Database ucet(slozka());
@@ -135,6 +137,14 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             stran = soupis(ucet);
+            s = double(t.nsecsElapsed()) / 1e9;
+        }
+        for (double &s : odsouhlaseni) {
+            QElapsedTimer t;
+            t.start();
+            ledger::saldokonto::VolbyOdsouhlaseni v;
+            v.rok = 2024;
+            ledger::saldokonto::odsouhlas(ucet, ledger::nacti_saldokonto(ucet, rid()), rid(), v);
             s = double(t.nsecsElapsed()) / 1e9;
         }
         const auto sa = velkaSa(ucet);
@@ -147,8 +157,10 @@ int main(int argc, char **argv)
     }
     std::sort(std::begin(sekundy), std::end(sekundy));
     std::sort(std::begin(souhrn), std::end(souhrn));
+    std::sort(std::begin(odsouhlaseni), std::end(odsouhlaseni));
     bench::figure("pages_kind6", stran, 0);
     bench::figure("seconds_kind6", sekundy[1]);
     bench::figure("seconds_summary", souhrn[1]);
+    bench::figure("seconds_confirmation", odsouhlaseni[1]);
     return 0;
 }

@@ -115,17 +115,7 @@ void StavUctu::stavba()
                 c.setText(QStringLiteral("A%1").arg(i + 1), it != m_p.adresy.end() ? it->second[size_t(i)]
                                                                                 : c.value(QStringLiteral("A%1").arg(i + 1)).toString());
         });
-        report::Band &ch = d.child(4 * kRadek);
-        for (int i = 0; i < 4; ++i)
-            ch.text(kX[cObdobi], kRadek * i, 80, kRadek, {}).named(QStringLiteral("A%1").arg(i + 1)).sized(7);
-        ch.beforePrint([](report::Context &c) {
-            if (cele(c, "Dod_odb") != 0) {
-                c.hide();
-                return;
-            }
-            for (int i = 0; i < 4; ++i)
-                c.setText(QStringLiteral("A%1").arg(i + 1), c.value(QStringLiteral("A%1").arg(i + 1)).toString());
-        });
+        adresaDrobnych(d, kX[cObdobi], kRadek);
     }
 
     report::Band &f = *g.faktura;

@@ -139,17 +139,7 @@ void TForm34::stavba()
         c.setText(QStringLiteral("FaPl"), c.value(QStringLiteral("FaPl")).toString());
         c.setText(QStringLiteral("Dny"), dny);
     });
-    report::Band &ch = d.child(4 * kRadek);
-    for (int i = 0; i < 4; ++i)
-        ch.text(kX[cDatum], kRadek * i, 80, kRadek, {}).named(QStringLiteral("A%1").arg(i + 1)).sized(7);
-    ch.beforePrint([](report::Context &c) {
-        if (cele(c, "Dod_odb") != 0) {
-            c.hide();
-            return;
-        }
-        for (int i = 0; i < 4; ++i)
-            c.setText(QStringLiteral("A%1").arg(i + 1), c.value(QStringLiteral("A%1").arg(i + 1)).toString());
-    });
+    adresaDrobnych(d, kX[cDatum], kRadek);
 
     report::Band &f = *gCfa.footer;
     f.text(kX[cUcet], 0.5, kSoucty[2] - kX[cUcet], kRadek, {}).named(QStringLiteral("Popis")).sized(7);

@@ -156,6 +156,21 @@ SkupinyStavu skupinyStavu(report::Report &r, const Volby &v, double vyskaPartner
     return s;
 }
 
+void adresaDrobnych(report::Band &detail, double x, double vyskaRadku)
+{
+    report::Band &ch = detail.child(4 * vyskaRadku);
+    for (int i = 0; i < 4; ++i)
+        ch.text(x, vyskaRadku * i, 80, vyskaRadku, {}).named(QStringLiteral("A%1").arg(i + 1)).sized(7);
+    ch.beforePrint([](report::Context &c) {
+        if (cele(c, "Dod_odb") != 0) {
+            c.hide();
+            return;
+        }
+        for (int i = 0; i < 4; ++i)
+            c.setText(QStringLiteral("A%1").arg(i + 1), c.value(QStringLiteral("A%1").arg(i + 1)).toString());
+    });
+}
+
 namespace {
 
 using Radek = std::array<QString, 7>;

@@ -85,6 +85,9 @@ struct TextyRekapitulace {
 const TextyRekapitulace &rekapitulaceStavu();  // turnover and address state
 const TextyRekapitulace &rekapitulaceUcetni(); // accounting state
 
+// A child of the detail band with the row's four address lines, printed for partner 0 only.
+void adresaDrobnych(report::Band &detail, double x, double vyskaRadku);
+
 // "<<<  konec tisku >>>" and, from a new page, the two blocks of the recapitulation.
 void konecSRekapitulaci(report::Report &r, double sirka, const RidUcet &rid, const Rekapitulace &rek,
                         const TextyRekapitulace &texty = rekapitulaceStavu());

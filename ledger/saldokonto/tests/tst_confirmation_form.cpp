@@ -21,17 +21,11 @@ class Dopis : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tree.startAs(QStringLiteral("Ucet"));
-        firma = framework::firmaVeSlozce(tree.dataRoot(), tree.company());
-        framework::sestav(firma, {QStringLiteral("Pila s.r.o."), {}, {}, {}, {}});
-        ASSERT_TRUE(ledger::zapis_ridici_soubor(firma.ucet(), saldo_test::rid()).ok());
+        firma = saldo_test::firmaSDenikem(tree, {radek(311, 600, 0, 1), radek(311, 400, 0, 1), radek(311, 0, 700, 1)});
         db::Database ucet(firma.ucet());
-        ledger::zaloz_ucetni_pripady(ucet);
         ledger::zaloz_adresy(ucet);
         ucet.exec(QStringLiteral("INSERT INTO Adresy (Cislo, Radek1, Psc, Radek4) VALUES (-1, 'Pila s.r.o.', '11000', 'Praha'), "
                                  "(1, 'Novák a syn', '25001', 'Brandýs')"));
-        for (const ledger::UcetniZaznam &z : {radek(311, 600, 0, 1), radek(311, 400, 0, 1), radek(311, 0, 700, 1)})
-            ledger::pripoj(ucet, z);
         m_nahled = report::Report::setPreviewHandler([this](report::Report &r) { nahledy.push_back(r.layout()); });
     }
     void TearDown() override { report::Report::setPreviewHandler(m_nahled); }

@@ -31,9 +31,7 @@ class Prehled : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tree.startAs(QStringLiteral("Ucet"));
-        firma = framework::firmaVeSlozce(tree.dataRoot(), tree.company());
-        framework::sestav(firma, {QStringLiteral("Pila s.r.o."), {}, {}, {}, {}});
+        firma = saldo_test::firmaSDenikem(tree, {});
         db::Database ucet(firma.ucet());
         ledger::zaloz_adresy(ucet);
         ucet.exec(QStringLiteral("INSERT INTO Adresy (Cislo, Radek1, Radek2, Radek4, Ico) "

@@ -33,15 +33,8 @@ class Saldokonto : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tree.startAs(QStringLiteral("Ucet"));
-        firma = framework::firmaVeSlozce(tree.dataRoot(), tree.company());
-        framework::sestav(firma, {QStringLiteral("Pila s.r.o."), {}, {}, {}, {}});
-        ASSERT_TRUE(ledger::zapis_ridici_soubor(firma.ucet(), saldo_test::rid()).ok());
-        db::Database ucet(firma.ucet());
-        ledger::zaloz_ucetni_pripady(ucet);
-        for (const ledger::UcetniZaznam &z : {saldo_test::radek(311, 100, 0, 1), saldo_test::radek(311, 0, 40, 1),
-                                              saldo_test::radek(321, 0, 70, 2, 2)})
-            ledger::pripoj(ucet, z);
+        firma = saldo_test::firmaSDenikem(tree, {saldo_test::radek(311, 100, 0, 1), saldo_test::radek(311, 0, 40, 1),
+                                                 saldo_test::radek(321, 0, 70, 2, 2)});
         f.nastavFirmu(firma);
         f.Nastav_Query_pro_saldo();
         f.show();

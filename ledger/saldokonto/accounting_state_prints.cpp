@@ -7,12 +7,14 @@ namespace ledger::saldokonto {
 namespace {
 
 enum Sloupec { cUcet, cDod, cCfa, cObdobi, cDoklad, cPolozka, cFaPl, cA2, cSplatnost, cPlatba, cA1, cMd, cDal, kSloupcu };
-constexpr double kX[kSloupcu + 1] = {0, 15, 27, 45, 58, 70, 82, 90, 135, 151, 167, 222, 250, 277};
+constexpr double kX[kSloupcu + 1] = {0, 13, 27, 47, 61, 75, 86, 96, 141, 156, 171, 233, 255, 277};
 constexpr double kRadek = 4;
 
 report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {})
 {
-    report::Item &it = b.text(kX[s], y, kX[s + 1] - kX[s], kRadek, text).sized(7);
+    // Texts keep clear of their neighbours.
+    const double odsazeni = s == cA2 || s == cA1 ? 1 : 0;
+    report::Item &it = b.text(kX[s] + odsazeni, y, kX[s + 1] - kX[s] - 2 * odsazeni, kRadek, text).sized(7);
     if (s >= cMd)
         it.right();
     return it;
@@ -58,15 +60,16 @@ void StavUctu::stavba()
     titulniPas(r, w, m_p, m_p.predani.titulek);
 
     report::Band &h = r.columnHeader(10);
-    const char *const dalsi[][2] = {{"a d r e s a", ""}, {"datum", "splatnosti"},
-                                       {"datum", "zaplacení"}, {"", ""}, {"má dáti", ""}, {"dal", ""}};
-    const auto hlavicka = [&](int s, int r) {
-        return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : m_adresni || s >= cMd ? dalsi[s - 7][r] : "");
-    };
-    for (int s = 0; s < kSloupcu; ++s) {
-        sloupec(h, s, 0, hlavicka(s, 0));
-        sloupec(h, s, 4, hlavicka(s, 1));
+    hlavickaStavu(h, kX, 4);
+    if (m_adresni) {
+        sloupec(h, cA2, 0, QStringLiteral("a d r e s a"));
+        sloupec(h, cSplatnost, 0, QStringLiteral("datum"));
+        sloupec(h, cSplatnost, 4, QStringLiteral("splatnosti"));
+        sloupec(h, cPlatba, 0, QStringLiteral("datum"));
+        sloupec(h, cPlatba, 4, QStringLiteral("zaplacení"));
     }
+    sloupec(h, cMd, 0, QStringLiteral("má dáti"));
+    sloupec(h, cDal, 0, QStringLiteral("dal"));
     h.line(0, 9.5, w, 9.5);
 
     const SkupinyStavu g = skupinyStavu(r, v, 10, 5);

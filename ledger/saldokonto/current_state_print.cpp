@@ -14,7 +14,9 @@ constexpr double kSoucty[] = {100, 130, 160};
 
 report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {})
 {
-    report::Item &it = b.text(kX[s], y, kX[s + 1] - kX[s], kRadek, text).sized(7);
+    // "FA"/"PL" keeps clear of the amount before it.
+    const double odsazeni = s == cFaPl ? 2 : 0;
+    report::Item &it = b.text(kX[s] + odsazeni, y, kX[s + 1] - kX[s] - odsazeni, kRadek, text).sized(7);
     if (s == cKcs || s == cDny)
         it.right();
     return it;
@@ -75,15 +77,15 @@ void TForm34::stavba()
     titulniPas(r, w, m_p, m_p.predani.titulek);
     r.band(report::BandType::Title)->system(w - 45, 10, 45, 5, report::System::Time, QStringLiteral("Čas: ")).right();
 
-    report::Band &h = r.columnHeader(10);
+    report::Band &h = r.columnHeader(14);
     const char *const hlavicka[][2] = {{"PV", ""},   {"datum", ""}, {"datum", "splatnosti"}, {"účet", ""},
                                        {"dod./odb.", ""}, {"číslo", "faktury"}, {"Kč", ""}, {"", ""}, {"dny", "po splat."}};
     for (int s = 0; s < kSloupcu; ++s) {
-        sloupec(h, s, 0, QString::fromUtf8(hlavicka[s][0]));
-        sloupec(h, s, 4, QString::fromUtf8(hlavicka[s][1]));
+        sloupec(h, s, 4, QString::fromUtf8(hlavicka[s][0]));
+        sloupec(h, s, 8, QString::fromUtf8(hlavicka[s][1]));
     }
-    sloupec(h, cDny, 0, m_p.predani.kDni).named(QStringLiteral("QRLabel4"));
-    h.line(0, 9.5, w, 9.5);
+    h.text(kX[cDny] - 10, 0, kX[kSloupcu] - kX[cDny] + 10, kRadek, m_p.predani.kDni).named(QStringLiteral("QRLabel4")).sized(7).right();
+    h.line(0, 13.5, w, 13.5);
 
     report::Group &gPV = skupina(r, QStringLiteral("PV"), 7, 2 * kRadek + 1);
     gPV.header->text(0, 1, 80, 5, {}).named(QStringLiteral("Strana")).bold();

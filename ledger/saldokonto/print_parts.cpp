@@ -65,9 +65,23 @@ bool faktura(const report::Context &c)
     return c.value(QStringLiteral("FaPl")).toString() == QLatin1String("FA");
 }
 
-const char *const kHlavickaStavu[7][2] = {{"SU / AU", ""},   {"dodavatel", "odběratel"},
-                                          {"číslo", "faktury"}, {"z  ú  č  t  o  v  á  n  o", "měsíc-rok"},
-                                          {"doklad", ""},    {"položka", ""}, {"faktura", "platba"}};
+void hlavickaStavu(report::Band &h, const double *x, double vyskaRadku)
+{
+    const auto text = [&](int s, int konec, double y, const char *t) {
+        h.text(x[s], y, x[konec] - x[s], vyskaRadku, QString::fromUtf8(t)).sized(7);
+    };
+    text(0, 1, 0, "SU / AU");
+    text(1, 2, 0, "dodavatel");
+    text(1, 2, vyskaRadku, "odběratel");
+    text(2, 3, 0, "číslo");
+    text(2, 3, vyskaRadku, "faktury");
+    text(3, 6, 0, "z  ú  č  t  o  v  á  n  o");
+    text(3, 4, vyskaRadku, "měsíc-rok");
+    text(4, 5, vyskaRadku, "doklad");
+    text(5, 6, vyskaRadku, "položka");
+    text(6, 7, 0, "faktura");
+    text(6, 7, vyskaRadku, "platba");
+}
 
 void spolecneSloupce(report::Context &c)
 {

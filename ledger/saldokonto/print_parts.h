@@ -48,8 +48,9 @@ bool faktura(const report::Context &c);
 // The columns a state print's detail row shares, as items named Ucet, Dod, Cfa, Obdobi, Doklad,
 // Polozka, FaPl, Splatnost (the due date of an invoice row) and Platba (the posting date of a payment).
 void spolecneSloupce(report::Context &c);
-// Two-line headers of the first seven of those columns (account to invoice or payment).
-extern const char *const kHlavickaStavu[7][2];
+// Two-line headers of the first seven of those columns (account to invoice or payment), whose left
+// edges are x[0..6] and the next column's x[7]; the posting month's header spans document and item.
+void hlavickaStavu(report::Band &h, const double *x, double vyskaRadku);
 // Two decimals; what reads "0.00" prints as "...".
 QString tecky(double castka);
 // The report month: the month chosen, or the one of the previous print when the text matched none.

@@ -9,7 +9,7 @@ namespace {
 // Columns of the detail row, in mm from the left margin.
 enum Sloupec { cUcet, cDod, cCfa, cObdobi, cDoklad, cPolozka, cFaPl, cSplatnost, cPlatba, cPMd, cPDal, cOMd, cODal,
                cZustatek, cText, kSloupcu };
-constexpr double kX[kSloupcu + 1] = {0, 15, 27, 45, 58, 70, 82, 90, 106, 122, 144, 166, 188, 210, 234, 277};
+constexpr double kX[kSloupcu + 1] = {0, 13, 27, 47, 61, 75, 86, 96, 111, 126, 147, 168, 189, 210, 231, 277};
 constexpr double kRadek = 4;
 
 double sirka(int s)
@@ -19,7 +19,9 @@ double sirka(int s)
 
 report::Item &sloupec(report::Band &b, int s, double y, const QString &text = {})
 {
-    report::Item &it = b.text(kX[s], y, sirka(s), kRadek, text).sized(7);
+    // The text keeps clear of the balance before it.
+    const double odsazeni = s == cText ? 2 : 0;
+    report::Item &it = b.text(kX[s] + odsazeni, y, sirka(s) - odsazeni, kRadek, text).sized(7);
     if (s >= cPMd && s <= cZustatek)
         it.right();
     return it;
@@ -53,12 +55,11 @@ void TForm90::stavba()
     titulniPas(r, w, m_p, m_p.predani.titulek);
 
     report::Band &h = r.columnHeader(10);
-    const char *const dalsi[][2] = {{"datum", "splatnosti"}, {"datum", "zaplacení"}};
-    const auto hlavicka = [&](int s, int r) { return QString::fromUtf8(s < 7 ? kHlavickaStavu[s][r] : dalsi[s - 7][r]); };
-    for (int s = 0; s <= cPlatba; ++s) {
-        sloupec(h, s, 0, hlavicka(s, 0));
-        sloupec(h, s, 4, hlavicka(s, 1));
-    }
+    hlavickaStavu(h, kX, 4);
+    sloupec(h, cSplatnost, 0, QStringLiteral("datum"));
+    sloupec(h, cSplatnost, 4, QStringLiteral("splatnosti"));
+    sloupec(h, cPlatba, 0, QStringLiteral("datum"));
+    sloupec(h, cPlatba, 4, QStringLiteral("zaplacení"));
     h.text(kX[cPMd], 0, sirka(cPMd) + sirka(cPDal), kRadek, {}).named(QStringLiteral("Stav")).sized(7).center();
     h.text(kX[cOMd], 0, sirka(cOMd) + sirka(cODal), kRadek, {}).named(QStringLiteral("Obraty")).sized(7).center();
     sloupec(h, cPMd, 4, QStringLiteral("má dáti"));

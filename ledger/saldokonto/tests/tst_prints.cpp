@@ -3,6 +3,7 @@
 #include "ledger/saldokonto/current_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
 #include "ledger/saldokonto/turnover_state_print.h"
+#include "platform/report/render.h"
 #include "saldo_fixture.h"
 
 #include <gtest/gtest.h>
@@ -329,4 +330,32 @@ TEST_F(Tisky, AccountingStateBandsAndSides)
     EXPECT_TRUE(strana.contains(QStringLiteral("...          ")));
     EXPECT_FALSE(strana.contains(QStringLiteral("315:")));
     EXPECT_EQ(za(strana, QStringLiteral("321:"), 1), QStringList{QStringLiteral("-80.00")});
+}
+
+TEST_F(Tisky, NoTextRunsIntoAnother)
+{
+    adresa(1, QStringLiteral("Novák a syn"), QStringLiteral("Dolní Lhota u Kamenice"));
+    Volby v = cervenec();
+    v.trideni = Trideni::SuAuDodCfa;
+    v.ucetni.zarazeni = Zarazeni::Vsechny;
+    v.aktualni.zarazeni = Zarazeni::Vsechny;
+    ledger::UcetniZaznam dlouhy = splatna(radek(311, 1234567.89, 0, 123456789012., 12345), QDate(2024, 7, 1));
+    // texts as long as their fields take
+    dlouhy.A1 = QStringLiteral("Zemědělské družstvo Horní Dolní");
+    dlouhy.A2 = QStringLiteral("Náměstí Svobody 1234/56, Brno");
+    dlouhy.Text = QStringLiteral("Faktura za materiál a služby 1");
+    dlouhy.Doklad = 99999999;
+    const std::vector<ledger::UcetniZaznam> radky{dlouhy, radek(311, 0, 1234567.89, 123456789012., 12345),
+                                                  splatna(radek(321, 0, 70, 2, 1), QDate(2024, 7, 1)), radek(311, 30, 0, 3, 0)};
+    const auto kontrola = [](const char *tisk, const report::Document &d) {
+        for (int p = 0; p < d.pageCount(); ++p)
+            EXPECT_TRUE(report::overprints(d, p).isEmpty()) << tisk << " page " << p + 1 << ": "
+                                                            << report::overprints(d, p).join(QStringLiteral(" | ")).toStdString();
+    };
+    kontrola("90", TForm90(podklady(radky, v, Vystup::ObratovyStav)).report().layout());
+    kontrola("98", TForm98(podklady(radky, v, Vystup::AdresniStav)).report().layout());
+    kontrola("35", TForm35(podklady(radky, v, Vystup::UcetniTisk)).report().layout());
+    kontrola("34", TForm34(podklady(radky, v, Vystup::AktualniTisk)).report().layout());
+    kontrola("94", TForm94(podklady(radky, v, Vystup::AktualniSoupis)).report().layout());
+    kontrola("95", TForm95(podklady(radky, v, Vystup::UcetniSoupis)).report().layout());
 }

@@ -313,9 +313,19 @@ TEST_F(Tisky, AccountingStateBandsAndSides)
     };
     Podklady k = podklady(radky, v, Vystup::UcetniTisk);
     k.rid.ucty_odberatelu[1] = 315;
+    Podklady ks = k;
+    ks.predani.volby.ucetni.polozkove = false;
     TForm35 t(std::move(k));
     const report::Document d = t.report().layout();
     const Rekapitulace &rek = t.rekapitulace();
+    // summarised: the rows' steps still run, so the recapitulation is the same
+    TForm35 ts(std::move(ks));
+    const report::Document ds = ts.report().layout();
+    for (int r = 0; r < Rekapitulace::kRadku; ++r)
+        for (int c = 1; c <= Rekapitulace::kSloupcu; ++c)
+            EXPECT_EQ(ts.rekapitulace().castka(r, c), rek.castka(r, c)) << r << "/" << c;
+    EXPECT_TRUE(texty(ds).contains(QStringLiteral("zůstatek za fakturu 1:")));
+    EXPECT_FALSE(texty(d).contains(QStringLiteral("zůstatek za fakturu 1:"))) << "one row: no footer when itemised";
     EXPECT_EQ(rek.castka(0, 3), 100 + 70) << "due in the report month; the later positive row's due date";
     EXPECT_EQ(rek.castka(0, 4), 50) << "due the month before";
     EXPECT_EQ(rek.castka(0, 2), -30) << "no invoice row: not yet due";
@@ -330,6 +340,7 @@ TEST_F(Tisky, AccountingStateBandsAndSides)
     EXPECT_TRUE(strana.contains(QStringLiteral("...          ")));
     EXPECT_FALSE(strana.contains(QStringLiteral("315:")));
     EXPECT_EQ(za(strana, QStringLiteral("321:"), 1), QStringList{QStringLiteral("-80.00")});
+
 }
 
 TEST_F(Tisky, NoTextRunsIntoAnother)

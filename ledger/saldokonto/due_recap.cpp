@@ -1,5 +1,7 @@
 #include "ledger/saldokonto/due_recap.h"
 
+#include "framework/base/calendar.h"
+
 #include <cmath>
 
 namespace ledger::saldokonto {
@@ -20,6 +22,23 @@ int sloupec_rekapitulace(const QDate &splatnost, int m, int y)
     return 8 + (c - 13) / 6;
 }
 
+QString kolik_je_to_dni(const QDate &splatnost, const QDate &den)
+{
+    if (!splatnost.isValid())
+        return QStringLiteral("?  ");
+    if (den < splatnost)
+        return QStringLiteral("...");
+    int dni = den.day() - splatnost.day();
+    for (int y = splatnost.year(), m = splatnost.month(); y * 12 + m < den.year() * 12 + den.month();) {
+        dni += framework::dni_v_mesici(m, y);
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
+    }
+    return QString::number(dni);
+}
+
 int ucetRekapitulace(const RidUcet &rid, int radek)
 {
     return radek < 10 ? rid.ucty_odberatelu[size_t(radek)] : rid.ucty_dodavatelu[size_t(radek - 10)];
@@ -35,6 +54,27 @@ bool Rekapitulace::pridej(const RidUcet &rid, int su, double zustatek, const QDa
         return true;
     }
     return false;
+}
+
+void FakturaVRekapitulaci::pridej(bool faktura, double fakturovano, const QDate &splatnost, double md, double dal)
+{
+    m_zustatek += md - dal;
+    ++m_radku;
+    if (!faktura)
+        return;
+    if (!m_maPrvni) {
+        m_maPrvni = true;
+        m_prvni = splatnost;
+    }
+    if (!m_maKladnou && fakturovano > 0.001) {
+        m_maKladnou = true;
+        m_kladna = splatnost;
+    }
+}
+
+QDate FakturaVRekapitulaci::splatnost() const
+{
+    return m_maKladnou && m_kladna.isValid() ? m_kladna : m_prvni;
 }
 
 bool Rekapitulace::tiskne(int radek) const

@@ -4,6 +4,7 @@
 #include "ledger/journal/control.h"
 
 #include <QDate>
+#include <QString>
 
 #include <array>
 
@@ -28,6 +29,27 @@ public:
 private:
     std::array<std::array<double, kSloupcu>, kRadku> m_castky{};
 };
+
+// The invoice being walked by a state print: its balance, its rows and the due date its "FA" rows give.
+class FakturaVRekapitulaci {
+public:
+    void pridej(bool faktura, double fakturovano, const QDate &splatnost, double md, double dal);
+    // The first "FA" row with an invoiced amount above 0.001 when its date is set, else the first "FA" row's.
+    QDate splatnost() const;
+    double zustatek() const { return m_zustatek; }
+    int radku() const { return m_radku; }
+    void vycisti() { *this = {}; }
+
+private:
+    double m_zustatek = 0;
+    int m_radku = 0;
+    bool m_maPrvni = false, m_maKladnou = false;
+    QDate m_prvni, m_kladna;
+};
+
+// Days overdue on day `den`: "..." before the due date, else the days from it counted with the
+// suite's month lengths (February of a year divisible by 4 has 29); "?  " without a due date.
+QString kolik_je_to_dni(const QDate &splatnost, const QDate &den);
 
 // The account of recapitulation row r: customer accounts first, then supplier accounts.
 int ucetRekapitulace(const RidUcet &rid, int radek);

@@ -1,6 +1,8 @@
 #include "ledger/saldokonto/subledger_form.h"
 
 #include "framework/base/key_filters.h"
+#include "framework/base/numbers.h"
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "ledger/saldokonto/subledger_outputs.h"
@@ -209,8 +211,14 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
         {m_soupisU, Vystup::UcetniSoupis}, {m_sestavaS2, Vystup::AdresniStav}};
     for (const auto &[b, druh] : vystupy)
         connect(b, &QPushButton::clicked, this, [this, d = druh] { framework::guarded([&] { zpracuj_vystupy(d); }); });
-    for (QPushButton *b : {m_odsouhlaseni, m_upominky, m_adresy, m_dorovnani, m_rekapitulace})
+    for (QPushButton *b : {m_upominky, m_dorovnani, m_rekapitulace})
         connect(b, &QPushButton::clicked, this, [this] { nedostupne(); });
+    connect(m_odsouhlaseni, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] { framework::otevriRegistrovane(QStringLiteral("acOdsouhlaseniPohledavek"), this, m_firma); });
+    });
+    connect(m_adresy, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] { framework::otevriRegistrovane(QStringLiteral("acAdresarObchPartneru"), this, m_firma); });
+    });
     connect(m_zrusit, &QPushButton::clicked, this, [this] { zrusit_omezeni(); });
     connect(m_zpet, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_prerusit, &QPushButton::clicked, this, [this] { m_preruseno = true; });
@@ -371,7 +379,12 @@ void TForm32::nedostupne()
 
 void TForm32::zpracuj_vystupy(Vystup druh)
 {
-    const Volby v = volby();
+    Volby v = volby();
+    // The overdue bounds must be whole numbers before the current state prints with them.
+    if (druh == Vystup::AktualniTisk && v.poLhute) {
+        v.poLhuteOd = framework::cele_cislo_nebo_chyba(m_poLhuteOd->text().trimmed());
+        v.poLhuteDo = framework::cele_cislo_nebo_chyba(m_poLhuteDo->text().trimmed());
+    }
     const io::Status s = lze_zpracovat(v, druh, !Edit7->text().trimmed().isEmpty());
     if (!s) {
         ui::information(s.error());
@@ -385,35 +398,39 @@ void TForm32::zpracuj_vystupy(Vystup druh)
     ProgressBar1->show();
     m_preruseno = false;
     Prubeh p;
-    p.preruseno = [this] {
-        QCoreApplication::processEvents();
+    // Window events at every row would cost more than the run: every 256th question takes them.
+    p.preruseno = [this, dotazu = 0]() mutable {
+        if (dotazu++ % 256 == 0)
+            QCoreApplication::processEvents();
         return m_preruseno;
     };
     p.posun = [this](int hodnota, int maximum) {
-        ProgressBar1->setMaximum(maximum);
-        ProgressBar1->setValue(hodnota);
+        if (ProgressBar1->maximum() != maximum)
+            ProgressBar1->setMaximum(maximum);
+        // The bar moves by whole hundredths; smaller steps are not seen and cost a repaint each.
+        if (maximum <= 0 || (qint64(hodnota) * 100 / maximum) != (qint64(ProgressBar1->value()) * 100 / maximum))
+            ProgressBar1->setValue(hodnota);
     };
-    std::unique_ptr<db::WorkTable> sa;
-    {
-        db::Database ucet(m_firma.ucet());
-        struct Vratit {
-            TForm32 *f;
-            ~Vratit() { f->butonky_vratit(); }
-        } vratit{this};
-        sa = saldokonto::zpracuj_vystupy(ucet, m_dotaz, m_rid, v, druh, p);
-        if (!sa)
-            return;
-        const Predani pr = predani(v, druh, sa->name(), int(ucet.rowCount(sa->name())), omezeni(v, druh));
-        const Vystupni otevri = registrovanyVystup(druh);
-        if (!otevri) {
-            nedostupne();
-            return;
-        }
-        // A browse window keeps the table until it closes and drops it then.
-        if (druh == Vystup::AktualniProhlizeni || druh == Vystup::UcetniProhlizeni)
-            sa->release();
-        otevri(this, m_firma, pr);
+    // The table goes before the database it lives in.
+    db::Database ucet(m_firma.ucet());
+    struct Vratit {
+        TForm32 *f;
+        ~Vratit() { f->butonky_vratit(); }
+    } vratit{this};
+    const std::unique_ptr<db::WorkTable> sa = saldokonto::zpracuj_vystupy(ucet, m_dotaz, m_rid, v, druh, p);
+    if (!sa)
+        return;
+    butonky_vratit();
+    const Predani pr = predani(v, druh, sa->name(), int(ucet.rowCount(sa->name())), omezeni(v, druh));
+    const Vystupni otevri = registrovanyVystup(druh);
+    if (!otevri) {
+        nedostupne();
+        return;
     }
+    // A browse window keeps the table until it closes and drops it then.
+    if (druh == Vystup::AktualniProhlizeni || druh == Vystup::UcetniProhlizeni)
+        sa->release();
+    otevri(this, m_firma, pr);
 }
 
 void TForm32::showEvent(QShowEvent *e)

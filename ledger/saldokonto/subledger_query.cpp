@@ -32,11 +32,11 @@ QString sql_pro_saldo(const RidUcet &rid)
 
 std::vector<UcetniZaznam> nacti_saldokonto(db::Database &ucet, const RidUcet &rid)
 {
-    std::vector<UcetniZaznam> radky;
-    db::Query q = ucet.query(sql_pro_saldo(rid));
-    while (q.next())
-        radky.push_back(UcetniZaznam::zeZaznamu(q.record()));
-    return radky;
+    // Only the fields the subledger reads, each read by its type.
+    const QString pole = QStringLiteral("SELECT Pocitadlo, Su, Au, St, Kcs_MD, Kcs_Dal, Datum_Zuctovani, Mesic_zuctovani, "
+                                        "Rok_zuctovani, Doklad, Datum_vystaveni, Datum_splatnosti, Cfa, Dod_odb, A1, A2, "
+                                        "A3, A4, Text FROM");
+    return uctovano().select(ucet, sql_pro_saldo(rid).replace(QStringLiteral("SELECT * FROM"), pole));
 }
 
 } // namespace ledger

@@ -97,6 +97,9 @@ struct Radek {
     Hodnoty h;
     int poradi;
     bool smazan = false;
+    // The side and kind as sort keys, in the order of their texts ("PŘIJATÁ" < "VYDANÁ", "FA" < "PL").
+    bool vydana = h.PV == kVydana;
+    bool platba = h.FaPl == QLatin1String("PL");
 };
 
 // Invoice key of the removal walk: Cfa counts as a whole number there.
@@ -156,7 +159,7 @@ bool vypustit_faktury(std::vector<Radek> &radky, const Volby &v, Vystup druh, co
 {
     const bool sAu = druh != Vystup::UcetniSoupis;
     auto poradi = serad(radky, [](const Radek &r) {
-        return std::make_tuple(r.z->Su, r.z->Au, r.z->Dod_odb, r.z->Cfa, r.h.FaPl, r.poradi);
+        return std::make_tuple(r.z->Su, r.z->Au, r.z->Dod_odb, r.z->Cfa, r.platba, r.poradi);
     });
     return vypustSkupiny(
         poradi, [sAu](const Radek &a, const Radek &b) { return stejnaFaktura(a, b, sAu); },
@@ -175,7 +178,7 @@ bool vypustit_polozky_ve_fakture(std::vector<Radek> &radky, const Prubeh &p)
 {
     // The amount as the user posted it: the browse's negated payments pair like the print's.
     auto poradi = serad(radky, [](const Radek &r) {
-        return std::make_tuple(r.h.PV, r.z->Su, r.z->Au, r.z->Dod_odb, r.z->Cfa, r.h.castka, r.poradi);
+        return std::make_tuple(r.vydana, r.z->Su, r.z->Au, r.z->Dod_odb, r.z->Cfa, r.h.castka, r.poradi);
     });
     Radek *pred = nullptr;
     for (size_t i = 0; i < poradi.size(); ++i) {
@@ -183,8 +186,8 @@ bool vypustit_polozky_ve_fakture(std::vector<Radek> &radky, const Prubeh &p)
             return false;
         Radek *r = poradi[i];
         if (pred && pred->z->Su == r->z->Su && pred->z->Au == r->z->Au && pred->z->Dod_odb == r->z->Dod_odb
-            && pred->h.PV == r->h.PV && std::fabs(rozdil(pred->z->Cfa, r->z->Cfa)) <= 0.001
-            && std::fabs(rozdil(pred->h.castka, r->h.castka)) <= 0.001 && pred->h.FaPl != r->h.FaPl) {
+            && pred->vydana == r->vydana && std::fabs(rozdil(pred->z->Cfa, r->z->Cfa)) <= 0.001
+            && std::fabs(rozdil(pred->h.castka, r->h.castka)) <= 0.001 && pred->platba != r->platba) {
             pred->smazan = r->smazan = true;
             pred = nullptr;
         } else {
@@ -199,10 +202,10 @@ bool vypustit_polozky_ve_fakture(std::vector<Radek> &radky, const Prubeh &p)
 bool vypustit_vyrovnane(std::vector<Radek> &radky, const Prubeh &p)
 {
     auto poradi = serad(radky, [](const Radek &r) {
-        return std::make_tuple(r.z->Dod_odb, r.h.PV, r.z->Cfa, r.h.FaPl, r.poradi);
+        return std::make_tuple(r.z->Dod_odb, r.vydana, r.z->Cfa, r.platba, r.poradi);
     });
     return vypustSkupiny(
-        poradi, [](const Radek &a, const Radek &b) { return a.z->Dod_odb == b.z->Dod_odb && a.h.PV == b.h.PV; },
+        poradi, [](const Radek &a, const Radek &b) { return a.z->Dod_odb == b.z->Dod_odb && a.vydana == b.vydana; },
         [](auto od, auto po) {
             double zbyva = 0;
             for (auto it = od; it != po; ++it)
@@ -317,7 +320,10 @@ std::unique_ptr<db::WorkTable> zpracuj_vystupy(db::Database &ucet, const std::ve
                                                const RidUcet &rid, const Volby &v, Vystup druh,
                                                const Prubeh &prubeh)
 {
-    auto sa = zaloz_saldo_Sa(ucet);
+    // Secondary indexes are built once the rows are in, far faster than kept up row by row; a print
+    // gets the one order it reads, a browse window every order it offers.
+    const db::TableDef def = saldoSaDef();
+    auto sa = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, std::vector<db::IndexDef>{*def.index(QStringLiteral("Index1"))});
     std::vector<Radek> vybrane;
     for (size_t i = 0; i < radky.size(); ++i) {
         if (prubeh.preruseno && prubeh.preruseno())
@@ -339,6 +345,10 @@ std::unique_ptr<db::WorkTable> zpracuj_vystupy(db::Database &ucet, const std::ve
         return nullptr;
     db::Transaction t(ucet);
     zapis_vety(ucet, sa->name(), vybrane, druh);
+    const QString poradiVystupu = poradi(v, druh);
+    for (const db::IndexDef &i : def.indexes)
+        if (!i.primary && (poradiVystupu.isEmpty() || i.name.compare(poradiVystupu, Qt::CaseInsensitive) == 0))
+            ucet.addIndex(sa->name(), i);
     t.commit();
     return sa;
 }

@@ -39,7 +39,8 @@ struct Prubeh {
 };
 
 // The run. Returns the filled SA table (dropped with the object), or nullptr when interrupted,
-// which leaves no table behind. The rows are written in one transaction.
+// which leaves no table behind. The rows are written in one transaction. The table has the index
+// of poradi() for a print, every index for a browse window.
 std::unique_ptr<db::WorkTable> zpracuj_vystupy(db::Database &ucet, const std::vector<UcetniZaznam> &radky,
                                                const RidUcet &rid, const Volby &v, Vystup druh,
                                                const Prubeh &prubeh = {});

@@ -1,6 +1,9 @@
 #pragma once
 // A small subledger: customer account 311, supplier account 321, rows built in memory or posted
 // into a journal in a temporary Ucet folder.
+#include "framework/base/company_context.h"
+#include "framework/testing/fixture.h"
+#include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/saldokonto/subledger_run.h"
 #include "platform/db/db.h"
@@ -65,6 +68,21 @@ inline ledger::saldokonto::Volby volby()
     v.keDni = QDate(2024, 7, 31);
     v.mesic = 7;
     return v;
+}
+
+// The fixture's company opened as a program would, with the control record of rid() and a journal
+// holding the given rows.
+inline framework::Firma firmaSDenikem(const zt::CompanyTree &tree, const std::vector<ledger::UcetniZaznam> &radky)
+{
+    tree.startAs(QStringLiteral("Ucet"));
+    framework::Firma f = framework::firmaVeSlozce(tree.dataRoot(), tree.company());
+    framework::sestav(f, {QStringLiteral("Pila s.r.o."), {}, {}, {}, {}});
+    ledger::zapis_ridici_soubor(f.ucet(), rid());
+    db::Database ucet(f.ucet());
+    ledger::zaloz_ucetni_pripady(ucet);
+    for (const ledger::UcetniZaznam &z : radky)
+        ledger::pripoj(ucet, z);
+    return f;
 }
 
 } // namespace saldo_test

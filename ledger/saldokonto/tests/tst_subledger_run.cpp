@@ -1,3 +1,4 @@
+#include "ledger/journal/registers.h"
 #include "ledger/saldokonto/subledger_query.h"
 #include "ledger/saldokonto/subledger_run.h"
 #include "saldo_fixture.h"
@@ -211,4 +212,31 @@ TEST(SaldoOmezeni, CurrentListOfBothSidesRefusesAnAccount)
     v.aktualni.rozsah = Rozsah::JenVydane;
     EXPECT_TRUE(lze_zpracovat(v, Vystup::AktualniSoupis, true).ok());
     EXPECT_TRUE(lze_zpracovat(saldo_test::volby(), Vystup::AktualniTisk, true).ok());
+}
+
+TEST(SaldoBeh, PrintsGetTheirOrderAndBrowsingEveryOrder)
+{
+    const struct {
+        Vystup druh;
+        QStringList indexy;
+    } pripady[] = {
+        {Vystup::AktualniTisk, {QStringLiteral("By_Tr1")}},
+        {Vystup::AktualniSoupis, {QStringLiteral("By_Tr14")}},
+        {Vystup::ObratovyStav, {QStringLiteral("By_Tr2")}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(int(p.druh));
+        saldo_test::Slozka s;
+        const auto radky = std::vector<ledger::UcetniZaznam>{radek(311, 100, 0, 5)};
+        const auto sa = zpracuj_vystupy(s.db(), radky, saldo_test::rid(), saldo_test::volby(), p.druh);
+        QStringList indexy;
+        for (const db::IndexDef &i : s.db().tableDef(sa->name()).indexes)
+            if (!i.primary)
+                indexy << i.name;
+        EXPECT_EQ(indexy, p.indexy);
+    }
+    saldo_test::Slozka s;
+    const auto radky = std::vector<ledger::UcetniZaznam>{radek(311, 100, 0, 5)};
+    const auto sa = zpracuj_vystupy(s.db(), radky, saldo_test::rid(), saldo_test::volby(), Vystup::UcetniProhlizeni);
+    EXPECT_EQ(s.db().tableDef(sa->name()).indexes.size(), ledger::saldoSaDef().indexes.size()) << "the browse sorts by any";
 }

@@ -84,14 +84,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
 
 io::Result<QString> priprav_zuctovani(StavZasob &stav)
 {
-    const io::Result<QString> informace = ledger::priprav_ucetnictvi_pro_zuctovani(stav.dir_ucet, stav.dir_ucetnictvi);
-    if (!informace || !stav.ucetnictviJinde())
-        return informace;
-    const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(stav.dir_ucet);
-    if (!rid)
-        return io::Result<QString>::failure(rid.error());
-    stav.rid_ucet = rid.value();
-    return informace;
+    const auto p = ledger::priprav_ucetnictvi_pro_zuctovani(stav.dir_ucet, stav.dir_ucetnictvi);
+    if (!p)
+        return io::Result<QString>::failure(p.error());
+    if (stav.ucetnictviJinde())
+        stav.rid_ucet = p->rid_ucet;
+    return p->informace;
 }
 
 } // namespace inventory

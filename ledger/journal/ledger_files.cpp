@@ -41,21 +41,30 @@ QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybej
         + QStringLiteral("\n\nVe zpracování nelze pokračovat.");
 }
 
-io::Result<QString> priprav_ucetnictvi_pro_zuctovani(const QString &dirUcet, const QString &dirUcetnictvi)
+io::Result<PripravaZuctovani> priprav_ucetnictvi_pro_zuctovani(const QString &dirUcet, const QString &dirUcetnictvi)
 {
-    if (!framework::jina_slozka(dirUcetnictvi, dirUcet))
-        return QStringLiteral("Účetnictví se vede na tomto pocítači.");
-    const QStringList chybi = chybejici_soubory_uctu(dirUcetnictvi, false);
-    if (!chybi.isEmpty())
-        return io::Result<QString>::failure(zprava_chybi_ucetnictvi(dirUcetnictvi, chybi));
-    const io::Result<io::BinRecord> r = io::BinRecord::load(cestaRidUcet(dirUcetnictvi), RidUcet::kVelikost);
-    if (!r)
-        return io::Result<QString>::failure(r.error());
-    const io::Status zapsano = r->save(cestaRidUcet(dirUcet));
-    if (!zapsano)
-        return io::Result<QString>::failure(zapsano.error());
-    return QStringLiteral("Účetní soubory se zapisují na ") + QDir::toNativeSeparators(dirUcetnictvi).toUpper()
-        + QLatin1Char('.');
+    using R = io::Result<PripravaZuctovani>;
+    PripravaZuctovani p;
+    if (framework::jina_slozka(dirUcetnictvi, dirUcet)) {
+        const QStringList chybi = chybejici_soubory_uctu(dirUcetnictvi, false);
+        if (!chybi.isEmpty())
+            return R::failure(zprava_chybi_ucetnictvi(dirUcetnictvi, chybi));
+        const io::Result<io::BinRecord> r = io::BinRecord::load(cestaRidUcet(dirUcetnictvi), RidUcet::kVelikost);
+        if (!r)
+            return R::failure(r.error());
+        const io::Status zapsano = r->save(cestaRidUcet(dirUcet));
+        if (!zapsano)
+            return R::failure(zapsano.error());
+        p.informace = QStringLiteral("Účetní soubory se zapisují na ") + QDir::toNativeSeparators(dirUcetnictvi).toUpper()
+            + QLatin1Char('.');
+    } else {
+        p.informace = QStringLiteral("Účetnictví se vede na tomto pocítači.");
+    }
+    const io::Result<RidUcet> rid = cti_ridici_soubor(dirUcet);
+    if (!rid)
+        return R::failure(rid.error());
+    p.rid_ucet = rid.value();
+    return p;
 }
 
 } // namespace ledger

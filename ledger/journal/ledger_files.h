@@ -1,6 +1,7 @@
 #pragma once
 // Whether a company's ledger files are there for an agenda program that opens the company or
 // posts into it, and the copy of rid_ucet.idx from a ledger kept on another computer.
+#include "ledger/journal/control.h"
 #include "platform/io/result.h"
 
 #include <QString>
@@ -17,7 +18,12 @@ QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybej
 
 // Before a posting into dirUcetnictvi from a program whose own ledger folder is dirUcet: when the
 // two are different places, the remote files are checked and its rid_ucet.idx is copied over the
-// local one. Gives the posting window's line, or the message naming the missing files.
-io::Result<QString> priprav_ucetnictvi_pro_zuctovani(const QString &dirUcet, const QString &dirUcetnictvi);
+// local one. Gives the posting window's line with the local record as it now is, or the message
+// naming the missing files.
+struct PripravaZuctovani {
+    QString informace;
+    RidUcet rid_ucet;
+};
+io::Result<PripravaZuctovani> priprav_ucetnictvi_pro_zuctovani(const QString &dirUcet, const QString &dirUcetnictvi);
 
 } // namespace ledger

@@ -2,7 +2,6 @@
 
 #include "framework/base/drives.h"
 #include "framework/base/globals.h"
-#include "framework/store/value_store.h"
 #include "ledger/journal/ledger_files.h"
 #include "ledger/journal/setup.h"
 #include "ledger/upgrade/company_upgrade.h"
@@ -57,16 +56,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         return v;
     }
 
-    // The data upgrade needs the company in the globals, as every program's opening sets it.
-    framework::nastavAktivniFirmu(s.firma.nazev);
-    framework::globals().nazev_firmy = s.firma.udaje.Adr1;
-    framework::Hodnoty(s.dir_ucet).zaloz();
-    {
-        db::Database zvirata(s.dir_zvirata);
-        v.zalozene = tabulky::zaloz_chybejici_tabulky(zvirata);
-    }
-
-    const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh);
+    const framework::VysledekAktualizace aktualizace = ledger::otevriDataAgendy(
+        s.firma, [&] {
+            db::Database zvirata(s.dir_zvirata);
+            v.zalozene = tabulky::zaloz_chybejici_tabulky(zvirata);
+        },
+        prubeh);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;
@@ -144,14 +139,11 @@ bool akce_zakazana(const QString &seznam, const QString &akce)
 
 io::Result<QString> priprav_zuctovani(StavZvirat &stav)
 {
-    const io::Result<QString> informace = ledger::priprav_ucetnictvi_pro_zuctovani(stav.dir_ucet, stav.dir_ucetnictvi);
-    if (!informace)
-        return informace;
-    const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(stav.dir_ucet);
-    if (!rid)
-        return io::Result<QString>::failure(rid.error());
-    stav.rid_ucet = rid.value();
-    return informace;
+    const auto p = ledger::priprav_ucetnictvi_pro_zuctovani(stav.dir_ucet, stav.dir_ucetnictvi);
+    if (!p)
+        return io::Result<QString>::failure(p.error());
+    stav.rid_ucet = p->rid_ucet;
+    return p->informace;
 }
 
 bool Hlaseni_o_souboru_UE_skot(const QString &dirZvirata)

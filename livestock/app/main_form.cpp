@@ -2,10 +2,8 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/agenda_window.h"
-#include "framework/forms/background_picture.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
-#include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/program.h"
@@ -32,16 +30,6 @@ struct TForm1::Akce {
     void (TForm1::*handler)();
 };
 
-namespace {
-QFrame *panel(QWidget *parent, const QString &name)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    return p;
-}
-} // namespace
 
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
@@ -60,7 +48,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
     setCentralWidget(Image1);
 
-    Panel1 = panel(Image1, QStringLiteral("Panel1"));
+    Panel1 = framework::panelOkna(Image1, QStringLiteral("Panel1"));
     auto *horni = new QHBoxLayout(Panel1);
     m_volba = std::make_unique<framework::VolbaFirmy>(Panel1, horni, QStringLiteral("btZmenitPodnik"));
     m_volba->zmenit->setText(QStringLiteral("změnit"));
@@ -102,7 +90,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     layout->addWidget(Panel1);
     auto *sloupce = new QHBoxLayout;
     for (std::size_t i = 0; i < skupiny.size(); ++i) {
-        QFrame *p = panel(Image1, QStringLiteral("Panel%1").arg(i + 2));
+        QFrame *p = framework::panelOkna(Image1, QStringLiteral("Panel%1").arg(i + 2));
         auto *l = new QVBoxLayout(p);
         for (const Akce &a : skupiny[i])
             pridejAkci(l, a);
@@ -128,15 +116,12 @@ TForm1::~TForm1() = default;
 
 QAction *TForm1::pridejAkci(QVBoxLayout *skupina, const Akce &a)
 {
-    auto *action = new QAction(QString::fromUtf8(a.caption), this);
-    action->setObjectName(QString::fromLatin1(a.name));
-    framework::setTag(action, a.firma ? 1 : 0);
-    addAction(action);
-    if (QLatin1String(a.name) != QLatin1String("acKonec"))
-        connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
+    std::function<void(QAction *)> spust = [this](QAction *ac) { ActionList1Execute(ac); };
+    if (QLatin1String(a.name) == QLatin1String("acKonec"))
+        spust = nullptr;
+    QAction *action = framework::akceOkna(this, QString::fromUtf8(a.caption), QString::fromLatin1(a.name), a.firma,
+                                          skupina, std::move(spust));
     m_handlers.insert(action, a.handler);
-    if (skupina)
-        framework::tlacitkoAkce(action, skupina);
     return action;
 }
 
@@ -147,8 +132,7 @@ QAction *TForm1::akce(const QString &name) const
 
 void TForm1::FormCreate(const QString &exeDir)
 {
-    framework::NastavGlobal(exeDir);
-    const QString firma = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("zv"), {});
+    const QString firma = framework::firmaPriStartu(exeDir, QStringLiteral("zv"));
     if (!firma.isEmpty())
         zaloz_soubory(firma);
     else
@@ -186,25 +170,20 @@ void TForm1::bezFirmy()
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
-    bool otevreno = false;
-    const bool ok = framework::guarded([&] {
+    using framework::StavOkna;
+    const StavOkna stav = framework::otevriFirmuOkna(this, [&]() -> framework::OtevreniFirmy {
         VysledekOtevreni v = livestock::zaloz_soubory(firma, framework::prubehSCekanim());
-        if (v.stav != Otevreni::Otevreno) {
-            m_konec = true;
-            framework::ukonciProgram(this, v.zprava);
-            return;
-        }
-        if (!v.zprava.isEmpty())
-            ui::error(v.zprava);
+        if (v.stav != Otevreni::Otevreno)
+            return {StavOkna::Konec, v.zprava};
         m_stav = std::move(v.zvirata);
         m_volba->popisek->setText(m_stav.firma.hlavicka);
-        framework::Hodnoty hodnoty(m_stav.dir_ucet);
-        framework::nacti_pozadi(Image1, hodnoty);
-        otevreno = true;
+        framework::pozadiFirmy(Image1, m_stav.firma);
+        return {StavOkna::Otevreno, v.zprava};
     });
-    if (!ok || !otevreno)
+    m_konec = stav == StavOkna::Konec;
+    if (stav != StavOkna::Otevreno)
         bezFirmy();
-    return otevreno;
+    return stav == StavOkna::Otevreno;
 }
 
 void TForm1::ActionList1Execute(QAction *action)
@@ -283,32 +262,30 @@ void TForm1::acZuctovaniMesicnichPohybuExecute()
 
 void TForm1::acUESkotExecute()
 {
-    const OtevriOknoZvirat okno = oknoZvirat(QStringLiteral("acUESkot"));
+    otevriRegistr(QStringLiteral("acUESkot"));
+}
+
+void TForm1::acUEPrasataExecute()
+{
+    otevriRegistr(QStringLiteral("acUEPrasata"));
+}
+
+void TForm1::otevriRegistr(const QString &akce)
+{
+    const OtevriOknoZvirat okno = oknoZvirat(akce);
     if (!okno) {
-        otevri(QStringLiteral("acUESkot"));
+        otevri(akce);
         return;
     }
     PredaniZvirat predani{m_stav};
     predani.ue_skot = pole_ue_skotu(m_stav.rid_zvir);
     predani.ue_skot_soubor = Hlaseni_o_souboru_UE_skot(m_stav.dir_zvirata);
     predani.dir_vystupy = framework::globals().DirVystupy;
-    okno(this, predani);
-    const io::Status s = uloz_ue_skotu(m_stav, predani.ue_skot);
-    if (!s)
-        ui::error(s.error());
-}
-
-void TForm1::acUEPrasataExecute()
-{
-    const OtevriOknoZvirat okno = oknoZvirat(QStringLiteral("acUEPrasata"));
-    if (!okno) {
-        otevri(QStringLiteral("acUEPrasata"));
-        return;
-    }
-    PredaniZvirat predani{m_stav};
     predani.ue_prasat = pole_ue_prasat(m_stav.rid_zvir);
     okno(this, predani);
-    const io::Status s = uloz_ue_prasat(m_stav, predani.ue_prasat);
+    // Each registry window stores back only its own fields.
+    const io::Status s = akce == QLatin1String("acUESkot") ? uloz_ue_skotu(m_stav, predani.ue_skot)
+                                                           : uloz_ue_prasat(m_stav, predani.ue_prasat);
     if (!s)
         ui::error(s.error());
 }
@@ -332,26 +309,17 @@ void TForm1::acZmenitPodnikExecute()
 
 void TForm1::ComboBox1Change()
 {
-    const QString firma = m_volba->seznam->currentText();
+    const QString firma = framework::prevezmiVolbu(*m_volba, QStringLiteral("zv"));
     if (firma.isEmpty())
         return;
-    framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("zv"), firma);
     zaloz_soubory(firma);
-    update();
-    m_volba->zavri();
     akce(QStringLiteral("acZmenitPodnik"))->setEnabled(true);
-    if (m_stav.maFirmu())
-        framework::notifyCompanyChanged(m_stav.firma);
+    framework::dokonciVolbu(this, *m_volba, m_stav.firma);
 }
 
 void TForm1::Image1DblClick()
 {
-    if (!m_stav.maFirmu())
-        return;
-    framework::guarded([this] {
-        framework::Hodnoty hodnoty(m_stav.dir_ucet);
-        framework::vyber_pozadi(Image1, hodnoty);
-    });
+    framework::zmenPozadiFirmy(Image1, m_stav.firma);
 }
 
 } // namespace livestock

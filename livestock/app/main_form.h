@@ -65,6 +65,7 @@ private:
     void acZuctovaniMesicnichPohybuExecute();
     void acUESkotExecute();
     void acUEPrasataExecute();
+    void otevriRegistr(const QString &akce); // the registry windows' hand-off
     void acNastaveniExecute();
     void acZmenitPodnikExecute();
 

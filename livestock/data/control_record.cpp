@@ -4,8 +4,6 @@
 #include "ledger/journal/record_layout.h"
 #include "platform/io/paths.h"
 
-#include <QFile>
-
 namespace livestock {
 
 namespace {
@@ -62,16 +60,7 @@ QString cesta_rid_zvir(const QString &zvirataFolder)
 
 io::Result<RidZvir> cti_ridici_soubor_pro_zvirata(const QString &zvirataFolder)
 {
-    const QString path = cesta_rid_zvir(zvirataFolder);
-    if (!QFile::exists(path)) {
-        const io::Status s = RidZvir::vychozi().doZaznamu().save(path);
-        if (!s)
-            return io::Result<RidZvir>::failure(s.error());
-    }
-    const io::Result<io::BinRecord> r = io::BinRecord::load(path, RidZvir::kVelikost);
-    if (!r)
-        return io::Result<RidZvir>::failure(r.error());
-    return RidZvir::zeZaznamu(r.value());
+    return ctiNeboZaloz<RidZvir>(cesta_rid_zvir(zvirataFolder));
 }
 
 io::Status zapis_ridici_soubor_pro_zvirata(const QString &zvirataFolder, const RidZvir &rid)

@@ -1,9 +1,14 @@
 #include "livestock/app/main_form.h"
 
+#include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 
 int main(int argc, char **argv)
 {
-    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zvířata"),
-                                 [] { return std::make_unique<livestock::TForm1>(); });
+    return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zivuzid"), [] {
+        auto hlavni = std::make_unique<livestock::TForm1>();
+        // The program's one preview window: every livestock print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
+        return hlavni;
+    });
 }

@@ -53,16 +53,7 @@ QString cesta_rid_him(const QString &invMajFolder)
 
 io::Result<RidHim> precti_ridici_soubor_pro_HIM(const QString &invMajFolder)
 {
-    const QString path = cesta_rid_him(invMajFolder);
-    if (!QFile::exists(path)) {
-        const io::Status s = RidHim::vychozi().doZaznamu().save(path);
-        if (!s)
-            return io::Result<RidHim>::failure(s.error());
-    }
-    const io::Result<io::BinRecord> r = io::BinRecord::load(path, RidHim::kVelikost);
-    if (!r)
-        return io::Result<RidHim>::failure(r.error());
-    return RidHim::zeZaznamu(r.value());
+    return ctiNeboZaloz<RidHim>(cesta_rid_him(invMajFolder));
 }
 
 io::Status zapis_ridici_soubor_pro_HIM(const QString &invMajFolder, const RidHim &rid)

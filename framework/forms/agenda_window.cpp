@@ -1,14 +1,20 @@
 #include "framework/forms/agenda_window.h"
 
+#include "framework/base/globals.h"
 #include "framework/base/key_filters.h"
+#include "framework/forms/background_picture.h"
 #include "framework/forms/tag.h"
+#include "framework/store/value_store.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/program.h"
 #include "framework/ui/window_registry.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +116,82 @@ void VolbaFirmy::zavri()
 PrubehAktualizace prubehSCekanim()
 {
     return {[](const QString &text) { cekej(text); }, [] { necekej(); }};
+}
+
+QFrame *panelOkna(QWidget *parent, const QString &name)
+{
+    auto *p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::Panel);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+QAction *akceOkna(QWidget *okno, const QString &caption, const QString &name, bool firma, QBoxLayout *sloupec,
+                  std::function<void(QAction *)> spust)
+{
+    auto *action = new QAction(caption, okno);
+    action->setObjectName(name);
+    setTag(action, firma ? 1 : 0);
+    okno->addAction(action);
+    if (spust)
+        QObject::connect(action, &QAction::triggered, okno,
+                         [action, spust = std::move(spust)] { guarded([&] { spust(action); }); });
+    if (sloupec)
+        tlacitkoAkce(action, sloupec);
+    return action;
+}
+
+QString firmaPriStartu(const QString &exeDir, const QString &klic)
+{
+    NastavGlobal(exeDir);
+    return cti_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, {});
+}
+
+StavOkna otevriFirmuOkna(QWidget *okno, const std::function<OtevreniFirmy()> &otevri)
+{
+    StavOkna stav = StavOkna::Neotevreno;
+    guarded([&] {
+        const OtevreniFirmy o = otevri();
+        stav = o.stav;
+        if (stav == StavOkna::Konec)
+            ukonciProgram(okno, o.zprava);
+        else if (!o.zprava.isEmpty())
+            ui::error(o.zprava);
+    });
+    return stav;
+}
+
+QString prevezmiVolbu(const VolbaFirmy &volba, const QString &klic)
+{
+    const QString firma = volba.seznam->currentText();
+    if (!firma.isEmpty())
+        zapis_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, firma);
+    return firma;
+}
+
+void dokonciVolbu(QWidget *okno, VolbaFirmy &volba, const Firma &firma)
+{
+    okno->update();
+    volba.zavri();
+    if (firma.otevrena())
+        notifyCompanyChanged(firma);
+}
+
+void pozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    Hodnoty hodnoty(firma.ucet());
+    nacti_pozadi(obrazek, hodnoty);
+}
+
+void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    if (!firma.otevrena())
+        return;
+    guarded([&] {
+        Hodnoty hodnoty(firma.ucet());
+        vyber_pozadi(obrazek, hodnoty);
+    });
 }
 
 void ukonciProgram(QWidget *okno, const QString &zprava)

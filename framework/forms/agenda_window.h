@@ -12,6 +12,7 @@
 class QAction;
 class QBoxLayout;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,38 @@ struct VolbaFirmy {
     // After a pick: the label and the button again.
     void zavri();
 };
+
+// A panel of a main window: a framed, filled QFrame with the given name.
+QFrame *panelOkna(QWidget *parent, const QString &name);
+
+// An action of an agenda main window, named and tagged (1: it needs a company), with its button in
+// the column when one is given; triggering it runs `spust` under the guard.
+QAction *akceOkna(QWidget *okno, const QString &caption, const QString &name, bool firma, QBoxLayout *sloupec,
+                  std::function<void(QAction *)> spust);
+
+// The company an agenda program opens at start: the program's folders are set first, then the
+// program's key of section Firma in Zorvat.ini is read.
+QString firmaPriStartu(const QString &exeDir, const QString &klic);
+
+// Opening a company in an agenda main window: `otevri` opens it (or not) and may leave a message,
+// shown as an error; Konec shows the message and closes the window. Runs under the guard, so an
+// exception counts as Neotevreno.
+enum class StavOkna { Otevreno, Neotevreno, Konec };
+struct OtevreniFirmy {
+    StavOkna stav = StavOkna::Neotevreno;
+    QString zprava;
+};
+StavOkna otevriFirmuOkna(QWidget *okno, const std::function<OtevreniFirmy()> &otevri);
+
+// A pick from the company list, kept under the program's key of section Firma; empty for none.
+QString prevezmiVolbu(const VolbaFirmy &volba, const QString &klic);
+// After the picked company was opened (or not): the label and button again, the window redrawn,
+// and the kept windows told of an opened company.
+void dokonciVolbu(QWidget *okno, VolbaFirmy &volba, const Firma &firma);
+
+// The background picture kept in the company's name/value store, and its change by the user.
+void pozadiFirmy(QLabel *obrazek, const Firma &firma);
+void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma);
 
 // The wait window as the data upgrade's progress.
 PrubehAktualizace prubehSCekanim();

@@ -5,6 +5,7 @@
 #include "framework/store/value_store.h"
 #include "inventory/data/tables.h"
 #include "ledger/journal/company_folders.h"
+#include "ledger/journal/ledger_files.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/vat_rates.h"
 #include "ledger/upgrade/company_upgrade.h"
@@ -22,40 +23,11 @@ namespace {
 {
     throw db::Error(zprava);
 }
-
-QString cestaRidUcet(const QString &ucetFolder)
-{
-    return ledger::cestaRidicihoSouboru(ucetFolder, ledger::RidUcet::soubor());
-}
 } // namespace
 
 bool StavZasob::ucetnictviJinde() const
 {
     return framework::jina_slozka(dir_ucetnictvi, dir_ucet);
-}
-
-QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
-{
-    QStringList chybi;
-    if (!QFileInfo::exists(cestaRidUcet(ucetFolder)))
-        chybi << QStringLiteral("RID_UCET.IDX");
-    QStringList tabulky{QStringLiteral("Uctovano")};
-    if (mistni)
-        tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
-    for (const QString &t : tabulky)
-        if (!ledger::maTabulku(ucetFolder, t))
-            chybi << t.toUpper() + QStringLiteral(".DB");
-    return chybi;
-}
-
-QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybejici)
-{
-    QString seznam;
-    for (const QString &s : chybejici)
-        seznam += QStringLiteral("\n- \"") + s + QLatin1Char('"');
-    return QStringLiteral("V adresáři \"") + QDir::toNativeSeparators(slozka)
-        + QStringLiteral("\" nebyly nalezeny soubory pro účetnictví:\n") + seznam
-        + QStringLiteral("\n\nVe zpracování nelze pokračovat.");
 }
 
 VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktualizace &prubeh)
@@ -112,21 +84,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
 
 io::Result<QString> priprav_zuctovani(StavZasob &stav)
 {
-    if (!stav.ucetnictviJinde())
-        return QStringLiteral("Účetnictví se vede na tomto pocítači.");
-    const QStringList chybi = chybejici_soubory_uctu(stav.dir_ucetnictvi, false);
-    if (!chybi.isEmpty())
-        return io::Result<QString>::failure(zprava_chybi_ucetnictvi(stav.dir_ucetnictvi, chybi));
-    const io::Result<io::BinRecord> r =
-        io::BinRecord::load(cestaRidUcet(stav.dir_ucetnictvi), ledger::RidUcet::kVelikost);
-    if (!r)
-        return io::Result<QString>::failure(r.error());
-    const io::Status zapsano = r->save(cestaRidUcet(stav.dir_ucet));
-    if (!zapsano)
-        return io::Result<QString>::failure(zapsano.error());
-    stav.rid_ucet = ledger::RidUcet::zeZaznamu(r.value());
-    QString kam = QDir::toNativeSeparators(stav.dir_ucetnictvi).toUpper();
-    return QStringLiteral("Účetní soubory se zapisují na ") + kam + QLatin1Char('.');
+    const auto p = ledger::priprav_ucetnictvi_pro_zuctovani(stav.dir_ucet, stav.dir_ucetnictvi);
+    if (!p)
+        return io::Result<QString>::failure(p.error());
+    if (stav.ucetnictviJinde())
+        stav.rid_ucet = p->rid_ucet;
+    return p->informace;
 }
 
 } // namespace inventory

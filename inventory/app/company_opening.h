@@ -7,6 +7,7 @@
 #include "framework/upgrade/data_upgrade.h"
 #include "inventory/data/control_record.h"
 #include "ledger/journal/control.h"
+#include "ledger/journal/ledger_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,8 @@ struct StavZasob {
     bool ucetnictviJinde() const;    // the posting folder is not the local Ucet
 };
 
-// The ledger's files missing in the folder, as the message lists them: RID_UCET.IDX, UCTOVANO.DB
-// and, for the local folder, VYKONY.DB and ADRESY.DB.
-QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni);
-// "V adresáři "…" nebyly nalezeny soubory pro účetnictví:" with the list.
-QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybejici);
+using ledger::chybejici_soubory_uctu;
+using ledger::zprava_chybi_ucetnictvi;
 
 enum class Otevreni {
     Otevreno,        // the state holds the company

@@ -30,17 +30,6 @@ struct TForm1::Akce {
     void (TForm1::*handler)();
 };
 
-namespace {
-QFrame *panel(QWidget *parent, const QString &name)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    return p;
-}
-} // namespace
-
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
     : QMainWindow(parent)
 {
@@ -58,7 +47,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
     setCentralWidget(Image1);
 
-    Panel2 = panel(Image1, QStringLiteral("Panel2"));
+    Panel2 = framework::panelOkna(Image1, QStringLiteral("Panel2"));
     auto *horni = new QHBoxLayout(Panel2);
     auto *nadpis = new QLabel(QStringLiteral("Zásoby"), Panel2);
     nadpis->setObjectName(QStringLiteral("Panel6"));
@@ -87,7 +76,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     layout->addWidget(Panel2);
     auto *sloupce = new QHBoxLayout;
     for (std::size_t i = 0; i < skupiny.size(); ++i) {
-        QFrame *p = panel(Image1, QStringLiteral("Panel%1").arg(i + 3));
+        QFrame *p = framework::panelOkna(Image1, QStringLiteral("Panel%1").arg(i + 3));
         auto *l = new QVBoxLayout(p);
         for (const Akce &a : skupiny[i])
             pridejAkci(l, a);

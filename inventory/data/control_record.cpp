@@ -78,16 +78,7 @@ QString cesta_rid_zas(const QString &zasobyFolder)
 
 io::Result<RidZas> cti_ridici_soubor_pro_zasoby(const QString &zasobyFolder)
 {
-    const QString path = cesta_rid_zas(zasobyFolder);
-    if (!QFile::exists(path)) {
-        const io::Status s = RidZas::vychozi().doZaznamu().save(path);
-        if (!s)
-            return io::Result<RidZas>::failure(s.error());
-    }
-    const io::Result<io::BinRecord> r = io::BinRecord::load(path, RidZas::kVelikost);
-    if (!r)
-        return io::Result<RidZas>::failure(r.error());
-    return RidZas::zeZaznamu(r.value());
+    return ledger::rozlozeni::ctiNeboZaloz<RidZas>(cesta_rid_zas(zasobyFolder));
 }
 
 io::Status zapis_ridici_soubor_pro_zasoby(const QString &zasobyFolder, const RidZas &rid)

@@ -85,16 +85,7 @@ static_assert(souvisle(kPoleKni, RidKni::kVelikost));
 template <typename T>
 io::Result<T> cti_nebo_zaloz(const QString &fakturyFolder)
 {
-    const QString path = cesta_ridiciho_souboru(fakturyFolder, T::soubor());
-    if (!QFile::exists(path)) {
-        const io::Status s = T::vychozi().doZaznamu().save(path);
-        if (!s)
-            return io::Result<T>::failure(s.error());
-    }
-    const io::Result<io::BinRecord> r = io::BinRecord::load(path, T::kVelikost);
-    if (!r)
-        return io::Result<T>::failure(r.error());
-    return T::zeZaznamu(r.value());
+    return ctiNeboZaloz<T>(cesta_ridiciho_souboru(fakturyFolder, T::soubor()));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // follow each other without gaps or overlaps up to the record's size.
 #include "platform/io/binrecord.h"
 
+#include <QFile>
 #include <QString>
 
 #include <array>
@@ -151,6 +152,22 @@ io::BinRecord zapis(const T &t, const std::array<Pole<T>, N> &pole)
     for (const Pole<T> &p : pole)
         p.zapis(r, p.offset, t);
     return r;
+}
+
+// The record of a control file; a missing file is first written with T::vychozi(). A file of
+// another size, or one that cannot be read, is reported with its path and never replaced.
+template <typename T>
+io::Result<T> ctiNeboZaloz(const QString &path)
+{
+    if (!QFile::exists(path)) {
+        const io::Status s = T::vychozi().doZaznamu().save(path);
+        if (!s)
+            return io::Result<T>::failure(s.error());
+    }
+    const io::Result<io::BinRecord> r = io::BinRecord::load(path, T::kVelikost);
+    if (!r)
+        return io::Result<T>::failure(r.error());
+    return T::zeZaznamu(r.value());
 }
 
 } // namespace ledger::rozlozeni

@@ -105,6 +105,26 @@ QString VetaRidiciMzdy::datumZuctovani(int mesic) const
     return m_rec.shortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10);
 }
 
+void VetaRidiciMzdy::setDatumZuctovani(int mesic, const QString &datum)
+{
+    rozsah(mesic, 12);
+    m_rec.setShortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10, datum.left(Text10));
+}
+
+double VetaRidiciMzdy::procSoc(int i) const
+{
+    rozsah(i + 1, 2);
+    return m_rec.f64(OffProcSoc + i * 8);
+}
+
+int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
+{
+    for (int m = 12; m >= 1; --m)
+        if (!veta.datumZuctovani(m).trimmed().isEmpty())
+            return m + 1;
+    return 1;
+}
+
 QString VetaRidiciMzdy::kdeJeUcetnictvi() const
 {
     return m_rec.shortString(OffKdeJeUcetnictvi, 1);

@@ -36,6 +36,10 @@ public:
 
     // Posting date of month 1-12 (datum_zuctovani), blank when the month is not posted.
     QString datumZuctovani(int mesic) const;
+    void setDatumZuctovani(int mesic, const QString &datum);
+
+    // Social-insurance rates: 0 the employee's, 1 the employer's (proc_soc).
+    double procSoc(int i) const;
 
     QString kdeJeUcetnictvi() const;
 
@@ -45,6 +49,10 @@ public:
 private:
     io::BinRecord m_rec;
 };
+
+// The first month not posted yet: one above the highest month with a posting date, 1 when none,
+// 13 when December is posted.
+int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta);
 
 // Path of the control file in a payroll folder (letter case of an existing file kept).
 QString souborRidiciMzdy(const QString &dirMzdy);

@@ -1,0 +1,77 @@
+#pragma once
+// Opening a company-year in the payroll: the folders and the payroll context, the control records,
+// the check of the ledger's files, the missing tables, the work calendars and the data upgrade.
+// The main form shows what the opening returns.
+#include "framework/base/company_context.h"
+#include "framework/upgrade/data_upgrade.h"
+#include "ledger/journal/control.h"
+#include "payroll/control/aux_control_file.h"
+#include "payroll/control/payroll_control_file.h"
+#include "payroll/services/context.h"
+#include "payroll/services/lookups.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace payroll {
+
+// What the main form keeps of the open company; payroll windows read it.
+struct StavMezd {
+    framework::Firma firma;  // rok: rok_mezd; hlavicka: popis_firmy
+    KontextMezd kontext;     // dir_mzdy, dir_faktury, dir_ucet, dir_mzdy_minuly_rok, aktivni_mesic
+    QString dir_ucetnictvi;  // the ledger folder the payroll posts into
+    VetaRidiciMzdy rid_mzdy;
+    RidPom rid_pom;          // read before the monthly runs, written after them
+    ledger::RidUcet rid_ucet;
+    int prvni_nezuctovany_mesic = 1;
+    int mesic_mezd = 1;      // the month selector
+    SeznamyMezd seznamy;     // the column names
+
+    bool maFirmu() const { return firma.otevrena(); }
+    QString dir_mzdy() const { return kontext.mzdy; }
+    QString dir_ucet() const { return kontext.ucet; }
+};
+
+// The selector's month for a first unposted month: at most 12.
+int mesic_volice(int prvniNezuctovany);
+
+// The ledger's files missing in the local ledger folder, in the message's order: RID_UCET.IDX,
+// UCTOVANO.DB, VYKONY.DB, ADRESY.DB.
+QStringList chybejici_soubory_uctu(const QString &ucetFolder);
+// "Ve složce "…" nebyly nalezeny soubory pro účetnictví:", the list, "Ve zpracování nelze pokračovat."
+QString zprava_chybi_ucetnictvi(const QString &dirUcet, const QStringList &chybejici);
+
+enum class Otevreni {
+    Otevreno,          // every step ran
+    RokPred2009,       // the program ends after the message; nothing was created
+    BezRidicihoSouboru,// rid_mzdy.idx is still missing after the structure window: the opening stopped
+    ChybiUcetnictvi,   // ledger files are missing: the opening stopped, the company stays selected
+    ChybaSloupcu,      // the column names could not be read: the company is forgotten
+    UkoncitProgram,    // the data are newer than this program
+};
+
+struct VysledekOtevreni {
+    Otevreni stav = Otevreni::Otevreno;
+    QString zprava;          // an error for the caller to show (year, ledger files, upgrade)
+    QStringList informace;   // information boxes, in order
+    StavMezd mzdy;           // the company while it stays selected
+    QStringList zalozene;    // payroll tables created now
+};
+
+struct PrubehOtevreni {
+    framework::PrubehAktualizace aktualizace;
+    // rid_mzdy.idx is missing: the payslip-structure window, which writes it when saved.
+    std::function<void(StavMezd &stav)> struktura;
+};
+
+// Opens the company named under Firma/mz. A name that breaks the company-folder rules, a missing
+// company folder or company data, or an unreadable control file throws db::Error with a Czech
+// message before any table is created; the caller then stays without a company.
+VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prubeh = {});
+
+// The messages of the opening's rate and student-credit checks for the year.
+QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy);
+
+} // namespace payroll

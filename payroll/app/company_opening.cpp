@@ -9,6 +9,7 @@
 #include "payroll/services/file_copy.h"
 #include "payroll/tables/registers.h"
 #include "platform/db/db.h"
+#include "platform/io/binrecord.h"
 #include "platform/io/paths.h"
 
 #include <QFileInfo>
@@ -60,24 +61,54 @@ int mesic_volice(int prvniNezuctovany)
     return std::clamp(prvniNezuctovany, 1, 12);
 }
 
-QStringList chybejici_soubory_uctu(const QString &ucetFolder)
+QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
 {
     QStringList chybi;
     if (!QFileInfo::exists(ledger::cestaRidicihoSouboru(ucetFolder, ledger::RidUcet::soubor())))
         chybi << QStringLiteral("RID_UCET.IDX");
-    for (const QString &t : {QStringLiteral("Uctovano"), QStringLiteral("Vykony"), QStringLiteral("Adresy")})
+    QStringList tabulky{QStringLiteral("Uctovano")};
+    if (mistni)
+        tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
+    for (const QString &t : std::as_const(tabulky))
         if (!ledger::maTabulku(ucetFolder, t))
             chybi << t.toUpper() + QStringLiteral(".DB");
     return chybi;
 }
 
-QString zprava_chybi_ucetnictvi(const QString &dirUcet, const QStringList &chybejici)
+QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybejici, bool mistni)
 {
     QString seznam;
     for (const QString &s : chybejici)
         seznam += QStringLiteral("\r\n- \"") + s + QLatin1Char('"');
-    return QStringLiteral("Ve složce \"") + sLomitkem(dirUcet) + QStringLiteral("\" nebyly nalezeny soubory pro účetnictví:")
-        + seznam + QStringLiteral("\r\n\r\nVe zpracování nelze pokračovat.");
+    return (mistni ? QStringLiteral("Ve složce \"") : QStringLiteral("V adresáři \"")) + sLomitkem(slozka)
+        + QStringLiteral("\" nebyly nalezeny soubory pro účetnictví:") + seznam
+        + QStringLiteral("\r\n\r\nVe zpracování nelze pokračovat.");
+}
+
+io::Status priprav_zuctovani(StavMezd &stav, bool mechanizace)
+{
+    if (framework::jina_slozka(stav.dir_ucetnictvi, stav.dir_ucet())) {
+        const QStringList chybi = chybejici_soubory_uctu(stav.dir_ucetnictvi, false);
+        if (!chybi.isEmpty())
+            return io::Status::failure(zprava_chybi_ucetnictvi(stav.dir_ucetnictvi, chybi, false));
+        const io::Result<io::BinRecord> r = io::BinRecord::load(
+            ledger::cestaRidicihoSouboru(stav.dir_ucetnictvi, ledger::RidUcet::soubor()), ledger::RidUcet::kVelikost);
+        if (!r)
+            return io::Status::failure(r.error());
+        const io::Status zapsano = r->save(ledger::cestaRidicihoSouboru(stav.dir_ucet(), ledger::RidUcet::soubor()));
+        if (!zapsano)
+            return zapsano;
+        stav.popis_zuctovani = QStringLiteral("Účetní soubory se zapisují na ")
+            + sLomitkem(stav.dir_ucetnictvi).toUpper().chopped(1) + QLatin1Char('.');
+    } else {
+        stav.popis_zuctovani = mechanizace ? QStringLiteral("Účetnictví se vede na tomto pocítači.")
+                                           : QStringLiteral("Účetnictví se vede na tomto počítači.");
+    }
+    const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(stav.dir_ucet());
+    if (!rid)
+        return io::Status::failure(rid.error());
+    stav.rid_ucet = rid.value();
+    return {};
 }
 
 QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy)

@@ -28,6 +28,7 @@ struct StavMezd {
     int prvni_nezuctovany_mesic = 1;
     int mesic_mezd = 1;      // the month selector
     SeznamyMezd seznamy;     // the column names
+    QString popis_zuctovani; // the posting windows' line on where the ledger is kept
 
     bool maFirmu() const { return firma.otevrena(); }
     QString dir_mzdy() const { return kontext.mzdy; }
@@ -37,11 +38,12 @@ struct StavMezd {
 // The selector's month for a first unposted month: at most 12.
 int mesic_volice(int prvniNezuctovany);
 
-// The ledger's files missing in the local ledger folder, in the message's order: RID_UCET.IDX,
-// UCTOVANO.DB, VYKONY.DB, ADRESY.DB.
-QStringList chybejici_soubory_uctu(const QString &ucetFolder);
-// "Ve složce "…" nebyly nalezeny soubory pro účetnictví:", the list, "Ve zpracování nelze pokračovat."
-QString zprava_chybi_ucetnictvi(const QString &dirUcet, const QStringList &chybejici);
+// The ledger's files missing in a ledger folder, in the message's order: RID_UCET.IDX,
+// UCTOVANO.DB and, in the local folder, VYKONY.DB and ADRESY.DB.
+QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni = true);
+// "Ve složce "…" (the local folder) or "V adresáři "…" (the posting folder) nebyly nalezeny
+// soubory pro účetnictví:", the list, "Ve zpracování nelze pokračovat."
+QString zprava_chybi_ucetnictvi(const QString &slozka, const QStringList &chybejici, bool mistni = true);
 
 enum class Otevreni {
     Otevreno,          // every step ran
@@ -70,6 +72,11 @@ struct PrubehOtevreni {
 // company folder or company data, or an unreadable control file throws db::Error with a Czech
 // message before any table is created; the caller then stays without a company.
 VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prubeh = {});
+
+// Before the payroll or machine posting: a ledger kept on another drive must hold its files there,
+// and its rid_ucet.idx replaces the local one; then the local one is read into the state and
+// popis_zuctovani set. A failure is the message to show; the posting window is then not shown.
+io::Status priprav_zuctovani(StavMezd &stav, bool mechanizace);
 
 // The messages of the opening's rate and student-credit checks for the year.
 QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy);

@@ -100,8 +100,8 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
         {{"Hrubé mzdy a náhrady", "acHrubeMzdyNahrady", SFirmou, &T::acHrubeMzdyNahradyExecute},
          {"Výpočet výplat", "acVypocetVyplat", SFirmou, &T::acVypocetVyplatExecute},
          {"Prohlížení mezd", "acProhlizetZakladniSoubory", SFirmou, nullptr},
-         {"Zúčtování mezd", "acZuctovaniMezd", SFirmou, nullptr},
-         {"Zúčtování mechanizace", "acZuctovaniMechanizace", SFirmou, nullptr},
+         {"Zúčtování mezd", "acZuctovaniMezd", SFirmou, &T::acZuctovaniMezdExecute},
+         {"Zúčtování mechanizace", "acZuctovaniMechanizace", SFirmou, &T::acZuctovaniMechanizaceExecute},
          {"Uzávěrky", "acUzaverky", SFirmou, nullptr},
          {"Průměry na náhrady", "acPrumeryNaNahrady", SFirmou, nullptr},
          {"Průměry na nemoc", "acPrumeryNaNemoc", SFirmou, nullptr},
@@ -353,6 +353,29 @@ void TForm1::acZakladniMesicniChodyExecute()
     const io::Status s = zapis_pomocny_ridici_soubor(m_stav.dir_mzdy(), m_stav.rid_pom);
     if (!s)
         throw std::runtime_error(s.error().toStdString());
+}
+
+void TForm1::zuctovani(const QString &akce, bool mechanizace)
+{
+    const io::Status s = priprav_zuctovani(m_stav, mechanizace);
+    if (!s) {
+        ui::error(s.error());
+        return;
+    }
+    otevriOkno(akce, m_stav);
+}
+
+void TForm1::acZuctovaniMezdExecute()
+{
+    zuctovani(QStringLiteral("acZuctovaniMezd"), false);
+    // The posting wrote the month's date into the record.
+    m_stav.prvni_nezuctovany_mesic = prvni_nezuctovany_mesic(m_stav.rid_mzdy);
+    scMesicMezd->setValue(mesic_volice(m_stav.prvni_nezuctovany_mesic));
+}
+
+void TForm1::acZuctovaniMechanizaceExecute()
+{
+    zuctovani(QStringLiteral("acZuctovaniMechanizace"), true);
 }
 
 void TForm1::acSlozkaVystupuExecute()

@@ -63,6 +63,9 @@ private:
     void acHrubeMzdyNahradyExecute();
     void acVypocetVyplatExecute();
     void acZakladniMesicniChodyExecute();
+    void acZuctovaniMezdExecute();
+    void acZuctovaniMechanizaceExecute();
+    void zuctovani(const QString &akce, bool mechanizace);
     void acSlozkaVystupuExecute();
     void acPortalCsszExecute();
     void acWebEPortalJmhzExecute();

@@ -2,6 +2,9 @@
 
 #include "platform/io/paths.h"
 
+#include <QFileInfo>
+#include <QLockFile>
+
 #include <stdexcept>
 
 namespace payroll {
@@ -128,6 +131,27 @@ int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
 QString VetaRidiciMzdy::kdeJeUcetnictvi() const
 {
     return m_rec.shortString(OffKdeJeUcetnictvi, 1);
+}
+
+io::Result<VetaRidiciMzdy> zmen_ridici_soubor_mzdy(const QString &dirMzdy, const VetaRidiciMzdy &novy,
+                                                   const std::function<void(VetaRidiciMzdy &veta)> &zmena)
+{
+    QLockFile zamek(io::joinPath(io::resolvePath(dirMzdy), QStringLiteral("rid_mzdy.lck")));
+    if (!zamek.tryLock(10000))
+        return io::Result<VetaRidiciMzdy>::failure(
+            QStringLiteral("Řídicí soubor mezd právě zapisuje jiný program. Zkuste to prosím znovu."));
+    const QString cesta = souborRidiciMzdy(dirMzdy);
+    VetaRidiciMzdy veta = novy;
+    if (QFileInfo::exists(cesta)) {
+        const io::Status precteno = veta.nacti(cesta);
+        if (!precteno)
+            return io::Result<VetaRidiciMzdy>::failure(precteno.error());
+    }
+    zmena(veta);
+    const io::Status zapsano = veta.uloz(cesta);
+    if (!zapsano)
+        return io::Result<VetaRidiciMzdy>::failure(zapsano.error());
+    return veta;
 }
 
 QString souborRidiciMzdy(const QString &dirMzdy)

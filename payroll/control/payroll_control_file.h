@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace payroll {
 
 class VetaRidiciMzdy {
@@ -53,6 +55,13 @@ private:
 // The first month not posted yet: one above the highest month with a posting date, 1 when none,
 // 13 when December is posted.
 int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta);
+
+// The one way to write rid_mzdy.idx: under a lock file in the payroll folder the record is read
+// again from disk (novy when there is no file yet), only the writer's change is applied and the
+// record replaces the file atomically, so what another process wrote meanwhile survives. Returns
+// the record as written.
+io::Result<VetaRidiciMzdy> zmen_ridici_soubor_mzdy(const QString &dirMzdy, const VetaRidiciMzdy &novy,
+                                                   const std::function<void(VetaRidiciMzdy &veta)> &zmena);
 
 // Path of the control file in a payroll folder (letter case of an existing file kept).
 QString souborRidiciMzdy(const QString &dirMzdy);

@@ -5,6 +5,8 @@
 #include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/db/db.h"
+#include "platform/io/inifile.h"
+#include "ledger/journal/journal.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +174,47 @@ TEST_F(OtevreniMezd, RateAndStudentCreditChecksAfter2023)
                                         {{QStringLiteral("o"), p.odpOstatni}});
         EXPECT_EQ(kontrola_sazeb(p.rok, rid, firma.mzdy()), p.zpravy);
     }
+}
+
+TEST_F(OtevreniMezd, PostingOnAMappedDriveChecksItsFilesAndCopiesItsLedgerRecord)
+{
+    const QString druhy = firma.tree().home() + QStringLiteral("/druhy");
+    const QString hlavni = druhy + QStringLiteral("/FIRMA26/Ucet");
+    QDir().mkpath(hlavni);
+    io::IniFile(framework::zorvatIni()).writeString(QStringLiteral("Jednotky"), QStringLiteral("D"), druhy);
+    ulozRidici([](VetaRidiciMzdy &v) { v.zaznam().setShortString(674, 1, QStringLiteral("D")); });
+    firma.tree().startAs(QStringLiteral("Wagix8"));
+    StavMezd s = zaloz_soubory(QStringLiteral("FIRMA26")).mzdy;
+    EXPECT_EQ(s.dir_ucetnictvi, hlavni);
+
+    // Only rid_ucet.idx there: the journal is missing.
+    {
+        ledger::RidUcet rid;
+        rid.uzavreno[3] = true;
+        ASSERT_TRUE(ledger::zapis_ridici_soubor(hlavni, rid));
+    }
+    const io::Status chybi = priprav_zuctovani(s, false);
+    ASSERT_FALSE(chybi);
+    EXPECT_EQ(chybi.error(), QStringLiteral("V adresáři \"") + hlavni
+                                 + QStringLiteral("/\" nebyly nalezeny soubory pro účetnictví:\r\n- \"UCTOVANO.DB\"\r\n\r\n"
+                                                  "Ve zpracování nelze pokračovat."));
+    EXPECT_FALSE(s.rid_ucet.uzavreno[3]);
+
+    {
+        db::Database d(hlavni);
+        d.createTable(ledger::uctovanoDef());
+    }
+    ASSERT_TRUE(priprav_zuctovani(s, false));
+    EXPECT_EQ(zt::readFile(hlavni + QStringLiteral("/rid_ucet.idx")), zt::readFile(firma.ucet() + QStringLiteral("/rid_ucet.idx")));
+    EXPECT_TRUE(s.rid_ucet.uzavreno[3]);
+    EXPECT_EQ(s.popis_zuctovani, QStringLiteral("Účetní soubory se zapisují na ") + hlavni.toUpper() + QLatin1Char('.'));
+
+    ulozRidici([](VetaRidiciMzdy &v) { v.zaznam().setShortString(674, 1, QStringLiteral("C")); });
+    s = zaloz_soubory(QStringLiteral("FIRMA26")).mzdy;
+    ASSERT_TRUE(priprav_zuctovani(s, true));
+    EXPECT_EQ(s.popis_zuctovani, QStringLiteral("Účetnictví se vede na tomto pocítači."));
+    ASSERT_TRUE(priprav_zuctovani(s, false));
+    EXPECT_EQ(s.popis_zuctovani, QStringLiteral("Účetnictví se vede na tomto počítači."));
 }
 
 } // namespace

@@ -219,4 +219,18 @@ TEST_F(HlavniOknoMezd, MonthlyRunsReadAndWriteTheAuxiliaryRecord)
     EXPECT_EQ(cti_pomocny_ridici_soubor(firma.mzdy())->vyplatniListina, 4);
 }
 
+TEST_F(HlavniOknoMezd, AKeyThatIsNoPlainFolderNameIsNoCompany)
+{
+    for (const char *klic : {"../FIRMA26", "FIRMA26/../FIRMA26", "/tmp/FIRMA26"}) {
+        SCOPED_TRACE(klic);
+        zvolFirmu(QString::fromUtf8(klic));
+        zt::Boxes boxes;
+        auto f = spust();
+        EXPECT_FALSE(f->stav().maFirmu());
+        EXPECT_FALSE(f->konecPozadovan());
+        EXPECT_EQ(popisek(*f), QStringLiteral("Vyber firmu --->"));
+        EXPECT_TRUE(boxes.texts().isEmpty());
+    }
+}
+
 } // namespace

@@ -29,12 +29,6 @@ QString sLomitkem(const QString &slozka)
     return slozka.endsWith(QLatin1Char('/')) ? slozka : slozka + QLatin1Char('/');
 }
 
-// The employee's sickness-insurance rate the year's law sets, 0 where the opening checks none.
-double sazbaSocZamestnance(int rok)
-{
-    return rok > 2023 ? 7.1 : 0;
-}
-
 // When Rpd is missing the templates' calendars come with it; without any there, an empty table.
 void zalozKalendare(db::Database &mzdy, const QString &dirMzdy, QStringList &zalozene)
 {
@@ -111,13 +105,22 @@ io::Status priprav_zuctovani(StavMezd &stav, bool mechanizace)
     return {};
 }
 
-QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy)
+VetaRidiciMzdy nova_ridici_veta(const QString &disk, const Legislativa &zakon)
+{
+    VetaRidiciMzdy v = VetaRidiciMzdy::vychozi(disk);
+    v.setProcSoc(0, zakon.proc_soc);
+    v.setProcSoc(1, zakon.proc_soc2);
+    v.setProcZdrav(0, zakon.proc_zdrav);
+    v.setProcZdrav(1, zakon.proc_zdrav2);
+    return v;
+}
+
+QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy, const Legislativa &zakon)
 {
     QStringList zpravy;
-    const double sazba = sazbaSocZamestnance(rok);
-    if (sazba == 0)
+    if (rok <= 2023)
         return zpravy;
-    if (std::round(rid.procSoc(0) * 10) != std::round(sazba * 10))
+    if (std::round(rid.procSoc(0) * 10) != std::round(zakon.proc_soc * 10))
         zpravy << QStringLiteral("Zkontrolujte nastavení nemocenského pojištění zaměstnanců.\rOd roku 2024 by mělo být 7,1 % (=6,5+0,6).");
     db::Database mzdy(dirMzdy);
     const QString karty = QStringLiteral("Os_karty");
@@ -145,6 +148,10 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
     framework::nastavAktivniFirmu(s.firma.nazev);
     framework::globals().nazev_firmy = s.firma.udaje.Adr1;
 
+    const io::Result<RadekLegislativy> zakon =
+        radek_legislativy(souborLegislativy(framework::globals().DirSablony), s.firma.rok);
+    if (!zakon)
+        chyba(zakon.error());
     const QString ridici = souborRidiciMzdy(s.dir_mzdy());
     if (QFileInfo::exists(ridici)) {
         const io::Status st = s.rid_mzdy.nacti(ridici);
@@ -153,7 +160,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         s.prvni_nezuctovany_mesic = prvni_nezuctovany_mesic(s.rid_mzdy);
         s.mesic_mezd = mesic_volice(s.prvni_nezuctovany_mesic);
     } else {
-        s.rid_mzdy = VetaRidiciMzdy::vychozi(framework::mistni_jednotka());
+        s.rid_mzdy = nova_ridici_veta(framework::mistni_jednotka(), zakon->hodnoty);
         if (prubeh.struktura)
             prubeh.struktura(s);
     }
@@ -185,7 +192,10 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
     if (!ridUcet)
         chyba(ridUcet.error());
     s.rid_ucet = ridUcet.value();
-    v.informace = kontrola_sazeb(s.firma.rok, s.rid_mzdy, s.dir_mzdy());
+    s.legislativa = cti_legislativu(s.dir_mzdy(), s.firma.rok, zakon->hodnoty, s.rid_mzdy.procSoc(1));
+    if (!zakon->presny)
+        v.informace << zprava_chybi_rok(s.firma.rok);
+    v.informace << kontrola_sazeb(s.firma.rok, s.rid_mzdy, s.dir_mzdy(), zakon->hodnoty);
 
     framework::Hodnoty(s.dir_ucet()).zaloz();
     {

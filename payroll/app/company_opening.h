@@ -7,6 +7,7 @@
 #include "ledger/journal/control.h"
 #include "payroll/control/aux_control_file.h"
 #include "payroll/control/payroll_control_file.h"
+#include "payroll/legislation/legislation.h"
 #include "payroll/services/context.h"
 #include "payroll/services/lookups.h"
 
@@ -28,6 +29,7 @@ struct StavMezd {
     int prvni_nezuctovany_mesic = 1;
     int mesic_mezd = 1;      // the month selector
     SeznamyMezd seznamy;     // the column names
+    Legislativa legislativa; // the year's law with the company's settings over it
     QString popis_zuctovani; // the posting windows' line on where the ledger is kept
 
     bool maFirmu() const { return firma.otevrena(); }
@@ -78,7 +80,10 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
 // popis_zuctovani set. A failure is the message to show; the posting window is then not shown.
 io::Status priprav_zuctovani(StavMezd &stav, bool mechanizace);
 
-// The messages of the opening's rate and student-credit checks for the year.
-QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy);
+// The messages of the opening's rate and student-credit checks for the year; `zakon` is the year's row.
+QStringList kontrola_sazeb(int rok, const VetaRidiciMzdy &rid, const QString &dirMzdy, const Legislativa &zakon);
+
+// A new company's control record: the defaults with the insurance rates of the year's row.
+VetaRidiciMzdy nova_ridici_veta(const QString &disk, const Legislativa &zakon);
 
 } // namespace payroll

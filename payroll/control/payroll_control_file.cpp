@@ -120,6 +120,24 @@ double VetaRidiciMzdy::procSoc(int i) const
     return m_rec.f64(OffProcSoc + i * 8);
 }
 
+void VetaRidiciMzdy::setProcSoc(int i, double sazba)
+{
+    rozsah(i + 1, 2);
+    m_rec.setF64(OffProcSoc + i * 8, sazba);
+}
+
+double VetaRidiciMzdy::procZdrav(int i) const
+{
+    rozsah(i + 1, 2);
+    return m_rec.f64(OffProcZdrav + i * 8);
+}
+
+void VetaRidiciMzdy::setProcZdrav(int i, double sazba)
+{
+    rozsah(i + 1, 2);
+    m_rec.setF64(OffProcZdrav + i * 8, sazba);
+}
+
 int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
 {
     for (int m = 12; m >= 1; --m)

@@ -40,8 +40,11 @@ public:
     QString datumZuctovani(int mesic) const;
     void setDatumZuctovani(int mesic, const QString &datum);
 
-    // Social-insurance rates: 0 the employee's, 1 the employer's (proc_soc).
+    // Insurance rates in per cent: 0 the employee's, 1 the employer's (proc_soc, proc_zdrav).
     double procSoc(int i) const;
+    void setProcSoc(int i, double sazba);
+    double procZdrav(int i) const;
+    void setProcZdrav(int i, double sazba);
 
     QString kdeJeUcetnictvi() const;
 

@@ -117,7 +117,14 @@ TEST_F(OtevreniMezd, WithoutTheControlFileTheOpeningStopsUnlessTheStructureWindo
     db::Database(firma.mzdy()).dropTable(QStringLiteral("Nahrady"));
     int okno = 0;
     PrubehOtevreni prubeh;
-    prubeh.struktura = [&](StavMezd &) { ++okno; };
+    prubeh.struktura = [&](StavMezd &s) {
+        ++okno;
+        // A new 2026 record takes the year's rates, not the old defaults.
+        EXPECT_EQ((std::array{s.rid_mzdy.procSoc(0), s.rid_mzdy.procSoc(1), s.rid_mzdy.procZdrav(0), s.rid_mzdy.procZdrav(1)}),
+                  (std::array{7.1, 24.8, 4.5, 9.0}));
+        EXPECT_EQ(s.rid_mzdy.modul(0), 1);
+        EXPECT_EQ(s.rid_mzdy.kdeJeUcetnictvi(), QStringLiteral("C"));
+    };
     VysledekOtevreni v = zaloz_soubory(QStringLiteral("FIRMA26"), prubeh);
     EXPECT_EQ(okno, 1);
     EXPECT_EQ(v.stav, Otevreni::BezRidicihoSouboru);
@@ -172,7 +179,9 @@ TEST_F(OtevreniMezd, RateAndStudentCreditChecksAfter2023)
         rid.zaznam().setF64(156, p.procSoc);
         db::Database(firma.mzdy()).exec(QStringLiteral("UPDATE Os_karty SET Odp_ostatni = :o WHERE Cislo = 3"),
                                         {{QStringLiteral("o"), p.odpOstatni}});
-        EXPECT_EQ(kontrola_sazeb(p.rok, rid, firma.mzdy()), p.zpravy);
+        const Legislativa zakon =
+            radek_legislativy(souborLegislativy(framework::globals().DirSablony), p.rok).value().hodnoty;
+        EXPECT_EQ(kontrola_sazeb(p.rok, rid, firma.mzdy(), zakon), p.zpravy);
     }
 }
 
@@ -215,6 +224,28 @@ TEST_F(OtevreniMezd, PostingOnAMappedDriveChecksItsFilesAndCopiesItsLedgerRecord
     EXPECT_EQ(s.popis_zuctovani, QStringLiteral("Účetnictví se vede na tomto pocítači."));
     ASSERT_TRUE(priprav_zuctovani(s, false));
     EXPECT_EQ(s.popis_zuctovani, QStringLiteral("Účetnictví se vede na tomto počítači."));
+}
+
+TEST_F(OtevreniMezd, TheYearsLawAndAYearWithoutARow)
+{
+    VysledekOtevreni v = zaloz_soubory(QStringLiteral("FIRMA26"));
+    ASSERT_EQ(v.stav, Otevreni::Otevreno);
+    EXPECT_EQ(v.mzdy.legislativa.MinimalniMzda, 22400);
+    EXPECT_EQ(v.mzdy.legislativa.proc_soc2, 24.8);
+
+    const QString budouci = firma.tree().addCompany(QStringLiteral("FIRMA30"));
+    pt::naplnFirmu26(budouci);
+    v = zaloz_soubory(QStringLiteral("FIRMA30"));
+    ASSERT_EQ(v.stav, Otevreni::Otevreno);
+    EXPECT_EQ(v.informace.count(QStringLiteral("Pro rok 2030 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.")), 1);
+    EXPECT_EQ(v.mzdy.legislativa.MinimalniMzda, 22400); // the nearest row
+}
+
+TEST_F(OtevreniMezd, ANew2026RecordEqualsTheGoldenFile)
+{
+    const Legislativa zakon = radek_legislativy(souborLegislativy(framework::globals().DirSablony), 2026).value().hodnoty;
+    EXPECT_EQ(nova_ridici_veta(QStringLiteral("C"), zakon).zaznam().bytes(),
+              zt::readFile(zt::sourcePath(QStringLiteral("payroll/app/tests/golden/rid_mzdy_nova_2026.idx"))));
 }
 
 } // namespace

@@ -182,6 +182,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         v.stav = Otevreni::BezRidicihoSouboru;
         return v;
     }
+    prenes_nejde_do_pojisteni(s.dir_mzdy(), s.rid_mzdy);
     const QStringList chybi = chybejici_soubory_uctu(s.dir_ucet());
     if (!chybi.isEmpty()) {
         v.stav = Otevreni::ChybiUcetnictvi;
@@ -193,6 +194,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         chyba(ridUcet.error());
     s.rid_ucet = ridUcet.value();
     s.legislativa = cti_legislativu(s.dir_mzdy(), s.firma.rok, zakon->hodnoty, s.rid_mzdy.procSoc(1));
+    s.nejde_do_pojisteni = cti_nejde_do_pojisteni(s.dir_mzdy());
     if (!zakon->presny)
         v.informace << zprava_chybi_rok(s.firma.rok);
     v.informace << kontrola_sazeb(s.firma.rok, s.rid_mzdy, s.dir_mzdy(), zakon->hodnoty);
@@ -208,7 +210,9 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {
         v.stav = Otevreni::UkoncitProgram;
         v.mzdy = {};
+        return v;
     }
+    prenes_mzdovou_ucetni(s.dir_mzdy(), s.dir_ucet());
     return v;
 }
 

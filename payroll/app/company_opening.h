@@ -8,6 +8,7 @@
 #include "payroll/control/aux_control_file.h"
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/legislation/legislation.h"
+#include "payroll/legislation/settings.h"
 #include "payroll/services/context.h"
 #include "payroll/services/lookups.h"
 
@@ -30,6 +31,7 @@ struct StavMezd {
     int mesic_mezd = 1;      // the month selector
     SeznamyMezd seznamy;     // the column names
     Legislativa legislativa; // the year's law with the company's settings over it
+    NejdeDoPojisteni nejde_do_pojisteni{};
     QString popis_zuctovani; // the posting windows' line on where the ledger is kept
 
     bool maFirmu() const { return firma.otevrena(); }

@@ -11,7 +11,11 @@ namespace payroll {
 
 namespace {
 constexpr int OffModul = 0;
+constexpr int OffStalyPlatSl = 18;
+constexpr int OffOsOhSl = 19;
 constexpr int OffOsOhText = 24;
+constexpr int OffNejdeDoPoj = 262;
+constexpr int OffPfPodnik = 538;
 constexpr int OffProcSoc = 156;
 constexpr int OffProcZdrav = 172;
 constexpr int OffOs1Od = 188;
@@ -82,6 +86,46 @@ void VetaRidiciMzdy::setModul(int i, int value)
 {
     rozsah(i + 1, 18);
     m_rec.setU8(OffModul + i, quint8(qint8(value)));
+}
+
+bool VetaRidiciMzdy::sloupecVModulu(int sloupec, int cisloModulu) const
+{
+    rozsah(cisloModulu, 14);
+    // Bounds in record order: 1a, 1b, 2, 3a, 3b, 4, 5a, 5b, 6, 7, 8, 9, 10a, 10b, 11, 12, 13, 14.
+    static constexpr int od[15] = {0, 0, 2, 3, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+    static constexpr int do_[15] = {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+    return sloupec >= modul(od[cisloModulu]) && sloupec <= modul(do_[cisloModulu]);
+}
+
+int VetaRidiciMzdy::stalyPlatSl() const
+{
+    return qint8(m_rec.u8(OffStalyPlatSl));
+}
+
+int VetaRidiciMzdy::osOhSl(int n) const
+{
+    rozsah(n, PocetOsOh);
+    return qint8(m_rec.u8(OffOsOhSl + n - 1));
+}
+
+int VetaRidiciMzdy::nejdeDoPoj(int seznam, int n) const
+{
+    rozsah(seznam, 3);
+    rozsah(n, 5);
+    return m_rec.i16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2);
+}
+
+void VetaRidiciMzdy::setNejdeDoPoj(int seznam, int n, int sloupec)
+{
+    rozsah(seznam, 3);
+    rozsah(n, 5);
+    m_rec.setI16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2, qint16(sloupec));
+}
+
+int VetaRidiciMzdy::pfPodnik(int i) const
+{
+    rozsah(i + 1, 2);
+    return m_rec.i16(OffPfPodnik + i * 2);
 }
 
 QString VetaRidiciMzdy::osOhText(int n) const

@@ -29,6 +29,20 @@ public:
     int modul(int i) const;
     void setModul(int i, int value);
 
+    // True when the column lies within the module's bounds (modules 1-14; 1, 3, 5 and 10 are ranges).
+    bool sloupecVModulu(int sloupec, int modul) const;
+
+    // Columns inside module 1: fixed salary (staly_plat_sl), personal evaluations 1-5 (os_oh_sl).
+    int stalyPlatSl() const;
+    int osOhSl(int n) const;
+
+    // Gross-wage columns kept out of social insurance (list 1), health insurance (2), tax (3), 1-5 each.
+    int nejdeDoPoj(int seznam, int n) const;
+    void setNejdeDoPoj(int seznam, int n, int sloupec);
+
+    // Employer's pension-fund contribution: its module-5 column (0) and module-10 column (1).
+    int pfPodnik(int i) const;
+
     // Names of the personal evaluations 1-5 (os_oh_text).
     QString osOhText(int n) const;
     void setOsOhText(int n, const QString &text);

@@ -158,29 +158,19 @@ void VetaRidiciMzdy::setDatumZuctovani(int mesic, const QString &datum)
     m_rec.setShortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10, datum.left(Text10));
 }
 
-double VetaRidiciMzdy::procSoc(int i) const
+namespace {
+// Both insurance rates are pairs of doubles: the employee's, then the employer's.
+int offSazby(int zacatek, int i)
 {
     rozsah(i + 1, 2);
-    return m_rec.f64(OffProcSoc + i * 8);
+    return zacatek + i * 8;
 }
+} // namespace
 
-void VetaRidiciMzdy::setProcSoc(int i, double sazba)
-{
-    rozsah(i + 1, 2);
-    m_rec.setF64(OffProcSoc + i * 8, sazba);
-}
-
-double VetaRidiciMzdy::procZdrav(int i) const
-{
-    rozsah(i + 1, 2);
-    return m_rec.f64(OffProcZdrav + i * 8);
-}
-
-void VetaRidiciMzdy::setProcZdrav(int i, double sazba)
-{
-    rozsah(i + 1, 2);
-    m_rec.setF64(OffProcZdrav + i * 8, sazba);
-}
+double VetaRidiciMzdy::procSoc(int i) const { return m_rec.f64(offSazby(OffProcSoc, i)); }
+void VetaRidiciMzdy::setProcSoc(int i, double sazba) { m_rec.setF64(offSazby(OffProcSoc, i), sazba); }
+double VetaRidiciMzdy::procZdrav(int i) const { return m_rec.f64(offSazby(OffProcZdrav, i)); }
+void VetaRidiciMzdy::setProcZdrav(int i, double sazba) { m_rec.setF64(offSazby(OffProcZdrav, i), sazba); }
 
 int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
 {

@@ -146,6 +146,12 @@ QString VetaRidiciMzdy::volitText(int n) const
     return m_rec.shortString(OffVolitText + (n - 1) * (Text20 + 1), Text20);
 }
 
+void VetaRidiciMzdy::setVolitText(int n, const QString &text)
+{
+    rozsah(n, PocetVolit);
+    m_rec.setShortString(OffVolitText + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
+}
+
 QString VetaRidiciMzdy::datumZuctovani(int mesic) const
 {
     rozsah(mesic, 12);

@@ -49,6 +49,7 @@ public:
 
     // Names of the optional dimensions 1-10 (volit_text).
     QString volitText(int n) const;
+    void setVolitText(int n, const QString &text);
 
     // Posting date of month 1-12 (datum_zuctovani), blank when the month is not posted.
     QString datumZuctovani(int mesic) const;

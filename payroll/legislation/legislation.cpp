@@ -109,6 +109,28 @@ Legislativa cti_legislativu(const QString &dirMzdy, int rok, const Legislativa &
     return h;
 }
 
+void zapis_klice_legislativy(const QString &souborNastaveni, const Legislativa &l)
+{
+    io::IniFile ini(souborNastaveni);
+    const QString sekce = QStringLiteral("Legislativa2009");
+    const QString posledni = QStringLiteral("limit_vydelku_srazkova");
+    const auto zapis = [&](const Klic &k) {
+        const QString nazev = QString::fromLatin1(k.nazev);
+        if (const auto *i = std::get_if<int L::*>(&k.pole))
+            ini.writeInteger(sekce, nazev, l.*(*i));
+        else
+            ini.writeFloat(sekce, nazev, l.*std::get<double L::*>(k.pole));
+    };
+    ini.writeFloat(QStringLiteral("Legislativa"), QStringLiteral("proc_soc2"), l.proc_soc2);
+    for (const Klic &k : klice)
+        if ((k.vNastaveni || QLatin1String(k.nazev) == QLatin1String("SlevaNaDani_Mesicni_Student"))
+            && QLatin1String(k.nazev) != posledni)
+            zapis(k);
+    for (const Klic &k : klice)
+        if (QLatin1String(k.nazev) == posledni)
+            zapis(k);
+}
+
 QString zprava_chybi_rok(int rok)
 {
     return QStringLiteral("Pro rok %1 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.").arg(rok);

@@ -53,6 +53,9 @@ QString souborLegislativy(const QString &dirSablony);
 // control record's employer rate and is rounded to one decimal from 2019.
 Legislativa cti_legislativu(const QString &dirMzdy, int rok, const Legislativa &radek, double procSocZRidicihoSouboru);
 
+// Writes the Legislativa2009 keys (limit_vydelku_srazkova last) and Legislativa proc_soc2.
+void zapis_klice_legislativy(const QString &souborNastaveni, const Legislativa &l);
+
 // "Pro rok <rok> nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd."
 QString zprava_chybi_rok(int rok);
 

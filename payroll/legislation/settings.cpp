@@ -8,9 +8,6 @@ namespace payroll {
 
 namespace {
 const QString sekceNejde = QStringLiteral("Nejde_do_pojisteni");
-const QString strankaZakladni = QStringLiteral("  Základní parametry  ");
-const QString strankaLegislativa = QStringLiteral("  Legislativa  ");
-const QString strankaPojisteni = QStringLiteral("  Pojištění, daně a účtování  ");
 
 io::IniFile nastaveni(const QString &dirMzdy)
 {
@@ -80,6 +77,43 @@ void prenes_mzdovou_ucetni(const QString &dirMzdy, const QString &dirUcet)
         framework::Hodnoty(dirUcet).zapis(novy, ini.readString(sekce, stary));
         ini.deleteKey(sekce, stary);
     }
+}
+
+NastaveniFirmy cti_nastaveni_firmy(const QString &dirMzdy)
+{
+    const io::IniFile ini = nastaveni(dirMzdy);
+    NastaveniFirmy f;
+    const QString leg = QStringLiteral("Legislativa2009");
+    f.NahradaNemocSloupec = ini.readInteger(leg, QStringLiteral("NahradaNemocSloupec"), 0);
+    f.NahradaKarantenaSloupec = ini.readInteger(leg, QStringLiteral("NahradaKarantenaSloupec"), 0);
+    f.NahradaOCRSloupec = ini.readInteger(leg, QStringLiteral("NahradaOCRSloupec"), 0);
+    f.NahradaPPMSloupec = ini.readInteger(leg, QStringLiteral("NahradaPPMSloupec"), 0);
+    f.KodSazbyPojistneho = ini.readInteger(leg, QStringLiteral("KodSazbyPojistneho"), 1);
+    f.tydnu_dovolene = ini.readInteger(QStringLiteral("dovolena"), QStringLiteral("tydnu_dovolene"), 5);
+    f.VstupDoUzavrenychMesicu = ini.readBool(QStringLiteral("System"), QStringLiteral("VstupDoUzavrenychMesicu"), false);
+    f.cssz_okres = ini.readString(QStringLiteral("CSSZ"), QStringLiteral("cssz_okres"));
+    f.cssz_vs = ini.readString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"));
+    f.EmailNotifikace = ini.readString(QStringLiteral("CSSZ"), QStringLiteral("EmailNotifikace"), QStringLiteral("@"));
+    return f;
+}
+
+void zapis_legislativu(const QString &dirMzdy, const Legislativa &l, const NastaveniFirmy &f,
+                       const NejdeDoPojisteni &nejde)
+{
+    io::IniFile ini = nastaveni(dirMzdy);
+    const QString leg = QStringLiteral("Legislativa2009");
+    ini.writeInteger(leg, QStringLiteral("NahradaNemocSloupec"), f.NahradaNemocSloupec);
+    ini.writeInteger(leg, QStringLiteral("NahradaKarantenaSloupec"), f.NahradaKarantenaSloupec);
+    ini.writeInteger(leg, QStringLiteral("NahradaOCRSloupec"), f.NahradaOCRSloupec);
+    ini.writeInteger(leg, QStringLiteral("NahradaPPMSloupec"), f.NahradaPPMSloupec);
+    ini.writeInteger(leg, QStringLiteral("KodSazbyPojistneho"), f.KodSazbyPojistneho);
+    ini.writeInteger(QStringLiteral("dovolena"), QStringLiteral("tydnu_dovolene"), f.tydnu_dovolene);
+    ini.writeBool(QStringLiteral("System"), QStringLiteral("VstupDoUzavrenychMesicu"), f.VstupDoUzavrenychMesicu);
+    ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_okres"), f.cssz_okres.left(3));
+    ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"), f.cssz_vs);
+    ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("EmailNotifikace"), f.EmailNotifikace);
+    zapis_nejde_do_pojisteni(dirMzdy, nejde);
+    zapis_klice_legislativy(ini.path(), l);
 }
 
 std::vector<NalezNastaveni> kontrola_nastaveni(const VstupNastaveni &v, const VetaRidiciMzdy &rid)

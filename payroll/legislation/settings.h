@@ -2,6 +2,7 @@
 // The payroll settings of Nastaveni.ini beside the law of the year: the columns kept out of the
 // levies, the one-time moves of older settings, and the checks of "Nastavení mezd" before a save.
 #include "payroll/control/payroll_control_file.h"
+#include "payroll/legislation/legislation.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,29 @@ void prenes_nejde_do_pojisteni(const QString &dirMzdy, const VetaRidiciMzdy &rid
 // The payroll accountant's name and telephone of older versions move into Hodnoty of the ledger
 // folder (mzdova_ucetni_jmeno, mzdova_ucetni_telefon) and leave Nastaveni.ini.
 void prenes_mzdovou_ucetni(const QString &dirMzdy, const QString &dirUcet);
+
+// The pages of "Nastavení mezd", named by the checks that send the user to a field.
+inline const QString strankaLegislativa = QStringLiteral("  Legislativa  ");
+inline const QString strankaZakladni = QStringLiteral("  Základní parametry  ");
+inline const QString strankaPojisteni = QStringLiteral("  Pojištění, daně a účtování  ");
+inline const QString strankaCssz = QStringLiteral("  ČSSZ  ");
+
+// The company's own keys of Nastaveni.ini that "Nastavení mezd" edits beside the law.
+struct NastaveniFirmy {
+    int NahradaNemocSloupec = 0, NahradaKarantenaSloupec = 0, NahradaOCRSloupec = 0, NahradaPPMSloupec = 0;
+    int KodSazbyPojistneho = 1; // 1 basic, 2 increased
+    int tydnu_dovolene = 5;
+    bool VstupDoUzavrenychMesicu = false;
+    QString cssz_okres, cssz_vs, EmailNotifikace = QStringLiteral("@");
+    bool operator==(const NastaveniFirmy &) const = default;
+};
+
+NastaveniFirmy cti_nastaveni_firmy(const QString &dirMzdy);
+
+// zapis_legislativu: proc_soc2, every Legislativa2009 key (the student credit too), the company's
+// keys, the 24 excluded columns, and limit_vydelku_srazkova last.
+void zapis_legislativu(const QString &dirMzdy, const Legislativa &l, const NastaveniFirmy &f,
+                       const NejdeDoPojisteni &nejde);
 
 // What "Nastavení mezd" holds before a save, as typed.
 struct VstupNastaveni {

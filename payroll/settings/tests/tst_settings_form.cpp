@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -58,6 +59,8 @@ TEST_F(NastaveniMezdOkno, ShowsTheYearsLawAndTheRecord)
     EXPECT_EQ(okno.pole(QStringLiteral("Edit3"))->text(), QStringLiteral("nezadáno 1"));
     EXPECT_EQ(okno.pole(QStringLiteral("edEmail"))->text(), QStringLiteral("@"));
     EXPECT_EQ(okno.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(okno.cbOkres->count(), 89);
+    EXPECT_EQ(okno.cbOkres->currentText(), QString());
 }
 
 TEST_F(NastaveniMezdOkno, AFailingCheckShowsItsPageAndWritesNothing)
@@ -105,6 +108,7 @@ TEST_F(NastaveniMezdOkno, SaveKeepsAPostingDateWrittenMeanwhileAndWritesTheSetti
     okno.pole(QStringLiteral("edSlevaStudent"))->setText(QStringLiteral("335"));
     okno.pole(QStringLiteral("edMinimalniMzda"))->setText(QStringLiteral("22500"));
     okno.pole(QStringLiteral("nejde_2_3"))->setText(QStringLiteral("14"));
+    okno.cbOkres->setCurrentIndex(okno.cbOkres->findText(QStringLiteral("893 Šumperk")));
     ASSERT_TRUE(okno.acUlozitExecute());
     EXPECT_TRUE(boxes.texts().isEmpty());
 
@@ -119,6 +123,10 @@ TEST_F(NastaveniMezdOkno, SaveKeepsAPostingDateWrittenMeanwhileAndWritesTheSetti
     EXPECT_EQ(ini.readInteger(QStringLiteral("Legislativa2009"), QStringLiteral("SlevaNaDani_Mesicni_Student"), 0), 335);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Nejde_do_pojisteni"), QStringLiteral("hodnota_2_3"), 0), 14);
     EXPECT_EQ(ini.keys(QStringLiteral("Legislativa2009")).last(), QStringLiteral("limit_vydelku_srazkova"));
+    EXPECT_EQ(ini.readString(QStringLiteral("CSSZ"), QStringLiteral("cssz_okres")), QStringLiteral("893"));
+    TForm14 dalsi;
+    dalsi.zobraz_nastaveni(stav);
+    EXPECT_EQ(dalsi.cbOkres->currentText(), QStringLiteral("893 Šumperk"));
 
     // The next opening takes the file's minimum wage but the row's student credit.
     const StavMezd znovu = zaloz_soubory(QStringLiteral("FIRMA26")).mzdy;

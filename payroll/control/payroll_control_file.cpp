@@ -2,13 +2,20 @@
 
 #include "platform/io/paths.h"
 
+#include <QFileInfo>
+#include <QLockFile>
+
 #include <stdexcept>
 
 namespace payroll {
 
 namespace {
 constexpr int OffModul = 0;
+constexpr int OffStalyPlatSl = 18;
+constexpr int OffOsOhSl = 19;
 constexpr int OffOsOhText = 24;
+constexpr int OffNejdeDoPoj = 262;
+constexpr int OffPfPodnik = 538;
 constexpr int OffProcSoc = 156;
 constexpr int OffProcZdrav = 172;
 constexpr int OffOs1Od = 188;
@@ -81,6 +88,46 @@ void VetaRidiciMzdy::setModul(int i, int value)
     m_rec.setU8(OffModul + i, quint8(qint8(value)));
 }
 
+bool VetaRidiciMzdy::sloupecVModulu(int sloupec, int cisloModulu) const
+{
+    rozsah(cisloModulu, 14);
+    // Bounds in record order: 1a, 1b, 2, 3a, 3b, 4, 5a, 5b, 6, 7, 8, 9, 10a, 10b, 11, 12, 13, 14.
+    static constexpr int od[15] = {0, 0, 2, 3, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17};
+    static constexpr int do_[15] = {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+    return sloupec >= modul(od[cisloModulu]) && sloupec <= modul(do_[cisloModulu]);
+}
+
+int VetaRidiciMzdy::stalyPlatSl() const
+{
+    return qint8(m_rec.u8(OffStalyPlatSl));
+}
+
+int VetaRidiciMzdy::osOhSl(int n) const
+{
+    rozsah(n, PocetOsOh);
+    return qint8(m_rec.u8(OffOsOhSl + n - 1));
+}
+
+int VetaRidiciMzdy::nejdeDoPoj(int seznam, int n) const
+{
+    rozsah(seznam, 3);
+    rozsah(n, 5);
+    return m_rec.i16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2);
+}
+
+void VetaRidiciMzdy::setNejdeDoPoj(int seznam, int n, int sloupec)
+{
+    rozsah(seznam, 3);
+    rozsah(n, 5);
+    m_rec.setI16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2, qint16(sloupec));
+}
+
+int VetaRidiciMzdy::pfPodnik(int i) const
+{
+    rozsah(i + 1, 2);
+    return m_rec.i16(OffPfPodnik + i * 2);
+}
+
 QString VetaRidiciMzdy::osOhText(int n) const
 {
     rozsah(n, PocetOsOh);
@@ -99,15 +146,70 @@ QString VetaRidiciMzdy::volitText(int n) const
     return m_rec.shortString(OffVolitText + (n - 1) * (Text20 + 1), Text20);
 }
 
+void VetaRidiciMzdy::setVolitText(int n, const QString &text)
+{
+    rozsah(n, PocetVolit);
+    m_rec.setShortString(OffVolitText + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
+}
+
 QString VetaRidiciMzdy::datumZuctovani(int mesic) const
 {
     rozsah(mesic, 12);
     return m_rec.shortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10);
 }
 
+void VetaRidiciMzdy::setDatumZuctovani(int mesic, const QString &datum)
+{
+    rozsah(mesic, 12);
+    m_rec.setShortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10, datum.left(Text10));
+}
+
+namespace {
+// Both insurance rates are pairs of doubles: the employee's, then the employer's.
+int offSazby(int zacatek, int i)
+{
+    rozsah(i + 1, 2);
+    return zacatek + i * 8;
+}
+} // namespace
+
+double VetaRidiciMzdy::procSoc(int i) const { return m_rec.f64(offSazby(OffProcSoc, i)); }
+void VetaRidiciMzdy::setProcSoc(int i, double sazba) { m_rec.setF64(offSazby(OffProcSoc, i), sazba); }
+double VetaRidiciMzdy::procZdrav(int i) const { return m_rec.f64(offSazby(OffProcZdrav, i)); }
+void VetaRidiciMzdy::setProcZdrav(int i, double sazba) { m_rec.setF64(offSazby(OffProcZdrav, i), sazba); }
+
+int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
+{
+    for (int m = 12; m >= 1; --m)
+        if (!veta.datumZuctovani(m).trimmed().isEmpty())
+            return m + 1;
+    return 1;
+}
+
 QString VetaRidiciMzdy::kdeJeUcetnictvi() const
 {
     return m_rec.shortString(OffKdeJeUcetnictvi, 1);
+}
+
+io::Result<VetaRidiciMzdy> zmen_ridici_soubor_mzdy(const QString &dirMzdy, const VetaRidiciMzdy &novy,
+                                                   const std::function<void(VetaRidiciMzdy &veta)> &zmena)
+{
+    QLockFile zamek(io::joinPath(io::resolvePath(dirMzdy), QStringLiteral("rid_mzdy.lck")));
+    if (!zamek.tryLock(10000))
+        return io::Result<VetaRidiciMzdy>::failure(
+            QStringLiteral("Řídicí soubor mezd právě zapisuje jiný program. Zkuste to prosím znovu."));
+    const QString cesta = souborRidiciMzdy(dirMzdy);
+    VetaRidiciMzdy veta = novy;
+    if (QFileInfo::exists(cesta)) {
+        const io::Status precteno = veta.nacti(cesta);
+        if (!precteno)
+            return io::Result<VetaRidiciMzdy>::failure(precteno.error());
+    }
+    zmena(veta);
+    const io::Status zapsano = veta.uloz(cesta);
+    if (!zapsano)
+        return io::Result<VetaRidiciMzdy>::failure(zapsano.error());
+    return veta;
 }
 
 QString souborRidiciMzdy(const QString &dirMzdy)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace payroll {
 
 class VetaRidiciMzdy {
@@ -27,15 +29,37 @@ public:
     int modul(int i) const;
     void setModul(int i, int value);
 
+    // True when the column lies within the module's bounds (modules 1-14; 1, 3, 5 and 10 are ranges).
+    bool sloupecVModulu(int sloupec, int modul) const;
+
+    // Columns inside module 1: fixed salary (staly_plat_sl), personal evaluations 1-5 (os_oh_sl).
+    int stalyPlatSl() const;
+    int osOhSl(int n) const;
+
+    // Gross-wage columns kept out of social insurance (list 1), health insurance (2), tax (3), 1-5 each.
+    int nejdeDoPoj(int seznam, int n) const;
+    void setNejdeDoPoj(int seznam, int n, int sloupec);
+
+    // Employer's pension-fund contribution: its module-5 column (0) and module-10 column (1).
+    int pfPodnik(int i) const;
+
     // Names of the personal evaluations 1-5 (os_oh_text).
     QString osOhText(int n) const;
     void setOsOhText(int n, const QString &text);
 
     // Names of the optional dimensions 1-10 (volit_text).
     QString volitText(int n) const;
+    void setVolitText(int n, const QString &text);
 
     // Posting date of month 1-12 (datum_zuctovani), blank when the month is not posted.
     QString datumZuctovani(int mesic) const;
+    void setDatumZuctovani(int mesic, const QString &datum);
+
+    // Insurance rates in per cent: 0 the employee's, 1 the employer's (proc_soc, proc_zdrav).
+    double procSoc(int i) const;
+    void setProcSoc(int i, double sazba);
+    double procZdrav(int i) const;
+    void setProcZdrav(int i, double sazba);
 
     QString kdeJeUcetnictvi() const;
 
@@ -45,6 +69,17 @@ public:
 private:
     io::BinRecord m_rec;
 };
+
+// The first month not posted yet: one above the highest month with a posting date, 1 when none,
+// 13 when December is posted.
+int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta);
+
+// The one way to write rid_mzdy.idx: under a lock file in the payroll folder the record is read
+// again from disk (novy when there is no file yet), only the writer's change is applied and the
+// record replaces the file atomically, so what another process wrote meanwhile survives. Returns
+// the record as written.
+io::Result<VetaRidiciMzdy> zmen_ridici_soubor_mzdy(const QString &dirMzdy, const VetaRidiciMzdy &novy,
+                                                   const std::function<void(VetaRidiciMzdy &veta)> &zmena);
 
 // Path of the control file in a payroll folder (letter case of an existing file kept).
 QString souborRidiciMzdy(const QString &dirMzdy);

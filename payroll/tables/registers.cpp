@@ -118,6 +118,14 @@ TableDef epodani()
                    {podlePocitadla()});
 }
 
+TableDef rpd()
+{
+    std::vector<FieldDef> pole{autoinc("Pocitadlo"), timestamp("Vytvoreno"), timestamp("Zmeneno"), integer("Rok"),
+                               integer("Typ"), alpha("Nazev", 30)};
+    rada(pole, "Fond", 1, 12, FieldType::Alpha, 186);
+    return tabulka("Rpd", pole, {podlePocitadla(), index("ByRokTypNazev", "Rok;Typ;Nazev")});
+}
+
 TableDef doch()
 {
     IndexDef tr1 = index("By_Tr1", "CISLO_PRACOVNIKA;MESIC;POCITADLO");

@@ -19,6 +19,7 @@ db::TableDef epodani();
 db::TableDef doch();
 db::TableDef dochazka();
 db::TableDef vstup_ex();
+db::TableDef rpd(); // the work calendars, copied from the templates at opening
 db::TableDef rocni(const QString &name = QStringLiteral("Rocni")); // never created by the opening
 
 // Each creates its table when missing and returns true when it did.

@@ -1,5 +1,6 @@
 #include "payroll/testing/payroll_fixture.h"
 
+#include "ledger/journal/control.h"
 #include "ledger/journal/registers.h"
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
@@ -151,6 +152,7 @@ void naplnFirmu26(const QString &companyDir)
                                      QStringLiteral("CZ12345679")});
     ledger::zalozChybejiciTabulky(ucet);
     vykony(ucet);
+    (void)ledger::cti_ridici_soubor(companyDir + QStringLiteral("/Ucet")); // writes rid_ucet.idx
 
     const QString slozkaMezd = companyDir + QStringLiteral("/Mzdy");
     db::Database mzdy(slozkaMezd);

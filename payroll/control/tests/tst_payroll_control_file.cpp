@@ -1,6 +1,7 @@
 #include "payroll/control/payroll_control_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,49 @@ TEST(VetaRidiciMzdy, ShortOrMissingFileFailsAndKeepsTheCopy)
     EXPECT_FALSE(s);
     EXPECT_FALSE(s.error().isEmpty());
     EXPECT_EQ(v.osOhText(1), QStringLiteral("nezadáno 1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(VetaRidiciMzdy, AWriterKeepsThePostingDateAnotherProcessWroteMeanwhile)
+{
+    QTemporaryDir dir;
+    const payroll::VetaRidiciMzdy novy = payroll::VetaRidiciMzdy::vychozi(QStringLiteral("C"));
+    // The settings window read the record before the posting ran.
+    const auto zapsano = payroll::zmen_ridici_soubor_mzdy(dir.path(), novy, [](payroll::VetaRidiciMzdy &) {});
+    ASSERT_TRUE(zapsano);
+    payroll::VetaRidiciMzdy vOkne = zapsano.value();
+
+    ASSERT_TRUE(payroll::zmen_ridici_soubor_mzdy(dir.path(), novy, [](payroll::VetaRidiciMzdy &v) {
+        v.setDatumZuctovani(3, QStringLiteral("10.4.2026"));
+    }));
+    vOkne.setOsOhText(2, QStringLiteral("Prémie"));
+    const auto ulozeno = payroll::zmen_ridici_soubor_mzdy(dir.path(), novy, [&](payroll::VetaRidiciMzdy &v) {
+        v.setOsOhText(2, vOkne.osOhText(2));
+    });
+    ASSERT_TRUE(ulozeno);
+    payroll::VetaRidiciMzdy naDisku;
+    ASSERT_TRUE(naDisku.nacti(payroll::souborRidiciMzdy(dir.path())));
+    EXPECT_EQ(naDisku.datumZuctovani(3), QStringLiteral("10.4.2026"));
+    EXPECT_EQ(naDisku.osOhText(2), QStringLiteral("Prémie"));
+    EXPECT_EQ(naDisku.zaznam().bytes(), ulozeno->zaznam().bytes());
+    EXPECT_EQ(payroll::prvni_nezuctovany_mesic(naDisku), 4);
+}
+
+TEST(VetaRidiciMzdy, AShortFileIsNotOverwritten)
+{
+    QTemporaryDir dir;
+    QFile f(payroll::souborRidiciMzdy(dir.path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kratky");
+    f.close();
+    int zmen = 0;
+    EXPECT_FALSE(payroll::zmen_ridici_soubor_mzdy(dir.path(), payroll::VetaRidiciMzdy::vychozi(QStringLiteral("C")),
+                                                  [&](payroll::VetaRidiciMzdy &) { ++zmen; }));
+    EXPECT_EQ(zmen, 0);
+    EXPECT_EQ(QFileInfo(f).size(), 6);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     auto *horni = new QHBoxLayout;
     hlavni->addLayout(horni);
 
-    auto *ucetniPanel = new QGroupBox(QStringLiteral("Karta dlouhodobého majetku"), this);
+    auto *ucetniPanel = new QGroupBox(this);
     auto *ucetniMrizka = new QGridLayout(ucetniPanel);
     const unsigned KU = Kontroly | Ucetni;
     const unsigned KDH = Kontroly | Danove | Napoveda;

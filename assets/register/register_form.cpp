@@ -330,8 +330,9 @@ void TForm2::dsHimDataChange()
         return;
     const qint64 pocet = m_db->rowCount(QStringLiteral("Him"));
     Label81->setText(QStringLiteral("Počet vět v souboru: %1").arg(pocet));
-    Button4->setEnabled(pocet > 0 && aktualni());
-    Button5->setEnabled(pocet > 0 && aktualni());
+    // Split and search work on the current asset too.
+    for (QPushButton *b : {Button4, Button5, BitBtn1, Button11})
+        b->setEnabled(pocet > 0 && aktualni());
     zobrazit_data_na_displeji();
 }
 
@@ -356,6 +357,16 @@ void TForm2::zobrazit_data_na_displeji()
     }
     const std::array<double, 13> c = spocitej_opravky(m, rok);
     const double suma = rocni_suma_odpisu(m);
+    if (!a) {
+        // No asset stands in the grid: its values are not zeros, they are not there.
+        for (QLabel *l : std::as_const(m_hodnoty))
+            if (l->objectName() != QLatin1String("Label59") && l->objectName() != QLatin1String("Label63")
+                && !l->objectName().startsWith(QLatin1String("lbNadpis")))
+                l->clear();
+        ListBox1->clear();
+        ListBox2->clear();
+        return;
+    }
     switch (PageControl1->currentIndex()) {
     case 0: {
         const bool drive = hodnota(m.Rok_zarazeni) < rok;

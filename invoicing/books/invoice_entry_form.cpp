@@ -339,7 +339,8 @@ void TForm21::btAdresyClick()
     m_adresy->setVybrat(true);
     const int r = ui::execDialog(*m_adresy);
     m_adresy->setVybrat(false);
-    if (r == QDialog::Accepted) {
+    // OK on an empty list picks nothing.
+    if (r == QDialog::Accepted && m_adresy->vybrana().Pocitadlo != 0) {
         PoleFaktury p = pole();
         dosad_vybranou_adresu(p, m_adresy->vybrana());
         nastav(p);

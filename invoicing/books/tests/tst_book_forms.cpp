@@ -1,8 +1,10 @@
 #include "bookfixture.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/fixture.h"
 #include "invoicing/books/book_browser_form.h"
 #include "invoicing/books/invoice_entry_form.h"
 #include "ledger/adresar/address_book_form.h"
+#include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -190,4 +192,29 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
     EXPECT_TRUE(e.otevri(f.kniha.faktury, 1, f.firma, p, TForm21::Novy));
     EXPECT_TRUE(okna.hotovo());
     EXPECT_EQ(f.kniha.faktury.rowCount(QStringLiteral("Kniha1")), 2);
+}
+
+// "Tisk": the grid's rows as filtered and sorted under the book's number, sums of both amounts.
+TEST(KnihaOkna, TiskKnihyZRadkuMrizky)
+{
+    bt::Kniha k;
+    k.radek(1, 2024, 500, 0);
+    k.radek(2, 2024, 300, 300, true, QStringLiteral("4711"));
+    k.radek(3, 2024, 200, 150);
+    FiltrKnihy f;
+    f.platba = Uhrada::Nezaplacene;
+    f.trideni = Trideni::Fakturovano;
+    report::TemplateReport r;
+    ASSERT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/fap_kniha.fr3"))).ok());
+    pripravTiskKnihy(r, k.faktury, 1, filtruj_knihu_faktur(1, f, 2024));
+    const auto doc = r.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    const QStringList t = doc->texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("KNIHA  DOŠLÝCH  FAKTUR č. 1"))) << t.join(u'|').toStdString();
+    const int treti = int(t.indexOf(QStringLiteral("3/2024"))), druhy = int(t.indexOf(QStringLiteral("2/2024")));
+    EXPECT_GE(treti, 0);
+    EXPECT_GT(druhy, treti);
+    EXPECT_FALSE(t.contains(QStringLiteral("1/2024")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Počet faktur: 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("450,00"))) << t.join(u'|').toStdString();
 }

@@ -2,17 +2,14 @@
 
 namespace invoicing {
 
-namespace {
-
-// Digits only reach the statement as numbers; anything else matches no row.
-QVariant cele(const QString &text)
+QVariant celeCislo(const QString &text)
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant();
 }
 
-QVariant castka(const QString &text)
+QVariant castkaTextem(const QString &text)
 {
     QString t = text.trimmed();
     t.replace(u',', u'.');
@@ -20,8 +17,6 @@ QVariant castka(const QString &text)
     const double c = t.toDouble(&ok);
     return ok ? QVariant(c) : QVariant();
 }
-
-} // namespace
 
 QString hlaskaSmazano()
 {
@@ -47,21 +42,21 @@ DotazKnihy filtruj_knihu_faktur(int kniha, const FiltrKnihy &f, int rokFaktur)
     QStringList kde;
     if (!f.poradi.trimmed().isEmpty()) {
         kde << QStringLiteral("Por_cislo = :poradi AND Rok = :rok");
-        d.params[QStringLiteral(":poradi")] = cele(f.poradi);
+        d.params[QStringLiteral(":poradi")] = celeCislo(f.poradi);
         d.params[QStringLiteral(":rok")] = rokFaktur;
     }
     if (!f.cfa.trimmed().isEmpty()) {
         kde << QStringLiteral("Cfa = :cfa");
-        const QVariant c = cele(f.cfa);
+        const QVariant c = celeCislo(f.cfa);
         d.params[QStringLiteral(":cfa")] = c.isNull() ? c : QVariant(c.toDouble());
     }
     if (!f.castka.trimmed().isEmpty()) {
         kde << QStringLiteral("abs(Fakturovano - :castka) < 0.001");
-        d.params[QStringLiteral(":castka")] = castka(f.castka);
+        d.params[QStringLiteral(":castka")] = castkaTextem(f.castka);
     }
     if (!f.dodavatel.trimmed().isEmpty()) {
         kde << QStringLiteral("Dodavatel = :dodavatel");
-        d.params[QStringLiteral(":dodavatel")] = cele(f.dodavatel);
+        d.params[QStringLiteral(":dodavatel")] = celeCislo(f.dodavatel);
     }
     if (f.zauctovani == Zauctovani::Nezauctovane)
         kde << QStringLiteral("(Mesic_zuctovani IS NULL OR Mesic_zuctovani = 0)");
@@ -93,13 +88,21 @@ DotazKnihy filtruj_knihu_faktur(int kniha, const FiltrKnihy &f, int rokFaktur)
     return d;
 }
 
-std::optional<ZaznamKnihy> nacti_radek(db::Database &faktury, int kniha, qint64 pocitadlo)
+std::optional<db::Record> zaznam_knihy(db::Database &faktury, int kniha, qint64 pocitadlo)
 {
     const auto r = faktury.select(QStringLiteral("SELECT * FROM %1 WHERE Pocitadlo = :p").arg(tabulkaKnihy(kniha)),
                                   {{QStringLiteral(":p"), pocitadlo}});
     if (r.empty())
         return std::nullopt;
-    return precti(r[0]);
+    return r[0];
+}
+
+std::optional<ZaznamKnihy> nacti_radek(db::Database &faktury, int kniha, qint64 pocitadlo)
+{
+    const std::optional<db::Record> r = zaznam_knihy(faktury, kniha, pocitadlo);
+    if (!r)
+        return std::nullopt;
+    return precti(*r);
 }
 
 io::Status smaz_radek(db::Database &faktury, int kniha, qint64 pocitadlo)

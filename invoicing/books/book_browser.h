@@ -10,6 +10,11 @@
 
 namespace invoicing {
 
+// Typed texts as values to bind: a whole number, an amount with a comma or a point; a text that
+// is no number binds NULL, which matches no row.
+QVariant celeCislo(const QString &text);
+QVariant castkaTextem(const QString &text);
+
 // "Záznam byl pravděpodobně již smazán.": another program deleted the row meanwhile.
 QString hlaskaSmazano();
 
@@ -38,6 +43,8 @@ struct DotazKnihy {
 // The grid's statement; "Pořadové číslo" finds rows of the open year only.
 DotazKnihy filtruj_knihu_faktur(int kniha, const FiltrKnihy &f, int rokFaktur);
 
+// The row with that counter as the book holds it now; none when it is gone.
+std::optional<db::Record> zaznam_knihy(db::Database &faktury, int kniha, qint64 pocitadlo);
 std::optional<ZaznamKnihy> nacti_radek(db::Database &faktury, int kniha, qint64 pocitadlo);
 
 // Deletes the row; refused when it is gone already.

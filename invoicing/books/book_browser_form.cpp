@@ -4,12 +4,12 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
-#include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "invoicing/books/book_grid.h"
 #include "invoicing/books/invoice_entry_form.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
@@ -36,52 +36,6 @@ namespace invoicing {
 namespace {
 
 const QString kKlic = QStringLiteral("Pocitadlo");
-
-// Cut to the haléř, so a remainder a hair below zero shows "0,00", not "-0,00".
-double naHalere(double x)
-{
-    const double z = std::round(x * 100) / 100;
-    return z == 0 ? 0.0 : z;
-}
-
-std::vector<ui::TableColumn> sloupce()
-{
-    const QString penize = QStringLiteral("#,##0.00");
-    std::vector<ui::TableColumn> s = {
-        {QStringLiteral("Por_cislo"), QStringLiteral("poř.č.")},
-        {QStringLiteral("Rok"), QStringLiteral("rok")},
-        {QStringLiteral("Cfa"), QStringLiteral("číslo faktury"), 0, {}, Qt::AlignRight | Qt::AlignVCenter, false,
-         [](const db::Record &r) { const QVariant v = r.value(QStringLiteral("Cfa")); return v.isNull() ? v : QVariant(qint64(v.toDouble())); }},
-        {QStringLiteral("Datum_doruceni"), QStringLiteral("doručena")},
-        {QStringLiteral("Datum_splatnosti"), QStringLiteral("splatná")},
-        {QStringLiteral("Fakturovano"), QStringLiteral("fakturováno Kč"), 0, penize},
-        {QStringLiteral("Zbyva"), QStringLiteral("zbývá uhradit"), 0, penize, Qt::AlignRight | Qt::AlignVCenter, false,
-         [](const db::Record &r) { return QVariant(naHalere(r.value(QStringLiteral("Zbyva")).toDouble())); }},
-        {QStringLiteral("blokovano"), QStringLiteral("blokováno"), 0, {}, {}, false,
-         [](const db::Record &r) { return QVariant(r.value(QStringLiteral("blok")).toBool() ? QStringLiteral("     ano") : QString()); }},
-        {QStringLiteral("Za_co"), QStringLiteral("za co")},
-        {QStringLiteral("Dodavatel"), QStringLiteral("dodav.")},
-        {QStringLiteral("Adr1"), QStringLiteral("1. řádek adresy")},
-        {QStringLiteral("Adr4"), QStringLiteral("4. řádek adresy")},
-        {QStringLiteral("Ucet"), QStringLiteral("bankovní účet")},
-        {QStringLiteral("Kod_banky"), QStringLiteral("kód banky")},
-        {QStringLiteral("Variabilni"), QStringLiteral("variabilní s.")},
-        {QStringLiteral("Konstantni"), QStringLiteral("konst.")},
-        {QStringLiteral("specificky"), QStringLiteral("specifický")},
-        {QStringLiteral("Mesic_zuctovani"), QStringLiteral("měs.zúčt.")},
-        {QStringLiteral("Ucetni_doklad"), QStringLiteral("úč. doklad")},
-        {QStringLiteral("SU"), QStringLiteral("SU")},
-        {QStringLiteral("AU"), QStringLiteral("AU")},
-        {QStringLiteral("st"), QStringLiteral("stř.")},
-    };
-    for (int i = 1; i <= kPocetPlateb; ++i) {
-        s.push_back({QStringLiteral("Zapl%1_datum").arg(i), QStringLiteral("PL %1: datum").arg(i)});
-        s.push_back({QStringLiteral("Zapl%1_Kcs").arg(i), QStringLiteral("PL %1: Kč").arg(i), 0, penize});
-    }
-    s.push_back({QStringLiteral("Adr2"), QStringLiteral("2. řádek adresy")});
-    s.push_back({QStringLiteral("Adr3"), QStringLiteral("3. řádek adresy")});
-    return s;
-}
 
 } // namespace
 
@@ -196,16 +150,10 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent)
     tlacitka->addStretch();
     tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
 
-    m_model = new ui::TableModel(sloupce(), this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(m_model);
-    DBGrid1->setCellPainter([this](ui::GridCell &cell) {
-        framework::kresli_radek_mrizky(cell);
-        if (cell.field.compare(QLatin1String("Zbyva"), Qt::CaseInsensitive) == 0
-            && std::fabs(m_model->value(cell.row, QStringLiteral("Zbyva")).toDouble()) >= 0.001)
-            cell.option.palette.setColor(QPalette::Text, Qt::red);
+    m_model = new ui::TableModel(sloupceKnihy(false), this);
+    DBGrid1 = mrizkaKnihy(this, m_model, [this](int row, const QString &field) {
+        return field.compare(QLatin1String("Zbyva"), Qt::CaseInsensitive) == 0
+               && std::fabs(m_model->value(row, QStringLiteral("Zbyva")).toDouble()) >= 0.001;
     });
     DBGrid1->installEventFilter(this);
 
@@ -325,14 +273,12 @@ std::optional<db::Record> TForm20::radekKnihy()
     const qint64 id = aktualni();
     if (!m_db || id == 0)
         return std::nullopt;
-    const auto r = m_db->select(QStringLiteral("SELECT * FROM %1 WHERE Pocitadlo = :p").arg(tabulkaKnihy(m_kniha)),
-                                {{QStringLiteral(":p"), id}});
-    if (r.empty()) {
+    std::optional<db::Record> r = zaznam_knihy(*m_db, m_kniha, id);
+    if (!r) {
         ui::information(hlaskaSmazano());
         Filtruj_knihu_faktur();
-        return std::nullopt;
     }
-    return r[0];
+    return r;
 }
 
 void TForm20::radekZmenen()

@@ -10,22 +10,6 @@ namespace {
 
 bool prazdne(const QString &t) { return t.trimmed().isEmpty(); }
 
-QVariant cele(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
-QVariant castka(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double c = t.toDouble(&ok);
-    return ok ? QVariant(c) : QVariant();
-}
-
 QString text(const db::Record &r, const QString &pole)
 {
     const QVariant v = r.value(pole);
@@ -226,35 +210,35 @@ io::Result<qint64> uloz_fakturu(db::Database &faktury, int kniha, const PoleFakt
     if (!chyby.isEmpty())
         return io::Result<qint64>::failure(chyby.first());
     QVariantMap h;
-    h[QStringLiteral("Por_cislo")] = cele(p.poradi);
-    h[QStringLiteral("Rok")] = cele(p.rok);
-    const QVariant cfa = cele(p.cfa);
+    h[QStringLiteral("Por_cislo")] = celeCislo(p.poradi);
+    h[QStringLiteral("Rok")] = celeCislo(p.rok);
+    const QVariant cfa = celeCislo(p.cfa);
     h[QStringLiteral("Cfa")] = cfa.isNull() ? cfa : QVariant(cfa.toDouble());
     h[QStringLiteral("Datum_doruceni")] = p.doruceno;
     h[QStringLiteral("Datum_splatnosti")] = p.splatno;
-    h[QStringLiteral("Fakturovano")] = castka(p.castka);
+    h[QStringLiteral("Fakturovano")] = castkaTextem(p.castka);
     h[QStringLiteral("Za_co")] = p.zaCo;
-    h[QStringLiteral("Dodavatel")] = cele(p.dodavatel);
+    h[QStringLiteral("Dodavatel")] = celeCislo(p.dodavatel);
     for (int i = 0; i < 4; ++i)
         h[QStringLiteral("Adr%1").arg(i + 1)] = p.adresa[size_t(i)];
     h[QStringLiteral("Ucet")] = p.ucet;
-    h[QStringLiteral("Kod_banky")] = cele(p.kodBanky);
+    h[QStringLiteral("Kod_banky")] = celeCislo(p.kodBanky);
     h[QStringLiteral("Variabilni")] = p.vs;
-    h[QStringLiteral("Konstantni")] = cele(p.ks);
+    h[QStringLiteral("Konstantni")] = celeCislo(p.ks);
     h[QStringLiteral("specificky")] = p.ss;
     std::array<Platba, kPocetPlateb> platby{};
     for (int i = 0; i < kPocetPlateb; ++i) {
         const PlatbaTextem &u = p.platby[size_t(i)];
         h[zapl(i, "datum")] = datumPlatby(u.datum);
-        h[zapl(i, "Kcs")] = castka(u.castka);
-        platby[size_t(i)].kcs = castka(u.castka).toDouble();
+        h[zapl(i, "Kcs")] = castkaTextem(u.castka);
+        platby[size_t(i)].kcs = castkaTextem(u.castka).toDouble();
     }
-    h[QStringLiteral("Zbyva")] = zbyva(castka(p.castka).toDouble(), platby);
-    h[QStringLiteral("Mesic_zuctovani")] = cele(p.mesic);
-    h[QStringLiteral("Ucetni_doklad")] = cele(p.doklad);
-    h[QStringLiteral("SU")] = cele(p.su);
-    h[QStringLiteral("AU")] = cele(p.au);
-    h[QStringLiteral("st")] = cele(p.st);
+    h[QStringLiteral("Zbyva")] = zbyva(castkaTextem(p.castka).toDouble(), platby);
+    h[QStringLiteral("Mesic_zuctovani")] = celeCislo(p.mesic);
+    h[QStringLiteral("Ucetni_doklad")] = celeCislo(p.doklad);
+    h[QStringLiteral("SU")] = celeCislo(p.su);
+    h[QStringLiteral("AU")] = celeCislo(p.au);
+    h[QStringLiteral("st")] = celeCislo(p.st);
     h[QStringLiteral("blok")] = p.blok;
 
     const QString tabulka = tabulkaKnihy(kniha);

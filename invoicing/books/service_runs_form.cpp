@@ -2,7 +2,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
-#include "framework/forms/grid_painters.h"
+#include "invoicing/books/book_grid.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
@@ -20,40 +20,6 @@
 #include <cmath>
 
 namespace invoicing {
-
-namespace {
-
-std::vector<ui::TableColumn> sloupce()
-{
-    const QString penize = QStringLiteral("#,##0.00");
-    std::vector<ui::TableColumn> s = {
-        {QStringLiteral("Por_cislo"), QStringLiteral("poř.č.")},
-        {QStringLiteral("Rok"), QStringLiteral("rok")},
-        {QStringLiteral("Cfa"), QStringLiteral("číslo faktury"), 0, QStringLiteral("0")},
-        {QStringLiteral("Datum_doruceni"), QStringLiteral("doručena")},
-        {QStringLiteral("Datum_splatnosti"), QStringLiteral("splatná")},
-        {QStringLiteral("Fakturovano"), QStringLiteral("fakturováno Kč"), 0, penize},
-        {QStringLiteral("Zbyva"), QStringLiteral("zbývá uhradit"), 0, penize},
-        {QStringLiteral("blokovano"), QStringLiteral("blokováno"), 0, {}, {}, false,
-         [](const db::Record &r) { return QVariant(r.value(QStringLiteral("blok")).toBool() ? QStringLiteral("     ano") : QString()); }},
-        {QStringLiteral("Za_co"), QStringLiteral("za co")},
-        {QStringLiteral("Dodavatel"), QStringLiteral("dodav.")},
-    };
-    for (int i = 1; i <= 4; ++i)
-        s.push_back({QStringLiteral("Adr%1").arg(i), QStringLiteral("%1. řádek adresy").arg(i)});
-    const char *const dalsi[][2] = {{"Ucet", "bankovní účet"}, {"Kod_banky", "kód banky"}, {"Variabilni", "variabilní s."},
-                                    {"Konstantni", "konst."}, {"specificky", "specifický"}, {"Mesic_zuctovani", "měs.zúčt."},
-                                    {"Ucetni_doklad", "úč. doklad"}, {"SU", "SU"}, {"AU", "AU"}, {"st", "stř."}};
-    for (const auto &d : dalsi)
-        s.push_back({QString::fromLatin1(d[0]), QString::fromUtf8(d[1])});
-    for (int i = 1; i <= kPocetPlateb; ++i) {
-        s.push_back({QStringLiteral("Zapl%1_datum").arg(i), QStringLiteral("PL %1: datum").arg(i)});
-        s.push_back({QStringLiteral("Zapl%1_Kcs").arg(i), QStringLiteral("PL %1: Kč").arg(i), 0, penize});
-    }
-    return s;
-}
-
-} // namespace
 
 TForm32::TForm32(QWidget *parent) : QDialog(parent)
 {
@@ -91,15 +57,10 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
     panel->setRowStretch(7, 1);
     panel->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")), 8, 0, 1, 2);
 
-    m_model = new ui::TableModel(sloupce(), this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setOptions(ui::DataGrid::readOnlyOptions());
-    DBGrid1->setSourceModel(m_model);
-    DBGrid1->setCellPainter([this](ui::GridCell &cell) {
-        framework::kresli_radek_mrizky(cell);
-        if (std::fabs(m_model->value(cell.row, QStringLiteral("Zbyva")).toDouble()) >= 0.001)
-            cell.option.palette.setColor(QPalette::Text, Qt::red);
+    m_model = new ui::TableModel(sloupceKnihy(true), this);
+    // Every cell of a row still to pay is red.
+    DBGrid1 = mrizkaKnihy(this, m_model, [this](int row, const QString &) {
+        return std::fabs(m_model->value(row, QStringLiteral("Zbyva")).toDouble()) >= 0.001;
     });
     auto *l = new QHBoxLayout(this);
     l->addWidget(DBGrid1, 1);

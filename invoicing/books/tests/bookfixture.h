@@ -1,10 +1,25 @@
 #pragma once
 // A book in a temporary folder with rows put in as another writer would.
 #include "invoicing/data/received_invoice_book.h"
+#include "ledger/adresar/address_book.h"
 
 #include <QTemporaryDir>
 
 namespace bt {
+
+// Supplier 12 of the address book: Pila Horní s.r.o., Horní Bečva, account 1234567, bank 100.
+inline void dodavatel12(db::Database &ucet)
+{
+    if (!ucet.tableExists(QStringLiteral("Adresy")))
+        ucet.createTable(ledger::adresy().tableDef());
+    ledger::Adresa a;
+    a.Cislo = 12;
+    a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
+    a.Radek4 = QStringLiteral("Horní Bečva");
+    a.Bankovni_ucet = QStringLiteral("1234567");
+    a.Kod_banky = 100;
+    ledger::adresy().insert(ucet, a);
+}
 
 struct Kniha {
     QTemporaryDir dir;

@@ -1,12 +1,11 @@
-// The invoicing main window over FIRMA24 with one supplier in the address book: number 12,
-// Pila Horní s.r.o., account 1234567/0100.
+// The invoicing main window over FIRMA24 with supplier 12 in the address book.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "invoicing/app/main_form.h"
 #include "invoicing/app/tests/invoicingfixture.h"
 #include "invoicing/books/register.h"
-#include "ledger/adresar/address_book.h"
+#include "bookfixture.h"
 
 namespace {
 QWidget *spust()
@@ -14,13 +13,7 @@ QWidget *spust()
     const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
     ft::firma(firma);
     db::Database ucet(firma + QStringLiteral("/Ucet"));
-    ledger::Adresa a;
-    a.Cislo = 12;
-    a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
-    a.Radek4 = QStringLiteral("Horní Bečva");
-    a.Bankovni_ucet = QStringLiteral("1234567");
-    a.Kod_banky = 100;
-    ledger::adresy().insert(ucet, a);
+    bt::dodavatel12(ucet);
     invoicing::registerBookWindows();
     auto *hlavni = new invoicing::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);

@@ -62,13 +62,23 @@ struct Firma24 {
         firma.rok = 2024;
         QDir(firma.slozka).mkpath(QStringLiteral("Ucet"));
         db::Database ucet(firma.ucet());
-        ucet.createTable(ledger::adresy().tableDef());
-        ledger::Adresa a;
-        a.Cislo = 12;
-        a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
-        a.Bankovni_ucet = QStringLiteral("1234567");
-        a.Kod_banky = 100;
-        ledger::adresy().insert(ucet, a);
+        bt::dodavatel12(ucet);
+    }
+};
+
+// The browser over three rows numbered 1 to 3, the second of them remembered.
+class Prohlizec : public ::testing::Test {
+protected:
+    Firma24 f;
+    zt::Boxes boxy;
+    Okna okna;
+    TForm20 okno;
+    qint64 druhy = 0;
+    void SetUp() override
+    {
+        f.kniha.radek(1, 2024);
+        druhy = f.kniha.radek(2, 2024);
+        f.kniha.radek(3, 2024);
     }
 };
 
@@ -83,15 +93,8 @@ void opust(QWidget *pole)
 
 // A grid row another program deleted meanwhile is neither corrected nor deleted: the user is told
 // and the grid shows what the book holds.
-TEST(KnihaOkna, SmazanyRadekSeNeupravujeANemaze)
+TEST_F(Prohlizec, SmazanyRadekSeNeupravujeANemaze)
 {
-    Firma24 f;
-    zt::Boxes boxy;
-    Okna okna;
-    f.kniha.radek(1, 2024);
-    const qint64 druhy = f.kniha.radek(2, 2024);
-    f.kniha.radek(3, 2024);
-    TForm20 okno;
     okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
         okno.DBGrid1->setCurrentRow(1);
         f.kniha.faktury.exec(QStringLiteral("DELETE FROM Kniha1 WHERE Pocitadlo = :p"), {{QStringLiteral(":p"), druhy}});
@@ -113,15 +116,8 @@ TEST(KnihaOkna, SmazanyRadekSeNeupravujeANemaze)
 
 // Esc in the editor after "Přidat" writes nothing and the grid stays on its row; "Smazat"
 // answered No keeps the row.
-TEST(KnihaOkna, ZrusenePridaniAOdmitnuteSmazani)
+TEST_F(Prohlizec, ZrusenePridaniAOdmitnuteSmazani)
 {
-    Firma24 f;
-    zt::Boxes boxy;
-    Okna okna;
-    f.kniha.radek(1, 2024);
-    const qint64 druhy = f.kniha.radek(2, 2024);
-    f.kniha.radek(3, 2024);
-    TForm20 okno;
     okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
         EXPECT_EQ(okno.DBGrid1->currentRow(), 2);
         EXPECT_EQ(okno.lbPocet->text(), QStringLiteral("Počet záznamů: 3"));

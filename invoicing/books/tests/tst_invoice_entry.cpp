@@ -96,16 +96,9 @@ TEST(FakturaPrijata, DuplicitniVariabilniJenUStejnehoDodavatele)
 
 TEST(FakturaPrijata, DodavatelPodleCislaNechaUcetVyberHoPrepise)
 {
-    ledger::Adresa a;
-    a.Cislo = 12;
-    a.Radek1 = QStringLiteral("Pila Horní s.r.o.");
-    a.Radek4 = QStringLiteral("Horní Bečva");
-    a.Bankovni_ucet = QStringLiteral("1234567/0100");
-    a.Kod_banky = 100;
     QTemporaryDir dir;
     db::Database ucet(dir.path());
-    ucet.createTable(ledger::adresy().tableDef());
-    ledger::adresy().insert(ucet, a);
+    bt::dodavatel12(ucet);
 
     PoleFaktury p = uplna();
     p.dodavatel = QStringLiteral("12");
@@ -116,12 +109,12 @@ TEST(FakturaPrijata, DodavatelPodleCislaNechaUcetVyberHoPrepise)
     EXPECT_EQ(p.kodBanky, QStringLiteral("800"));
 
     dosad_vybranou_adresu(p, *hledej_adresu(ucet, 12));
-    EXPECT_EQ(p.ucet, QStringLiteral("1234567/0100"));
+    EXPECT_EQ(p.ucet, QStringLiteral("1234567"));
     EXPECT_EQ(p.kodBanky, QStringLiteral("100"));
 
     p.ucet.clear();
     dosad_adresu_podle_cisla(p, hledej_adresu(ucet, 12));
-    EXPECT_EQ(p.ucet, QStringLiteral("1234567/0100"));
+    EXPECT_EQ(p.ucet, QStringLiteral("1234567"));
 
     dosad_adresu_podle_cisla(p, hledej_adresu(ucet, 99));
     EXPECT_TRUE(p.adresa[0].isEmpty());

@@ -1,6 +1,7 @@
 #include "invoicing/data/received_invoice_book.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace invoicing {
@@ -83,6 +84,25 @@ bool zaloz_knihu_faktur(db::Database &faktury, int n)
         return false;
     faktury.createTable(knihaDef(n));
     return true;
+}
+
+double zbyva(double fakturovano, const std::array<Platba, kPocetPlateb> &platby)
+{
+    double x = fakturovano;
+    for (const Platba &p : platby)
+        x -= p.kcs;
+    const double z = x > 0 ? std::trunc((x + 0.001) * 100) / 100 : std::trunc((x - 0.001) * 100) / 100;
+    return z == 0 ? 0.0 : z; // -0 becomes 0
+}
+
+double zbyva(const ZaznamKnihy &z)
+{
+    return zbyva(z.Fakturovano, z.platby);
+}
+
+bool nezaplacena(double zbyva)
+{
+    return std::fabs(zbyva) > 0.001;
 }
 
 ZaznamKnihy precti(const db::Record &r)

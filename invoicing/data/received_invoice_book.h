@@ -65,6 +65,18 @@ db::TableDef knihaDef(int kniha);
 // A number outside 1 to 99 throws db::Error and creates nothing.
 bool zaloz_knihu_faktur(db::Database &faktury, int kniha);
 
+// What is still to pay of x = invoiced minus the payments: x > 0 gives Int((x + 0.001) * 100) / 100,
+// otherwise Int((x - 0.001) * 100) / 100, Int cutting toward zero. Every writer of a book sets
+// Zbyva through here; an exact payment gives 0, never -0.
+double zbyva(double fakturovano, const std::array<Platba, kPocetPlateb> &platby);
+double zbyva(const ZaznamKnihy &z);
+
+// Paid or unpaid: row by row a remainder above 0.001 in absolute value is unpaid; queries use 0.005
+// (kNezaplacenoSql, kZaplacenoSql). Overpaid rows (negative Zbyva) are unpaid.
+bool nezaplacena(double zbyva);
+inline constexpr const char *kNezaplacenoSql = "(Zbyva < -0.005 OR Zbyva > 0.005)";
+inline constexpr const char *kZaplacenoSql = "(Zbyva IS NULL OR (Zbyva > -0.005 AND Zbyva < 0.005))";
+
 // A row read by query or cursor, payments included.
 ZaznamKnihy precti(const db::Record &r);
 

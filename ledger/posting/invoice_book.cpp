@@ -108,7 +108,8 @@ io::Result<ZapisKnihy> priprav_zapis_knihy(const QString &fakturyFolder, const P
     r.Cfa = double(p.cislo.trimmed().toLongLong());
     r.Datum_doruceni = p.doruceno;
     r.Datum_splatnosti = p.splatno;
-    r.Fakturovano = r.Zbyva = framework::castka_z_textu(p.castka);
+    r.Fakturovano = framework::castka_z_textu(p.castka);
+    r.Zbyva = invoicing::zbyva(r);
     r.Za_co = p.zaCo;
     r.Dodavatel = framework::na_cele_cislo(p.dodavatel);
     r.Adr1 = p.adresa[0];

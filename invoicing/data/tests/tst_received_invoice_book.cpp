@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace invoicing;
@@ -56,4 +58,38 @@ TEST(KnihaFaktur, RowWrittenAndReadBack)
     EXPECT_EQ(c.platby[1].datum, QStringLiteral("3.4.2024"));
     EXPECT_DOUBLE_EQ(c.platby[1].kcs, 100);
     EXPECT_TRUE(c.platby[0].datum.isEmpty());
+}
+
+// The remainder of every writer: cut to the haléř toward zero after a 0.001 nudge away from it.
+TEST(KnihaFaktur, ZbyvaPoUhradach)
+{
+    struct Pripad {
+        const char *nazev;
+        double fakturovano;
+        std::array<double, kPocetPlateb> platby;
+        double zbyva;
+        bool nezaplacena;
+    };
+    const Pripad pripady[] = {
+        {"tři třetiny", 1000, {333.33, 333.33, 333.33, 0, 0}, 0.01, true},
+        {"přesně", 1000, {333.33, 333.33, 333.34, 0, 0}, 0, false},
+        {"přeplaceno", 1000, {1000.02, 0, 0, 0, 0}, -0.02, true},
+        {"bez plateb", 1210.5, {}, 1210.5, true},
+        {"pět plateb", 0.29, {0.01, 0.01, 0.01, 0.01, 0.01}, 0.24, true},
+        {"zbytek pod haléř", 100.0004, {100, 0, 0, 0, 0}, 0, false},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::array<Platba, kPocetPlateb> platby{};
+        for (size_t i = 0; i < platby.size(); ++i)
+            platby[i].kcs = p.platby[i];
+        const double z = zbyva(p.fakturovano, platby);
+        EXPECT_DOUBLE_EQ(z, p.zbyva);
+        if (z == 0) {
+            EXPECT_FALSE(std::signbit(z)) << "never -0";
+        }
+        EXPECT_EQ(nezaplacena(z), p.nezaplacena);
+    }
+    EXPECT_FALSE(nezaplacena(0.0005));
+    EXPECT_TRUE(nezaplacena(-10));
 }

@@ -1,0 +1,216 @@
+#include "bookfixture.h"
+#include "framework/testing/boxes.h"
+#include "framework/testing/fixture.h"
+#include "invoicing/books/book_browser_form.h"
+#include "invoicing/books/invoice_entry_form.h"
+#include "ledger/adresar/address_book_form.h"
+#include "platform/report/template.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+using namespace invoicing;
+
+namespace {
+
+// Drives the modal windows in the order they open; a window nobody expected fails the test.
+class Okna {
+public:
+    Okna()
+    {
+        m_predchozi = ui::setDialogRunner([this](QDialog &d) {
+            if (m_kroky.empty()) {
+                ADD_FAILURE() << "unexpected window " << d.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            auto krok = std::move(m_kroky.front());
+            m_kroky.pop_front();
+            EXPECT_EQ(d.objectName(), krok.first);
+            return krok.second(d);
+        });
+    }
+    ~Okna() { ui::setDialogRunner(m_predchozi); }
+    void pak(const QString &okno, std::function<int(QDialog &)> krok) { m_kroky.emplace_back(okno, std::move(krok)); }
+    bool hotovo() const { return m_kroky.empty(); }
+
+private:
+    std::deque<std::pair<QString, std::function<int(QDialog &)>>> m_kroky;
+    ui::DialogRunner m_predchozi;
+};
+
+// FIRMA24's folders in a temporary folder, book 1 in Faktury and one supplier in Ucet.
+struct Firma24 {
+    bt::Kniha kniha;
+    framework::Firma firma;
+    Firma24()
+    {
+        firma.nazev = QStringLiteral("FIRMA24");
+        firma.slozka = kniha.dir.path();
+        firma.rok = 2024;
+        QDir(firma.slozka).mkpath(QStringLiteral("Ucet"));
+        db::Database ucet(firma.ucet());
+        bt::dodavatel12(ucet);
+    }
+};
+
+// The browser over three rows numbered 1 to 3, the second of them remembered.
+class Prohlizec : public ::testing::Test {
+protected:
+    Firma24 f;
+    zt::Boxes boxy;
+    Okna okna;
+    TForm20 okno;
+    qint64 druhy = 0;
+    void SetUp() override
+    {
+        f.kniha.radek(1, 2024);
+        druhy = f.kniha.radek(2, 2024);
+        f.kniha.radek(3, 2024);
+    }
+};
+
+void opust(QWidget *pole)
+{
+    QApplication::setActiveWindow(pole->window());
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+} // namespace
+
+// A grid row another program deleted meanwhile is neither corrected nor deleted: the user is told
+// and the grid shows what the book holds.
+TEST_F(Prohlizec, SmazanyRadekSeNeupravujeANemaze)
+{
+    okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
+        okno.DBGrid1->setCurrentRow(1);
+        f.kniha.faktury.exec(QStringLiteral("DELETE FROM Kniha1 WHERE Pocitadlo = :p"), {{QStringLiteral(":p"), druhy}});
+        okno.acUpravit->trigger();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Záznam byl pravděpodobně již smazán."));
+        EXPECT_EQ(okno.DBGrid1->rowCount(), 2);
+        f.kniha.faktury.exec(QStringLiteral("DELETE FROM Kniha1 WHERE Pocitadlo = 3"));
+        okno.DBGrid1->setCurrentRow(1);
+        boxy.clear();
+        okno.acSmazat->trigger(); // no question: the row is gone
+        EXPECT_EQ(boxy.texts(), QStringList{QStringLiteral("Záznam byl pravděpodobně již smazán.")});
+        EXPECT_EQ(okno.DBGrid1->rowCount(), 1);
+        return int(QDialog::Rejected);
+    });
+    okno.otevri(f.firma, f.kniha.dir.path(), 1);
+    EXPECT_TRUE(okna.hotovo());
+    EXPECT_EQ(f.kniha.cisla(), std::vector<int>{1});
+}
+
+// Esc in the editor after "Přidat" writes nothing and the grid stays on its row; "Smazat"
+// answered No keeps the row.
+TEST_F(Prohlizec, ZrusenePridaniAOdmitnuteSmazani)
+{
+    okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
+        EXPECT_EQ(okno.DBGrid1->currentRow(), 2);
+        EXPECT_EQ(okno.lbPocet->text(), QStringLiteral("Počet záznamů: 3"));
+        okno.DBGrid1->setCurrentRow(1);
+        okno.acPridat->trigger();
+        const auto *model = static_cast<ui::TableModel *>(okno.DBGrid1->sourceModel());
+        EXPECT_EQ(model->value(okno.DBGrid1->currentRow(), QStringLiteral("Pocitadlo")).toLongLong(), druhy);
+        boxy.no();
+        okno.acSmazat->trigger();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Smazat záznam"));
+        return int(QDialog::Rejected);
+    });
+    okna.pak(QStringLiteral("TForm21"), [&](QDialog &d) {
+        auto &e = static_cast<TForm21 &>(d);
+        EXPECT_EQ(e.edPorCislo->text(), QStringLiteral("4"));
+        e.acStorno->trigger();
+        return int(QDialog::Rejected);
+    });
+    okno.otevri(f.firma, f.kniha.dir.path(), 1);
+    EXPECT_TRUE(okna.hotovo());
+    EXPECT_EQ(f.kniha.cisla(), (std::vector<int>{1, 2, 3}));
+}
+
+// The supplier typed by number keeps a typed account; "..." takes the address book's; the same
+// variable symbol of the same supplier is marked and still saves.
+TEST(KnihaOkna, DodavatelUcetADuplicita)
+{
+    Firma24 f;
+    zt::Boxes boxy;
+    Okna okna;
+    f.kniha.radek(1, 2024, 100, 100, false, QStringLiteral("777"), 12);
+    TForm21 e;
+    PoleFaktury p = nova_faktura(f.kniha.faktury, 1);
+    p.rok = QStringLiteral("2024");
+    okna.pak(QStringLiteral("TForm21"), [&](QDialog &) {
+        e.show();
+        e.edUcet->setText(QStringLiteral("19-2000145399"));
+        e.edDodavatel->setText(QStringLiteral("12"));
+        opust(e.edDodavatel);
+        EXPECT_EQ(e.edAdr[0]->text(), QStringLiteral("Pila Horní s.r.o."));
+        EXPECT_EQ(e.edUcet->text(), QStringLiteral("19-2000145399"));
+        e.btAdresyClick();
+        EXPECT_EQ(e.edUcet->text(), QStringLiteral("1234567"));
+        EXPECT_EQ(e.edKodBanky->text(), QStringLiteral("100"));
+        e.edCfa->setText(QStringLiteral("777"));
+        opust(e.edCfa);
+        EXPECT_EQ(e.edVariabilni->text(), QStringLiteral("777"));
+        EXPECT_TRUE(e.lbDuplicitni->isVisible());
+        e.edDodavatel->setText(QStringLiteral("13"));
+        e.Proved_uplnou_kontrolu();
+        EXPECT_FALSE(e.lbDuplicitni->isVisible());
+        e.edDodavatel->setText(QStringLiteral("12"));
+        e.edFakturovano->setText(QStringLiteral("100"));
+        e.edKonstantni->setText(QStringLiteral("308"));
+        e.Proved_uplnou_kontrolu();
+        EXPECT_TRUE(e.lbDuplicitni->isVisible());
+        EXPECT_EQ(e.lbChyby->count(), 0);
+        e.acUlozit->trigger();
+        return e.result();
+    });
+    okna.pak(QStringLiteral("FAdresy"), [&](QDialog &d) {
+        auto &a = static_cast<ledger::TFAdresy &>(d);
+        EXPECT_TRUE(a.acVybrat->isEnabled());
+        a.FormShow();
+        a.grid()->setCurrentRow(0);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(e.otevri(f.kniha.faktury, 1, f.firma, p, TForm21::Novy));
+    EXPECT_TRUE(okna.hotovo());
+    EXPECT_EQ(f.kniha.faktury.rowCount(QStringLiteral("Kniha1")), 2);
+}
+
+// "Tisk": the grid's rows as filtered and sorted under the book's number, sums of both amounts.
+TEST(KnihaOkna, TiskKnihyZRadkuMrizky)
+{
+    bt::Kniha k;
+    k.radek(1, 2024, 500, 0);
+    k.radek(2, 2024, 300, 300, true, QStringLiteral("4711"));
+    k.radek(3, 2024, 200, 150);
+    FiltrKnihy f;
+    f.platba = Uhrada::Nezaplacene;
+    f.trideni = Trideni::Fakturovano;
+    report::TemplateReport r;
+    ASSERT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/fap_kniha.fr3"))).ok());
+    pripravTiskKnihy(r, k.faktury, 1, filtruj_knihu_faktur(1, f, 2024));
+    const auto doc = r.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    const QStringList t = doc->texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("KNIHA  DOŠLÝCH  FAKTUR č. 1"))) << t.join(u'|').toStdString();
+    const int treti = int(t.indexOf(QStringLiteral("3/2024"))), druhy = int(t.indexOf(QStringLiteral("2/2024")));
+    EXPECT_GE(treti, 0);
+    EXPECT_GT(druhy, treti);
+    EXPECT_FALSE(t.contains(QStringLiteral("1/2024")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Počet faktur: 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("450,00"))) << t.join(u'|').toStdString();
+}

@@ -36,74 +36,22 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
     return b;
 }
 
-// Boxes turning what is typed into upper case, as numbers and keys are kept.
-void velkaPismena(framework::TklEdit *e)
-{
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        if (t != t.toUpper()) {
-            const int kurzor = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(kurzor);
-        }
-    });
-}
-
-QString cislo(int x) { return x ? QString::number(x) : QString(); }
-
 } // namespace
 
 // ---- TForm15: one item
 
-TForm15::TForm15(QWidget *parent) : QDialog(parent)
+TForm15::TForm15(QWidget *parent)
+    : EditorPolozky(parent,
+                    {{"Stred", "Středisko", 2, 'c'},          {"Mistnost", "Místnost", 6, 'c'},
+                     {"Osoba", "Odpovědná osoba", 6, 'c'},    {"Skupina", "Skupina", 6, 'c'},
+                     {"Cislo", "Číslo DHIM", 20, 'u'},        {"Nazev", "Název", 30, 't'},
+                     {"Kusy", "Počet kusů", 8, 'c'},          {"Cena", "Cena za kus", 8, 'd'},
+                     {"Mes_zar", "Měsíc a rok zařazení", 2, 'c'}, {"Rok_zar", "", 4, 'c'},
+                     {"Klice", "Rozlišovací klíče", 100, 'u'}, {"maj_ucet_su", "Maj. účet SU/AU", 3, 'c'},
+                     {"maj_ucet_au", "", 3, 'c'}},
+                    QStringLiteral("Není zadané množství, záznam nelze uložit."), true)
 {
     setObjectName(QStringLiteral("TForm15"));
-    auto *f = new QFormLayout;
-    struct Pole {
-        const char *jmeno, *popis;
-        int delka;
-        char druh;  // c digits, t text, u upper case, d decimal
-    };
-    const Pole pole[] = {{"Stred", "Středisko", 2, 'c'},          {"Mistnost", "Místnost", 6, 'c'},
-                         {"Osoba", "Odpovědná osoba", 6, 'c'},    {"Skupina", "Skupina", 6, 'c'},
-                         {"Cislo", "Číslo DHIM", 20, 'u'},        {"Nazev", "Název", 30, 't'},
-                         {"Kusy", "Počet kusů", 8, 'c'},          {"Cena", "Cena za kus", 8, 'd'},
-                         {"Mes_zar", "Měsíc a rok zařazení", 2, 'c'}, {"Rok_zar", "", 4, 'c'},
-                         {"Klice", "Rozlišovací klíče", 100, 'u'}, {"maj_ucet_su", "Maj. účet SU/AU", 3, 'c'},
-                         {"maj_ucet_au", "", 3, 'c'}};
-    for (const Pole &p : pole) {
-        auto *e = new framework::TklEdit(this);
-        e->setObjectName(QLatin1String(p.jmeno));
-        e->setMaxLength(p.delka);
-        if (p.druh == 'c')
-            framework::filtrujCelaCisla(e, p.delka);
-        else if (p.druh == 'd')
-            framework::filtrujDesetinna(e, 2, p.delka);
-        else if (p.druh == 'u')
-            velkaPismena(e);
-        m_pole.insert(QLatin1String(p.jmeno), e);
-        f->addRow(QString::fromUtf8(p.popis), e);
-        if (QLatin1String(p.jmeno) == QLatin1String("Cena")) {
-            lbCelkem = new QLabel(this);
-            lbCelkem->setObjectName(QStringLiteral("Celkem"));
-            f->addRow(QStringLiteral("Celkem Kč"), lbCelkem);
-        }
-    }
-    for (const char *p : {"Kusy", "Cena"})
-        connect(m_pole.value(QLatin1String(p)), &QLineEdit::textEdited, this, &TForm15::kontrola);
-    lbMnozstvi = new QLabel(QStringLiteral("Není zadané množství, záznam nelze uložit."), this);
-    lbMnozstvi->setObjectName(QStringLiteral("lbMnozstvi"));
-    lbMnozstvi->setStyleSheet(QStringLiteral("color: red"));
-    btUlozit = tlacitko(this, "btUlozit", QStringLiteral("Uložit"));
-    auto *zpet = tlacitko(this, "btZpet", QStringLiteral("Zpět"));
-    connect(btUlozit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(lbMnozstvi, 1);
-    tlacitka->addWidget(btUlozit);
-    tlacitka->addWidget(zpet);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(f);
-    layout->addLayout(tlacitka);
 }
 
 void TForm15::nacti(const PolozkaDdm &p, bool nova)
@@ -116,43 +64,33 @@ void TForm15::nacti(const PolozkaDdm &p, bool nova)
                                                   {"Rok_zar", p.Rok_zar}, {"maj_ucet_su", p.maj_ucet_su},
                                                   {"maj_ucet_au", p.maj_ucet_au}};
     for (const auto &[jmeno, hodnota] : cisla)
-        m_pole.value(QLatin1String(jmeno))->setText(cislo(hodnota));
-    m_pole.value(QStringLiteral("Cislo"))->setText(p.Cislo);
-    m_pole.value(QStringLiteral("Nazev"))->setText(p.Nazev);
-    m_pole.value(QStringLiteral("Klice"))->setText(p.Klice);
-    m_pole.value(QStringLiteral("Cena"))->setText(nova ? QString() : framework::desetinny_text(p.Cena));
+        nastavCislo(jmeno, hodnota, true);
+    nastavText("Cislo", p.Cislo);
+    nastavText("Nazev", p.Nazev);
+    nastavText("Klice", p.Klice);
+    nastavCislo("Cena", p.Cena, nova);
     kontrola();
-    m_pole.value(QStringLiteral("Stred"))->setFocus();
+    box("Stred")->setFocus();
 }
 
 PolozkaDdm TForm15::polozka() const
 {
     PolozkaDdm p = m_p;
-    auto c = [this](const char *jmeno) { return m_pole.value(QLatin1String(jmeno))->text().trimmed().toInt(); };
-    p.Stred = c("Stred");
-    p.Mistnost = c("Mistnost");
-    p.Osoba = c("Osoba");
-    p.Skupina = c("Skupina");
-    p.Kusy = c("Kusy");
-    p.Mes_zar = c("Mes_zar");
-    p.Rok_zar = c("Rok_zar");
-    p.maj_ucet_su = c("maj_ucet_su");
-    p.maj_ucet_au = c("maj_ucet_au");
-    p.Cislo = m_pole.value(QStringLiteral("Cislo"))->text();
-    p.Nazev = m_pole.value(QStringLiteral("Nazev"))->text();
-    p.Klice = m_pole.value(QStringLiteral("Klice"))->text();
-    const QString cena = m_pole.value(QStringLiteral("Cena"))->text().trimmed();
-    p.Cena = cena.isEmpty() ? 0.0 : framework::na_realne_cislo(cena);
+    p.Stred = cislo("Stred");
+    p.Mistnost = cislo("Mistnost");
+    p.Osoba = cislo("Osoba");
+    p.Skupina = cislo("Skupina");
+    p.Kusy = cislo("Kusy");
+    p.Mes_zar = cislo("Mes_zar");
+    p.Rok_zar = cislo("Rok_zar");
+    p.maj_ucet_su = cislo("maj_ucet_su");
+    p.maj_ucet_au = cislo("maj_ucet_au");
+    p.Cislo = text("Cislo");
+    p.Nazev = text("Nazev");
+    p.Klice = text("Klice");
+    p.Cena = cena();
     p.Celkem = p.Cena * p.Kusy;
     return p;
-}
-
-void TForm15::kontrola()
-{
-    const PolozkaDdm p = polozka();
-    lbCelkem->setText(framework::desetinny_text(p.Celkem));
-    btUlozit->setEnabled(p.Kusy != 0);
-    lbMnozstvi->setVisible(p.Kusy == 0);
 }
 
 // ---- TForm14: the register

@@ -1,6 +1,7 @@
 #pragma once
 // The small-asset register (TForm14) with its item editor (TForm15).
 #include "assets/app/company_opening.h"
+#include "assets/ddm/item_editor.h"
 #include "assets/ddm/small_assets.h"
 
 #include <QDialog>
@@ -24,20 +25,15 @@ class TForm19;
 class TForm26;
 class TForm27;
 
-class TForm15 : public QDialog {
+class TForm15 : public EditorPolozky {
     Q_OBJECT
 public:
     explicit TForm15(QWidget *parent = nullptr);
     void nacti(const PolozkaDdm &p, bool nova);
     PolozkaDdm polozka() const;
-    void kontrola();
 
 private:
-    QHash<QString, framework::TklEdit *> m_pole;
     PolozkaDdm m_p;
-    QLabel *lbMnozstvi;
-    QLabel *lbCelkem;
-    QPushButton *btUlozit;
 };
 
 class TForm14 : public QDialog {

@@ -148,96 +148,56 @@ void TForm26::Button2Click()
 
 // ---- TForm28
 
-TForm28::TForm28(QWidget *parent) : QDialog(parent)
+TForm28::TForm28(QWidget *parent)
+    : EditorPolozky(parent,
+                    {{"Mes_vyr", "Vyřazeno v měsíci", 2, 'c'}, {"Stred", "Středisko", 2, 'c'},
+                     {"Mistnost", "Místnost", 6, 'c'},         {"Osoba", "Odpovědná osoba", 6, 'c'},
+                     {"Skupina", "Skupina", 6, 'c'},           {"Cislo", "Číslo DHIM", 20, 'u'},
+                     {"Nazev", "Název", 30, 't'},              {"Kusy", "Počet kusů", 8, 'c'},
+                     {"Cena", "Cena za kus", 7, 'd'},          {"Doklad", "Doklad", 8, 'c'},
+                     {"Text", "Text", 30, 't'},                {"Klice", "Rozlišovací klíče", 100, 't'}},
+                    QStringLiteral("Zadejte množství"), false)
 {
     setObjectName(QStringLiteral("TForm28"));
     setWindowTitle(QStringLiteral("Vyřazená položka DDM"));
-    auto *f = new QFormLayout;
-    const std::tuple<const char *, const char *, int, char> pole[] = {
-        {"Mes_vyr", "Vyřazeno v měsíci", 2, 'c'}, {"Stred", "Středisko", 2, 'c'},  {"Mistnost", "Místnost", 6, 'c'},
-        {"Osoba", "Odpovědná osoba", 6, 'c'},      {"Skupina", "Skupina", 6, 'c'},  {"Cislo", "Číslo DHIM", 20, 'u'},
-        {"Nazev", "Název", 30, 't'},                {"Kusy", "Počet kusů", 8, 'c'}, {"Cena", "Cena za kus", 7, 'd'},
-        {"Doklad", "Doklad", 8, 'c'},               {"Text", "Text", 30, 't'},      {"Klice", "Rozlišovací klíče", 100, 't'}};
-    for (const auto &[jmeno, popis, delka, druh] : pole) {
-        auto *e = box(this, jmeno, delka, druh == 'c');
-        if (druh == 'd')
-            framework::filtrujDesetinna(e, 2, delka);
-        if (druh == 'u')
-            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                if (t != t.toUpper())
-                    e->setText(t.toUpper());
-            });
-        m_pole.insert(QLatin1String(jmeno), e);
-        f->addRow(QString::fromUtf8(popis), e);
-        if (QLatin1String(jmeno) == QLatin1String("Cena")) {
-            lbCelkem = new QLabel(this);
-            lbCelkem->setObjectName(QStringLiteral("Celkem"));
-            f->addRow(QStringLiteral("Celkem Kč"), lbCelkem);
-        }
-    }
-    for (const char *p : {"Kusy", "Cena"})
-        connect(m_pole.value(QLatin1String(p)), &QLineEdit::textEdited, this, &TForm28::kontrola);
-    lbMnozstvi = new QLabel(QStringLiteral("Zadejte množství"), this);
-    lbMnozstvi->setObjectName(QStringLiteral("lbMnozstvi"));
-    btUlozit = tlacitko(this, "btUlozit", QStringLiteral("Uložit"));
-    auto *zpet = tlacitko(this, "btZpet", QStringLiteral("Zpět"));
-    connect(btUlozit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(lbMnozstvi, 1);
-    tlacitka->addWidget(btUlozit);
-    tlacitka->addWidget(zpet);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(f);
-    layout->addLayout(tlacitka);
 }
 
 void TForm28::nacti(const VyrazenaDdm &v, bool nova)
 {
     m_v = v;
     framework::vzhled(this);
-    auto c = [](int x, bool nova) { return nova && x == 0 ? QString() : QString::number(x); };
+    setWindowTitle(QStringLiteral("Vyřazená položka DDM"));
     const std::pair<const char *, int> cisla[] = {{"Mes_vyr", v.Mes_vyr}, {"Stred", v.Stred},     {"Mistnost", v.Mistnost},
                                                   {"Osoba", v.Osoba},     {"Skupina", v.Skupina}, {"Kusy", v.Kusy},
                                                   {"Doklad", v.Doklad}};
     for (const auto &[jmeno, x] : cisla)
-        m_pole.value(QLatin1String(jmeno))->setText(c(x, nova));
-    m_pole.value(QStringLiteral("Cislo"))->setText(v.Cislo);
-    m_pole.value(QStringLiteral("Nazev"))->setText(v.Nazev);
-    m_pole.value(QStringLiteral("Text"))->setText(v.Text);
-    m_pole.value(QStringLiteral("Klice"))->setText(v.Klice);
-    m_pole.value(QStringLiteral("Cena"))->setText(nova ? QString() : framework::desetinny_text(v.Cena));
+        nastavCislo(jmeno, x, nova);
+    nastavText("Cislo", v.Cislo);
+    nastavText("Nazev", v.Nazev);
+    nastavText("Text", v.Text);
+    nastavText("Klice", v.Klice);
+    nastavCislo("Cena", v.Cena, nova);
     kontrola();
-    m_pole.value(QStringLiteral("Mes_vyr"))->setFocus();
+    box("Mes_vyr")->setFocus();
 }
 
 VyrazenaDdm TForm28::radek() const
 {
     VyrazenaDdm v = m_v;
-    auto c = [this](const char *jmeno) { return m_pole.value(QLatin1String(jmeno))->text().trimmed().toInt(); };
-    v.Mes_vyr = c("Mes_vyr");
-    v.Stred = c("Stred");
-    v.Mistnost = c("Mistnost");
-    v.Osoba = c("Osoba");
-    v.Skupina = c("Skupina");
-    v.Kusy = c("Kusy");
-    v.Doklad = c("Doklad");
-    v.Cislo = m_pole.value(QStringLiteral("Cislo"))->text();
-    v.Nazev = m_pole.value(QStringLiteral("Nazev"))->text();
-    v.Text = m_pole.value(QStringLiteral("Text"))->text();
-    v.Klice = m_pole.value(QStringLiteral("Klice"))->text();
-    const QString cena = m_pole.value(QStringLiteral("Cena"))->text().trimmed();
-    v.Cena = cena.isEmpty() ? 0.0 : framework::na_realne_cislo(cena);
+    v.Mes_vyr = cislo("Mes_vyr");
+    v.Stred = cislo("Stred");
+    v.Mistnost = cislo("Mistnost");
+    v.Osoba = cislo("Osoba");
+    v.Skupina = cislo("Skupina");
+    v.Kusy = cislo("Kusy");
+    v.Doklad = cislo("Doklad");
+    v.Cislo = text("Cislo");
+    v.Nazev = text("Nazev");
+    v.Text = text("Text");
+    v.Klice = text("Klice");
+    v.Cena = cena();
     v.Celkem = v.Cena * v.Kusy;
     return v;
-}
-
-void TForm28::kontrola()
-{
-    const VyrazenaDdm v = radek();
-    lbCelkem->setText(framework::desetinny_text(v.Celkem));
-    btUlozit->setEnabled(v.Kusy != 0);
-    lbMnozstvi->setVisible(v.Kusy == 0);
 }
 
 // ---- TForm27

@@ -1,6 +1,7 @@
 #pragma once
 // Retiring pieces of a small asset (TForm26), the retired rows of the year (TForm27) and the
 // editor of one retired row (TForm28), which never touches the item.
+#include "assets/ddm/item_editor.h"
 #include "assets/ddm/small_assets.h"
 
 #include <QDialog>
@@ -37,19 +38,15 @@ private:
     QPushButton *Button2;
 };
 
-class TForm28 : public QDialog {
+class TForm28 : public EditorPolozky {
     Q_OBJECT
 public:
     explicit TForm28(QWidget *parent = nullptr);
     void nacti(const VyrazenaDdm &v, bool nova);
     VyrazenaDdm radek() const;
-    void kontrola();
 
 private:
-    QHash<QString, framework::TklEdit *> m_pole;
     VyrazenaDdm m_v;
-    QLabel *lbMnozstvi, *lbCelkem;
-    QPushButton *btUlozit;
 };
 
 class TForm27 : public QDialog {

@@ -12,6 +12,8 @@
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"
 #include "service/app/tab_company.h"
+#include "service/app/tools.h"
+#include "framework/ui/window_registry.h"
 #include "service/charts/model_charts_form.h"
 #include "service/ledgerfiles/cash_flow_form.h"
 #include "service/ledgerfiles/chart_setup_form.h"
@@ -64,6 +66,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     framework::setHelpFile(this, QStringLiteral("ob"));
+    registrujNastroje();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -106,16 +109,23 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     const QString ucet = QStringLiteral("UCET");
     zalozka(QStringLiteral("Účetnictví"), l, r);
     tlacitko(l, QStringLiteral("Založit účtový rozvrh s účty"), nastroj(ucet, [this] { ZalozitUctovyRozvrhClick(); }));
-    for (const char *text : {"Opravit adresu v saldokontu", "Hromadná oprava účetních záznamů", "Smazat blok záznamů",
-                             "Adresy bez pohybu", "Účty bez obratu", "Výkony bez obratu"})
-        tlacitko(l, QString::fromUtf8(text), nastroj(ucet));
+    // Registered windows: the button names the action its capability registers (tools.cpp).
+    for (const auto &[text, akce] : {std::pair{"Opravit adresu v saldokontu", "acOpravitAdresu"},
+                                     {"Hromadná oprava účetních záznamů", "acHromadnaOprava"},
+                                     {"Smazat blok záznamů", "acSmazatBlok"},
+                                     {"Adresy bez pohybu", "acAdresyBezPohybu"},
+                                     {"Účty bez obratu", "acUctyBezObratu"},
+                                     {"Výkony bez obratu", "acVykonyBezObratu"}})
+        tlacitko(l, QString::fromUtf8(text), okno(ucet, QString::fromLatin1(akce)));
     // Named: a scenario cannot find a caption holding "/" (its path separator).
     tlacitko(l, QStringLiteral("Parametry Rozvaha / Výsledovka"), nastroj(ucet, [this] { ParametryRozvahaClick(); }))
         ->setObjectName(QStringLiteral("btParametryRozvaha"));
     tlacitko(l, QStringLiteral("Založení Cash Flow"), nastroj(ucet, [this] { ZalozeniCashFlowClick(); }));
-    for (const char *text : {"Textový soubor obratů účtů", "Export účetních případů", "Změnit měsíc zúčtování",
-                             "Rezortní výkazy nákladů a výnosů"})
-        tlacitko(r, QString::fromUtf8(text), nastroj(ucet));
+    for (const auto &[text, akce] : {std::pair{"Textový soubor obratů účtů", "acTextovySouborObratu"},
+                                     {"Export účetních případů", "acExportUcetnichPripadu"},
+                                     {"Změnit měsíc zúčtování", "acZmenitMesic"},
+                                     {"Rezortní výkazy nákladů a výnosů", "acRezortniVykazy"}})
+        tlacitko(r, QString::fromUtf8(text), okno(ucet, QString::fromLatin1(akce)));
 
     const QString majetek = QStringLiteral("INV_MAJ");
     zalozka(QStringLiteral("Majetek"), l, r);
@@ -223,6 +233,24 @@ std::function<void()> TForm1::nastroj(const QString &subsystem, const std::funct
                 nedostupne();
         });
     };
+}
+
+std::function<void()> TForm1::okno(const QString &subsystem, const QString &action)
+{
+    return nastroj(subsystem, [this, action] {
+        const framework::OtevriOkno open = framework::registeredWindow(action);
+        if (!open) {
+            nedostupne();
+            return;
+        }
+        const framework::Globals &g = framework::globals();
+        const io::Result<framework::Firma> firma = ledger::nactiFirmu(g.DirDataRoot, g.AktivniFirma);
+        if (!firma) {
+            ui::information(firma.error());
+            return;
+        }
+        open(this, *firma);
+    });
 }
 
 void TForm1::nedostupne()

@@ -88,21 +88,22 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
 
     QVBoxLayout *l = nullptr;
     QVBoxLayout *r = nullptr;
-    auto nic = [this] { nedostupne(); };
 
     zalozka(QStringLiteral("Společné"), l, r);
     tlacitko(l, akce(QStringLiteral("acPrepnoutFirmu"), QStringLiteral("Přepnout firmu"),
                      [this] { acPrepnoutFirmuExecute(); }));
     tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"),
                      [this] { acVymazaniPracovnichSouboruExecute(); }));
-    tlacitko(l, QStringLiteral("Export dat"), nic);
+    tlacitko(l, QStringLiteral("Export dat"), [this] { otevri(QStringLiteral("acExportTabulky")); });
     tlacitko(l, akce(QStringLiteral("acZalozitNovouFirmu"), QStringLiteral("Založit novou firmu"),
                      [this] { acZalozitNovouFirmuExecute(); }));
     tlacitko(l, QStringLiteral("Založit vzorovou osnovu"), [this] { ZalozitVzorovouOsnovuClick(); });
-    tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"), nic));
+    tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"),
+                     [this] { otevri(QStringLiteral("acKonsolidace")); }));
     // Both exports keep their caption; the one into a single database says so where the
     // common program names it.
-    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic))
+    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"),
+                     [this] { otevri(QStringLiteral("acExportDat")); }))
         ->setToolTip(QStringLiteral("Export dat do Firebirdu"));
     tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), [this] { acTabulkyExecute(); }));
 
@@ -130,19 +131,20 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     const QString majetek = QStringLiteral("INV_MAJ");
     zalozka(QStringLiteral("Majetek"), l, r);
     tlacitko(l, QStringLiteral("Spojit dva dílčí soubory"), [this] { SpojitDvaDilciSouboryClick(); });
-    tlacitko(l, QStringLiteral("Textový soubor DM"), nastroj(majetek));
-    tlacitko(l, QStringLiteral("Zrušit daňové hodnoty"), nastroj(majetek));
+    tlacitko(l, QStringLiteral("Textový soubor DM"), okno(majetek, QStringLiteral("acTextovySouborDM")));
+    tlacitko(l, QStringLiteral("Zrušit daňové hodnoty"), okno(majetek, QStringLiteral("acZrusitDanoveHodnoty")));
 
     zalozka(QStringLiteral("Zásoby"), l, r);
-    tlacitko(l, QStringLiteral("Zrušit pohyby"), nastroj(QStringLiteral("ZASOBY")));
+    tlacitko(l, QStringLiteral("Zrušit pohyby"), okno(QStringLiteral("ZASOBY"), QStringLiteral("acZrusitPohyby")));
 
     const QString mzdy = QStringLiteral("MZDY");
     QWidget *mzdyTab = zalozka(QStringLiteral("Mzdy"), l, r);
-    tlacitko(l, QStringLiteral("Aktualizovat volitelná hlediska"), nastroj(mzdy));
+    tlacitko(l, QStringLiteral("Aktualizovat volitelná hlediska"), okno(mzdy, QStringLiteral("acVolitelnaHlediska")));
     tlacitko(l, QStringLiteral("Tisk základních dokumentů"), [this] { TiskZakladnichDokumentuClick(); });
-    tlacitko(l, QStringLiteral("Dohrání účtů do fixních položek"), nastroj(mzdy));
-    tlacitko(r, akce(QStringLiteral("acRidiciMzdy"), QStringLiteral("Řídící soubor mzdy"), nastroj(mzdy)));
-    tlacitko(r, QStringLiteral("Informační systém o platech"), nastroj(mzdy));
+    tlacitko(l, QStringLiteral("Dohrání účtů do fixních položek"), okno(mzdy, QStringLiteral("acDohraniUctu")));
+    tlacitko(r, akce(QStringLiteral("acRidiciMzdy"), QStringLiteral("Řídící soubor mzdy"),
+                     okno(mzdy, QStringLiteral("acRidiciMzdy"))));
+    tlacitko(r, QStringLiteral("Informační systém o platech"), okno(mzdy, QStringLiteral("acInformacniSystemOPlatech")));
     m_subsystem = new QComboBox(mzdyTab);
     m_subsystem->setObjectName(QStringLiteral("ComboBox1"));
     m_subsystem->addItems({QStringLiteral("Mzdy do roku 2007 včetně"), QStringLiteral("Mzdy od roku 2008")});
@@ -237,19 +239,29 @@ std::function<void()> TForm1::nastroj(const QString &subsystem, const std::funct
 
 std::function<void()> TForm1::okno(const QString &subsystem, const QString &action)
 {
-    return nastroj(subsystem, [this, action] {
+    return nastroj(subsystem, [this, action] { otevri(action); });
+}
+
+void TForm1::otevri(const QString &action)
+{
+    framework::guarded([&] {
         const framework::OtevriOkno open = framework::registeredWindow(action);
         if (!open) {
             nedostupne();
             return;
         }
+        // The tab's company; the tab "Společné" hands an empty one.
+        framework::Firma firma;
         const framework::Globals &g = framework::globals();
-        const io::Result<framework::Firma> firma = ledger::nactiFirmu(g.DirDataRoot, g.AktivniFirma);
-        if (!firma) {
-            ui::information(firma.error());
-            return;
+        if (!m_dirModulu.isEmpty() && !g.AktivniFirma.isEmpty()) {
+            const io::Result<framework::Firma> f = ledger::nactiFirmu(g.DirDataRoot, g.AktivniFirma);
+            if (!f) {
+                ui::information(f.error());
+                return;
+            }
+            firma = *f;
         }
-        open(this, *firma);
+        open(this, firma);
     });
 }
 
@@ -407,13 +419,13 @@ void TForm1::Button22Click()
         db::Database faktury(m_dirModulu);
         if (!faktury.tableExists(nazev))
             zaloz_slozenky();
-        nedostupne();
+        otevri(QStringLiteral("acPostovniPoukazky"));
     });
 }
 
 void TForm1::Button36Click()
 {
-    nastroj(QStringLiteral("FAKTURY"))();
+    okno(QStringLiteral("FAKTURY"), QStringLiteral("acSpojitPostovniSoubory"))();
 }
 
 void TForm1::acPrepnoutFirmuExecute()
@@ -507,7 +519,7 @@ void TForm1::SpojitDvaDilciSouboryClick()
             ui::information(QStringLiteral("Dohrání nelze spustit, protože:\n\n") + chybi.join(QLatin1Char('\n')));
             return;
         }
-        nedostupne();
+        otevri(QStringLiteral("acSpojitDilciSoubory"));
     })();
 }
 
@@ -515,7 +527,7 @@ void TForm1::TiskZakladnichDokumentuClick()
 {
     nastroj(QStringLiteral("MZDY"), [this] {
         cti_ridici_vetu_pro_mzdy();
-        nedostupne();
+        otevri(QStringLiteral("acTiskZakladnichDokumentu"));
     })();
 }
 

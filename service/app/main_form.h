@@ -79,6 +79,7 @@ private:
     std::function<void()> nastroj(const QString &subsystem, const std::function<void()> &after = {});
     // A registered window of the action, opened with the company after the module's binding.
     std::function<void()> okno(const QString &subsystem, const QString &action);
+    void otevri(const QString &action); // the window registered for the action, or "not yet"
     void nedostupne();
     void zapomenFirmu();
     QString dirUcet() const;

@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 #include "service/journaltools/block_delete_form.h"
 #include "service/journaltools/bulk_correction_form.h"
+#include "service/journaltools/journal_checks_form.h"
 #include "service/journaltools/month_change_form.h"
 
 namespace service {
@@ -24,6 +25,10 @@ void registerJournalTools()
     registruj<TForm5>("acHromadnaOprava");
     registruj<TForm7>("acSmazatBlok");
     registruj<TForm53>("acZmenitMesic");
+    registruj<TForm12>("acOpravitAdresu");
+    registruj<TForm17>("acUctyBezObratu");
+    registruj<TForm18>("acVykonyBezObratu");
+    registruj<TForm48>("acAdresyBezPohybu");
 }
 
 } // namespace service

@@ -14,7 +14,7 @@ bool testuj_zadani(qint64 od, qint64 po, int mesic)
 QString zpravaPresunu(int pocet) { return QStringLiteral("Počet opravených položek: %1").arg(pocet); }
 
 io::Result<VysledekPresunu> zmenMesic(db::Database &ucet, int rok, qint64 od, qint64 po, int mesic,
-                                      const std::function<bool(qint64, qint64)> &pokracovat)
+                                      const std::function<bool(int, int)> &pokracovat)
 {
     using R = io::Result<VysledekPresunu>;
     if (!testuj_zadani(od, po, mesic))
@@ -25,23 +25,18 @@ io::Result<VysledekPresunu> zmenMesic(db::Database &ucet, int rok, qint64 od, qi
         const qint64 celkem = ucet.rowCount(denik);
         if (celkem < po)
             return R::failure(QStringLiteral("Horní hranice přesahuje počet položek v souboru  -  opravte."));
-        // Batches of the company's year, month by month; a month without rows starts at 1.
+        // Batches of the company's year, month by month through the index on year, month and
+        // batch; a month without rows starts at 1.
         std::array<int, 13> davky{};
-        db::Query q = ucet.query(
-            QStringLiteral("SELECT coalesce(Rok_zuctovani,0), coalesce(Mesic_zuctovani,0), coalesce(Davka,0) FROM %1 "
-                           "ORDER BY Pocitadlo")
-                .arg(denik));
-        qint64 precteno = 0;
-        while (q.next()) {
-            ++precteno;
-            const qint64 m = q.integer(1);
-            if (q.integer(0) == rok && m >= 1 && m <= 12)
-                davky[m] = std::max(davky[m], int(q.integer(2)));
-            if (pokracovat && precteno % 1000 == 0 && !pokracovat(precteno, celkem))
+        for (int m = 1; m <= 12; ++m) {
+            davky[m] = ucet.scalar(QStringLiteral("SELECT max(Davka) FROM %1 WHERE Rok_zuctovani = :rok "
+                                                  "AND Mesic_zuctovani = :mesic")
+                                       .arg(denik),
+                                   {{QStringLiteral("rok"), rok}, {QStringLiteral("mesic"), m}})
+                            .toInt();
+            if (pokracovat && !pokracovat(m, 12))
                 return VysledekPresunu{true, 0, 0};
         }
-        if (pokracovat && !pokracovat(precteno, celkem))
-            return VysledekPresunu{true, 0, 0};
         VysledekPresunu v;
         v.davka = davky[mesic] + 1;
         const QString naPozici = QStringLiteral("SELECT Pocitadlo FROM %1 ORDER BY Pocitadlo LIMIT 1 OFFSET :n").arg(denik);

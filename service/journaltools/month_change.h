@@ -19,9 +19,9 @@ struct VysledekPresunu {
 QString zpravaPresunu(int pocet); // "Počet opravených položek: " + count
 
 // Scan and move in one write transaction, so no batch can appear between them. pokracovat is
-// asked during the scan with the rows read so far; false interrupts it. Closed months are not
-// consulted.
+// asked after each month of the scan (1 to 12 of 12); false interrupts it. Closed months are
+// not consulted.
 io::Result<VysledekPresunu> zmenMesic(db::Database &ucet, int rok, qint64 od, qint64 po, int mesic,
-                                      const std::function<bool(qint64 precteno, qint64 celkem)> &pokracovat = {});
+                                      const std::function<bool(int mesic, int mesicu)> &pokracovat = {});
 
 } // namespace service

@@ -105,9 +105,9 @@ void TForm53::Button3Click()
         m_mrizka.zavri();
         io::Result<VysledekPresunu> r = [&] {
             db::Database ucet(m_firma.ucet());
-            return zmenMesic(ucet, m_firma.rok, od, po, mesic, [this](qint64 precteno, qint64 celkem) {
-                m_prubeh->setMaximum(int(std::min<qint64>(celkem, INT_MAX)));
-                m_prubeh->setValue(int(std::min<qint64>(precteno, INT_MAX)));
+            return zmenMesic(ucet, m_firma.rok, od, po, mesic, [this](int hotovo, int celkem) {
+                m_prubeh->setMaximum(celkem);
+                m_prubeh->setValue(hotovo);
                 QCoreApplication::processEvents();
                 return !m_preruseni;
             });

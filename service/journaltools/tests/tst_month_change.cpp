@@ -90,7 +90,7 @@ TEST_F(ZmenaMesice, InterruptedScanChangesNothing)
 {
     jtt::zalozDenik(ucet, denik());
     const QString pred = jtt::vypis(ucet);
-    const auto r = zmenMesic(ucet, 2024, 10, 20, 5, [](qint64, qint64) { return false; });
+    const auto r = zmenMesic(ucet, 2024, 10, 20, 5, [](int, int) { return false; });
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(r->preruseno);
     EXPECT_EQ(jtt::vypis(ucet), pred);

@@ -3,9 +3,7 @@
 #include "framework/testing/fixture.h"
 #include "ledger/journal/journal.h"
 #include "platform/db/db.h"
-#include "platform/db/sql.h"
-
-#include <QStringList>
+#include "service/ledgerfiles/tests/dump.h"
 
 #include <initializer_list>
 
@@ -51,21 +49,10 @@ inline void zalozDenik(db::Database &ucet, const std::vector<Radek> &radky)
     t.commit();
 }
 
-// Every field of every row in counter order; NULL apart from 0 and an empty text.
+// Every field of every row in the order of writing, as the ledger files' tests print it.
 inline QString vypis(db::Database &d, const QString &tabulka = ledger::tabulkaUctovano())
 {
-    const db::TableDef def = d.tableDef(tabulka);
-    QStringList radky{QStringLiteral("%1 %2").arg(def.name).arg(d.rowCount(tabulka))};
-    for (const db::Record &r :
-         d.select(QStringLiteral("SELECT * FROM %1 ORDER BY Pocitadlo").arg(db::quoteIdentifier(def.name)))) {
-        QStringList pole;
-        for (const db::FieldDef &f : def.fields) {
-            const QVariant v = r.value(f.name);
-            pole << f.name + QLatin1Char('=') + (v.isNull() ? QStringLiteral("NULL") : v.toString());
-        }
-        radky << pole.join(QLatin1Char('|'));
-    }
-    return radky.join(QLatin1Char('\n'));
+    return lft::vypis(d, tabulka);
 }
 
 } // namespace jtt

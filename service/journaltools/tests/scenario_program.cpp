@@ -18,8 +18,7 @@ QWidget *sDenikem()
     QDir().mkpath(ucet);
     db::Database d(ucet);
     ledger::zaloz_firmu(d);
-    ledger::zapisFiremniUdaje(d, {QStringLiteral("Pila Horní Dolní s.r.o."), QStringLiteral("Hlavní 1"),
-                                  QStringLiteral("Dolní"), QStringLiteral("12345678"), QStringLiteral("CZ12345678")});
+    ledger::zapisFiremniUdaje(d, {QStringLiteral("Pila Horní Dolní s.r.o."), {}, {}, {}, {}});
     jtt::zalozDenik(d, {{2024, 3, 1, 501, 0, 0, 0, 100, 0},
                         {2024, 3, 1, 501, 1, 0, 0, 0, 50},
                         {2024, 3, 2, 501, 0, 0, 0, 30, 0},

@@ -177,6 +177,14 @@ int dve_hodnoty_na_klic(const QVariant &prvni, const QVariant &druha)
     return cislo_0_999(prvni) * 1000 + cislo_0_999(druha);
 }
 
+double sazba_z_dane(double dan, double zaklad)
+{
+    if (zaklad == 0)
+        return 0;
+    const double sazba = std::nearbyint(dan * 100 / zaklad); // the default rounding mode: ties to even
+    return std::isfinite(sazba) ? sazba : 0;
+}
+
 QString bez_kodu_0345(const QString &kod)
 {
     static const QStringList vynechat{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};

@@ -36,6 +36,8 @@ QString dopln_hvezdicky(const QString &text, int sirka);
 QString cislo_nebo_nula(const QString &text);
 int cislo_0_999(const QVariant &hodnota);
 int dve_hodnoty_na_klic(const QVariant &prvni, const QVariant &druha);
+// The VAT rate in whole per cent: tax * 100 / base, halves to even; 0 for base 0.
+double sazba_z_dane(double dan, double zaklad);
 QString bez_kodu_0345(const QString &kod);
 // Sum of the two amount columns of a payslip text line paid by the employee.
 double castka_od_pracovnika(const QString &radek);

@@ -12,6 +12,8 @@
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"
 #include "service/app/tab_company.h"
+#include "service/app/tools.h"
+#include "framework/ui/window_registry.h"
 #include "service/charts/model_charts_form.h"
 #include "service/ledgerfiles/cash_flow_form.h"
 #include "service/ledgerfiles/chart_setup_form.h"
@@ -64,6 +66,7 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     framework::setHelpFile(this, QStringLiteral("ob"));
+    registrujNastroje();
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -85,54 +88,63 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
 
     QVBoxLayout *l = nullptr;
     QVBoxLayout *r = nullptr;
-    auto nic = [this] { nedostupne(); };
 
     zalozka(QStringLiteral("Společné"), l, r);
     tlacitko(l, akce(QStringLiteral("acPrepnoutFirmu"), QStringLiteral("Přepnout firmu"),
                      [this] { acPrepnoutFirmuExecute(); }));
     tlacitko(l, akce(QStringLiteral("acVymazaniPracovnichSouboru"), QStringLiteral("Vymazání pracovních souborů"),
                      [this] { acVymazaniPracovnichSouboruExecute(); }));
-    tlacitko(l, QStringLiteral("Export dat"), nic);
+    tlacitko(l, QStringLiteral("Export dat"), [this] { otevri(QStringLiteral("acExportTabulky")); });
     tlacitko(l, akce(QStringLiteral("acZalozitNovouFirmu"), QStringLiteral("Založit novou firmu"),
                      [this] { acZalozitNovouFirmuExecute(); }));
     tlacitko(l, QStringLiteral("Založit vzorovou osnovu"), [this] { ZalozitVzorovouOsnovuClick(); });
-    tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"), nic));
+    tlacitko(l, akce(QStringLiteral("acKonsolidace"), QStringLiteral("Konsolidace firem"),
+                     [this] { otevri(QStringLiteral("acKonsolidace")); }));
     // Both exports keep their caption; the one into a single database says so where the
     // common program names it.
-    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"), nic))
+    tlacitko(r, akce(QStringLiteral("acExportDat"), QStringLiteral("Export dat"),
+                     [this] { otevri(QStringLiteral("acExportDat")); }))
         ->setToolTip(QStringLiteral("Export dat do Firebirdu"));
     tlacitko(r, akce(QStringLiteral("acTabulky"), QStringLiteral("Tabulky"), [this] { acTabulkyExecute(); }));
 
     const QString ucet = QStringLiteral("UCET");
     zalozka(QStringLiteral("Účetnictví"), l, r);
     tlacitko(l, QStringLiteral("Založit účtový rozvrh s účty"), nastroj(ucet, [this] { ZalozitUctovyRozvrhClick(); }));
-    for (const char *text : {"Opravit adresu v saldokontu", "Hromadná oprava účetních záznamů", "Smazat blok záznamů",
-                             "Adresy bez pohybu", "Účty bez obratu", "Výkony bez obratu"})
-        tlacitko(l, QString::fromUtf8(text), nastroj(ucet));
+    // Registered windows: the button names the action its capability registers (tools.cpp).
+    for (const auto &[text, akce] : {std::pair{"Opravit adresu v saldokontu", "acOpravitAdresu"},
+                                     {"Hromadná oprava účetních záznamů", "acHromadnaOprava"},
+                                     {"Smazat blok záznamů", "acSmazatBlok"},
+                                     {"Adresy bez pohybu", "acAdresyBezPohybu"},
+                                     {"Účty bez obratu", "acUctyBezObratu"},
+                                     {"Výkony bez obratu", "acVykonyBezObratu"}})
+        tlacitko(l, QString::fromUtf8(text), okno(ucet, QString::fromLatin1(akce)));
     // Named: a scenario cannot find a caption holding "/" (its path separator).
     tlacitko(l, QStringLiteral("Parametry Rozvaha / Výsledovka"), nastroj(ucet, [this] { ParametryRozvahaClick(); }))
         ->setObjectName(QStringLiteral("btParametryRozvaha"));
     tlacitko(l, QStringLiteral("Založení Cash Flow"), nastroj(ucet, [this] { ZalozeniCashFlowClick(); }));
-    for (const char *text : {"Textový soubor obratů účtů", "Export účetních případů", "Změnit měsíc zúčtování",
-                             "Rezortní výkazy nákladů a výnosů"})
-        tlacitko(r, QString::fromUtf8(text), nastroj(ucet));
+    for (const auto &[text, akce] : {std::pair{"Textový soubor obratů účtů", "acTextovySouborObratu"},
+                                     {"Export účetních případů", "acExportUcetnichPripadu"},
+                                     {"Změnit měsíc zúčtování", "acZmenitMesic"},
+                                     {"Rezortní výkazy nákladů a výnosů", "acRezortniVykazy"}})
+        tlacitko(r, QString::fromUtf8(text), okno(ucet, QString::fromLatin1(akce)));
 
     const QString majetek = QStringLiteral("INV_MAJ");
     zalozka(QStringLiteral("Majetek"), l, r);
     tlacitko(l, QStringLiteral("Spojit dva dílčí soubory"), [this] { SpojitDvaDilciSouboryClick(); });
-    tlacitko(l, QStringLiteral("Textový soubor DM"), nastroj(majetek));
-    tlacitko(l, QStringLiteral("Zrušit daňové hodnoty"), nastroj(majetek));
+    tlacitko(l, QStringLiteral("Textový soubor DM"), okno(majetek, QStringLiteral("acTextovySouborDM")));
+    tlacitko(l, QStringLiteral("Zrušit daňové hodnoty"), okno(majetek, QStringLiteral("acZrusitDanoveHodnoty")));
 
     zalozka(QStringLiteral("Zásoby"), l, r);
-    tlacitko(l, QStringLiteral("Zrušit pohyby"), nastroj(QStringLiteral("ZASOBY")));
+    tlacitko(l, QStringLiteral("Zrušit pohyby"), okno(QStringLiteral("ZASOBY"), QStringLiteral("acZrusitPohyby")));
 
     const QString mzdy = QStringLiteral("MZDY");
     QWidget *mzdyTab = zalozka(QStringLiteral("Mzdy"), l, r);
-    tlacitko(l, QStringLiteral("Aktualizovat volitelná hlediska"), nastroj(mzdy));
+    tlacitko(l, QStringLiteral("Aktualizovat volitelná hlediska"), okno(mzdy, QStringLiteral("acVolitelnaHlediska")));
     tlacitko(l, QStringLiteral("Tisk základních dokumentů"), [this] { TiskZakladnichDokumentuClick(); });
-    tlacitko(l, QStringLiteral("Dohrání účtů do fixních položek"), nastroj(mzdy));
-    tlacitko(r, akce(QStringLiteral("acRidiciMzdy"), QStringLiteral("Řídící soubor mzdy"), nastroj(mzdy)));
-    tlacitko(r, QStringLiteral("Informační systém o platech"), nastroj(mzdy));
+    tlacitko(l, QStringLiteral("Dohrání účtů do fixních položek"), okno(mzdy, QStringLiteral("acDohraniUctu")));
+    tlacitko(r, akce(QStringLiteral("acRidiciMzdy"), QStringLiteral("Řídící soubor mzdy"),
+                     okno(mzdy, QStringLiteral("acRidiciMzdy"))));
+    tlacitko(r, QStringLiteral("Informační systém o platech"), okno(mzdy, QStringLiteral("acInformacniSystemOPlatech")));
     m_subsystem = new QComboBox(mzdyTab);
     m_subsystem->setObjectName(QStringLiteral("ComboBox1"));
     m_subsystem->addItems({QStringLiteral("Mzdy do roku 2007 včetně"), QStringLiteral("Mzdy od roku 2008")});
@@ -223,6 +235,34 @@ std::function<void()> TForm1::nastroj(const QString &subsystem, const std::funct
                 nedostupne();
         });
     };
+}
+
+std::function<void()> TForm1::okno(const QString &subsystem, const QString &action)
+{
+    return nastroj(subsystem, [this, action] { otevri(action); });
+}
+
+void TForm1::otevri(const QString &action)
+{
+    framework::guarded([&] {
+        const framework::OtevriOkno open = framework::registeredWindow(action);
+        if (!open) {
+            nedostupne();
+            return;
+        }
+        // The tab's company; the tab "Společné" hands an empty one.
+        framework::Firma firma;
+        const framework::Globals &g = framework::globals();
+        if (!m_dirModulu.isEmpty() && !g.AktivniFirma.isEmpty()) {
+            const io::Result<framework::Firma> f = ledger::nactiFirmu(g.DirDataRoot, g.AktivniFirma);
+            if (!f) {
+                ui::information(f.error());
+                return;
+            }
+            firma = *f;
+        }
+        open(this, firma);
+    });
 }
 
 void TForm1::nedostupne()
@@ -379,13 +419,13 @@ void TForm1::Button22Click()
         db::Database faktury(m_dirModulu);
         if (!faktury.tableExists(nazev))
             zaloz_slozenky();
-        nedostupne();
+        otevri(QStringLiteral("acPostovniPoukazky"));
     });
 }
 
 void TForm1::Button36Click()
 {
-    nastroj(QStringLiteral("FAKTURY"))();
+    okno(QStringLiteral("FAKTURY"), QStringLiteral("acSpojitPostovniSoubory"))();
 }
 
 void TForm1::acPrepnoutFirmuExecute()
@@ -479,7 +519,7 @@ void TForm1::SpojitDvaDilciSouboryClick()
             ui::information(QStringLiteral("Dohrání nelze spustit, protože:\n\n") + chybi.join(QLatin1Char('\n')));
             return;
         }
-        nedostupne();
+        otevri(QStringLiteral("acSpojitDilciSoubory"));
     })();
 }
 
@@ -487,7 +527,7 @@ void TForm1::TiskZakladnichDokumentuClick()
 {
     nastroj(QStringLiteral("MZDY"), [this] {
         cti_ridici_vetu_pro_mzdy();
-        nedostupne();
+        otevri(QStringLiteral("acTiskZakladnichDokumentu"));
     })();
 }
 

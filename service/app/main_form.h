@@ -77,6 +77,9 @@ private:
     QAction *akce(const QString &name, const QString &text, const std::function<void()> &handler);
     // A tool that binds its module, then opens (or says it is not there yet).
     std::function<void()> nastroj(const QString &subsystem, const std::function<void()> &after = {});
+    // A registered window of the action, opened with the company after the module's binding.
+    std::function<void()> okno(const QString &subsystem, const QString &action);
+    void otevri(const QString &action); // the window registered for the action, or "not yet"
     void nedostupne();
     void zapomenFirmu();
     QString dirUcet() const;

@@ -72,6 +72,18 @@ TEST(Texty, KeysFromValues)
     EXPECT_EQ(dve_hodnoty_na_klic(QVariant(3), QVariant(QStringLiteral("17"))), 3017);
 }
 
+TEST(Texty, RateFromTaxAndBaseHalvesToEven)
+{
+    struct { double dan, zaklad, sazba; } cases[] = {
+        {21, 100, 21}, {12.5, 100, 12}, {13.5, 100, 14}, {2.5, 20, 12}, {-21, 100, -21},
+        {1, 0, 0},     {0, 0, 0},       {14.9, 100, 15}, {1e300, 1e-300, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.dan).arg(c.zaklad).toStdString());
+        EXPECT_EQ(sazba_z_dane(c.dan, c.zaklad), c.sazba);
+    }
+}
+
 TEST(Texty, AmountPaidByEmployee)
 {
     QString radek(90, QLatin1Char(' '));

@@ -2,6 +2,7 @@
 // Validates a written filing against the authority's schema with xmllint.
 #include "framework/testing/fixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -26,6 +27,27 @@ inline ::testing::AssertionResult platiSchema(const QString &soubor, const char 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << soubor.toStdString() << ":\n"
                                          << p.readAllStandardError().toStdString();
+}
+
+} // namespace vat_test
+
+namespace vat_test {
+
+// The written file's bytes against the golden file beside the tests; ZORVAT_UPDATE_GOLDEN=1
+// rewrites the golden file instead (review the difference before committing it).
+inline ::testing::AssertionResult jakoZlaty(const QString &soubor, const QString &zlaty)
+{
+    const QString cesta = zt::sourcePath(QStringLiteral("ledger/vat/tests/golden/") + zlaty);
+    const QByteArray data = zt::readFile(soubor);
+    if (qEnvironmentVariableIsSet("ZORVAT_UPDATE_GOLDEN")) {
+        QFile f(cesta);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(data);
+    }
+    if (data == zt::readFile(cesta))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << soubor.toStdString() << " differs from " << cesta.toStdString() << ":\n"
+                                         << data.toStdString();
 }
 
 } // namespace vat_test

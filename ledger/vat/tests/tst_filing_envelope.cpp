@@ -176,3 +176,21 @@ TEST(ObalkaPodani, PeriodItems)
 }
 
 } // namespace
+
+#include "ledger/vat/tests/xml_schema.h"
+
+namespace {
+
+// The scenarios' golden files were written by hand; the schema must take them too.
+TEST(ObalkaPodani, ScenarioGoldenFilesPassTheirSchemas)
+{
+    const std::pair<const char *, const char *> soubory[] = {{"DPH_15.4.2024.xml", "dphdp3_epo2.xsd"},
+                                                             {"KH_Březen_2024.xml", "dphkh1_epo2.xsd"},
+                                                             {"SH_1. čtvrtletí_2024.xml", "dphshv_epo2.xsd"}};
+    for (const auto &[soubor, xsd] : soubory) {
+        SCOPED_TRACE(soubor);
+        EXPECT_TRUE(vat_test::platiSchema(zt::sourcePath(QStringLiteral("ledger/vat/tests/scenario/") + QString::fromUtf8(soubor)), xsd));
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "ledger/vat/control_statement.h"
+#include "ledger/vat/filing_form_parts.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/report/dbsource.h"
@@ -52,10 +53,7 @@ TForm149::TForm149(QWidget *parent) : QDialog(parent)
     scForma->setObjectName(QStringLiteral("scForma"));
     scForma->addItems({QStringLiteral("B - řádné"), QStringLiteral("O - opravné"), QStringLiteral("N - následné"),
                        QStringLiteral("E - následné/opravné")});
-    scObdobi = new framework::TklComboBox(this);
-    scObdobi->setObjectName(QStringLiteral("scObdobi"));
-    scObdobi->addItems(polozky_obdobi());
-    scObdobi->setMaxVisibleItems(20);
+    scObdobi = seznamObdobi(this);
     const QString castka = QStringLiteral("#,##0.00");
     m_model = new ui::TableModel(
         {{QStringLiteral("KH_SEKCE"), QStringLiteral("Sekce"), 50},
@@ -93,16 +91,12 @@ TForm149::TForm149(QWidget *parent) : QDialog(parent)
     });
 
     acZobrazit = framework::pridejAkci(this, QStringLiteral("acZobrazit"), QStringLiteral("Zobrazit"));
-    acVytvorXml = framework::pridejAkci(this, QStringLiteral("acVytvorXml"), QStringLiteral("Vytvořit XML"));
-    acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_P));
-    acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
-    auto hlidane = [this](void (TForm149::*h)()) { return [this, h] { framework::guarded([this, h] { (this->*h)(); }); }; };
-    connect(acZobrazit, &QAction::triggered, this, hlidane(&TForm149::acZobrazitExecute));
-    connect(acVytvorXml, &QAction::triggered, this, hlidane(&TForm149::acVytvorXmlExecute));
-    connect(acNahled, &QAction::triggered, this, hlidane(&TForm149::acNahledExecute));
-    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
-    connect(scObdobi, &QComboBox::activated, this, hlidane(&TForm149::scObdobiChange));
+    spojHlidane(acZobrazit, [this] { acZobrazitExecute(); });
+    const AkcePodani akce = akcePodani(this, &TForm149::acVytvorXmlExecute, &TForm149::acNahledExecute);
+    acVytvorXml = akce.acVytvorXml;
+    acNahled = akce.acNahled;
+    acZpet = akce.acZpet;
+    connect(scObdobi, &QComboBox::activated, this, [this] { framework::guarded([this] { scObdobiChange(); }); });
 
     auto *horni = new QHBoxLayout;
     horni->addWidget(new QLabel(QStringLiteral("Druh KH"), this));
@@ -110,15 +104,10 @@ TForm149::TForm149(QWidget *parent) : QDialog(parent)
     horni->addWidget(new QLabel(QStringLiteral("Období"), this));
     horni->addWidget(scObdobi);
     horni->addStretch(1);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(framework::tlacitkoAkce(acVytvorXml, this, QStringLiteral("btVytvorXml")));
-    tlacitka->addWidget(framework::tlacitkoAkce(acNahled, this, QStringLiteral("btNahled")));
-    tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
     auto *l = new QVBoxLayout(this);
     l->addLayout(horni);
     l->addWidget(DBGrid1, 1);
-    l->addLayout(tlacitka);
+    l->addLayout(akce.tlacitka);
     resize(1000, 560);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
+#include "ledger/vat/filing_form_parts.h"
 #include "ledger/vat/summary_report.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
@@ -36,10 +37,7 @@ TForm97::TForm97(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form97"));
     setWindowTitle(QStringLiteral("Souhrnné hlášení"));
-    scObdobi = new framework::TklComboBox(this);
-    scObdobi->setObjectName(QStringLiteral("scObdobi"));
-    scObdobi->addItems(polozky_obdobi());
-    scObdobi->setMaxVisibleItems(20);
+    scObdobi = seznamObdobi(this);
     scRadky = new framework::TklEdit(this);
     scRadky->setObjectName(QStringLiteral("scRadky"));
     scTypR = new QRadioButton(QStringLiteral("Souhrnné"), this);
@@ -78,16 +76,12 @@ TForm97::TForm97(QWidget *parent) : QDialog(parent)
     DBGrid1 = mrizka(m_doklady, "DBGrid1");
 
     acFiltrovat = framework::pridejAkci(this, QStringLiteral("acFiltrovat"), QStringLiteral("Filtrovat"));
-    acVytvorXml = framework::pridejAkci(this, QStringLiteral("acVytvorXml"), QStringLiteral("Vytvořit XML"));
-    acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_P));
-    acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
-    auto hlidane = [this](void (TForm97::*h)()) { return [this, h] { framework::guarded([this, h] { (this->*h)(); }); }; };
-    connect(acFiltrovat, &QAction::triggered, this, hlidane(&TForm97::acFiltrovatExecute));
-    connect(acVytvorXml, &QAction::triggered, this, hlidane(&TForm97::acVytvorXmlExecute));
-    connect(acNahled, &QAction::triggered, this, hlidane(&TForm97::acNahledExecute));
-    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
-    connect(scObdobi, &QComboBox::activated, this, hlidane(&TForm97::scObdobiChange));
+    spojHlidane(acFiltrovat, [this] { acFiltrovatExecute(); });
+    const AkcePodani akce = akcePodani(this, &TForm97::acVytvorXmlExecute, &TForm97::acNahledExecute);
+    acVytvorXml = akce.acVytvorXml;
+    acNahled = akce.acNahled;
+    acZpet = akce.acZpet;
+    connect(scObdobi, &QComboBox::activated, this, [this] { framework::guarded([this] { scObdobiChange(); }); });
     connect(scRadky, &QLineEdit::textEdited, this, &TForm97::scRadkyChange);
 
     auto *horni = new QHBoxLayout;
@@ -99,18 +93,13 @@ TForm97::TForm97(QWidget *parent) : QDialog(parent)
     horni->addWidget(scTypN);
     horni->addWidget(framework::tlacitkoAkce(acFiltrovat, this, QStringLiteral("btFiltrovat")));
     horni->addStretch(1);
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(framework::tlacitkoAkce(acVytvorXml, this, QStringLiteral("btVytvorXml")));
-    tlacitka->addWidget(framework::tlacitkoAkce(acNahled, this, QStringLiteral("btNahled")));
-    tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
     auto *l = new QVBoxLayout(this);
     l->addLayout(horni);
     l->addWidget(new QLabel(QStringLiteral("B. ODDÍL"), this));
     l->addWidget(DBGrid2, 1);
     l->addWidget(new QLabel(QStringLiteral("Uplatněné doklady"), this));
     l->addWidget(DBGrid1, 2);
-    l->addLayout(tlacitka);
+    l->addLayout(akce.tlacitka);
     resize(1000, 600);
     povol(false);
 }

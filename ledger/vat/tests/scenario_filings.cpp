@@ -31,31 +31,25 @@ ledger::UcetniZaznam radek(int mesic, int den, int su, int au, double kcs, const
     return z;
 }
 
+// A row of March with one VAT entry at the basic rate and its control-statement section.
+ledger::UcetniZaznam kh(int den, int su, const char *dic, int kod, double zaklad, double dan, const char *doklad,
+                        const char *sekce)
+{
+    ledger::UcetniZaznam z = radek(3, den, su, 0, zaklad + dan, dic);
+    z.DPH22_kod = kod;
+    z.DPH22_zaklad = zaklad;
+    z.DPH22_Kcs = dan;
+    z.DPH_Doklad = QString::fromUtf8(doklad);
+    z.KH_SEKCE = QLatin1String(sekce);
+    return z;
+}
+
 void denik(db::Database &ucet)
 {
-    ledger::UcetniZaznam a4 = radek(3, 5, 311, 0, 24200, "CZ87654321");
-    a4.DPH22_kod = 1;
-    a4.DPH22_zaklad = 20000;
-    a4.DPH22_Kcs = 4200;
-    a4.DPH_Doklad = QStringLiteral("FV-2024/017");
-    a4.KH_SEKCE = QStringLiteral("A.4.");
-    ledger::pripoj(ucet, a4);
-    ledger::UcetniZaznam a5 = radek(3, 8, 311, 0, 1234.5, "");
-    a5.DPH22_kod = 1;
-    a5.DPH22_zaklad = 1020.25;
-    a5.DPH22_Kcs = 214.25;
-    a5.KH_SEKCE = QStringLiteral("A.5.");
-    ledger::pripoj(ucet, a5);
-    ledger::UcetniZaznam b2 = radek(3, 12, 321, 0, 14520, "CZ11223344");
-    b2.DPH22_kod = 40;
-    b2.DPH22_zaklad = 12000;
-    b2.DPH22_Kcs = 2520;
-    b2.DPH_Doklad = QStringLiteral("D&K 88");
-    b2.KH_SEKCE = QStringLiteral("B.2.");
-    ledger::pripoj(ucet, b2);
-    ledger::UcetniZaznam a3 = radek(3, 20, 311, 0, 100, "CZ99999999");
-    a3.KH_SEKCE = QStringLiteral("A.3.");
-    ledger::pripoj(ucet, a3);
+    ledger::pripoj(ucet, kh(5, 311, "CZ87654321", 1, 20000, 4200, "FV-2024/017", "A.4."));
+    ledger::pripoj(ucet, kh(8, 311, "", 1, 1020.25, 214.25, "", "A.5."));
+    ledger::pripoj(ucet, kh(12, 321, "CZ11223344", 40, 12000, 2520, "D&K 88", "B.2."));
+    ledger::pripoj(ucet, kh(20, 311, "CZ99999999", 0, 0, 0, "", "A.3."));
     ledger::pripoj(ucet, radek(1, 15, 604, 100, 1500.5, "DE123456789"));
     ledger::pripoj(ucet, radek(2, 15, 602, 0, 800, "DE123456789"));
     ledger::pripoj(ucet, radek(3, 15, 604, 200, 300, "AT12345678"));

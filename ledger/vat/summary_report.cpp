@@ -43,7 +43,7 @@ QString sql_dokladu_sh(const std::vector<int> &radky)
 {
     return QStringLiteral("SELECT r.radek AS radek, r.SU AS su, r.AU AS au, u.Mesic_zuctovani, u.Rok_zuctovani, "
                           "u.Kcs, u.Text, u.Dic, u.Davka, u.Datum_Zuctovani, u.Doklad, u.Puvod, u.Pocitadlo ")
-        + spojeni(radky) + QStringLiteral("ORDER BY r.radek, u.Pocitadlo");
+        + spojeni(radky) + QStringLiteral("ORDER BY r.radek, u.Dic, u.Pocitadlo");
 }
 
 QString sql_souhrnu_sh(const std::vector<int> &radky)

@@ -10,6 +10,7 @@
 #include "ledger/statements/register.h"
 #include "ledger/saldokonto/register.h"
 #include "ledger/yearend/register.h"
+#include "ledger/vat/filing_register.h"
 #include "ledger/vat/register.h"
 
 #include "framework/preview/preview_window.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     ledger::registerSaldokontoWindows();
     ledger::registerYearEndWindows();
     ledger::registerVatWindows();
+    ledger::registerVatFilingWindows();
     ledger::registerLegacyStatementWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();

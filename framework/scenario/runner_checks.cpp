@@ -155,12 +155,15 @@ void Runner::expectMessage(const Line &l)
     }
     if (!needArgs(l, 3))
         return;
+    // A path variable inside the text ("Byl vytvořen soubor $OUTPUTS/a.xml.") is expanded.
+    const qsizetype promenna = l.args[2].indexOf(u'$');
+    const QString text = promenna < 0 ? l.args[2] : l.args[2].left(promenna) + expandPath(l.args[2].mid(promenna));
     for (qsizetype i = m_boxesChecked; i < m_boxes.size(); ++i)
-        if (m_boxes[i] == l.args[2]) {
+        if (m_boxes[i] == text) {
             m_boxesChecked = i + 1;
             return;
         }
-    if (framework::TFHlaska *h = framework::FHlaska(); h && h->isVisible() && h->text() == l.args[2])
+    if (framework::TFHlaska *h = framework::FHlaska(); h && h->isVisible() && h->text() == text)
         return;
     QStringList seen;
     for (qsizetype i = m_boxesChecked; i < m_boxes.size(); ++i)

@@ -1,0 +1,206 @@
+// The VAT return filing DPHDP3: golden bytes, the schema, and the figures as the form states them.
+#include "framework/testing/fixture.h"
+#include "ledger/vat/tests/xml_schema.h"
+#include "ledger/vat/vat_return.h"
+#include "ledger/vat/vat_return_xml.h"
+#include "platform/io/clock.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ledger::vat;
+
+namespace {
+
+PriznaniDph priznani()
+{
+    PriznaniDph p;
+    HlavickaPriznani &h = p.hlavicka;
+    h.Dic = QStringLiteral("12345678");
+    h.Pravnicka1 = QStringLiteral("Pila & syn s.r.o.");
+    h.Psc = QStringLiteral("602 00");
+    h.Obec = QStringLiteral("Brno");
+    h.Ulice = QStringLiteral("Dlouhá");
+    h.Cp = QStringLiteral("154/3");
+    h.Co = QStringLiteral("3a");
+    h.Stat = QStringLiteral("Česká republika");
+    h.Telefon = QStringLiteral("541 000 000");
+    h.Email = QStringLiteral("pila@example.cz");
+    h.ProhlaseniPrijmeni = QStringLiteral("Novák");
+    h.ProhlaseniJmeno = QStringLiteral("Jan");
+    h.ProhlaseniVztah = QStringLiteral("jednatel");
+    h.ProhlaseniSestavilJmeno = QStringLiteral("Eva");
+    h.ProhlaseniSestavilPrijmeni = QStringLiteral("Malá");
+    h.ProhlaseniTelefon = QStringLiteral("777 123 456");
+    p.obdobi = obdobi_priznani(3, 3, 2024);
+    for (const QString &n : pole_priznani())
+        p.pole[n] = QStringLiteral("0");
+    p.pole[QStringLiteral("1a")] = QStringLiteral("1000");
+    p.pole[QStringLiteral("1b")] = QStringLiteral("210");
+    p.pole[QStringLiteral("41a")] = QStringLiteral("100");
+    p.pole[QStringLiteral("41b")] = QStringLiteral("12");
+    p.pole[QStringLiteral("21")] = QStringLiteral("5000");
+    p.pole[QStringLiteral("46a")] = QStringLiteral("12");
+    p.pole[QStringLiteral("52a")] = QStringLiteral("0,5");
+    p.pole[QStringLiteral("62")] = QStringLiteral("210");
+    p.pole[QStringLiteral("63")] = QStringLiteral("12");
+    p.pole[QStringLiteral("64")] = QStringLiteral("198");
+    return p;
+}
+
+ledger::NastaveniParametru mfcr(int ufo = 10, const QString &pracufo = QStringLiteral("3002"))
+{
+    ledger::NastaveniParametru n;
+    n.c_ufo = ufo;
+    n.c_pracufo = pracufo;
+    return n;
+}
+
+const QDate kDnes(2024, 4, 15);
+
+QString zapis(const QTemporaryDir &dir, const PriznaniDph &p, const ledger::NastaveniParametru &n = mfcr())
+{
+    const io::Result<QString> r = zapis_pisemnost(dir.path(), QStringLiteral("DPH.xml"), dphdp3(p, n, 2024, kDnes));
+    EXPECT_TRUE(r.ok()) << r.error().toStdString();
+    return r.ok() ? r.value() : QString();
+}
+
+QString vetaD(const PriznaniDph &p)
+{
+    const QString t = text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes));
+    return t.mid(t.indexOf(QLatin1String("<VetaD")), t.indexOf(QLatin1String("<VetaP")) - t.indexOf(QLatin1String("<VetaD")));
+}
+
+TEST(PriznaniXml, GoldenFileOfTheReturnAndItsSchema)
+{
+    zt::CompanyTree tree;
+    io::Clock::setFixed(QDateTime(kDnes, QTime(12, 0)));
+    framework::Firma firma = framework::firmaVeSlozce(tree.dataRoot(), QStringLiteral("FIRMA24"));
+    QTemporaryDir dir;
+    const io::Result<QString> r = vytvor_xml_priznani(priznani(), firma, dir.path());
+    io::Clock::reset();
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(QFileInfo(r.value()).fileName(), QStringLiteral("DPH_15.4.2024.xml"));
+    EXPECT_TRUE(vat_test::jakoZlaty(r.value(), QStringLiteral("DPH_15.4.2024.xml")));
+    EXPECT_TRUE(vat_test::platiSchema(r.value(), "dphdp3_epo2.xsd"));
+    EXPECT_FALSE(zt::readFile(r.value()).contains('\n'));
+}
+
+TEST(PriznaniXml, EveryKindOfReturnPassesTheSchema)
+{
+    struct Pripad {
+        const char *nazev;
+        std::function<void(PriznaniDph &, ledger::NastaveniParametru &)> uprav;
+    } pripady[] = {
+        {"all zero",
+         [](PriznaniDph &p, ledger::NastaveniParametru &) {
+             for (auto &[n, h] : p.pole)
+                 h = QStringLiteral("0");
+         }},
+        {"quarter", [](PriznaniDph &p, ledger::NastaveniParametru &) { p.obdobi = obdobi_priznani(4, 6, 2024); }},
+        {"months 2 to 5", [](PriznaniDph &p, ledger::NastaveniParametru &) { p.obdobi = obdobi_priznani(2, 5, 2024); }},
+        {"natural person",
+         [](PriznaniDph &p, ledger::NastaveniParametru &n) {
+             p.hlavicka.Pravnicka1 = QStringLiteral("   ");
+             p.hlavicka.FyzickaPrijmeni = QStringLiteral("Dvořák");
+             p.hlavicka.FyzickaJmeno = QStringLiteral("Petr");
+             p.hlavicka.FyzickaTitul = QStringLiteral("Ing.");
+             n.c_pracufo.clear();
+             p.hlavicka.Cp.clear();
+         }},
+        {"supplementary and corrective",
+         [](PriznaniDph &p, ledger::NastaveniParametru &) {
+             p.radne = false;
+             p.dodatecne = true;
+             p.opravne = true;
+             p.pole[QStringLiteral("66")] = QStringLiteral("-198");
+             p.pole[QStringLiteral("53a")] = QStringLiteral("0,955");
+         }},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        PriznaniDph p = priznani();
+        ledger::NastaveniParametru n = mfcr();
+        c.uprav(p, n);
+        QTemporaryDir dir;
+        EXPECT_TRUE(vat_test::platiSchema(zapis(dir, p, n), "dphdp3_epo2.xsd"));
+    }
+}
+
+TEST(PriznaniXml, KindPeriodAndDates)
+{
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(2, 5, 2024);
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"A\" typ_platce=\"P\" dokument=\"DP3\" "
+                                       "k_uladis=\"DPH\" mesic=\"5\" rok=\"2024\" d_poddp=\"15.4.2024\" "
+                                       "zdobd_do=\"31.05.2024\" zdobd_od=\"01.02.2024\" /> "));
+    p.obdobi = obdobi_priznani(10, 12, 2024);
+    p.hlavicka.TypPlatce = 2;
+    p.hlavicka.Trans = true;
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"N\" typ_platce=\"S\" dokument=\"DP3\" "
+                                       "k_uladis=\"DPH\" rok=\"2024\" ctvrt=\"4\" d_poddp=\"15.4.2024\" /> "));
+    struct Druh {
+        bool radne, dodatecne, opravne;
+        const char *forma;
+    } druhy[] = {{true, false, false, "B"}, {true, false, true, "O"}, {false, true, false, "D"}, {false, true, true, "E"}};
+    for (const Druh &d : druhy) {
+        SCOPED_TRACE(d.forma);
+        p.radne = d.radne;
+        p.dodatecne = d.dodatecne;
+        p.opravne = d.opravne;
+        EXPECT_TRUE(vetaD(p).startsWith(QStringLiteral("<VetaD dapdph_forma=\"%1\" ").arg(QLatin1String(d.forma))));
+    }
+}
+
+TEST(PriznaniXml, FilerFromTheFormAndTheOfficeFromTheSettings)
+{
+    PriznaniDph p = priznani();
+    p.hlavicka.Stat = QStringLiteral("slovensko");
+    const QString t = text_pisemnosti(dphdp3(p, mfcr(14, QString()), 2024, kDnes));
+    EXPECT_TRUE(t.contains(QStringLiteral(" c_ufo=\"013\" ulice=\"Dlouhá\" c_pop=\"154\" c_orient=\"3a\" ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("c_pracufo")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" stat=\"SLOVENSKO\" ")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" zkrobchjm=\"Pila &amp; syn s.r.o.\" ")));
+    p.hlavicka.Pravnicka1.clear();
+    const QString f = text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes));
+    EXPECT_TRUE(f.contains(QStringLiteral("<VetaP typ_ds=\"F\" ")));
+    EXPECT_TRUE(f.contains(QStringLiteral(" zkrobchjm=\"\" ")));
+}
+
+TEST(PriznaniXml, ClearedAndZeroFieldsLeaveTheirAttributesOutAndCoefficientsArePercent)
+{
+    PriznaniDph p = priznani();
+    p.pole[QStringLiteral("1a")] = QString();
+    p.pole[QStringLiteral("1b")] = QStringLiteral("0");
+    p.pole[QStringLiteral("2a")] = QStringLiteral(" 15 ");
+    const QString t = text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes));
+    EXPECT_FALSE(t.contains(QStringLiteral("obrat23=")));
+    EXPECT_FALSE(t.contains(QStringLiteral("dan23=")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" obrat5=\"15\" ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<Veta5 koef_p20_nov=\"50\" /> ")));
+    for (const auto &[pole, procenta] : std::vector<std::pair<const char *, const char *>>{
+             {"0,5", "50"}, {"0,955", "95.5"}, {"1", "100"}, {"0", ""}, {"", ""}, {"x", "x"}}) {
+        SCOPED_TRACE(pole);
+        EXPECT_EQ(koeficient_procenta(QString::fromLatin1(pole)), QLatin1String(procenta));
+    }
+}
+
+TEST(PriznaniXml, AFieldThatIsNoWholeNumberIsListedAndNothingIsWritten)
+{
+    PriznaniDph p = priznani();
+    p.pole[QStringLiteral("1b")] = QStringLiteral("12 345");
+    p.obdobi.den_od = QStringLiteral("1.13.2024");
+    p.hlavicka.Dic = QString();
+    QTemporaryDir dir;
+    const io::Result<QString> r = zapis_pisemnost(dir.path(), QStringLiteral("DPH.xml"), dphdp3(p, mfcr(), 2024, kDnes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), QStringLiteral("XML soubor nelze vytvořit:\n"
+                                        "zdobd_od = \"1.13.2024\": není datum ve tvaru d.m.rrrr\n"
+                                        "dic = \"\": údaj chybí\n"
+                                        "dan23 = \"12 345\": není číslo (desetinná tečka, bez mezer)"));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace

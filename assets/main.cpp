@@ -1,5 +1,6 @@
 #include "assets/app/main_form.h"
 #include "assets/ddm/register_form.h"
+#include "assets/inventura/inventory_form.h"
 #include "assets/posting/posting_form.h"
 #include "assets/register/register_form.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     assets::registerRegisterWindows();
     assets::registerSmallAssetWindows();
+    assets::registerStocktakingWindows();
     assets::registerPostingWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();

@@ -1,4 +1,5 @@
 #include "assets/app/main_form.h"
+#include "assets/prints/print_centre_form.h"
 #include "assets/register/register_form.h"
 
 #include "framework/preview/preview_window.h"
@@ -7,6 +8,7 @@
 int main(int argc, char **argv)
 {
     assets::registerRegisterWindows();
+    assets::registrujTiskoveVystupy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();
         // The program's one preview window, released with the main window.

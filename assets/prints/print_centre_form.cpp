@@ -44,10 +44,15 @@ protected:
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (k->text().isEmpty() || !k->text().front().isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
+        // The key replaces the selection: the rule judges the text without it.
+        const auto *pole = static_cast<QLineEdit *>(o);
+        QString text = pole->text();
+        if (pole->hasSelectedText())
+            text.remove(pole->selectionStart(), pole->selectedText().size());
         QChar znak = k->text().front();
-        m_p(znak, static_cast<QLineEdit *>(o)->text());
+        m_p(znak, text);
         return znak.isNull();
     }
 

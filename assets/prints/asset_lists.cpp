@@ -72,6 +72,26 @@ void napisSoucty(report::Context &c, const Urovne<N> &u, int uroven, const QStri
         c.setText(QStringLiteral("S%1").arg(i), castka15(u.s[size_t(uroven)][size_t(poradi[i])]));
 }
 
+// The three subtotal footers of an item list: each writes its level and clears it, and prints only
+// when its sum key is filled; `vzhled` lays out the band of a level.
+void souctovePaticky(report::Report &r, double vyska, const TextyVystupu &t, Urovne<5> &u,
+                     const std::function<void(report::Band &, int)> &vzhled)
+{
+    const std::array<report::Band *, 4> paticky = skupiny(r, vyska);
+    for (int uroven = 1; uroven <= 3; ++uroven) {
+        report::Band &f = *paticky[size_t(uroven)];
+        vzhled(f, uroven);
+        const QString popis = t.popisSouctu[size_t(uroven - 1)];
+        const bool tisknout = t.tisknoutUroven[size_t(uroven - 1)];
+        f.beforePrint([&u, uroven, popis, tisknout](report::Context &c) {
+            napisSoucty<5>(c, u, uroven, popis, {0, 1, 2, 3, 4});
+            u.nuluj(uroven);
+            if (!tisknout)
+                c.hide();
+        });
+    }
+}
+
 // Narrow list: the five labelled value lines at the right of a block.
 void petRadku(report::Band &b, const TextyVystupu &t, bool tucne)
 {
@@ -150,21 +170,11 @@ TForm8::TForm8(const framework::FiremniUdaje &firma, const TextyVystupu &t)
                          cislo(c, "Opravky"), cislo(c, "Zustatkova_hodnota")});
     });
 
-    const std::array<report::Band *, 4> paticky = skupiny(r, 7);
-    for (int uroven = 1; uroven <= 3; ++uroven) {
-        report::Band &f = *paticky[size_t(uroven)];
+    souctovePaticky(r, 7, t, m_soucty, [w](report::Band &f, int uroven) {
         radekSouctu(f, uroven == 3);
         if (uroven >= 2)
             f.line(0, 6.8, w, 6.8, uroven == 3 ? 0.6 : 0.2);
-        const QString popis = t.popisSouctu[size_t(uroven - 1)];
-        const bool tisknout = t.tisknoutUroven[size_t(uroven - 1)];
-        f.beforePrint([this, uroven, popis, tisknout](report::Context &c) {
-            napisSoucty<5>(c, m_soucty, uroven, popis, {0, 1, 2, 3, 4});
-            m_soucty.nuluj(uroven);
-            if (!tisknout)
-                c.hide();
-        });
-    }
+    });
 
     report::Band &s = r.summary(16);
     s.line(0, 0.5, w, 0.5, 0.6);
@@ -235,22 +245,12 @@ TForm11::TForm11(const framework::FiremniUdaje &firma, const TextyVystupu &t)
         m_soucty.pridej(v);
     });
 
-    const std::array<report::Band *, 4> paticky = skupiny(r, 25);
-    for (int uroven = 1; uroven <= 3; ++uroven) {
-        report::Band &f = *paticky[size_t(uroven)];
+    souctovePaticky(r, 25, t, m_soucty, [w, &t](report::Band &f, int uroven) {
         f.text(0, 2, 110, 5, {}).named(QStringLiteral("Popis")).sized(8).bold(uroven == 3);
         f.text(0, 8, 110, 5, {}).named(QStringLiteral("Pocet")).sized(8).bold(uroven == 3);
         petRadku(f, t, uroven == 3);
         f.line(0, 24, w, 24, uroven == 3 ? 0.6 : 0.2);
-        const QString popis = t.popisSouctu[size_t(uroven - 1)];
-        const bool tisknout = t.tisknoutUroven[size_t(uroven - 1)];
-        f.beforePrint([this, uroven, popis, tisknout](report::Context &c) {
-            napisSoucty<5>(c, m_soucty, uroven, popis, {0, 1, 2, 3, 4});
-            m_soucty.nuluj(uroven);
-            if (!tisknout)
-                c.hide();
-        });
-    }
+    });
 
     report::Band &s = r.summary(34);
     s.text(0, 2, 110, 5, {}).named(QStringLiteral("Popis")).bold().sized(9);

@@ -1,5 +1,7 @@
 #include "assets/prints/print_selection.h"
 
+#include "assets/register/register_logic.h"
+
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 
@@ -118,10 +120,7 @@ bool udaj_souhlasi(double horni, double dolni, double hodnota)
 
 double suma_odpisu(const Majetek &m)
 {
-    double s = 0;
-    for (int k = 1; k <= 12; ++k)
-        s += hodnota(m.odpis[size_t(k)]);
-    return s;
+    return rocni_suma_odpisu(m);
 }
 
 HodnotyMesice najdi_hodnoty_pro_uctovany_mesic(const Majetek &m, int mesic)

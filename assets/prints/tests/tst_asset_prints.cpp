@@ -1,7 +1,11 @@
 #include "prints_fixture.h"
 
 #include "assets/prints/inventory_card.h"
+#include "framework/preview/preview_window.h"
+#include "framework/preview/template_reports.h"
+#include "framework/testing/fixture.h"
 
+#include <QAction>
 #include <QRadioButton>
 
 using namespace assets;
@@ -77,6 +81,57 @@ TEST_F(Sestavy, InventoryCardsOfTheYear)
     EXPECT_TRUE(t.contains(QStringLiteral("Předáno dílně")));
     EXPECT_EQ(castkaInventarniKarty(0.0009), QStringLiteral(".."));
     EXPECT_FALSE(zbyvaPracovniTabulka());
+}
+
+} // namespace
+
+namespace {
+
+// The two template lists from the program root's Sablony, over a company of the fixture tree.
+TEST(SoupisyMajetku, TemplatesListEnteredAndRetiredAssets)
+{
+    zt::CompanyTree tree;
+    tree.startAs(QStringLiteral("Inv_maj"));
+    const QString firma = st::slozka(tree.dataRoot(), QStringLiteral("FIRMA24"));
+    db::Database invMaj(firma + QStringLiteral("/Inv_maj"));
+    Majetek novy = st::majetek(QStringLiteral("10"), 2024, 100, 0, 4, 2024);
+    novy.Nazev = QStringLiteral("Lis");
+    zapisMajetek(invMaj, novy);
+    Majetek starsi = st::majetek(QStringLiteral("9"), 2024, 100, 0, 4, 2024);
+    starsi.Nazev = QStringLiteral("Vrtačka");
+    zapisMajetek(invMaj, starsi);
+    Majetek vyrazeny = st::majetek(QStringLiteral("5"), 2024, 100, 0, 1, 2020, 3);
+    vyrazeny.Nazev = QStringLiteral("Pila");
+    zapisMajetek(invMaj, vyrazeny);
+
+    std::vector<report::Document> tisky;
+    const auto ctrl = framework::setCtrlProbe([] { return false; });
+    StavMajetku stav;
+    stav.firma.nazev = QStringLiteral("FIRMA24");
+    stav.firma.rok = 2024;
+    stav.firma.udaje = {QStringLiteral("ZD Podhůří a.s."), {}, {}, QStringLiteral("87654321"), {}};
+    stav.dir_inv_maj = firma + QStringLiteral("/Inv_maj");
+    zt::Boxes boxy;
+    {
+        framework::TFUsrPrev nahled;
+        TForm7 okno;
+        okno.nastavStav(stav);
+        okno.acSoupisZarazenych->trigger();
+        tisky.push_back(nahled.document());
+        okno.acSoupisVyrazenych->trigger();
+        tisky.push_back(nahled.document());
+    }
+    framework::setCtrlProbe(ctrl);
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join('|').toStdString();
+    ASSERT_EQ(tisky.size(), 2u);
+    const QStringList zarazene = texty(tisky[0]);
+    EXPECT_TRUE(zarazene.contains(QStringLiteral("ZD Podhůří a.s.")));
+    EXPECT_TRUE(zarazene.contains(QStringLiteral("Rok: 2024")));
+    EXPECT_LT(zarazene.indexOf(QStringLiteral("Vrtačka")), zarazene.indexOf(QStringLiteral("Lis")));
+    EXPECT_FALSE(zarazene.contains(QStringLiteral("Pila")));
+    const QStringList vyrazene = texty(tisky[1]);
+    EXPECT_TRUE(vyrazene.contains(QStringLiteral("Pila")));
+    EXPECT_FALSE(vyrazene.contains(QStringLiteral("Lis")));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "framework/tables/performance_list.h"
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
+#include "invoicing/data/invoicing_registers.h"
+#include "ledger/adresar/address_book.h"
 
 #include <cmath>
 
@@ -185,6 +187,28 @@ std::optional<std::vector<qint32>> doklady_v_mesici(db::Database &zasoby, int me
         ++radek;
     }
     return doklady;
+}
+
+std::array<QString, 4> radky_adresy(db::Database &ucet, int cislo)
+{
+    if (cislo <= 0)
+        return {};
+    const auto a = ledger::adresy().select(ucet, QStringLiteral("SELECT * FROM Adresy WHERE Cislo = :c ORDER BY Pocitadlo"),
+                                           {{QStringLiteral("c"), cislo}});
+    if (a.empty())
+        return {};
+    return {a.front().Radek1, a.front().Radek2, a.front().Radek3, a.front().Radek4};
+}
+
+std::optional<QString> odberne_misto_slovy(const QString &fakturyFolder, int odberatel, int misto)
+{
+    db::Database faktury(fakturyFolder);
+    if (!faktury.tableExists(invoicing::odberneMista().table()))
+        return std::nullopt;
+    const auto m = invoicing::odberneMista().select(
+        faktury, QStringLiteral("SELECT * FROM Odb_mist WHERE Odberatel = :o AND Odb_misto = :m ORDER BY Pocitadlo"),
+        {{QStringLiteral("o"), odberatel}, {QStringLiteral("m"), misto}});
+    return m.empty() ? QString() : m.front().Slovy;
 }
 
 } // namespace inventory

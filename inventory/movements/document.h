@@ -70,4 +70,10 @@ QStringList rady_dokladu(const std::vector<qint32> &doklady);
 std::optional<std::vector<qint32>> doklady_v_mesici(db::Database &zasoby, int mesic,
                                                     const std::function<bool(int radek, int celkem)> &pokracovat = {});
 
+// The four lines of the first address of that number in the ledger's Adresy; empty when none.
+std::array<QString, 4> radky_adresy(db::Database &ucet, int cislo);
+// The name of the customer's delivery place in the invoicing folder's Odb_mist (empty when none);
+// nothing when that table is missing, so the form keeps what it shows.
+std::optional<QString> odberne_misto_slovy(const QString &fakturyFolder, int odberatel, int misto);
+
 } // namespace inventory

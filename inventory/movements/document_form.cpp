@@ -15,6 +15,7 @@
 #include "inventory/pricelist/hub.h"
 #include "inventory/registers/register.h"
 #include "ledger/shell/vat_rates.h"
+#include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    edDatum = new QDateEdit(QDate::currentDate(), this);
+    edDatum = new QDateEdit(io::Clock::today(), this);
     edDatum->setObjectName(QStringLiteral("edDatum"));
     edDatum->setCalendarPopup(true);
     edDoklad = cele("edDoklad", 8);
@@ -375,13 +376,13 @@ void TForm8::nastav_vychozi_udaje()
     lbSkupina->setText(skupina);
     lbNomenklatura->setText(p.Nomenklatura);
     lbNazev->setText(p.Nazev);
-    lbMJ->setText(d.mj);
-    lbVychoziMnozstvi->setText(d.mnozstvi);
-    lbVychoziCena->setText(d.skladova_cena);
-    lbVychoziKc->setText(d.celkova_cena);
-    lbKonecneMnozstvi->setText(d.mnozstvi);
-    lbKonecnaCena->setText(d.skladova_cena);
-    lbKonecneKc->setText(d.celkova_cena);
+    lbMJ->setText(d.mj.trimmed());
+    lbVychoziMnozstvi->setText(d.mnozstvi.trimmed());
+    lbVychoziCena->setText(d.skladova_cena.trimmed());
+    lbVychoziKc->setText(d.celkova_cena.trimmed());
+    lbKonecneMnozstvi->setText(d.mnozstvi.trimmed());
+    lbKonecnaCena->setText(d.skladova_cena.trimmed());
+    lbKonecneKc->setText(d.celkova_cena.trimmed());
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t s = 0; s < 3; ++s)
             lbKalkulace[i][s]->setText(d.kalkulace[i][s]);
@@ -429,7 +430,7 @@ void TForm8::spocitej_konecny_stav(int p)
                                                            cislo(edMnozstvi), cislo(edCena), mozna(edCelkem), p);
     if (p == 1 || std::fabs(s.T - cislo(edCelkem)) > 0.0001L)
         edCelkem->setText(f(s.T, 2));
-    lbKonecneMnozstvi->setText(zobrazit_mnozstvi(double(s.Q1)));
+    lbKonecneMnozstvi->setText(zobrazit_mnozstvi(double(s.Q1)).trimmed());
     lbKonecneKc->setText(f(s.V1, 2));
     lbKonecnaCena->setText(f(vysledna_cena(s, m_polozka.cena_skladova), 2));
 }

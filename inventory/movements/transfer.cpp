@@ -178,7 +178,8 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             return R::failure(zprava_polozka_zmizela());
         const long double Q = src->mnozstvi, V = src->Kcs_celkem, P = src->cena_skladova;
         const long double hodnota = presunuta_hodnota(Q, V, P, q);
-        const long double Qr = Q - q, Vr = V - hodnota;
+        // Differences of 3- and 2-decimal figures, kept so: no binary remainder reaches the table.
+        const long double Qr = drz3(Q - q), Vr = drz2(V - hodnota);
         const ZapornyStav z = zaporny_stav(rid, Qr);
         if (z == ZapornyStav::Zakazan)
             return R::failure(zprava_zaporny_zakazan());
@@ -214,8 +215,8 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
 
         long double Qt = q, Vt = hodnota;
         if (cil) {
-            Qt = static_cast<long double>(cil->mnozstvi) + q;
-            Vt = static_cast<long double>(cil->Kcs_celkem) + hodnota;
+            Qt = drz3(static_cast<long double>(cil->mnozstvi) + q);
+            Vt = drz2(static_cast<long double>(cil->Kcs_celkem) + hodnota);
             cil->mnozstvi = double(Qt);
             cil->Kcs_celkem = double(Vt);
             if (std::fabs(Qt) > kNulaMnozstvi)

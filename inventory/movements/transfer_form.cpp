@@ -10,6 +10,7 @@
 #include "inventory/movements/stock_update.h"
 #include "inventory/pricelist/browser_form.h"
 #include "inventory/pricelist/hub.h"
+#include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         lbInd[std::size_t(i)] = popisek(QStringLiteral("lbInd%1").arg(i + 1).toLatin1().constData());
     }
     edObdobi = box(QStringLiteral("edObdobi"), 2, 2);
-    edDatum = new QDateEdit(QDate::currentDate(), this);
+    edDatum = new QDateEdit(io::Clock::today(), this);
     edDatum->setObjectName(QStringLiteral("edDatum"));
     edDatum->setCalendarPopup(true);
     edMinus = box(QStringLiteral("edMinus"), 2, 2);

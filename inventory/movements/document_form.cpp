@@ -401,7 +401,7 @@ void TForm8::zablokuj_nezadavane_udaje()
 {
     const Povoleni p = povoleni(m_rid, druh(), m_polozka.mat_sk);
     if (p.vydej) {
-        edCena->setText(QString::number(m_polozka.cena_skladova, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')));
+        edCena->setText(QString::number(m_polozka.cena_skladova, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
         spocitej_konecny_stav(1);
     }
     edCena->setEnabled(!p.vydej);

@@ -3,33 +3,13 @@
 #include "framework/tables/performance_list.h"
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
+#include "inventory/movements/box_text.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "ledger/adresar/address_book.h"
 
 #include <cmath>
 
 namespace inventory {
-
-namespace {
-
-bool prazdne(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-long double cislo(const QString &t)
-{
-    QString s = t.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
-}
-
-int cele(const QString &t)
-{
-    return t.trimmed().toInt();
-}
-
-} // namespace
 
 int druh_z_textu(const QString &text)
 {
@@ -56,20 +36,20 @@ bool stredisko_souhlasi(const QString &radekVykonu, int stredisko)
 QStringList proved_uplnou_kontrolu(const KontextKontroly &k, const VstupDokladu &v)
 {
     QStringList z;
-    if (prazdne(v.doklad) || cele(v.doklad) < 1)
+    if (prazdne(v.doklad) || cele_textu(v.doklad) < 1)
         z << QStringLiteral("Není zadané číslo dokladu.");
     const int druh = druh_z_textu(v.pohyb);
     if (druh < 0 || !k.druhExistuje || !k.druhExistuje(druh))
         z << QStringLiteral("Chybný druh pohybu.");
-    if (prazdne(v.mnozstvi) || v.mnozstvi.trimmed() == QLatin1String("-") || std::fabs(cislo(v.mnozstvi)) < kNulaMnozstvi)
+    if (prazdne(v.mnozstvi) || v.mnozstvi.trimmed() == QLatin1String("-") || std::fabs(cislo_textu(v.mnozstvi)) < kNulaMnozstvi)
         z << QStringLiteral("Není zadané množství.");
     if (prazdne(v.cena))
         z << QStringLiteral("Není zadaná cena.");
     if (k.rid.vyzaduje_vykon(druh)) {
-        const QString radek = framework::najdi_vykon(k.vykony, cele(v.vykon));
+        const QString radek = framework::najdi_vykon(k.vykony, cele_textu(v.vykon));
         if (radek.isEmpty())
             z << QStringLiteral("Výkon není povolen.");
-        else if (!stredisko_souhlasi(radek, cele(v.stredisko)))
+        else if (!stredisko_souhlasi(radek, cele_textu(v.stredisko)))
             z << QStringLiteral("Výkon nemá povolené středisko.");
         for (int i = 0; i < 4; ++i) {
             if (!k.rid.indikace_povinna[std::size_t(i)])
@@ -88,16 +68,16 @@ QStringList proved_uplnou_kontrolu(const KontextKontroly &k, const VstupDokladu 
         z << QStringLiteral("Není zadané číslo dodacího listu.");
     if (prazdne(v.obdobi))
         z << QStringLiteral("Není zadané účetní období.");
-    else if (cele(v.obdobi) < 1 || cele(v.obdobi) > 12)
+    else if (cele_textu(v.obdobi) < 1 || cele_textu(v.obdobi) > 12)
         z << QStringLiteral("Chybně zadané účetní období.");
     if (v.dodavatelViditelny && std::all_of(v.dodavatel.begin(), v.dodavatel.end(), prazdne))
         z << QStringLiteral("Není zadán údaj o dodavateli.");
     if (v.fakturaceViditelna) {
-        if (prazdne(v.odberatel) || cele(v.odberatel) == 0)
+        if (prazdne(v.odberatel) || cele_textu(v.odberatel) == 0)
             z << QStringLiteral("Není zadané číslo odběratele.");
-        if (prazdne(v.cenaSDph) || std::fabs(cislo(v.cenaSDph)) < kNulaCastky)
+        if (prazdne(v.cenaSDph) || std::fabs(cislo_textu(v.cenaSDph)) < kNulaCastky)
             z << QStringLiteral("Není zadaná prodejní cena.");
-        const long double d = cislo(v.procentoDph);
+        const long double d = cislo_textu(v.procentoDph);
         if (!prazdne(v.procentoDph) && std::fabs(d) >= 0.001L && std::fabs(d - k.sazba1) >= 0.001L
             && std::fabs(d - k.sazba2) >= 0.001L)
             z << QStringLiteral("Nepovolené procento DPH.");

@@ -9,6 +9,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "inventory/data/rounding.h"
+#include "inventory/movements/box_text.h"
 #include "inventory/movements/document.h"
 #include "inventory/movements/document_windows_form.h"
 #include "inventory/movements/stock_update.h"
@@ -37,14 +38,12 @@ namespace {
 
 bool prazdny(const QLineEdit *e)
 {
-    return e->text().trimmed().isEmpty();
+    return prazdne(e->text());
 }
 
 long double cislo(const QLineEdit *e)
 {
-    QString s = e->text().trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
+    return cislo_textu(e->text());
 }
 
 std::optional<long double> mozna(const QLineEdit *e)
@@ -352,7 +351,7 @@ void TForm8::otevri(const framework::Firma &firma, qint64 pocitadlo)
     m_sazba2 = sazby.dphs2;
     m_vykony = m_ucet->tableExists(QStringLiteral("Vykony")) ? framework::nacti_vykony(firma.ucet()) : QStringList{};
     m_kalk = kalkulacni_jednotky(firma.ucet());
-    const std::optional<PolozkaCeniku> p = polozka_podle_pocitadla(*m_db, pocitadlo);
+    const std::optional<PolozkaCeniku> p = nacti_polozku(*m_db, pocitadlo);
     if (!p)
         throw db::Error(zprava_polozka_zmizela());
     m_polozka = *p;
@@ -550,8 +549,7 @@ void TForm8::celkemFakturace()
 {
     const long double q = cislo(edMnozstvi);
     const auto celkem = [q](QLabel *l, const QString &jednotka) {
-        QString s = jednotka.trimmed();
-        l->setText(s.isEmpty() ? QString() : f(s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * q, 2));
+        l->setText(prazdne(jednotka) ? QString() : f(cislo_textu(jednotka) * q, 2));
     };
     celkem(lbCelkemBezDph, edCenaBezDph->text());
     celkem(lbCelkemDph, lbDph->text());

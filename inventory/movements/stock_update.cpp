@@ -2,6 +2,7 @@
 
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
+#include "inventory/pricelist/hub.h"
 
 #include <cmath>
 #include <cstdio>
@@ -178,28 +179,6 @@ void edituj_cenik(const RidZas &rid, PolozkaCeniku &p, const RadekDokladu &r, co
                  cena, p.proc_DPH);
 }
 
-std::optional<PolozkaCeniku> polozka_podle_pocitadla(db::Database &zasoby, qint64 pocitadlo)
-{
-    const auto radky = cenik().select(zasoby, QStringLiteral("SELECT * FROM cenik WHERE Pocitadlo = :k"),
-                                      {{QStringLiteral("k"), pocitadlo}});
-    if (radky.empty())
-        return std::nullopt;
-    return radky.front();
-}
-
-bool prepis_polozku(db::Database &zasoby, const PolozkaCeniku &p)
-{
-    QStringList sety;
-    for (const QString &pole : cenik().written())
-        sety << pole + QStringLiteral(" = :") + pole;
-    db::Query q = zasoby.query(QStringLiteral("UPDATE cenik SET ") + sety.join(QStringLiteral(", "))
-                               + QStringLiteral(" WHERE Pocitadlo = :klic"));
-    db::Binder<PolozkaCeniku>(cenik(), q).bind(p);
-    q.bind(QStringLiteral("klic"), p.Pocitadlo);
-    q.exec();
-    return q.changes() > 0;
-}
-
 QString zprava_polozka_zmizela()
 {
     return QStringLiteral("Položku ceníku mezitím někdo vymazal.");
@@ -210,7 +189,7 @@ io::Result<bool> uloz_radek(db::Database &zasoby, const RidZas &rid, qint64 poci
 {
     try {
         // Asked before the write lock is taken; the transaction repeats the rule on fresh figures.
-        const std::optional<PolozkaCeniku> pred = polozka_podle_pocitadla(zasoby, pocitadlo);
+        const std::optional<PolozkaCeniku> pred = nacti_polozku(zasoby, pocitadlo);
         if (!pred)
             return io::Result<bool>::failure(zprava_polozka_zmizela());
         bool odsouhlaseno = false;
@@ -226,7 +205,7 @@ io::Result<bool> uloz_radek(db::Database &zasoby, const RidZas &rid, qint64 poci
             break;
         }
         db::Transaction t(zasoby);
-        std::optional<PolozkaCeniku> p = polozka_podle_pocitadla(zasoby, pocitadlo);
+        std::optional<PolozkaCeniku> p = nacti_polozku(zasoby, pocitadlo);
         if (!p)
             return io::Result<bool>::failure(zprava_polozka_zmizela());
         const KonecnyStav s = stav_radku(rid, *p, r);

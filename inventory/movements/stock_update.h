@@ -76,9 +76,6 @@ void edituj_cenik(const RidZas &rid, PolozkaCeniku &p, const RadekDokladu &r, co
 // skladova_prirazka_Kcs and dan_z_pridane_hodnoty: the percentage of the base to hundredths.
 long double procento_z(long double zaklad, long double procento);
 
-// Rewrites the whole item row by its counter; false when it is gone.
-bool prepis_polozku(db::Database &zasoby, const PolozkaCeniku &p);
-
 // Saves the line on the item `pocitadlo`: the item's state is read again inside the transaction
 // and the line recomputed from it, the negative-stock rule applied (`povolit` answers the
 // question), then the movement and the item are written together. True when written, false when
@@ -86,7 +83,6 @@ bool prepis_polozku(db::Database &zasoby, const PolozkaCeniku &p);
 io::Result<bool> uloz_radek(db::Database &zasoby, const RidZas &rid, qint64 pocitadlo, const RadekDokladu &r,
                             const std::function<bool()> &povolit, const std::function<void()> &poPohybu = {});
 
-std::optional<PolozkaCeniku> polozka_podle_pocitadla(db::Database &zasoby, qint64 pocitadlo);
 QString zprava_polozka_zmizela(); // the item was removed by another session
 
 } // namespace inventory

@@ -2,30 +2,15 @@
 
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
+#include "inventory/movements/box_text.h"
 #include "inventory/movements/stock_update.h"
+#include "inventory/pricelist/hub.h"
 
 #include <cmath>
 
 namespace inventory {
 
 namespace {
-
-bool prazdne(const QString &t)
-{
-    return t.trimmed().isEmpty();
-}
-
-long double cislo(const QString &t)
-{
-    QString s = t.trimmed();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.toDouble();
-}
-
-int cele(const QString &t)
-{
-    return t.trimmed().toInt();
-}
 
 QString bezMezerVpravo(const QString &t)
 {
@@ -40,8 +25,8 @@ std::optional<PolozkaCeniku> cil_podle_klice(db::Database &zasoby, const VstupPr
     const auto radky = cenik().select(zasoby,
                                       QStringLiteral("SELECT * FROM cenik WHERE sklad = :s AND mat_sk = :m"
                                                      " AND nomenklatura = :n COLLATE BINARY ORDER BY Pocitadlo"),
-                                      {{QStringLiteral("s"), cele(v.sklad)},
-                                       {QStringLiteral("m"), cele(v.mat_sk)},
+                                      {{QStringLiteral("s"), cele_textu(v.sklad)},
+                                       {QStringLiteral("m"), cele_textu(v.mat_sk)},
                                        {QStringLiteral("n"), v.nomenklatura}});
     if (radky.empty())
         return std::nullopt;
@@ -57,14 +42,14 @@ Pohyb pohyb_presunu(const PolozkaCeniku &p, const VstupPresunu &v, int druh)
     m.Nomenklatura = p.Nomenklatura;
     m.Nazev = p.Nazev;
     m.MJ = p.MJ;
-    m.ucetni_obdobi = cele(v.obdobi);
+    m.ucetni_obdobi = cele_textu(v.obdobi);
     m.datum = v.datum;
-    m.doklad = cele(v.doklad);
+    m.doklad = cele_textu(v.doklad);
     m.Text = v.text;
-    m.ind_1 = cele(v.ind[0]);
-    m.ind_2 = cele(v.ind[1]);
-    m.ind_3 = cele(v.ind[2]);
-    m.ind_4 = cele(v.ind[3]);
+    m.ind_1 = cele_textu(v.ind[0]);
+    m.ind_2 = cele_textu(v.ind[1]);
+    m.ind_3 = cele_textu(v.ind[2]);
+    m.ind_4 = cele_textu(v.ind[3]);
     m.polozka_ucetnictvi = 0;
     return m;
 }
@@ -74,7 +59,7 @@ Pohyb pohyb_presunu(const PolozkaCeniku &p, const VstupPresunu &v, int druh)
 QStringList kontrola_presunu(const RidZas &rid, const PolozkaCeniku &zdroj, const VstupPresunu &v)
 {
     QStringList z;
-    if (cele(v.sklad) == zdroj.sklad && cele(v.mat_sk) == zdroj.mat_sk
+    if (cele_textu(v.sklad) == zdroj.sklad && cele_textu(v.mat_sk) == zdroj.mat_sk
         && zdroj.Nomenklatura == bezMezerVpravo(v.nomenklatura))
         z << QStringLiteral("Nové hodnoty jsou shodné s hodnotami původními.");
     if (prazdne(v.sklad))
@@ -83,21 +68,21 @@ QStringList kontrola_presunu(const RidZas &rid, const PolozkaCeniku &zdroj, cons
         z << QStringLiteral("Není zadaná materiálová skupina.");
     if (prazdne(v.nomenklatura))
         z << QStringLiteral("Není zadaná nomenklatura.");
-    if (prazdne(v.mnozstvi) || v.mnozstvi.trimmed() == QLatin1String("-") || std::fabs(cislo(v.mnozstvi)) < kNulaMnozstvi)
+    if (prazdne(v.mnozstvi) || v.mnozstvi.trimmed() == QLatin1String("-") || std::fabs(cislo_textu(v.mnozstvi)) < kNulaMnozstvi)
         z << QStringLiteral("Není zadané množství.");
-    if (prazdne(v.doklad) || cele(v.doklad) <= 0)
+    if (prazdne(v.doklad) || cele_textu(v.doklad) <= 0)
         z << QStringLiteral("Není zadané číslo dokladu.");
-    if (prazdne(v.obdobi) || cele(v.obdobi) == 0)
+    if (prazdne(v.obdobi) || cele_textu(v.obdobi) == 0)
         z << QStringLiteral("Není zadaný měsíc zúčtování.");
-    else if (cele(v.obdobi) > 12)
+    else if (cele_textu(v.obdobi) > 12)
         z << QStringLiteral("Chybně zadaný měsíc zúčtování.");
-    if (prazdne(v.minus) || cele(v.minus) == 0)
+    if (prazdne(v.minus) || cele_textu(v.minus) == 0)
         z << QStringLiteral("Není zadaný pohyb pro \"převod mínus\".");
-    else if (rid.je_prijem(cele(v.minus)))
+    else if (rid.je_prijem(cele_textu(v.minus)))
         z << QStringLiteral("Pohyb pro \"převod mínus\" není výdej.");
-    if (prazdne(v.plus) || cele(v.plus) == 0)
+    if (prazdne(v.plus) || cele_textu(v.plus) == 0)
         z << QStringLiteral("Není zadaný pohyb pro \"převod plus\".");
-    else if (rid.je_vydej(cele(v.plus)))
+    else if (rid.je_vydej(cele_textu(v.plus)))
         z << QStringLiteral("Pohyb pro \"převod plus\" není příjem.");
     return z;
 }
@@ -114,11 +99,11 @@ DotazPresunu kandidati_presunu(const PolozkaCeniku &zdroj, const VstupPresunu &v
     QStringList kde;
     if (!prazdne(v.sklad)) {
         kde << QStringLiteral("sklad = :s");
-        d.params.insert(QStringLiteral("s"), cele(v.sklad));
+        d.params.insert(QStringLiteral("s"), cele_textu(v.sklad));
     }
     if (!prazdne(v.mat_sk)) {
         kde << QStringLiteral("mat_sk = :m");
-        d.params.insert(QStringLiteral("m"), cele(v.mat_sk));
+        d.params.insert(QStringLiteral("m"), cele_textu(v.mat_sk));
     }
     if (!v.nomenklatura.isEmpty()) {
         kde << QStringLiteral("substr(UPPER(nomenklatura), 1, length(:n)) = UPPER(:n)");
@@ -148,12 +133,12 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             poZapisu(krok);
     };
     try {
-        const long double q = cislo(v.mnozstvi);
+        const long double q = cislo_textu(v.mnozstvi);
         const auto zbytek = [&](const PolozkaCeniku &z) {
             return static_cast<long double>(z.mnozstvi) - q;
         };
         // The questions come before the write lock; the transaction repeats what they decided on.
-        const std::optional<PolozkaCeniku> pred = polozka_podle_pocitadla(zasoby, zdroj);
+        const std::optional<PolozkaCeniku> pred = nacti_polozku(zasoby, zdroj);
         if (!pred)
             return R::failure(zprava_polozka_zmizela());
         bool odsouhlaseno = false;
@@ -173,7 +158,7 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             return false;
 
         db::Transaction t(zasoby);
-        std::optional<PolozkaCeniku> src = polozka_podle_pocitadla(zasoby, zdroj);
+        std::optional<PolozkaCeniku> src = nacti_polozku(zasoby, zdroj);
         if (!src)
             return R::failure(zprava_polozka_zmizela());
         const long double Q = src->mnozstvi, V = src->Kcs_celkem, P = src->cena_skladova;
@@ -187,18 +172,18 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             return R::failure(QStringLiteral("Stav položky se mezitím změnil a bude záporný - přesun opakujte."));
         std::optional<PolozkaCeniku> cil;
         if (cilPred) {
-            cil = polozka_podle_pocitadla(zasoby, cilPred->Pocitadlo);
+            cil = nacti_polozku(zasoby, cilPred->Pocitadlo);
             if (!cil)
                 return R::failure(QStringLiteral("Cílovou položku ceníku mezitím někdo vymazal - nic nebylo přesunuto."));
         } else if (cil_podle_klice(zasoby, v)) {
             return R::failure(QStringLiteral("Cílová položka mezitím v ceníku vznikla - přesun opakujte."));
         }
-        const int minus = cele(v.minus), plus = cele(v.plus);
+        const int minus = cele_textu(v.minus), plus = cele_textu(v.plus);
 
         src->mnozstvi = double(Qr);
         src->Kcs_celkem = double(Vr);
         src->posl_vydej_datum = v.datum;
-        src->posl_vydej_doklad = cele(v.doklad);
+        src->posl_vydej_doklad = cele_textu(v.doklad);
         src->posl_vydej_pohyb = minus;
         if (!prepis_polozku(zasoby, *src))
             return R::failure(zprava_polozka_zmizela());
@@ -223,8 +208,8 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
                 cil->cena_skladova = double(na_halere(Vt / Qt));
         } else {
             cil.emplace();
-            cil->sklad = cele(v.sklad);
-            cil->mat_sk = cele(v.mat_sk);
+            cil->sklad = cele_textu(v.sklad);
+            cil->mat_sk = cele_textu(v.mat_sk);
             cil->Nomenklatura = v.nomenklatura;
             cil->Nazev = src->Nazev;
             cil->MJ = src->MJ;
@@ -234,7 +219,7 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             cil->Kcs_celkem = double(hodnota);
         }
         cil->posl_prijem_datum = v.datum;
-        cil->posl_prijem_doklad = cele(v.doklad);
+        cil->posl_prijem_doklad = cele_textu(v.doklad);
         cil->posl_prijem_pohyb = plus;
         if (cil->Pocitadlo != 0) {
             if (!prepis_polozku(zasoby, *cil))

@@ -143,7 +143,7 @@ void TForm34::otevri(const framework::Firma &firma, qint64 pocitadlo)
     if (!rid)
         throw db::Error(rid.error());
     m_rid = *rid;
-    const std::optional<PolozkaCeniku> p = polozka_podle_pocitadla(*m_db, pocitadlo);
+    const std::optional<PolozkaCeniku> p = nacti_polozku(*m_db, pocitadlo);
     if (!p)
         throw db::Error(zprava_polozka_zmizela());
     m_zdroj = *p;

@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 #include "inventory/app/main_form.h"
+#include "inventory/movements/register.h"
 #include "inventory/pricelist/register.h"
 #include "inventory/registers/register.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     inventory::registerRegisterWindows();
     inventory::registerPriceListWindows();
+    inventory::registerMovementWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

@@ -60,6 +60,19 @@ db::TableDef cenikDef()
     });
 }
 
+bool prepis_polozku(db::Database &zasoby, const PolozkaCeniku &p)
+{
+    QStringList sety;
+    for (const QString &pole : cenik().written())
+        sety << pole + QStringLiteral(" = :") + pole;
+    db::Query q = zasoby.query(QStringLiteral("UPDATE cenik SET ") + sety.join(QStringLiteral(", "))
+                               + QStringLiteral(" WHERE Pocitadlo = :klic"));
+    db::Binder<PolozkaCeniku>(cenik(), q).bind(p);
+    q.bind(QStringLiteral("klic"), p.Pocitadlo);
+    q.exec();
+    return q.changes() > 0;
+}
+
 bool zaloz_cenik(db::Database &zasoby)
 {
     if (zasoby.tableExists(tabulkaCenik()))

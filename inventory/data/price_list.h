@@ -44,6 +44,9 @@ QString tabulkaCenik(); // "cenik"
 const db::Fields<PolozkaCeniku> &cenik();
 db::TableDef cenikDef(); // with Index1 and By_tr1 .. By_tr6
 
+// Rewrites every field of the item's row, found by its Pocitadlo; false when the row is gone.
+bool prepis_polozku(db::Database &zasoby, const PolozkaCeniku &p);
+
 // Creates the empty table when it is missing; true when created.
 bool zaloz_cenik(db::Database &zasoby);
 

@@ -266,17 +266,8 @@ io::Result<qint64> uloz_polozku(db::Database &zasoby, const PolozkaCeniku &p, co
         qint64 klic = p.Pocitadlo;
         if (klic == 0) {
             klic = cenik().insert(zasoby, p);
-        } else {
-            QStringList sety;
-            for (const QString &pole : cenik().written())
-                sety << pole + QStringLiteral(" = :") + pole;
-            db::Query q = zasoby.query(QStringLiteral("UPDATE cenik SET ") + sety.join(QStringLiteral(", "))
-                                       + QStringLiteral(" WHERE Pocitadlo = :klic"));
-            db::Binder<PolozkaCeniku>(cenik(), q).bind(p);
-            q.bind(QStringLiteral("klic"), klic);
-            q.exec();
-            if (q.changes() == 0)
-                return io::Result<qint64>::failure(QStringLiteral("Položku ceníku mezitím někdo vymazal."));
+        } else if (!prepis_polozku(zasoby, p)) {
+            return io::Result<qint64>::failure(QStringLiteral("Položku ceníku mezitím někdo vymazal."));
         }
         t.commit();
         return klic;

@@ -1,0 +1,164 @@
+#include "framework/forms/tkledit.h"
+#include "framework/store/value_store.h"
+#include "framework/testing/boxes.h"
+#include "inventory/app/tests/inventoryfixture.h"
+#include "inventory/movements/document_form.h"
+#include "inventory/movements/document_windows_form.h"
+#include "inventory/movements/stock_update.h"
+#include "inventory/movements/transfer_form.h"
+#include "movementsfixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace inventory;
+
+namespace {
+
+class Formular : public ::testing::Test, public mt::Sklad {
+protected:
+    framework::Firma firma;
+    qint64 k = 0;
+
+    void SetUp() override
+    {
+        it::spustitelna(tree);
+        framework::Hodnoty(tree.agenda(QStringLiteral("Ucet"))).zaloz();
+        firma = framework::firmaVeSlozce(tree.dataRoot(), tree.company());
+        rid.fakturace = {60, 69, 1, 1, 0, 0};
+        rid.zaporny_stav = 2;
+        ASSERT_TRUE(zapis_ridici_soubor_pro_zasoby(tree.agenda(QStringLiteral("Zasoby")), rid));
+        zasoby->exec(QStringLiteral("INSERT INTO druh_poh (Pohyb, Nazev) VALUES (12, 'Nákup'), (60, 'Prodej')"));
+        k = polozka(QStringLiteral("A1"), 3, 10.00, 3.33);
+    }
+    static void pis(QLineEdit *e, const QString &text)
+    {
+        e->setFocus();
+        e->setText(text);
+        QTest::keyClick(e, Qt::Key_Shift); // the release the form reacts to
+    }
+};
+
+TEST_F(Formular, KindMonthAndPrice)
+{
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    EXPECT_EQ(f.lbPohyb->text(), QStringLiteral("pohyb nezadán"));
+    EXPECT_TRUE(f.mKontrola->toPlainText().contains(QStringLiteral("Chybný druh pohybu.")));
+    EXPECT_EQ(f.edCena->text(), QStringLiteral("3,33"));
+    pis(f.edObdobi, QStringLiteral("13"));
+    EXPECT_TRUE(f.mKontrola->toPlainText().contains(QStringLiteral("Chybně zadané účetní období.")));
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    pis(f.edObdobi, QStringLiteral("3"));
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+
+    pis(f.edPohyb, QStringLiteral("12"));
+    pis(f.edCena, QStringLiteral("4"));
+    pis(f.edMnozstvi, QStringLiteral("2"));
+    EXPECT_EQ(f.edCelkem->text(), QStringLiteral("8,00"));
+    // An issue fixes the price to the item's and recomputes the total; back to a receipt keeps it.
+    pis(f.edPohyb, QStringLiteral("60"));
+    EXPECT_EQ(f.edCena->text(), QStringLiteral("3,33"));
+    EXPECT_FALSE(f.edCena->isEnabled());
+    EXPECT_EQ(f.edCelkem->text(), QStringLiteral("6,66"));
+    EXPECT_EQ(f.lbKonecneKc->text(), QStringLiteral("3,34"));
+    EXPECT_FALSE(f.gbFakturace->isHidden());
+    pis(f.edPohyb, QStringLiteral("12"));
+    EXPECT_EQ(f.edCena->text(), QStringLiteral("3,33"));
+    EXPECT_TRUE(f.edCena->isEnabled());
+    EXPECT_TRUE(f.gbFakturace->isHidden());
+}
+
+TEST_F(Formular, CalculatorRunsOnKeypadKeysOnly)
+{
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    pis(f.edPohyb, QStringLiteral("60"));
+    ASSERT_FALSE(f.gbFakturace->isHidden());
+    pis(f.edProcentoDph, QStringLiteral("21"));
+    f.edCenaSDph->setFocus();
+    f.edCenaSDph->clear();
+    QTest::keyClicks(f.edCenaSDph, QStringLiteral("121"));
+    EXPECT_EQ(f.lbDph->text(), QString());
+    QTest::keyClick(f.edCenaSDph, Qt::Key_Backspace);
+    QTest::keyClick(f.edCenaSDph, Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(f.lbDph->text(), QStringLiteral("21,00"));
+    EXPECT_EQ(f.edCenaBezDph->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f.edPrirazkaKc->text(), QStringLiteral("96,67"));
+    f.edCenaSDph->clear();
+    QTest::keyClicks(f.edCenaSDph, QStringLiteral("10"));
+    QTest::keyClick(f.edCenaSDph, Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_EQ(f.lbDph->text(), QStringLiteral("17,40"));
+    EXPECT_EQ(f.edCenaBezDph->text(), QStringLiteral("82,60"));
+}
+
+TEST_F(Formular, RefusedNegativeStockKeepsTheFormAndTheTables)
+{
+    zt::Boxes boxes;
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    pis(f.edDoklad, QStringLiteral("5"));
+    pis(f.edPohyb, QStringLiteral("60"));
+    pis(f.edMnozstvi, QStringLiteral("4"));
+    pis(f.edObdobi, QStringLiteral("3"));
+    pis(f.edOdberatel, QStringLiteral("7"));
+    f.edCenaSDph->setText(QStringLiteral("5,00"));
+    ASSERT_TRUE(f.btOk->isEnabled()) << f.mKontrola->toPlainText().toStdString();
+    f.acZapsat->trigger();
+    EXPECT_EQ(boxes.last(), zprava_zaporny_zakazan());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(pohyby().empty());
+    EXPECT_DOUBLE_EQ(cenik()[0].mnozstvi, 3);
+}
+
+TEST_F(Formular, CalculationUnitsAndTheMonthsDocuments)
+{
+    zt::Boxes boxes;
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    f.Button10->click();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Soubor \"KALK_JED.DB\" nebyl nalezen.\n\nSoubor se založí a aktualizuje v "
+                                           "subsystému ÚČETNICTVÍ."));
+    TForm40 okno;
+    okno.otevri(firma, 3);
+    EXPECT_EQ(okno.Memo1->toPlainText(), QStringLiteral("      Žádný doklad\n     nebyl zúčtován."));
+    for (int d : {2, 1}) {
+        Pohyb p;
+        p.ucetni_obdobi = 3;
+        p.doklad = d;
+        inventory::pohyby().insert(*zasoby, p);
+    }
+    okno.sestav();
+    EXPECT_EQ(okno.Memo1->toPlainText(), QStringLiteral("1 až 2"));
+    EXPECT_TRUE(okno.btPrerusit->isHidden());
+}
+
+TEST_F(Formular, TransferListShowsOnlyWithLines)
+{
+    TForm34 f;
+    f.otevri(firma, k);
+    f.show();
+    EXPECT_TRUE(f.mKontrola->isVisible());
+    EXPECT_FALSE(f.acPresunout->isEnabled());
+    EXPECT_EQ(f.edMinus->text(), QStringLiteral("99"));
+    for (auto [e, t] : {std::pair{f.edSklad, "1"}, {f.edMS, "1"}, {f.edNomenklatura, "B1"}, {f.edMnozstvi, "1"},
+                        {f.edDoklad, "4"}, {f.edObdobi, "3"}})
+        pis(e, QString::fromLatin1(t));
+    EXPECT_FALSE(f.mKontrola->isVisible());
+    EXPECT_TRUE(f.acPresunout->isEnabled());
+    pis(f.edPlus, QStringLiteral("60"));
+    EXPECT_EQ(f.mKontrola->toPlainText(), QStringLiteral("Pohyb pro \"převod plus\" není příjem."));
+    EXPECT_FALSE(f.acPresunout->isEnabled());
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "assets/ddm/lists_form.h"
 #include "assets/ddm/retired_print.h"
 #include "assets/ddm/retirement_form.h"
+#include "assets/ddm/small_prints.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
@@ -366,6 +367,13 @@ void registerSmallAssetWindows()
         static QPointer<TForm14> okno;
         if (!okno)
             okno = new TForm14(parent);
+        okno->nastavStav(stav);
+        ui::execDialog(*okno);
+    });
+    registrujOknoMajetku(QStringLiteral("acDdmTisk"), [](QWidget *parent, StavMajetku &stav) {
+        static QPointer<TForm16> okno;
+        if (!okno)
+            okno = new TForm16(parent);
         okno->nastavStav(stav);
         ui::execDialog(*okno);
     });

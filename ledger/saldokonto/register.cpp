@@ -9,6 +9,7 @@
 #include "ledger/saldokonto/subledger_form.h"
 #include "ledger/saldokonto/subledger_outputs.h"
 #include "ledger/saldokonto/turnover_state_print.h"
+#include "ledger/saldokonto/writeoff_form.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@ namespace {
 QPointer<saldokonto::TForm32> g_form32;
 QPointer<saldokonto::TForm33> g_form33;
 QPointer<saldokonto::TForm81> g_form81;
+QPointer<saldokonto::TForm73> g_form73;
 // The print the preview shows: kept until the next one replaces it.
 std::unique_ptr<saldokonto::TiskSalda> g_tisk;
 
@@ -71,6 +73,14 @@ void registerSaldokontoWindows()
         if (QWidget *e = g_form81->findChild<QWidget *>(QStringLiteral("Edit11")))
             e->setFocus();
         ui::execDialog(*g_form81);
+    });
+    framework::registerWindow(QStringLiteral("acDorovnaniSalda"), [](QWidget *parent, const framework::Firma &firma) {
+        if (!g_form73)
+            g_form73 = new saldokonto::TForm73(parent);
+        g_form73->nastavFirmu(firma);
+        if (QWidget *e = g_form73->findChild<QWidget *>(QStringLiteral("Edit1")))
+            e->setFocus();
+        ui::execDialog(*g_form73);
     });
     using saldokonto::Vystup;
     saldokonto::registrujVystup(Vystup::AktualniTisk, tiskni<saldokonto::TForm34>);

@@ -211,8 +211,15 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
         {m_soupisU, Vystup::UcetniSoupis}, {m_sestavaS2, Vystup::AdresniStav}};
     for (const auto &[b, druh] : vystupy)
         connect(b, &QPushButton::clicked, this, [this, d = druh] { framework::guarded([&] { zpracuj_vystupy(d); }); });
-    for (QPushButton *b : {m_upominky, m_dorovnani, m_rekapitulace})
+    for (QPushButton *b : {m_upominky, m_rekapitulace})
         connect(b, &QPushButton::clicked, this, [this] { nedostupne(); });
+    // The write-off changes the journal the subledger read: the subledger closes when it returns.
+    connect(m_dorovnani, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] {
+            if (framework::otevriRegistrovane(QStringLiteral("acDorovnaniSalda"), this, m_firma))
+                reject();
+        });
+    });
     connect(m_odsouhlaseni, &QPushButton::clicked, this, [this] {
         framework::guarded([&] { framework::otevriRegistrovane(QStringLiteral("acOdsouhlaseniPohledavek"), this, m_firma); });
     });

@@ -37,6 +37,8 @@ QWidget *spust()
     ledger::RidUcet rid;
     rid.ucty_odberatelu[0] = 311;
     rid.ucty_dodavatelu[0] = 321;
+    rid.naklady_od = 500;
+    rid.naklady_do = 599;
     ledger::zapis_ridici_soubor(slozka + QStringLiteral("/Ucet"), rid);
     db::Database ucet(slozka + QStringLiteral("/Ucet"));
     ledger::zaloz_ucetni_pripady(ucet);

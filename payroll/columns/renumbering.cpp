@@ -277,15 +277,11 @@ void precisluj_odkazy(VetaRidiciMzdy &v, int s, bool pridat)
     }
 }
 
-VysledekUpravy pridej_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid, const NejdeDoPojisteni &nejde,
-                              const QString &modulText, const QString &sloupecText, const KrokUpravy &krok)
+namespace {
+// Steps 3-6 of adding: the refusals, or the new bounds.
+bool mezePriPridani(VysledekUpravy &v, int m, int s, Meze &nove)
 {
-    VysledekUpravy v;
-    int m = 0, s = 0;
-    if (!vstup(v, modulText, sloupecText, m, s))
-        return v;
     const Modul &md = modul(m);
-    Meze nove = meze(rid);
     const int f = mez(nove, md.od), l = mez(nove, md.do_);
     if (f != 0 || l != 0) {
         if (s < f || s > l + 1 || s > 255) {
@@ -293,11 +289,11 @@ VysledekUpravy pridej_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid,
                            .arg(m)
                            .arg(f)
                            .arg(f == l ? l : l + 1);
-            return v;
+            return false;
         }
         if (!md.rozsah) {
             v.radky << QStringLiteral("Modul %1 již existuje a nelze ho rozšiřovat.").arg(m);
-            return v;
+            return false;
         }
         mez(nove, md.do_) += 1;
     } else {
@@ -305,33 +301,28 @@ VysledekUpravy pridej_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid,
         mez(nove, md.do_) = s;
     }
     posunMeze(nove, md.do_, true);
-    proved(v, dirMzdy, rid, nejde, m, s, true, nove, krok);
-    return v;
+    return true;
 }
 
-VysledekUpravy vypust_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid, const NejdeDoPojisteni &nejde,
-                              const QString &modulText, const QString &sloupecText, const KrokUpravy &krok)
+// Steps 2-6 of removing.
+bool mezePriVypusteni(VysledekUpravy &v, const QString &dirMzdy, const VetaRidiciMzdy &rid, int m, int s,
+                      const QString &sloupecText, Meze &nove)
 {
-    VysledekUpravy v;
-    int m = 0, s = 0;
-    if (!vstup(v, modulText, sloupecText, m, s))
-        return v;
     const Modul &md = modul(m);
-    Meze nove = meze(rid);
     const int f = mez(nove, md.od), l = mez(nove, md.do_);
     if (f == 0 && l == 0) {
         v.radky << QStringLiteral("Modul %1 není zadaný - nelze ho proto vypustit.").arg(m);
-        return v;
+        return false;
     }
     if (s < f || s > l) {
         v.radky << QStringLiteral("Modul %1 neobsahuje sloupec %2 - nelze ho proto vypustit.")
                        .arg(m)
                        .arg(sloupecText.trimmed());
-        return v;
+        return false;
     }
     if (f == l && !md.lzeZrusit) {
         v.radky << QStringLiteral("Modul %1 je povinný a po vypuštění sloupce %2 by se zrušil - nelze.").arg(m).arg(s);
-        return v;
+        return false;
     }
     try {
         db::Database d(dirMzdy);
@@ -340,7 +331,7 @@ VysledekUpravy vypust_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid,
         v.radky << e.message();
     }
     if (!v.radky.isEmpty())
-        return v;
+        return false;
     if (f == l) {
         mez(nove, md.od) = 0;
         mez(nove, md.do_) = 0;
@@ -348,8 +339,34 @@ VysledekUpravy vypust_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid,
         mez(nove, md.do_) -= 1;
     }
     posunMeze(nove, md.do_, false);
-    proved(v, dirMzdy, rid, nejde, m, s, false, nove, krok);
+    return true;
+}
+
+VysledekUpravy uprav(bool pridat, const QString &dirMzdy, const VetaRidiciMzdy &rid, const NejdeDoPojisteni &nejde,
+                     const QString &modulText, const QString &sloupecText, const KrokUpravy &krok)
+{
+    VysledekUpravy v;
+    int m = 0, s = 0;
+    if (!vstup(v, modulText, sloupecText, m, s))
+        return v;
+    Meze nove = meze(rid);
+    const bool lze = pridat ? mezePriPridani(v, m, s, nove) : mezePriVypusteni(v, dirMzdy, rid, m, s, sloupecText, nove);
+    if (lze)
+        proved(v, dirMzdy, rid, nejde, m, s, pridat, nove, krok);
     return v;
+}
+} // namespace
+
+VysledekUpravy pridej_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid, const NejdeDoPojisteni &nejde,
+                              const QString &modulText, const QString &sloupecText, const KrokUpravy &krok)
+{
+    return uprav(true, dirMzdy, rid, nejde, modulText, sloupecText, krok);
+}
+
+VysledekUpravy vypust_sloupec(const QString &dirMzdy, const VetaRidiciMzdy &rid, const NejdeDoPojisteni &nejde,
+                              const QString &modulText, const QString &sloupecText, const KrokUpravy &krok)
+{
+    return uprav(false, dirMzdy, rid, nejde, modulText, sloupecText, krok);
 }
 
 QList<int> cti_vyber(const QString &text)

@@ -1,4 +1,5 @@
 #include "payroll/app/main_form.h"
+#include "payroll/columns/register.h"
 #include "payroll/control/closed_months_form.h"
 #include "payroll/settings/settings_form.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     payroll::registrujOknaRidicichSouboru();
     payroll::registrujNastaveniMezd();
+    payroll::registrujOknaSloupcu();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -33,17 +33,22 @@ io::Status smaz_staj(db::Database &zvirata, qint64 pocitadlo)
     return smazRadek(zvirata, staje().table(), pocitadlo);
 }
 
-std::vector<DodavatelOdberatel> nacti_partnery(db::Database &zvirata, const QString &filtr)
+DotazSql dotaz_partneru(const QString &filtr)
 {
-    const auto &f = dodavateleOdberatele();
-    QString sql = QStringLiteral("SELECT * FROM ") + f.table();
-    QVariantMap h;
+    DotazSql d{QStringLiteral("SELECT * FROM ") + dodavateleOdberatele().table(), {}};
     if (!filtr.isEmpty()) {
         // instr, not LIKE: a typed % or _ is a plain character of the name.
-        sql += QStringLiteral(" WHERE instr(UPPER(Nazev), UPPER(:filtr)) > 0");
-        h.insert(QStringLiteral("filtr"), filtr);
+        d.sql += QStringLiteral(" WHERE instr(UPPER(Nazev), UPPER(:filtr)) > 0");
+        d.parametry.insert(QStringLiteral("filtr"), filtr);
     }
-    return f.select(zvirata, sql + QStringLiteral(" ORDER BY Dod_odb, Pocitadlo"), h);
+    d.sql += QStringLiteral(" ORDER BY Dod_odb, Pocitadlo");
+    return d;
+}
+
+std::vector<DodavatelOdberatel> nacti_partnery(db::Database &zvirata, const QString &filtr)
+{
+    const DotazSql d = dotaz_partneru(filtr);
+    return dodavateleOdberatele().select(zvirata, d.sql, d.parametry);
 }
 
 ChybaPole zkontroluj_partnera(const QString &cislo, const QString &nazev)

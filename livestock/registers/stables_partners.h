@@ -16,6 +16,11 @@ io::Status uloz_staj(db::Database &zvirata, qint64 pocitadlo, const ZadaniStaje 
 io::Status smaz_staj(db::Database &zvirata, qint64 pocitadlo);
 
 // Partners ordered by number; a non-empty filter keeps names holding it in any letter case.
+struct DotazSql {
+    QString sql;
+    QVariantMap parametry;
+};
+DotazSql dotaz_partneru(const QString &filtr);
 std::vector<DodavatelOdberatel> nacti_partnery(db::Database &zvirata, const QString &filtr);
 // The dialog's error line (0 number, 1 name), or empty.
 ChybaPole zkontroluj_partnera(const QString &cislo, const QString &nazev);

@@ -10,6 +10,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "livestock/registers/performances_view.h"
 #include "livestock/registers/register_writes.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -229,7 +230,9 @@ TForm5::TForm5(QWidget *parent)
     layout->addWidget(Memo1);
     acUlozit = framework::pridejAkci(this, QStringLiteral("acUlozit"), QStringLiteral("Uložit"), Qt::Key_F2);
     auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
-    layout->addLayout(framework::radekTlacitek(this, {acZpet, acUlozit}));
+    auto *acVykony = framework::pridejAkci(this, QStringLiteral("acVykony"), QStringLiteral("Povolené výkony a účty"));
+    layout->addLayout(framework::radekTlacitek(this, {acZpet, acUlozit, acVykony}));
+    connect(acVykony, &QAction::triggered, this, [this] { framework::guarded([this] { acVykonyExecute(); }); });
     connect(acUlozit, &QAction::triggered, this, [this] { framework::guarded([this] { acUlozitExecute(); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(edCislo, &QLineEdit::editingFinished, this, [this] { cisloOpusteno(); });
@@ -359,6 +362,15 @@ void TForm5::acUlozitExecute()
     accept();
 }
 
+void TForm5::acVykonyExecute()
+{
+    if (!m_vykony)
+        m_vykony = new TForm36(this);
+    m_vykony->otevri(dirUcet);
+    ui::execDialog(*m_vykony);
+    edSU->setFocus();
+}
+
 TForm4::TForm4(QWidget *parent)
     : SeznamZvirat(QStringLiteral("Form4"), QStringLiteral("Kategorie"),
                    {{QStringLiteral("Cislo"), QStringLiteral("číslo"), 60, {}, Qt::AlignCenter},
@@ -433,12 +445,10 @@ void TForm4::acPridatExecute()
     if (!m_db || !m_stav)
         return;
     const qint64 zpet = aktualniPocitadlo();
+    dialog()->dirUcet = m_stav->dir_ucet;
     dialog()->load(*m_db, 0, Kategorie{}, m_stav->ciselniky);
-    const bool ok = upravenoDialogem(*dialog());
-    poZmene();
-    nacti(zpet);
-    if (ok)
-        DBGrid1->setCurrentRow(m_model->rowOf(QStringLiteral("Cislo"), dialog()->collect().cislo.trimmed().toInt()));
+    const bool pridano = upravenoDialogem(*dialog());
+    poPridani(pridano, zpet, QStringLiteral("Cislo"), dialog()->collect().cislo.trimmed().toInt());
     ukazDetail();
 }
 
@@ -447,6 +457,7 @@ void TForm4::acOpravitExecute()
     if (!m_db || !m_stav || !maRadky())
         return;
     const qint64 pocitadlo = aktualniPocitadlo();
+    dialog()->dirUcet = m_stav->dir_ucet;
     dialog()->load(*m_db, pocitadlo, kategorie().read(aktualni()), m_stav->ciselniky);
     upravenoDialogem(*dialog());
     poZmene();
@@ -456,20 +467,17 @@ void TForm4::acOpravitExecute()
 
 void TForm4::acSmazatExecute()
 {
-    if (!m_db || !m_stav || !maRadky())
+    if (!m_stav || !maRadky())
         return;
-    const int radek = DBGrid1->currentRow();
     const QString brani = brani_smazani_kategorie(aktualni().value(QStringLiteral("Cislo")).toInt(), m_stav->ciselniky);
     if (!brani.isEmpty()) {
         ui::information(brani);
-    } else if (framework::dotaz(QStringLiteral("Opravdu chcete vypustit označenou kategorii?"))) {
-        if (const io::Status s = smazRadek(*m_db, kategorie().table(), aktualniPocitadlo()); !s)
-            ui::error(s.error());
+        DBGrid1->setFocus();
+        return;
     }
-    poZmene();
-    nacti({}, radek);
+    smazAktualni(QStringLiteral("Opravdu chcete vypustit označenou kategorii?"), {},
+                 [](db::Database &db, qint64 pocitadlo) { return smazRadek(db, kategorie().table(), pocitadlo); });
     ukazDetail();
-    DBGrid1->setFocus();
 }
 
 void TForm4::acTiskExecute() {}

@@ -20,6 +20,8 @@ namespace livestock {
 // The category a dialog collects, its texts turned into the stored values.
 Kategorie kategorieZeZadani(const ZadaniKategorie &z, int cena, int evidence, bool ue);
 
+class TForm36;
+
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     ZadaniKategorie collect() const;
     void Hledej_chyby();
     void acUlozitExecute();
+    void acVykonyExecute(); // "Povolené výkony a účty"
+    QString dirUcet;        // the ledger folder the viewer reads
 
     framework::TklEdit *edCislo, *edNazev, *edSU, *edAU, *edVykon, *edCenaPrichovku, *edCenaPrirustku;
     framework::TklEdit *edUcetniSkupina, *edUcetniOdpisovaSkupina, *edUcetniProcento, *edSkp;
@@ -46,6 +50,7 @@ private:
     const Ciselniky *m_ciselniky = nullptr;
     qint64 m_pocitadlo = 0;
     QString m_puvodni;
+    TForm36 *m_vykony = nullptr;
 };
 
 class TForm4 : public SeznamZvirat {
@@ -67,7 +72,7 @@ protected:
 
 private:
     void ukazDetail();
-    void poZmene();
+    void poZmene() override;
     TForm5 *m_dialog = nullptr;
 };
 

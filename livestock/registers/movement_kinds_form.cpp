@@ -197,11 +197,8 @@ void TForm2::acPridatExecute()
     ZadaniPohybu z;
     z.puvodni = QStringLiteral("-1");
     dialog()->load(*m_db, 0, z, m_stav->ciselniky);
-    const bool ok = upravenoDialogem(*dialog());
-    poZmene();
-    nacti(ok ? QVariant() : QVariant(zpet));
-    if (ok) // stand on the new kind
-        DBGrid1->setCurrentRow(m_model->rowOf(QStringLiteral("Cislo"), dialog()->collect().cislo.trimmed().toInt()));
+    const bool pridano = upravenoDialogem(*dialog());
+    poPridani(pridano, zpet, QStringLiteral("Cislo"), dialog()->collect().cislo.trimmed().toInt());
 }
 
 void TForm2::acOpravitExecute()
@@ -223,17 +220,7 @@ void TForm2::acOpravitExecute()
 
 void TForm2::acSmazatExecute()
 {
-    if (!m_db || !maRadky())
-        return;
-    const int radek = DBGrid1->currentRow();
-    if (framework::dotaz(QStringLiteral("Opravdu chcete smazat záznam?"), QStringLiteral("Smazání záznamu"))) {
-        const io::Status s = smaz_pohyb(*m_db, aktualniPocitadlo());
-        if (!s)
-            ui::error(s.error());
-    }
-    poZmene();
-    nacti({}, radek);
-    DBGrid1->setFocus();
+    smazAktualni(QStringLiteral("Opravdu chcete smazat záznam?"), QStringLiteral("Smazání záznamu"), smaz_pohyb);
 }
 
 void TForm2::acTiskExecute()

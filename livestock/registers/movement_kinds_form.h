@@ -48,7 +48,7 @@ protected:
     void dvojklik() override;
 
 private:
-    void poZmene();
+    void poZmene() override;
     TForm3 *m_dialog = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
@@ -120,6 +121,29 @@ bool SeznamZvirat::upravenoDialogem(QDialog &dialog)
     const bool ok = ui::execDialog(dialog) == QDialog::Accepted;
     DBGrid1->setFocus();
     return ok;
+}
+
+void SeznamZvirat::poPridani(bool pridano, qint64 zpet, const QString &pole, int cislo)
+{
+    poZmene();
+    nacti(zpet);
+    if (pridano)
+        DBGrid1->setCurrentRow(m_model->rowOf(pole, cislo));
+}
+
+void SeznamZvirat::smazAktualni(const QString &otazka, const QString &titulek,
+                                const std::function<io::Status(db::Database &, qint64)> &smaz)
+{
+    if (!m_db || !maRadky())
+        return;
+    const int radek = DBGrid1->currentRow();
+    if (framework::dotaz(otazka, titulek)) {
+        if (const io::Status s = smaz(*m_db, aktualniPocitadlo()); !s)
+            ui::error(s.error());
+    }
+    poZmene();
+    nacti({}, radek);
+    DBGrid1->setFocus();
 }
 
 bool SeznamZvirat::eventFilter(QObject *watched, QEvent *event)

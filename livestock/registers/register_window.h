@@ -4,10 +4,12 @@
 // double click edits, each only while its action is enabled.
 #include "livestock/app/windows.h"
 #include "platform/db/db.h"
+#include "platform/io/result.h"
 #include "platform/ui/tablemodel.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -49,6 +51,12 @@ protected:
     db::Record aktualni() const;
     qint64 aktualniPocitadlo() const;
     bool upravenoDialogem(QDialog &dialog); // accepted; the grid takes the focus back either way
+    virtual void poZmene() {} // the main window's code list read again
+    // After the add dialog: the row whose `pole` is `cislo` when added, else the row that was current.
+    void poPridani(bool pridano, qint64 zpet, const QString &pole, int cislo);
+    // After the question (Yes) deletes the current row; the list stays at the same position.
+    void smazAktualni(const QString &otazka, const QString &titulek,
+                      const std::function<io::Status(db::Database &, qint64)> &smaz);
 
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -134,11 +134,8 @@ void TForm6::acPridatExecute()
     ZadaniStaje z;
     z.puvodni = QStringLiteral("-1");
     dialog()->load(*m_db, 0, z, m_stav->ciselniky);
-    const bool ok = upravenoDialogem(*dialog());
-    poZmene();
-    nacti(zpet);
-    if (ok)
-        DBGrid1->setCurrentRow(m_model->rowOf(QStringLiteral("Staj"), dialog()->collect().cislo.trimmed().toInt()));
+    const bool pridano = upravenoDialogem(*dialog());
+    poPridani(pridano, zpet, QStringLiteral("Staj"), dialog()->collect().cislo.trimmed().toInt());
 }
 
 void TForm6::acOpravitExecute()
@@ -159,16 +156,7 @@ void TForm6::acOpravitExecute()
 
 void TForm6::acSmazatExecute()
 {
-    if (!m_db || !maRadky())
-        return;
-    const int radek = DBGrid1->currentRow();
-    if (framework::dotaz(QStringLiteral("Opravdu chcete smazat vybranou stáj?"), QStringLiteral("Smazání záznamu"))) {
-        if (const io::Status s = smaz_staj(*m_db, aktualniPocitadlo()); !s)
-            ui::error(s.error());
-    }
-    poZmene();
-    nacti({}, radek);
-    DBGrid1->setFocus();
+    smazAktualni(QStringLiteral("Opravdu chcete smazat vybranou stáj?"), QStringLiteral("Smazání záznamu"), smaz_staj);
 }
 
 void TForm6::acTiskExecute()

@@ -40,7 +40,7 @@ protected:
     QString dotaz() const override;
 
 private:
-    void poZmene();
+    void poZmene() override;
     TForm7 *m_dialog = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "livestock/registers/categories_print.h"
 #include "livestock/registers/performances_view.h"
 #include "livestock/registers/register_writes.h"
 #include "platform/ui/datagrid.h"
@@ -387,8 +388,7 @@ TForm4::TForm4(QWidget *parent)
     lbDetail = new QLabel(this);
     lbDetail->setObjectName(QStringLiteral("lbDetail"));
     lbDetail->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    acTisk->setVisible(false);
-    auto *layout = rozloz({acPridat, acOpravit, acSmazat, acZpet}, 900);
+    auto *layout = rozloz({acPridat, acOpravit, acSmazat, acTisk, acZpet}, 900);
     auto *radek = new QHBoxLayout;
     layout->removeWidget(DBGrid1);
     radek->addWidget(DBGrid1, 1);
@@ -480,6 +480,15 @@ void TForm4::acSmazatExecute()
     ukazDetail();
 }
 
-void TForm4::acTiskExecute() {}
+void TForm4::acTiskExecute()
+{
+    if (!m_db || !m_stav)
+        return;
+    framework::tiskniZMrizky(DBGrid1, [this] {
+        TForm11 tisk(m_stav->firma.udaje, m_stav->firma.rok);
+        tisk.nactiData(*m_db, m_stav->ciselniky);
+        tisk.report().preview();
+    });
+}
 
 } // namespace livestock

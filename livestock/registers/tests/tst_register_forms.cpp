@@ -1,3 +1,4 @@
+#include "livestock/registers/categories_print.h"
 #include "livestock/registers/movement_kinds_form.h"
 #include "livestock/registers/opening_form.h"
 
@@ -122,6 +123,31 @@ TEST_F(OknaRegistru, OpeningGroupRowShowsThePriceAndStampsFromOne)
     EXPECT_EQ(okno.Edit1->text(), QString());
     EXPECT_EQ(okno.lbKategorie->text(), QStringLiteral("kategorie nezadaná"));
     EXPECT_EQ(okno.grid()->rowCount(), 1);
+}
+
+TEST_F(OknaRegistru, CategoryPrintListsTheStablesOfARange)
+{
+    pridej(kategorie(100));
+    Kategorie k = kategorie(110, 2, 3);
+    k.SU = 124;
+    k.AU = 1;
+    k.Vykon = 7;
+    k.povolene_staje = QStringLiteral("01,03-05");
+    pridej(k);
+    for (int s : {1, 3, 4, 5})
+        staj(s);
+    TForm11 tisk(framework::FiremniUdaje{QStringLiteral("ZD Zvířata a.s."), {}, {}, QStringLiteral("12345678"), {}}, 2024);
+    tisk.nactiData(zvirata, c);
+    const QString text = tisk.report().layout().texts(0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("POVOLENÉ  KATEGORIE  ZVÍŘAT")));
+    EXPECT_TRUE(text.contains(QStringLiteral("124 / 001  007")));
+    EXPECT_TRUE(text.contains(QStringLiteral("položková HIM")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<<<  konec tisku  >>>")));
+    QStringList staje;
+    for (const QString &radek : text.split(QLatin1Char('\n')))
+        if (radek.contains(QStringLiteral(" - stáj ")))
+            staje << radek.trimmed().left(2);
+    EXPECT_EQ(staje, (QStringList{"01", "03", "04", "05"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "livestock/app/main_form.h"
+#include "livestock/registers/register.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zivuzid"), [] {
+        livestock::registrujOknaRegistru();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -1,8 +1,8 @@
 #include "invoicing/invoice/invoice_totals.h"
 
 #include "framework/base/numbers.h"
+#include "inventory/data/rounding.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace invoicing {
@@ -63,11 +63,7 @@ long double orizni(long double x)
 
 long double zaokrouhli_sude(long double x)
 {
-    const int rezim = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const long double r = std::nearbyint(x);
-    std::fesetround(rezim);
-    return r;
+    return inventory::nejblizsi(x);
 }
 
 long double dan_z_pridane_hodnoty(long double zaklad, long double procento, RezimCen rezim)

@@ -30,12 +30,17 @@ QString dotaz_neskladovych(const QString &filtr)
     return sql + QStringLiteral("ORDER BY TEXT");
 }
 
-std::vector<NeskladovaPolozka> seznam_neskladovych(db::Database &faktury, const QString &filtr)
+QVariantMap parametry_neskladovych(const QString &filtr)
 {
     QVariantMap p;
     if (!filtr.isEmpty())
         p.insert(QStringLiteral("FILTR"), QLatin1Char('%') + filtr.toUpper() + QLatin1Char('%'));
-    return neskladovePolozky().select(faktury, dotaz_neskladovych(filtr), p);
+    return p;
+}
+
+std::vector<NeskladovaPolozka> seznam_neskladovych(db::Database &faktury, const QString &filtr)
+{
+    return neskladovePolozky().select(faktury, dotaz_neskladovych(filtr), parametry_neskladovych(filtr));
 }
 
 namespace {

@@ -25,6 +25,7 @@ const db::Fields<NeskladovaPolozka> &neskladovePolozky();
 
 // The list query: all lines by text, or those whose upper-cased text holds the filter text.
 QString dotaz_neskladovych(const QString &filtr);
+QVariantMap parametry_neskladovych(const QString &filtr); // the bound pattern
 std::vector<NeskladovaPolozka> seznam_neskladovych(db::Database &faktury, const QString &filtr);
 
 qint64 pridej_neskladovou(db::Database &faktury, const NeskladovaPolozka &p);

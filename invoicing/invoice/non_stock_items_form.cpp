@@ -234,9 +234,7 @@ void TForm159::obnov(qint64 pocitadlo)
         stavAkci();
         return;
     }
-    QVariantMap p;
-    if (!edFiltr->text().isEmpty())
-        p.insert(QStringLiteral("FILTR"), QLatin1Char('%') + edFiltr->text().toUpper() + QLatin1Char('%'));
+    const QVariantMap p = parametry_neskladovych(edFiltr->text());
     const QString sql = dotaz_neskladovych(edFiltr->text());
     if (!m_model)
         m_model = std::make_unique<ui::TableModel>(*m_db, sql, p, sloupce());
@@ -275,9 +273,10 @@ void TForm159::acPridatExecute()
         return;
     const NeskladovaPolozka p = m_dialog->collect().value();
     pridej_neskladovou(*m_db, p);
-    auto najdi = [&] {
-        const int i = radek_textu(seznam_neskladovych(*m_db, edFiltr->text()), p.Text);
-        return i < 0 ? 0 : seznam_neskladovych(*m_db, edFiltr->text())[std::size_t(i)].Pocitadlo;
+    auto najdi = [&]() -> qint64 {
+        const auto s = seznam_neskladovych(*m_db, edFiltr->text());
+        const int i = radek_textu(s, p.Text);
+        return i < 0 ? 0 : s[std::size_t(i)].Pocitadlo;
     };
     qint64 id = najdi();
     if (id == 0) {

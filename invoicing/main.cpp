@@ -1,5 +1,6 @@
 #include "invoicing/app/main_form.h"
 #include "invoicing/books/register.h"
+#include "invoicing/invoice/register.h"
 #include "invoicing/registers/register.h"
 
 #include "framework/preview/preview_window.h"
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     invoicing::registerRegisterWindows();
     invoicing::registerBookWindows();
+    invoicing::registerInvoiceWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();
         // The program's one preview window: every invoicing print shows in it.

@@ -4,6 +4,7 @@
 #include "assets/posting/posting_form.h"
 #include "assets/prints/print_centre_form.h"
 #include "assets/register/register_form.h"
+#include "assets/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     assets::registerSmallAssetWindows();
     assets::registerStocktakingWindows();
     assets::registerPostingWindows();
+    assets::registerYearTransferWindows();
     assets::registrujTiskoveVystupy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();

@@ -211,4 +211,17 @@ void zapisOdpisy(db::Database &invMaj, const Majetek &m)
         throw db::Error(QStringLiteral("Položka majetku %1 již v evidenci není.").arg(m.Inv_cislo));
 }
 
+void vlozMajetek(db::Database &db, const QString &tabulka, const Majetek &m)
+{
+    const db::Record r = zaznamMajetku(m);
+    QStringList parametry;
+    for (int i = 1; i <= r.count(); ++i)
+        parametry << QStringLiteral("?%1").arg(i);
+    db::Query q = db.query(QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                               .arg(tabulka, r.names().join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
+    for (int i = 0; i < r.count(); ++i)
+        q.bind(i + 1, r.value(i));
+    q.exec();
+}
+
 } // namespace assets

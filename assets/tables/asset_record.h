@@ -39,6 +39,8 @@ db::Record zaznamMajetku(const Majetek &m);
 // Writes the asset: a new one (Pocitadlo 0) is appended and gets its counter, another replaces
 // its row by the counter. Throws db::Error when the row is gone.
 void zapisMajetek(db::Database &invMaj, Majetek &m);
+// Appends the asset to another table of Him's layout (a transfer's work table).
+void vlozMajetek(db::Database &db, const QString &tabulka, const Majetek &m);
 // Writes only what a depreciation run computes: vst1..12, odpis1..12 and Rocni_danovy_odpis.
 void zapisOdpisy(db::Database &invMaj, const Majetek &m);
 

@@ -147,46 +147,53 @@ io::Status Preved_ridici_soubor(const QString &ucetStary, const QString &ucetNov
 
 VysledekKopie kopiruj_soubory(const QString &ucetStary, const QString &ucetNovy, const PrubehKopie &prubeh)
 {
+    std::vector<PrenasenaPolozka> polozky;
+    for (const Polozka &p : kPrenasene)
+        polozky.push_back({QString::fromLatin1(p.nazev), p.tabulka, p.cil ? QString::fromLatin1(p.cil) : QString()});
+    return kopiruj_chybejici(ucetStary, ucetNovy, polozky, prubeh);
+}
+
+VysledekKopie kopiruj_chybejici(const QString &stara, const QString &nova, const std::vector<PrenasenaPolozka> &polozky,
+                                const PrubehKopie &prubeh)
+{
     VysledekKopie v;
     std::unique_ptr<db::Database> stary, novy;
     try {
-        stary = std::make_unique<db::Database>(ucetStary);
-        novy = std::make_unique<db::Database>(ucetNovy);
+        stary = std::make_unique<db::Database>(stara);
+        novy = std::make_unique<db::Database>(nova);
     } catch (const db::Error &e) {
         qWarning("carried files: %s", qPrintable(e.detail()));
         v.chyby << e.message();
         return v;
     }
-    std::vector<const Polozka *> seznam;
-    for (const Polozka &p : kPrenasene) {
-        const QString n = QString::fromLatin1(p.nazev);
-        const bool chybi = p.tabulka ? stary->tableExists(n) && !novy->tableExists(n)
-                                     : io::existsNoCase(souborVeSlozce(ucetStary, n))
-                                           && !io::existsNoCase(souborVeSlozce(ucetNovy, n));
+    std::vector<const PrenasenaPolozka *> seznam;
+    for (const PrenasenaPolozka &p : polozky) {
+        const bool chybi = p.tabulka ? stary->tableExists(p.nazev) && !novy->tableExists(p.nazev)
+                                     : io::existsNoCase(souborVeSlozce(stara, p.nazev))
+                                           && !io::existsNoCase(souborVeSlozce(nova, p.nazev));
         if (chybi)
             seznam.push_back(&p);
     }
     const int celkem = int(seznam.size());
     for (int i = 0; i < celkem; ++i) {
-        const Polozka &p = *seznam[size_t(i)];
-        const QString n = QString::fromLatin1(p.nazev);
-        if (prubeh && !prubeh(i, celkem, n)) {
+        const PrenasenaPolozka &p = *seznam[size_t(i)];
+        if (prubeh && !prubeh(i, celkem, p.nazev)) {
             v.preruseno = true;
             return v;
         }
         if (p.tabulka) {
             try {
-                stary->copyTable(n, *novy);
+                stary->copyTable(p.nazev, *novy);
             } catch (const db::Error &e) {
-                qWarning("%s not carried: %s", qPrintable(n), qPrintable(e.detail()));
-                v.chyby << QStringLiteral("Tabulku %1 nelze zkopírovat: %2").arg(n, e.message());
+                qWarning("%s not carried: %s", qPrintable(p.nazev), qPrintable(e.detail()));
+                v.chyby << QStringLiteral("Tabulku %1 nelze zkopírovat: %2").arg(p.nazev, e.message());
                 continue;
             }
-        } else if (!kopirujSoubor(ucetStary, ucetNovy, n, p.cil ? QString::fromLatin1(p.cil) : n)) {
-            v.chyby << QStringLiteral("Soubor %1 nelze zkopírovat.").arg(n);
+        } else if (!kopirujSoubor(stara, nova, p.nazev, p.cil.isEmpty() ? p.nazev : p.cil)) {
+            v.chyby << QStringLiteral("Soubor %1 nelze zkopírovat.").arg(p.nazev);
             continue;
         }
-        v.zkopirovano << n;
+        v.zkopirovano << p.nazev;
     }
     if (prubeh)
         prubeh(celkem, celkem, QString());

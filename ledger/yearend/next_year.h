@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace ledger::yearend {
 
@@ -47,6 +48,17 @@ struct VysledekKopie {
 // Registers and settings files the next year lacks, in the listed order: a table when the open
 // year's database holds it and the next year's does not, a file likewise.
 VysledekKopie kopiruj_soubory(const QString &ucetStary, const QString &ucetNovy, const PrubehKopie &prubeh = {});
+
+// One item an agenda carries into the next year: a table of the folder's database, or a file
+// (named `cil` there when spelt otherwise).
+struct PrenasenaPolozka {
+    QString nazev;
+    bool tabulka = true;
+    QString cil;
+};
+// The items the next folder lacks, copied in the listed order; each agenda's year transfer names its own.
+VysledekKopie kopiruj_chybejici(const QString &stara, const QString &nova, const std::vector<PrenasenaPolozka> &polozky,
+                                const PrubehKopie &prubeh = {});
 
 // Zeroes the 400 bytes of finished-harvest marks of the next year's Rid_NV.idx, when it has one.
 io::Status Vymaz_ukoncenou_sklizen(const QString &ucetNovy);

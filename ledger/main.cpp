@@ -9,6 +9,7 @@
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
 #include "ledger/saldokonto/register.h"
+#include "ledger/subledger_books/register.h"
 #include "ledger/yearend/register.h"
 #include "ledger/vat/filing_register.h"
 #include "ledger/vat/register.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     ledger::registerCheckWindows();
     ledger::registerStatementWindows();
     ledger::registerSaldokontoWindows();
+    ledger::registerSubledgerBookWindows();
     ledger::registerYearEndWindows();
     ledger::registerVatWindows();
     ledger::registerVatFilingWindows();

@@ -1,7 +1,6 @@
 #include "ledger/costing/overhead_run.h"
 
 #include "framework/base/numbers.h"
-#include "framework/base/texts.h"
 #include "ledger/costing/overhead_parameters.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
@@ -15,9 +14,20 @@ namespace ledger::costing {
 
 QString Klic::text() const
 {
-    const QString st = stredisko == kBezStrediska ? QStringLiteral("xx") : framework::ZeroPad(stredisko, 2);
-    return QStringLiteral("ř.%1: měs.01-%2: %3-%4: ")
-        .arg(framework::ZeroPad(radek, 2), framework::ZeroPad(mesic, 2), framework::ZeroPad(vykon, 3), st);
+    // Built by hand: the scan makes one per work record.
+    QString t = QStringLiteral("ř.00: měs.01-00: 000-00: ");
+    auto cislo = [&t](int pozice, int sirka, int hodnota) {
+        for (int i = sirka - 1; i >= 0; --i, hodnota /= 10)
+            t[pozice + i] = QChar(u'0' + hodnota % 10);
+    };
+    cislo(2, 2, radek);
+    cislo(13, 2, mesic);
+    cislo(17, 3, vykon);
+    if (stredisko == kBezStrediska)
+        t.replace(21, 2, QStringLiteral("xx"));
+    else
+        cislo(21, 2, stredisko);
+    return t;
 }
 
 QString mezera15(double castka)
@@ -27,6 +37,11 @@ QString mezera15(double castka)
 
 double naDveDesetiny(double castka)
 {
+    // The same value as the text's, without the text: only halves (and huge amounts) need the digits.
+    const double h = castka * 100;
+    const double zbytek = std::fabs(h - std::trunc(h));
+    if (std::fabs(h) < 1e13 && std::fabs(zbytek - 0.5) > 1e-6)
+        return std::round(h) / 100;
     return mezera15(castka).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
@@ -145,11 +160,11 @@ void kumuluj(const Rady &rady, std::map<Klic, double> &cil)
     }
 }
 
+// The keys are put in order in memory, so the table needs no By_index: its upkeep under the
+// Czech collation cost more than the whole rest of the scan.
 db::TableDef pracovniDef(const QString &prefix)
 {
-    return db::TableDef{prefix,
-                        {db::autoinc("Pocitadlo"), db::alpha("index", 25), db::amount("Kcs")},
-                        {db::index1(), db::index("By_index", "index;Pocitadlo")}};
+    return db::TableDef{prefix, {db::autoinc("Pocitadlo"), db::alpha("index", 25), db::amount("Kcs")}, {db::index1()}};
 }
 
 // The RE or ZA work table: one record per journal row and overhead row, read back in its order.

@@ -5,6 +5,21 @@
 
 namespace costing_test {
 
+// One journal row on a cost centre and performance.
+inline void zapis(db::Database &d, int mesic, int su, int st, int vykon, double md, double dal = 0, int rok = 2024)
+{
+    ledger::UcetniZaznam z;
+    z.Rok_zuctovani = rok;
+    z.Mesic_zuctovani = mesic;
+    z.Datum_Zuctovani = QDate(rok, mesic == 0 ? 1 : mesic, 15);
+    z.Su = su;
+    z.St = st;
+    z.Vykon = vykon;
+    z.Kcs_MD = md;
+    z.Kcs_Dal = dal;
+    ledger::pripoj(d, z);
+}
+
 class Rezie : public books_test::Denik {
 public:
     Rezie()
@@ -33,16 +48,7 @@ public:
     }
     Rezie &zapis(int mesic, int su, int st, int vykon, double md, double dal = 0, int rok = 2024)
     {
-        ledger::UcetniZaznam z;
-        z.Rok_zuctovani = rok;
-        z.Mesic_zuctovani = mesic;
-        z.Datum_Zuctovani = QDate(rok, mesic == 0 ? 1 : mesic, 15);
-        z.Su = su;
-        z.St = st;
-        z.Vykon = vykon;
-        z.Kcs_MD = md;
-        z.Kcs_Dal = dal;
-        ledger::pripoj(db(), z);
+        costing_test::zapis(db(), mesic, su, st, vykon, md, dal, rok);
         return *this;
     }
     // The example of the parameters window: "režie RV" on 961 over 101-103, all centres together.

@@ -43,18 +43,7 @@ protected:
                    QStringLiteral("12345678"), QString()};
         f.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
     }
-    void zapis(int mesic, int su, int st, int vykon, double md)
-    {
-        ledger::UcetniZaznam z;
-        z.Rok_zuctovani = 2024;
-        z.Mesic_zuctovani = mesic;
-        z.Datum_Zuctovani = QDate(2024, mesic, 15);
-        z.Su = su;
-        z.St = st;
-        z.Vykon = vykon;
-        z.Kcs_MD = md;
-        ledger::pripoj(*d, z);
-    }
+    void zapis(int mesic, int su, int st, int vykon, double md) { costing_test::zapis(*d, mesic, su, st, vykon, md); }
     QTemporaryDir firma;
     QString ucet;
     std::unique_ptr<db::Database> d;

@@ -3,6 +3,7 @@
 #include "ledger/books/register.h"
 #include "ledger/browse/register.h"
 #include "ledger/check/register.h"
+#include "ledger/costing/register.h"
 #include "ledger/legacy_statements/register.h"
 #include "ledger/posting/register.h"
 #include "ledger/registers/register.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     ledger::registerVatWindows();
     ledger::registerVatFilingWindows();
     ledger::registerLegacyStatementWindows();
+    ledger::registerCostingWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
         // The program's one preview window: every banded report shows in it.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ledger {
+
+// The costing windows under the main form's action names.
+void registerCostingWindows();
+
+} // namespace ledger

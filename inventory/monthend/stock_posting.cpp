@@ -96,10 +96,16 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     if (rid.jeUzavreno(z.mesic))
         return konec(Konec::Uzavreno, zprava_uzavreno(z.mesic, z.rok));
 
+    auto etapa = [&prubeh](const char *text) {
+        if (prubeh.etapa)
+            prubeh.etapa(QString::fromUtf8(text));
+    };
     SeznamRadku seznam(rid);
     {
         db::Database zasoby(z.dirZasoby);
+        etapa("Čtu soubor \"PRED_ZAS.DB\"");
         const std::vector<UcetniPredpis> predpisy = nacti_predpisy(zasoby);
+        etapa("Čtu soubor \"POHYBY.DB\"");
         const int celkem = int(zasoby.rowCount(tabulkaPohyby()));
         const QString spolecny = cislice(z.doklad, 8);
         int hotovo = 0;
@@ -159,6 +165,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
         if (mx.next())
             v.posledniPred = mx.integer(0);
     }
+    etapa("Čtu soubor \"UCTOVANO.DB\"");
     db::Query zpet = ucet.query(QStringLiteral(
         "SELECT Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod, Davka FROM Uctovano "
         "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 ORDER BY Pocitadlo"));
@@ -229,6 +236,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     try {
         if (prubeh.poZapisu)
             prubeh.poZapisu();
+        etapa("Zapisuji číslo dávky z účetnictví do \"POHYBY.DB\"");
         db::Database zasoby(z.dirZasoby);
         db::Transaction t(zasoby);
         db::Query q = zasoby.query(QStringLiteral(

@@ -60,6 +60,7 @@ struct Vysledek {
 };
 
 struct Prubeh {
+    std::function<void(const QString &text)> etapa;   // the step text of each pass
     std::function<bool(int hotovo, int celkem)> krok; // false interrupts a reading pass
     std::function<void()> poZapisu;                   // after the journal commit, before marking (tests)
 };

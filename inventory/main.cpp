@@ -1,6 +1,7 @@
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
 #include "inventory/app/main_form.h"
+#include "inventory/monthend/stock_posting_form.h"
 #include "inventory/movements/register.h"
 #include "inventory/pricelist/register.h"
 #include "inventory/registers/register.h"
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     inventory::registerRegisterWindows();
     inventory::registerPriceListWindows();
     inventory::registerMovementWindows();
+    inventory::registerMonthEndWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

@@ -140,10 +140,7 @@ double zustatkova_cena(const Majetek &m, int rok, int mesic)
 
 bool naklad_vynos(const ledger::RidUcet &rid, int su)
 {
-    auto mezi = [su](int od, int do_) { return od <= su && su <= do_; };
-    return su != 0
-           && (mezi(rid.naklady_od, rid.naklady_do) || mezi(rid.vynosy_od, rid.vynosy_do)
-               || mezi(rid.intervaly2[0], rid.intervaly2[1]) || mezi(rid.intervaly2[2], rid.intervaly2[3]));
+    return rid.naklad_vynos(su);
 }
 
 void PracovniSeznam::zarad_do_listboxu(char druh, const QString &cislo, const QString &predpis, int stroj, double md,

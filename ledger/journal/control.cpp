@@ -460,4 +460,12 @@ io::Status zapis_ridici_soubor_pro_nedokoncenou_vyrobu(const QString &ucetFolder
     return prepisExistujici(ucetFolder, rid);
 }
 
+bool RidUcet::naklad_vynos(int su) const
+{
+    auto mezi = [su](int od, int do_) { return od <= su && su <= do_; };
+    return su != 0
+           && (mezi(naklady_od, naklady_do) || mezi(vynosy_od, vynosy_do) || mezi(intervaly2[0], intervaly2[1])
+               || mezi(intervaly2[2], intervaly2[3]));
+}
+
 } // namespace ledger

@@ -48,6 +48,8 @@ struct RidUcet {
     bool fa_prijata(int ucet) const;
     // Month 0 is the opening state, 1..12 the months; anything else counts as closed.
     bool jeUzavreno(int mesic) const;
+    // A cost or revenue account: not 0 and within one of the four intervals, bounds included.
+    bool naklad_vynos(int su) const;
 };
 
 // rid-DPH.idx: 29 short strings that no routine interprets; kept as read.

@@ -6,6 +6,7 @@
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "platform/ui/modal.h"
+#include "service/posta/entry_form.h"
 #include "service/posta/prints.h"
 
 #include <QAction>
@@ -113,6 +114,7 @@ TForm27::TForm27(std::vector<Slozenka> vyber, const QString &celkemKc, const QSt
     connect(m_ulozit, &QAction::triggered, this, [this] { acUlozitExecute(); });
     connect(storno, &QAction::triggered, this, &QDialog::reject);
     framework::vzhled(this);
+    bezVychozihoTlacitka(this);
     hledej_chyby();
 }
 

@@ -20,6 +20,14 @@
 
 namespace service {
 
+void bezVychozihoTlacitka(QDialog *okno)
+{
+    for (QPushButton *b : okno->findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
 TForm25::TForm25(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form25"));
@@ -82,6 +90,7 @@ TForm25::TForm25(QWidget *parent) : QDialog(parent)
     connect(ulozit, &QAction::triggered, this, [this] { acUlozitExecute(); });
     connect(storno, &QAction::triggered, this, &QDialog::reject);
     framework::vzhled(this);
+    bezVychozihoTlacitka(this);
 }
 
 QLineEdit *TForm25::pole(const QString &name, int delka)

@@ -11,6 +11,9 @@ class QLineEdit;
 
 namespace service {
 
+// Enter moves to the next field in the postal windows: no button takes it.
+void bezVychozihoTlacitka(QDialog *okno);
+
 class TForm25 : public QDialog {
     Q_OBJECT
 public:

@@ -139,6 +139,7 @@ TForm24::TForm24(const framework::Firma &firma, const QString &cisloSouboru, Pos
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ukazDetail(); });
     connect(zpet, &QAction::triggered, this, &QDialog::reject);
     framework::vzhled(this);
+    bezVychozihoTlacitka(this);
     vyber();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "platform/ui/modal.h"
+#include "service/posta/entry_form.h"
 #include "service/posta/money_orders.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ TForm196::TForm196(PostovniSazby &sazby, QWidget *parent) : QDialog(parent), m_s
     connect(ulozit, &QAction::triggered, this, [this] { acUlozitExecute(); });
     connect(storno, &QAction::triggered, this, &QDialog::reject);
     framework::vzhled(this);
+    bezVychozihoTlacitka(this);
 }
 
 void TForm196::acUlozitExecute()
@@ -93,6 +95,7 @@ TForm50::TForm50(const QString &slozka, QWidget *parent) : QDialog(parent)
     connect(m_spojit, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(findChild<QAction *>(QStringLiteral("acZpet")), &QAction::triggered, this, &QDialog::reject);
     framework::vzhled(this);
+    bezVychozihoTlacitka(this);
 }
 
 void TForm50::Button1Click()

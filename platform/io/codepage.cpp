@@ -26,4 +26,14 @@ QString fromCp1250(const QByteArray &bytes) { return decode("windows-1250", byte
 QByteArray toCp852(const QString &text) { return encode("IBM852", text); }
 QString fromCp852(const QByteArray &bytes) { return decode("IBM852", bytes); }
 
+QByteArray uprav_text(const QString &text)
+{
+    static const QString ceska = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += ceska.contains(c) ? toCp852(QString(c)) : toCp1250(QString(c));
+    return out;
+}
+
 } // namespace io

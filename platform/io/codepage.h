@@ -9,5 +9,8 @@ QByteArray toCp1250(const QString &text);
 QString fromCp1250(const QByteArray &bytes);
 QByteArray toCp852(const QString &text);
 QString fromCp852(const QByteArray &bytes);
+// Text for other programs: the 30 Czech letters with diacritics as code page 852, everything
+// else as code page 1250 (the postal data file, the journal text exports).
+QByteArray uprav_text(const QString &text);
 
 } // namespace io

@@ -1,12 +1,25 @@
 #include "service/app/tools.h"
 
+#include "service/app/main_form.h"
 #include "service/journaltools/register.h"
+#include "service/posta/register.h"
+
+#include <QLineEdit>
 
 namespace service {
 
 void registrujNastroje()
 {
     registerJournalTools();
+    registerPostalWindows([](QWidget *parent) {
+        PostaHlavnihoOkna h;
+        if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {
+            h.sazby = &hlavni->posta();
+            if (auto *cislo = hlavni->findChild<QLineEdit *>(QStringLiteral("scPostaCisloSouboru")))
+                h.cisloSouboru = cislo->text();
+        }
+        return h;
+    });
 }
 
 } // namespace service

@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include "platform/ui/modal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,8 +187,15 @@ TEST_F(HlavniOkno, MoneyOrderFileAndPostalSettings)
     EXPECT_FALSE(upravit->isEnabled());
     cislo->setText(QStringLiteral("12"));
     ASSERT_TRUE(upravit->isEnabled());
+    // The money-order register opens over the file; the test closes it at once.
+    QString otevreno;
+    const ui::DialogRunner puvodni = ui::setDialogRunner([&otevreno](QDialog &d) {
+        otevreno = d.objectName();
+        return int(QDialog::Rejected);
+    });
     upravit->click();
-    EXPECT_EQ(boxes.last(), Nedostupne);
+    ui::setDialogRunner(puvodni);
+    EXPECT_EQ(otevreno, QStringLiteral("Form24"));
     EXPECT_TRUE(upravit->isEnabled());
     db::Database faktury(tree.agenda(QStringLiteral("Faktury")));
     ASSERT_TRUE(faktury.tableExists(QStringLiteral("SL000012.db")));

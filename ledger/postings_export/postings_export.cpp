@@ -42,7 +42,8 @@ NastaveniExportu cti_nastaveni(const QString &ini, const QString &icoFirmy)
 {
     NastaveniExportu n;
     n.slozka = framework::cti_ini_text(ini, QStringLiteral("Cesty"), QStringLiteral("Export"), QString());
-    if (n.slozka.trimmed().isEmpty())
+    // The old installations' default names a drive this system does not have.
+    if (n.slozka.trimmed().isEmpty() || n.slozka.trimmed().compare(QLatin1String("C:\\ZorvatExport"), Qt::CaseInsensitive) == 0)
         n.slozka = vychozi_slozka();
     n.icoZpracovatele = framework::cti_ini_text(ini, kSekce, QStringLiteral("ICO_zpracovatele"), QString());
     n.icoUctujici = framework::cti_ini_text(ini, kSekce, QStringLiteral("ICO_uctujici"), QString());

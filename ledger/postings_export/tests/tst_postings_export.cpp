@@ -138,6 +138,8 @@ TEST_F(Export, SettingsFallBackToTheCompanyNumberAndTheHomeFolder)
     EXPECT_EQ(m.slozka, n.slozka);
     EXPECT_EQ(m.icoZpracovatele.toStdString(), "4321");
     EXPECT_EQ(m.icoUctujici.toStdString(), "99");
+    framework::zapis_ini_text(ini, QStringLiteral("Cesty"), QStringLiteral("Export"), QStringLiteral("c:\\ZorvatExport"));
+    EXPECT_EQ(cti_nastaveni(ini, {}).slozka, vychozi_slozka());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ledger/costing/register.h"
 #include "ledger/legacy_statements/register.h"
 #include "ledger/posting/register.h"
+#include "ledger/postings_export/register.h"
 #include "ledger/registers/register.h"
 #include "ledger/reports/register.h"
 #include "ledger/statements/register.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     ledger::registerStatementWindows();
     ledger::registerSaldokontoWindows();
     ledger::registerSubledgerBookWindows();
+    ledger::registerPostingsExportWindows();
     ledger::registerYearEndWindows();
     ledger::registerVatWindows();
     ledger::registerVatFilingWindows();

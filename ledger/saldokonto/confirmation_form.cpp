@@ -4,7 +4,6 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
-#include "ledger/journal/registers.h"
 #include "ledger/saldokonto/subledger_query.h"
 #include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
@@ -23,19 +22,6 @@ namespace ledger::saldokonto {
 namespace {
 
 const QString kCara = QStringLiteral("----------------------------------------------------------------------");
-
-// Radek1..Radek3 and PSC + three blanks + Radek4 of the first row of each number.
-std::map<int, std::array<QString, 4>> adresyDopisu(db::Database &ucet)
-{
-    std::map<int, std::array<QString, 4>> a;
-    if (!ucet.tableExists(adresyDef().name))
-        return a;
-    db::Query q = ucet.query(QStringLiteral("SELECT Cislo, Radek1, Radek2, Radek3, Psc, Radek4 FROM Adresy ORDER BY Pocitadlo"));
-    while (q.next())
-        a.try_emplace(q.value(0).toInt(), std::array<QString, 4>{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                                                  q.value(4).toString() + QStringLiteral("   ") + q.value(5).toString()});
-    return a;
-}
 
 // Digits only, at most n, Enter moves on.
 class Cislice : public QObject {
@@ -84,7 +70,7 @@ TForm82::TForm82(db::Database &ucet, const QString &tabulka, const TextyDopisu &
     report::Report &r = *m_report;
     r.setFormName(QStringLiteral("Form82"));
     r.setTitle(QStringLiteral("Věc:  ODSOUHLASENÍ  POHLEDÁVEK"));
-    const auto adresy = adresyDopisu(ucet);
+    const auto adresy = adresy_dopisu(ucet);
     const auto odesilatel = adresy.find(-1);
     const double w = r.page().printableWidth();
     const QString mono = QStringLiteral("DejaVu Sans Mono");

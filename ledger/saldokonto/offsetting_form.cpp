@@ -47,7 +47,7 @@ int partner(const QLineEdit *e)
     return e->text().trimmed().toInt();
 }
 
-double castka(const QString &text)
+double naCastku(const QString &text)
 {
     return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
 }
@@ -93,7 +93,7 @@ void TForm87::nastav(const QString &hlavicka, const ZmenaKorun &z)
 
 void TForm87::btUlozitClick()
 {
-    const double nova = castka(Edit1->text());
+    const double nova = naCastku(Edit1->text());
     const QString chyba = m_zmena.kontrola(nova);
     if (!chyba.isEmpty()) {
         ui::information(chyba);
@@ -280,6 +280,9 @@ void TForm86::zobraz(Strana &s)
         w->clear();
         for (const FakturaZapoctu &x : f)
             w->addItem(x.radek());
+        // The first line stands selected, so "Vybrat" works from the keyboard at once.
+        if (w->count() > 0)
+            w->setCurrentRow(0);
     };
     napln(s.otevrene, s.nevyrovnane);
     napln(s.vybrane, s.vybraneFaktury);

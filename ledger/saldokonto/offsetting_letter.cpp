@@ -64,7 +64,7 @@ TForm89::TForm89(const DopisZapoctu &d) : m_report(std::make_unique<report::Repo
             text(x, y += kRadek, w / 2 - 5, radek_dopisu(f)).named(QStringLiteral("Radek"));
         text(x, y += kRadek, w / 2 - 5, QString(39, QLatin1Char('-')));
         text(x, y += kRadek, w / 2 - 5, QStringLiteral("S o u č e t :") + QString(8, QLatin1Char(' '))
-                                            + (s == 0 ? d.soucetPohledavek : d.soucetZavazku).trimmed());
+                                            + (s == 0 ? d.soucetPohledavek : d.soucetZavazku));
     }
     text(0, 418 + posun, w, rozdil_zapoctu(d.vlevo, d.vpravo)).center().bold();
     const double zaver[] = {444, 464, 484, 504, 524};

@@ -3,6 +3,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
+#include "ledger/saldokonto/letter_print.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -121,14 +122,7 @@ void TForm88::nastav(const framework::Firma &firma, const DopisZapoctu &dopis)
     m_firma = firma;
     const io::Result<TextyDopisu> t = cti_texty(firma.ucet(), souborZapoctu(), vychoziTexty());
     m_textyPlatne = t.ok();
-    for (int i = 0; i < 10; ++i) {
-        QString text = t ? (*t)[size_t(i)] : QString();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        m_texty[i]->setText(text);
-    }
-    if (!t)
-        ui::error(t.error());
+    textyDoPoli(m_texty, t);
 }
 
 void TForm88::btTiskClick()
@@ -139,8 +133,7 @@ void TForm88::btTiskClick()
         return;
     }
     DopisZapoctu d = m_dopis;
-    for (int i = 0; i < 10; ++i)
-        d.texty[size_t(i)] = m_texty[i]->text();
+    d.texty = textyZPoli(m_texty);
     d.misto = Edit11->text();
     auto tisk = std::make_unique<TForm89>(d);
     tisk->report().preview();

@@ -6,6 +6,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "ledger/saldokonto/due_recap.h"
+#include "ledger/saldokonto/letter_print.h"
 #include "platform/io/clock.h"
 #include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
@@ -20,8 +21,6 @@
 namespace ledger::saldokonto {
 
 namespace {
-
-const QString kCara(76, QLatin1Char('-'));
 
 QLineEdit *pole(QWidget *rodic, const QString &jmeno, int cislic, int delka = 0)
 {
@@ -51,88 +50,46 @@ TForm93::TForm93(db::Database &ucet, const QString &tabulka, const TextyDopisu &
     report::Report &r = *m_report;
     r.setFormName(QStringLiteral("Form93"));
     r.setTitle(QStringLiteral("upomínky"));
-    const auto adresy = adresy_dopisu(ucet);
-    const auto odesilatel = adresy.find(-1);
-    const double w = r.page().printableWidth();
-    const QString mono = QStringLiteral("DejaVu Sans Mono");
-    constexpr double kRadek = 4.5;
-
-    report::Group &g = r.group(QStringLiteral("Dod_odb"), 34 * kRadek, 9 * kRadek);
-    report::Band &h = *g.header;
-    h.newPage();
-    double y = 0;
-    const auto radek = [&](report::Band &b, const QString &text, double x = 0) -> report::Item & {
-        report::Item &it = b.text(x, y, w - x, kRadek, text).family(mono).sized(9);
-        y += kRadek;
-        return it;
-    };
-    const double horni = y;
-    radek(h, QStringLiteral("O D E S I L A T E L"), 2).bold();
-    for (int i = 0; i < 4; ++i)
-        radek(h, odesilatel != adresy.end() ? odesilatel->second[size_t(i)] : QString(), 2);
-    h.box(0, horni, 85, y - horni + 1);
-    y += kRadek;
-    const double adresat = y;
-    radek(h, QStringLiteral("A D R E S Á T"), 102).bold();
-    for (int i = 0; i < 4; ++i)
-        radek(h, {}, 102).named(QStringLiteral("Adresat%1").arg(i + 1));
-    h.box(100, adresat, 85, y - adresat + 1);
-    y += 2 * kRadek;
-    radek(h, QStringLiteral("Věc:  UPOMÍNKA OHLEDNĚ VYROVNÁNÍ POHLEDÁVEK")).bold();
-    radek(h, QStringLiteral("(vyhodnoceno ke dni ") + den.toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(')'));
-    y += kRadek;
-    for (int i = 0; i < 5; ++i)
-        radek(h, texty[size_t(i)]);
-    y += kRadek;
-    for (const QString &t : {kCara, QStringLiteral("    číslo    vystavená     splatná     dny      fakturováno          zbývá"),
-                             QStringLiteral("   faktury       dne         dne    prodlení         Kč           uhradit Kč"), kCara})
-        radek(h, t);
-    h.setHeight(y);
-    h.beforePrint([adresy, adresyZRadku](report::Context &c) {
+    VzorDopisu v;
+    v.vec = {QStringLiteral("Věc:  UPOMÍNKA OHLEDNĚ VYROVNÁNÍ POHLEDÁVEK"),
+             QStringLiteral("(vyhodnoceno ke dni ") + den.toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(')')};
+    v.cara = QString(76, QLatin1Char('-'));
+    v.hlavicka = {QStringLiteral("    číslo    vystavená     splatná     dny      fakturováno          zbývá"),
+                  QStringLiteral("   faktury       dne         dne    prodlení         Kč           uhradit Kč")};
+    v.texty = texty;
+    v.misto = misto;
+    v.ramecky = true;
+    // Partner 0 and a partner missing from the address book take the row's lines, when the
+    // address filter chose them.
+    v.adresat = [adresyZRadku](const report::Context &c, const std::map<int, AdresaDopisu> &adresy) {
         const int dod = c.value(QStringLiteral("Dod_odb")).toInt();
-        const auto a = dod != 0 ? adresy.find(dod) : adresy.end();
-        for (int i = 0; i < 4; ++i) {
-            QString text;
-            if (a != adresy.end())
-                text = a->second[size_t(i)];
-            else if (adresyZRadku)
-                text = c.value(QStringLiteral("A%1").arg(i + 1)).toString();
-            c.setText(QStringLiteral("Adresat%1").arg(i + 1), text);
-        }
-    });
-
-    report::Band &d = r.detail(kRadek);
-    d.text(0, 0, w, kRadek, {}).named(QStringLiteral("Radek")).family(mono).sized(9);
-    d.beforePrint([this, den](report::Context &c) {
+        if (const auto a = adresy.find(dod); dod != 0 && a != adresy.end())
+            return a->second;
+        AdresaDopisu a;
+        if (adresyZRadku)
+            for (int i = 0; i < 4; ++i)
+                a[size_t(i)] = c.value(QStringLiteral("A%1").arg(i + 1)).toString();
+        return a;
+    };
+    v.radek = [this, den](const report::Context &c) {
         const double fakturovano = c.value(QStringLiteral("Fakturovano")).toDouble();
         const double zbyva = c.value(QStringLiteral("Zbyva")).toDouble();
         m_fakturovano += fakturovano;
         m_zbyva += zbyva;
         const QDate splatnost = c.value(QStringLiteral("Datum_splatnosti")).toDate();
         const auto datum = [](const QDate &d) { return d.toString(QStringLiteral("d.M.yyyy")).leftJustified(12); };
-        c.setText(QStringLiteral("Radek"), framework::desetinny_text(c.value(QStringLiteral("Cfa")).toDouble()).rightJustified(12)
-                                               + QLatin1Char(' ') + datum(c.value(QStringLiteral("Datum_vystaveni")).toDate())
-                                               + datum(splatnost) + QString::number(dni_prodleni(splatnost, den)).rightJustified(6)
-                                               + framework::cislo_na_text(15, 2, fakturovano)
-                                               + framework::cislo_na_text(15, 2, zbyva));
-    });
-
-    report::Band &f = *g.footer;
-    y = 0;
-    radek(f, kCara);
-    radek(f, {}).named(QStringLiteral("Soucet"));
-    radek(f, kCara);
-    y += kRadek;
-    for (int i = 5; i < 10; ++i)
-        radek(f, texty[size_t(i)]);
-    y += kRadek;
-    radek(f, misto);
-    f.setHeight(y);
-    f.beforePrint([this](report::Context &c) {
-        c.setText(QStringLiteral("Soucet"), QStringLiteral("Součet:").leftJustified(43) + framework::cislo_na_text(15, 2, m_fakturovano)
-                                                + framework::cislo_na_text(15, 2, m_zbyva));
+        return framework::desetinny_text(c.value(QStringLiteral("Cfa")).toDouble()).rightJustified(12) + QLatin1Char(' ')
+            + datum(c.value(QStringLiteral("Datum_vystaveni")).toDate()) + datum(splatnost)
+            + QString::number(dni_prodleni(splatnost, den)).rightJustified(6) + framework::cislo_na_text(15, 2, fakturovano)
+            + framework::cislo_na_text(15, 2, zbyva);
+    };
+    v.soucet = [this] {
+        const QString s = QStringLiteral("Součet:").leftJustified(43) + framework::cislo_na_text(15, 2, m_fakturovano)
+            + framework::cislo_na_text(15, 2, m_zbyva);
         m_fakturovano = m_zbyva = 0;
-    });
+        return s;
+    };
+    postavDopis(r, ucet, v);
     r.onStart([this] { m_fakturovano = m_zbyva = 0; });
 
     db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY Dod_odb, Datum_splatnosti, Pocitadlo").arg(tabulka));
@@ -214,14 +171,7 @@ void TForm92::nastav(const framework::Firma &firma, const std::vector<UcetniZazn
     m_firma = firma;
     const io::Result<TextyDopisu> t = cti_texty(firma.ucet(), souborUpominek(), vychoziTexty());
     m_textyPlatne = t.ok();
-    for (int i = 0; i < 10; ++i) {
-        QString text = t ? (*t)[size_t(i)] : QString();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        m_texty[i]->setText(text);
-    }
-    if (!t)
-        ui::error(t.error());
+    textyDoPoli(m_texty, t);
 }
 
 VolbyUpominek TForm92::volby() const
@@ -259,10 +209,7 @@ void TForm92::btNahledClick()
         ui::information(QStringLiteral("V saldokontu nebyla nalezena žádná položka."));
         return;
     }
-    TextyDopisu texty;
-    for (int i = 0; i < 10; ++i)
-        texty[size_t(i)] = m_texty[i]->text();
-    auto dopis = std::make_unique<TForm93>(ucet, up->name(), texty, Edit14->text(), v.den, !v.filtrAdresy.isEmpty());
+    auto dopis = std::make_unique<TForm93>(ucet, up->name(), textyZPoli(m_texty), Edit14->text(), v.den, !v.filtrAdresy.isEmpty());
     dopis->report().preview();
     m_dopis = std::move(dopis);
 }
@@ -271,10 +218,7 @@ void TForm92::done(int r)
 {
     // Back into the folder they came from; a file that could not be read is left alone.
     if (m_textyPlatne) {
-        TextyDopisu texty;
-        for (int i = 0; i < 10; ++i)
-            texty[size_t(i)] = m_texty[i]->text();
-        if (const io::Status s = zapis_texty(m_firma.ucet(), souborUpominek(), texty); !s)
+        if (const io::Status s = zapis_texty(m_firma.ucet(), souborUpominek(), textyZPoli(m_texty)); !s)
             ui::error(s.error());
     }
     QDialog::done(r);

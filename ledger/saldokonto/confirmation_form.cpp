@@ -6,7 +6,6 @@
 #include "framework/ui/guard.h"
 #include "ledger/saldokonto/letter_print.h"
 #include "ledger/saldokonto/subledger_query.h"
-#include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -82,11 +81,9 @@ TForm82::TForm82(db::Database &ucet, const QString &tabulka, const TextyDopisu &
         const auto a = adresy.find(c.value(QStringLiteral("Dod_odb")).toInt());
         return a != adresy.end() ? a->second : AdresaDopisu{};
     };
-    v.radek = [this](const report::Context &c) {
+    v.radek = [](const report::Context &c) {
         const double fakturovano = c.value(QStringLiteral("Fakturovano")).toDouble();
         const double zbyva = c.value(QStringLiteral("Zbyva")).toDouble();
-        m_fakturovano += fakturovano;
-        m_zbyva += zbyva;
         const auto datum = [&](const char *p) {
             return c.value(QString::fromLatin1(p)).toDate().toString(QStringLiteral("d.M.yyyy")).leftJustified(12);
         };
@@ -94,18 +91,8 @@ TForm82::TForm82(db::Database &ucet, const QString &tabulka, const TextyDopisu &
             + datum("Datum_vystaveni") + datum("Datum_splatnosti") + framework::cislo_na_text(15, 2, fakturovano)
             + framework::cislo_na_text(15, 2, zbyva);
     };
-    v.soucet = [this] {
-        const QString s = QStringLiteral("Součet:").leftJustified(37) + framework::cislo_na_text(15, 2, m_fakturovano)
-            + framework::cislo_na_text(15, 2, m_zbyva);
-        m_fakturovano = m_zbyva = 0;
-        return s;
-    };
-    postavDopis(r, ucet, v);
-    r.onStart([this] { m_fakturovano = m_zbyva = 0; });
-
-    db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY Dod_odb, Datum_vystaveni, Pocitadlo").arg(tabulka));
-    report::QuerySource zdroj(q);
-    r.setData(zdroj);
+    v.sirkaSouctu = 37;
+    postavDopis(r, ucet, v, tabulka, QStringLiteral("Dod_odb, Datum_vystaveni, Pocitadlo"));
 }
 
 TForm81::TForm81(QWidget *parent) : QDialog(parent)

@@ -1,13 +1,19 @@
 #include "ledger/saldokonto/letter_print.h"
 
+#include "framework/base/numbers.h"
+#include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
 
 #include <QLineEdit>
 
+#include <memory>
+
 namespace ledger::saldokonto {
 
-void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v)
+void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v, const QString &tabulka, const QString &poradi)
 {
+    // Invoiced and remaining of the partner's rows.
+    auto soucty = std::make_shared<std::pair<double, double>>();
     const auto adresy = adresy_dopisu(ucet);
     const auto odesilatel = adresy.find(-1);
     const double w = r.page().printableWidth();
@@ -56,7 +62,11 @@ void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v)
 
     report::Band &d = r.detail(kRadek);
     d.text(0, 0, w, kRadek, {}).named(QStringLiteral("Radek")).family(mono).sized(9);
-    d.beforePrint([k = v.radek](report::Context &c) { c.setText(QStringLiteral("Radek"), k(c)); });
+    d.beforePrint([k = v.radek, soucty](report::Context &c) {
+        soucty->first += c.value(QStringLiteral("Fakturovano")).toDouble();
+        soucty->second += c.value(QStringLiteral("Zbyva")).toDouble();
+        c.setText(QStringLiteral("Radek"), k(c));
+    });
 
     report::Band &f = *g.footer;
     y = 0;
@@ -69,7 +79,16 @@ void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v)
     y += kRadek;
     radek(f, v.misto);
     f.setHeight(y);
-    f.beforePrint([k = v.soucet](report::Context &c) { c.setText(QStringLiteral("Soucet"), k()); });
+    f.beforePrint([sirka = v.sirkaSouctu, soucty](report::Context &c) {
+        c.setText(QStringLiteral("Soucet"), QStringLiteral("Součet:").leftJustified(sirka) + framework::cislo_na_text(15, 2, soucty->first)
+                                                + framework::cislo_na_text(15, 2, soucty->second));
+        *soucty = {};
+    });
+    r.onStart([soucty] { *soucty = {}; });
+
+    db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(tabulka, poradi));
+    report::QuerySource zdroj(q);
+    r.setData(zdroj);
 }
 
 void textyDoPoli(QLineEdit *const (&pole)[10], const io::Result<TextyDopisu> &texty)

@@ -23,12 +23,12 @@ struct VzorDopisu {
     bool ramecky = false; // frames around the sender and the addressee
     // The addressee of the group's first row; empty lines when there is none.
     std::function<AdresaDopisu(const report::Context &, const std::map<int, AdresaDopisu> &)> adresat;
-    std::function<QString(const report::Context &)> radek; // the detail line; may add up its sums
-    std::function<QString()> soucet;                        // the sum line; resets the sums
+    std::function<QString(const report::Context &)> radek; // the detail line
+    int sirkaSouctu = 37; // "Součet:" and blanks before the sums of Fakturovano and Zbyva
 };
 
-// Builds the letter into `r`, its rows still to be set.
-void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v);
+// Builds the letter into `r` over the rows of `tabulka` (the OZ layout) in the order given.
+void postavDopis(report::Report &r, db::Database &ucet, const VzorDopisu &v, const QString &tabulka, const QString &poradi);
 
 // The texts into the fields with their trailing blanks removed; a file that could not be read
 // leaves them empty and is reported.

@@ -8,7 +8,6 @@
 #include "ledger/saldokonto/due_recap.h"
 #include "ledger/saldokonto/letter_print.h"
 #include "platform/io/clock.h"
-#include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -71,11 +70,9 @@ TForm93::TForm93(db::Database &ucet, const QString &tabulka, const TextyDopisu &
                 a[size_t(i)] = c.value(QStringLiteral("A%1").arg(i + 1)).toString();
         return a;
     };
-    v.radek = [this, den](const report::Context &c) {
+    v.radek = [den](const report::Context &c) {
         const double fakturovano = c.value(QStringLiteral("Fakturovano")).toDouble();
         const double zbyva = c.value(QStringLiteral("Zbyva")).toDouble();
-        m_fakturovano += fakturovano;
-        m_zbyva += zbyva;
         const QDate splatnost = c.value(QStringLiteral("Datum_splatnosti")).toDate();
         const auto datum = [](const QDate &d) { return d.toString(QStringLiteral("d.M.yyyy")).leftJustified(12); };
         return framework::desetinny_text(c.value(QStringLiteral("Cfa")).toDouble()).rightJustified(12) + QLatin1Char(' ')
@@ -83,18 +80,8 @@ TForm93::TForm93(db::Database &ucet, const QString &tabulka, const TextyDopisu &
             + QString::number(dni_prodleni(splatnost, den)).rightJustified(6) + framework::cislo_na_text(15, 2, fakturovano)
             + framework::cislo_na_text(15, 2, zbyva);
     };
-    v.soucet = [this] {
-        const QString s = QStringLiteral("Součet:").leftJustified(43) + framework::cislo_na_text(15, 2, m_fakturovano)
-            + framework::cislo_na_text(15, 2, m_zbyva);
-        m_fakturovano = m_zbyva = 0;
-        return s;
-    };
-    postavDopis(r, ucet, v);
-    r.onStart([this] { m_fakturovano = m_zbyva = 0; });
-
-    db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY Dod_odb, Datum_splatnosti, Pocitadlo").arg(tabulka));
-    report::QuerySource zdroj(q);
-    r.setData(zdroj);
+    v.sirkaSouctu = 43;
+    postavDopis(r, ucet, v, tabulka, QStringLiteral("Dod_odb, Datum_splatnosti, Pocitadlo"));
 }
 
 TForm92::TForm92(QWidget *parent) : QDialog(parent)

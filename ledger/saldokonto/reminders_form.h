@@ -24,7 +24,6 @@ public:
 
 private:
     std::unique_ptr<report::Report> m_report;
-    double m_fakturovano = 0, m_zbyva = 0;
 };
 
 class TForm92 : public QDialog {

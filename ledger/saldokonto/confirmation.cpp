@@ -2,10 +2,6 @@
 
 #include "ledger/saldokonto/subledger_run.h"
 #include "platform/db/definitions.h"
-#include "platform/io/binrecord.h"
-#include "platform/io/paths.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <map>
@@ -15,20 +11,9 @@ namespace ledger::saldokonto {
 
 namespace {
 
-constexpr int kDelka = 70;
-constexpr int kVelikost = 10 * (kDelka + 1);
-
 double naHalire(double c)
 {
     return std::round(c * 100) / 100;
-}
-
-bool vyloucen(const UcetniZaznam &z, const VolbyOdsouhlaseni &v)
-{
-    for (const auto &[su, au] : v.vyjimky)
-        if (su != 0 && z.Su == su && (au == -1 || z.Au == au))
-            return true;
-    return false;
 }
 
 struct Soucty {
@@ -39,33 +24,25 @@ struct Soucty {
 
 QString souborTextu(const QString &ucetFolder)
 {
-    return io::resolvePath(io::joinPath(ucetFolder, QStringLiteral("Ods_pohl.idx")));
+    return cesta_textu(ucetFolder, QStringLiteral("Ods_pohl.idx"));
 }
 
 io::Result<TextyDopisu> cti_texty_dopisu(const QString &ucetFolder)
 {
-    const QString cesta = souborTextu(ucetFolder);
-    if (!QFile::exists(cesta)) {
-        TextyDopisu prazdne;
-        prazdne.fill(QString(kDelka, QLatin1Char(' ')));
-        if (const io::Status s = zapis_texty_dopisu(ucetFolder, prazdne); !s)
-            return io::Result<TextyDopisu>::failure(s.error());
-    }
-    const io::Result<io::BinRecord> r = io::BinRecord::load(cesta, kVelikost);
-    if (!r)
-        return io::Result<TextyDopisu>::failure(r.error());
-    TextyDopisu t;
-    for (int i = 0; i < 10; ++i)
-        t[size_t(i)] = r->shortString(i * (kDelka + 1), kDelka);
-    return t;
+    return cti_texty(ucetFolder, QStringLiteral("Ods_pohl.idx"), prazdneTexty());
 }
 
 io::Status zapis_texty_dopisu(const QString &ucetFolder, const TextyDopisu &texty)
 {
-    io::BinRecord r(kVelikost);
-    for (int i = 0; i < 10; ++i)
-        r.setShortString(i * (kDelka + 1), kDelka, texty[size_t(i)].left(kDelka));
-    return r.save(souborTextu(ucetFolder));
+    return zapis_texty(ucetFolder, QStringLiteral("Ods_pohl.idx"), texty);
+}
+
+bool ucet_vyloucit(const UcetniZaznam &z, const Vyjimky &vyjimky)
+{
+    for (const auto &[su, au] : vyjimky)
+        if (su != 0 && z.Su == su && (au == -1 || z.Au == au))
+            return true;
+    return false;
 }
 
 db::TableDef odsouhlaseniDef()
@@ -88,6 +65,14 @@ std::unique_ptr<db::WorkTable> odsouhlas(db::Database &ucet, const std::vector<U
         return z.Dod_odb >= v.odberatelOd && z.Dod_odb <= v.odberatelDo
             && (z.Rok_zuctovani < v.rok || (z.Rok_zuctovani == v.rok && z.Mesic_zuctovani <= v.mesic));
     };
+    return rozdel_platby(ucet, radky, rid, odsouhlaseniDef(), vRozsahu,
+                         [&](const UcetniZaznam &z) { return !ucet_vyloucit(z, v.vyjimky); }, chybi);
+}
+
+std::unique_ptr<db::WorkTable> rozdel_platby(db::Database &ucet, const std::vector<UcetniZaznam> &radky, const RidUcet &rid,
+                                             const db::TableDef &def, const Podminka &vRozsahu, const Podminka &tisknout,
+                                             const std::function<void(const QString &)> &chybi)
+{
     using Klic = std::tuple<int, int, int, double>;
     const auto klic = [](const UcetniZaznam &z) { return Klic{z.Su, z.Au, z.Dod_odb, std::trunc(z.Cfa)}; };
     std::map<Klic, Soucty> faktury;
@@ -99,14 +84,13 @@ std::unique_ptr<db::WorkTable> odsouhlas(db::Database &ucet, const std::vector<U
         s.fakturovano = naHalire(s.fakturovano + h.fakturovano);
         s.zaplaceno = naHalire(s.zaplaceno + h.zaplaceno);
     }
-    const db::TableDef def = odsouhlaseniDef();
     auto oz = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, def.indexes);
     db::Transaction t(ucet);
     db::Query vloz = ucet.query(QStringLiteral("INSERT INTO %1 (Dod_odb, Cfa, Datum_vystaveni, Datum_splatnosti, Fakturovano, "
                                                "Zbyva, Su, Au, A1, A2, A3, A4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                     .arg(oz->name()));
     for (const UcetniZaznam &z : radky) {
-        if (!vRozsahu(z) || vyloucen(z, v) || rid.fa_prijata(z.Su))
+        if (!vRozsahu(z) || !tisknout(z) || rid.fa_prijata(z.Su))
             continue;
         const Hodnoty h = vypocitej_hodnoty_pro_saldo(z, rid);
         if (h.FaPl != QLatin1String("FA"))

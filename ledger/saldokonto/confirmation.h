@@ -4,6 +4,7 @@
 // letter texts of the ledger folder's Ods_pohl.idx.
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
+#include "ledger/saldokonto/letters.h"
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 
@@ -14,8 +15,6 @@
 
 namespace ledger::saldokonto {
 
-// Ten lines of 70 characters: five introductory, five closing.
-using TextyDopisu = std::array<QString, 10>;
 QString souborTextu(const QString &ucetFolder);
 // A missing file is created with ten lines of 70 blanks; one of another size or unreadable is
 // reported with its path and left as it is.
@@ -29,6 +28,17 @@ struct VolbyOdsouhlaseni {
     // Accounts left out: SU 0 excludes nothing, AU -1 every analytic account of the SU.
     std::array<std::pair<int, int>, 3> vyjimky{{{0, -1}, {0, -1}, {0, -1}}};
 };
+
+using Vyjimky = std::array<std::pair<int, int>, 3>;
+bool ucet_vyloucit(const UcetniZaznam &z, const Vyjimky &vyjimky);
+
+// The invoice rows of open issued invoices into a table of the OZ layout, each row with what
+// remains unpaid of it: an invoice's payments go to its rows in query order. `vRozsahu` chooses
+// the rows that count at all, `tisknout` the invoice rows that get a line.
+using Podminka = std::function<bool(const UcetniZaznam &)>;
+std::unique_ptr<db::WorkTable> rozdel_platby(db::Database &ucet, const std::vector<UcetniZaznam> &radky, const RidUcet &rid,
+                                             const db::TableDef &def, const Podminka &vRozsahu, const Podminka &tisknout,
+                                             const std::function<void(const QString &)> &chybi = {});
 
 db::TableDef odsouhlaseniDef(); // "OZ"
 

@@ -4,9 +4,8 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
-#include "ledger/journal/registers.h"
+#include "ledger/saldokonto/letter_print.h"
 #include "ledger/saldokonto/subledger_query.h"
-#include "platform/report/dbsource.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -23,19 +22,6 @@ namespace ledger::saldokonto {
 namespace {
 
 const QString kCara = QStringLiteral("----------------------------------------------------------------------");
-
-// Radek1..Radek3 and PSC + three blanks + Radek4 of the first row of each number.
-std::map<int, std::array<QString, 4>> adresyDopisu(db::Database &ucet)
-{
-    std::map<int, std::array<QString, 4>> a;
-    if (!ucet.tableExists(adresyDef().name))
-        return a;
-    db::Query q = ucet.query(QStringLiteral("SELECT Cislo, Radek1, Radek2, Radek3, Psc, Radek4 FROM Adresy ORDER BY Pocitadlo"));
-    while (q.next())
-        a.try_emplace(q.value(0).toInt(), std::array<QString, 4>{q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                                                  q.value(4).toString() + QStringLiteral("   ") + q.value(5).toString()});
-    return a;
-}
 
 // Digits only, at most n, Enter moves on.
 class Cislice : public QObject {
@@ -84,82 +70,29 @@ TForm82::TForm82(db::Database &ucet, const QString &tabulka, const TextyDopisu &
     report::Report &r = *m_report;
     r.setFormName(QStringLiteral("Form82"));
     r.setTitle(QStringLiteral("Věc:  ODSOUHLASENÍ  POHLEDÁVEK"));
-    const auto adresy = adresyDopisu(ucet);
-    const auto odesilatel = adresy.find(-1);
-    const double w = r.page().printableWidth();
-    const QString mono = QStringLiteral("DejaVu Sans Mono");
-    constexpr double kRadek = 4.5;
-
-    report::Group &g = r.group(QStringLiteral("Dod_odb"), 34 * kRadek, 9 * kRadek);
-    report::Band &h = *g.header;
-    h.newPage();
-    double y = 0;
-    const auto radek = [&](report::Band &b, const QString &text, double x = 0) -> report::Item & {
-        report::Item &it = b.text(x, y, w - x, kRadek, text).family(mono).sized(9);
-        y += kRadek;
-        return it;
-    };
-    radek(h, QStringLiteral("O D E S I L A T E L")).bold();
-    for (int i = 0; i < 4; ++i)
-        radek(h, odesilatel != adresy.end() ? odesilatel->second[size_t(i)] : QString());
-    y += kRadek;
-    radek(h, QStringLiteral("A D R E S Á T"), 100).bold();
-    for (int i = 0; i < 4; ++i)
-        radek(h, {}, 100).named(QStringLiteral("Adresat%1").arg(i + 1));
-    y += 2 * kRadek;
-    radek(h, QStringLiteral("Věc:  ODSOUHLASENÍ  POHLEDÁVEK")).bold();
-    radek(h, QStringLiteral("dle zákona o účetnictví č. 563/91 Sb., par. 29 a 30"));
-    y += kRadek;
-    for (int i = 0; i < 5; ++i)
-        radek(h, texty[size_t(i)]);
-    y += kRadek;
-    for (const QString &t : {kCara, QStringLiteral("    číslo    vystavená     splatná        fakturováno          zbývá"),
-                             QStringLiteral("   faktury       dne         dne               Kč           uhradit Kč"), kCara})
-        radek(h, t);
-    h.setHeight(y);
-    h.beforePrint([adresy](report::Context &c) {
+    VzorDopisu v;
+    v.vec = {QStringLiteral("Věc:  ODSOUHLASENÍ  POHLEDÁVEK"), QStringLiteral("dle zákona o účetnictví č. 563/91 Sb., par. 29 a 30")};
+    v.cara = kCara;
+    v.hlavicka = {QStringLiteral("    číslo    vystavená     splatná        fakturováno          zbývá"),
+                  QStringLiteral("   faktury       dne         dne               Kč           uhradit Kč")};
+    v.texty = texty;
+    v.misto = misto;
+    v.adresat = [](const report::Context &c, const std::map<int, AdresaDopisu> &adresy) {
         const auto a = adresy.find(c.value(QStringLiteral("Dod_odb")).toInt());
-        for (int i = 0; i < 4; ++i)
-            c.setText(QStringLiteral("Adresat%1").arg(i + 1), a != adresy.end() ? a->second[size_t(i)] : QString());
-    });
-
-    report::Band &d = r.detail(kRadek);
-    d.text(0, 0, w, kRadek, {}).named(QStringLiteral("Radek")).family(mono).sized(9);
-    d.beforePrint([this](report::Context &c) {
+        return a != adresy.end() ? a->second : AdresaDopisu{};
+    };
+    v.radek = [](const report::Context &c) {
         const double fakturovano = c.value(QStringLiteral("Fakturovano")).toDouble();
         const double zbyva = c.value(QStringLiteral("Zbyva")).toDouble();
-        m_fakturovano += fakturovano;
-        m_zbyva += zbyva;
         const auto datum = [&](const char *p) {
             return c.value(QString::fromLatin1(p)).toDate().toString(QStringLiteral("d.M.yyyy")).leftJustified(12);
         };
-        c.setText(QStringLiteral("Radek"), framework::desetinny_text(c.value(QStringLiteral("Cfa")).toDouble()).rightJustified(12)
-                                               + QLatin1Char(' ') + datum("Datum_vystaveni") + datum("Datum_splatnosti")
-                                               + framework::cislo_na_text(15, 2, fakturovano)
-                                               + framework::cislo_na_text(15, 2, zbyva));
-    });
-
-    report::Band &f = *g.footer;
-    y = 0;
-    radek(f, kCara);
-    radek(f, {}).named(QStringLiteral("Soucet"));
-    radek(f, kCara);
-    y += kRadek;
-    for (int i = 5; i < 10; ++i)
-        radek(f, texty[size_t(i)]);
-    y += kRadek;
-    radek(f, misto);
-    f.setHeight(y);
-    f.beforePrint([this](report::Context &c) {
-        c.setText(QStringLiteral("Soucet"), QStringLiteral("Součet:").leftJustified(37) + framework::cislo_na_text(15, 2, m_fakturovano)
-                                                + framework::cislo_na_text(15, 2, m_zbyva));
-        m_fakturovano = m_zbyva = 0;
-    });
-    r.onStart([this] { m_fakturovano = m_zbyva = 0; });
-
-    db::Query q = ucet.query(QStringLiteral("SELECT * FROM %1 ORDER BY Dod_odb, Datum_vystaveni, Pocitadlo").arg(tabulka));
-    report::QuerySource zdroj(q);
-    r.setData(zdroj);
+        return framework::desetinny_text(c.value(QStringLiteral("Cfa")).toDouble()).rightJustified(12) + QLatin1Char(' ')
+            + datum("Datum_vystaveni") + datum("Datum_splatnosti") + framework::cislo_na_text(15, 2, fakturovano)
+            + framework::cislo_na_text(15, 2, zbyva);
+    };
+    v.sirkaSouctu = 37;
+    postavDopis(r, ucet, v, tabulka, QStringLiteral("Dod_odb, Datum_vystaveni, Pocitadlo"));
 }
 
 TForm81::TForm81(QWidget *parent) : QDialog(parent)
@@ -257,10 +190,7 @@ void TForm81::btNahledClick()
     const auto oz = odsouhlas(ucet, nacti_saldokonto(ucet, *rid), *rid, volby(), [](const QString &t) { ui::error(t); });
     if (ucet.rowCount(oz->name()) == 0)
         return;
-    TextyDopisu texty;
-    for (int i = 0; i < 10; ++i)
-        texty[size_t(i)] = m_texty[i]->text();
-    auto dopis = std::make_unique<TForm82>(ucet, oz->name(), texty, Edit14->text());
+    auto dopis = std::make_unique<TForm82>(ucet, oz->name(), textyZPoli(m_texty), Edit14->text());
     dopis->report().preview();
     m_dopis = std::move(dopis);
 }
@@ -269,10 +199,7 @@ void TForm81::done(int r)
 {
     // Back into the folder they came from; a file that could not be read is left alone.
     if (m_textyPlatne) {
-        TextyDopisu texty;
-        for (int i = 0; i < 10; ++i)
-            texty[size_t(i)] = m_texty[i]->text();
-        if (const io::Status s = zapis_texty_dopisu(m_firma.ucet(), texty); !s)
+        if (const io::Status s = zapis_texty_dopisu(m_firma.ucet(), textyZPoli(m_texty)); !s)
             ui::error(s.error());
     }
     QDialog::done(r);

@@ -22,7 +22,6 @@ public:
 
 private:
     std::unique_ptr<report::Report> m_report;
-    double m_fakturovano = 0, m_zbyva = 0;
 };
 
 class TForm81 : public QDialog {

@@ -28,6 +28,13 @@ QString kolik_je_to_dni(const QDate &splatnost, const QDate &den)
         return QStringLiteral("?  ");
     if (den < splatnost)
         return QStringLiteral("...");
+    return QString::number(dni_prodleni(splatnost, den));
+}
+
+int dni_prodleni(const QDate &splatnost, const QDate &den)
+{
+    if (!splatnost.isValid() || den < splatnost)
+        return 0;
     int dni = den.day() - splatnost.day();
     for (int y = splatnost.year(), m = splatnost.month(); y * 12 + m < den.year() * 12 + den.month();) {
         dni += framework::dni_v_mesici(m, y);
@@ -36,7 +43,7 @@ QString kolik_je_to_dni(const QDate &splatnost, const QDate &den)
             ++y;
         }
     }
-    return QString::number(dni);
+    return dni;
 }
 
 int ucetRekapitulace(const RidUcet &rid, int radek)

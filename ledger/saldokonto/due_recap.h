@@ -50,6 +50,8 @@ private:
 // Days overdue on day `den`: "..." before the due date, else the days from it counted with the
 // suite's month lengths (February of a year divisible by 4 has 29); "?  " without a due date.
 QString kolik_je_to_dni(const QDate &splatnost, const QDate &den);
+// The same days as a number; 0 without a due date or before it.
+int dni_prodleni(const QDate &splatnost, const QDate &den);
 
 // The account of recapitulation row r: customer accounts first, then supplier accounts.
 int ucetRekapitulace(const RidUcet &rid, int radek);

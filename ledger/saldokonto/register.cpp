@@ -5,6 +5,7 @@
 #include "ledger/saldokonto/confirmation_form.h"
 #include "ledger/saldokonto/current_state_print.h"
 #include "ledger/saldokonto/debt_list_print.h"
+#include "ledger/saldokonto/offsetting_form.h"
 #include "ledger/saldokonto/overview_form.h"
 #include "ledger/saldokonto/subledger_form.h"
 #include "ledger/saldokonto/subledger_outputs.h"
@@ -22,6 +23,7 @@ QPointer<saldokonto::TForm32> g_form32;
 QPointer<saldokonto::TForm33> g_form33;
 QPointer<saldokonto::TForm81> g_form81;
 QPointer<saldokonto::TForm73> g_form73;
+QPointer<saldokonto::TForm86> g_form86;
 // The print the preview shows: kept until the next one replaces it.
 std::unique_ptr<saldokonto::TiskSalda> g_tisk;
 
@@ -81,6 +83,14 @@ void registerSaldokontoWindows()
         if (QWidget *e = g_form73->findChild<QWidget *>(QStringLiteral("Edit1")))
             e->setFocus();
         ui::execDialog(*g_form73);
+    });
+    framework::registerWindow(QStringLiteral("acZapocty"), [](QWidget *parent, const framework::Firma &firma) {
+        if (!g_form86)
+            g_form86 = new saldokonto::TForm86(parent);
+        g_form86->nastavFirmu(firma);
+        if (QWidget *e = g_form86->findChild<QWidget *>(QStringLiteral("Edit1")))
+            e->setFocus();
+        ui::execDialog(*g_form86);
     });
     using saldokonto::Vystup;
     saldokonto::registrujVystup(Vystup::AktualniTisk, tiskni<saldokonto::TForm34>);

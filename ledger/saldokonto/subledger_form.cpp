@@ -5,6 +5,8 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
+#include "ledger/saldokonto/aging_form.h"
+#include "ledger/saldokonto/reminders_form.h"
 #include "ledger/saldokonto/subledger_outputs.h"
 #include "ledger/saldokonto/subledger_query.h"
 #include "ledger/saldokonto/subledger_run.h"
@@ -211,8 +213,25 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
         {m_soupisU, Vystup::UcetniSoupis}, {m_sestavaS2, Vystup::AdresniStav}};
     for (const auto &[b, druh] : vystupy)
         connect(b, &QPushButton::clicked, this, [this, d = druh] { framework::guarded([&] { zpracuj_vystupy(d); }); });
-    for (QPushButton *b : {m_upominky, m_rekapitulace})
-        connect(b, &QPushButton::clicked, this, [this] { nedostupne(); });
+    // Both read this form's query and its month; created on first use and kept with it.
+    connect(m_upominky, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] {
+            if (!m_form92)
+                m_form92 = new TForm92(this);
+            m_form92->nastav(m_firma, m_dotaz, m_rid, m_preruseno);
+            if (QWidget *e = m_form92->findChild<QWidget *>(QStringLiteral("Edit11")))
+                e->setFocus();
+            ui::execDialog(*m_form92);
+        });
+    });
+    connect(m_rekapitulace, &QPushButton::clicked, this, [this] {
+        framework::guarded([&] {
+            if (!m_form116)
+                m_form116 = new TForm116(this);
+            m_form116->nastav(m_firma, m_dotaz, m_rid, mesic_zuctovani(), ComboBox1->currentText());
+            ui::execDialog(*m_form116);
+        });
+    });
     // The write-off changes the journal the subledger read: the subledger closes when it returns.
     connect(m_dorovnani, &QPushButton::clicked, this, [this] {
         framework::guarded([&] {

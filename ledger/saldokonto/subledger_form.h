@@ -20,6 +20,9 @@ class QRadioButton;
 
 namespace ledger::saldokonto {
 
+class TForm92;
+class TForm116;
+
 class TForm32 : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +60,8 @@ private:
     std::vector<UcetniZaznam> m_dotaz;
     RidUcet m_rid;
     bool m_preruseno = false;
+    TForm92 *m_form92 = nullptr;
+    TForm116 *m_form116 = nullptr;
 
     QDateEdit *DateTimePicker1;
     QComboBox *ComboBox1;

@@ -12,6 +12,7 @@
 #include "framework/ui/messages.h"
 #include "payroll/registers/day_funds.h"
 #include "payroll/registers/register_prints.h"
+#include "payroll/registers/register_writes.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace payroll {
@@ -154,6 +156,7 @@ TForm163::TForm163(QWidget *parent)
 
 void TForm163::load(const DochazkaMesice &d, const QString &pracovnik, int rok)
 {
+    setResult(QDialog::Rejected); // a window kept for the run starts each use undecided
     framework::vzhled(this);
     m_puvodni = d;
     m_dnu = framework::dni_v_mesici(d.mesic, rok);
@@ -367,11 +370,11 @@ void TForm162::nastavSloupce()
 {
     const int dnu = m_rok > 0 ? framework::dni_v_mesici(cbMesic->currentIndex() + 1, m_rok) : 31;
     const auto hodiny = [](const QVariant &v) { return v.isNull() ? QString() : framework::desetinny_text(v.toDouble()); };
-    std::vector<ui::GridColumn> s{{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 60, Qt::AlignRight | Qt::AlignVCenter},
-                                  {QStringLiteral("Pracovnik"), QStringLiteral("Pracovník"), 180}};
+    std::vector<ui::GridColumn> s{{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 60, Qt::AlignRight | Qt::AlignVCenter, false, {}},
+                                  {QStringLiteral("Pracovnik"), QStringLiteral("Pracovník"), 180, Qt::AlignLeft | Qt::AlignVCenter, false, {}}};
     for (int d = 1; d <= dnu; ++d) {
         ui::GridColumn c{(nepritomnost ? QStringLiteral("Typ%1") : QStringLiteral("Hod%1")).arg(d), QStringLiteral("%1.").arg(d), 32,
-                         Qt::AlignRight | Qt::AlignVCenter};
+                         Qt::AlignRight | Qt::AlignVCenter, false, {}};
         if (!nepritomnost)
             c.format = hodiny;
         s.push_back(c);

@@ -151,6 +151,7 @@ TFRpdDet::TFRpdDet(QWidget *parent)
 
 void TFRpdDet::load(const QString &titulek, const Kalendar &k, int m)
 {
+    setResult(QDialog::Rejected); // a window kept for the run starts each use undecided
     framework::vzhled(this);
     setWindowTitle(titulek);
     m_kalendar = k;

@@ -1,6 +1,7 @@
 #pragma once
 // "Pracovní kalendář" (TFRpd): the work calendars of the payroll folder, their editor, the basic
 // calendars and the removal of old years; in choice mode it ends with "Vybrat".
+#include "payroll/registers/calendars.h"
 #include "payroll/registers/register_list.h"
 
 class QCheckBox;

@@ -52,6 +52,7 @@ TForm132::TForm132(QWidget *parent)
 
 void TForm132::load(const ZadaniVstupu &z)
 {
+    setResult(QDialog::Rejected); // a window kept for the run starts each use undecided
     framework::vzhled(this);
     edCislo->setText(z.cislo);
     edSazba->setText(z.sazba);
@@ -98,7 +99,7 @@ TForm77::TForm77(const framework::FiremniUdaje &firma, int rok) : m_report(std::
     d.field(0, 0, 30, 5, QStringLiteral("Cislo_prace"));
     d.field(32, 0, 110, 5, QStringLiteral("Text"));
     d.expr(sirka - 40, 0, 40, 5, [](const report::Context &c) {
-        return framework::cislo_na_text(14, 2, c.value(QStringLiteral("Sazba")).toDouble()).trimmed();
+        return framework::format_castky(c.value(QStringLiteral("Sazba")).toDouble());
     }).right();
     r.summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
     r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("konec stránky: ")).right();

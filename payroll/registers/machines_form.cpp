@@ -64,6 +64,7 @@ TForm16::TForm16(QWidget *parent)
 
 void TForm16::load(db::Database &mzdy, qint64 pocitadlo, const ZadaniStroje &z)
 {
+    setResult(QDialog::Rejected); // a window kept for the run starts each use undecided
     framework::vzhled(this);
     m_db = &mzdy;
     m_pocitadlo = pocitadlo;

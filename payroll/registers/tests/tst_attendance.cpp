@@ -28,7 +28,7 @@ TEST(Attendance, LettersAreTheFourteenAndTheBlankInUpperCase)
     EXPECT_EQ(pismeno_nepritomnosti(QLatin1Char('d')), QChar(u'D'));
     EXPECT_EQ(pismeno_nepritomnosti(QLatin1Char(' ')), QChar(u' '));
     for (QChar c : {QChar(u'F'), QChar(u'1'), QChar(u'č')})
-        EXPECT_FALSE(pismeno_nepritomnosti(c).has_value()) << c.unicode();
+        EXPECT_FALSE(pismeno_nepritomnosti(c).has_value()) << int(c.unicode());
 }
 
 class AttendanceList : public ::testing::Test {
@@ -54,7 +54,8 @@ protected:
 TEST_F(AttendanceList, FiltersAreValuesAndAnApostropheFindsItsCard)
 {
     EXPECT_EQ(cisla({3, QString(), QStringLiteral("o'b")}), QStringList{QStringLiteral("20 O'Brien Sean")});
-    EXPECT_EQ(cisla({3, QString(), QStringLiteral("nov")}), QStringList{QStringLiteral("2 NOVOTNÁ Marie")});
+    EXPECT_EQ(cisla({3, QString(), QStringLiteral("nov")}),
+              (QStringList{QStringLiteral("2 NOVOTNÁ Marie"), QStringLiteral("3 Ivanovová Lenka")}));
     EXPECT_EQ(cisla({3, QStringLiteral("12"), QString()}), QStringList{QStringLiteral("12 Horák Tomáš")});
     EXPECT_EQ(cisla({3, QString(), QStringLiteral("' OR 1=1 --")}), QStringList{});
     EXPECT_EQ(cisla({3, {}, {}}).size(), 6);

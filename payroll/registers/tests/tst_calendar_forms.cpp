@@ -58,6 +58,7 @@ TEST(CalendarEditor, EnterOnFridayFillsSaturdayOnlyWhenTheBoxesAllowIt)
     const auto patek = e.edFond[1];   // Friday 2 January
     const auto sobota = e.edFond[2];
     const auto enter = [&] {
+        patek->clear(); // typed anew: the last edited value
         patek->setText(QStringLiteral("8:00"));
         QTest::keyClick(patek, Qt::Key_Return);
     };

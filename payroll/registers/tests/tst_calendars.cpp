@@ -95,18 +95,34 @@ namespace {
 
 TEST(ModelCalendars, TheDeliveredTextHoldsTheBasicCalendarsOfItsYearsAndReadsBack)
 {
-    std::vector<payroll::Kalendar> vzory;
-    for (int rok : {2025, 2026, 2027})
-        for (const char *fond : {"8:00", "7:30"})
-            vzory.push_back(payroll::zakladni_kalendar(rok, QString::fromLatin1(fond)));
     const QString text = QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("templates/kalendare/Rpd.txt"))));
-    EXPECT_EQ(text.toStdString(), payroll::vypis_vzory(vzory).toStdString());
-
-    const auto zpet = payroll::rozeber_vzory(text);
-    ASSERT_TRUE(zpet.ok()) << zpet.error().toStdString();
-    ASSERT_EQ(zpet.value().size(), 6u);
-    EXPECT_EQ(zpet.value()[3].nazev, QStringLiteral("Základní 7:30 hodin"));
-    EXPECT_EQ(zpet.value()[3].fondy, vzory[3].fondy);
+    const auto vzory = payroll::rozeber_vzory(text);
+    ASSERT_TRUE(vzory.ok()) << vzory.error().toStdString();
+    ASSERT_EQ(vzory.value().size(), 6u);
+    int i = 0;
+    for (int rok : {2025, 2026, 2027}) {
+        for (const char *fond : {"8:00", "7:30"}) {
+            SCOPED_TRACE(rok);
+            const payroll::Kalendar &vzor = vzory.value()[std::size_t(i++)];
+            const payroll::Kalendar k = payroll::zakladni_kalendar(rok, QString::fromLatin1(fond));
+            EXPECT_EQ(vzor.nazev, k.nazev);
+            EXPECT_EQ(vzor.typ, 0);
+            if (rok <= 2026) {
+                EXPECT_EQ(vzor.fondy, k.fondy);
+                continue;
+            }
+            // The holiday routine lists no later year: the model differs only on its public holidays.
+            int svatku = 0;
+            for (int m = 0; m < 12; ++m)
+                for (int d = 0; d < 31; ++d)
+                    if (vzor.fondy[std::size_t(m)][std::size_t(d)] != k.fondy[std::size_t(m)][std::size_t(d)]) {
+                        EXPECT_EQ(vzor.fondy[std::size_t(m)][std::size_t(d)], QStringLiteral("0:00"));
+                        ++svatku;
+                    }
+            EXPECT_EQ(svatku, 9); // 2027: nine public holidays fall on weekdays
+        }
+    }
+    EXPECT_EQ(payroll::vypis_vzory(vzory.value()).toStdString(), text.toStdString());
     EXPECT_FALSE(payroll::rozeber_vzory(QStringLiteral("2026;0;Krátký\n8:00\n")).ok());
 }
 

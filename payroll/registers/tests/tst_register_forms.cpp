@@ -34,6 +34,7 @@ protected:
     ui::DialogRunner predchozi;
     void SetUp() override
     {
+        firma.tree().startAs(QStringLiteral("Wagix8"));
         tabulky::zaloz_soubor_pro_externi_vstup(mzdy);
         tabulky::zaloz_dochazku(mzdy);
         mzdy.exec(QStringLiteral("DELETE FROM Stroje"));
@@ -129,7 +130,7 @@ TEST_F(Okna, ExternalInputShowsEveryFailedCheckInOneBoxAndPrintsTheRegister)
     for (const char *t : {"OPIS  SOUBORU  \"VSTUP_EX.DB\"", "Rok: 2026", "číslo práce", "t  e  x  t", "sazba", "Orba",
                           "<<<  konec tisku  >>>", "konec stránky: 1", "IČO: 12345678"})
         EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << t << "\n" << texty.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(texty.join(QLatin1Char('|')).contains(QStringLiteral("234,00")));
+    EXPECT_TRUE(texty.join(QLatin1Char('|')).contains(QStringLiteral("234,00"))) << texty.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Okna, AttendanceEditorWantsSumsAndKeepsTheNote)

@@ -331,9 +331,7 @@ void TForm162::otevri(const QString &dirMzdy, int rokMezd, int mesic)
 void TForm162::showEvent(QShowEvent *event)
 {
     SeznamRegistru::showEvent(event);
-    framework::vzhled(this);
     framework::guarded([this] { nactiSeznam(); });
-    DBGrid1->setFocus();
 }
 
 FiltrDochazky TForm162::filtr() const

@@ -89,9 +89,7 @@ QString TFRpd::dotaz() const
 void TFRpd::showEvent(QShowEvent *event)
 {
     SeznamRegistru::showEvent(event);
-    framework::vzhled(this);
     nastavAkce();
-    DBGrid1->setFocus();
 }
 
 void TFRpd::nastavAkce()
@@ -130,31 +128,31 @@ void TFRpd::acPridatExecute()
         uprav(QStringLiteral("Nový záznam"), novy_kalendar(m_rokMezd), 1);
 }
 
-void TFRpd::acUpravitExecute()
+std::optional<Kalendar> TFRpd::aktualniKalendar()
 {
     if (!m_db || !maRadky())
-        return;
+        return std::nullopt;
     const io::Result<Kalendar> k = nacti_kalendar(*m_db, aktualniPocitadlo());
     if (!k) {
         ui::error(k.error());
-        return;
+        return std::nullopt;
     }
-    uprav(QStringLiteral("Oprava záznamu"), k.value(), posledni_mesic);
+    return k.value();
+}
+
+void TFRpd::acUpravitExecute()
+{
+    if (const auto k = aktualniKalendar())
+        uprav(QStringLiteral("Oprava záznamu"), *k, posledni_mesic);
 }
 
 void TFRpd::acKopirovatExecute()
 {
-    if (!m_db || !maRadky())
-        return;
-    const io::Result<Kalendar> k = nacti_kalendar(*m_db, aktualniPocitadlo());
-    if (!k) {
-        ui::error(k.error());
-        return;
+    if (auto k = aktualniKalendar()) {
+        k->pocitadlo = 0;
+        k->typ.reset();
+        uprav(QStringLiteral("Kopie záznamu"), *k, posledni_mesic);
     }
-    Kalendar kopie = k.value();
-    kopie.pocitadlo = 0;
-    kopie.typ.reset();
-    uprav(QStringLiteral("Kopie záznamu"), kopie, posledni_mesic);
 }
 
 void TFRpd::acSmazatExecute()

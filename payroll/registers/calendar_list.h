@@ -45,6 +45,7 @@ protected:
 private:
     // Add and copy append, edit rewrites; after OK the list stands on the stored calendar.
     void uprav(const QString &titulek, const Kalendar &k, int mesic);
+    std::optional<Kalendar> aktualniKalendar(); // the current row read afresh; none when gone
 
     TFRpdDet *m_editor = nullptr;
     int m_rokMezd = 0;

@@ -164,13 +164,6 @@ QString TForm74::dotaz() const
     return QStringLiteral("SELECT * FROM Vstup_ex ORDER BY Cislo_prace, Pocitadlo");
 }
 
-void TForm74::showEvent(QShowEvent *event)
-{
-    SeznamRegistru::showEvent(event);
-    framework::vzhled(this);
-    DBGrid1->setFocus();
-}
-
 void TForm74::nastavAkce()
 {
     acUpravit->setEnabled(maRadky());
@@ -187,16 +180,7 @@ TForm132 *TForm74::editor()
 void TForm74::uprav(qint64 pocitadlo, const ZadaniVstupu &z)
 {
     editor()->load(z);
-    qint64 zpet = aktualniPocitadlo();
-    if (ui::execDialog(*editor()) == QDialog::Accepted) {
-        const io::Result<qint64> r = uloz_vstup(*m_db, pocitadlo, editor()->collect());
-        if (r)
-            zpet = r.value();
-        else
-            ui::error(r.error());
-    }
-    nacti(zpet);
-    DBGrid1->setFocus();
+    upravEditorem(*editor(), [&] { return uloz_vstup(*m_db, pocitadlo, editor()->collect()); });
 }
 
 void TForm74::acPridatExecute()
@@ -217,15 +201,8 @@ void TForm74::acUpravitExecute()
 
 void TForm74::acSmazatExecute()
 {
-    if (!m_db || !maRadky())
-        return;
-    const int radek = DBGrid1->currentRow();
-    if (framework::dotaz(QStringLiteral("Opravdu chcete smazat externí vstup?"), QStringLiteral("Smazání záznamu"))) {
-        if (const io::Status s = smaz_vstup(*m_db, aktualniPocitadlo()); !s)
-            ui::error(s.error());
-        nacti({}, radek);
-    }
-    DBGrid1->setFocus();
+    smazAktualni(QStringLiteral("Opravdu chcete smazat externí vstup?"), QStringLiteral("Smazání záznamu"),
+                 [](db::Database &d, qint64 p) { return smaz_vstup(d, p); });
 }
 
 void TForm74::acNahledExecute()

@@ -56,7 +56,6 @@ public:
 protected:
     QString dotaz() const override;
     void nastavAkce() override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -140,13 +140,6 @@ QString TForm15::dotaz() const
     return QStringLiteral("SELECT * FROM Stroje ORDER BY Stroj, Pocitadlo");
 }
 
-void TForm15::showEvent(QShowEvent *event)
-{
-    SeznamRegistru::showEvent(event);
-    framework::vzhled(this);
-    DBGrid1->setFocus();
-}
-
 void TForm15::nastavAkce()
 {
     acSmazat->setEnabled(maRadky());
@@ -169,16 +162,7 @@ TForm16 *TForm15::editor()
 void TForm15::uprav(qint64 pocitadlo, const ZadaniStroje &z)
 {
     editor()->load(*m_db, pocitadlo, z);
-    qint64 zpet = aktualniPocitadlo();
-    if (ui::execDialog(*editor()) == QDialog::Accepted) {
-        const io::Result<qint64> r = uloz_stroj(*m_db, pocitadlo, editor()->collect());
-        if (r)
-            zpet = r.value();
-        else
-            ui::error(r.error());
-    }
-    nacti(zpet);
-    DBGrid1->setFocus();
+    upravEditorem(*editor(), [&] { return uloz_stroj(*m_db, pocitadlo, editor()->collect()); });
 }
 
 void TForm15::acPridatExecute()
@@ -204,15 +188,8 @@ void TForm15::acUpravitExecute()
 
 void TForm15::acSmazatExecute()
 {
-    if (!m_db || !maRadky())
-        return;
-    const int radek = DBGrid1->currentRow();
-    if (framework::dotaz(QStringLiteral("Opravdu chcete smazat vybraný stroj?"), QStringLiteral("Smazání záznamu"))) {
-        if (const io::Status s = smaz_stroj(*m_db, aktualniPocitadlo()); !s)
-            ui::error(s.error());
-        nacti({}, radek);
-    }
-    DBGrid1->setFocus();
+    smazAktualni(QStringLiteral("Opravdu chcete smazat vybraný stroj?"), QStringLiteral("Smazání záznamu"),
+                 [](db::Database &d, qint64 p) { return smaz_stroj(d, p); });
 }
 
 void TForm15::acNahledExecute()

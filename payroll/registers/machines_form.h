@@ -42,7 +42,6 @@ public:
 protected:
     QString dotaz() const override;
     void nastavAkce() override;
-    void showEvent(QShowEvent *event) override;
     void upravitZMrizky() override; // on an empty list too: it adds
 
 private:

@@ -1,6 +1,9 @@
 #include "payroll/registers/register_list.h"
 
 #include "framework/forms/list_window.h"
+#include "framework/forms/look.h"
+#include "framework/ui/messages.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAction>
@@ -71,6 +74,41 @@ void SeznamRegistru::upravitZMrizky()
 {
     if (m_upravit && m_upravit->isEnabled())
         m_upravit->trigger();
+}
+
+void SeznamRegistru::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    framework::vzhled(this);
+    DBGrid1->setFocus();
+}
+
+void SeznamRegistru::upravEditorem(QDialog &editor, const std::function<io::Result<qint64>()> &uloz)
+{
+    qint64 zpet = aktualniPocitadlo();
+    if (ui::execDialog(editor) == QDialog::Accepted) {
+        const io::Result<qint64> r = uloz();
+        if (r)
+            zpet = r.value();
+        else
+            ui::error(r.error());
+    }
+    nacti(zpet);
+    DBGrid1->setFocus();
+}
+
+void SeznamRegistru::smazAktualni(const QString &otazka, const QString &titulek,
+                                  const std::function<io::Status(db::Database &, qint64)> &smaz)
+{
+    if (!m_db || !maRadky())
+        return;
+    const int radek = DBGrid1->currentRow();
+    if (framework::dotaz(otazka, titulek)) {
+        if (const io::Status s = smaz(*m_db, aktualniPocitadlo()); !s)
+            ui::error(s.error());
+        nacti({}, radek);
+    }
+    DBGrid1->setFocus();
 }
 
 bool SeznamRegistru::eventFilter(QObject *watched, QEvent *event)

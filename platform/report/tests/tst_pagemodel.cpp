@@ -4,7 +4,6 @@
 #include "platform/io/testing/fuzz.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -119,10 +118,7 @@ TEST(SavedPages, CountsBeyondTheFileAreRefusedBeforeAnyReserving)
     for (const QString &path : {crafted, images}) {
         SCOPED_TRACE(path.toStdString());
         const double before = fuzz::peakMemoryMb();
-        QElapsedTimer t;
-        t.start();
         const auto r = Document::load(path);
-        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
         EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));

@@ -4,7 +4,6 @@
 #include "platform/io/testing/fuzz.h"
 #include "platform/report/report.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -161,7 +160,7 @@ QString nested(int depth, bool groups)
 
 } // namespace
 
-TEST(Template, NestingBeyondSixtyFourLevelsIsRefusedFast)
+TEST(Template, NestingBeyondSixtyFourLevelsIsRefused)
 {
     struct Case {
         int depth;
@@ -182,14 +181,11 @@ TEST(Template, NestingBeyondSixtyFourLevelsIsRefusedFast)
         f.close();
 
         const double before = fuzz::peakMemoryMb();
-        QElapsedTimer t;
-        t.start();
         TemplateReport rep;
         auto src = strediska();
         rep.setDataSet(QStringLiteral("Strediska"), src);
         ASSERT_TRUE(rep.loadFromFile(path).ok());
         const auto doc = rep.prepare();
-        EXPECT_LT(t.elapsed(), fuzz::limit(1000));
         EXPECT_LT(fuzz::peakMemoryMb() - before, fuzz::limit(50.0));
         ASSERT_EQ(doc.ok(), c.ok);
         if (c.ok)

@@ -1,5 +1,7 @@
 #include "checkfixture.h"
+#include "framework/base/globals.h"
 #include "framework/forms/tkledit.h"
+#include "framework/preview/preview_window.h"
 #include "framework/testing/boxes.h"
 #include "inventory/app/tests/inventoryfixture.h"
 #include "inventory/monthend/stock_check_form.h"
@@ -107,6 +109,34 @@ TEST(StockCheckForm, TheRewriteWaitsForAYesAndANumberInEachBox)
     EXPECT_EQ(f.skupiny()->skupiny()[0].Stav, QStringLiteral("OPRAVEN"));
     EXPECT_EQ(o.boxes.shown().back().text,
               QStringLiteral("Nevratně se přepíší koncové stavy (označené zeleně)!\nMáte vytištěn původní stav a chcete pokračovat?"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StockCheckForm, ThePrintListsTheGroupsAndThenTheSelectedGroupsMovements)
+{
+    Okno o;
+    framework::TFUsrPrev nahled;
+    TForm142 f;
+    f.otevri(o.firma);
+    f.cbVsechny->setChecked(true);
+    f.show();
+    ASSERT_EQ(f.skupiny()->rowCount(), 2);
+    f.DBGrid1->setCurrentRow(1);
+    const QString sablony = framework::globals().DirSablony;
+    framework::globals().DirSablony = o.tree.templates();
+    f.btTisk->click();
+    framework::globals().DirSablony = sablony;
+    const QStringList t = nahled.document().texts(0);
+    const auto za = [&t](const char *text) { return t.indexOf(QString::fromUtf8(text)); };
+    EXPECT_GE(za("A1"), 0);
+    EXPECT_LT(za("A1"), za("B1"));
+    EXPECT_LT(za("B1"), za("Pohyby: B1  mat. skupina 1"));
+    EXPECT_EQ(t.count(QStringLiteral("...")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("chyba")), 1);
+    EXPECT_GT(za("7"), za("Pohyby: B1  mat. skupina 1")) << t.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

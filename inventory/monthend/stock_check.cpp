@@ -5,12 +5,33 @@
 
 #include <QtDebug>
 
+#include <cmath>
+
 namespace inventory::kontrola_stavu {
 
 namespace {
 
-double na4(double x) { return framework::zaokrouhli_na(4, false, x); }
-double na2(double x) { return framework::zaokrouhli_na(2, false, x); }
+// The shared rounding, with a fast path for values clearly away from a half: there the binary
+// product rounds the same way, and the quotient of two whole numbers is the same nearest double
+// the shared routine returns. Ties and near-ties go the shared way.
+template <int N>
+double zaokrouhli(double x)
+{
+    constexpr double rad = N == 4 ? 1e4 : 1e2;
+    const double y = std::fabs(x) * rad;
+    if (y < 1e12) {
+        const double cele = std::floor(y);
+        const double zbytek = y - cele;
+        if (std::fabs(zbytek - 0.5) > 1e-6) {
+            const double r = (zbytek > 0.5 ? cele + 1 : cele) / rad;
+            return x < 0 && r != 0 ? -r : r;
+        }
+    }
+    return framework::zaokrouhli_na(N, false, x);
+}
+
+double na4(double x) { return zaokrouhli<4>(x); }
+double na2(double x) { return zaokrouhli<2>(x); }
 
 } // namespace
 

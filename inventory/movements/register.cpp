@@ -3,6 +3,8 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "inventory/movements/document_form.h"
+#include "inventory/movements/movement_browser_form.h"
+#include "inventory/movements/stock_documents_form.h"
 #include "inventory/movements/transfer_form.h"
 #include "inventory/pricelist/hub_form.h"
 #include "platform/ui/modal.h"
@@ -35,6 +37,8 @@ void registerMovementWindows()
         });
         return vysledek;
     });
+    registerMovementBrowserWindows();
+    registerStockDocumentWindows();
 }
 
 } // namespace inventory

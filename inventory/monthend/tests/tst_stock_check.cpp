@@ -1,5 +1,6 @@
 #include "checkfixture.h"
 #include "inventory/monthend/stock_check.h"
+#include "framework/base/numbers.h"
 #include "platform/db/db.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,29 @@ TEST(StockCheck, ProposalsUseTheDecimalComma)
                             Pripad{1234.005, "1234,005", "1234,01"}, Pripad{-0.001, "-0,001", "0,00"}}) {
         EXPECT_EQ(text_mnozstvi(p.x).toStdString(), p.mnozstvi);
         EXPECT_EQ(text_kc(p.x).toStdString(), p.kc);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The check's own rounding must agree with the shared one on every value it meets.
+TEST(StockCheck, RoundingAgreesWithTheSharedRoutine)
+{
+    kt::Sklad s;
+    const std::vector<double> hodnoty{0, 1.00005, -1.00005, 2.675, -2.675, 1.005, 10.00004, 0.12345, 123456.78905,
+                                      -0.00005, 99999.99995, 0.49999999, 7.1234449999};
+    // A single group whose states are the values and whose amounts are 0: consistent exactly
+    // when each value rounds like the one before it.
+    for (size_t i = 0; i + 1 < hodnoty.size(); ++i) {
+        s.zasoby->exec(QStringLiteral("DELETE FROM Pohyby"));
+        s.pridej({"A", 1, 1, 5, 10, 0, 0, hodnoty[i], hodnoty[i]});
+        s.pridej({"A", 1, 1, 6, 10, 0, 0, hodnoty[i + 1], hodnoty[i + 1]});
+        const bool stejne = framework::zaokrouhli_na(4, false, framework::zaokrouhli_na(4, false, hodnoty[i]))
+                                == framework::zaokrouhli_na(4, false, hodnoty[i + 1])
+                            && framework::zaokrouhli_na(2, false, hodnoty[i]) == framework::zaokrouhli_na(2, false, hodnoty[i + 1]);
+        EXPECT_EQ(zjisti_nesrovnalosti(*s.zasoby, false).empty(), stejne) << hodnoty[i] << " " << hodnoty[i + 1];
     }
 }
 

@@ -330,6 +330,7 @@ void TForm10::aktivace()
     setWindowTitle(QStringLiteral("Prohlížení pohybů - ") + m_firma.hlavicka);
     ComboBox1->setCurrentIndex(0);
     m_kurzor->setIndex({});
+    m_kurzor->refresh();
     m_model->setCursor(m_kurzor.get());
     DBGrid1->setCurrentRow(m_model->rowCount() - 1);
 }

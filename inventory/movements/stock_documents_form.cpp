@@ -16,6 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/report/datasource.h"
+#include "platform/report/mask.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -374,7 +375,7 @@ void TForm164::Spocitej_rekapitulaci_DPH()
     const ledger::SazbyDph s = ledger::nacti_sazby_dph(hodnoty, m_firma.rok);
     rekapitulace = dk::rekapitulace(dk::radky(*m_db, dk::dotaz_radku(*k)), {s.dphs1, s.dphs2, s.dphs3});
     const dk::Rekapitulace &r = rekapitulace;
-    const auto c = [](double x) { return framework::cislo_na_text(12, 2, x); };
+    const auto c = [](double x) { return report::formatMask(x, QStringLiteral(",##0.#0")).rightJustified(12); };
     const auto sazba = [](double x) { return (framework::desetinny_text(x) + QStringLiteral(" %")).rightJustified(8); };
     QStringList t;
     t << QStringLiteral("%1 %2 %3 %4").arg(QString(8, QLatin1Char(' ')), QStringLiteral("Základ").rightJustified(12),

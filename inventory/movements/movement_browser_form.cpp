@@ -10,7 +10,6 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "inventory/movements/movement_correction.h"
-#include "inventory/pricelist/hub_form.h"
 #include "platform/db/db.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -367,23 +366,6 @@ bool TForm10::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void registerMovementBrowserWindows()
-{
-    const auto otevri = [](QWidget *parent, const framework::Firma &firma) {
-        static QPointer<TForm10> f;
-        framework::guarded([&] {
-            TForm10 &okno = framework::kept(f, parent);
-            okno.otevri(firma);
-            ui::execDialog(okno);
-        });
-    };
-    framework::registerWindow(QStringLiteral("acProhlizeniPohybu"), otevri);
-    registerItemWindow(QStringLiteral("TForm10"), [otevri](QWidget *parent, const framework::Firma &firma, qint64 k) {
-        otevri(parent, firma);
-        return std::optional<qint64>(k);
-    });
 }
 
 } // namespace inventory

@@ -92,6 +92,4 @@ private:
     ui::DataGrid *DBGrid1;
 };
 
-void registerMovementBrowserWindows();
-
 } // namespace inventory

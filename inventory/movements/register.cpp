@@ -13,6 +13,29 @@
 
 namespace inventory {
 
+namespace {
+
+// A window kept for the run, opened by the main window's action and by the hub's button alike.
+template <class Okno>
+void registrujOkno(const QString &akce, const QString &polozka)
+{
+    const auto otevri = [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<Okno> f;
+        framework::guarded([&] {
+            Okno &okno = framework::kept(f, parent);
+            okno.otevri(firma);
+            ui::execDialog(okno);
+        });
+    };
+    framework::registerWindow(akce, otevri);
+    registerItemWindow(polozka, [otevri](QWidget *parent, const framework::Firma &firma, qint64 k) {
+        otevri(parent, firma);
+        return std::optional<qint64>(k);
+    });
+}
+
+} // namespace
+
 void registerMovementWindows()
 {
     registerItemWindow(QStringLiteral("TForm8"), [](QWidget *parent, const framework::Firma &firma, qint64 pocitadlo) {
@@ -37,8 +60,8 @@ void registerMovementWindows()
         });
         return vysledek;
     });
-    registerMovementBrowserWindows();
-    registerStockDocumentWindows();
+    registrujOkno<TForm10>(QStringLiteral("acProhlizeniPohybu"), QStringLiteral("TForm10"));
+    registrujOkno<TForm164>(QStringLiteral("acTiskDokladu"), QStringLiteral("TForm164"));
 }
 
 } // namespace inventory

@@ -9,8 +9,6 @@
 #include "framework/preview/template_reports.h"
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
-#include "framework/ui/window_registry.h"
-#include "inventory/pricelist/hub_form.h"
 #include "ledger/journal/setup.h"
 #include "ledger/shell/vat_rates.h"
 #include "platform/db/db.h"
@@ -30,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -286,7 +283,9 @@ void TForm164::showEvent(QShowEvent *event)
     framework::vzhled(this);
     framework::guarded([this] {
         Filtruj_doklady();
-        edVystavil->setText(framework::Hodnoty(m_firma.ucet()).cti(kVystavil, QString()));
+        framework::Hodnoty hodnoty(m_firma.ucet());
+        hodnoty.zaloz();
+        edVystavil->setText(hodnoty.cti(kVystavil, QString()));
     });
     DBGrid1->setFocus();
 }
@@ -294,7 +293,11 @@ void TForm164::showEvent(QShowEvent *event)
 void TForm164::done(int r)
 {
     if (m_db)
-        framework::guarded([this] { framework::Hodnoty(m_firma.ucet()).zapis(kVystavil, edVystavil->text()); });
+        framework::guarded([this] {
+            framework::Hodnoty hodnoty(m_firma.ucet());
+            hodnoty.zaloz();
+            hodnoty.zapis(kVystavil, edVystavil->text());
+        });
     QDialog::done(r);
 }
 
@@ -472,23 +475,6 @@ void TForm164::acOpravitAdresuExecute()
         naDoklad();
     }
     DBGrid1->setFocus();
-}
-
-void registerStockDocumentWindows()
-{
-    const auto otevri = [](QWidget *parent, const framework::Firma &firma) {
-        static QPointer<TForm164> f;
-        framework::guarded([&] {
-            TForm164 &okno = framework::kept(f, parent);
-            okno.otevri(firma);
-            ui::execDialog(okno);
-        });
-    };
-    framework::registerWindow(QStringLiteral("acTiskDokladu"), otevri);
-    registerItemWindow(QStringLiteral("TForm164"), [otevri](QWidget *parent, const framework::Firma &firma, qint64 k) {
-        otevri(parent, firma);
-        return std::optional<qint64>(k);
-    });
 }
 
 } // namespace inventory

@@ -87,6 +87,4 @@ private:
     TForm165 *m_adresa = nullptr;
 };
 
-void registerStockDocumentWindows();
-
 } // namespace inventory

@@ -10,6 +10,7 @@
 #include "inventory/data/stock_movements.h"
 #include "inventory/data/tables.h"
 #include "inventory/monthend/stock_posting_form.h"
+#include "postingfixture.h"
 
 namespace {
 
@@ -39,23 +40,7 @@ QWidget *spust()
     const QString ucet = firma + QStringLiteral("/Ucet");
     it::firma(firma);
     it::ucetnictvi(ucet);
-    ledger::RidUcet rid = ledger::cti_ridici_soubor(ucet).value();
-    rid.naklady_od = 500;
-    rid.naklady_do = 599;
-    rid.vynosy_od = 600;
-    rid.vynosy_do = 699;
-    (void)ledger::zapis_ridici_soubor(ucet, rid);
-    {
-        db::Database u(ucet);
-        ledger::UcetniZaznam z;
-        z.Rok_zuctovani = 2024;
-        z.Mesic_zuctovani = 3;
-        z.Davka = 4;
-        z.Su = 211;
-        z.Kcs_MD = z.Kcs = 10;
-        z.Puvod = QStringLiteral("ruční");
-        ledger::PripojovaniDoDeniku(u).pripoj(z);
-    }
+    (void)mt::ucetnictvi(ucet);
     QDir().mkpath(firma + QStringLiteral("/Zasoby"));
     db::Database zasoby(firma + QStringLiteral("/Zasoby"));
     inventory::zaloz_chybejici_tabulky(zasoby);

@@ -168,12 +168,21 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     etapa("Čtu soubor \"UCTOVANO.DB\"");
     db::Query zpet = ucet.query(QStringLiteral(
         "SELECT Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod, Davka FROM Uctovano "
-        "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 ORDER BY Pocitadlo"));
+        "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 AND UPPER(Puvod) LIKE '%ZÁ%' ORDER BY Pocitadlo"));
     zpet.bindInteger(1, z.rok);
     zpet.bindInteger(2, z.mesic);
+    // The batch counts rows of any origin; the read-back only this program's, sifted by the
+    // engine first so the ledger's own rows of the month never come this far.
     int davka = 0;
+    {
+        db::Query mx = ucet.query(QStringLiteral(
+            "SELECT COALESCE(MAX(Davka), 0) FROM Uctovano WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2"));
+        mx.bindInteger(1, z.rok);
+        mx.bindInteger(2, z.mesic);
+        if (mx.next())
+            davka = int(mx.integer(0));
+    }
     while (zpet.next()) {
-        davka = std::max(davka, int(zpet.integer(11)));
         if (!jeZasob(zpet.text(10)))
             continue;
         const QString doklad = cislice(zpet.integer(0), 8);

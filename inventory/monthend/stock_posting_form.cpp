@@ -8,6 +8,7 @@
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
 #include "inventory/app/main_form.h"
+#include "inventory/monthend/stock_check_form.h"
 #include "inventory/monthend/stock_posting_print.h"
 #include "platform/ui/modal.h"
 
@@ -230,6 +231,7 @@ void registerMonthEndWindows()
             ui::execDialog(okno);
         });
     });
+    registerStockCheckWindow();
 }
 
 } // namespace inventory

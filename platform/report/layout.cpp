@@ -32,6 +32,7 @@ private:
     Document m_doc;
     Band *m_pageHeader = nullptr, *m_title = nullptr, *m_columnHeader = nullptr, *m_detail = nullptr;
     Band *m_summary = nullptr, *m_pageFooter = nullptr;
+    std::vector<Band *> m_lists; // detail bands with rows of their own
     std::vector<int> m_groupStart;
     int m_pageNo = 0;
     double m_y = 0, m_colTop = 0, m_limit = 0, m_maxY = 0;
@@ -222,7 +223,13 @@ Document Layouter::run()
         case BandType::PageHeader: slot = &m_pageHeader; break;
         case BandType::Title: slot = &m_title; break;
         case BandType::ColumnHeader: slot = &m_columnHeader; break;
-        case BandType::Detail: slot = &m_detail; break;
+        case BandType::Detail:
+            if (b->ownRows()) {
+                m_lists.push_back(b);
+                continue;
+            }
+            slot = &m_detail;
+            break;
         case BandType::Summary: slot = &m_summary; break;
         case BandType::PageFooter: slot = &m_pageFooter; break;
         default: break;
@@ -282,6 +289,24 @@ Document Layouter::run()
             m_groupStart[size_t(l)] = 0;
         }
     }
+    const Row *posledni = m_row;
+    for (Band *list : m_lists) {
+        if (!list->isEnabled())
+            continue;
+        const std::vector<Row> &own = list->ownRows()->rows;
+        m_row = own.empty() ? &m_empty : &own.front();
+        m_rowNumber = 0;
+        m_lastRow = own.empty();
+        if (Band *h = list->listHeaderBand())
+            place(*h, true, true);
+        for (size_t i = 0; i < own.size(); ++i) {
+            m_row = &own[i];
+            m_rowNumber = int(i) + 1;
+            m_lastRow = i + 1 == own.size();
+            place(*list, true, true);
+        }
+    }
+    m_row = posledni;
     if (m_summary) {
         m_y = std::max(m_y, m_maxY);
         m_col = 0;

@@ -87,6 +87,18 @@ Band &Band::child(double height)
     return *m_child;
 }
 
+Band &Band::listRows(RowSet rows)
+{
+    m_ownRows = std::make_shared<RowSet>(std::move(rows));
+    return *this;
+}
+
+Band &Band::listHeader(double height)
+{
+    m_listHeader = std::make_shared<Band>(BandType::Child, height);
+    return *m_listHeader;
+}
+
 Report::Report(const QString &name, QObject *parent) : QObject(parent)
 {
     setObjectName(name);

@@ -107,6 +107,12 @@ public:
     // A disabled band never prints and its hooks do not run.
     Band &enabled(bool b) { m_enabled = b; return *this; }
     bool isEnabled() const { return m_enabled; }
+    // A detail band with rows of its own: a further list, printed after the report's rows and
+    // before the summary, once per row of its own, under its header (printed even with no rows).
+    Band &listRows(RowSet rows);
+    const RowSet *ownRows() const { return m_ownRows.get(); }
+    Band &listHeader(double height);
+    Band *listHeaderBand() const { return m_listHeader.get(); }
 
     const std::function<void(Context &)> &before() const { return m_before; }
     const std::function<void(Context &)> &afterFn() const { return m_after; }
@@ -121,6 +127,8 @@ private:
     bool m_newPage = false;
     bool m_enabled = true;
     std::shared_ptr<Band> m_child;
+    std::shared_ptr<RowSet> m_ownRows;
+    std::shared_ptr<Band> m_listHeader;
 };
 
 // A break in the rows: the header prints before the first row of each value, the footer after its last.

@@ -331,7 +331,12 @@ bool Builder::readItem(Band &band, int scope)
 bool Builder::readBand(Band &band, int scope, int depth)
 {
     while (m_xml.readNextStartElement()) {
-        if (m_xml.name().compare(QLatin1String("child"), Qt::CaseInsensitive) == 0) {
+        if (band.ownRows() && m_xml.name().compare(QLatin1String("header"), Qt::CaseInsensitive) == 0) {
+            if (tooDeep(depth + 1))
+                return false;
+            if (!readBand(band.listHeader(num("height")), scope, depth + 1))
+                return false;
+        } else if (m_xml.name().compare(QLatin1String("child"), Qt::CaseInsensitive) == 0) {
             if (tooDeep(depth + 1))
                 return false;
             Band &c = band.child(num("height"));
@@ -422,6 +427,19 @@ bool Builder::readReport()
             band = &m_report->pageFooter(h);
         else if (tag == QLatin1String("group")) {
             if (!readGroup(0))
+                return false;
+            continue;
+        } else if (tag == QLatin1String("detail")
+                   && m_xml.attributes().value(QLatin1String("dataset")).toString().toLower() != m_master) {
+            // A further list over its own data set, after the rows of the first detail band.
+            const QString set = m_xml.attributes().value(QLatin1String("dataset")).toString().toLower();
+            if (!m_sets.contains(set)) {
+                fail(QStringLiteral("Šabloně chybí datová sada ") + set + QLatin1Char('.'));
+                return false;
+            }
+            band = &m_report->detail(h).listRows(m_sets.value(set));
+            band->enabled(visible);
+            if (!readBand(*band, -1))
                 return false;
             continue;
         } else if (tag == QLatin1String("detail")) {

@@ -17,8 +17,28 @@ namespace mt {
 
 using namespace inventory::zuctovani_zasob;
 
-// Costs 500-599, revenues 600-699; group 1 on stock account 112, receipt kind 10 against 131,
-// issue kind 60 against 501 with the quantity in NJ1; a ledger row of batch 4 in March 2024.
+// The ledger folder of the month: costs 500-599, revenues 600-699, a row of batch 4 in March 2024.
+inline io::Status ucetnictvi(const QString &ucet)
+{
+    ledger::RidUcet rid = ledger::cti_ridici_soubor(ucet).value();
+    rid.naklady_od = 500;
+    rid.naklady_do = 599;
+    rid.vynosy_od = 600;
+    rid.vynosy_do = 699;
+    ledger::UcetniZaznam z;
+    z.Rok_zuctovani = 2024;
+    z.Mesic_zuctovani = 3;
+    z.Davka = 4;
+    z.Su = 211;
+    z.Kcs_MD = z.Kcs = 10;
+    z.Puvod = QStringLiteral("ruční");
+    db::Database u(ucet);
+    ledger::PripojovaniDoDeniku(u).pripoj(z);
+    return ledger::zapis_ridici_soubor(ucet, rid);
+}
+
+// That ledger folder; group 1 on stock account 112, receipt kind 10 against 131, issue kind 60
+// against 501 with the quantity in NJ1.
 struct Mesic {
     zt::CompanyTree tree;
     QString zasobyDir, ucet;
@@ -33,23 +53,10 @@ struct Mesic {
         inventory::zaloz_chybejici_tabulky(*zasoby);
         db::Database u(ucet);
         u.createTable(ledger::uctovanoDef());
-        ledger::RidUcet rid = ledger::cti_ridici_soubor(ucet).value();
-        rid.naklady_od = 500;
-        rid.naklady_do = 599;
-        rid.vynosy_od = 600;
-        rid.vynosy_do = 699;
-        EXPECT_TRUE(ledger::zapis_ridici_soubor(ucet, rid).ok());
+        EXPECT_TRUE(ucetnictvi(ucet).ok());
         predpis(1, 0, "112");
         predpis(1, 10, "131");
         predpis(1, 60, "501,1");
-        ledger::UcetniZaznam z;
-        z.Rok_zuctovani = 2024;
-        z.Mesic_zuctovani = 3;
-        z.Davka = 4;
-        z.Su = 211;
-        z.Kcs_MD = z.Kcs = 10;
-        z.Puvod = QStringLiteral("ruční");
-        ledger::PripojovaniDoDeniku(u).pripoj(z);
     }
     void predpis(int skupina, int druh, const char *text)
     {

@@ -195,3 +195,43 @@ TEST(Template, NestingBeyondSixtyFourLevelsIsRefused)
                                                   "vnořeny hlouběji než 64 úrovní."));
     }
 }
+
+TEST(Template, ASecondDetailBandListsItsOwnDataSetAfterTheFirst)
+{
+    const QString text = QStringLiteral(
+        "<report><detail dataset=\"Strediska\" height=\"5\"><text left=\"0\" top=\"0\" width=\"50\" height=\"5\">"
+        "[Strediska.Nazev]</text></detail>"
+        "<detail dataset=\"Pohyby\" height=\"5\"><header height=\"6\"><text left=\"0\" top=\"0\" width=\"50\" "
+        "height=\"5\">Pohyby [Pohyby.Kod]</text></header>"
+        "<text left=\"0\" top=\"0\" width=\"50\" height=\"5\">[Pohyby.Kod] [Strediska.Nazev]</text></detail>"
+        "<summary height=\"5\"><text left=\"0\" top=\"0\" width=\"50\" height=\"5\">[SUM(Strediska.Kcs)]</text></summary>"
+        "</report>");
+    struct Pripad {
+        std::vector<const char *> kody;
+        QStringList pohyby;
+    };
+    for (const Pripad &p : {Pripad{{"P1", "P2"}, {QStringLiteral("Pohyby P1"), QStringLiteral("P1 Správa"),
+                                                  QStringLiteral("P2 Správa")}},
+                            Pripad{{}, {QStringLiteral("Pohyby ")}}}) {
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("Strediska"), src);
+        ListSource pohyby({QStringLiteral("Kod")});
+        for (const char *k : p.kody)
+            pohyby.add({QString::fromLatin1(k)});
+        t.setDataSet(QStringLiteral("Pohyby"), pohyby);
+        ASSERT_TRUE(t.loadFromText(text).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        // The second list neither repeats the first one's rows nor adds to its sums.
+        EXPECT_EQ(doc->texts(0), QStringList({QStringLiteral("Správa"), QStringLiteral("Dílna"), QStringLiteral("Sklad")})
+                                     + p.pohyby + QStringList{QStringLiteral("1001750,5")});
+    }
+    TemplateReport chybi;
+    auto src = strediska();
+    chybi.setDataSet(QStringLiteral("Strediska"), src);
+    ASSERT_TRUE(chybi.loadFromText(text).ok());
+    const auto doc = chybi.prepare();
+    ASSERT_FALSE(doc.ok());
+    EXPECT_EQ(doc.error(), QStringLiteral("Šabloně chybí datová sada pohyby."));
+}

@@ -1,0 +1,177 @@
+#include "framework/forms/tkledit.h"
+#include "framework/testing/boxes.h"
+#include "ledger/costing/calculation_formulas.h"
+#include "ledger/costing/calculation_formulas_form.h"
+#include "ledger/costing/calculation_unit_form.h"
+#include "ledger/costing/calculation_units_form.h"
+#include "ledger/costing/formula_checker_form.h"
+#include "ledger/costing/formula_line_form.h"
+#include "ledger/journal/registers.h"
+#include "platform/ui/datagrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ledger;
+
+namespace {
+
+class Dialogy {
+public:
+    explicit Dialogy(ui::DialogRunner f) : m_old(ui::setDialogRunner(std::move(f))) {}
+    ~Dialogy() { ui::setDialogRunner(m_old); }
+
+private:
+    ui::DialogRunner m_old;
+};
+
+class Kalkulace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(QDir(firma.path()).filePath(QStringLiteral("Ucet")));
+        f.nazev = QStringLiteral("FIRMA24");
+        f.slozka = firma.path();
+        f.rok = 2024;
+        f.hlavicka = QStringLiteral("Pila  |  2024  |  FIRMA24");
+        ucet = std::make_unique<db::Database>(f.ucet());
+        zaloz_kalkulacni_jednotky(*ucet);
+        zaloz_kalkulacni_vzorec(*ucet);
+    }
+    qint64 pocet(const char *tabulka) { return ucet->rowCount(QString::fromLatin1(tabulka)); }
+
+    QTemporaryDir firma;
+    framework::Firma f;
+    std::unique_ptr<db::Database> ucet;
+    zt::Boxes boxes;
+};
+
+} // namespace
+
+TEST_F(Kalkulace, NewUnitListsBothMissingValuesAndStaysOpen)
+{
+    TForm177 d;
+    d.load({});
+    d.show();
+    EXPECT_EQ(d.scCislo->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.scChyby->toPlainText(), QStringLiteral("Zadejte Číslo\nZadejte Text"));
+    EXPECT_TRUE(d.scChyby->isVisible());
+    d.acUlozit->trigger();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    QTest::keyClicks(d.scCislo, QStringLiteral("x7y"));
+    EXPECT_EQ(d.scCislo->text(), QStringLiteral("7")) << "the number takes digits only";
+    d.scText->setText(QStringLiteral("Pšenice"));
+    d.acUlozit->trigger();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.scChyby->isVisible());
+}
+
+TEST_F(Kalkulace, UnitsWithOneNumberAreStoredAndDeletingAsksFirst)
+{
+    Dialogy dialogy([](QDialog &d) {
+        auto &detail = dynamic_cast<TForm177 &>(d);
+        detail.show();
+        detail.scCislo->setText(QStringLiteral("7"));
+        detail.scText->setText(QStringLiteral("Pšenice"));
+        detail.acUlozitExecute();
+        return detail.result();
+    });
+    TForm99 okno;
+    okno.otevri(f);
+    okno.show();
+    okno.findChild<QAction *>(QStringLiteral("acPridat"))->trigger();
+    okno.findChild<QAction *>(QStringLiteral("acPridat"))->trigger();
+    EXPECT_EQ(pocet("Kalk_jed"), 2);
+
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    boxes.no();
+    QTest::keyClick(okno.grid(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Smazat záznam?"));
+    EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("Smazání kalkulace"));
+    EXPECT_EQ(boxes.shown()[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(pocet("Kalk_jed"), 2);
+    boxes.yes();
+    QTest::keyClick(okno.grid(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(pocet("Kalk_jed"), 1);
+}
+
+TEST_F(Kalkulace, CancelledNewFormulaLineLeavesNoRecord)
+{
+    bool ulozit = false;
+    Dialogy dialogy([&](QDialog &d) {
+        auto &editor = dynamic_cast<TForm65 &>(d);
+        EXPECT_TRUE(editor.windowTitle().endsWith(f.hlavicka));
+        QTest::keyClicks(editor.scCisloVzorce, QStringLiteral("1a23"));
+        editor.scPoradi->setText(QStringLiteral("01"));
+        QTest::keyClicks(editor.scVykony[0], QStringLiteral("100199"));
+        QTest::keyClicks(editor.scKteraNj, QStringLiteral("32"));
+        return ulozit ? QDialog::Accepted : QDialog::Rejected;
+    });
+    TForm64 okno;
+    okno.otevri(f);
+    okno.show();
+    okno.findChild<QAction *>(QStringLiteral("acPridat"))->trigger();
+    EXPECT_EQ(pocet("VZOREC"), 0);
+    EXPECT_FALSE(okno.findChild<QAction *>(QStringLiteral("acUpravit"))->isEnabled());
+    ulozit = true;
+    okno.findChild<QAction *>(QStringLiteral("acPridat"))->trigger();
+    const std::vector<costing::RadekVzorce> radky = costing::nactiVzorce(*ucet);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].cislo_vzorce, 12);
+    EXPECT_EQ(radky[0].vykony[0], QStringLiteral("100199"));
+    EXPECT_EQ(radky[0].ktera_nj, 2);
+    EXPECT_EQ(okno.findChild<QLabel *>(QStringLiteral("lbVykony1"))->text(), QStringLiteral("100  až  199"));
+    EXPECT_TRUE(okno.findChild<QAction *>(QStringLiteral("acUpravit"))->isEnabled());
+}
+
+TEST_F(Kalkulace, CheckerClosesItselfOnlyWhenAskedAndFindingNothing)
+{
+    costing::RadekVzorce r;
+    r.cislo_vzorce = 1;
+    r.poradi = QStringLiteral("01");
+    r.vykony[0] = QStringLiteral("100199");
+    costing::zapis_radek_vzorce(*ucet, r);
+    const auto ka = zaloz_kalkulace(*ucet);
+    ucet->exec(QStringLiteral("INSERT INTO %1 (Vykon) VALUES (150)").arg(ka->name()));
+
+    TForm67 kontrola;
+    kontrola.priprav(f, ka->name(), false);
+    kontrola.show();
+    QTest::qWait(20);
+    EXPECT_FALSE(kontrola.isVisible());
+    EXPECT_TRUE(kontrola.bezChyb());
+
+    kontrola.priprav(f, ka->name(), true);
+    kontrola.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(kontrola.isVisible());
+    const QString bez = QString(38, QLatin1Char(' ')) + QStringLiteral("BEZ  CHYBY");
+    for (const char *s : {"ListBox1", "ListBox2"})
+        EXPECT_EQ(kontrola.findChild<QListWidget *>(QString::fromLatin1(s))->item(2)->text(), bez) << s;
+    EXPECT_FALSE(kontrola.findChild<QPushButton *>(QStringLiteral("Button2"))->isEnabled());
+    kontrola.Button1Click();
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    ucet->exec(QStringLiteral("INSERT INTO %1 (Vykon) VALUES (205)").arg(ka->name()));
+    kontrola.priprav(f, ka->name(), false);
+    kontrola.show();
+    QTest::qWait(20);
+    ASSERT_TRUE(kontrola.isVisible()) << "an error keeps it open";
+    EXPECT_EQ(kontrola.findChild<QListWidget *>(QStringLiteral("ListBox2"))->item(0)->text(),
+              QStringLiteral("Výkon 205 není zadaný v žádném kalkulačním vzorci."));
+    EXPECT_TRUE(kontrola.findChild<QPushButton *>(QStringLiteral("Button2"))->isEnabled());
+    kontrola.Button1Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Sestavu bude možné zpracovat až po odstranění chyb.")});
+}

@@ -6,6 +6,10 @@
 #include "ledger/costing/calculation_units_form.h"
 #include "ledger/costing/formula_checker_form.h"
 #include "ledger/costing/formula_line_form.h"
+#include "ledger/costing/last_year_costs_form.h"
+#include "ledger/journal/control.h"
+#include "ledger/journal/journal.h"
+#include "ledger/costing/formula_list_print.h"
 #include "ledger/journal/registers.h"
 #include "platform/ui/datagrid.h"
 
@@ -174,4 +178,78 @@ TEST_F(Kalkulace, CheckerClosesItselfOnlyWhenAskedAndFindingNothing)
     EXPECT_TRUE(kontrola.findChild<QPushButton *>(QStringLiteral("Button2"))->isEnabled());
     kontrola.Button1Click();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Sestavu bude možné zpracovat až po odstranění chyb.")});
+}
+
+TEST_F(Kalkulace, ListOfFormulasShowsTheGivenIntervals)
+{
+    costing::RadekVzorce prvni;
+    prvni.cislo_vzorce = 1;
+    prvni.poradi = QStringLiteral("01");
+    prvni.text = QStringLiteral("Přímý materiál");
+    prvni.vykony[1] = QStringLiteral("200299");
+    prvni.hodnota[1] = QStringLiteral("501001501004");
+    costing::zapis_radek_vzorce(*ucet, prvni);
+    f.udaje.Adr1 = QStringLiteral("Pila Horní Dolní s.r.o.");
+    const report::Document d = costing::opisVzorcu(*ucet, f)->layout();
+    QStringList texty;
+    for (const QString &t : d.texts(0))
+        texty << t.trimmed();
+    for (const char *t : {"OPIS  ZADANÝCH  KALKULAČNÍCH  VZORCŮ", "KALKULAČNÍ VZOREC č. 1", "platí pro výkony: , 200 - 299",
+                          "Přímý materiál", "1.         ..", "2. 501/001 až 501/004", "<<<  konec tisku  >>>",
+                          "Rok: 2024", "Pila Horní Dolní s.r.o."}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(texty.contains(QString::fromUtf8(t)));
+    }
+    EXPECT_EQ(texty.count(QStringLiteral("1.         ..")), 2) << "the first value line and the first natural-unit line";
+}
+
+TEST(NakladyMinulehoRoku, BuildShowsTheRowsAndAsksBeforeReplacingThem)
+{
+    zt::Boxes boxes;
+    QTemporaryDir koren;
+    const QString letos = koren.filePath(QStringLiteral("FIRMA24/Ucet")), loni = koren.filePath(QStringLiteral("FIRMA23/Ucet"));
+    QDir().mkpath(letos);
+    QDir().mkpath(loni);
+    framework::Firma f;
+    f.nazev = QStringLiteral("FIRMA24");
+    f.slozka = koren.filePath(QStringLiteral("FIRMA24"));
+    f.rok = 2024;
+    db::Database loniDb(loni);
+    zaloz_ucetni_pripady(loniDb);
+    UcetniZaznam z;
+    z.Rok_zuctovani = 2023;
+    z.Mesic_zuctovani = 11;
+    z.Su = 501;
+    z.St = 3;
+    z.Vykon = 205;
+    z.Kcs_MD = 1000;
+    pripoj(loniDb, z);
+    RidUcet rid;
+    rid.naklady_od = 500;
+    rid.naklady_do = 599;
+    ASSERT_TRUE(zapis_ridici_soubor(letos, rid));
+
+    TForm55 okno;
+    okno.otevri(f);
+    okno.show();
+    EXPECT_EQ(okno.grid()->model()->rowCount(), 0);
+    okno.Button3Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Soubor \"MIN_ROK\" nelze vytvořit automaticky,\n"
+                                                        "protože nebyl nalezen soubor \"RID_NV.IDX\".")});
+    RidNv nv = RidNv::vychozi();
+    nv.vykony = {QStringLiteral("100"), QStringLiteral("199"), QStringLiteral("200"), QStringLiteral("299")};
+    ASSERT_TRUE(zaloz_ridici_soubor_pro_nedokoncenou_vyrobu(letos));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_nedokoncenou_vyrobu(letos, nv));
+    boxes.clear();
+    okno.Button3Click();
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    QAbstractItemModel *m = okno.grid()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("105"));
+    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("1\u00a0000,00"));
+
+    boxes.no();
+    okno.Button3Click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Data minulého roku již existují. Přepsat?")});
+    EXPECT_EQ(okno.grid()->model()->rowCount(), 1);
 }

@@ -3,6 +3,7 @@
 #include "framework/forms/look.h"
 #include "ledger/costing/calculation_formulas.h"
 #include "ledger/costing/formula_list_print.h"
+#include "ledger/costing/shared_pieces.h"
 #include "ledger/journal/registers.h"
 #include "platform/ui/modal.h"
 
@@ -25,17 +26,6 @@ using namespace costing;
 
 namespace {
 
-QListWidget *seznam(const QString &name)
-{
-    auto *s = new QListWidget;
-    s->setObjectName(name);
-    QFont f = s->font();
-    f.setFamily(QStringLiteral("Monospace"));
-    f.setStyleHint(QFont::TypeWriter);
-    s->setFont(f);
-    return s;
-}
-
 QStringList radky(const QListWidget *s)
 {
     QStringList l;
@@ -49,8 +39,8 @@ QStringList radky(const QListWidget *s)
 TForm67::TForm67(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form67"));
-    ListBox1 = seznam(QStringLiteral("ListBox1"));
-    ListBox2 = seznam(QStringLiteral("ListBox2"));
+    ListBox1 = pevnySeznam(QStringLiteral("ListBox1"));
+    ListBox2 = pevnySeznam(QStringLiteral("ListBox2"));
     lbCekejte = new QLabel(QStringLiteral("Probíhá kontrola - čekejte prosím."));
     lbCekejte->setObjectName(QStringLiteral("lbCekejte"));
     ProgressBar1 = new QProgressBar;

@@ -1,6 +1,7 @@
 #include "ledger/costing/formula_list_print.h"
 
 #include "ledger/costing/calculation_formulas.h"
+#include "ledger/costing/shared_pieces.h"
 #include "platform/report/datasource.h"
 
 namespace ledger::costing {
@@ -13,15 +14,8 @@ std::unique_ptr<report::Report> opisVzorcu(db::Database &ucet, const framework::
     const double sirka = r->page().printableWidth();
 
     report::Band &t = r->title(24);
-    t.text(0, 0, 70, 5, firma.udaje.Adr1).bold();
-    t.text(0, 5, 70, 5, firma.udaje.Adr2);
-    t.text(0, 10, 70, 5, firma.udaje.Adr3);
-    t.text(0, 16, 10, 5, QStringLiteral("IČ"));
-    t.text(10, 16, 30, 5, firma.udaje.ICO);
+    titulekFirmy(t, sirka, firma);
     t.text(sirka / 2 - 50, 4, 100, 8, QStringLiteral("OPIS  ZADANÝCH  KALKULAČNÍCH  VZORCŮ")).center().bold().sized(12);
-    t.system(sirka - 45, 0, 45, 5, report::System::Date, QStringLiteral("Datum: ")).right();
-    t.system(sirka - 45, 5, 45, 5, report::System::Time, QStringLiteral("Čas: ")).right();
-    t.text(sirka - 45, 10, 45, 5, QStringLiteral("Rok: %1").arg(firma.rok)).right();
 
     // Columns: formula, order, text, value accounts, natural-unit accounts, which unit.
     const double xPor = 14, xText = 32, xHod = 92, xNj = 136, xKtera = 180;

@@ -1,5 +1,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/fixture.h"
+#include "platform/report/template.h"
 #include "ledger/costing/calculation_formulas.h"
 #include "ledger/costing/calculation_formulas_form.h"
 #include "ledger/costing/calculation_unit_form.h"
@@ -252,4 +254,18 @@ TEST(NakladyMinulehoRoku, BuildShowsTheRowsAndAsksBeforeReplacingThem)
     okno.Button3Click();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Data minulého roku již existují. Přepsat?")});
     EXPECT_EQ(okno.grid()->model()->rowCount(), 1);
+
+    report::TemplateReport sablona;
+    ASSERT_TRUE(sablona.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/uc_naklady_minrok_ucet.fr3"))).ok());
+    db::Database ucet(letos);
+    pripravTiskMinulehoRoku(sablona, ucet, 2024);
+    const auto tisk = sablona.prepare();
+    ASSERT_TRUE(tisk.ok()) << tisk.error().toStdString();
+    QStringList texty;
+    for (const QString &t : tisk.value().texts(0))
+        texty << t.trimmed();
+    for (const char *t : {"Rok: 2024", "převzato z roku 2023", "105", "501", "03"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << texty.join(QLatin1Char('|')).toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/base/texts.h"
+#include "ledger/costing/shared_pieces.h"
 #include "platform/report/datasource.h"
 
 #include <array>
@@ -35,18 +36,11 @@ std::unique_ptr<report::Report> protokolRezii(db::Database &ucet, const RidRez1 
     const double sirka = r->page().printableWidth();
 
     report::Band &t = r->title(30);
-    t.text(0, 0, 70, 5, firma.udaje.Adr1).bold();
-    t.text(0, 5, 70, 5, firma.udaje.Adr2);
-    t.text(0, 10, 70, 5, firma.udaje.Adr3);
-    t.text(0, 16, 10, 5, QStringLiteral("IČ"));
-    t.text(10, 16, 30, 5, firma.udaje.ICO);
+    titulekFirmy(t, sirka, firma);
     t.text(sirka / 2 - 55, 0, 110, 8, QStringLiteral("PROTOKOL  O  ROZPUŠTĚNÝCH  REŽIÍCH")).center().bold().sized(12);
     t.text(sirka / 2 - 55, 9, 110, 5,
            QStringLiteral("(stav ke konci zúčtovacího období %1)").arg(framework::ZeroPad(mesic, 2)))
         .center();
-    t.system(sirka - 45, 0, 45, 5, report::System::Date, QStringLiteral("Datum: ")).right();
-    t.system(sirka - 45, 5, 45, 5, report::System::Time, QStringLiteral("Čas: ")).right();
-    t.text(sirka - 45, 10, 45, 5, QStringLiteral("Rok: %1").arg(firma.rok)).right();
 
     // Three column pairs: centre - performance and amount.
     const double x0 = 14, sl = 58;

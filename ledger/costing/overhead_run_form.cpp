@@ -3,6 +3,7 @@
 #include "framework/forms/agenda_window.h"
 #include "ledger/costing/overhead_parameters.h"
 #include "ledger/costing/overhead_protocol.h"
+#include "ledger/costing/shared_pieces.h"
 #include "platform/ui/modal.h"
 
 #include <QCoreApplication>
@@ -28,12 +29,7 @@ QListWidget *seznam(QGridLayout *l, int sloupec, const QString &name, const QStr
     auto *v = new QVBoxLayout;
     v->addWidget(new QLabel(nadpis));
     v->addWidget(new QLabel(popis));
-    auto *s = new QListWidget;
-    s->setObjectName(name);
-    QFont f = s->font();
-    f.setFamily(QStringLiteral("Monospace"));
-    f.setStyleHint(QFont::TypeWriter);
-    s->setFont(f);
+    auto *s = pevnySeznam(name);
     v->addWidget(s);
     l->addLayout(v, 0, sloupec);
     return s;

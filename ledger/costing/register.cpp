@@ -2,12 +2,29 @@
 
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
+#include "ledger/costing/calculation_formulas_form.h"
+#include "ledger/costing/calculation_units_form.h"
+#include "ledger/costing/formula_checker_form.h"
+#include "ledger/costing/last_year_costs_form.h"
 #include "ledger/costing/overhead_parameters_form.h"
+#include "ledger/journal/registers.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
 
 namespace ledger {
+
+namespace {
+
+void ukazJednotky(QWidget *parent, const framework::Firma &firma)
+{
+    static QPointer<TForm99> f;
+    TForm99 &jednotky = framework::kept(f, parent);
+    jednotky.otevri(firma);
+    ui::execDialog(jednotky);
+}
+
+} // namespace
 
 void registerCostingWindows()
 {
@@ -20,6 +37,52 @@ void registerCostingWindows()
                 ui::execDialog(parametry);
         });
     });
+    framework::registerWindow(QStringLiteral("acNakladyMinulehoRoku"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm55> f;
+        framework::guarded([&] {
+            TForm55 &okno = framework::kept(f, parent);
+            okno.otevri(firma);
+            ui::execDialog(okno);
+        });
+    });
+    // The posting form opens the units' register only when its table exists.
+    framework::registerWindow(oknoKalkulacnichJednotek(), [](QWidget *parent, const framework::Firma &firma) {
+        framework::guarded([&] { ukazJednotky(parent, firma); });
+    });
+}
+
+void otevriKalkulacniJednotky(QWidget *parent, const framework::Firma &firma)
+{
+    framework::guarded([&] {
+        db::Database ucet(firma.ucet());
+        zaloz_kalkulacni_jednotky(ucet);
+        ukazJednotky(parent, firma);
+    });
+}
+
+void otevriKalkulacniVzorce(QWidget *parent, const framework::Firma &firma)
+{
+    static QPointer<TForm64> f;
+    framework::guarded([&] {
+        db::Database ucet(firma.ucet());
+        zaloz_kalkulacni_vzorec(ucet);
+        TForm64 &vzorce = framework::kept(f, parent);
+        vzorce.otevri(firma);
+        ui::execDialog(vzorce);
+    });
+}
+
+bool zkontrolujVzorce(QWidget *parent, const framework::Firma &firma, const QString &tabulkaKA, bool zastav_na_67)
+{
+    static QPointer<TForm67> f;
+    bool bezChyb = false;
+    framework::guarded([&] {
+        TForm67 &kontrola = framework::kept(f, parent);
+        kontrola.priprav(firma, tabulkaKA, zastav_na_67);
+        ui::execDialog(kontrola);
+        bezChyb = kontrola.bezChyb();
+    });
+    return bezChyb;
 }
 
 } // namespace ledger

@@ -183,6 +183,37 @@ db::TableDef rezieDef()
                {index1(), index("By_Tisk", "Radek;Index;U3;U4;Pocitadlo")});
 }
 
+QString oknoKalkulacnichJednotek()
+{
+    return QStringLiteral("btKalkJedn");
+}
+
+db::TableDef vzorecDef()
+{
+    std::vector<db::FieldDef> f{autoinc("Pocitadlo"), smallint("Cislo_vzorce"), alpha("Poradi", 8), alpha("Text", 30)};
+    for (int i = 1; i <= 3; ++i)
+        f.push_back({QStringLiteral("Vykony%1").arg(i), db::FieldType::Alpha, 6, false});
+    for (int i = 1; i <= 5; ++i)
+        f.push_back({QStringLiteral("Hodnota%1").arg(i), db::FieldType::Alpha, 12, false});
+    f.push_back(alpha("NJ1", 12));
+    f.push_back(alpha("NJ2", 12));
+    f.push_back(smallint("Ktera_NJ"));
+    return def("VZOREC", std::move(f), {index1(), index("By_vzorec", "Cislo_vzorce;Poradi;Pocitadlo")});
+}
+
+bool zaloz_kalkulacni_vzorec(db::Database &ucet)
+{
+    return zalozChybejici(ucet, vzorecDef());
+}
+
+db::TableDef minRokDef()
+{
+    return def("Min_rok",
+                {autoinc("Pocitadlo"), smallint("U1"), smallint("U2"), smallint("U3"), smallint("U4"), amount("Kcs_Md"),
+                 amount("Kcs_Dal")},
+                {index1(), index("By_Ucet", "U3;U4;U1;U2;Pocitadlo")});
+}
+
 db::TableDef vykazyHDef()
 {
     // The account lists take 200 characters: the upgrade of older definitions keeps that many.

@@ -35,8 +35,18 @@ std::unique_ptr<db::WorkTable> zaloz_saldo_Sa(db::Database &ucet);
 db::TableDef kalkJedDef();
 bool zaloz_kalkulacni_jednotky(db::Database &ucet);
 
+// The name the units' register window is registered under; the posting form opens it by it.
+QString oknoKalkulacnichJednotek();
+
 // Rezie: result of the overhead allocation, replaced by every completed run.
 db::TableDef rezieDef();
+
+// VZOREC: the user's calculation formulas; created by the costing window when missing.
+db::TableDef vzorecDef();
+bool zaloz_kalkulacni_vzorec(db::Database &ucet);
+
+// Min_rok: last year's costs carried into this year's performances, replaced by every build.
+db::TableDef minRokDef();
 
 // VykazyH: business statement definitions; copied from the year's template, never created here.
 db::TableDef vykazyHDef();

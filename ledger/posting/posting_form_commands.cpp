@@ -6,6 +6,7 @@
 #include "framework/ui/window_registry.h"
 #include "ledger/adresar/address_book_form.h"
 #include "ledger/journal/company_folders.h"
+#include "ledger/journal/registers.h"
 #include "ledger/posting/account_balances_form.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/posting_commands.h"
@@ -125,7 +126,7 @@ void TForm10::acKalkJednExecute()
         return;
     }
     // The units' register belongs to the costing; it registers itself under the button's name.
-    const framework::OtevriOkno jednotky = framework::registeredWindow(QStringLiteral("btKalkJedn"));
+    const framework::OtevriOkno jednotky = framework::registeredWindow(oknoKalkulacnichJednotek());
     if (!jednotky)
         return nedostupne();
     jednotky(this, m_k.firma);

@@ -29,14 +29,14 @@ PodkladyHIM rozloz_podklady(const QString &podklady)
             cele(p.mid(17, 2)), realne(p.mid(19, 5)), cele(p.mid(24, 1))};
 }
 
-QString hledej_podklady_pro_vypocty_HIM(const Ciselniky &c, int kategorie, const Hlaska &hlaska)
+QString hledej_podklady_pro_vypocty_HIM(const Ciselniky &c, int kategorie, const Hlaska &zprava)
 {
     const QString klic = framework::ZeroPad(kategorie, 3);
     for (const QString &z : c.seznamKategorii())
         if (z.left(3) == klic)
             return z.mid(410, 25).leftJustified(25);
-    if (hlaska)
-        hlaska(QStringLiteral("Nebyla nalezena hodnota pro výpočty HIM."));
+    if (zprava)
+        zprava(QStringLiteral("Nebyla nalezena hodnota pro výpočty HIM."));
     return {};
 }
 
@@ -86,7 +86,7 @@ void proved_vypocty_danove(UdajeHIM &u, const QString &podklady, int pohyb, cons
 }
 
 void nastav_hodnoty_pro_zarazeni_polozky(int puvodni, int nova, const PrenosVyrazeneho &prenos, double &opravky,
-                                         double &Kcs, const Hlaska &hlaska)
+                                         double &Kcs, const Hlaska &zprava)
 {
     if (puvodni == 2 && (nova == 2 || nova == 3)) {
         Kcs = prenos.koruny;
@@ -97,8 +97,8 @@ void nastav_hodnoty_pro_zarazeni_polozky(int puvodni, int nova, const PrenosVyra
     } else if (puvodni == 3 && nova == 3) {
         Kcs = prenos.kcs;
         opravky = prenos.opravky;
-    } else if (hlaska) {
-        hlaska(QStringLiteral("Sem by neměl dojít \"hodnoty pro zařazení"));
+    } else if (zprava) {
+        zprava(QStringLiteral("Sem by neměl dojít \"hodnoty pro zařazení"));
     }
 }
 

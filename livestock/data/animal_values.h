@@ -43,7 +43,7 @@ struct PodkladyHIM {
 PodkladyHIM rozloz_podklady(const QString &podklady);
 
 // The block of the category's code-list entry; empty, after the message, for an unknown category.
-QString hledej_podklady_pro_vypocty_HIM(const Ciselniky &c, int kategorie, const Hlaska &hlaska);
+QString hledej_podklady_pro_vypocty_HIM(const Ciselniky &c, int kategorie, const Hlaska &zprava);
 
 // The asset columns of a new animal row.
 struct UdajeHIM {
@@ -69,6 +69,6 @@ void proved_vypocty_danove(UdajeHIM &u, const QString &podklady, int pohyb, cons
 // The acquisition value and accumulated depreciation a transferred animal's new row starts with,
 // by the evidence kinds of the source and target categories; other kinds leave both unchanged.
 void nastav_hodnoty_pro_zarazeni_polozky(int puvodni, int nova, const PrenosVyrazeneho &prenos, double &opravky,
-                                         double &Kcs, const Hlaska &hlaska);
+                                         double &Kcs, const Hlaska &zprava);
 
 } // namespace livestock

@@ -54,13 +54,13 @@ void ZapisPohybu::vyber(int kategorie, int staj)
     m_staj = staj;
 }
 
-void ZapisPohybu::hlaska(const QString &text) const
+void ZapisPohybu::oznam(const QString &text) const
 {
     if (m_zpravy.hlaska)
         m_zpravy.hlaska(text);
 }
 
-bool ZapisPohybu::dotaz(const QString &text) const
+bool ZapisPohybu::zeptej(const QString &text) const
 {
     return m_zpravy.dotaz && m_zpravy.dotaz(text);
 }
@@ -258,13 +258,13 @@ bool ZapisPohybu::Vyrad_zvire(qint64 pocitadlo, double cislo, int kategorie, int
 {
     const std::optional<Radek> r = nacti(pocitadlo);
     if (!r) {
-        hlaska(QStringLiteral("Závažná chyba při vyřazování zvířete 11 - nepokračujte."));
+        oznam(QStringLiteral("Závažná chyba při vyřazování zvířete 11 - nepokračujte."));
         return false;
     }
     const SloupceZvirete &z = r->z;
     if (z.mesic_zuctovani_vyr != 0 || std::fabs(z.Inv_cislo - cislo) >= 0.001 || z.Kategorie != kategorie
         || z.Staj != staj) {
-        hlaska(QStringLiteral("Závažná chyba při vyřazování zvířete 12 - nepokračujte."));
+        oznam(QStringLiteral("Závažná chyba při vyřazování zvířete 12 - nepokračujte."));
         return false;
     }
     const HodnotyZvirete h = Sumarizuj_udaje(z, m_mesic);
@@ -332,7 +332,7 @@ bool ZapisPohybu::zapis_prirustek_u_zvirete(qint64 /*pocitadlo*/, double cislo_z
                                             "AND Staj = :s ORDER BY Pocitadlo LIMIT 1"));
     q.bind(QStringLiteral(":c"), cislo_zvirete).bind(QStringLiteral(":k"), m_kategorie).bind(QStringLiteral(":s"), m_staj);
     if (!q.next()) {
-        hlaska(QStringLiteral("Sem by neměl dojít (přírůstky zvířat)."));
+        oznam(QStringLiteral("Sem by neměl dojít (přírůstky zvířat)."));
         return false;
     }
     const qint64 radek = q.integer(0);
@@ -349,7 +349,7 @@ bool ZapisPohybu::zapis_prirustek_u_zvirete(qint64 /*pocitadlo*/, double cislo_z
             + QStringLiteral("\r\n\r\nMají se hodnoty sumarizovat?")
             + QStringLiteral("\r\n\r\nZadáte-li \"ANO\", budou původní hodnoty povýšeny o hodnoty zadané,\r\nčíslo dokladu se nezmění.")
             + QStringLiteral("\r\n\r\nZadáte-li \"NE\", budou původní hodnoty (doklad, kusy, kilogramy)\r\nnahrazeny hodnotami zadanými.");
-        if (dotaz(otazka)) {
+        if (zeptej(otazka)) {
             nove_kg += stare_kg;
             nove_kc += stare_kc;
             novy_doklad = stary_doklad;
@@ -371,13 +371,13 @@ bool ZapisPohybu::zapis_povyseni_hodnoty_u_zvirete(qint64 pocitadlo, double cisl
 {
     const std::optional<Radek> r = nacti(pocitadlo);
     if (!r) {
-        hlaska(QStringLiteral("Závažná chyba při vyřazování zvířete 13 - nepokračujte."));
+        oznam(QStringLiteral("Závažná chyba při vyřazování zvířete 13 - nepokračujte."));
         return false;
     }
     const SloupceZvirete &z = r->z;
     if (z.mesic_zuctovani_vyr != 0 || std::fabs(z.Inv_cislo - cislo_zvirete) >= 0.001 || z.Kategorie != m_kategorie
         || z.Staj != m_staj) {
-        hlaska(QStringLiteral("Závažná chyba při vyřazování zvířete 14 - nepokračujte."));
+        oznam(QStringLiteral("Závažná chyba při vyřazování zvířete 14 - nepokračujte."));
         return false;
     }
     const int M = m_mesic;
@@ -389,7 +389,7 @@ bool ZapisPohybu::zapis_povyseni_hodnoty_u_zvirete(qint64 pocitadlo, double cisl
             + QStringLiteral("\r\n\r\nMají se hodnoty sumarizovat?")
             + QStringLiteral("\r\n\r\nZadáte-li \"ANO\", budou původní hodnoty povýšeny o hodnoty zadané.")
             + QStringLiteral("\r\n\r\nZadáte-li \"NE\", budou původní hodnoty nahrazeny hodnotami zadanými.");
-        if (dotaz(otazka))
+        if (zeptej(otazka))
             nova += stara;
     }
     m_db.exec(QStringLiteral("UPDATE Zvi_pol SET %1 = :kc, %2 = :r WHERE Pocitadlo = :p")
@@ -404,7 +404,7 @@ bool ZapisPohybu::zapis_povyseni(qint64 pocitadlo, double cislo_zvirete, double 
     const std::optional<Radek> r = nacti(pocitadlo);
     if (!r || r->z.mesic_zuctovani_vyr != 0 || std::fabs(r->z.Inv_cislo - cislo_zvirete) >= 0.001
         || r->z.Kategorie != m_kategorie || r->z.Staj != m_staj) {
-        hlaska(QStringLiteral("Závažná chyba při zpracování 17 - nepokračujte."));
+        oznam(QStringLiteral("Závažná chyba při zpracování 17 - nepokračujte."));
         return false;
     }
     const int M = m_mesic;

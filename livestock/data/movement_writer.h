@@ -69,8 +69,8 @@ public:
 private:
     struct Radek;
     std::optional<Radek> nacti(qint64 pocitadlo);
-    void hlaska(const QString &text) const;
-    bool dotaz(const QString &text) const;
+    void oznam(const QString &text) const;
+    bool zeptej(const QString &text) const;
 
     db::Database &m_db;
     const Ciselniky &m_c;

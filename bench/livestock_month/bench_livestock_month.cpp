@@ -60,13 +60,19 @@ db::Database &zvirata()
         db::Query z = db->query(QStringLiteral("INSERT INTO Zvi_pol (") + sloupce + QStringLiteral(") VALUES (")
                                 + mista + QLatin1Char(')'));
         for (int i = 0; i < kZvirat; ++i) {
-            int p = 1;
-            z.bind(p++, 106 + i % 5).bind(p++, 1 + (i / 5) % 10).bind(p++, 100000000000.0 + i).bind(p++, 1 + i % 6);
-            z.bind(p++, 300).bind(p++, 20000.0).bind(p++, 30000.0).bind(p++, 3000.0);
+            int p = 0;
+            const auto b = [&](const QVariant &v) { z.bind(++p, v); };
+            for (const QVariant &v : {QVariant(106 + i % 5), QVariant(1 + (i / 5) % 10), QVariant(100000000000.0 + i),
+                                      QVariant(1 + i % 6), QVariant(300), QVariant(20000.0), QVariant(30000.0),
+                                      QVariant(3000.0)})
+                b(v);
             for (int m = 1; m <= 12; ++m)
-                z.bind(p++, 450.0);
-            for (int m = 1; m <= 6; ++m)
-                z.bind(p++, 20).bind(p++, 400.0).bind(p++, m == 3 ? 100.0 : 0.0);
+                b(450.0);
+            for (int m = 1; m <= 6; ++m) {
+                b(20);
+                b(400.0);
+                b(m == 3 ? 100.0 : 0.0);
+            }
             z.exec();
         }
         tx.commit();

@@ -1,4 +1,5 @@
 #include "livestock/app/main_form.h"
+#include "livestock/movements/register.h"
 #include "livestock/registers/register.h"
 
 #include "framework/preview/preview_window.h"
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zivuzid"), [] {
         livestock::registrujOknaRegistru();
+        livestock::registrujOknaPohybu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -1,0 +1,20 @@
+#include "livestock/movements/register.h"
+
+#include "livestock/movements/month_choice_form.h"
+
+#include <QPointer>
+
+namespace livestock {
+
+void registrujOknaPohybu()
+{
+    // Created on first use and kept for the run.
+    registrujOknoZvirat(QStringLiteral("acZadavaniPohybuMesice"), [](QWidget *parent, PredaniZvirat &predani) {
+        static QPointer<TForm13> okno;
+        if (!okno || okno->parent() != parent)
+            okno = new TForm13(parent);
+        okno->otevri(predani);
+    });
+}
+
+} // namespace livestock

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace livestock {
+
+// Registers the movement entry's windows with the livestock main window.
+void registrujOknaPohybu();
+
+} // namespace livestock

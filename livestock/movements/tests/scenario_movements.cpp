@@ -1,0 +1,58 @@
+// The livestock main window with the movement entry registered, over FIRMA24 holding a group row of
+// March and an animal retired in May, with both posting kinds set.
+#include "framework/base/globals.h"
+#include "framework/preview/preview_window.h"
+#include "framework/scenario/registry.h"
+#include "livestock/app/main_form.h"
+#include "livestock/app/tests/livestockfixture.h"
+#include "livestock/data/control_record.h"
+#include "livestock/data/tables.h"
+#include "livestock/movements/register.h"
+
+namespace {
+
+void data(const QString &firma)
+{
+    const QString slozka = firma + QStringLiteral("/Zvirata");
+    db::Database zvirata(slozka);
+    livestock::tabulky::zaloz_chybejici_tabulky(zvirata);
+    livestock::Kategorie k;
+    k.Cislo = 110;
+    k.Nazev = QStringLiteral("Telata");
+    k.Jaka_cena = 1;
+    k.Jaka_evidence = 1;
+    livestock::kategorie().insert(zvirata, k);
+    k.Cislo = 120;
+    k.Nazev = QStringLiteral("Jalovice");
+    k.Jaka_evidence = 2;
+    k.je_UE = true;
+    livestock::kategorie().insert(zvirata, k);
+    livestock::HromadnyPohyb h;
+    h.Kategorie = 110;
+    h.Staj = 1;
+    h.Pohyb = 1;
+    h.Ksp = 5;
+    h.Kcsp = 5000;
+    h.mesic_zuctovani = 3;
+    livestock::zvirataHromadna().insert(zvirata, h);
+    zvirata.exec(QStringLiteral("INSERT INTO Zvi_pol (Kategorie, Staj, Inv_cislo, mesic_zuctovani_zar, "
+                                "mesic_zuctovani_vyr) VALUES (120, 1, 1001, 2, 5)"));
+    livestock::RidZvir rid = livestock::RidZvir::vychozi();
+    rid.pohyb_prirustku = 21;
+    rid.pohyb_povyseni = 22;
+    livestock::zapis_ridici_soubor_pro_zvirata(slozka, rid);
+}
+
+QWidget *spust()
+{
+    const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
+    zv::firma(firma);
+    data(firma);
+    livestock::registrujOknaPohybu();
+    auto *hlavni = new livestock::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+const scenario::Registrar movementsProgram("zvirata", "Zvirata", [] { return spust(); });
+} // namespace

@@ -198,6 +198,9 @@ QLineEdit *TForm27::pole(PoleZadani p) const
     case PoleZadani::Doruceni: return scMeze[MDoruceni][0];
     case PoleZadani::Splatnost: return scMeze[MSplatnost][0];
     case PoleZadani::PlatbaDatum: return scMeze[MPlatbaDatum][0];
+    case PoleZadani::DoruceniDo: return scMeze[MDoruceni][1];
+    case PoleZadani::SplatnostDo: return scMeze[MSplatnost][1];
+    case PoleZadani::PlatbaDatumDo: return scMeze[MPlatbaDatum][1];
     }
     return scKniha;
 }

@@ -71,8 +71,10 @@ bool platne_datum_boxu(const QString &text)
 QString hlaskaDatumu(PoleZadani pole)
 {
     switch (pole) {
-    case PoleZadani::Doruceni: return QStringLiteral("Datum doručení nemá správnou strukturu.");
-    case PoleZadani::Splatnost: return QStringLiteral("Datum splatnosti nemá správnou strukturu.");
+    case PoleZadani::Doruceni:
+    case PoleZadani::DoruceniDo: return QStringLiteral("Datum doručení nemá správnou strukturu.");
+    case PoleZadani::Splatnost:
+    case PoleZadani::SplatnostDo: return QStringLiteral("Datum splatnosti nemá správnou strukturu.");
     default: return QStringLiteral("Datum pro platbu nemá správnou strukturu.");
     }
 }
@@ -99,11 +101,14 @@ std::optional<ChybaZadani> proved_kontrolu_zadani(const ZadaniTiskuKnih &z)
     if (prazdny(platba[0]) != prazdny(platba[1]))
         return ChybaZadani{QStringLiteral("Pro vymezení platby musíte zadat obě data."), PoleZadani::PlatbaDatumOd};
     // A date typed but never left (a click on the button) is checked here as on leaving its box.
-    const std::pair<MezTisku, PoleZadani> data[] = {
-        {MDoruceni, PoleZadani::Doruceni}, {MSplatnost, PoleZadani::Splatnost}, {MPlatbaDatum, PoleZadani::PlatbaDatum}};
-    for (const auto &[m, pole] : data)
-        if (!datumOk(z.meze[m][0]) || !datumOk(z.meze[m][1]))
-            return ChybaZadani{hlaskaDatumu(pole), pole};
+    const std::tuple<MezTisku, PoleZadani, PoleZadani> data[] = {
+        {MDoruceni, PoleZadani::Doruceni, PoleZadani::DoruceniDo},
+        {MSplatnost, PoleZadani::Splatnost, PoleZadani::SplatnostDo},
+        {MPlatbaDatum, PoleZadani::PlatbaDatum, PoleZadani::PlatbaDatumDo}};
+    for (const auto &[m, od, do_] : data)
+        for (int i = 0; i < 2; ++i)
+            if (!datumOk(z.meze[m][size_t(i)]))
+                return ChybaZadani{hlaskaDatumu(od), i ? do_ : od};
     return std::nullopt;
 }
 

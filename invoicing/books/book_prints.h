@@ -27,7 +27,7 @@ struct ZadaniTiskuKnih {
 };
 
 // Which box a refused input sends the focus to.
-enum class PoleZadani { Trideni1, PoradiOd, PoradiDo, PlatbaDatumOd, Doruceni, Splatnost, PlatbaDatum };
+enum class PoleZadani { Trideni1, PoradiOd, PoradiDo, PlatbaDatumOd, Doruceni, Splatnost, PlatbaDatum, DoruceniDo, SplatnostDo, PlatbaDatumDo };
 
 struct ChybaZadani {
     QString zprava;

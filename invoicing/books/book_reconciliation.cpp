@@ -1,6 +1,5 @@
 #include "invoicing/books/book_reconciliation.h"
 
-#include "framework/base/numbers.h"
 #include "ledger/journal/journal.h"
 
 #include <algorithm>
@@ -15,14 +14,33 @@ constexpr int kKlic = 0, kKniha = 12, kFakturovano = 13, kZaplaceno = 28, kPocet
               kDoklad = 78, kPocetDeniku = 86, kDelka = 91;
 constexpr int kCastka = 15, kPocet = 5, kSirkaDokladu = 8;
 
-QString castka(double x) { return framework::cislo_carka(kCastka, 2, x); }
-
-double ctiCastku(const QString &radek, int od)
+// Amounts live in the lines as haléře written with two decimals and a decimal comma, right-aligned
+// in 15 and without grouping, as the shared fixed-width formatter writes them; adding works on the
+// whole haléře, so a long run of additions neither drifts nor pays for a formatter per row.
+QString castkaZHaleru(qint64 h)
 {
-    QString t = radek.mid(od, kCastka).trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
+    const qint64 a = h < 0 ? -h : h;
+    QString s = QString::number(a / 100) + QLatin1Char(',') + QLatin1Char(char('0' + a % 100 / 10)) + QLatin1Char(char('0' + a % 10));
+    if (h < 0)
+        s.prepend(QLatin1Char('-'));
+    return s.rightJustified(kCastka, QLatin1Char(' '));
 }
+
+qint64 ctiHalere(const QString &radek, int od)
+{
+    qint64 h = 0;
+    bool minus = false;
+    for (int i = od; i < od + kCastka; ++i) {
+        const QChar c = radek.at(i);
+        if (c == u'-')
+            minus = true;
+        else if (c >= u'0' && c <= u'9')
+            h = h * 10 + (c.unicode() - u'0');
+    }
+    return minus ? -h : h;
+}
+
+double ctiCastku(const QString &radek, int od) { return ctiHalere(radek, od) / 100.0; }
 
 int ctiPocet(const QString &radek, int od, int sirka = kPocet) { return radek.mid(od, sirka).trimmed().toInt(); }
 
@@ -31,14 +49,14 @@ void pis(QString &radek, int od, const QString &text) { radek.replace(od, text.s
 void pricti(QString &radek, int od, double x)
 {
     if (x != 0)
-        pis(radek, od, castka(ctiCastku(radek, od) + x));
+        pis(radek, od, castkaZHaleru(ctiHalere(radek, od) + std::llround(x * 100)));
 }
 
 QString pocet(int n, int sirka = kPocet) { return QString::number(n).rightJustified(sirka, QLatin1Char(' ')); }
 
 QString novyRadek(const QString &klic)
 {
-    const QString nula = castka(0);
+    const QString nula = castkaZHaleru(0);
     return klic + QLatin1Char('0') + nula + nula + pocet(0) + nula + nula + pocet(0, kSirkaDokladu) + pocet(0);
 }
 
@@ -65,16 +83,15 @@ double koruny_uhrady(const std::array<Platba, kPocetPlateb> &platby, int rok, in
 {
     double suma = 0;
     for (const Platba &p : platby) {
-        QStringList c = p.datum.trimmed().split(QLatin1Char('.'));
-        if (c.size() != 3)
+        const QStringView t = QStringView(p.datum).trimmed();
+        const qsizetype a = t.indexOf(u'.'), b = a < 0 ? -1 : t.indexOf(u'.', a + 1);
+        if (b < 0 || t.indexOf(u'.', b + 1) >= 0)
             continue;
-        for (int i = 0; i < 2; ++i)
-            if (c[i].size() == 1)
-                c[i].prepend(QLatin1Char('0'));
-        if (c.join(QLatin1Char('.')).size() != 10)
+        // A one-digit day or month is read with its zero; the text must then be d.m.yyyy long.
+        if (std::max<qsizetype>(a, 2) + std::max<qsizetype>(b - a - 1, 2) + (t.size() - b - 1) + 2 != 10)
             continue;
         bool okM = false, okR = false;
-        const int m = c[1].toInt(&okM), r = c[2].toInt(&okR);
+        const int m = t.mid(a + 1, b - a - 1).toInt(&okM), r = t.mid(b + 1).toInt(&okR);
         if (okM && okR && m == mesic && r == rok)
             suma += p.kcs;
     }
@@ -101,19 +118,24 @@ QString &ParovaciSeznam::radek(const QString &klic)
     // the vector would move its tail every time.
     auto n = m_nove.find(klic);
     if (n == m_nove.end())
-        n = m_nove.emplace(klic, novyRadek(klic)).first;
-    return n->second;
+        n = m_nove.insert(klic, novyRadek(klic));
+    return *n;
 }
 
 void ParovaciSeznam::slouc()
 {
     if (m_nove.empty())
         return;
+    std::vector<QString> nove;
+    nove.reserve(size_t(m_nove.size()));
+    for (QString &radek : m_nove)
+        nove.push_back(std::move(radek));
+    std::sort(nove.begin(), nove.end());
     std::vector<QString> spojene;
-    spojene.reserve(m_radky.size() + m_nove.size());
+    spojene.reserve(m_radky.size() + nove.size());
     auto a = m_radky.begin();
-    for (auto &[klic, radek] : m_nove) {
-        while (a != m_radky.end() && menshiKlic(*a, klic))
+    for (QString &radek : nove) {
+        while (a != m_radky.end() && menshiKlic(*a, radek.left(12)))
             spojene.push_back(std::move(*a++));
         spojene.push_back(std::move(radek));
     }

@@ -5,10 +5,10 @@
 // first 12 characters; nothing is written anywhere.
 #include "invoicing/data/received_invoice_book.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace invoicing {
@@ -47,7 +47,7 @@ private:
     QString &radek(const QString &klic);
     void slouc();
     std::vector<QString> m_radky;          // sorted by the key
-    std::map<QString, QString> m_nove;     // lines made since the last merge, by key
+    QHash<QString, QString> m_nove;        // lines made since the last merge, by key
 };
 
 // The key of an invoice number: the whole number right-aligned in 12.

@@ -88,7 +88,7 @@ TEST(BookPrints, InputChecksInTheirOrder)
         {"30 February", [](auto &z) { z.meze[MSplatnost][0] = QStringLiteral("300224"); },
          QStringLiteral("Datum splatnosti nemá správnou strukturu."), PoleZadani::Splatnost},
         {"five digits", [](auto &z) { z.meze[MDoruceni][1] = QStringLiteral("01032"); },
-         QStringLiteral("Datum doručení nemá správnou strukturu."), PoleZadani::Doruceni},
+         QStringLiteral("Datum doručení nemá správnou strukturu."), PoleZadani::DoruceniDo},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);

@@ -38,16 +38,23 @@ QString sloupce(std::initializer_list<std::pair<int, const char *>> texty)
     return s;
 }
 
+// Titles over the columns of the result lines; a not-evaluated line has its bars and columns elsewhere.
 QString zahlavi(bool nevyhodnocene)
 {
-    const QStringList radky = {
-        sloupce({{14, "|"}, {16, "údaje z knihy došlých faktur"}, {48, "|"}, {50, "Údaje z účetnictví"}}),
-        sloupce({{1, "Číslo faktury"}, {14, "|"}, {nevyhodnocene ? 44 : 16, nevyhodnocene ? "počet" : "kniha"},
-                 {20, "fakturováno"}, {37, "zaplaceno"}, {48, "|"}, {50, "zúčtováno Kč"}, {65, "zúčtováno Kč"},
-                 {nevyhodnocene ? 80 : 78, nevyhodnocene ? "počet" : "úč. doklad"}}),
-        sloupce({{14, "|"}, {nevyhodnocene ? 44 : 16, nevyhodnocene ? "vět" : "číslo"}, {29, "Kč"}, {44, "Kč"},
-                 {48, "|"}, {52, "u faktury"}, {68, "u plateb"}, {nevyhodnocene ? 80 : 79, nevyhodnocene ? "vět" : "u faktury"}}),
-    };
+    QStringList radky;
+    if (!nevyhodnocene) {
+        radky << sloupce({{14, "|"}, {16, "údaje z knihy došlých faktur"}, {48, "|"}, {50, "Údaje z účetnictví"}})
+              << sloupce({{1, "Číslo faktury"}, {14, "|"}, {15, "kniha"}, {21, "fakturováno"}, {38, "zaplaceno"}, {48, "|"},
+                          {50, "zúčtováno Kč"}, {65, "zúčtováno Kč"}, {78, "úč. doklad"}})
+              << sloupce({{14, "|"}, {15, "číslo"}, {30, "Kč"}, {45, "Kč"}, {48, "|"}, {53, "u faktury"}, {69, "u plateb"},
+                          {79, "u faktury"}});
+    } else {
+        radky << sloupce({{14, "|"}, {16, "údaje z knihy došlých faktur"}, {50, "|"}, {52, "Údaje z účetnictví"}})
+              << sloupce({{1, "Číslo faktury"}, {14, "|"}, {18, "fakturováno"}, {34, "zaplaceno"}, {44, "počet"}, {50, "|"},
+                          {53, "zúčtováno Kč"}, {67, "zúčtováno Kč"}, {80, "počet"}})
+              << sloupce({{14, "|"}, {27, "Kč"}, {42, "Kč"}, {46, "vět"}, {50, "|"}, {56, "u faktury"}, {71, "u plateb"},
+                          {82, "vět"}});
+    }
     return radky.join(QLatin1Char('\n'));
 }
 

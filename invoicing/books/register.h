@@ -1,6 +1,6 @@
 #pragma once
-// The received-invoice book windows under the invoicing main window's actions "Aktualizace" and
-// "Servisní chody".
+// The received-invoice book windows under the invoicing main window's actions "Aktualizace",
+// "Servisní chody", "Tisk" and "Kontrola na účetnictví".
 namespace invoicing {
 void registerBookWindows();
 }

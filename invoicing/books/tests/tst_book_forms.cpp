@@ -2,8 +2,10 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "invoicing/books/book_browser_form.h"
+#include "invoicing/books/book_print_form.h"
 #include "invoicing/books/invoice_entry_form.h"
 #include "ledger/adresar/address_book_form.h"
+#include "platform/report/report.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -213,4 +215,50 @@ TEST(KnihaOkna, TiskKnihyZRadkuMrizky)
     EXPECT_FALSE(t.contains(QStringLiteral("1/2024")));
     EXPECT_TRUE(t.contains(QStringLiteral("Počet faktur: 2")));
     EXPECT_TRUE(t.contains(QStringLiteral("450,00"))) << t.join(u'|').toStdString();
+}
+
+// The print selection: a bad due date is refused on leaving its box, a repeated sort key refuses
+// the run before anything is read, and a year alone prints that year's rows under its limit text.
+TEST(TiskKnih, KontrolyABehUplneSestavy)
+{
+    Firma24 f;
+    f.kniha.radek(1, 2023);
+    f.kniha.radek(2, 2024, 100, 0);
+    zt::Boxes boxy;
+    Okna okna;
+    std::vector<report::Document> nahledy;
+    const auto predchozi = report::Report::setPreviewHandler([&](report::Report &r) { nahledy.push_back(r.layout()); });
+    TForm27 okno;
+    okna.pak(QStringLiteral("TForm27"), [&](QDialog &d) {
+        d.show();
+        QLineEdit *splatnost = okno.scMeze[MSplatnost][0];
+        splatnost->setText(QStringLiteral("300224"));
+        opust(splatnost);
+        EXPECT_EQ(boxy.last(), QStringLiteral("Datum splatnosti nemá správnou strukturu."));
+        EXPECT_EQ(QApplication::focusWidget(), splatnost);
+        splatnost->clear();
+
+        boxy.clear();
+        okno.scTrideni[0]->setText(QStringLiteral("3"));
+        okno.scTrideni[1]->setText(QStringLiteral("3"));
+        okno.acUplnaSestava->trigger();
+        EXPECT_EQ(boxy.texts(), QStringList{QStringLiteral("V políčku 1 a 2 je zadaná stejná položka\r\npro třídění - nepřípustné.")});
+        EXPECT_TRUE(nahledy.empty());
+
+        okno.scTrideni[0]->setText(QStringLiteral("1"));
+        okno.scTrideni[1]->setText(QStringLiteral("2"));
+        okno.scRok->setText(QStringLiteral("2024"));
+        okno.acZkracenaSestava->trigger();
+        EXPECT_FALSE(okno.acPrerusit->isVisible());
+        return int(QDialog::Rejected);
+    });
+    okno.otevri(f.firma, f.kniha.dir.path());
+    report::Report::setPreviewHandler(predchozi);
+    EXPECT_TRUE(okna.hotovo());
+    ASSERT_EQ(nahledy.size(), 1u);
+    const QStringList t = nahledy[0].texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("OMEZENÍ:  poř.č.rok 2024"))) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("2 / 24")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1 / 23")));
+    EXPECT_EQ(f.kniha.faktury.tables(), QStringList{QStringLiteral("Kniha1")}) << "the work table is gone";
 }

@@ -1,6 +1,8 @@
 #include "invoicing/invoice/register.h"
 
 #include "framework/ui/window_registry.h"
+#include "invoicing/app/windows.h"
+#include "invoicing/invoice/invoice_form.h"
 #include "invoicing/invoice/non_stock_items_form.h"
 #include "platform/ui/modal.h"
 
@@ -11,6 +13,8 @@ namespace invoicing {
 namespace {
 // Created on first use and kept for the run, so the filter text stays between openings.
 QPointer<TForm159> g_neskladove;
+// The invoice keeps its item lines, advances and options between openings.
+QPointer<TForm5> g_faktura;
 } // namespace
 
 void registerInvoiceWindows()
@@ -21,6 +25,13 @@ void registerInvoiceWindows()
         g_neskladove->otevri(firma);
         g_neskladove->setVybrat(false);
         ui::execDialog(*g_neskladove);
+    });
+    registrujOknoFaktur(QStringLiteral("acFakturace"), [](QWidget *parent, Predani &p) {
+        if (!g_faktura)
+            g_faktura = new TForm5(parent);
+        g_faktura->otevri(p.stav);
+        ui::execDialog(*g_faktura);
+        vratime_ridici_udaje_z_form5(p.stav.rid_fa_z, g_faktura->ridici_udaje());
     });
 }
 

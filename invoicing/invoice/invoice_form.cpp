@@ -643,17 +643,4 @@ void TForm5::SpeedButton5Click()
     grPolozky->setFocus();
 }
 
-void TForm5::Button7Click()
-{
-    udelej_kontrolu_udaju();
-    if (!Button7->isEnabled())
-        return;
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-}
-
-void TForm5::Button8Click()
-{
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-}
-
 } // namespace invoicing

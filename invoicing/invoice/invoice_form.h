@@ -4,6 +4,7 @@
 // the live recap. The main window opens it with its control record; the form is kept for the run.
 #include "invoicing/app/company_opening.h"
 #include "invoicing/data/control_exchange.h"
+#include "invoicing/invoice/invoice_archive.h"
 #include "invoicing/invoice/invoice_check.h"
 
 #include <QDialog>
@@ -72,6 +73,12 @@ public:
     SazbyDph sazby() const;
     Rekapitulace rekapitulace() const { return m_rekapitulace; }
     HlavickaFaktury hlavicka() const;
+    // The typed invoice as its text copy holds it, and back.
+    ZadaniFaktury zadani() const;
+    void nastavZadani(const ZadaniFaktury &z);
+    void zvysime_cislo_faktury();
+    // Writes the text copy into Archiv_d, asking before it replaces one.
+    void zapis_fakturu_do_textoveho_souboru();
     TForm13 *cenik() const { return m_cenik; }
 
     QTabWidget *PageControl1, *PageControl2;

@@ -2,6 +2,7 @@
 
 #include "framework/ui/window_registry.h"
 #include "invoicing/app/windows.h"
+#include "invoicing/invoice/archive_form.h"
 #include "invoicing/invoice/invoice_form.h"
 #include "invoicing/invoice/non_stock_items_form.h"
 #include "platform/ui/modal.h"
@@ -15,6 +16,7 @@ namespace {
 QPointer<TForm159> g_neskladove;
 // The invoice keeps its item lines, advances and options between openings.
 QPointer<TForm5> g_faktura;
+QPointer<TFTestQRPreview> g_archiv;
 } // namespace
 
 void registerInvoiceWindows()
@@ -25,6 +27,12 @@ void registerInvoiceWindows()
         g_neskladove->otevri(firma);
         g_neskladove->setVybrat(false);
         ui::execDialog(*g_neskladove);
+    });
+    framework::registerWindow(QStringLiteral("acArchivFaktur"), [](QWidget *parent, const framework::Firma &firma) {
+        if (!g_archiv)
+            g_archiv = new TFTestQRPreview(parent);
+        if (g_archiv->otevri(firma.agenda(framework::Agenda::Faktury)))
+            ui::execDialog(*g_archiv);
     });
     registrujOknoFaktur(QStringLiteral("acFakturace"), [](QWidget *parent, Predani &p) {
         if (!g_faktura)

@@ -2,7 +2,7 @@
 
 namespace invoicing {
 
-// "Fakturace" (the issued invoice) and "Neskladové položky" of the main window (maintenance,
+// "Fakturace" (the issued invoice), "Archiv faktur" and "Neskladové položky" of the main window (maintenance,
 // "Vybrat" hidden).
 void registerInvoiceWindows();
 

@@ -150,6 +150,9 @@ void TForm5::vytvorPrvky()
                                     QStringLiteral("Skladová indikace")},
                                    radky, this);
     grPolozky->setObjectName(QStringLiteral("grPolozky"));
+    grPolozky->setColumnWidth(0, 300);
+    grPolozky->setColumnWidth(1, 50);
+    grPolozky->setColumnWidth(9, 320);
     StringGrid2 = new TMrizkaFaktury(kRadkuZaloh, kSloupcuZaloh,
                                      {QStringLiteral("Číslo FA"), QStringLiteral("Daň %"), QStringLiteral("Kč základ"),
                                       QStringLiteral("Kč daň"), QStringLiteral("Kč celkem")},

@@ -229,7 +229,10 @@ void TFUsrPrev::buildControls()
     connect(btXls, &QToolButton::clicked, this, [this] { guarded([this] { btXlsClick(); }); });
     connect(btSetting, &QToolButton::clicked, this, &TFUsrPrev::btSettingClick);
     connect(btExit, &QToolButton::clicked, this, &QDialog::close);
-    connect(btStorno, &QToolButton::clicked, this, &QDialog::close);
+    connect(btStorno, &QToolButton::clicked, this, [this] {
+        m_tiskPotvrzen = false;
+        close();
+    });
     connect(btSave, &QPushButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });
     connect(edFormat, &QComboBox::currentIndexChanged, this, &TFUsrPrev::edFormatChange);
     connect(edOnePage, &QCheckBox::clicked, this, &TFUsrPrev::edOnePageClick);
@@ -299,6 +302,24 @@ void TFUsrPrev::zobraz()
 
 void TFUsrPrev::ukaz(report::Report &r)
 {
+    priprav(r);
+    zobraz();
+    generate();
+}
+
+void TFUsrPrev::ukazAPockej(report::Report &r)
+{
+    priprav(r);
+    generate();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    m_cekam = true;
+    ui::execDialog(*this);
+    m_cekam = false;
+    tm->stop();
+}
+
+void TFUsrPrev::priprav(report::Report &r)
+{
     btExit->setText(QStringLiteral("Konec"));
     m_report = &r;
     m_sestava = r.formName() + r.objectName();
@@ -318,8 +339,6 @@ void TFUsrPrev::ukaz(report::Report &r)
     btSetting->setChecked(false);
     m_pageLast = 0;
     tm->start();
-    zobraz();
-    generate();
 }
 
 void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
@@ -621,7 +640,7 @@ void TFUsrPrev::Konec1Click()
 
 void TFUsrPrev::ulozArchiv()
 {
-    if (!m_archiv || m_archivSoubor.isEmpty())
+    if (!m_archiv || m_archivSoubor.isEmpty() || !m_tiskPotvrzen)
         return;
     const QString name = m_archivSoubor.chopped(std::min<qsizetype>(4, m_archivSoubor.size()));
     if (QFile::exists(name) && !dotaz(m_archivDotaz))
@@ -637,6 +656,11 @@ void TFUsrPrev::closeEvent(QCloseEvent *e)
     guarded([this] { ulozArchiv(); });
     QDialog::closeEvent(e);
     e->accept();
+    // The modal showing ends here, however the window was closed.
+    if (m_cekam) {
+        m_cekam = false;
+        QDialog::done(QDialog::Accepted);
+    }
 }
 
 void TFUsrPrev::hideEvent(QHideEvent *e)

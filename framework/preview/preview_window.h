@@ -47,6 +47,12 @@ public:
     // characters; an existing file is replaced only after the question is answered yes.
     void setArchiv(bool archivovat, const QString &soubor, const QString &dotazPrepsat);
     void showStorno(bool show); // the hidden "Storno faktury - návrat do zadání" button
+    // The invoice's confirmation: set before the preview, cleared by its "Storno"; the pages are
+    // archived only while it is set.
+    void setTiskPotvrzen(bool potvrzen) { m_tiskPotvrzen = potvrzen; }
+    bool tiskPotvrzen() const { return m_tiskPotvrzen; }
+    // The report's preview as a modal window: returns when the window closes.
+    void ukazAPockej(report::Report &report);
 
     // Routines of the window.
     void WriteFactory();
@@ -83,6 +89,7 @@ protected:
 
 private:
     void buildControls();
+    void priprav(report::Report &r);
     void naplnTiskarny();
     void zobraz();
     void generate();
@@ -102,6 +109,8 @@ private:
     int m_pageLast = 0;
     bool m_finished = false;
     bool m_archiv = false;
+    bool m_tiskPotvrzen = true;
+    bool m_cekam = false;
     QString m_archivSoubor, m_archivDotaz;
 
     report::PageView *QRPreview1;

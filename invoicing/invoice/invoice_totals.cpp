@@ -244,4 +244,17 @@ KUhrade spocitej_k_uhrade(long double celkem_faktury, long double zalohy, Zaokro
     return k;
 }
 
+QString uprav(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const qsizetype carka = text.indexOf(QLatin1Char(','));
+    if (carka < 0)
+        return text + QStringLiteral(",00");
+    const qsizetype desetin = text.size() - carka - 1;
+    if (desetin >= 2)
+        return text.left(carka + 3);
+    return text + QString(int(2 - desetin), QLatin1Char('0'));
+}
+
 } // namespace invoicing

@@ -67,6 +67,10 @@ struct Rekapitulace {
 int sloupec_sazby(long double procento, const SazbyDph &sazby);
 Rekapitulace spocitej_koruny_do_rekapitulace(const Polozky &polozky, RezimCen rezim, const SazbyDph &sazby);
 
+// Display of a numeric cell: exactly two decimals after the comma, further ones cut; the cell
+// keeps its full text.
+QString uprav(const QString &text);
+
 // "...   " for an amount not above 0.0001, else two decimals.
 QString tec(long double castka);
 bool Mame_cislo(long double a, long double b, long double c);

@@ -2,7 +2,8 @@
 
 namespace invoicing {
 
-// "Neskladové položky" of the main window (maintenance, "Vybrat" hidden).
+// "Fakturace" (the issued invoice), "Archiv faktur" and "Neskladové položky" of the main window (maintenance,
+// "Vybrat" hidden).
 void registerInvoiceWindows();
 
 } // namespace invoicing

@@ -233,8 +233,18 @@ TEST_F(PreviewFixture, InvoicingArchiveAndStorno)
     // Esc does nothing while the storno button is offered.
     QTest::keyClick(&prev, Qt::Key_Escape);
     EXPECT_TRUE(prev.isVisible());
+    // Storno cancels the invoice: the flag is cleared and no pages are archived.
+    prev.setTiskPotvrzen(true);
     child<QToolButton>(prev, "btStorno")->click();
     EXPECT_FALSE(prev.isVisible());
+    EXPECT_FALSE(prev.tiskPotvrzen());
+    EXPECT_FALSE(QFile::exists(saved));
+    // Closed any other way the invoice stands confirmed and its pages are archived.
+    prev.setTiskPotvrzen(true);
+    prev.ukaz(*rep);
+    child<QToolButton>(prev, "btExit")->click();
+    EXPECT_FALSE(prev.isVisible());
+    EXPECT_TRUE(prev.tiskPotvrzen());
     ASSERT_TRUE(QFile::exists(saved));
     const auto back = report::Document::load(saved);
     ASSERT_TRUE(back.ok());

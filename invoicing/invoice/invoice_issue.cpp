@@ -1,0 +1,214 @@
+// The issue run of "Faktura vydaná" ("Náhled"), the text copy in the archive and its read-back.
+#include "invoicing/invoice/invoice_form.h"
+
+#include "framework/preview/preview_window.h"
+#include "framework/ui/messages.h"
+#include "invoicing/books/invoice_entry.h"
+#include "invoicing/invoice/invoice_grid.h"
+#include "invoicing/invoice/invoice_print.h"
+#include "platform/db/db.h"
+#include "platform/io/paths.h"
+#include "platform/ui/modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+
+namespace invoicing {
+
+namespace {
+
+QString slozka(const QString &dirFaktury, const QString &jmeno)
+{
+    return io::resolvePath(io::joinPath(dirFaktury, jmeno));
+}
+
+} // namespace
+
+ZadaniFaktury TForm5::zadani() const
+{
+    ZadaniFaktury z;
+    z.druh = druh();
+    z.inverzni = cbInverzni->isChecked();
+    z.cislo = Edit1->text();
+    z.odberatel = Edit6->text();
+    z.adresa = {Edit7->text(), Edit8->text(), Edit9->text()};
+    z.obec = Edit10->text();
+    z.psc = Edit11->text();
+    z.ico = Edit12->text();
+    z.dic = Edit13->text();
+    z.datum_plneni = scDatumPlneni->date();
+    z.vystaveno = DateTimePicker2->date();
+    z.splatno = DateTimePicker3->date();
+    z.kod_statu = Edit30->text();
+    z.kod_banky = Edit2->text();
+    z.cislo_uctu = Edit3->text();
+    z.banka_slovy = Edit4->text();
+    z.ks = Edit5->text();
+    z.mena = Edit23->text();
+    z.zpusob_uhrady = scZpusobUhrady->currentIndex() >= 0 ? scZpusobUhrady->currentText() : QString();
+    z.prijemce_zbozi = {Edit14->text(), Edit15->text(), Edit16->text(), Edit17->text()};
+    z.splatnost_dni = Edit27->text();
+    for (size_t i = 0; i < edPata.size(); ++i)
+        z.texty_paty[i] = edPata[i]->text();
+    z.zalohy = zalohy();
+    z.polozky = polozky();
+    return z;
+}
+
+void TForm5::nastavZadani(const ZadaniFaktury &z)
+{
+    scTypFaktury->setCurrentIndex(std::clamp(z.druh, 1, scTypFaktury->count()) - 1);
+    cbInverzni->setChecked(z.inverzni);
+    Edit1->setText(z.cislo);
+    Edit6->setText(z.odberatel);
+    Edit7->setText(z.adresa[0]);
+    Edit8->setText(z.adresa[1]);
+    Edit9->setText(z.adresa[2]);
+    Edit10->setText(z.obec);
+    Edit11->setText(z.psc);
+    Edit12->setText(z.ico);
+    Edit13->setText(z.dic);
+    for (const auto &[edit, datum] : {std::pair{scDatumPlneni, z.datum_plneni}, std::pair{DateTimePicker2, z.vystaveno},
+                                      std::pair{DateTimePicker3, z.splatno}})
+        if (datum.isValid())
+            edit->setDate(datum);
+    Edit30->setText(z.kod_statu);
+    Edit2->setText(z.kod_banky);
+    Edit3->setText(z.cislo_uctu);
+    Edit4->setText(z.banka_slovy);
+    Edit5->setText(z.ks);
+    Edit23->setText(z.mena);
+    scZpusobUhrady->setCurrentIndex(scZpusobUhrady->findText(z.zpusob_uhrady));
+    for (size_t i = 0; i < 4; ++i)
+        std::array<QLineEdit *, 4>{Edit14, Edit15, Edit16, Edit17}[i]->setText(z.prijemce_zbozi[i]);
+    Edit27->setText(z.splatnost_dni);
+    for (size_t i = 0; i < edPata.size(); ++i)
+        edPata[i]->setText(z.texty_paty[i]);
+    nastavZalohy(z.zalohy);
+    nastavPolozky(z.polozky);
+}
+
+void TForm5::zvysime_cislo_faktury()
+{
+    Edit1->setText(invoicing::zvysime_cislo_faktury(Edit1->text(), ComboBox5->currentIndex() + 1));
+}
+
+void TForm5::zapis_fakturu_do_textoveho_souboru()
+{
+    const QString archiv = slozka(m_stav->dir_faktury, QStringLiteral("Archiv_d"));
+    const QString soubor = io::resolvePath(io::joinPath(archiv, jmeno_v_archivu(Edit1->text()) + QStringLiteral(".txt")));
+    if (QFile::exists(soubor) && !framework::dotaz(dotaz_datoveho_archivu(Edit1->text())))
+        return;
+    QDir().mkpath(archiv);
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly) || f.write(invoicing::zapis_fakturu_do_textoveho_souboru(zadani())) < 0
+        || !f.commit())
+        ui::error(QStringLiteral("Soubor s fakturou nelze zapsat do datového archivu."));
+}
+
+void TForm5::Button7Click()
+{
+    udelej_kontrolu_udaju();
+    if (!Button7->isEnabled() || !m_stav)
+        return;
+    framework::TFUsrPrev *nahled = framework::FUsrPrev();
+    if (!nahled) {
+        ui::error(QStringLiteral("Náhled tisku není k dispozici."));
+        return;
+    }
+    const bool inverzni = cbInverzni->isChecked();
+    if (inverzni)
+        ui::information(QStringLiteral("POZOR: tisknete inverzní fakturu !!!"));
+    Button7->setEnabled(false);
+
+    TiskovaFaktura t;
+    t.z = zadani();
+    t.prijeti_platby = ComboBox2->currentIndex() == 1;
+    t.rezim = rezim();
+    t.zaokrouhleni = Zaokrouhleni(std::max(0, ComboBox17->currentIndex()));
+    t.sazby = sazby();
+    t.evidence = m_stav->rid_ucet.evidence;
+    t.zkraceny_nazev = lbZkracenyNazev->text();
+    bool potvrzen = false;
+    {
+        db::Database ucet(m_stav->dir_ucet);
+        if (const std::optional<ledger::Adresa> a = invoicing::hledej_adresu(ucet, -1))
+            t.vlastni = *a;
+        db::Database faktury(m_stav->dir_faktury);
+        TiskFaktury tisk(faktury, t);
+        const bool archivovat = ComboBox4->currentIndex() == 0;
+        if (archivovat) {
+            const QString archiv = slozka(m_stav->dir_faktury, QStringLiteral("Archiv"));
+            QDir().mkpath(archiv);
+            nahled->setArchiv(true, io::joinPath(archiv, jmeno_v_archivu(Edit1->text()) + QStringLiteral(".qrp")),
+                              dotaz_archivu(Edit1->text()));
+        } else {
+            nahled->setArchiv(false, {}, {});
+        }
+        nahled->showStorno(true);
+        nahled->setTiskPotvrzen(true);
+        nahled->ukazAPockej(tisk.report());
+        potvrzen = nahled->tiskPotvrzen();
+        nahled->setArchiv(false, {}, {});
+        nahled->showStorno(false);
+        nahled->setTiskPotvrzen(true);
+        if (potvrzen && archivovat)
+            zapis_fakturu_do_textoveho_souboru();
+    }
+    if (!potvrzen) {
+        Button7->setEnabled(true);
+        return;
+    }
+    smazat_zadani();
+    zvysime_cislo_faktury();
+    // The raised number reaches the control file now, not only when the program ends.
+    vratime_ridici_udaje_z_form5(m_stav->rid_fa_z, ridici_udaje());
+    if (const io::Status s = zapis_ridici_soubor_pro_faktury_za_zbozi(m_stav->dir_faktury, m_stav->rid_fa_z); !s)
+        ui::error(s.error());
+    udelej_kontrolu_udaju();
+    PageControl1->setCurrentIndex(0);
+    grPolozky->jdiNa(1, 1);
+    Edit6->setFocus();
+}
+
+void TForm5::Button8Click()
+{
+    if (!m_stav)
+        return;
+    const QString archiv = slozka(m_stav->dir_faktury, QStringLiteral("archiv_d"));
+    if (!QFileInfo(archiv).isDir()) {
+        ui::information(QStringLiteral("Archiv není vytvořen."));
+        return;
+    }
+    const QString cislo = Edit28->text();
+    QFile f(io::resolvePath(io::joinPath(archiv, jmeno_v_archivu(cislo) + QStringLiteral(".txt"))));
+    if (!f.exists()) {
+        ui::information(QStringLiteral("Data pro fakturu č. ") + cislo + QStringLiteral(" nebyla v archivu nalezena."));
+        Edit28->setFocus();
+        return;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::error(QStringLiteral("Soubor s fakturou č. ") + cislo + QStringLiteral(" nelze přečíst."));
+        return;
+    }
+    const QByteArray obsah = f.readAll();
+    smazat_zadani();
+    ZadaniFaktury z = zadani();
+    const io::Status s = cti_data_z_textoveho_souboru(obsah, z);
+    nastavZadani(z);
+    grPolozky->jdiNa(1, 1);
+    Nastav_zahlavi();
+    if (!s)
+        ui::error(s.error());
+    udelej_kontrolu_udaju();
+}
+
+} // namespace invoicing

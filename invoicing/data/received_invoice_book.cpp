@@ -125,7 +125,18 @@ qint64 pripoj(db::Database &faktury, int n, const ZaznamKnihy &z)
         h[QStringLiteral("AU")] = QVariant();
     if (z.st == 0)
         h[QStringLiteral("st")] = QVariant();
-    db::Query q = faktury.query(kniha().insertSql(tabulkaKnihy(n)));
+    // The slots have no member in the field list, so they join the insert here; an unused one stays
+    // empty as the editor leaves it.
+    QStringList pole = kniha().written();
+    for (int i = 0; i < kPocetPlateb; ++i) {
+        const Platba &p = z.platby[size_t(i)];
+        const QString d = QStringLiteral("Zapl%1_datum").arg(i + 1);
+        const QString k = QStringLiteral("Zapl%1_Kcs").arg(i + 1);
+        pole << d << k;
+        h[d] = p.datum.isEmpty() ? QVariant() : QVariant(p.datum);
+        h[k] = p.datum.isEmpty() && p.kcs == 0 ? QVariant() : QVariant(p.kcs);
+    }
+    db::Query q = faktury.query(db::detail::insertSql(tabulkaKnihy(n), pole));
     for (auto it = h.cbegin(); it != h.cend(); ++it)
         q.bind(QLatin1Char(':') + it.key(), it.value());
     q.exec();

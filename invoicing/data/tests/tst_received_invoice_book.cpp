@@ -58,6 +58,16 @@ TEST(KnihaFaktur, RowWrittenAndReadBack)
     EXPECT_EQ(c.platby[1].datum, QStringLiteral("3.4.2024"));
     EXPECT_DOUBLE_EQ(c.platby[1].kcs, 100);
     EXPECT_TRUE(c.platby[0].datum.isEmpty());
+
+    // A writer that brings payments keeps them.
+    z.platby[2] = {QStringLiteral("5.5.2024"), 50};
+    const qint64 druhy = pripoj(faktury, 1, z);
+    const auto r2 = faktury.select(QStringLiteral("SELECT * FROM Kniha1 WHERE Pocitadlo=:p"), {{QStringLiteral(":p"), druhy}});
+    ASSERT_EQ(r2.size(), 1u);
+    const ZaznamKnihy d = precti(r2[0]);
+    EXPECT_EQ(d.platby[2].datum, QStringLiteral("5.5.2024"));
+    EXPECT_DOUBLE_EQ(d.platby[2].kcs, 50);
+    EXPECT_TRUE(r2[0].value(QStringLiteral("Zapl1_Kcs")).isNull());
 }
 
 // The remainder of every writer: cut to the haléř toward zero after a 0.001 nudge away from it.

@@ -23,16 +23,36 @@ const QString kZarazeni = QStringLiteral("Datum původního zařazení do stáda
 bool skoroNula(double x) { return std::fabs(x) < 0.001; }
 QVariant nenulove(double x) { return skoroNula(x) ? QVariant() : QVariant(x); }
 
-double c(const db::Record &r, const QString &pole) { return r.value(pole).toDouble(); }
-double c(const db::Record &r, const char *pole, int mesic)
-{
-    return r.value(QLatin1String(pole) + QString::number(mesic)).toDouble();
-}
+// A row's fields by name; the positions are found once per column list, which every row of one
+// query shares (a lookup by name ignoring case for each of some hundred fields is the run's cost).
+class Pole {
+public:
+    explicit Pole(const db::Record &r) : m_r(r)
+    {
+        thread_local QStringList jmena;
+        thread_local QHash<QString, int> pozice;
+        if (jmena != r.names()) {
+            jmena = r.names();
+            pozice.clear();
+            for (int i = 0; i < jmena.size(); ++i)
+                pozice.insert(jmena[i].toLower(), i);
+        }
+        m_pozice = &pozice;
+    }
+    QVariant operator()(const QString &jmeno) const { return m_r.value(m_pozice->value(jmeno.toLower(), -1)); }
+
+private:
+    const db::Record &m_r;
+    const QHash<QString, int> *m_pozice = nullptr;
+};
+
+double c(const Pole &r, const QString &pole) { return r(pole).toDouble(); }
+double c(const Pole &r, const char *pole, int mesic) { return r(QLatin1String(pole) + QString::number(mesic)).toDouble(); }
 
 // The year the animal entered the herd: the year its card's first line records, else the closing year.
-int rokZarazeni(const db::Record &r, int rok)
+int rokZarazeni(const Pole &r, int rok)
 {
-    const QString radek1 = r.value(QStringLiteral("Radek1")).toString();
+    const QString radek1 = r(QStringLiteral("Radek1")).toString();
     if (!radek1.contains(kZarazeni))
         return rok;
     bool ok = false;
@@ -40,15 +60,15 @@ int rokZarazeni(const db::Record &r, int rok)
     return ok ? z : 0;
 }
 
-void preved_danove_hodnoty(const db::Record &r, int rok, QVariantMap &n)
+void preved_danove_hodnoty(const Pole &r, int rok, QVariantMap &n)
 {
     const double povyseni = c(r, QStringLiteral("Povyseni"));
     const double VC = c(r, QStringLiteral("Vstupni_cena_danova_11")) + povyseni;
     double OD = c(r, QStringLiteral("Opravky_danove_11"));
     double p = c(r, QStringLiteral("Danove_procento"));
     double R = c(r, QStringLiteral("Rocni_danovy_odpis"));
-    const int g = r.value(QStringLiteral("Danova_skupina")).toInt();
-    int ktery = r.value(QStringLiteral("Ktery_rok")).toInt();
+    const int g = r(QStringLiteral("Danova_skupina")).toInt();
+    int ktery = r(QStringLiteral("Ktery_rok")).toInt();
     if (skoroNula(VC - OD) || (p < 0.001 && g == 0)) {
         p = 0;
         R = 0;
@@ -64,7 +84,7 @@ void preved_danove_hodnoty(const db::Record &r, int rok, QVariantMap &n)
         } else {
             if (ktery != 0) {
                 ++ktery;
-                const bool zvysena = r.value(QStringLiteral("Rok_zvyseni_vstupni_ceny")).toInt() != 0
+                const bool zvysena = r(QStringLiteral("Rok_zvyseni_vstupni_ceny")).toInt() != 0
                     || (!skoroNula(povyseni) && zarazen != rok);
                 // A group without coefficients takes what is left, as a year past the group's period does.
                 const od::DanovaSkupina *s = od::danovaSkupina(g);
@@ -164,9 +184,10 @@ double nove_procento(double stare)
     return stare;
 }
 
-std::optional<QVariantMap> preved_zvire(const db::Record &r, int evidence, int rok)
+std::optional<QVariantMap> preved_zvire(const db::Record &zaznam, int evidence, int rok)
 {
-    if (r.value(QStringLiteral("mesic_zuctovani_vyr")).toInt() != 0)
+    const Pole r(zaznam);
+    if (r(QStringLiteral("mesic_zuctovani_vyr")).toInt() != 0)
         return std::nullopt;
     double K = c(r, QStringLiteral("kcs_0")), O = c(r, QStringLiteral("opravky_0")), kg = c(r, QStringLiteral("kg_0")),
            koruny = c(r, QStringLiteral("koruny_0"));
@@ -179,19 +200,19 @@ std::optional<QVariantMap> preved_zvire(const db::Record &r, int evidence, int r
     QVariantMap n;
     for (const char *pole : {"KodZemeOdkud", "KodZemeKam", "Plemeno", "StatniRegOtce", "Poznamka", "Pohyb_zar",
                              "Doklad_zar", "Kategorie", "Staj", "Inv_cislo", "odkud"})
-        n.insert(QLatin1String(pole), r.value(QLatin1String(pole)));
+        n.insert(QLatin1String(pole), r(QLatin1String(pole)));
     for (const char *pole : {"Datum_zarazeni", "Datum_narozeni"})
-        if (r.value(QLatin1String(pole)).toDate().isValid())
-            n.insert(QLatin1String(pole), r.value(QLatin1String(pole)));
+        if (r(QLatin1String(pole)).toDate().isValid())
+            n.insert(QLatin1String(pole), r(QLatin1String(pole)));
     n.insert(QStringLiteral("Kcs_0"), K);
     n.insert(QStringLiteral("Opravky_0"), nenulove(O));
     n.insert(QStringLiteral("Kg_0"), qint64(std::nearbyint(kg))); // halves to even
     n.insert(QStringLiteral("Koruny_0"), koruny);
 
-    QString radek1 = r.value(QStringLiteral("Radek1")).toString();
+    QString radek1 = r(QStringLiteral("Radek1")).toString();
     if (evidence == 3) {
         for (const char *pole : {"Ucetni_skupina", "Odpisova_skupina", "Skp"})
-            n.insert(QLatin1String(pole), r.value(QLatin1String(pole)));
+            n.insert(QLatin1String(pole), r(QLatin1String(pole)));
         const double stare = c(r, QStringLiteral("Ucetni_procento"));
         const double P = nove_procento(stare);
         n.insert(QStringLiteral("Ucetni_procento"), nenulove(P));
@@ -201,13 +222,13 @@ std::optional<QVariantMap> preved_zvire(const db::Record &r, int evidence, int r
         preved_danove_hodnoty(r, rok, n);
         if (radek1.isEmpty())
             radek1 = kZarazeni + QStringLiteral(": ")
-                + framework::ZeroPad(r.value(QStringLiteral("Mesic_zuctovani_zar")).toInt(), 2) + QLatin1Char('/')
+                + framework::ZeroPad(r(QStringLiteral("Mesic_zuctovani_zar")).toInt(), 2) + QLatin1Char('/')
                 + QString::number(rok);
     }
     if (!radek1.isEmpty())
         n.insert(QStringLiteral("Radek1"), radek1);
     for (int i = 2; i <= 12; ++i)
-        n.insert(QStringLiteral("Radek%1").arg(i), r.value(QStringLiteral("Radek%1").arg(i)));
+        n.insert(QStringLiteral("Radek%1").arg(i), r(QStringLiteral("Radek%1").arg(i)));
     return n;
 }
 

@@ -60,6 +60,44 @@ int rokZarazeni(const Pole &r, int rok)
     return ok ? z : 0;
 }
 
+// Year-end values: the opening values and all twelve months.
+struct HodnotyKonceRoku {
+    double K = 0;      // accounting value
+    double O = 0;      // accumulated accounting depreciation
+    double kg = 0;
+    double koruny = 0; // item value
+};
+
+HodnotyKonceRoku Sumarizuj_hodnoty(const Pole &r)
+{
+    HodnotyKonceRoku h{c(r, QStringLiteral("kcs_0")), c(r, QStringLiteral("opravky_0")), c(r, QStringLiteral("kg_0")),
+                       c(r, QStringLiteral("koruny_0"))};
+    for (int m = 1; m <= 12; ++m) {
+        h.K += c(r, "kcs_", m);
+        h.O += c(r, "odpis_", m);
+        h.kg += c(r, "kg_", m) + c(r, "kg_kor_", m);
+        h.koruny += c(r, "Koruny_", m) + c(r, "Koruny_kor_", m);
+    }
+    return h;
+}
+
+// The new percentage and the new year's monthly plan, none without an old percentage.
+void preved_ucetni_hodnoty(const Pole &r, const HodnotyKonceRoku &h, QVariantMap &n)
+{
+    const double stare = c(r, QStringLiteral("Ucetni_procento"));
+    const double P = nove_procento(stare);
+    n.insert(QStringLiteral("Ucetni_procento"), nenulove(P));
+    const od::MesicniPlan plan = skoroNula(stare) ? od::MesicniPlan() : od::mesicniPlan(h.K, h.O, 0, P, 0);
+    for (int m = 1; m <= 12; ++m)
+        n.insert(QStringLiteral("odpis_%1").arg(m), double(plan.odpis[size_t(m)]));
+}
+
+bool vstupni_cena_danova_byla_zvysena(const Pole &r, int zarazen, int rok)
+{
+    return r(QStringLiteral("Rok_zvyseni_vstupni_ceny")).toInt() != 0
+        || (!skoroNula(c(r, QStringLiteral("Povyseni"))) && zarazen != rok);
+}
+
 void preved_danove_hodnoty(const Pole &r, int rok, QVariantMap &n)
 {
     const double povyseni = c(r, QStringLiteral("Povyseni"));
@@ -84,8 +122,7 @@ void preved_danove_hodnoty(const Pole &r, int rok, QVariantMap &n)
         } else {
             if (ktery != 0) {
                 ++ktery;
-                const bool zvysena = r(QStringLiteral("Rok_zvyseni_vstupni_ceny")).toInt() != 0
-                    || (!skoroNula(povyseni) && zarazen != rok);
+                const bool zvysena = vstupni_cena_danova_byla_zvysena(r, zarazen, rok);
                 // A group without coefficients takes what is left, as a year past the group's period does.
                 const od::DanovaSkupina *s = od::danovaSkupina(g);
                 R = s ? double(od::zrychlenyOdpis(*s, VC, OD, ktery, zvysena)) : double(od::R(VC - OD));
@@ -189,14 +226,7 @@ std::optional<QVariantMap> preved_zvire(const db::Record &zaznam, int evidence, 
     const Pole r(zaznam);
     if (r(QStringLiteral("mesic_zuctovani_vyr")).toInt() != 0)
         return std::nullopt;
-    double K = c(r, QStringLiteral("kcs_0")), O = c(r, QStringLiteral("opravky_0")), kg = c(r, QStringLiteral("kg_0")),
-           koruny = c(r, QStringLiteral("koruny_0"));
-    for (int m = 1; m <= 12; ++m) {
-        K += c(r, "kcs_", m);
-        O += c(r, "odpis_", m);
-        kg += c(r, "kg_", m) + c(r, "kg_kor_", m);
-        koruny += c(r, "Koruny_", m) + c(r, "Koruny_kor_", m);
-    }
+    const HodnotyKonceRoku h = Sumarizuj_hodnoty(r);
     QVariantMap n;
     for (const char *pole : {"KodZemeOdkud", "KodZemeKam", "Plemeno", "StatniRegOtce", "Poznamka", "Pohyb_zar",
                              "Doklad_zar", "Kategorie", "Staj", "Inv_cislo", "odkud"})
@@ -204,21 +234,16 @@ std::optional<QVariantMap> preved_zvire(const db::Record &zaznam, int evidence, 
     for (const char *pole : {"Datum_zarazeni", "Datum_narozeni"})
         if (r(QLatin1String(pole)).toDate().isValid())
             n.insert(QLatin1String(pole), r(QLatin1String(pole)));
-    n.insert(QStringLiteral("Kcs_0"), K);
-    n.insert(QStringLiteral("Opravky_0"), nenulove(O));
-    n.insert(QStringLiteral("Kg_0"), qint64(std::nearbyint(kg))); // halves to even
-    n.insert(QStringLiteral("Koruny_0"), koruny);
+    n.insert(QStringLiteral("Kcs_0"), h.K);
+    n.insert(QStringLiteral("Opravky_0"), nenulove(h.O));
+    n.insert(QStringLiteral("Kg_0"), qint64(std::nearbyint(h.kg))); // halves to even
+    n.insert(QStringLiteral("Koruny_0"), h.koruny);
 
     QString radek1 = r(QStringLiteral("Radek1")).toString();
     if (evidence == 3) {
         for (const char *pole : {"Ucetni_skupina", "Odpisova_skupina", "Skp"})
             n.insert(QLatin1String(pole), r(QLatin1String(pole)));
-        const double stare = c(r, QStringLiteral("Ucetni_procento"));
-        const double P = nove_procento(stare);
-        n.insert(QStringLiteral("Ucetni_procento"), nenulove(P));
-        const od::MesicniPlan plan = skoroNula(stare) ? od::MesicniPlan() : od::mesicniPlan(K, O, 0, P, 0);
-        for (int m = 1; m <= 12; ++m)
-            n.insert(QStringLiteral("odpis_%1").arg(m), double(plan.odpis[size_t(m)]));
+        preved_ucetni_hodnoty(r, h, n);
         preved_danove_hodnoty(r, rok, n);
         if (radek1.isEmpty())
             radek1 = kZarazeni + QStringLiteral(": ")

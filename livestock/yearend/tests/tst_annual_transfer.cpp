@@ -83,11 +83,15 @@ TEST(LivestockYearTransfer, TaxValuesRolledForward)
     zrychlene.insert("Ktery_rok", 1);
     QVariantMap odepsane = zaklad;
     odepsane.insert("Opravky_danove_11", 12000);
+    QVariantMap zvysena = zrychlene;
+    zvysena.insert("Vstupni_cena_danova_11", 10000);
+    zvysena.insert("Povyseni", 2000);
     const QString loni = QStringLiteral("Datum původního zařazení do stáda: 05/2023");
     const Pripad pripady[] = {
         {"entered this year: the rate of the following years", zaklad, {}, 40.0, 2400.0, 4800.0, {}},
         {"entered last year: the rate stays", zaklad, loni, 20.0, 2400.0, 2400.0, {}},
         {"accelerated, group 2, second year", zrychlene, loni, 20.0, 2400.0, 3840.0, 2},
+        {"raised in a later year than the entry: the coefficient after an increase", zvysena, loni, 20.0, 2400.0, 4800.0, 2},
         {"fully depreciated: no rate, no amount", odepsane, {}, {}, 12000.0, {}, {}},
     };
     for (const Pripad &p : pripady) {

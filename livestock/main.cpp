@@ -1,6 +1,7 @@
 #include "livestock/app/main_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/registers/register.h"
+#include "livestock/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zivuzid"), [] {
         livestock::registrujOknaRegistru();
         livestock::registrujOknaPohybu();
+        livestock::registrujRocniPrevod();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

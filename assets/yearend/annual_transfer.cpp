@@ -2,10 +2,9 @@
 
 #include "assets/odpisy/odpisy.h"
 #include "assets/tables/tables.h"
-#include "ledger/yearend/next_year.h"
+#include "ledger/yearend/agenda_transfer.h"
 #include "platform/io/paths.h"
 
-#include <QDir>
 #include <QtDebug>
 
 #include <cmath>
@@ -206,8 +205,9 @@ std::optional<PolozkaDdm> preved_polozku(const PolozkaDdm &s)
 
 io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
 {
-    if (!ledger::yearend::dalsiRokZalozen(z.slozkaFirmy))
-        return io::Result<QStringList>::failure(QStringLiteral("Účetnictví dosud nebylo převedeno."));
+    const io::Result<QString> slozka = ledger::yearend::slozkaAgendyDalsihoRoku(z.slozkaFirmy, QStringLiteral("Inv_maj"));
+    if (!slozka)
+        return io::Result<QStringList>::failure(slozka.error());
     QStringList radky;
     auto pis = [&](const QString &r) {
         radky << r;
@@ -215,9 +215,7 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
             prubeh.radek(r);
     };
     const QString stara = io::resolvePath(io::joinPath(z.slozkaFirmy, QStringLiteral("Inv_maj")));
-    const QString nova =
-        io::resolvePath(io::joinPath(ledger::yearend::slozkaDalsihoRoku(z.slozkaFirmy), QStringLiteral("Inv_maj")));
-    QDir().mkpath(nova);
+    const QString nova = slozka.value();
     db::Database zdroj(stara), cil(nova);
     struct Tabulka {
         QString nazev, hlaseni;
@@ -231,33 +229,19 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
             continue;
         }
         pis(QStringLiteral("Převádím %1...").arg(t.hlaseni));
-        // Written under a work name and renamed in the same transaction: a table of that name is
-        // always complete.
-        db::Transaction tx(cil);
-        const QString prace = QStringLiteral("zv_prevod_") + t.nazev;
-        db::TableDef def = t.def;
-        def.name = prace;
-        def.indexes.clear();
-        cil.dropTable(prace);
-        cil.createTable(def);
-        if (t.nazev == QLatin1String("Him")) {
-            db::Query q = zdroj.query(QStringLiteral("SELECT * FROM Him ORDER BY Pocitadlo"));
-            while (q.next())
-                if (std::optional<Majetek> n = preved_majetek(majetekZeZaznamu(q.record()), z.rok, z.volba))
-                    vlozMajetek(cil, prace, *n);
-        } else {
-            db::Inserter<PolozkaDdm> vloz(dhimPole(), cil, prace);
-            for (const PolozkaDdm &p : dhimPole().select(zdroj, QStringLiteral("SELECT * FROM Dhim ORDER BY Pocitadlo")))
-                if (std::optional<PolozkaDdm> n = preved_polozku(p))
-                    vloz.insert(*n);
-        }
-        if (prubeh.predPrejmenovanim)
-            prubeh.predPrejmenovanim(t.nazev);
-        cil.renameTable(prace, t.nazev);
-        for (const db::IndexDef &i : t.def.indexes)
-            if (!i.primary)
-                cil.addIndex(t.nazev, i);
-        tx.commit();
+        ledger::yearend::preved_tabulku(cil, t.def, [&](const QString &prace) {
+            if (t.nazev == QLatin1String("Him")) {
+                db::Query q = zdroj.query(QStringLiteral("SELECT * FROM Him ORDER BY Pocitadlo"));
+                while (q.next())
+                    if (std::optional<Majetek> n = preved_majetek(majetekZeZaznamu(q.record()), z.rok, z.volba))
+                        vlozMajetek(cil, prace, *n);
+            } else {
+                db::Inserter<PolozkaDdm> vloz(dhimPole(), cil, prace);
+                for (const PolozkaDdm &p : dhimPole().select(zdroj, QStringLiteral("SELECT * FROM Dhim ORDER BY Pocitadlo")))
+                    if (std::optional<PolozkaDdm> n = preved_polozku(p))
+                        vloz.insert(*n);
+            }
+        }, prubeh.predPrejmenovanim);
         pis(QStringLiteral("%1 byl převeden.").arg(t.hlaseni));
     }
     pis(QStringLiteral("Kopíruji ostatní soubory...."));
@@ -268,9 +252,8 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         [&](int hotovo, int celkem, const QString &) { return !prubeh.kopie || prubeh.kopie(hotovo, celkem); });
     for (const QString &chyba : kopie.chyby)
         qWarning() << "roční převod majetku:" << chyba;
-    pis(QStringLiteral("Ostatní soubory byly převedeny."));
-    pis(QString());
-    pis(kopie.uspech() ? QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN.") : QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO."));
+    for (const QString &r : ledger::yearend::zaverPrevodu(kopie))
+        pis(r);
     return radky;
 }
 

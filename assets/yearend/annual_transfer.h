@@ -4,6 +4,7 @@
 // prescription, rooms, persons and groups the next year lacks. The closing year is only read.
 #include "assets/tables/asset_record.h"
 #include "assets/tables/small_asset_record.h"
+#include "ledger/yearend/agenda_transfer.h"
 #include "platform/io/result.h"
 
 #include <QStringList>
@@ -29,11 +30,7 @@ struct Zadani {
     UcetniOdpisy volba = UcetniOdpisy::ZmenitProcento;
 };
 
-struct Prubeh {
-    std::function<void(const QString &radek)> radek;             // each progress line as it comes
-    std::function<bool(int hotovo, int celkem)> kopie;           // false stops the copy of the other files
-    std::function<void(const QString &tabulka)> predPrejmenovanim; // tests fail a table here
-};
+using Prubeh = ledger::yearend::PrubehPrevoduAgendy;
 
 // The run: "Účetnictví dosud nebylo převedeno." when the next year has no company data (nothing
 // written, no folder made). Each target table is filled under a work name and renamed into place

@@ -5,7 +5,7 @@
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "ledger/yearend/next_year.h"
+#include "ledger/yearend/agenda_transfer.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -68,8 +68,7 @@ void TForm12::nastavStav(const StavMajetku &stav)
 void TForm12::Button2Click()
 {
     if (!m_stav.maFirmu()
-        || !framework::dotaz(QStringLiteral("Opravdu chcete převést soubory aktuální agendy do nového roku?"),
-                             QStringLiteral("Roční převod")))
+        || !framework::dotaz(ledger::yearend::otazkaPrevoduAgendy(), QStringLiteral("Roční převod")))
         return;
     ListBox1->clear();
     prevod::Prubeh prubeh;

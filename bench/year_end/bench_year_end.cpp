@@ -1,12 +1,15 @@
 // The annual transfer over a journal of 1,000,000 rows (100,000 invoices of which 20,000 stay
 // open, 640,000 other rows on 500 accounts and 20 cost centres), against one read of the same
 // rows in the journal's Su, Au, St, Vykon order. Ends with "seconds <s>" (the transfer) and
-// "ratio scan <transfer / ordered scan>".
+// "ratio scan <transfer / ordered scan>". The livestock transfer carries 5,000 animals (a fifth
+// kept as assets) and 20,000 group rows: "seconds_livestock".
 #include "bench/common/figures.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/setup.h"
 #include "ledger/yearend/annual_transfer.h"
+#include "livestock/data/tables.h"
+#include "livestock/yearend/annual_transfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,8 +159,86 @@ void BM_OrderedScan(benchmark::State &state)
     }
 }
 
+QString slozkaZvirat()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/year_end_data/ZVIRATA24");
+}
+
+constexpr int kZvirat = 5000;
+constexpr int kHromadnych = 20000;
+
+void pripravZvirata()
+{
+    const QString rok25 = slozkaZvirat().chopped(2) + QStringLiteral("25/Ucet");
+    for (const QString &ucet : {slozkaZvirat() + QStringLiteral("/Ucet"), rok25}) {
+        QDir().mkpath(ucet);
+        db::Database d(ucet);
+        if (!d.tableExists(tabulkaSetup()))
+            zaloz_firmu(d);
+    }
+    QDir().mkpath(slozkaZvirat() + QStringLiteral("/Zvirata"));
+    db::Database z(slozkaZvirat() + QStringLiteral("/Zvirata"));
+    if (z.tableExists(QStringLiteral("Zvi_pol")) && z.rowCount(QStringLiteral("Zvi_pol")) == kZvirat)
+        return;
+    for (const char *t : {"Pohyby", "Kateg", "Staje", "Zvi_hrom", "Zvi_pol", "Predpis", "Dod_odb"})
+        z.dropTable(QLatin1String(t));
+    livestock::tabulky::zaloz_chybejici_tabulky(z);
+    db::Transaction tx(z);
+    for (int k = 0; k < 50; ++k) {
+        livestock::Kategorie kat;
+        kat.Cislo = 101 + k;
+        kat.Nazev = QStringLiteral("Kategorie %1").arg(k);
+        kat.Jaka_cena = 1 + k % 2;
+        kat.Jaka_evidence = k % 5 == 0 ? 3 : 1 + k % 2;
+        livestock::kategorie().insert(z, kat);
+    }
+    for (int i = 0; i < kHromadnych; ++i) {
+        livestock::HromadnyPohyb h;
+        h.Kategorie = 101 + i % 50;
+        h.Staj = 1 + i % 20;
+        h.Pohyb = 1 + i % 40;
+        h.Ksp = 1 + i % 7;
+        h.Kgp = 80 + i % 300;
+        h.Kcsp = 1000 + i % 9000;
+        h.mesic_zuctovani = 1 + i % 12;
+        livestock::zvirataHromadna().insert(z, h);
+    }
+    db::Query q = z.query(QStringLiteral(
+        "INSERT INTO Zvi_pol (Kategorie, Staj, Inv_cislo, mesic_zuctovani_zar, mesic_zuctovani_vyr, kcs_0, opravky_0, "
+        "kg_0, koruny_0, kg_3, Koruny_3, odpis_1, odpis_2, odpis_3, Ucetni_procento, Vstupni_cena_danova_11, "
+        "Danove_procento, Rocni_danovy_odpis, Danova_skupina, Ktery_rok) "
+        "VALUES (?, ?, ?, 1, ?, ?, 0, ?, ?, 20, 900, 200, 200, 200, 20, ?, 20, 2400, 2, ?)"));
+    for (int i = 0; i < kZvirat; ++i) {
+        const int kategorie = 101 + (i * 5) % 50 + i % 2;
+        q.bindInteger(1, kategorie).bindInteger(2, 1 + i % 20).bindInteger(3, 100000 + i);
+        q.bindInteger(4, i % 10 == 0 ? 6 : 0).bindNumber(5, 12000 + i % 500).bindInteger(6, 300 + i % 100);
+        q.bindNumber(7, 15000 + i % 700).bindNumber(8, 12000 + i % 500).bindInteger(9, i % 3 == 0 ? 1 : 0);
+        q.exec();
+    }
+    tx.commit();
+}
+
+void BM_LivestockTransfer(benchmark::State &state)
+{
+    const QString cil = slozkaZvirat().chopped(2) + QStringLiteral("25/Zvirata");
+    qint64 zvirat = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(cil).removeRecursively();
+        state.ResumeTiming();
+        const auto r = livestock::prevod::rocni_prevod({slozkaZvirat(), 2024});
+        if (!r)
+            state.SkipWithError(qPrintable(r.error()));
+        state.PauseTiming();
+        zvirat = db::Database(cil).rowCount(QStringLiteral("Zvi_pol"));
+        state.ResumeTiming();
+    }
+    state.counters["animals_written"] = double(zvirat);
+}
+
 BENCHMARK(BM_AnnualTransfer)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_OrderedScan)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_LivestockTransfer)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -165,6 +246,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     pripravFirmu();
+    pripravZvirata();
     bench::Medians medians;
     bench::run(argc, argv, medians);
     const double prevod = medians.real("BM_AnnualTransfer");
@@ -172,5 +254,6 @@ int main(int argc, char **argv)
     bench::figure("seconds", prevod);
     bench::figure("scan_seconds", scan);
     bench::figure("ratio scan", bench::ratio(prevod, scan), 2);
+    bench::figure("seconds_livestock", medians.real("BM_LivestockTransfer"));
     return 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Rows carried field by field into another table (a next year's table, a merged computer's
+// table): each field by its own rule, a field left out stays empty and the counter is new.
+#include "platform/db/db.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ledger::yearend {
+
+enum class Prenos {
+    Vzdy,        // the value as it is, an empty one staying empty
+    Nenulove,    // only a value other than 0 and other than empty
+    NadTisicinu, // only an amount above 0.001 in magnitude
+};
+
+struct PrenasenePole {
+    QString nazev;
+    Prenos pravidlo = Prenos::Vzdy;
+};
+
+// The value a field receives from the source value under its rule; a null QVariant is empty.
+QVariant prenasena_hodnota(const QVariant &v, Prenos pravidlo);
+
+// One insert statement prepared for the table; each pripoj appends one row of a source record.
+class PrenosRadku {
+public:
+    PrenosRadku(db::Database &cil, const QString &tabulka, std::vector<PrenasenePole> pole);
+    void pripoj(const db::Record &zdroj);
+
+private:
+    std::vector<PrenasenePole> m_pole;
+    db::Query m_vloz;
+};
+
+} // namespace ledger::yearend

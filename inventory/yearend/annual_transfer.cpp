@@ -50,29 +50,18 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         pis(QStringLiteral("Ceník již existuje."));
     } else {
         pis(QStringLiteral("Převádím ceník..."));
-        // Filled under a work name and renamed in the same transaction: a cenik there is complete.
-        db::Transaction tx(cil);
-        const QString prace = QStringLiteral("zv_prevod_cenik");
-        db::TableDef def = cenikDef();
-        def.name = prace;
-        def.indexes.clear();
-        cil.dropTable(prace);
-        cil.createTable(def);
-        ledger::yearend::PrenosRadku vloz(cil, prace, poleCeniku());
-        db::Query q = zdroj.query(QStringLiteral("SELECT * FROM cenik ORDER BY Pocitadlo"));
-        while (q.next()) {
-            const db::Record r = q.record();
-            if (z.jenNenulove && std::fabs(r.value(QStringLiteral("mnozstvi")).toDouble()) < 0.0001)
-                continue;
-            vloz.pripoj(r);
-        }
-        if (prubeh.predPotvrzenim)
-            prubeh.predPotvrzenim();
-        cil.renameTable(prace, tabulkaCenik());
-        for (const db::IndexDef &i : cenikDef().indexes)
-            if (!i.primary)
-                cil.addIndex(tabulkaCenik(), i);
-        tx.commit();
+        ledger::yearend::zaloz_a_napln(cil, cenikDef(), [&](const QString &prace) {
+            ledger::yearend::PrenosRadku vloz(cil, prace, poleCeniku());
+            db::Query q = zdroj.query(QStringLiteral("SELECT * FROM cenik ORDER BY Pocitadlo"));
+            while (q.next()) {
+                const db::Record r = q.record();
+                if (z.jenNenulove && std::fabs(r.value(QStringLiteral("mnozstvi")).toDouble()) < 0.0001)
+                    continue;
+                vloz.pripoj(r);
+            }
+            if (prubeh.predPotvrzenim)
+                prubeh.predPotvrzenim();
+        });
         pis(QStringLiteral("Ceník byl převeden."));
     }
     pis(QStringLiteral("Kopíruji ostatní soubory..."));

@@ -58,24 +58,17 @@ io::Result<Vysledek> rocni_prevod(const QString &slozkaFirmy, const Prubeh &prub
         const QString kniha = tabulkaKnihy(n);
         if (!zdroj.tableExists(kniha) || cil.tableExists(kniha))
             continue;
-        // Filled under a work name and renamed in the same transaction: a book there is complete.
-        db::Transaction tx(cil);
-        const QString prace = QStringLiteral("zv_prevod_") + kniha;
-        db::TableDef def = knihaDef(n);
-        def.name = prace;
-        cil.dropTable(prace);
-        cil.createTable(def);
-        ledger::yearend::PrenosRadku vloz(cil, prace, poleKnihy());
-        db::Query q = zdroj.query(QStringLiteral("SELECT * FROM %1 ORDER BY rok, por_cislo, Pocitadlo").arg(kniha));
-        while (q.next()) {
-            const db::Record r = q.record();
-            if (std::fabs(r.value(QStringLiteral("Zbyva")).toDouble()) > 0.001)
-                vloz.pripoj(r);
-        }
-        if (prubeh.predPotvrzenim)
-            prubeh.predPotvrzenim(n);
-        cil.renameTable(prace, kniha);
-        tx.commit();
+        ledger::yearend::zaloz_a_napln(cil, knihaDef(n), [&](const QString &prace) {
+            ledger::yearend::PrenosRadku vloz(cil, prace, poleKnihy());
+            db::Query q = zdroj.query(QStringLiteral("SELECT * FROM %1 ORDER BY rok, por_cislo, Pocitadlo").arg(kniha));
+            while (q.next()) {
+                const db::Record r = q.record();
+                if (std::fabs(r.value(QStringLiteral("Zbyva")).toDouble()) > 0.001)
+                    vloz.pripoj(r);
+            }
+            if (prubeh.predPotvrzenim)
+                prubeh.predPotvrzenim(n);
+        });
         v.knihy << n;
     }
     v.kopie = ledger::yearend::kopiruj_chybejici(

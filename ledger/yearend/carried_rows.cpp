@@ -55,4 +55,20 @@ void PrenosRadku::pripoj(const db::Record &zdroj)
     m_vloz.exec();
 }
 
+void zaloz_a_napln(db::Database &cil, const db::TableDef &def, const std::function<void(const QString &prace)> &napln)
+{
+    db::Transaction tx(cil);
+    db::TableDef prace = def;
+    prace.name = QStringLiteral("zv_prevod_") + def.name;
+    prace.indexes.clear();
+    cil.dropTable(prace.name);
+    cil.createTable(prace);
+    napln(prace.name);
+    cil.renameTable(prace.name, def.name);
+    for (const db::IndexDef &i : def.indexes)
+        if (!i.primary)
+            cil.addIndex(def.name, i);
+    tx.commit();
+}
+
 } // namespace ledger::yearend

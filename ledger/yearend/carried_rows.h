@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace ledger::yearend {
@@ -33,5 +34,10 @@ private:
     std::vector<PrenasenePole> m_pole;
     db::Query m_vloz;
 };
+
+// Creates the table and fills it in one transaction, under a work name renamed into place with its
+// indexes at the end: a table of that name in the target is always a complete one. `napln`
+// writes the rows into the table it is given the name of.
+void zaloz_a_napln(db::Database &cil, const db::TableDef &def, const std::function<void(const QString &prace)> &napln);
 
 } // namespace ledger::yearend

@@ -109,6 +109,16 @@ TEST_F(Dohrani, RefusedFolders)
         EXPECT_FALSE(s);
         EXPECT_TRUE(s.error().startsWith(QStringLiteral("Export do složky"))) << s.error().toStdString();
     }
+    // A folder whose database file is no database: reported as well, whoever runs the test.
+    const QString vadna = tree.home() + QStringLiteral("/vadna");
+    QDir().mkpath(vadna);
+    QFile soubor(vadna + QStringLiteral("/tables.sqlite"));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(QByteArray(4096, 'x'));
+    soubor.close();
+    const io::Status vadnaExport = dohrani::exportuj(zasoby, vadna);
+    ASSERT_FALSE(vadnaExport);
+    EXPECT_TRUE(vadnaExport.error().startsWith(QStringLiteral("Export do složky")));
     // The company's own inventory folder, however spelt, is neither target nor source.
     const QString vlastni = tree.companyDir() + QStringLiteral("/ZASOBY/");
     EXPECT_FALSE(dohrani::exportuj(zasoby, vlastni));

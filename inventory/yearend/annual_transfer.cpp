@@ -3,9 +3,7 @@
 #include "inventory/data/control_record.h"
 #include "inventory/data/price_list.h"
 #include "ledger/yearend/carried_rows.h"
-#include "platform/io/paths.h"
 
-#include <QDir>
 #include <QtDebug>
 
 #include <cmath>
@@ -41,10 +39,7 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         if (prubeh.radek)
             prubeh.radek(r);
     };
-    const QString stara = io::resolvePath(io::joinPath(z.slozkaFirmy, QStringLiteral("Zasoby")));
-    const QString nova =
-        io::resolvePath(io::joinPath(ledger::yearend::slozkaDalsihoRoku(z.slozkaFirmy), QStringLiteral("Zasoby")));
-    QDir().mkpath(nova);
+    const auto [stara, nova] = ledger::yearend::slozky_agendy(z.slozkaFirmy, QStringLiteral("Zasoby"));
     db::Database zdroj(stara), cil(nova);
     if (cil.tableExists(tabulkaCenik())) {
         pis(QStringLiteral("Ceník již existuje."));
@@ -74,7 +69,7 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         qWarning() << "roční převod zásob:" << chyba;
     pis(QStringLiteral("Ostatní soubory byly převedeny."));
     pis(QString());
-    pis(kopie.uspech() ? QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN.") : QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO."));
+    pis(ledger::yearend::zaver_prevodu(kopie));
     return radky;
 }
 

@@ -2,9 +2,7 @@
 
 #include "invoicing/data/received_invoice_book.h"
 #include "ledger/yearend/carried_rows.h"
-#include "platform/io/paths.h"
 
-#include <QDir>
 #include <QtDebug>
 
 #include <cmath>
@@ -41,17 +39,14 @@ std::vector<PrenasenePole> poleKnihy()
 
 QString Vysledek::zaver() const
 {
-    return kopie.uspech() ? QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN.") : QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO.");
+    return ledger::yearend::zaver_prevodu(kopie);
 }
 
 io::Result<Vysledek> rocni_prevod(const QString &slozkaFirmy, const Prubeh &prubeh)
 {
     if (!ledger::yearend::dalsiRokZalozen(slozkaFirmy))
         return io::Result<Vysledek>::failure(QStringLiteral("Složka neobsahuje účetnictví"));
-    const QString stara = io::resolvePath(io::joinPath(slozkaFirmy, QStringLiteral("Faktury")));
-    const QString nova =
-        io::resolvePath(io::joinPath(ledger::yearend::slozkaDalsihoRoku(slozkaFirmy), QStringLiteral("Faktury")));
-    QDir().mkpath(nova);
+    const auto [stara, nova] = ledger::yearend::slozky_agendy(slozkaFirmy, QStringLiteral("Faktury"));
     db::Database zdroj(stara), cil(nova);
     Vysledek v;
     for (int n = 1; n <= 9; ++n) {

@@ -1,5 +1,9 @@
 #include "ledger/yearend/carried_rows.h"
 
+#include "platform/io/paths.h"
+
+#include <QDir>
+
 #include <cmath>
 
 namespace ledger::yearend {
@@ -53,6 +57,19 @@ void PrenosRadku::pripoj(const db::Record &zdroj)
         m_vloz.bind(p.nazev, i < 0 ? QVariant() : prenasena_hodnota(zdroj.value(i), p.pravidlo));
     }
     m_vloz.exec();
+}
+
+SlozkyAgendy slozky_agendy(const QString &slozkaFirmy, const QString &agenda)
+{
+    SlozkyAgendy s{io::resolvePath(io::joinPath(slozkaFirmy, agenda)),
+                   io::resolvePath(io::joinPath(slozkaDalsihoRoku(slozkaFirmy), agenda))};
+    QDir().mkpath(s.nova);
+    return s;
+}
+
+QString zaver_prevodu(const VysledekKopie &kopie)
+{
+    return kopie.uspech() ? QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN.") : QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO.");
 }
 
 void zaloz_a_napln(db::Database &cil, const db::TableDef &def, const std::function<void(const QString &prace)> &napln)

@@ -1,6 +1,7 @@
 #pragma once
 // Rows carried field by field into another table (a next year's table, a merged computer's
 // table): each field by its own rule, a field left out stays empty and the counter is new.
+#include "ledger/yearend/next_year.h"
 #include "platform/db/db.h"
 
 #include <QString>
@@ -34,6 +35,16 @@ private:
     std::vector<PrenasenePole> m_pole;
     db::Query m_vloz;
 };
+
+// An agenda's folder in the open year and in the next one, found ignoring case; the next one is
+// made when missing.
+struct SlozkyAgendy {
+    QString stara, nova;
+};
+SlozkyAgendy slozky_agendy(const QString &slozkaFirmy, const QString &agenda);
+
+// The closing line of a year transfer after its copy of the other files.
+QString zaver_prevodu(const VysledekKopie &kopie);
 
 // Creates the table and fills it in one transaction, under a work name renamed into place with its
 // indexes at the end: a table of that name in the target is always a complete one. `napln`

@@ -5,6 +5,7 @@
 #include "inventory/movements/register.h"
 #include "inventory/pricelist/register.h"
 #include "inventory/registers/register.h"
+#include "inventory/yearend/register.h"
 
 int main(int argc, char **argv)
 {
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     inventory::registerPriceListWindows();
     inventory::registerMovementWindows();
     inventory::registerMonthEndWindows();
+    inventory::registerYearEndWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

@@ -2,6 +2,7 @@
 #include "invoicing/books/register.h"
 #include "invoicing/invoice/register.h"
 #include "invoicing/registers/register.h"
+#include "invoicing/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     invoicing::registerRegisterWindows();
     invoicing::registerBookWindows();
     invoicing::registerInvoiceWindows();
+    invoicing::registerYearEndWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();
         // The program's one preview window: every invoicing print shows in it.

@@ -275,6 +275,31 @@ TEST_F(OknaFixnich, ListBulkOperationsRefreshTotalsAndPrintJoinsNames)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << c << text.toStdString();
 }
 
+TEST_F(OknaFixnich, AmountGridEditsOnlyTheAmountAndTheListTotalsFollow)
+{
+    ASSERT_TRUE(hromadne_pridej(mzdy, ModulyFixnich::z(stav.rid_mzdy), 13, QStringLiteral("7"), QStringLiteral("7")));
+    QString titul;
+    naDialog = [&](QDialog &d) -> int {
+        auto &o = static_cast<TForm75 &>(d);
+        titul = o.windowTitle();
+        QAbstractItemModel *m = o.DBGrid1->sourceModel();
+        EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m->flags(m->index(0, 2)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m->setData(m->index(0, 2), 2500));
+        EXPECT_EQ(m->data(m->index(0, 5)).toString(), QStringLiteral("  Králová  Eva"));
+        return int(QDialog::Rejected);
+    };
+    otevriSeznam([&](TForm11 &s) {
+        EXPECT_EQ(s.DBGridSumy->displayText(0, 1), QString());
+        s.acOpravaKorun->trigger();
+        EXPECT_EQ(s.DBGridSumy->displayText(0, 1), QStringLiteral("2\u00a0500"));
+        EXPECT_EQ(s.DBGrid1->displayText(0, 3), QStringLiteral("2\u00a0500"));
+    });
+    EXPECT_EQ(titul, QStringLiteral("Oprava korun u fixních položek - Firma 26 s.r.o."));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Kcs FROM Fixni")).toInt(), 2500);
+}
+
 TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
 {
     TForm9 dite;

@@ -328,8 +328,12 @@ void TForm12::load(db::Database &mzdy, const QString &dirMzdy, const QString &fi
 
 void TForm12::cisloOpusteno()
 {
-    if (m_db)
-        lbKdo->setText(jmenoPracovnika(*m_db, edCislo->text().trimmed().toInt()).mid(2));
+    if (!m_db)
+        return;
+    const int cislo = edCislo->text().trimmed().toInt();
+    const QString jmeno = jmenoPracovnika(*m_db, cislo);
+    // A found name loses its two leading blanks; the missing card's text keeps them.
+    lbKdo->setText(jmeno == jmenoPracovnika(std::map<int, QString>{}, cislo) ? jmeno : jmeno.mid(2));
 }
 
 void TForm12::acSeznamExecute()
@@ -610,7 +614,7 @@ void TForm11::otevri(const StavMezd &stav)
     m_firma = stav.firma.nazev;
     m_hlavicka = stav.firma.hlavicka;
     m_jmena = jmena_pracovniku(*m_db);
-    naPrvniMisto(m_index == 2 ? QStringLiteral("Cislo_pracovnika") : QStringLiteral("Sloupec"));
+    naPrvniMisto(QStringLiteral("Sloupec"));
     nacti();
     Sumarizace();
 }

@@ -87,7 +87,12 @@ TEST_F(OknaFixnich, ListOpensOnlyWithAModuleAndEditorRefusesColumnsOutside)
     moduly({7, 8, 13, 14, 17});
     TForm12 editor;
     editor.load(mzdy, firma.mzdy(), QStringLiteral("F"), ModulyFixnich::z(stav.rid_mzdy), stav.seznamy, {}, {});
+    editor.edCislo->setText(QStringLiteral("99"));
+    editor.cisloOpusteno();
+    EXPECT_EQ(editor.lbKdo->text(), QStringLiteral("  pracovník není v souboru"));
     editor.edCislo->setText(QStringLiteral("1"));
+    editor.cisloOpusteno();
+    EXPECT_EQ(editor.lbKdo->text(), QStringLiteral("Dvořák  Jan"));
     editor.edSloupec->setText(QStringLiteral("3"));
     editor.acUlozitExecute();
     EXPECT_EQ(boxes.last(), QStringLiteral("Sloupec musí být v intervalu 7 - 8 nebo 13 - 14 nebo 17."));

@@ -5,10 +5,10 @@
 #include "assets/tables/asset_record.h"
 #include "assets/tables/tables.h"
 #include "bench/common/figures.h"
+#include "bench/common/generated_assets.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -19,45 +19,6 @@ namespace {
 constexpr int kMajetku = 10000;
 constexpr int kRok = 2024;
 constexpr int kOpakovani = 5;
-
-std::vector<assets::Majetek> vygeneruj()
-{
-    QRandomGenerator rnd(12);
-    const int skupiny[] = {0, 1, 2, 3, 4, 5, 6, 11};
-    std::vector<assets::Majetek> v;
-    v.reserve(kMajetku);
-    for (int i = 0; i < kMajetku; ++i) {
-        assets::Majetek m;
-        m.Inv_cislo = QStringLiteral("M%1").arg(i);
-        m.Nazev = QStringLiteral("Majetek %1").arg(i);
-        const double cena = 20000 + rnd.bounded(2000000);
-        m.Vstupni_cena_ucetni_11 = cena;
-        m.Opravky_ucetni_11 = rnd.bounded(4) == 0 ? 0.0 : double(rnd.bounded(int(cena)));
-        m.Ucetni_procento = 5 + rnd.bounded(30);
-        const bool novy = i % 5 == 0;
-        m.Rok_zarazeni = novy ? kRok : 2015 + rnd.bounded(9);
-        m.Mesic_zarazeni = 1 + rnd.bounded(12);
-        if (i % 17 == 0)
-            m.Mesic_vyrazeni = 1 + rnd.bounded(12);
-        if (i % 23 == 0)
-            m.radek[1] = QStringLiteral("VKLAD %1").arg(qint64(*m.Rok_zarazeni));
-        m.Vstupni_cena_danova_11 = cena;
-        m.Opravky_danove_11 = assets::hodnota(m.Opravky_ucetni_11);
-        const int g = skupiny[i % 8];
-        m.Danova_skupina = g;
-        if (g == 0) {
-            m.Danove_procento = 99;
-        } else if (i % 2) {
-            m.Ktery_rok = 1 + rnd.bounded(6);
-            if (i % 11 == 0)
-                m.Rok_zvyseni_vstupni_ceny = kRok - 1;
-        } else {
-            m.Danove_procento = 10 + rnd.bounded(20);
-        }
-        v.push_back(m);
-    }
-    return v;
-}
 
 void spocitej(std::vector<assets::Majetek> &v)
 {
@@ -75,7 +36,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     db::Database invMaj(dir.path());
     assets::tabulky::zaloz_chybejici_tabulky(invMaj);
-    std::vector<assets::Majetek> zaklad = vygeneruj();
+    std::vector<assets::Majetek> zaklad = bench::vygenerujMajetek(kMajetku, kRok);
     {
         db::Transaction t(invMaj);
         for (assets::Majetek &m : zaklad)

@@ -1,9 +1,13 @@
 // The annual transfer over a journal of 1,000,000 rows (100,000 invoices of which 20,000 stay
 // open, 640,000 other rows on 500 accounts and 20 cost centres), against one read of the same
 // rows in the journal's Su, Au, St, Vykon order. Ends with "seconds <s>" (the transfer) and
-// "ratio scan <transfer / ordered scan>". The livestock transfer carries 5,000 animals (a fifth
+// "ratio scan <transfer / ordered scan>". The fixed-asset transfer carries 10,000 assets of every
+// tax group and method: "seconds_assets". The livestock transfer carries 5,000 animals (a fifth
 // kept as assets) and 20,000 group rows: "seconds_livestock".
+#include "assets/tables/tables.h"
+#include "assets/yearend/annual_transfer.h"
 #include "bench/common/figures.h"
+#include "bench/common/generated_assets.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/setup.h"
@@ -218,6 +222,52 @@ void pripravZvirata()
     tx.commit();
 }
 
+QString slozkaMajetku()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/year_end_data/MAJETEK24");
+}
+
+constexpr int kMajetku = 10000;
+
+void pripravMajetek()
+{
+    for (const QString &ucet : {slozkaMajetku() + QStringLiteral("/Ucet"), slozkaMajetku().chopped(2) + QStringLiteral("25/Ucet")}) {
+        QDir().mkpath(ucet);
+        db::Database d(ucet);
+        if (!d.tableExists(tabulkaSetup()))
+            zaloz_firmu(d);
+    }
+    const QString invMaj = slozkaMajetku() + QStringLiteral("/Inv_maj");
+    QDir().mkpath(invMaj);
+    db::Database m(invMaj);
+    assets::tabulky::zaloz_chybejici_tabulky(m);
+    if (m.rowCount(QStringLiteral("Him")) == kMajetku)
+        return;
+    m.exec(QStringLiteral("DELETE FROM Him"));
+    db::Transaction tx(m);
+    for (assets::Majetek &a : bench::vygenerujMajetek(kMajetku, 2024))
+        assets::zapisMajetek(m, a);
+    tx.commit();
+}
+
+void BM_AssetTransfer(benchmark::State &state)
+{
+    const QString cil = slozkaMajetku().chopped(2) + QStringLiteral("25/Inv_maj");
+    qint64 majetku = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(cil).removeRecursively();
+        state.ResumeTiming();
+        const auto r = assets::prevod::rocni_prevod({slozkaMajetku(), 2024});
+        if (!r)
+            state.SkipWithError(qPrintable(r.error()));
+        state.PauseTiming();
+        majetku = db::Database(cil).rowCount(QStringLiteral("Him"));
+        state.ResumeTiming();
+    }
+    state.counters["assets_written"] = double(majetku);
+}
+
 void BM_LivestockTransfer(benchmark::State &state)
 {
     const QString cil = slozkaZvirat().chopped(2) + QStringLiteral("25/Zvirata");
@@ -238,6 +288,7 @@ void BM_LivestockTransfer(benchmark::State &state)
 
 BENCHMARK(BM_AnnualTransfer)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_OrderedScan)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_AssetTransfer)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_LivestockTransfer)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
@@ -246,6 +297,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     pripravFirmu();
+    pripravMajetek();
     pripravZvirata();
     bench::Medians medians;
     bench::run(argc, argv, medians);
@@ -254,6 +306,7 @@ int main(int argc, char **argv)
     bench::figure("seconds", prevod);
     bench::figure("scan_seconds", scan);
     bench::figure("ratio scan", bench::ratio(prevod, scan), 2);
+    bench::figure("seconds_assets", medians.real("BM_AssetTransfer"));
     bench::figure("seconds_livestock", medians.real("BM_LivestockTransfer"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "inventory/data/control_record.h"
 #include "inventory/data/price_list.h"
+#include "ledger/yearend/agenda_transfer.h"
 #include "ledger/yearend/carried_rows.h"
 
 #include <QtDebug>
@@ -45,7 +46,7 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         pis(QStringLiteral("Ceník již existuje."));
     } else {
         pis(QStringLiteral("Převádím ceník..."));
-        ledger::yearend::zaloz_a_napln(cil, cenikDef(), [&](const QString &prace) {
+        ledger::yearend::preved_tabulku(cil, cenikDef(), [&](const QString &prace) {
             ledger::yearend::PrenosRadku vloz(cil, prace, poleCeniku());
             db::Query q = zdroj.query(QStringLiteral("SELECT * FROM cenik ORDER BY Pocitadlo"));
             while (q.next()) {
@@ -69,7 +70,7 @@ io::Result<QStringList> rocni_prevod(const Zadani &z, const Prubeh &prubeh)
         qWarning() << "roční převod zásob:" << chyba;
     pis(QStringLiteral("Ostatní soubory byly převedeny."));
     pis(QString());
-    pis(ledger::yearend::zaver_prevodu(kopie));
+    pis(ledger::yearend::zaverPrevodu(kopie).constLast());
     return radky;
 }
 

@@ -1,6 +1,7 @@
 #include "invoicing/yearend/annual_transfer.h"
 
 #include "invoicing/data/received_invoice_book.h"
+#include "ledger/yearend/agenda_transfer.h"
 #include "ledger/yearend/carried_rows.h"
 
 #include <QtDebug>
@@ -39,7 +40,7 @@ std::vector<PrenasenePole> poleKnihy()
 
 QString Vysledek::zaver() const
 {
-    return ledger::yearend::zaver_prevodu(kopie);
+    return ledger::yearend::zaverPrevodu(kopie).constLast();
 }
 
 io::Result<Vysledek> rocni_prevod(const QString &slozkaFirmy, const Prubeh &prubeh)
@@ -53,7 +54,7 @@ io::Result<Vysledek> rocni_prevod(const QString &slozkaFirmy, const Prubeh &prub
         const QString kniha = tabulkaKnihy(n);
         if (!zdroj.tableExists(kniha) || cil.tableExists(kniha))
             continue;
-        ledger::yearend::zaloz_a_napln(cil, knihaDef(n), [&](const QString &prace) {
+        ledger::yearend::preved_tabulku(cil, knihaDef(n), [&](const QString &prace) {
             ledger::yearend::PrenosRadku vloz(cil, prace, poleKnihy());
             db::Query q = zdroj.query(QStringLiteral("SELECT * FROM %1 ORDER BY rok, por_cislo, Pocitadlo").arg(kniha));
             while (q.next()) {

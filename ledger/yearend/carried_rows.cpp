@@ -67,25 +67,4 @@ SlozkyAgendy slozky_agendy(const QString &slozkaFirmy, const QString &agenda)
     return s;
 }
 
-QString zaver_prevodu(const VysledekKopie &kopie)
-{
-    return kopie.uspech() ? QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN.") : QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO.");
-}
-
-void zaloz_a_napln(db::Database &cil, const db::TableDef &def, const std::function<void(const QString &prace)> &napln)
-{
-    db::Transaction tx(cil);
-    db::TableDef prace = def;
-    prace.name = QStringLiteral("zv_prevod_") + def.name;
-    prace.indexes.clear();
-    cil.dropTable(prace.name);
-    cil.createTable(prace);
-    napln(prace.name);
-    cil.renameTable(prace.name, def.name);
-    for (const db::IndexDef &i : def.indexes)
-        if (!i.primary)
-            cil.addIndex(def.name, i);
-    tx.commit();
-}
-
 } // namespace ledger::yearend

@@ -43,12 +43,4 @@ struct SlozkyAgendy {
 };
 SlozkyAgendy slozky_agendy(const QString &slozkaFirmy, const QString &agenda);
 
-// The closing line of a year transfer after its copy of the other files.
-QString zaver_prevodu(const VysledekKopie &kopie);
-
-// Creates the table and fills it in one transaction, under a work name renamed into place with its
-// indexes at the end: a table of that name in the target is always a complete one. `napln`
-// writes the rows into the table it is given the name of.
-void zaloz_a_napln(db::Database &cil, const db::TableDef &def, const std::function<void(const QString &prace)> &napln);
-
 } // namespace ledger::yearend

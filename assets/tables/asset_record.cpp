@@ -2,6 +2,8 @@
 
 #include "assets/tables/tables.h"
 
+#include <QHash>
+
 namespace assets {
 
 namespace {
@@ -213,14 +215,22 @@ void zapisOdpisy(db::Database &invMaj, const Majetek &m)
 
 void vlozMajetek(db::Database &db, const QString &tabulka, const Majetek &m)
 {
-    const db::Record r = zaznamMajetku(m);
-    QStringList parametry;
-    for (int i = 1; i <= r.count(); ++i)
-        parametry << QStringLiteral("?%1").arg(i);
-    db::Query q = db.query(QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                               .arg(tabulka, r.names().join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
-    for (int i = 0; i < r.count(); ++i)
-        q.bind(i + 1, r.value(i));
+    // A year transfer appends thousands of rows: the statement text is made once per table.
+    static thread_local QHash<QString, QString> prikazy;
+    auto it = prikazy.find(tabulka);
+    if (it == prikazy.end()) {
+        QStringList jmena, parametry;
+        for (const Sloupec &c : sloupce()) {
+            jmena << c.nazev;
+            parametry << QStringLiteral("?%1").arg(parametry.size() + 1);
+        }
+        it = prikazy.insert(tabulka, QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                                         .arg(tabulka, jmena.join(QLatin1Char(',')), parametry.join(QLatin1Char(','))));
+    }
+    db::Query q = db.query(*it);
+    int i = 0;
+    for (const Sloupec &c : sloupce())
+        q.bind(++i, c.hodnota(m));
     q.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/dbsource.h"
 #include "platform/report/mask.h"
 
+#include <array>
 #include <cmath>
 
 namespace ledger::costing {

@@ -147,7 +147,7 @@ public:
                                  .arg(kv)))
     {
         for (const QString &r : radky)
-            m_radky.push_back({r, cislo(r, 0, 2), r.mid(2, 8), budeme_pricitat(r, rid), r.size() > 94 ? r.at(94).toLatin1() : ' '});
+            m_radky.push_back({r, cislo(r, 0, 2), r.mid(2, 8).trimmed(), budeme_pricitat(r, rid), r.size() > 94 ? r.at(94).toLatin1() : ' '});
     }
 
     // False when interrupted.

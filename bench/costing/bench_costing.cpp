@@ -77,7 +77,7 @@ Slozka &slozka()
                 r.text = QStringLiteral("řádek %1").arg(l);
                 if (l == 1)
                     r.vykony[0] = QStringLiteral("%1%2").arg(f * 100).arg(f * 100 + 99);
-                const int su = l <= 4 ? 500 + l * 20 : 600 + l * 10;
+                const int su = l <= 4 ? 500 + (l - 1) * 20 : 600 + (l - 5) * 20;
                 r.hodnota[0] = QStringLiteral("%1000%2999").arg(su).arg(su + 19);
                 r.nj[0] = r.hodnota[0];
                 r.ktera_nj = 1;

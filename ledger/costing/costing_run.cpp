@@ -270,6 +270,26 @@ std::unique_ptr<db::WorkTable> zaloz(db::Database &ucet, const db::TableDef &def
 
 } // namespace
 
+std::unique_ptr<db::WorkTable> zalozBezIndexu(db::Database &ucet, const db::TableDef &def)
+{
+    std::vector<db::IndexDef> primarni;
+    for (const db::IndexDef &i : def.indexes)
+        if (i.primary)
+            primarni.push_back(i);
+    return std::make_unique<db::WorkTable>(ucet, def.name, def.fields, primarni);
+}
+
+void pridejIndexy(db::Database &ucet, const db::WorkTable &tabulka, const db::TableDef &def)
+{
+    for (const db::IndexDef &i : def.indexes)
+        if (!i.primary)
+            ucet.addIndex(tabulka.name(), i);
+}
+
+namespace {
+
+} // namespace
+
 Beh zpracuj_polozkove(db::Database &ucet, const QString &ka, const VolbyKalkulace &v, const PrubehCteni &prubeh)
 {
     Beh b;
@@ -318,8 +338,9 @@ void Nacti_sumarni_data(db::Database &ucet, const QString &ka, db::Query &zapis,
     };
     Akumulator<Klic, decltype(zapis_sumarni_vetu)> akumulator(zapis_sumarni_vetu);
     db::Query q = ucet.query(QStringLiteral("SELECT Mesic_zuctovani, Vykon, St, Su, Au, Kcs_MD, Kcs_Dal, Nj1, Nj2 FROM %1 "
-                                            "ORDER BY %2")
+                                            "WHERE Mesic_zuctovani BETWEEN ? AND ? ORDER BY %2")
                                  .arg(ka, poradiIndexu(kalkulaceDef(), index)));
+    q.bindInteger(1, v.od).bindInteger(2, v.do_);
     qint64 i = 0;
     while (q.next()) {
         if (!pokracuj(prubeh, ++i, celkem)) {
@@ -365,7 +386,7 @@ Beh zpracuj_sumarni(db::Database &ucet, const QString &ka, const VolbyKalkulace 
         b.preruseno = !pridej_udaje_minuleho_roku(ucet, ka, v, prubeh);
     if (b.preruseno)
         return b;
-    b.tabulka = zaloz(ucet, sumarniKSDef());
+    b.tabulka = zalozBezIndexu(ucet, sumarniKSDef());
     {
         db::Transaction t(ucet);
         db::Query zapis = ucet.query(QStringLiteral("INSERT INTO %1 (Vykon, St, Su, Au, Kcs_MD, Kcs_Dal, Nj1, Nj2, Vykon_St, "
@@ -386,7 +407,7 @@ Beh zpracuj_sumarni(db::Database &ucet, const QString &ka, const VolbyKalkulace 
 Beh zpracuj_jednotky(db::Database &ucet, const QString &ka, const VolbyKalkulace &v, const PrubehCteni &prubeh)
 {
     Beh b;
-    b.tabulka = zaloz(ucet, jednotkyKJDef());
+    b.tabulka = zalozBezIndexu(ucet, jednotkyKJDef());
     const qint64 celkem = ucet.rowCount(ka);
     db::Transaction t(ucet);
     db::Query zapis = ucet.query(QStringLiteral("INSERT INTO %1 (Jednotka, Su, Au, Kcs_MD, Kcs_Dal, Nj1, Nj2, Indikace_pro_SU) "
@@ -417,6 +438,7 @@ Beh zpracuj_jednotky(db::Database &ucet, const QString &ka, const VolbyKalkulace
     }
     akumulator.konec();
     t.commit();
+    pridejIndexy(ucet, *b.tabulka, jednotkyKJDef());
     return b;
 }
 

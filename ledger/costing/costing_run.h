@@ -105,6 +105,10 @@ QString titulekRok(int rok);
 QString obdobi(const VolbyKalkulace &v, int rok, bool sVolbouRoku);
 QString zobraz_filtr(const VolbyKalkulace &v);
 
+// A work table filled row by row gets its secondary indexes after the fill, in one go each.
+std::unique_ptr<db::WorkTable> zalozBezIndexu(db::Database &ucet, const db::TableDef &def);
+void pridejIndexy(db::Database &ucet, const db::WorkTable &tabulka, const db::TableDef &def);
+
 // ORDER BY of an index of a table layout.
 QString poradiIndexu(const db::TableDef &def, const QString &index);
 

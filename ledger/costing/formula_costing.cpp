@@ -22,6 +22,17 @@ int cislo(const QString &t, int od, int delka)
     return t.mid(od, delka).trimmed().toInt();
 }
 
+// An account interval SSSAAATTTBBB as numbers; twelve blanks give none.
+struct Interval {
+    bool dany = false;
+    int od = 0, do_ = 0;
+    explicit Interval(const QString &t)
+        : dany(!t.trimmed().isEmpty()), od(cislo(t, 0, 3) * 1000 + cislo(t, 3, 3)), do_(cislo(t, 6, 3) * 1000 + cislo(t, 9, 3))
+    {
+    }
+    bool obsahuje(int ucet) const { return dany && od <= ucet && ucet <= do_; }
+};
+
 } // namespace
 
 QStringList Napln_listbox_3(const std::vector<RadekVzorce> &radky)
@@ -62,11 +73,7 @@ int ktery_je_to_vzorec(const QStringList &hlavicky, int vykon)
 
 bool ucet_je_v_intervalu(const QString &interval, int ucet)
 {
-    if (interval.trimmed().isEmpty())
-        return false;
-    const int od = cislo(interval, 0, 3) * 1000 + cislo(interval, 3, 3);
-    const int do_ = cislo(interval, 6, 3) * 1000 + cislo(interval, 9, 3);
-    return od <= ucet && ucet <= do_;
+    return Interval(interval).obsahuje(ucet);
 }
 
 PrislusnostRadku patri_na_tento_radek(int vzorec, const QString &radek, int ucet)
@@ -75,9 +82,9 @@ PrislusnostRadku patri_na_tento_radek(int vzorec, const QString &radek, int ucet
     if (radek.left(2) != framework::ZeroPad(vzorec, 2))
         return p;
     for (int i = 0; i < 5; ++i)
-        p.koruny = p.koruny || ucet_je_v_intervalu(radek.mid(10 + 12 * i, 12), ucet);
+        p.koruny = p.koruny || Interval(radek.mid(10 + 12 * i, 12)).obsahuje(ucet);
     for (int i = 0; i < 2; ++i)
-        p.naturalni = p.naturalni || ucet_je_v_intervalu(radek.mid(70 + 12 * i, 12), ucet);
+        p.naturalni = p.naturalni || Interval(radek.mid(70 + 12 * i, 12)).obsahuje(ucet);
     return p;
 }
 
@@ -119,12 +126,22 @@ QString zpravaBezVzorce(const std::vector<int> &vykony)
 
 namespace {
 
+// A line of the line list with its intervals read once for the whole run.
 struct Radek {
-    QString text;
     int vzorec;
     QString poradi;
     bool naklad;
     char ktera;
+    std::vector<Interval> hodnoty, nj;
+    PrislusnostRadku patri(int ucet) const
+    {
+        PrislusnostRadku p;
+        for (const Interval &i : hodnoty)
+            p.koruny = p.koruny || i.obsahuje(ucet);
+        for (const Interval &i : nj)
+            p.naturalni = p.naturalni || i.obsahuje(ucet);
+        return p;
+    }
 };
 
 struct Pruchod {
@@ -146,8 +163,14 @@ public:
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
                                  .arg(kv)))
     {
-        for (const QString &r : radky)
-            m_radky.push_back({r, cislo(r, 0, 2), r.mid(2, 8).trimmed(), budeme_pricitat(r, rid), r.size() > 94 ? r.at(94).toLatin1() : ' '});
+        for (const QString &r : radky) {
+            Radek radek{cislo(r, 0, 2), r.mid(2, 8).trimmed(), budeme_pricitat(r, rid), r.size() > 94 ? r.at(94).toLatin1() : ' ', {}, {}};
+            for (int i = 0; i < 5; ++i)
+                radek.hodnoty.emplace_back(r.mid(10 + 12 * i, 12));
+            for (int i = 0; i < 2; ++i)
+                radek.nj.emplace_back(r.mid(70 + 12 * i, 12));
+            m_radky.push_back(std::move(radek));
+        }
     }
 
     // False when interrupted.
@@ -155,9 +178,13 @@ public:
     {
         const Vyber vyber(m_v);
         const qint64 celkem = m_ucet.rowCount(m_ka);
+        // Each pass reads KA in the order of its own key, so that a group is one run of rows.
+        const QString index = p.vyk == -1 ? (p.stred == -1 ? QStringLiteral("By_Tr2") : QStringLiteral("By_Tr4"))
+                                          : (p.stred == -1 ? QStringLiteral("By_Tr5") : QStringLiteral("By_Tr6"));
         db::Query q = m_ucet.query(QStringLiteral("SELECT Mesic_zuctovani, Vykon, St, Su, Au, Kcs_MD, Kcs_Dal, Nj1, Nj2 FROM %1 "
-                                                  "ORDER BY %2")
-                                       .arg(m_ka, poradiIndexu(kalkulaceDef(), QStringLiteral("By_Tr2"))));
+                                                  "WHERE Mesic_zuctovani BETWEEN ? AND ? ORDER BY %2")
+                                       .arg(m_ka, poradiIndexu(kalkulaceDef(), index)));
+        q.bindInteger(1, m_v.od).bindInteger(2, m_v.do_);
         std::optional<std::array<int, 4>> klic;
         Skupina s;
         qint64 n = 0;
@@ -195,7 +222,13 @@ public:
 private:
     int vzorec(int vykon)
     {
-        const int f = ktery_je_to_vzorec(m_hlavicky, vykon);
+        const bool vSeznamu = vykon >= 0 && vykon < int(m_vzorce.size());
+        int f = vSeznamu ? m_vzorce[size_t(vykon)] : -1;
+        if (f < 0) {
+            f = ktery_je_to_vzorec(m_hlavicky, vykon);
+            if (vSeznamu)
+                m_vzorce[size_t(vykon)] = f;
+        }
         if (f == 0)
             m_bez.insert(vykon);
         return f;
@@ -212,7 +245,7 @@ private:
         for (const Radek &r : m_radky) {
             if (r.vzorec != f)
                 continue;
-            const PrislusnostRadku pr = patri_na_tento_radek(f, r.text, s.a);
+            const PrislusnostRadku pr = r.patri(s.a);
             if (!pr.koruny && !pr.naturalni)
                 continue;
             m_zapis.bindInteger(1, f).bindText(2, r.poradi).bindInteger(3, s.c).bindInteger(4, s.p);
@@ -236,6 +269,7 @@ private:
     db::Query m_zapis;
     std::vector<Radek> m_radky;
     std::set<int> m_bez;
+    std::vector<int> m_vzorce = std::vector<int>(1000, -1); // formula of each performance, -1 not sought yet
 };
 
 } // namespace
@@ -268,7 +302,7 @@ Beh zpracuj_udaje_pro_kalkulacni_vzorec(db::Database &ucet, const QString &ka, c
         poradi = QStringLiteral("By_Tr5");
     }
     const db::TableDef def = vzorecKVDef();
-    b.tabulka = std::make_unique<db::WorkTable>(ucet, def.name, def.fields, def.indexes);
+    b.tabulka = zalozBezIndexu(ucet, def);
     db::Transaction t(ucet);
     Pruchody p(ucet, ka, b.tabulka->name(), v, rid, hlavicky, radky);
     for (const Pruchod &pr : pruchody)
@@ -277,6 +311,9 @@ Beh zpracuj_udaje_pro_kalkulacni_vzorec(db::Database &ucet, const QString &ka, c
             return b;
         }
     t.commit();
+    // Only the order the report follows is built: the other orders of the layout serve nobody, and
+    // each costs a sort of the whole table under the Czech collation.
+    ucet.addIndex(b.tabulka->name(), *def.index(poradi));
     b.bezVzorce = p.bezVzorce();
     b.poradi = poradiIndexu(def, poradi);
     return b;

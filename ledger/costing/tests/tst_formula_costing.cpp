@@ -82,12 +82,10 @@ TEST(KalkulacePodleVzorcu, AccountsFeedTheirLinesWithAmountsAndNaturalUnits)
     v.strediskaSamostatne = false; // per performance over all centres
     const Vysledek r = spust(k, v);
     ASSERT_FALSE(r.beh.preruseno);
-    // The formula totals read KA by performance, so the second performance's 501 is a group of its own.
     const std::vector<RadekKV> cekane{
         {101, 100, "01", 1000, 10}, {101, 100, "02", 1500, 0}, {101, 100, "03", 1000, 0},
-        {102, 100, "01", 400, 0},   {102, 100, "03", 400, 0},  {1001, 100, "01", 1000, 10},
-        {1001, 100, "01", 400, 0},  {1001, 100, "02", 1500, 0}, {1001, 100, "03", 1000, 0},
-        {1001, 100, "03", 400, 0}};
+        {102, 100, "01", 400, 0},   {102, 100, "03", 400, 0},  {1001, 100, "01", 1400, 10},
+        {1001, 100, "02", 1500, 0}, {1001, 100, "03", 1400, 0}};
     EXPECT_EQ(r.kv, cekane); // 511 feeds no line
     EXPECT_TRUE(r.beh.bezVzorce.empty());
 }
@@ -115,7 +113,7 @@ TEST(KalkulacePodleVzorcu, AllTogetherGivesTheTotalsPerFormula)
     VolbyKalkulace v;
     v.vykonySamostatne = v.strediskaSamostatne = false;
     const Vysledek r = spust(k, v);
-    const std::vector<RadekKV> cekane{{1001, 100, "01", 1000, 10}, {1001, 100, "01", 400, 0}, {1001, 100, "02", 1500, 0}};
+    const std::vector<RadekKV> cekane{{1001, 100, "01", 1400, 10}, {1001, 100, "02", 1500, 0}};
     EXPECT_EQ(r.kv, cekane);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/definitions.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -187,6 +188,9 @@ public:
         q.bindInteger(1, m_v.od).bindInteger(2, m_v.do_);
         std::optional<std::array<int, 4>> klic;
         Skupina s;
+        // Totals per formula gather rows of many performances that no KA order brings together:
+        // their groups are kept by key, at most one per formula, centre and account.
+        std::map<std::array<int, 4>, Skupina> podleVzorce;
         qint64 n = 0;
         while (q.next()) {
             ++n;
@@ -198,22 +202,29 @@ public:
             const int su = int(q.integer(3)), au = int(q.integer(4));
             const std::array<int, 4> k{p.vyk == -1 ? vykon : 1000 + vzorec(vykon), p.stred == -1 ? st : kVsechnaStrediska,
                                        su, au};
-            if (klic && *klic != k) {
-                zapis_vetu_pro_kalkulacni_vzorec(s);
-                s = {};
+            Skupina *cil = &s;
+            if (p.vyk != -1) {
+                cil = &podleVzorce[k];
+            } else {
+                if (klic && *klic != k) {
+                    zapis_vetu_pro_kalkulacni_vzorec(s);
+                    s = {};
+                }
+                klic = k;
             }
-            klic = k;
-            s.p = k[0];
-            s.c = k[1];
-            s.r = vykon;
-            s.a = su * 1000 + au;
-            s.md += q.number(5);
-            s.dal += q.number(6);
-            s.nj1 += q.number(7);
-            s.nj2 += q.number(8);
+            cil->p = k[0];
+            cil->c = k[1];
+            cil->r = vykon;
+            cil->a = su * 1000 + au;
+            cil->md += q.number(5);
+            cil->dal += q.number(6);
+            cil->nj1 += q.number(7);
+            cil->nj2 += q.number(8);
         }
         if (klic)
             zapis_vetu_pro_kalkulacni_vzorec(s);
+        for (const auto &[k, g] : podleVzorce)
+            zapis_vetu_pro_kalkulacni_vzorec(g);
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/window_registry.h"
 #include "ledger/costing/calculation_formulas_form.h"
 #include "ledger/costing/calculation_units_form.h"
+#include "ledger/costing/costing_form.h"
 #include "ledger/costing/formula_checker_form.h"
 #include "ledger/costing/last_year_costs_form.h"
 #include "ledger/costing/overhead_parameters_form.h"
@@ -35,6 +36,19 @@ void registerCostingWindows()
             TForm49 &parametry = framework::kept(f, parent);
             if (parametry.otevri(firma))
                 ui::execDialog(parametry);
+        });
+    });
+    // KA lives while the window is shown and goes when it closes, however it closes.
+    framework::registerWindow(QStringLiteral("acVstupDoKalkulaci"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm38> f;
+        framework::guarded([&] {
+            TForm38 &kalkulace = framework::kept(f, parent);
+            struct Zavri {
+                TForm38 &k;
+                ~Zavri() { k.zavri(); }
+            } zavri{kalkulace};
+            if (kalkulace.otevri(firma))
+                ui::execDialog(kalkulace);
         });
     });
     framework::registerWindow(QStringLiteral("acNakladyMinulehoRoku"), [](QWidget *parent, const framework::Firma &firma) {

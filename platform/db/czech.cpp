@@ -36,11 +36,31 @@ void resultText(sqlite3_context *ctx, const QString &s)
     sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
 }
 
+// Texts of digits and blanks only (line numbers, codes) sort alike by bytes and by the collator,
+// which costs a conversion and a lookup per comparison.
+bool jenCislice(int n, const void *p)
+{
+    const auto *c = static_cast<const unsigned char *>(p);
+    for (int i = 0; i < n; ++i)
+        if ((c[i] < '0' || c[i] > '9') && c[i] != ' ')
+            return false;
+    return true;
+}
+
+int bajtove(int n1, const void *p1, int n2, const void *p2)
+{
+    const int r = memcmp(p1, p2, size_t(qMin(n1, n2)));
+    const int d = r != 0 ? r : n1 - n2;
+    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+}
+
 // Case-insensitive order first; case and then bytes only break ties, so equality stays exact.
 int collateCzech(void *, int n1, const void *p1, int n2, const void *p2)
 {
     if (n1 == n2 && memcmp(p1, p2, size_t(n1)) == 0)
         return 0;
+    if (jenCislice(n1, p1) && jenCislice(n2, p2))
+        return bajtove(n1, p1, n2, p2);
     const QString a = QString::fromUtf8(static_cast<const char *>(p1), n1);
     const QString b = QString::fromUtf8(static_cast<const char *>(p2), n2);
     Collators &c = threadCollators();

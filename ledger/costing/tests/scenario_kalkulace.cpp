@@ -7,6 +7,7 @@
 #include "ledger/app/main_form.h"
 #include "ledger/app/tests/ledgerfixture.h"
 #include "ledger/costing/register.h"
+#include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
 #include "ledger/journal/setup.h"
@@ -66,6 +67,48 @@ private:
 
 const scenario::Registrar ledgerProgram("ledger_kalkulace", "Ucet", [] {
     pripravFirmu();
+    auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return static_cast<QWidget *>(hlavni);
+});
+// The ledger with March costs and revenues on performances 101 and 102, formula 1 over 100-199
+// and the unit 7 of the first row.
+const scenario::Registrar ledgerCosting("ledger_kalkulace_rozpis", "Ucet", [] {
+    const QString firma = pripravFirmu();
+    const QString slozka = firma + QStringLiteral("/Ucet");
+    ledger::RidUcet rid = *ledger::cti_ridici_soubor(slozka);
+    rid.naklady_od = 500;
+    rid.naklady_do = 599;
+    rid.vynosy_od = 600;
+    rid.vynosy_do = 699;
+    ledger::zapis_ridici_soubor(slozka, rid);
+    db::Database ucet(slozka);
+    struct Radek {
+        int su, au, st, vykon;
+        double md, dal, nj1;
+        int jednotka;
+    };
+    for (const Radek &r : {Radek{501, 1, 1, 101, 1000, 0, 10, 7}, Radek{511, 0, 1, 101, 250, 0, 0, 0},
+                           Radek{601, 0, 1, 101, 0, 1500, 0, 0}, Radek{501, 1, 2, 102, 400, 0, 0, 0}}) {
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = 2024;
+        z.Mesic_zuctovani = 3;
+        z.Datum_Zuctovani = QDate(2024, 3, 15);
+        z.Su = r.su;
+        z.Au = r.au;
+        z.St = r.st;
+        z.Vykon = r.vykon;
+        z.Kcs_MD = r.md;
+        z.Kcs_Dal = r.dal;
+        z.Nj1 = r.nj1;
+        z.Kalk_jed = r.jednotka;
+        ledger::pripoj(ucet, z);
+    }
+    ledger::zaloz_kalkulacni_vzorec(ucet);
+    ucet.exec(QStringLiteral("INSERT INTO VZOREC (Cislo_vzorce, Poradi, Text, Vykony1, Hodnota1, NJ1, Ktera_NJ) VALUES "
+                             "(1, '01', 'Přímý materiál', '100199', '501000501999', '501000501999', 1), "
+                             "(1, '02', 'Tržby', '', '601000601999', '', 0)"));
+    ucet.exec(QStringLiteral("INSERT INTO Kalk_jed (Cislo, Text) VALUES (7, 'Pšenice')"));
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);
     return static_cast<QWidget *>(hlavni);

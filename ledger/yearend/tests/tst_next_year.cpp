@@ -91,11 +91,16 @@ TEST(DalsiRok, ControlRecordRatesAndPeriods)
         EXPECT_EQ(int(b[118]), 1);
         for (int i = 119; i <= 130; ++i)
             EXPECT_EQ(int(b[i]), 0) << i;
-        double d1, d2;
-        std::memcpy(&d1, b.constData() + 92, 8);
-        std::memcpy(&d2, b.constData() + 100, 8);
-        EXPECT_EQ(d1, p.ocekavane1);
-        EXPECT_EQ(d2, p.ocekavane2);
+        const auto cislo = [&b](int od) {
+            char raw[8];
+            for (int i = 0; i < 8; ++i)
+                raw[i] = b.at(od + i);
+            double d;
+            std::memcpy(&d, raw, sizeof d);
+            return d;
+        };
+        EXPECT_EQ(cislo(92), p.ocekavane1);
+        EXPECT_EQ(cislo(100), p.ocekavane2);
     }
 }
 

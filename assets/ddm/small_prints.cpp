@@ -360,7 +360,8 @@ void TForm16::beh(bool polozkovy)
     const io::Result<ddm::MezeTisku> meze = ddm::nastav_meze(z, m_stav->firma.rok);
     if (!meze) {
         ui::information(meze.error());
-        scfMesicOd->setFocus();
+        const int od = scfMesicOd->text().trimmed().toInt();
+        (scfMesicOd->text().trimmed().isEmpty() || (od >= 1 && od <= 12) ? scfMesicDo : scfMesicOd)->setFocus();
         return;
     }
     db::Database invMaj(m_stav->dir_inv_maj);

@@ -1,3 +1,4 @@
+#include "framework/forms/tag.h"
 #include "assets/inventura/inventory_form.h"
 
 #include "assets/inventura/rooms_form.h"
@@ -182,6 +183,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm22"));
     setWindowTitle(QStringLiteral("Inventurní soupis a místní seznam"));
+    framework::setHelpFile(this, QStringLiteral("ma\\inventurni_soupis"));
     auto *f = new QFormLayout;
     Edit1 = box(this, "Edit1", 2, true);
     Edit1->setText(QString::number(io::Clock::today().month()));

@@ -275,6 +275,10 @@ void TForm5::load(db::Database &zvirata, qint64 pocitadlo, const Kategorie &k, c
             rgCena->setCurrentIndex(k.Jaka_cena - 1);
         if (k.Jaka_evidence >= 1 && k.Jaka_evidence <= 3)
             rgEvidence->setCurrentIndex(k.Jaka_evidence - 1);
+    } else {
+        // The dialog is reused: a new category must not start on the last one's kinds.
+        rgCena->setCurrentIndex(0);
+        rgEvidence->setCurrentIndex(0);
     }
     Panel1->setVisible(pocitadlo == 0 || k.Cislo % 100 != 0);
     Panel2->setVisible(rgEvidence->currentIndex() == 2);

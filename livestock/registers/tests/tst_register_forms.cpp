@@ -1,3 +1,4 @@
+#include "livestock/registers/categories_form.h"
 #include "livestock/registers/categories_print.h"
 #include "livestock/registers/movement_kinds_form.h"
 #include "livestock/registers/opening_form.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -151,3 +153,15 @@ TEST_F(OknaRegistru, CategoryPrintListsTheStablesOfARange)
 }
 
 } // namespace
+
+TEST_F(OknaRegistru, NewCategoryStartsOnPieceAndGroupAfterACorrection)
+{
+    TForm5 dialog;
+    dialog.load(zvirata, 7, kategorie(110, 2, 3), c);
+    ASSERT_EQ(dialog.rgCena->currentIndex(), 1);
+    ASSERT_EQ(dialog.rgEvidence->currentIndex(), 2);
+    dialog.load(zvirata, 0, Kategorie{}, c);
+    EXPECT_EQ(dialog.rgCena->currentText(), QStringLiteral("kus"));
+    EXPECT_EQ(dialog.rgEvidence->currentText(), QStringLiteral("hromadná"));
+    EXPECT_FALSE(dialog.Panel2->isVisibleTo(&dialog));
+}

@@ -1,4 +1,3 @@
-#include "framework/forms/tag.h"
 #include "assets/inventura/inventory_form.h"
 
 #include "assets/inventura/rooms_form.h"
@@ -7,6 +6,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"

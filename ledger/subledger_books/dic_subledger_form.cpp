@@ -48,7 +48,8 @@ void pripravSaldo(report::TemplateReport &r, const SaldoPodleDic &s, int rok)
         saldo.add({d.dic, d.a1, d.soucet, d.ico});
     r.setDataSet(QStringLiteral("Saldo"), saldo);
     r.setVariable(QStringLiteral("roro"), rok);
-    r.setVariable(QStringLiteral("filtr_slovy"), s.filtrSlovy);
+    // The print breaks lines at new lines; the description keeps the carriage returns it is made of.
+    r.setVariable(QStringLiteral("filtr_slovy"), QString(s.filtrSlovy).replace(u'\r', u'\n'));
 }
 
 TForm197::TForm197(QWidget *parent) : QDialog(parent)

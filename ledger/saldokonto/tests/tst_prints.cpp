@@ -6,6 +6,9 @@
 #include "platform/report/render.h"
 #include "saldo_fixture.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace ledger::saldokonto;
@@ -73,6 +76,19 @@ QStringList za(const QStringList &t, const QString &popis, int n)
 {
     const qsizetype i = t.indexOf(popis);
     return i < 0 ? QStringList{} : t.mid(i + 1, n);
+}
+
+// The document written as PDF and read back by pdftotext, blanks squeezed: the extractor closes
+// up the double blanks of the captions and spreads columns by their positions.
+QString textPdf(const report::Document &d)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("saldo.pdf"));
+    EXPECT_TRUE(report::writePdf(d, pdf).ok());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 // The last item with that text: on an invoice line, the remaining amount comes last.
@@ -341,6 +357,25 @@ TEST_F(Tisky, AccountingStateBandsAndSides)
     EXPECT_FALSE(strana.contains(QStringLiteral("315:")));
     EXPECT_EQ(za(strana, QStringLiteral("321:"), 1), QStringList{QStringLiteral("-80.00")});
 
+    // The same in the PDF, both modes: the recapitulation rows by band (total, not yet due, up to
+    // one, two, three months overdue), payables negative, and 321 right after 311: no line for the
+    // paid invoice's account 315 between them.
+    const struct {
+        const char *nazev;
+        const report::Document &doc;
+        const char *ma, *nema;
+    } pdf[] = {
+        {"itemised", d, "311/ ... 1 3 03/2024 0 3 PL ... 30.00", "zůstatek za fakturu 1:"},
+        {"summarised", ds, "zůstatek za fakturu 1: 100.00", " PL "},
+    };
+    for (const auto &c : pdf) {
+        SCOPED_TRACE(c.nazev);
+        const QString text = textPdf(c.doc);
+        for (const char *t : {"ÚČETNÍ STAV SALDOKONTA - březen 2024", "SU 321: 0.00 80.00 zůstatek: 80.00",
+                              "311: 190.00 -30.00 170.00 50.00 ... ... 321: -80.00 ... ... ... -80.00 ... -----", c.ma})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.nema))) << c.nema;
+    }
 }
 
 TEST_F(Tisky, NoTextRunsIntoAnother)

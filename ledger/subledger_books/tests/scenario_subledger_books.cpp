@@ -1,5 +1,6 @@
-// The ledger's main form over FIRMA24 with the subledger accounts 311 and 321, a few invoices,
-// postings marked in euros and dollars, and an empty foreign-currency company CMFIRMA24.
+// The ledger's main form over FIRMA24 with the subledger accounts 311 and 321, a few invoices
+// (partner 1 with a VAT number the address book knows), postings marked in euros and dollars,
+// and an empty foreign-currency company CMFIRMA24.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
@@ -7,6 +8,7 @@
 #include "ledger/app/tests/ledgerfixture.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
+#include "ledger/journal/registers.h"
 #include "ledger/postings_export/register.h"
 #include "ledger/subledger_books/register.h"
 
@@ -27,6 +29,8 @@ QWidget *spust()
     ledger::zapis_ridici_soubor(slozka + QStringLiteral("/Ucet"), rid);
     db::Database ucet(slozka + QStringLiteral("/Ucet"));
     ledger::zaloz_ucetni_pripady(ucet);
+    ledger::zaloz_adresy(ucet);
+    ucet.exec(QStringLiteral("INSERT INTO Adresy (Cislo, Radek1, Dic, Ico) VALUES (1, 'Odběratel 1', 'cz11111111', '11111111')"));
     const struct {
         int mesic, su;
         double md, dal, cfa;
@@ -60,6 +64,8 @@ QWidget *spust()
         z.Datum_vystaveni = r.vystaveni;
         z.Datum_splatnosti = r.vystaveni.isValid() ? r.vystaveni.addDays(14) : QDate();
         z.A1 = QStringLiteral("Odběratel %1").arg(r.dod);
+        if (r.dod == 1)
+            z.Dic = QStringLiteral("CZ11111111");
         z.Text = QString::fromUtf8(r.text);
         ledger::pripoj(ucet, z);
     }

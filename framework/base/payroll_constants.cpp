@@ -4,23 +4,10 @@
 
 namespace framework {
 
-int sleva_na_dite(int poradi, int mesic, int rok)
+int sleva_na_dite(int poradi, int mesic, const SlevyNaDite &slevy)
 {
-    struct Sazby { int prvni, druhe, dalsi; };
-    Sazby s{0, 0, 0};
-    if (rok >= 2000 && rok <= 2014)
-        s = {1117, 1117, 1117};
-    else if (rok == 2015 || (rok == 2016 && mesic <= 4))
-        s = {1117, 1317, 1417};
-    else if ((rok == 2016) || (rok == 2017 && mesic <= 6))
-        s = {1117, 1417, 1717};
-    else if (rok == 2017)
-        s = {1117, 1617, 2017};
-    else if (rok >= 2018 && rok <= 2021)
-        s = {1267, 1617, 2017};
-    else if (rok >= 2022 && rok <= 2030)
-        s = {1267, 1860, 2320};
-    return poradi == 1 ? s.prvni : poradi == 2 ? s.druhe : s.dalsi;
+    const std::array<int, 3> &s = mesic < slevy.odMesice ? slevy.drive : slevy.castky;
+    return s[poradi == 1 ? 0 : poradi == 2 ? 1 : 2];
 }
 
 int zaklad_solidarni_dane(int rok, int prijem)
@@ -45,16 +32,16 @@ int solidarni_zvyseni(int rok, int prijem)
     return int(std::lround(0.07 * zaklad_solidarni_dane(rok, prijem) + 0.49999));
 }
 
-int typ_slevy_invalidita(double castka)
+int typ_slevy_invalidita(double castka, const SlevyInvalidita &slevy)
 {
     auto je = [castka](int sleva) { return std::fabs(castka - sleva) < 0.001; };
-    if (je(SlevaNaDani_Mesicni_PlneInvalidni + SlevaNaDani_Mesicni_ZTPP))
+    if (je(slevy.plna + slevy.ztpp))
         return 4;
-    if (je(SlevaNaDani_Mesicni_ZTPP))
+    if (je(slevy.ztpp))
         return 3;
-    if (je(SlevaNaDani_Mesicni_PlneInvalidni))
+    if (je(slevy.plna))
         return 2;
-    if (je(SlevaNaDani_Mesicni_CastecneInvalidni))
+    if (je(slevy.castecna))
         return 1;
     if (je(0))
         return 0;

@@ -259,18 +259,19 @@ void proved(VysledekUpravy &v, const QString &dirMzdy, const VetaRidiciMzdy &rid
 
 void precisluj_odkazy(VetaRidiciMzdy &v, int s, bool pridat)
 {
+    namespace P = veta_ridici_mzdy;
     io::BinRecord &r = v.zaznam();
-    for (int off = 18; off < 24; ++off)
+    for (int off = P::staly_plat_sl; off < P::os_oh_sl + VetaRidiciMzdy::PocetOsOh; ++off)
         r.setU8(off, quint8(qint8(posun(qint8(r.u8(off)), s, pridat))));
-    for (int off : {140, 142, 144})
+    for (int off : {P::sledovany_sloupec, P::sledovany_sloupec + 2, P::sledovany_sloupec + 4})
         r.setI16(off, qint16(posun(r.i16(off), s, pridat)));
-    for (int off : {146, 150}) { // overtime, night work: the column, then the value holding hours
+    for (int off : {P::prescasy, P::nocni_prace}) { // the column, then the value holding the hours
         const int novy = posun(r.i16(off), s, pridat);
         if (novy == 0 && r.i16(off) != 0)
             r.setI16(off + 2, 0);
         r.setI16(off, qint16(novy));
     }
-    for (int off : {538, 540}) { // both pension-fund columns are kept out of a removal
+    for (int off : {P::PF_podnik, P::PF_podnik + 2}) { // both pension-fund columns are kept out of a removal
         const int h = r.i16(off);
         if (h != 0 && (pridat ? h >= s : h > s))
             r.setI16(off, qint16(pridat ? h + 1 : h - 1));

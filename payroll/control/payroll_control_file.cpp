@@ -10,24 +10,7 @@
 namespace payroll {
 
 namespace {
-constexpr int OffModul = 0;
-constexpr int OffStalyPlatSl = 18;
-constexpr int OffOsOhSl = 19;
-constexpr int OffOsOhText = 24;
-constexpr int OffNejdeDoPoj = 262;
-constexpr int OffPfPodnik = 538;
-constexpr int OffProcSoc = 156;
-constexpr int OffProcZdrav = 172;
-constexpr int OffOs1Od = 188;
-constexpr int OffOs1Do = 192;
-constexpr int OffProplacime = 220;
-constexpr int OffVolitText = 292;
-constexpr int OffNaklPodleSt = 502;
-constexpr int OffRozvahPodleSt = 503;
-constexpr int OffAuZdrav = 504;
-constexpr int OffSrazkova = 505;
-constexpr int OffDatumZuctovani = 542;
-constexpr int OffKdeJeUcetnictvi = 674;
+namespace P = veta_ridici_mzdy;
 constexpr int Text20 = 20;
 constexpr int Text10 = 10;
 
@@ -42,23 +25,23 @@ VetaRidiciMzdy VetaRidiciMzdy::vychozi(const QString &disk)
 {
     VetaRidiciMzdy v;
     io::BinRecord &r = v.m_rec;
-    r.setU8(OffModul, 1);
+    r.setU8(P::modul, 1);
     for (int n = 1; n <= PocetOsOh; ++n)
         v.setOsOhText(n, QStringLiteral("nezadáno %1").arg(n));
-    r.setF64(OffProcSoc, 6.5);
-    r.setF64(OffProcSoc + 8, 25.0);
-    r.setF64(OffProcZdrav, 4.5);
-    r.setF64(OffProcZdrav + 8, 9.0);
-    r.setI32(OffOs1Od, 1);
-    r.setI32(OffOs1Do, 999999);
-    r.setBoolean(OffProplacime, true);
+    r.setF64(P::proc_soc, 6.5);
+    r.setF64(P::proc_soc + 8, 25.0);
+    r.setF64(P::proc_zdrav, 4.5);
+    r.setF64(P::proc_zdrav + 8, 9.0);
+    r.setI32(P::os1_od, 1);
+    r.setI32(P::os1_do, 999999);
+    r.setBoolean(P::proplacime_soc_davky, true);
     for (int n = 0; n < PocetVolit; ++n)
-        r.setShortString(OffVolitText + n * (Text20 + 1), Text20, QStringLiteral("nezadáno"));
-    r.setBoolean(OffNaklPodleSt, true);
-    r.setBoolean(OffRozvahPodleSt, false);
-    r.setBoolean(OffAuZdrav, true);
-    r.setBoolean(OffSrazkova, true);
-    r.setShortString(OffKdeJeUcetnictvi, 1, disk.left(1).toUpper());
+        r.setShortString(P::volit_text + n * (Text20 + 1), Text20, QStringLiteral("nezadáno"));
+    r.setBoolean(P::nakl_u_podle_st, true);
+    r.setBoolean(P::rozvah_u_podle_st, false);
+    r.setBoolean(P::au_zdrav_poj_modifikovat, true);
+    r.setBoolean(P::srazkova_dan_oddelene, true);
+    r.setShortString(P::kde_je_ucetnictvi, 1, disk.left(1).toUpper());
     return v;
 }
 
@@ -79,13 +62,13 @@ io::Status VetaRidiciMzdy::uloz(const QString &path) const
 int VetaRidiciMzdy::modul(int i) const
 {
     rozsah(i + 1, 18);
-    return qint8(m_rec.u8(OffModul + i));
+    return qint8(m_rec.u8(P::modul + i));
 }
 
 void VetaRidiciMzdy::setModul(int i, int value)
 {
     rozsah(i + 1, 18);
-    m_rec.setU8(OffModul + i, quint8(qint8(value)));
+    m_rec.setU8(P::modul + i, quint8(qint8(value)));
 }
 
 bool VetaRidiciMzdy::sloupecVModulu(int sloupec, int cisloModulu) const
@@ -99,69 +82,69 @@ bool VetaRidiciMzdy::sloupecVModulu(int sloupec, int cisloModulu) const
 
 int VetaRidiciMzdy::stalyPlatSl() const
 {
-    return qint8(m_rec.u8(OffStalyPlatSl));
+    return qint8(m_rec.u8(P::staly_plat_sl));
 }
 
 int VetaRidiciMzdy::osOhSl(int n) const
 {
     rozsah(n, PocetOsOh);
-    return qint8(m_rec.u8(OffOsOhSl + n - 1));
+    return qint8(m_rec.u8(P::os_oh_sl + n - 1));
 }
 
 int VetaRidiciMzdy::nejdeDoPoj(int seznam, int n) const
 {
     rozsah(seznam, 3);
     rozsah(n, 5);
-    return m_rec.i16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2);
+    return m_rec.i16(P::nejde_do_poj + ((seznam - 1) * 5 + n - 1) * 2);
 }
 
 void VetaRidiciMzdy::setNejdeDoPoj(int seznam, int n, int sloupec)
 {
     rozsah(seznam, 3);
     rozsah(n, 5);
-    m_rec.setI16(OffNejdeDoPoj + ((seznam - 1) * 5 + n - 1) * 2, qint16(sloupec));
+    m_rec.setI16(P::nejde_do_poj + ((seznam - 1) * 5 + n - 1) * 2, qint16(sloupec));
 }
 
 int VetaRidiciMzdy::pfPodnik(int i) const
 {
     rozsah(i + 1, 2);
-    return m_rec.i16(OffPfPodnik + i * 2);
+    return m_rec.i16(P::PF_podnik + i * 2);
 }
 
 QString VetaRidiciMzdy::osOhText(int n) const
 {
     rozsah(n, PocetOsOh);
-    return m_rec.shortString(OffOsOhText + (n - 1) * (Text20 + 1), Text20);
+    return m_rec.shortString(P::os_oh_text + (n - 1) * (Text20 + 1), Text20);
 }
 
 void VetaRidiciMzdy::setOsOhText(int n, const QString &text)
 {
     rozsah(n, PocetOsOh);
-    m_rec.setShortString(OffOsOhText + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
+    m_rec.setShortString(P::os_oh_text + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
 }
 
 QString VetaRidiciMzdy::volitText(int n) const
 {
     rozsah(n, PocetVolit);
-    return m_rec.shortString(OffVolitText + (n - 1) * (Text20 + 1), Text20);
+    return m_rec.shortString(P::volit_text + (n - 1) * (Text20 + 1), Text20);
 }
 
 void VetaRidiciMzdy::setVolitText(int n, const QString &text)
 {
     rozsah(n, PocetVolit);
-    m_rec.setShortString(OffVolitText + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
+    m_rec.setShortString(P::volit_text + (n - 1) * (Text20 + 1), Text20, text.left(Text20));
 }
 
 QString VetaRidiciMzdy::datumZuctovani(int mesic) const
 {
     rozsah(mesic, 12);
-    return m_rec.shortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10);
+    return m_rec.shortString(P::datum_zuctovani + (mesic - 1) * (Text10 + 1), Text10);
 }
 
 void VetaRidiciMzdy::setDatumZuctovani(int mesic, const QString &datum)
 {
     rozsah(mesic, 12);
-    m_rec.setShortString(OffDatumZuctovani + (mesic - 1) * (Text10 + 1), Text10, datum.left(Text10));
+    m_rec.setShortString(P::datum_zuctovani + (mesic - 1) * (Text10 + 1), Text10, datum.left(Text10));
 }
 
 namespace {
@@ -173,10 +156,10 @@ int offSazby(int zacatek, int i)
 }
 } // namespace
 
-double VetaRidiciMzdy::procSoc(int i) const { return m_rec.f64(offSazby(OffProcSoc, i)); }
-void VetaRidiciMzdy::setProcSoc(int i, double sazba) { m_rec.setF64(offSazby(OffProcSoc, i), sazba); }
-double VetaRidiciMzdy::procZdrav(int i) const { return m_rec.f64(offSazby(OffProcZdrav, i)); }
-void VetaRidiciMzdy::setProcZdrav(int i, double sazba) { m_rec.setF64(offSazby(OffProcZdrav, i), sazba); }
+double VetaRidiciMzdy::procSoc(int i) const { return m_rec.f64(offSazby(P::proc_soc, i)); }
+void VetaRidiciMzdy::setProcSoc(int i, double sazba) { m_rec.setF64(offSazby(P::proc_soc, i), sazba); }
+double VetaRidiciMzdy::procZdrav(int i) const { return m_rec.f64(offSazby(P::proc_zdrav, i)); }
+void VetaRidiciMzdy::setProcZdrav(int i, double sazba) { m_rec.setF64(offSazby(P::proc_zdrav, i), sazba); }
 
 int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
 {
@@ -188,7 +171,7 @@ int prvni_nezuctovany_mesic(const VetaRidiciMzdy &veta)
 
 QString VetaRidiciMzdy::kdeJeUcetnictvi() const
 {
-    return m_rec.shortString(OffKdeJeUcetnictvi, 1);
+    return m_rec.shortString(P::kde_je_ucetnictvi, 1);
 }
 
 io::Result<VetaRidiciMzdy> zmen_ridici_soubor_mzdy(const QString &dirMzdy, const VetaRidiciMzdy &novy,

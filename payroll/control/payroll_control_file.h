@@ -10,6 +10,35 @@
 
 namespace payroll {
 
+// Where each field of rid_mzdy.idx lies: the one declaration every reader and writer of a field uses.
+namespace veta_ridici_mzdy {
+constexpr int modul = 0;                      // 18 signed bytes
+constexpr int staly_plat_sl = 18;             // signed byte
+constexpr int os_oh_sl = 19;                  // 5 signed bytes
+constexpr int os_oh_text = 24;                // 5 x string[20]
+constexpr int min_mzda = 132;                 // 32-bit, not read
+constexpr int duchodce_neplati = 136;         // 32-bit
+constexpr int sledovany_sloupec = 140;        // 3 x 16-bit
+constexpr int prescasy = 146;                 // 2 x 16-bit: column, position of the hours
+constexpr int nocni_prace = 150;              // 3 x 16-bit, the third not used
+constexpr int proc_soc = 156;                 // 2 x double: employee, employer
+constexpr int proc_zdrav = 172;               // 2 x double
+constexpr int os1_od = 188, os1_do = 192, os2_od = 196, os2_do = 200; // 32-bit each
+constexpr int sazba_OS1 = 204, sazba_OS2 = 212; // double each
+constexpr int proplacime_soc_davky = 220;     // Boolean
+constexpr int proc_nem = 224;                 // 24 bytes, not read
+constexpr int redukcni_hranice = 248;         // 4 bytes, not read
+constexpr int odpoc = 252;                    // 5 x 16-bit
+constexpr int nejde_do_poj = 262;             // 3 x 5 x 16-bit
+constexpr int volit_text = 292;               // 10 x string[20]
+constexpr int nakl_u_podle_st = 502, rozvah_u_podle_st = 503, au_zdrav_poj_modifikovat = 504,
+              srazkova_dan_oddelene = 505;    // Booleans
+constexpr int soc_prac = 506, soc_pod = 514, zdrav_prac = 522, zdrav_pod = 530; // 4 x 16-bit each
+constexpr int PF_podnik = 538;                // 2 x 16-bit: module-5 column, module-10 column
+constexpr int datum_zuctovani = 542;          // 12 x string[10]
+constexpr int kde_je_ucetnictvi = 674;        // string[1]
+} // namespace veta_ridici_mzdy
+
 class VetaRidiciMzdy {
 public:
     static constexpr int Velikost = 676;

@@ -3,10 +3,7 @@
 namespace payroll {
 
 namespace {
-// Offsets of the record (the rest are the accessors' of VetaRidiciMzdy).
-constexpr int OffDuchodce = 136, OffSledovany = 140, OffPrescasy = 146, OffNocni = 150;
-constexpr int OffOs1Od = 188, OffOs1Do = 192, OffOs2Od = 196, OffOs2Do = 200, OffSazbaOS1 = 204, OffSazbaOS2 = 212;
-constexpr int OffProplacime = 220, OffStalyPlat = 18, OffOsOhSl = 19, OffPf = 538;
+namespace P = veta_ridici_mzdy;
 
 template <std::size_t N>
 void ctiCisla(const io::BinRecord &r, int off, std::array<int, N> &a)
@@ -35,17 +32,17 @@ ParametryMezd parametry_mezd(const VetaRidiciMzdy &veta)
     p.proc_soc_prac = veta.procSoc(0);
     p.proc_zdrav_prac = veta.procZdrav(0);
     p.proc_zdrav_pod = veta.procZdrav(1);
-    p.duchodce_neplati = r.i32(OffDuchodce);
-    ctiCisla(r, OffSledovany, p.sledovany_sloupec);
-    ctiCisla(r, OffPrescasy, p.prescasy);
-    ctiCisla(r, OffNocni, p.nocni_prace);
-    p.os1_od = r.i32(OffOs1Od);
-    p.os1_do = r.i32(OffOs1Do);
-    p.os2_od = r.i32(OffOs2Od);
-    p.os2_do = r.i32(OffOs2Do);
-    p.sazba_OS1 = r.f64(OffSazbaOS1);
-    p.sazba_OS2 = r.f64(OffSazbaOS2);
-    p.proplacime_soc_davky = r.boolean(OffProplacime);
+    p.duchodce_neplati = r.i32(P::duchodce_neplati);
+    ctiCisla(r, P::sledovany_sloupec, p.sledovany_sloupec);
+    ctiCisla(r, P::prescasy, p.prescasy);
+    ctiCisla(r, P::nocni_prace, p.nocni_prace);
+    p.os1_od = r.i32(P::os1_od);
+    p.os1_do = r.i32(P::os1_do);
+    p.os2_od = r.i32(P::os2_od);
+    p.os2_do = r.i32(P::os2_do);
+    p.sazba_OS1 = r.f64(P::sazba_OS1);
+    p.sazba_OS2 = r.f64(P::sazba_OS2);
+    p.proplacime_soc_davky = r.boolean(P::proplacime_soc_davky);
     p.pf_podnik = {veta.pfPodnik(0), veta.pfPodnik(1)};
     for (int n = 1; n <= 10; ++n)
         p.volit_text[std::size_t(n - 1)] = veta.volitText(n);
@@ -55,26 +52,26 @@ ParametryMezd parametry_mezd(const VetaRidiciMzdy &veta)
 void nastav_parametry_mezd(VetaRidiciMzdy &veta, const ParametryMezd &p)
 {
     io::BinRecord &r = veta.zaznam();
-    r.setU8(OffStalyPlat, quint8(qint8(p.staly_plat_sl)));
+    r.setU8(P::staly_plat_sl, quint8(qint8(p.staly_plat_sl)));
     for (int n = 1; n <= 5; ++n) {
-        r.setU8(OffOsOhSl + n - 1, quint8(qint8(p.os_oh_sl[std::size_t(n - 1)])));
+        r.setU8(P::os_oh_sl + n - 1, quint8(qint8(p.os_oh_sl[std::size_t(n - 1)])));
         veta.setOsOhText(n, p.os_oh_text[std::size_t(n - 1)]);
     }
     veta.setProcSoc(0, p.proc_soc_prac);
     veta.setProcZdrav(0, p.proc_zdrav_prac);
     veta.setProcZdrav(1, p.proc_zdrav_pod);
-    r.setI32(OffDuchodce, p.duchodce_neplati);
-    zapisCisla(r, OffSledovany, p.sledovany_sloupec);
-    zapisCisla(r, OffPrescasy, p.prescasy);
-    zapisCisla(r, OffNocni, p.nocni_prace);
-    r.setI32(OffOs1Od, p.os1_od);
-    r.setI32(OffOs1Do, p.os1_do);
-    r.setI32(OffOs2Od, p.os2_od);
-    r.setI32(OffOs2Do, p.os2_do);
-    r.setF64(OffSazbaOS1, p.sazba_OS1);
-    r.setF64(OffSazbaOS2, p.sazba_OS2);
-    r.setBoolean(OffProplacime, p.proplacime_soc_davky);
-    zapisCisla(r, OffPf, p.pf_podnik);
+    r.setI32(P::duchodce_neplati, p.duchodce_neplati);
+    zapisCisla(r, P::sledovany_sloupec, p.sledovany_sloupec);
+    zapisCisla(r, P::prescasy, p.prescasy);
+    zapisCisla(r, P::nocni_prace, p.nocni_prace);
+    r.setI32(P::os1_od, p.os1_od);
+    r.setI32(P::os1_do, p.os1_do);
+    r.setI32(P::os2_od, p.os2_od);
+    r.setI32(P::os2_do, p.os2_do);
+    r.setF64(P::sazba_OS1, p.sazba_OS1);
+    r.setF64(P::sazba_OS2, p.sazba_OS2);
+    r.setBoolean(P::proplacime_soc_davky, p.proplacime_soc_davky);
+    zapisCisla(r, P::PF_podnik, p.pf_podnik);
     for (int n = 1; n <= 10; ++n)
         veta.setVolitText(n, p.volit_text[std::size_t(n - 1)]);
 }

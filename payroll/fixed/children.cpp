@@ -1,7 +1,7 @@
 #include "payroll/fixed/children.h"
 
 #include "framework/base/birth_numbers.h"
-#include "framework/base/payroll_constants.h"
+#include "payroll/legislation/legislation.h"
 #include "payroll/registers/register_writes.h"
 
 #include <QUuid>
@@ -37,7 +37,7 @@ KontrolaDitete kontrola_ditete(const QString &jmeno, const QString &prijmeni, co
 Dite nove_dite(int mesic, int rok)
 {
     Dite d;
-    d.sleva = QString::number(framework::sleva_na_dite(1, mesic, rok));
+    d.sleva = QString::number(sleva_na_dite(1, mesic, rok));
     return d;
 }
 

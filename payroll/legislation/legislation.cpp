@@ -1,11 +1,14 @@
 #include "payroll/legislation/legislation.h"
 
+#include "framework/base/globals.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <variant>
+#include <vector>
 
 namespace payroll {
 
@@ -52,20 +55,42 @@ const Klic klice[] = {
     {"sleva_na_dite_1", &L::sleva_na_dite_1, false},
     {"sleva_na_dite_2", &L::sleva_na_dite_2, false},
     {"sleva_na_dite_3", &L::sleva_na_dite_3, false},
+    {"sleva_na_dite_od_mesice", &L::sleva_na_dite_od_mesice, false},
+    {"sleva_na_dite_1_drive", &L::sleva_na_dite_1_drive, false},
+    {"sleva_na_dite_2_drive", &L::sleva_na_dite_2_drive, false},
+    {"sleva_na_dite_3_drive", &L::sleva_na_dite_3_drive, false},
+    {"redukcni_hranice_hod_1", &L::redukcni_hranice_hod_1, false},
+    {"redukcni_hranice_hod_2", &L::redukcni_hranice_hod_2, false},
+    {"redukcni_hranice_hod_3", &L::redukcni_hranice_hod_3, false},
+    {"sazba_nahrady_mzdy", &L::sazba_nahrady_mzdy, false},
+    {"limit_srazkova_autori", &L::limit_srazkova_autori, false},
+    {"proc_soc_duchodce", &L::proc_soc_duchodce, false},
+    {"proc_sleva_zamestnavatel", &L::proc_sleva_zamestnavatel, false},
+    {"bonus_minimalni_mesicni", &L::bonus_minimalni_mesicni, false},
 };
+
+// Keys only a year whose child credit changed within it holds; never taken from another year.
+bool jenVlastniRok(const Klic &k)
+{
+    const QLatin1String nazev(k.nazev);
+    return nazev == QLatin1String("sleva_na_dite_od_mesice") || nazev.endsWith(QLatin1String("_drive"));
+}
+
+void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legislativa &h)
+{
+    const QString nazev = QString::fromLatin1(k.nazev);
+    if (const auto *i = std::get_if<int L::*>(&k.pole))
+        h.*(*i) = ini.readInteger(sekce, nazev, h.*(*i));
+    else
+        h.*std::get<double L::*>(k.pole) = ini.readFloat(sekce, nazev, h.*std::get<double L::*>(k.pole));
+}
 
 // Reads every key of the list from the section, a missing one keeping the value in `h`.
 void cti(const io::IniFile &ini, const QString &sekce, Legislativa &h, bool jenNastaveni)
 {
-    for (const Klic &k : klice) {
-        if (jenNastaveni && !k.vNastaveni)
-            continue;
-        const QString nazev = QString::fromLatin1(k.nazev);
-        if (const auto *i = std::get_if<int L::*>(&k.pole))
-            h.*(*i) = ini.readInteger(sekce, nazev, h.*(*i));
-        else
-            h.*std::get<double L::*>(k.pole) = ini.readFloat(sekce, nazev, h.*std::get<double L::*>(k.pole));
-    }
+    for (const Klic &k : klice)
+        if (!jenNastaveni || k.vNastaveni)
+            ctiKlic(ini, sekce, k, h);
 }
 } // namespace
 
@@ -77,21 +102,40 @@ QString souborLegislativy(const QString &dirSablony)
 io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
 {
     const io::IniFile ini(soubor);
-    int nejblizsi = 0;
+    std::vector<int> roky;
     for (const QString &s : ini.sections()) {
         bool ok = false;
         const int r = s.toInt(&ok);
-        if (ok && (nejblizsi == 0 || std::abs(r - rok) < std::abs(nejblizsi - rok)
-                   || (std::abs(r - rok) == std::abs(nejblizsi - rok) && r > nejblizsi)))
-            nejblizsi = r;
+        if (ok)
+            roky.push_back(r);
     }
-    if (nejblizsi == 0)
+    if (roky.empty())
         return io::Result<RadekLegislativy>::failure(
             QStringLiteral("V souboru %1 nejsou zákonné hodnoty mezd.").arg(soubor));
+    // Nearest first; of two as near, the later year.
+    std::sort(roky.begin(), roky.end(), [rok](int a, int b) {
+        return std::abs(a - rok) != std::abs(b - rok) ? std::abs(a - rok) < std::abs(b - rok) : a > b;
+    });
     RadekLegislativy radek;
-    radek.rok = nejblizsi;
-    radek.presny = nejblizsi == rok;
-    cti(ini, QString::number(nejblizsi), radek.hodnoty, false);
+    radek.rok = roky.front();
+    std::vector<bool> nalezen(std::size(klice), false);
+    for (int r : roky) {
+        const QString sekce = QString::number(r);
+        const QStringList mame = ini.keys(sekce);
+        for (std::size_t i = 0; i < std::size(klice); ++i) {
+            if (nalezen[i] || (jenVlastniRok(klice[i]) && r != radek.rok)
+                || !mame.contains(QString::fromLatin1(klice[i].nazev), Qt::CaseInsensitive))
+                continue;
+            nalezen[i] = true;
+            ctiKlic(ini, sekce, klice[i], radek.hodnoty);
+        }
+        if (r == radek.rok) {
+            radek.presny = r == rok;
+            for (std::size_t i = 0; i < std::size(klice); ++i)
+                if (!nalezen[i] && !jenVlastniRok(klice[i]))
+                    radek.presny = false;
+        }
+    }
     return radek;
 }
 
@@ -129,6 +173,24 @@ void zapis_klice_legislativy(const QString &souborNastaveni, const Legislativa &
     for (const Klic &k : klice)
         if (QLatin1String(k.nazev) == posledni)
             zapis(k);
+}
+
+framework::SlevyNaDite slevy_na_dite(const Legislativa &l)
+{
+    return {{l.sleva_na_dite_1, l.sleva_na_dite_2, l.sleva_na_dite_3},
+            l.sleva_na_dite_od_mesice,
+            {l.sleva_na_dite_1_drive, l.sleva_na_dite_2_drive, l.sleva_na_dite_3_drive}};
+}
+
+framework::SlevyInvalidita slevy_invalidita(const Legislativa &l)
+{
+    return {l.SlevaNaDani_Mesicni_CastecneInvalidni, l.SlevaNaDani_Mesicni_PlneInvalidni, l.SlevaNaDani_Mesicni_ZTPP};
+}
+
+int sleva_na_dite(int poradi, int mesic, int rok)
+{
+    const io::Result<RadekLegislativy> r = radek_legislativy(souborLegislativy(framework::globals().DirSablony), rok);
+    return r ? framework::sleva_na_dite(poradi, mesic, slevy_na_dite(r->hodnoty)) : 0;
 }
 
 QString zprava_chybi_rok(int rok)

@@ -1,6 +1,7 @@
 #pragma once
 // The law of a payroll year: one row per year of templates/Sablony/mz_legislativa.ini, and the
 // company's values of Nastaveni.ini read over it. Pay is computed under these values only.
+#include "framework/base/payroll_constants.h"
 #include "platform/io/result.h"
 
 #include <QString>
@@ -32,6 +33,17 @@ struct Legislativa {
     int hranice_23_mesicni = 0, hranice_23_rocni = 0;
     double sazba_dane_1 = 0, sazba_dane_2 = 0;
     int sleva_na_dite_1 = 0, sleva_na_dite_2 = 0, sleva_na_dite_3 = 0;
+    // A child credit changed within the year: the credits above apply from this month, the months
+    // before take the *_drive ones.
+    int sleva_na_dite_od_mesice = 1;
+    int sleva_na_dite_1_drive = 0, sleva_na_dite_2_drive = 0, sleva_na_dite_3_drive = 0;
+    // Sickness compensation: the limits of the average hourly earnings and the rate in per cent.
+    double redukcni_hranice_hod_1 = 0, redukcni_hranice_hod_2 = 0, redukcni_hranice_hod_3 = 0;
+    double sazba_nahrady_mzdy = 0;
+    int limit_srazkova_autori = 0;       // an author's income taxed by withholding up to this
+    double proc_soc_duchodce = 0;        // the pension part a working pensioner does not pay
+    double proc_sleva_zamestnavatel = 0; // the employer's discount on its social insurance
+    int bonus_minimalni_mesicni = 0;     // a smaller child bonus is not paid
 
     bool operator==(const Legislativa &) const = default;
 };
@@ -39,11 +51,12 @@ struct Legislativa {
 struct RadekLegislativy {
     Legislativa hodnoty;
     int rok = 0;        // the row's year: the nearest one when the table has none for the year asked
-    bool presny = true; // the table has a row for the year
+    bool presny = true; // the table has a whole row for the year
 };
 
-// The row of the year from the table file; the nearest year's row when there is none. A missing or
-// empty table fails.
+// The row of the year from the table file; the nearest year's row when there is none. A key the
+// row lacks (older years hold only some) takes the nearest row holding it. A missing or empty
+// table fails.
 io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok);
 // mz_legislativa.ini of a templates folder.
 QString souborLegislativy(const QString &dirSablony);
@@ -55,6 +68,12 @@ Legislativa cti_legislativu(const QString &dirMzdy, int rok, const Legislativa &
 
 // Writes the Legislativa2009 keys (limit_vydelku_srazkova last) and Legislativa proc_soc2.
 void zapis_klice_legislativy(const QString &souborNastaveni, const Legislativa &l);
+
+// The credits of a row for the shared rules of framework/base/payroll_constants.h.
+framework::SlevyNaDite slevy_na_dite(const Legislativa &l);
+framework::SlevyInvalidita slevy_invalidita(const Legislativa &l);
+// The monthly child credit by the year's row of the installation's table; 0 without the table.
+int sleva_na_dite(int poradi, int mesic, int rok);
 
 // "Pro rok <rok> nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd."
 QString zprava_chybi_rok(int rok);

@@ -25,7 +25,8 @@ struct SlevaSocPoj {
     int zaklad = 0; // the rows' sum rounded up
     int sleva = 0;  // zaklad x sazba rounded up
 };
-// sazba: the year's discount rate (5 %). The month's payslip table must exist.
-io::Result<SlevaSocPoj> sleva_socpoj5(db::Database &mzdy, int mesic, double sazba = 0.05);
+// sazba: the year's discount as a fraction (proc_sleva_zamestnavatel of the legislation row / 100).
+// The month's payslip table must exist.
+io::Result<SlevaSocPoj> sleva_socpoj5(db::Database &mzdy, int mesic, double sazba);
 
 } // namespace payroll

@@ -90,18 +90,17 @@ TEST(Guid, ThirtyTwoHexDigits)
     EXPECT_EQ(videne.size(), 20);
 }
 
-TEST(LegMzdy, ChildCredit)
+TEST(LegMzdy, ChildCreditByOrderAndMonthOfAChange)
 {
-    struct { int poradi, mesic, rok, sleva; } cases[] = {
-        {3, 5, 2016, 1717}, {3, 4, 2016, 1417}, {2, 5, 2016, 1417}, {5, 1, 2024, 2320}, {1, 1, 2031, 0},
-        {2, 6, 2017, 1417}, {2, 7, 2017, 1617}, {3, 7, 2017, 2017}, {1, 12, 2017, 1117}, {1, 1, 2018, 1267},
-        {2, 12, 2021, 1617}, {2, 1, 2022, 1860}, {1, 1, 2000, 1117}, {3, 12, 2014, 1117}, {2, 1, 2015, 1317},
-        {0, 1, 2015, 1417}, {1, 1, 1999, 0}, {3, 12, 2030, 2320},
+    const SlevyNaDite slevy{{1117, 1417, 1717}, 5, {1117, 1317, 1417}};
+    struct { int poradi, mesic, sleva; } cases[] = {
+        {3, 5, 1717}, {3, 4, 1417}, {2, 5, 1417}, {2, 4, 1317}, {1, 4, 1117}, {0, 12, 1717}, {5, 1, 1417},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.poradi << ". child " << c.mesic << "/" << c.rok);
-        EXPECT_EQ(sleva_na_dite(c.poradi, c.mesic, c.rok), c.sleva);
+        SCOPED_TRACE(testing::Message() << c.poradi << ". child in month " << c.mesic);
+        EXPECT_EQ(sleva_na_dite(c.poradi, c.mesic, slevy), c.sleva);
     }
+    EXPECT_EQ(sleva_na_dite(2, 1, SlevyNaDite{{1267, 1860, 2320}}), 1860);
 }
 
 TEST(LegMzdy, SolidarityIncrease)
@@ -125,8 +124,11 @@ TEST(LegMzdy, DisabilityCreditKind)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.castka);
-        EXPECT_EQ(typ_slevy_invalidita(c.castka), c.typ);
+        EXPECT_EQ(typ_slevy_invalidita(c.castka, {210, 420, 1345}), c.typ);
     }
+    // The amounts are the year's: another year's ZTP/P credit no longer matches.
+    EXPECT_EQ(typ_slevy_invalidita(1400, {210, 420, 1400}), 3);
+    EXPECT_EQ(typ_slevy_invalidita(1345, {210, 420, 1400}), -1);
 }
 
 } // namespace

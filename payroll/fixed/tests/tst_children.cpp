@@ -47,12 +47,17 @@ class Deti : public ::testing::Test {
 protected:
     pt::Firma26 firma;
     db::Database mzdy{firma.mzdy()};
-    void SetUp() override { mzdy.createTable(tabulky::vyzivuje()); }
+    void SetUp() override
+    {
+        firma.tree().startAs(QStringLiteral("Wagix8")); // the child credit comes from the program's table
+        mzdy.createTable(tabulky::vyzivuje());
+    }
 };
 
 TEST_F(Deti, NewChildStartsWithTheFirstChildCreditAndAnEmptyCreditStoresZero)
 {
     EXPECT_EQ(nove_dite(3, 2026).sleva, QStringLiteral("1267"));
+    EXPECT_EQ(nove_dite(3, 2017).sleva, QStringLiteral("1117")); // the year's row of the table
     Dite d = nove_dite(3, 2026);
     d.prijmeni = QStringLiteral("Horáková");
     d.jmeno = QStringLiteral("Ema");

@@ -59,15 +59,74 @@ TEST(Legislativa, YearRowsOfTheTable)
     }
 }
 
+TEST(Legislativa, ConstantsOfTheComputationsInEveryYear)
+{
+    struct Pripad {
+        int rok;
+        std::array<double, 3> redukcni;
+    };
+    const Pripad pripady[] = {
+        {2010, {151.03, 226.63, 453.08}}, {2014, {151.38, 227.15, 454.13}}, {2019, {190.75, 286.13, 572.25}},
+        {2020, {203.35, 304.85, 609.70}}, {2021, {206.85, 310.28, 620.38}}, {2024, {256.55, 384.83, 769.48}},
+        {2025, {271.60, 407.40, 814.80}}, {2026, {285.78, 428.58, 856.98}}, {2031, {285.78, 428.58, 856.98}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.rok);
+        const Legislativa l = radek(p.rok);
+        EXPECT_EQ((std::array{l.redukcni_hranice_hod_1, l.redukcni_hranice_hod_2, l.redukcni_hranice_hod_3}), p.redukcni);
+        EXPECT_EQ(l.sazba_nahrady_mzdy, 60);
+        EXPECT_EQ(l.limit_srazkova_autori, 7000);
+        EXPECT_EQ(l.proc_soc_duchodce, 6.5);
+        EXPECT_EQ(l.proc_sleva_zamestnavatel, 5);
+        EXPECT_EQ(l.bonus_minimalni_mesicni, 50);
+    }
+}
+
+TEST(Legislativa, ChildCreditOfTheYearAndMonth)
+{
+    struct { int poradi, mesic, rok, sleva; } pripady[] = {
+        {3, 5, 2016, 1717}, {3, 4, 2016, 1417}, {2, 5, 2016, 1417}, {5, 1, 2024, 2320}, {2, 6, 2017, 1417},
+        {2, 7, 2017, 1617}, {3, 7, 2017, 2017}, {1, 12, 2017, 1117}, {1, 1, 2018, 1267}, {2, 1, 2018, 1617},
+        {2, 12, 2021, 1617}, {2, 1, 2022, 1860}, {1, 1, 2000, 1117}, {3, 12, 2014, 1117}, {2, 1, 2015, 1317},
+        {0, 1, 2015, 1417}, {3, 12, 2026, 2320},
+        // A year without a row takes the nearest row's credits, as every other value.
+        {1, 1, 2031, 1267}, {2, 1, 2031, 1860}, {2, 1, 1999, 1117},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.poradi << ". child " << c.mesic << "/" << c.rok);
+        EXPECT_EQ(framework::sleva_na_dite(c.poradi, c.mesic, slevy_na_dite(radek(c.rok))), c.sleva);
+    }
+}
+
+TEST(Legislativa, InvalidityCreditsOfTheCompanysSettings)
+{
+    QTemporaryDir dir;
+    nastaveni(dir.path(), "[Legislativa2009]\nSlevaNaDani_Mesicni_ZTPP=1400\n");
+    const Legislativa l = cti_legislativu(dir.path(), 2026, radek(2026), 25);
+    EXPECT_EQ(framework::typ_slevy_invalidita(1820, slevy_invalidita(l)), 4);
+    EXPECT_EQ(framework::typ_slevy_invalidita(1345, slevy_invalidita(l)), -1);
+    EXPECT_EQ(framework::typ_slevy_invalidita(1345, slevy_invalidita(radek(2026))), 3);
+    EXPECT_EQ(framework::typ_slevy_invalidita(210, slevy_invalidita(radek(2026))), 1);
+}
+
 TEST(Legislativa, AYearWithoutARowTakesTheNearest)
 {
-    for (const auto &[rok, nejblizsi] : {std::pair{2030, 2026}, std::pair{2018, 2021}, std::pair{2026, 2026}}) {
-        SCOPED_TRACE(rok);
-        const io::Result<RadekLegislativy> r = radek_legislativy(tabulka(), rok);
+    struct Pripad {
+        int rok, radek;
+        bool presny;
+    };
+    // An older year's row holds only some values: the rest come from the nearest whole row.
+    for (const Pripad &p : {Pripad{2030, 2026, false}, Pripad{2010, 2013, false}, Pripad{2018, 2018, false},
+                            Pripad{2026, 2026, true}, Pripad{2021, 2021, true}}) {
+        SCOPED_TRACE(p.rok);
+        const io::Result<RadekLegislativy> r = radek_legislativy(tabulka(), p.rok);
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->rok, nejblizsi);
-        EXPECT_EQ(r->presny, rok == nejblizsi);
+        EXPECT_EQ(r->rok, p.radek);
+        EXPECT_EQ(r->presny, p.presny);
     }
+    const Legislativa l2018 = radek(2018);
+    EXPECT_EQ(l2018.redukcni_hranice_hod_1, 175.00);
+    EXPECT_EQ(l2018.MinimalniMzda, radek(2021).MinimalniMzda);
     EXPECT_EQ(zprava_chybi_rok(2030),
               QStringLiteral("Pro rok 2030 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd."));
     QTemporaryDir dir;

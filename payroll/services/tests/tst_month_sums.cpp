@@ -79,11 +79,11 @@ TEST_F(MonthSums, RangesOverThisOrLastYear)
 
 TEST_F(MonthSums, SocialInsuranceDiscount)
 {
-    EXPECT_FALSE(payroll::sleva_socpoj5(mzdy, 3).ok());
+    EXPECT_FALSE(payroll::sleva_socpoj5(mzdy, 3, 0.05).ok());
     radek(mzdy, 3, 1, 70, 1000.10);
     radek(mzdy, 3, 2, 70, 2000);
     radek(mzdy, 3, 2, 61, 99999);
-    const auto s = payroll::sleva_socpoj5(mzdy, 3);
+    const auto s = payroll::sleva_socpoj5(mzdy, 3, 0.05);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(s->pocet, 2);
     EXPECT_EQ(s->zaklad, 3001);

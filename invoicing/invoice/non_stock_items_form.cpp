@@ -2,11 +2,15 @@
 
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/journal/company_folders.h"
 #include "platform/db/db.h"
+#include "platform/report/dbsource.h"
+#include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -45,6 +49,15 @@ std::vector<ui::TableColumn> sloupce()
 }
 
 } // namespace
+
+void pripravTiskNeskladovych(report::TemplateReport &r, db::Database &faktury, const QString &filtr, int rok)
+{
+    db::Query q = faktury.query(dotaz_neskladovych(filtr));
+    q.bindAll(parametry_neskladovych(filtr));
+    report::QuerySource zdroj(q);
+    r.setDataSet(QStringLiteral("FNeskladovePolozky"), zdroj);
+    r.setVariable(QStringLiteral("roro"), rok);
+}
 
 TForm160::TForm160(QWidget *parent) : QDialog(parent)
 {
@@ -147,6 +160,7 @@ TForm159::TForm159(QWidget *parent) : QDialog(parent), m_dialog(new TForm160(thi
     acUpravit = framework::pridejAkci(this, QStringLiteral("acUpravit"), QStringLiteral("Upravit"));
     acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"));
     acSmazat->setToolTip(QStringLiteral("Smaže záznam"));
+    acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
     acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), QKeySequence(Qt::Key_Escape));
     acFiltruj = framework::pridejAkci(this, QStringLiteral("acFiltruj"), QStringLiteral("Filtruj"));
     acVse = framework::pridejAkci(this, QStringLiteral("acVse"), QStringLiteral("Vše"));
@@ -157,7 +171,7 @@ TForm159::TForm159(QWidget *parent) : QDialog(parent), m_dialog(new TForm160(thi
     filtr->addWidget(tlacitko(acFiltruj, this));
     filtr->addWidget(tlacitko(acVse, this));
     auto *tlacitka = new QHBoxLayout;
-    for (QAction *a : {acVybrat, acPridat, acUpravit, acSmazat})
+    for (QAction *a : {acVybrat, acPridat, acUpravit, acSmazat, acNahled})
         tlacitka->addWidget(tlacitko(a, this));
     tlacitka->addStretch();
     tlacitka->addWidget(tlacitko(acZpet, this));
@@ -172,6 +186,7 @@ TForm159::TForm159(QWidget *parent) : QDialog(parent), m_dialog(new TForm160(thi
     connect(acPridat, &QAction::triggered, this, chran(&TForm159::acPridatExecute));
     connect(acUpravit, &QAction::triggered, this, chran(&TForm159::acUpravitExecute));
     connect(acSmazat, &QAction::triggered, this, chran(&TForm159::acSmazatExecute));
+    connect(acNahled, &QAction::triggered, this, chran(&TForm159::acNahledExecute));
     connect(acFiltruj, &QAction::triggered, this, chran(&TForm159::acFiltrujExecute));
     connect(acVse, &QAction::triggered, this, chran(&TForm159::acVseExecute));
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
@@ -249,7 +264,7 @@ void TForm159::obnov(qint64 pocitadlo)
 void TForm159::stavAkci()
 {
     const bool radky = DBGrid1->rowCount() > 0;
-    for (QAction *a : {acVybrat, acUpravit, acSmazat})
+    for (QAction *a : {acVybrat, acUpravit, acSmazat, acNahled})
         a->setEnabled(radky);
 }
 
@@ -309,6 +324,17 @@ void TForm159::acSmazatExecute()
     smaz_neskladovou(*m_db, smazany);
     obnov(predchozi);
     DBGrid1->setFocus();
+}
+
+void TForm159::acNahledExecute()
+{
+    if (!m_db || DBGrid1->rowCount() == 0)
+        return;
+    framework::tiskniZMrizky(DBGrid1, [this] {
+        report::TemplateReport r;
+        pripravTiskNeskladovych(r, *m_db, edFiltr->text(), m_firma.rok);
+        framework::ZobrazSablonu(r, QStringLiteral("fv_neskladove_polozky"));
+    });
 }
 
 } // namespace invoicing

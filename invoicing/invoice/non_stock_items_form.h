@@ -14,12 +14,19 @@ class QLineEdit;
 namespace db {
 class Database;
 }
+namespace report {
+class TemplateReport;
+}
 namespace ui {
 class DataGrid;
 class TableModel;
 }
 
 namespace invoicing {
+
+// The print of the list (fv_neskladove_polozky): the lines the filter lists, in the list's order,
+// as the data set FNeskladovePolozky, and the year as roro.
+void pripravTiskNeskladovych(report::TemplateReport &r, db::Database &faktury, const QString &filtr, int rok);
 
 class TForm160 : public QDialog {
     Q_OBJECT
@@ -51,7 +58,7 @@ public:
 
     QLineEdit *edFiltr;
     ui::DataGrid *DBGrid1;
-    QAction *acVybrat, *acPridat, *acUpravit, *acSmazat, *acZpet, *acFiltruj, *acVse;
+    QAction *acVybrat, *acPridat, *acUpravit, *acSmazat, *acNahled, *acZpet, *acFiltruj, *acVse;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -62,6 +69,7 @@ private:
     void acPridatExecute();
     void acUpravitExecute();
     void acSmazatExecute();
+    void acNahledExecute();
     void obnov(qint64 pocitadlo);
     void stavAkci();
     qint64 aktualni() const;

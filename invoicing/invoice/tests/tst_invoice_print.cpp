@@ -3,8 +3,11 @@
 #include "invoicing/invoice/invoice_check.h"
 
 #include "platform/db/db.h"
+#include "platform/report/render.h"
 #include "platform/report/report.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,7 +32,33 @@ TiskovaFaktura faktura()
     return t;
 }
 
-QString text(const TiskovaFaktura &t)
+QString textPdf(const report::Document &doc)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("faktura.pdf"));
+    EXPECT_TRUE(report::writePdf(doc, pdf).ok());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The laid-out print, its page model's text and the text pdftotext reads from its PDF.
+struct Tisk {
+    report::Document doc;
+    QString model, pdf;
+    // Whether both texts hold the text; pdftotext spaces items by their place, so runs of blanks
+    // count as one there.
+    bool obsahuji(const char *text) const
+    {
+        const QString t = QString::fromUtf8(text);
+        const bool m = model.contains(t), p = pdf.simplified().contains(t.simplified());
+        EXPECT_EQ(m, p) << "page model and PDF disagree on " << text << "\n" << pdf.toStdString();
+        return m && p;
+    }
+};
+
+Tisk vytiskni(const TiskovaFaktura &t)
 {
     QTemporaryDir dir;
     db::Database d(dir.path());
@@ -40,7 +69,8 @@ QString text(const TiskovaFaktura &t)
         EXPECT_EQ(d.tables().size(), 1u); // the work table of the lines
     }
     EXPECT_TRUE(d.tables().isEmpty());
-    return doc.allText();
+    const QString model = doc.allText(), pdf = textPdf(doc);
+    return {std::move(doc), model, pdf};
 }
 
 } // namespace
@@ -48,34 +78,47 @@ QString text(const TiskovaFaktura &t)
 TEST(InvoicePrint, PriceModeTotalsAndTaxSummary)
 {
     TiskovaFaktura t = faktura();
-    QString s = text(t);
-    EXPECT_TRUE(s.contains("DAŇOVÝ DOKLAD  č. 42"));
-    EXPECT_TRUE(s.contains("Součet:"));
-    EXPECT_TRUE(s.contains("DPH celkem:"));
-    EXPECT_TRUE(s.contains("FAKTUROVÁNO CELKEM"));
-    EXPECT_FALSE(s.contains("CELKEM  K  ÚHRADĚ :"));
-    EXPECT_TRUE(s.contains("DAŇOVÁ  SUMARIZACE"));
-    EXPECT_TRUE(s.contains("IBAN: CZ12 0800 0000 1200 0000 3456"));
+    Tisk s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("DAŇOVÝ DOKLAD  č. 42"));
+    EXPECT_TRUE(s.obsahuji("Součet:"));
+    EXPECT_TRUE(s.obsahuji("DPH celkem:"));
+    EXPECT_TRUE(s.obsahuji("FAKTUROVÁNO CELKEM"));
+    EXPECT_FALSE(s.obsahuji("CELKEM  K  ÚHRADĚ :"));
+    EXPECT_TRUE(s.obsahuji("DAŇOVÁ  SUMARIZACE"));
+    EXPECT_TRUE(s.obsahuji("IBAN: CZ12 0800 0000 1200 0000 3456"));
 
     t.rezim = RezimCen::VcetneDph;
-    s = text(t);
-    EXPECT_FALSE(s.contains("Součet:"));
-    EXPECT_FALSE(s.contains("DPH celkem:"));
-    EXPECT_TRUE(s.contains("včetně  DPH"));
+    s = vytiskni(t);
+    EXPECT_FALSE(s.obsahuji("Součet:"));
+    EXPECT_FALSE(s.obsahuji("DPH celkem:"));
+    EXPECT_TRUE(s.obsahuji("včetně  DPH"));
 
     t = faktura();
     t.z.druh = int(DruhFaktury::Faktura);
     t.z.polozky[0].sloupec(7).clear();
-    s = text(t);
-    EXPECT_FALSE(s.contains("DAŇOVÁ  SUMARIZACE"));
-    EXPECT_FALSE(s.contains("den uskutečnění zdanitelného plnění:"));
-    EXPECT_TRUE(s.contains("datum splatnosti:"));
+    s = vytiskni(t);
+    EXPECT_FALSE(s.obsahuji("DAŇOVÁ  SUMARIZACE"));
+    EXPECT_FALSE(s.obsahuji("den uskutečnění zdanitelného plnění:"));
+    EXPECT_TRUE(s.obsahuji("datum splatnosti:"));
+
+    // Rates 2 and 3 make one group of the tax summary; rates 1 and 2 two, summed up at the end.
+    t = faktura();
+    t.sazby = {21, 12, 10};
+    t.z.polozky[0].bunky = {"Montáž", "hod", "2", "450", "900", "", "12", "108", "1008", ""};
+    t.z.polozky[1].bunky = {"Doprava", "km", "10", "10", "100", "", "10", "10", "110", ""};
+    s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("FAKTURA - DPH 10 %:"));
+    EXPECT_FALSE(s.obsahuji("VYÚČTOVÁNÍ CELKEM:"));
+    t.z.polozky[1].bunky[6] = "21";
+    s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("FAKTURA - DPH 21 %:"));
+    EXPECT_TRUE(s.obsahuji("VYÚČTOVÁNÍ CELKEM:"));
 
     t = faktura();
     t.z.inverzni = true;
-    s = text(t);
-    EXPECT_TRUE(s.contains("DAŇOVÝ DOKLAD  42"));
-    EXPECT_FALSE(s.contains("CZ12 0800"));
+    s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("DAŇOVÝ DOKLAD  42"));
+    EXPECT_FALSE(s.obsahuji("CZ12 0800"));
 }
 
 TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
@@ -83,28 +126,25 @@ TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
     TiskovaFaktura t = faktura();
     t.zaokrouhleni = Zaokrouhleni::NaKorunyNahoru;
     t.z.polozky[0].bunky = {"Montáž", "", "", "", "1000,01", "", "", "", "", ""};
-    QString s = text(t);
-    EXPECT_TRUE(s.contains("Fakturováno s DPH celkem:"));
-    EXPECT_TRUE(s.contains("Zaokrouhlovací rozdíl:"));
-    EXPECT_TRUE(s.contains("0.99"));
-    EXPECT_TRUE(s.contains("CELKEM  K  ÚHRADĚ :"));
-    EXPECT_FALSE(s.contains("FAKTUROVÁNO CELKEM"));
+    Tisk s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("Fakturováno s DPH celkem:"));
+    EXPECT_TRUE(s.obsahuji("Zaokrouhlovací rozdíl:"));
+    EXPECT_TRUE(s.obsahuji("0.99"));
+    EXPECT_TRUE(s.obsahuji("CELKEM  K  ÚHRADĚ :"));
+    EXPECT_FALSE(s.obsahuji("FAKTUROVÁNO CELKEM"));
 
     t = faktura();
     t.z.zalohy[0].bunky = {"5", "", "500", "", "500,00"};
-    s = text(t);
-    EXPECT_TRUE(s.contains("údaje o odečítané zálohové platbě:"));
-    EXPECT_TRUE(s.contains("CELKEM  K  ÚHRADĚ :"));
-    EXPECT_TRUE(s.contains("589.00"));
+    s = vytiskni(t);
+    EXPECT_TRUE(s.obsahuji("údaje o odečítané zálohové platbě:"));
+    EXPECT_TRUE(s.obsahuji("CELKEM  K  ÚHRADĚ :"));
+    EXPECT_TRUE(s.obsahuji("589.00"));
 
     t = faktura();
     t.z.texty_paty = {"První", "", "Třetí", "", ""};
-    QTemporaryDir dir;
-    db::Database d(dir.path());
-    TiskFaktury tisk(d, t);
-    const report::Document doc = tisk.report().layout();
+    s = vytiskni(t);
     double y1 = -1, y3 = -1;
-    for (const report::PageItem &i : doc.pages.back().items) {
+    for (const report::PageItem &i : s.doc.pages.back().items) {
         if (i.text == "První")
             y1 = i.rect.top();
         if (i.text == "Třetí")
@@ -112,4 +152,5 @@ TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
     }
     ASSERT_GE(y1, 0);
     EXPECT_NEAR(y3 - y1, 10, 0.01); // an empty band between
+    EXPECT_TRUE(s.pdf.contains(QRegularExpression(QStringLiteral("První *\n *\n\\s*Třetí")))) << s.pdf.toStdString();
 }

@@ -1,5 +1,8 @@
 #include "invoicing/invoice/non_stock_items_form.h"
 
+#include "framework/preview/preview_window.h"
+#include "framework/preview/template_reports.h"
+#include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "framework/upgrade/data_upgrade.h"
 #include "platform/db/db.h"
@@ -85,4 +88,47 @@ TEST_F(NeskladoveOkno, AmountThatIsNoNumberStopsTheSave)
     d.edMnozstvi->setText(QStringLiteral("1 500,25"));
     ASSERT_TRUE(d.collect().ok());
     EXPECT_EQ(d.collect()->Mnozstvi, 1500.25);
+}
+
+// "Náhled": the delivered template prints the lines the filter lists, in text order, with the
+// year and the amounts, and the list stays on the line it stood on.
+TEST_F(NeskladoveOkno, PreviewPrintsTheFilteredListAndKeepsTheLine)
+{
+    tree.startAs(QStringLiteral("Faktury"));
+    {
+        db::Database d(faktury);
+        pridej_neskladovou(d, {0, QStringLiteral("Servis"), QStringLiteral("hod"), 2, 450, 900, 0.15, 21});
+        pridej_neskladovou(d, {0, QStringLiteral("Doprava"), QStringLiteral("km"), 120, 12.5, 1500, 0, 21});
+        pridej_neskladovou(d, {0, QStringLiteral("Balné"), QStringLiteral("ks"), 1.5, 1234.5, 1851.75, 50, 12});
+    }
+    const auto ctrl = framework::setCtrlProbe([] { return false; });
+    zt::Boxes boxy;
+    framework::TFUsrPrev nahled;
+    TForm159 okno;
+    okno.otevri(firma);
+    okno.show();
+    okno.edFiltr->setText(QStringLiteral("a"));
+    okno.acFiltruj->trigger();
+    okno.DBGrid1->setCurrentRow(1);
+    ASSERT_TRUE(okno.acNahled->isEnabled());
+    okno.acNahled->trigger();
+    framework::setCtrlProbe(ctrl);
+
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join('|').toStdString();
+    ASSERT_EQ(nahled.document().pageCount(), 1);
+    const QStringList t = nahled.document().texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("Rok: 2024"))) << t.join('|').toStdString();
+    const int balne = int(t.indexOf(QStringLiteral("Balné"))), doprava = int(t.indexOf(QStringLiteral("Doprava")));
+    EXPECT_GE(balne, 0);
+    EXPECT_GT(doprava, balne);
+    EXPECT_FALSE(t.contains(QStringLiteral("Servis")));
+    for (const char *castka : {"1,5", "1 234,50", "1 851,75", "50,00", "12", "120", "12,50", "1 500,00", "21"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(castka))) << castka;
+    EXPECT_TRUE(t.contains(QStringLiteral("Počet položek: 2")));
+    EXPECT_EQ(okno.DBGrid1->currentRow(), 1);
+    EXPECT_EQ(okno.vybrana().Text, "Doprava");
+
+    okno.edFiltr->setText(QStringLiteral("nic takového"));
+    okno.acFiltruj->trigger();
+    EXPECT_FALSE(okno.acNahled->isEnabled());
 }

@@ -158,7 +158,7 @@ TForm14::TForm14(QWidget *parent)
     connect(btPrerusit, &QPushButton::clicked, this, [this] { m_preruseno = true; });
     connect(btVychozi, &QPushButton::clicked, this, &TForm14::btVychoziClick);
     connect(acZpet, &QAction::triggered, this, [this] {
-        if (!btPrerusit->isVisible())
+        if (!m_bezi)
             reject();
     });
     for (framework::TklEdit *e : {edMesic, edDen})
@@ -193,7 +193,7 @@ void TForm14::btVychoziClick()
 
 void TForm14::nastavRekonstrukci()
 {
-    const bool povoleno = !btPrerusit->isVisible() && rekonstrukce_povolena(edMesic->text(), edDen->text());
+    const bool povoleno = !m_bezi && rekonstrukce_povolena(edMesic->text(), edDen->text());
     for (QPushButton *b : btRekonstruovany)
         b->setEnabled(povoleno);
 }
@@ -224,6 +224,7 @@ Zadani TForm14::zadani() const
 
 void TForm14::butonky(bool behem)
 {
+    m_bezi = behem;
     for (QPushButton *b : btAktualni)
         b->setEnabled(!behem);
     btVychozi->setEnabled(!behem);

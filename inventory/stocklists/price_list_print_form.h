@@ -40,6 +40,7 @@ private:
 
     framework::Firma m_firma;
     bool m_preruseno = false;
+    bool m_bezi = false;
     std::array<framework::TklEdit *, 2> edSklad{}, edSkupina{}, edMnozstvi{}, edCena{}, edCelkem{};
     framework::TklEdit *edNomenklatura, *edNazev, *edMesic, *edDen, *edNadpis;
     std::array<framework::TklEdit *, 3> edTrideni{}, edSoucet{};

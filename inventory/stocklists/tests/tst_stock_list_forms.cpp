@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,28 @@ TEST_F(StockListForms, ChecksAndBadDatesStopBeforeAnyWorkTable)
     EXPECT_TRUE(okno.findChild<QPushButton *>(QStringLiteral("btAktUcetni"))->isEnabled());
     EXPECT_FALSE(okno.btPrerusit->isVisible());
     EXPECT_EQ(s.pracovni(), QStringList());
+}
+
+TEST_F(StockListForms, InterruptedRunShowsNothingAndLeavesNoWorkTable)
+{
+    for (int i = 0; i < 30; ++i)
+        s.polozka(1, 1, "A", 1, 10, 10);
+    inventory::TForm14 okno;
+    okno.otevri(firma);
+    napis(&okno, "edMesic", QStringLiteral("2"));
+    bool behem = false;
+    QTimer::singleShot(0, &okno, [&] {
+        behem = !okno.btAktualni[0]->isEnabled() && !okno.btRekonstruovany[0]->isEnabled() && !okno.btVychozi->isEnabled()
+                && !okno.btPrerusit->isHidden();
+        okno.btPrerusit->click();
+    });
+    klikni(&okno, "btRekPolozkovy");
+    EXPECT_TRUE(behem);
+    EXPECT_TRUE(tisky.empty());
+    EXPECT_EQ(s.pracovni(), QStringList());
+    EXPECT_TRUE(okno.btAktualni[0]->isEnabled());
+    EXPECT_TRUE(okno.btRekonstruovany[0]->isEnabled());
+    EXPECT_TRUE(okno.btPrerusit->isHidden());
 }
 
 TEST_F(StockListForms, AccountingPrintRebuiltForAMonthSumsGroupsWithoutAccount)

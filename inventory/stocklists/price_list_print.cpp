@@ -211,8 +211,7 @@ QString jake_jsou_tu_soucty(const Zadani &z)
 {
     QString s;
     for (const QString &t : z.soucty)
-        if (klic(t))
-            s += nadpis_souctu(klic(t)) + QStringLiteral("  -  ");
+        s += popis_trideni(klic(t));
     return s.isEmpty() ? QStringLiteral("BEZ  SOUČTŮ") : QStringLiteral("SOUČTY  ZA:  ") + bezPosledniho(s, QStringLiteral("  -  "));
 }
 

@@ -247,7 +247,7 @@ TEST(PriceListPrint, HeadingTextsDescribeTheRun)
     z.trideni = {QStringLiteral("2"), QString(), QStringLiteral("4")};
     z.soucty = {QStringLiteral("7"), QStringLiteral("2"), QString()};
     EXPECT_EQ(jak_je_to_tridene(z), QStringLiteral("TŘÍDĚNO:  mat.skupina  -  název"));
-    EXPECT_EQ(jake_jsou_tu_soucty(z), QStringLiteral("SOUČTY  ZA:  celkem Kč  -  mater. skupina"));
+    EXPECT_EQ(jake_jsou_tu_soucty(z), QStringLiteral("SOUČTY  ZA:  celkem Kč  -  mat.skupina"));
     z.sklad = {QString(), QStringLiteral("5")};
     z.nomenklatura = QStringLiteral("AB");
     z.cena = {QStringLiteral("1,5"), QString()};

@@ -68,7 +68,7 @@ TEST_F(StockListForms, ItemPrintSumsAtEveryChangeOfAKeyItIsNotSortedBy)
     EXPECT_EQ(t.count(QStringLiteral("Součet za materiálovou skupinu:")), 3);
     EXPECT_TRUE(t.contains(QStringLiteral("AKTUÁLNÍ  TISK  CENÍKU  POLOŽKOVÝ")));
     EXPECT_TRUE(t.contains(QStringLiteral("TŘÍDĚNO:  nomenklatura")));
-    EXPECT_TRUE(t.contains(QStringLiteral("SOUČTY  ZA:  mater. skupina")));
+    EXPECT_TRUE(t.contains(QStringLiteral("SOUČTY  ZA:  mat.skupina")));
     EXPECT_TRUE(t.contains(QStringLiteral("112/000")));
     EXPECT_TRUE(t.contains(QStringLiteral("\?\?\?")));
     EXPECT_FALSE(t.contains(QStringLiteral("D")));

@@ -5,6 +5,7 @@
 #include "inventory/movements/register.h"
 #include "inventory/pricelist/register.h"
 #include "inventory/registers/register.h"
+#include "inventory/stocklists/register.h"
 #include "inventory/yearend/register.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     inventory::registerMovementWindows();
     inventory::registerMonthEndWindows();
     inventory::registerYearEndWindows();
+    inventory::registerStockListWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

@@ -118,7 +118,10 @@ std::array<int, 3> sloupce(const std::array<bool, 3> &vyplnene)
     return poradi;
 }
 
-report::RowSet radkyTabulky(db::Database &zasoby, const QString &tabulka, const QString &index, const QStringList &sloupce)
+namespace {
+
+// SELECT of a work table's columns (all when empty) in the order of its index.
+db::Query dotazPodleIndexu(db::Database &zasoby, const QString &tabulka, const QString &index, const QStringList &sloupce)
 {
     const db::TableDef def = zasoby.tableDef(tabulka);
     QStringList poradi;
@@ -132,9 +135,16 @@ report::RowSet radkyTabulky(db::Database &zasoby, const QString &tabulka, const 
         }
     }
     poradi << QStringLiteral("rowid");
-    db::Query q = zasoby.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                   .arg(sloupce.isEmpty() ? QStringLiteral("*") : sloupce.join(QLatin1Char(',')), def.name,
-                                        poradi.join(QLatin1Char(','))));
+    return zasoby.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                            .arg(sloupce.isEmpty() ? QStringLiteral("*") : sloupce.join(QLatin1Char(',')), def.name,
+                                 poradi.join(QLatin1Char(','))));
+}
+
+} // namespace
+
+report::RowSet radkyTabulky(db::Database &zasoby, const QString &tabulka, const QString &index, const QStringList &sloupce)
+{
+    db::Query q = dotazPodleIndexu(zasoby, tabulka, index, sloupce);
     report::QuerySource zdroj(q);
     return report::RowSet::read(zdroj);
 }
@@ -304,10 +314,33 @@ TForm20::TForm20(const framework::FiremniUdaje &firma, const TextyTisku &t)
 
 void TForm20::nactiData(db::Database &zasoby, const QString &tabulka)
 {
-    // The sums need only these: 240,000 movements stay light.
-    m_report->setRows(radkyTabulky(zasoby, tabulka, QStringLiteral("By_Tr1"),
-                                   {QStringLiteral("mnozstvi"), QStringLiteral("celkem_Kc"), QStringLiteral("Udaj_pro_soucet_1"),
-                                    QStringLiteral("Udaj_pro_soucet_2"), QStringLiteral("Udaj_pro_soucet_3")}));
+    // No movement prints here, so a run of movements with the same three keys becomes one row of
+    // their sums: the footers break and add up as over every movement, and 240,000 movements
+    // lay out in a moment.
+    const QStringList sloupce{QStringLiteral("mnozstvi"), QStringLiteral("celkem_Kc"), QStringLiteral("Udaj_pro_soucet_1"),
+                              QStringLiteral("Udaj_pro_soucet_2"), QStringLiteral("Udaj_pro_soucet_3")};
+    db::Query q = dotazPodleIndexu(zasoby, tabulka, QStringLiteral("By_Tr1"), sloupce);
+    report::RowSet souhrn;
+    souhrn.fields = std::make_shared<const report::Fields>(sloupce);
+    double mnozstvi = 0, kc = 0;
+    std::array<QString, 3> klice;
+    bool prvni = true;
+    const auto uzavri = [&] {
+        souhrn.rows.emplace_back(souhrn.fields, QVariantList{mnozstvi, kc, klice[0], klice[1], klice[2]});
+        mnozstvi = kc = 0;
+    };
+    while (q.next()) {
+        const std::array<QString, 3> k{q.text(2), q.text(3), q.text(4)};
+        if (!prvni && k != klice)
+            uzavri();
+        klice = k;
+        prvni = false;
+        mnozstvi += q.number(0);
+        kc += q.number(1);
+    }
+    if (!prvni)
+        uzavri();
+    m_report->setRows(std::move(souhrn));
 }
 
 void TForm20::rozmisti(const std::array<int, 3> &poradi)

@@ -45,7 +45,7 @@ QString text(const char *t)
 
 QString dve(int x)
 {
-    return QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0'));
+    return QString::number(x).rightJustified(2, QLatin1Char('0'));
 }
 
 bool textovy(int radek)
@@ -81,7 +81,8 @@ qint64 datum_cislem(const QString &ddmmrrrr)
 
 qint64 datum_cislem(const QDate &datum)
 {
-    return datum.isValid() ? datum_cislem(datum.toString(QStringLiteral("ddMMyyyy"))) : 0;
+    // The same number as the date written ddmmyyyy and read back, without the text.
+    return datum.isValid() ? qint64(datum.year()) * 10000 + datum.month() * 100 + datum.day() : 0;
 }
 
 Meze nastav_meze(const Zadani &z)

@@ -69,13 +69,16 @@ io::Result<Naplneni> naplnPohyby(db::Database &zasoby, Varianta v, const Zadani 
 {
     Naplneni n;
     const std::vector<db::FieldDef> pole = poleTabulky(v);
-    n.tabulka = std::make_unique<db::WorkTable>(zasoby, predpona(v), pole,
-                                                std::vector<db::IndexDef>{db::index1(), By_Tr1(z)});
+    // By_Tr1 is built once the rows are in: one sort instead of an index kept up row by row.
+    n.tabulka = std::make_unique<db::WorkTable>(zasoby, predpona(v), pole, std::vector<db::IndexDef>{db::index1()});
     const Meze meze = nastav_meze(z);
     const int celkem = int(zasoby.rowCount(tabulkaPohyby()));
     db::Transaction t(zasoby);
     db::Query vloz = zasoby.query(vlozeni(n.tabulka->name(), pole));
-    db::Query cti = zasoby.query(QStringLiteral("SELECT * FROM Pohyby ORDER BY Pocitadlo"));
+    db::Query cti = zasoby.query(QStringLiteral("SELECT ucetni_obdobi, pohyb, datum, sklad, mat_sk, Nomenklatura, Nazev, MJ, "
+                                                "doklad, mnozstvi, cena, celkem_Kc, Stredisko, Vykon, Text, ind_1, ind_2, "
+                                                "ind_3, ind_4, dod_list, odberatel, polozka_ucetnictvi FROM Pohyby "
+                                                "ORDER BY Pocitadlo"));
     const db::Reader<Pohyb> ctenar(pohyby(), cti);
     int cislo = 0;
     while (cti.next()) {
@@ -92,6 +95,8 @@ io::Result<Naplneni> naplnPohyby(db::Database &zasoby, Varianta v, const Zadani 
         vloz.exec();
         ++n.radku;
     }
+    if (!n.preruseno)
+        zasoby.addIndex(n.tabulka->name(), By_Tr1(z));
     t.commit();
     return n;
 }

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -206,6 +207,16 @@ void TForm18::showEvent(QShowEvent *event)
         }
     });
     meze[0][0]->setFocus();
+}
+
+void TForm18::keyPressEvent(QKeyEvent *event)
+{
+    // Enter walks on from the radio buttons and buttons too, as it does from the edits.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 Zadani TForm18::zadani() const

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace inventory::tisk_pohybu;
 
 namespace {
@@ -13,13 +15,10 @@ protected:
 
     Naplneni napln(Varianta v, const Zadani &z, const Krok &krok = {})
     {
-        io::Result<Naplneni> n = tisk_pohybu_napln(v, z, krok);
-        EXPECT_TRUE(n.ok()) << n.error().toStdString();
+        io::Result<Naplneni> n = inventory::tisk_pohybu::napln(*sklad.zasoby, v, z, sklad.rid, krok);
+        if (!n)
+            throw std::runtime_error(n.error().toStdString()); // the test fails with the message
         return std::move(n.value());
-    }
-    io::Result<Naplneni> tisk_pohybu_napln(Varianta v, const Zadani &z, const Krok &krok)
-    {
-        return inventory::tisk_pohybu::napln(*sklad.zasoby, v, z, sklad.rid, krok);
     }
     std::vector<db::Record> radky(const Naplneni &n, const QString &poradi = QStringLiteral("Pocitadlo"))
     {

@@ -2,6 +2,7 @@
 #include "framework/ui/program.h"
 #include "inventory/app/main_form.h"
 #include "inventory/monthend/stock_posting_form.h"
+#include "inventory/movement_print/movement_print_form.h"
 #include "inventory/movements/register.h"
 #include "inventory/pricelist/register.h"
 #include "inventory/registers/register.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     inventory::registerMonthEndWindows();
     inventory::registerYearEndWindows();
     inventory::registerStockListWindows();
+    inventory::registerMovementPrintWindow();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
         // The program's one preview window: every inventory print shows in it.

@@ -123,7 +123,9 @@ TEST(RuianPorovnani, SurroundingBlanksMatterNotLetterCaseDoes)
 TEST(RuianNastaveniTest, OnlyHttpsHostsAreTakenFromSettings)
 {
     pt::Firma26 firma;
+    firma.tree().startAs(QStringLiteral("Wagix8"));
     const QString ini = framework::zorvatIni();
+    ASSERT_EQ(ini, firma.tree().zorvatIni());
     framework::zapis_ini_text(ini, QStringLiteral("Mzdy"), QStringLiteral("RuianGeocoder"), QStringLiteral("http://geo.example"));
     framework::zapis_ini_text(ini, QStringLiteral("Mzdy"), QStringLiteral("RuianWeb"), QStringLiteral("https://vdp.example/"));
     const RuianNastaveni n = ruianNastaveni();

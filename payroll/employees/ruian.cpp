@@ -35,7 +35,7 @@ QString https(const QString &hodnota, const QString &vychozi)
     return vychozi;
 }
 
-QString dotaz(const std::initializer_list<std::pair<const char *, QString>> &polozky)
+QString parametry(const std::initializer_list<std::pair<const char *, QString>> &polozky)
 {
     QStringList casti;
     for (const auto &[klic, hodnota] : polozky)
@@ -136,7 +136,7 @@ RuianNastaveni ruianNastaveni()
 QUrl ruianKandidati(const RuianNastaveni &n, const QString &adresa)
 {
     return QUrl(bezLomitka(n.geocoder) + cestaKandidatu + QLatin1Char('?')
-                    + dotaz({{"f", QStringLiteral("json")},
+                    + parametry({{"f", QStringLiteral("json")},
                              {"outFields", QStringLiteral("*")},
                              {"outSR", QStringLiteral("5514")},
                              {"SingleLine", adresa}}),
@@ -146,7 +146,7 @@ QUrl ruianKandidati(const RuianNastaveni &n, const QString &adresa)
 QUrl ruianAdresniMisto(const RuianNastaveni &n, const QString &x, const QString &y)
 {
     return QUrl(bezLomitka(n.geocoder) + cestaMista + QLatin1Char('?')
-                    + dotaz({{"f", QStringLiteral("json")},
+                    + parametry({{"f", QStringLiteral("json")},
                              {"outFields", QStringLiteral("*")},
                              {"returnGeometry", QStringLiteral("false")},
                              {"geometryType", QStringLiteral("esriGeometryPoint")},

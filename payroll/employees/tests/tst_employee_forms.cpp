@@ -1,9 +1,12 @@
+#include "framework/base/globals.h"
 #include "framework/forms/tkledit.h"
 #include "framework/forms/validation_window.h"
 #include "framework/testing/fixture.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/employees/card_form.h"
 #include "payroll/employees/list_form.h"
+#include "payroll/registers/calendar_list.h"
+#include "payroll/tables/registers.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -172,6 +177,59 @@ TEST_F(KartaFormTest, NewCardStartsWithTheYearsDefaultsAndSaves)
     EXPECT_EQ(r[0].value(QStringLiteral("Vyplatni_misto")).toInt(), 1);
 }
 
+TEST_F(KartaFormTest, CalendarChoiceTakesOnlyItsYear)
+{
+    qint64 loni = 0, letos = 0;
+    {
+        db::Database mzdy(firma.mzdy());
+        mzdy.createTable(tabulky::rpd());
+        mzdy.exec(QStringLiteral("INSERT INTO Rpd (Rok, Typ, Nazev) VALUES (2025, 0, 'loňský'), (2026, 0, 'letošní')"));
+        loni = mzdy.scalar(QStringLiteral("SELECT Pocitadlo FROM Rpd WHERE Rok = 2025")).toLongLong();
+        letos = mzdy.scalar(QStringLiteral("SELECT Pocitadlo FROM Rpd WHERE Rok = 2026")).toLongLong();
+    }
+    otevriHoraka();
+    int radek = 0;
+    ui::setDialogRunner([&](QDialog &d) {
+        auto *rpd = qobject_cast<TFRpd *>(&d);
+        if (!rpd)
+            return int(QDialog::Rejected);
+        rpd->DBGrid1->setCurrentRow(radek);
+        return int(QDialog::Accepted);
+    });
+    struct Krok {
+        bool minulyRok;
+        int radek;
+        QString zprava, letosni, lonsky;
+    } const kroky[] = {
+        {false, 0, QStringLiteral("Musíte vybrat kalendář aktuálního roku."), QStringLiteral("vyberte klepnutím zde"),
+         QStringLiteral("vyberte klepnutím zde")},
+        {false, 1, QString(), QStringLiteral("2026  (letošní)"), QStringLiteral("vyberte klepnutím zde")},
+        {true, 1, QStringLiteral("Musíte vybrat kalendář minulého roku."), QStringLiteral("2026  (letošní)"),
+         QStringLiteral("vyberte klepnutím zde")},
+        {true, 0, QString(), QStringLiteral("2026  (letošní)"), QStringLiteral("2025  (loňský)")},
+    };
+    for (const Krok &k : kroky) {
+        SCOPED_TRACE(k.radek);
+        boxy.clear();
+        radek = k.radek;
+        okno.acRpdExecute(k.minulyRok);
+        EXPECT_EQ(boxy.empty() ? QString() : boxy.back().text, k.zprava);
+        EXPECT_EQ(okno.lbRpd->text(), k.letosni);
+        EXPECT_EQ(okno.lbRpdMin->text(), k.lonsky);
+    }
+    okno.edPohlavi->setText(QStringLiteral("M"));
+    okno.edit(QStringLiteral("rc"))->setText(QStringLiteral("590303/0001"));
+    okno.acUlozit->trigger();
+    ASSERT_NE(okno.ulozeno(), 0);
+    db::Database mzdy(firma.mzdy());
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Id_rpd FROM Os_karty WHERE Cislo = 12")).toLongLong(), letos);
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Id_rpd_min FROM Os_karty WHERE Cislo = 12")).toLongLong(), loni);
+    // A calendar deleted meanwhile reads "smazáno" and counts as none.
+    mzdy.exec(QStringLiteral("DELETE FROM Rpd WHERE Rok = 2025"));
+    okno.otevri(stav, horak);
+    EXPECT_EQ(okno.lbRpdMin->text(), QStringLiteral("smazáno"));
+}
+
 TEST_F(KartaFormTest, AddressCheckComparesTakesOverOrOffersThePage)
 {
     nettest::HttpServer server;
@@ -264,4 +322,27 @@ TEST_F(KartaFormTest, ListRefusesDeletesAndStandsOnTheFirstRowAfterASaveOutsideT
     EXPECT_NE(seznam.karta()->ulozeno(), 0);
     EXPECT_EQ(seznam.DBGrid1->rowCount(), 2);
     EXPECT_EQ(seznam.DBGrid1->currentRow(), 0);
+}
+
+TEST_F(KartaFormTest, ListKeepsTheIspvChoicesAndSaysWhatIsNotThere)
+{
+    const QString ini = firma.mzdy() + QStringLiteral("/Ispv_sum.ini");
+    framework::zapis_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("UZAVRENE_pololeti"), 2);
+    framework::zapis_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("TYP_STREDISKA"), 1);
+    TForm6 seznam;
+    seznam.otevri(stav);
+    EXPECT_EQ(seznam.cbUzavrenePololeti->currentIndex(), 1);
+    EXPECT_FALSE(seznam.pnIspvHlavni->isHidden());
+    seznam.cbUzavrenePololeti->setCurrentIndex(0);
+    seznam.rgJsem->button(0)->setChecked(true);
+    EXPECT_TRUE(seznam.pnIspvHlavni->isHidden());
+    seznam.reject();
+    EXPECT_EQ(framework::cti_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("UZAVRENE_pololeti"), 0), 1);
+    EXPECT_EQ(framework::cti_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("TYP_STREDISKA"), 9), 0);
+
+    for (QAction *a : {seznam.acPriruckaIspv, seznam.acIspvVsichni})
+        a->trigger();
+    ASSERT_EQ(boxy.size(), 2u);
+    EXPECT_EQ(boxy[0].text, QStringLiteral("Soubor ISPV2017_prirucka_web.pdf nebyl nalezen ve složce šablon."));
+    EXPECT_EQ(boxy[1].text, QStringLiteral("Tato funkce zatím není k dispozici."));
 }

@@ -1,6 +1,7 @@
 #include "payroll/app/main_form.h"
 #include "payroll/columns/register.h"
 #include "payroll/control/closed_months_form.h"
+#include "payroll/employees/list_form.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     payroll::registrujOknaSloupcu();
     payroll::registrujOknaRegistru();
     payroll::registrujFixniPolozky();
+    payroll::registrujPracovniky();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -22,8 +22,8 @@ bool success(const QNetworkReply *reply)
 
 } // namespace
 
-HttpClient::HttpClient(int timeoutMs)
-    : m_manager(new QNetworkAccessManager), m_timeoutMs(timeoutMs)
+HttpClient::HttpClient(int timeoutMs, int connectTimeoutMs)
+    : m_manager(new QNetworkAccessManager), m_timeoutMs(timeoutMs), m_connectTimeoutMs(connectTimeoutMs)
 {
 }
 
@@ -79,6 +79,15 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
         drain();
     });
     guard.start(m_timeoutMs + 1000);
+    // Until the request is out, only the connection's own bound runs.
+    QTimer connecting;
+    connecting.setSingleShot(true);
+    if (m_connectTimeoutMs > 0) {
+        QObject::connect(&connecting, &QTimer::timeout, reply, &QNetworkReply::abort);
+        QObject::connect(reply, &QNetworkReply::requestSent, &connecting, &QTimer::stop);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &connecting, &QTimer::stop);
+        connecting.start(m_connectTimeoutMs);
+    }
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     drain();

@@ -13,7 +13,9 @@ namespace net {
 
 class HttpClient {
 public:
-    explicit HttpClient(int timeoutMs = 15000);
+    // `timeoutMs` bounds the wait for each piece of the answer; the connection (with its TLS
+    // handshake) has its own bound, `connectTimeoutMs`, which 0 leaves to the first.
+    explicit HttpClient(int timeoutMs = 15000, int connectTimeoutMs = 0);
     ~HttpClient();
     HttpClient(const HttpClient &) = delete;
     HttpClient &operator=(const HttpClient &) = delete;
@@ -28,6 +30,7 @@ public:
     io::Status download(const QUrl &url, const QString &filePath, qint64 maxBytes = kMaxDownload);
 
     int timeoutMs() const { return m_timeoutMs; }
+    int connectTimeoutMs() const { return m_connectTimeoutMs; }
     // HTTP status of the last answer; 0 when none came.
     int status() const { return m_status; }
 
@@ -37,6 +40,7 @@ private:
 
     QNetworkAccessManager *m_manager;
     int m_timeoutMs;
+    int m_connectTimeoutMs;
     int m_status = 0;
 };
 

@@ -145,6 +145,21 @@ ExclusiveLock::~ExclusiveLock()
     locks::release(d->folder, d->table, locks::Mode::Exclusive);
 }
 
+// ---- SharedLock
+
+SharedLock::SharedLock(Database &db, const QString &table) : m_folder(db.folder())
+{
+    const TableDef *def = db.connection().find(table);
+    m_table = def ? def->name : Database::tableName(table);
+    if (!locks::acquire(m_folder, m_table, locks::Mode::Shared))
+        throw Error(lockedMessage(m_table));
+}
+
+SharedLock::~SharedLock()
+{
+    locks::release(m_folder, m_table, locks::Mode::Shared);
+}
+
 // ---- WorkTable
 
 WorkTable::WorkTable(Database &db, const QString &prefix, const std::vector<FieldDef> &fields,

@@ -36,6 +36,24 @@ enum Sloupec {
     PocetSloupcu
 };
 
+enum class Druh { Cislo, Castka, Text, Datum, Logicky };
+
+Druh druh(int s)
+{
+    switch (s) {
+    case Text: case Puvod: case A1: case A2: case A3: case A4: case Dic: case DphDoklad: case KhSekce:
+        return Druh::Text;
+    case DatumZuct: case Duzp:
+        return Druh::Datum;
+    case Kcs:
+        return Druh::Castka;
+    case KhPomer: case Kh44:
+        return Druh::Logicky;
+    default:
+        return Druh::Cislo;
+    }
+}
+
 db::TableDef znackaDef()
 {
     db::TableDef t;
@@ -224,7 +242,20 @@ VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const 
                                       + QStringLiteral(", Pocitadlo FROM Uctovano ORDER BY Pocitadlo"));
         const QDate prelom(1900, 1, 1);
         while (cti.next()) {
-            auto kopie = [&](int s) { vloz.bind(s + 1, cti.value(s)); };
+            // Copied as stored, an empty field staying empty.
+            auto kopie = [&](int s) {
+                if (cti.isNull(s)) {
+                    vloz.bindNull(s + 1);
+                    return;
+                }
+                switch (druh(s)) {
+                case Druh::Cislo: vloz.bindInteger(s + 1, cti.integer(s)); break;
+                case Druh::Castka: vloz.bindNumber(s + 1, cti.number(s)); break;
+                case Druh::Text: vloz.bindText(s + 1, cti.text(s)); break;
+                case Druh::Datum: vloz.bindDate(s + 1, cti.date(s)); break;
+                case Druh::Logicky: vloz.bindLogical(s + 1, cti.integer(s) != 0); break;
+                }
+            };
             auto cislo = [&](int s) {
                 const qint64 x = cti.integer(s);
                 x != 0 ? vloz.bindInteger(s + 1, x) : vloz.bindNull(s + 1);

@@ -4,6 +4,7 @@
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/journal.h"
 #include "platform/db/definitions.h"
+#include "platform/db/shared_lock.h"
 #include "platform/io/clock.h"
 
 #include <QtDebug>

@@ -175,20 +175,6 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// A table held in use for a scope, as an open table holds it: an exclusive lock of another program
-// makes it fail, and another program cannot take one while it is held.
-class SharedLock {
-public:
-    SharedLock(Database &db, const QString &table); // throws Error with a Czech message when held elsewhere
-    ~SharedLock();
-    SharedLock(const SharedLock &) = delete;
-    SharedLock &operator=(const SharedLock &) = delete;
-
-private:
-    QString m_folder;
-    QString m_table;
-};
-
 // A table for one run: fresh unique name with a prefix, dropped when the object goes away.
 // Its exclusive lock is held for the object's life.
 class WorkTable {

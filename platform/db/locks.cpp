@@ -1,5 +1,6 @@
 // Advisory table locks shared by all processes, and work tables for one run.
 #include "platform/db/engine.h"
+#include "platform/db/shared_lock.h"
 
 #include <QDir>
 #include <QRandomGenerator>

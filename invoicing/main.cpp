@@ -1,6 +1,7 @@
 #include "invoicing/app/main_form.h"
 #include "invoicing/books/register.h"
 #include "invoicing/invoice/register.h"
+#include "invoicing/posting/register.h"
 #include "invoicing/registers/register.h"
 #include "invoicing/yearend/transfer_form.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     invoicing::registerRegisterWindows();
     invoicing::registerBookWindows();
     invoicing::registerInvoiceWindows();
+    invoicing::registerPostingWindows();
     invoicing::registerYearEndWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();

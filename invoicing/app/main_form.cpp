@@ -13,12 +13,15 @@
 #include "framework/ui/window_registry.h"
 #include "invoicing/app/windows.h"
 #include "invoicing/data/received_invoice_book.h"
+#include "invoicing/posting/journal_transfer.h"
+#include "ledger/journal/journal.h"
 #include "ledger/journal/company_folders.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,6 +214,34 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     ulozRidiciSoubory();
+    if (m_stav.maFirmu() && ledger::maTabulku(m_stav.dir_faktury, ledger::tabulkaUctovano())
+        && framework::dotaz(QStringLiteral("Zúčtované položky převést do účetnictví?")))
+        preved_provizorni_polozky_do_ucetnictvi();
+}
+
+void TForm1::preved_provizorni_polozky_do_ucetnictvi()
+{
+    zobrazPrubeh(QStringLiteral("NAHRÁVÁM  DOSUD  ZÚČTOVANÉ  POLOŽKY."), 12);
+    btPrerusit->setEnabled(true);
+    QCoreApplication::processEvents();
+    PrubehPrevodu prubeh;
+    prubeh.zacatek = [this](int maximum) { ProgressBar1->setRange(0, maximum); };
+    prubeh.krok = [this](int hotovo) {
+        posunPrubeh(hotovo);
+        QCoreApplication::processEvents();
+        if (hotovo == 12)
+            btPrerusit->setEnabled(false);
+        return !m_preruseni;
+    };
+    const VysledekPrevodu v = invoicing::preved_provizorni_polozky_do_ucetnictvi(m_stav, prubeh);
+    skryjPrubeh();
+    btPrerusit->setEnabled(true);
+    if (v.zprava.isEmpty())
+        return;
+    if (v.konec == KonecPrevodu::Prevedeno || v.konec == KonecPrevodu::Uzavreno || v.konec == KonecPrevodu::Pouzivano)
+        ui::information(v.zprava);
+    else
+        ui::error(v.zprava);
 }
 
 void TForm1::ulozRidiciSoubory()

@@ -34,6 +34,8 @@ public:
     void FormCreate(const QString &exeDir);
     void FormShow();
     void FormClose();
+    // The provisional journal into the ledger's journal, behind the progress panel.
+    void preved_provizorni_polozky_do_ucetnictvi();
     // Opens the company named; on any failure the program is left without a company.
     bool zaloz_soubory(const QString &firma);
     void cti_konfiguracni_soubor();

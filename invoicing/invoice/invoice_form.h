@@ -79,6 +79,9 @@ public:
     void zvysime_cislo_faktury();
     // Writes the text copy into Archiv_d, asking before it replaces one.
     void zapis_fakturu_do_textoveho_souboru();
+    // "účtovat" after a confirmed preview: the posting dialog (not for an inverse invoice), then the
+    // stock issue of the linked lines; false when the issue failed and the run stops.
+    bool zauctuj_a_vydej_ze_skladu(bool inverzni);
     TForm13 *cenik() const { return m_cenik; }
 
     QTabWidget *PageControl1, *PageControl2;

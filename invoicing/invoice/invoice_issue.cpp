@@ -6,6 +6,8 @@
 #include "invoicing/books/invoice_entry.h"
 #include "invoicing/invoice/invoice_grid.h"
 #include "invoicing/invoice/invoice_print.h"
+#include "invoicing/invoice/posting_step.h"
+#include "invoicing/posting/stock_issue.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 #include "platform/ui/modal.h"
@@ -163,7 +165,7 @@ void TForm5::Button7Click()
         if (potvrzen && archivovat)
             zapis_fakturu_do_textoveho_souboru();
     }
-    if (!potvrzen) {
+    if (!potvrzen || (ComboBox3->currentIndex() == 0 && !zauctuj_a_vydej_ze_skladu(inverzni))) {
         Button7->setEnabled(true);
         return;
     }
@@ -177,6 +179,70 @@ void TForm5::Button7Click()
     PageControl1->setCurrentIndex(0);
     grPolozky->jdiNa(1, 1);
     Edit6->setFocus();
+}
+
+bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
+{
+    std::optional<int> mesic;
+    if (!inverzni) {
+        KrokUctovani k;
+        FakturaKUctovani &f = k.faktura;
+        f.cislo = Edit1->text();
+        f.odberatel = Edit7->text();
+        f.rekapitulace = m_rekapitulace;
+        f.zalohy = zalohy();
+        f.zalohy_celkem = invoicing::zalohy_celkem(f.zalohy);
+        const KUhrade u = spocitej_k_uhrade(m_rekapitulace.celkem(), f.zalohy_celkem,
+                                            Zaokrouhleni(std::max(0, ComboBox17->currentIndex())));
+        f.k_uhrade = u.k_uhrade;
+        f.zaokrouhlovaci_rozdil = u.zaokrouhlovaci_rozdil;
+        f.polozky = polozky();
+        f.rezim = rezim();
+        f.polozkove = ComboBox10->currentIndex() == 1;
+        f.prvni_datum = scDatumPlneni->date();
+        FakturaProZapis &z = k.zapis;
+        z.dic = Edit13->text();
+        z.datum_plneni = scDatumPlneni->date();
+        z.vystaveno = DateTimePicker2->date();
+        z.splatno = DateTimePicker3->date();
+        z.odberatel = Edit6->text();
+        z.adresa = {Edit7->text(), Edit8->text(), Edit9->text(), Edit10->text()};
+        z.rok = m_stav->firma.rok;
+        k.zalohova = druh() == int(DruhFaktury::ZalohovaFaktura);
+        mesic = otevriUctovaniFaktury(this, *m_stav, k);
+        if (!mesic) {
+            // The posting's Storno: no line of this invoice lowers the stock.
+            for (int r = 1; r <= kRadkuPolozek; ++r)
+                grPolozky->nastavBunku(r, 10, QString());
+            return true;
+        }
+    }
+    std::vector<RadekVydeje> radky;
+    for (int r = 1; r <= kRadkuPolozek; ++r) {
+        const QString indikace = grPolozky->bunka(r, 10);
+        if (!indikace.trimmed().isEmpty())
+            radky.push_back({r, indikace, text_na_real(grPolozky->bunka(r, 3)), grPolozky->bunka(r, 4),
+                             grPolozky->bunka(r, 7)});
+    }
+    if (radky.empty())
+        return true;
+    const io::Result<int> obdobi = obdobi_vydeje(mesic.value_or(0), scDatumPlneni->date(), m_stav->firma.rok);
+    if (!obdobi) {
+        ui::error(obdobi.error());
+        return false;
+    }
+    FakturaProVydej f;
+    f.datum = scDatumPlneni->date();
+    f.odberatel = Edit6->text();
+    f.adresa = {Edit7->text(), Edit8->text(), Edit9->text(), Edit10->text()};
+    f.cislo = Edit1->text();
+    f.obdobi = *obdobi;
+    db::Database zasoby(m_stav->dir_zasoby);
+    if (const io::Result<Vydano> v = aktualizuj_data_ve_skladu(zasoby, f, radky); !v) {
+        ui::error(v.error());
+        return false;
+    }
+    return true;
 }
 
 void TForm5::Button8Click()

@@ -1,5 +1,6 @@
 // Advisory table locks shared by all processes, and work tables for one run.
 #include "platform/db/engine.h"
+#include "platform/db/shared_lock.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -143,6 +144,21 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
 ExclusiveLock::~ExclusiveLock()
 {
     locks::release(d->folder, d->table, locks::Mode::Exclusive);
+}
+
+// ---- SharedLock
+
+SharedLock::SharedLock(Database &db, const QString &table) : m_folder(db.folder())
+{
+    const TableDef *def = db.connection().find(table);
+    m_table = def ? def->name : Database::tableName(table);
+    if (!locks::acquire(m_folder, m_table, locks::Mode::Shared))
+        throw Error(lockedMessage(m_table));
+}
+
+SharedLock::~SharedLock()
+{
+    locks::release(m_folder, m_table, locks::Mode::Shared);
 }
 
 // ---- WorkTable

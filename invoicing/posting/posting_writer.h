@@ -1,0 +1,33 @@
+#pragma once
+// Saving the invoice posting dialog: its lines appended to the provisional journal of the Faktury
+// folder in one transaction, the VAT data on the first row appended.
+#include "invoicing/posting/posting_grid.h"
+#include "platform/io/result.h"
+
+#include <functional>
+
+namespace invoicing {
+
+// The invoice's values that the rows carry.
+struct FakturaProZapis {
+    QString dic;                          // the customer's VAT number
+    QDate datum_plneni;                   // the invoice's first date: posting date
+    QDate vystaveno, splatno;
+    QString odberatel;                    // customer number as typed
+    std::array<QString, 4> adresa;        // lines 1-3 and the town
+    int rok = 0;                          // the company year
+};
+
+struct VysledekZapisu {
+    qint64 puvodni_delka = 0; // rows the table held before: the print starts after them
+    int radku = 0;
+};
+
+// Writes the lines (cells without a value in columns 1-9 of a written line become "0"); on
+// success the panel's VAT document, codes, taxes and bases are cleared. `poRadku` runs after each
+// appended row (tests fail it there); a failure leaves no row and the dialog's data as they were.
+io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktury, UctovaniFaktury &u,
+                                                         const FakturaProZapis &f, const ledger::TridyUctu &tridy,
+                                                         const std::function<void(int)> &poRadku = {});
+
+} // namespace invoicing

@@ -1,0 +1,179 @@
+// The posting dialog's main path, the accounting document print and the invoice's posting step.
+#include "framework/base/numbers.h"
+#include "framework/preview/preview_window.h"
+#include "inventory/data/price_list.h"
+#include "invoicing/data/provisional_journal.h"
+#include "invoicing/invoice/invoice_form.h"
+#include "invoicing/invoice/invoice_grid.h"
+#include "invoicing/posting/posting_form.h"
+#include "invoicing/posting/posting_print.h"
+#include "invoicing/posting/posting_writer.h"
+#include "platform/ui/modal.h"
+#include "postingfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace invoicing;
+
+namespace {
+
+KrokUctovani krok()
+{
+    KrokUctovani k;
+    k.faktura = pf::faktura1000();
+    k.zapis.datum_plneni = QDate(2024, 3, 15);
+    k.zapis.odberatel = QStringLiteral("1200");
+    k.zapis.rok = 2024;
+    return k;
+}
+
+QStringList seznam(const QListWidget *l)
+{
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i)
+        s << l->item(i)->text();
+    return s;
+}
+
+} // namespace
+
+TEST(PostingDialog, CompletedAndSavedIntoTheProvisionalJournal)
+{
+    pf::Firma f;
+    f.stav.rid_fa_z = pf::predpis();
+    framework::TFUsrPrev nahled;
+    TForm7 d;
+    d.otevri(f.stav, krok());
+    d.show();
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("4711"));
+    EXPECT_EQ(d.StringGrid1->bunka(2, 10), QStringLiteral("DPH 21 %"));
+    EXPECT_EQ(seznam(d.ListBox1),
+              (QStringList{"Není  zadané  účetní  období !!!", "Není vybrána sekce kontrolního hlášení."}));
+    EXPECT_FALSE(d.btUlozit->isEnabled());
+
+    // A blocked cell takes no key; "/" repeats the text of the row above when the cursor leaves.
+    d.StringGrid1->setFocus();
+    d.StringGrid1->jdiNa(1, 1);
+    QTest::keyClick(d.StringGrid1, Qt::Key_5);
+    EXPECT_EQ(d.StringGrid1->bunka(1, 1), QStringLiteral("1210"));
+    d.StringGrid1->jdiNa(7, 10);
+    QTest::keyClick(d.StringGrid1, Qt::Key_Slash);
+    d.StringGrid1->jdiNa(7, 11);
+    EXPECT_EQ(d.StringGrid1->bunka(7, 10), QString());
+    d.StringGrid1->jdiNa(6, 10);
+    d.StringGrid1->nastavBunku(6, 10, QStringLiteral("Tržba"));
+    d.StringGrid1->jdiNa(7, 10);
+    QTest::keyClick(d.StringGrid1, Qt::Key_Slash);
+    d.StringGrid1->jdiNa(7, 11);
+    EXPECT_EQ(d.StringGrid1->bunka(7, 10), QStringLiteral("Tržba"));
+
+    d.ComboBox1->setCurrentIndex(2);
+    d.scKHSekce->setCurrentIndex(d.scKHSekce->findText(QStringLiteral("A.4.")));
+    d.scSmazat->setChecked(true);
+    EXPECT_EQ(seznam(d.ListBox1), QStringList{});
+    ASSERT_TRUE(d.btUlozit->isEnabled());
+    EXPECT_EQ(d.mesic_zuctovani(), 3);
+    d.btUlozitClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(db::Database(f.faktury()).rowCount(ledger::tabulkaUctovano()), 3);
+    EXPECT_EQ(f.stav.rid_fa_z.predpis(6, 5), QStringLiteral("604"));
+    EXPECT_EQ(d.StringGrid1->bunka(1, 1), QString());
+    EXPECT_EQ(d.StringGrid1->bunka(1, 2), QStringLiteral("311"));
+    EXPECT_EQ(d.StringGrid1->bunka(7, 10), QString()); // cleared from row 7 on
+    EXPECT_EQ(d.edKod[0]->text(), QString());
+    EXPECT_EQ(nahled.document().texts(0).count(QStringLiteral("Zúčtováno  v  měsíci  3/2024")), 1);
+}
+
+TEST(PostingPrint, ShowsOnlyTheRowsOfThisPosting)
+{
+    pf::Firma f;
+    db::Database faktury(f.faktury());
+    zaloz_provizorni_ucetni_soubor_ve_fakturach(faktury);
+    const auto radek = [&](int su, double md, double dal, const char *text) {
+        ledger::UcetniZaznam z;
+        z.Su = su;
+        z.Kcs_MD = md;
+        z.Kcs_Dal = dal;
+        z.Text = QString::fromUtf8(text);
+        z.Cfa = su == 311 ? 240017 : 0;
+        z.Datum_Zuctovani = QDate(2024, 3, md > 0 ? 15 : 16);
+        provizorniUctovano().insert(faktury, z);
+    };
+    radek(311, 500, 0, "čekající z dřívějška");
+    radek(311, 1210, 0, "Odběratel a.s.");
+    radek(0, 0, 1210, "bez účtu");
+    const report::Document d =
+        ucetni_doklad_faktur(faktury, f.stav.firma, QStringLiteral("ÚČETNÍ  DOKLAD  č.  4711"),
+                             QStringLiteral("Zúčtováno  v  měsíci  3/2024"), 1)
+            ->layout();
+    const QStringList t = d.texts(0);
+    for (const char *text : {"ÚČETNÍ  DOKLAD  č.  4711", "Zúčtováno  v  měsíci  3/2024", "Odběratel a.s.", "bez účtu",
+                             "311 ...", "...", "240017", "Zúčtováno dne: 16.3.2024", "Součet:"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(t.contains(QStringLiteral("čekající z dřívějška")));
+    EXPECT_EQ(t.count(framework::cislo_na_text(15, 2, 1210.0)), 4); // each row and each sum
+    EXPECT_FALSE(t.contains(framework::cislo_na_text(15, 2, 1710.0)));
+}
+
+TEST(InvoicePostingStep, StockGoesOutOnlyWithAPosting)
+{
+    struct Pripad {
+        const char *nazev;
+        bool inverzni;
+        std::optional<int> dialog; // the month saved, or Storno
+        QDate datum;
+        int obdobi;               // of the movement; 0: nothing issued
+    };
+    for (const Pripad &p : std::vector<Pripad>{{"posted in March", false, 3, QDate(2024, 2, 28), 3},
+                                               {"the posting's Storno", false, std::nullopt, QDate(2024, 2, 28), 0},
+                                               {"inverse: the month of its date", true, 9, QDate(2024, 5, 2), 5},
+                                               {"inverse dated in another year", true, 9, QDate(2023, 12, 30), 0}}) {
+        SCOPED_TRACE(p.nazev);
+        pf::Firma f;
+        db::Database zasoby(f.stav.dir_zasoby);
+        inventory::PolozkaCeniku polozka;
+        polozka.mnozstvi = 10;
+        polozka.cena_skladova = 12.345;
+        polozka.Kcs_celkem = 123.45;
+        const qint64 k = inventory::cenik().insert(zasoby, polozka);
+        int otevreno = 0;
+        registrujUctovaniFaktury([&](QWidget *, StavFaktur &, const KrokUctovani &) {
+            ++otevreno;
+            return p.dialog;
+        });
+        QStringList hlaseni;
+        ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+            hlaseni << r.text;
+            return QMessageBox::Ok;
+        });
+        TForm5 okno;
+        okno.otevri(f.stav);
+        Polozky pol;
+        pol[1].bunky = {"Šroub", "ks", "2", "20,5", "41", "", "21", "", "",
+                        QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0')) + QStringLiteral("60") + QString(37, u'0')};
+        okno.nastavPolozky(pol);
+        okno.scDatumPlneni->setDate(p.datum);
+        EXPECT_EQ(okno.zauctuj_a_vydej_ze_skladu(p.inverzni), p.obdobi != 0 || p.dialog == std::nullopt);
+        ui::setBoxAnswerer({});
+        registrujUctovaniFaktury({});
+        EXPECT_EQ(otevreno, p.inverzni ? 0 : 1);
+        const auto pohyby = inventory::pohyby().select(zasoby, QStringLiteral("SELECT * FROM Pohyby"));
+        if (p.obdobi == 0) {
+            EXPECT_TRUE(pohyby.empty());
+        } else {
+            ASSERT_EQ(pohyby.size(), 1u);
+            EXPECT_EQ(pohyby[0].ucetni_obdobi, p.obdobi);
+            EXPECT_DOUBLE_EQ(pohyby[0].mnozstvi, -2);
+        }
+        EXPECT_EQ(okno.grPolozky->bunka(2, 10).isEmpty(), !p.dialog.has_value());
+        EXPECT_EQ(hlaseni.size(), p.inverzni && p.obdobi == 0 ? 1 : 0);
+    }
+}

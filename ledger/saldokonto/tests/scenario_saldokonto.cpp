@@ -69,8 +69,11 @@ QWidget *spust()
         ledger::pripoj(ucet, z);
     }
     ledger::registerSaldokontoWindows();
-    qApp->installEventFilter(new Prerusovac);
     auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    // Owned by the main form, so the filter goes with the program's window.
+    auto *prerusovac = new Prerusovac;
+    prerusovac->setParent(hlavni);
+    qApp->installEventFilter(prerusovac);
     new framework::TFUsrPrev(hlavni);
     return hlavni;
 }

@@ -52,6 +52,9 @@ void zapisMajetky(db::Database &invMaj)
 
 int main(int argc, char **argv)
 {
+    // Lays its print out without a screen, as the other print benchmarks do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     db::Database invMaj(dir.path());

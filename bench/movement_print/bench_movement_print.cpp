@@ -50,6 +50,9 @@ void zapisPohyby(db::Database &zasoby)
 
 int main(int argc, char **argv)
 {
+    // Lays its print out without a screen, as the other print benchmarks do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     db::Database zasoby(dir.path());

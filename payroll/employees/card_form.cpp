@@ -581,8 +581,8 @@ void TForm7::otevri(const StavMezd &stav, qint64 pocitadlo)
         const QString duchod = h("CSSZ111").toString().trimmed();
         edDruhDuchodu->setText(duchod.isEmpty() ? QStringLiteral("0") : duchod);
         cbZamMalehoRozsahu->setChecked(h("Zam_maleho_rozsahu").toBool());
-        const QString spec = h("Cnp_specifikace").toString().trimmed();
-        cbCnpSpecifikace->setCurrentIndex(spec.size() == 1 ? kodySpecifikace.indexOf(spec) + 1 : 0);
+        const QString kodCnp = h("Cnp_specifikace").toString().trimmed();
+        cbCnpSpecifikace->setCurrentIndex(kodCnp.size() == 1 ? kodySpecifikace.indexOf(kodCnp) + 1 : 0);
         edCsszInso->setText(h("Cssz_inso").toString());
         edCsszInsp->setText(h("Cssz_insp").toString());
         cbRocniZuctovani->setChecked(h("Rocni_zuctovani").toBool());

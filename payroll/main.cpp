@@ -3,6 +3,7 @@
 #include "payroll/control/closed_months_form.h"
 #include "payroll/employees/list_form.h"
 #include "payroll/fixed/fixed_items_form.h"
+#include "payroll/grosswages/gross_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     payroll::registrujOknaRegistru();
     payroll::registrujFixniPolozky();
     payroll::registrujPracovniky();
+    payroll::registrujHrubeMzdy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

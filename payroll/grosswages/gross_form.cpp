@@ -1,0 +1,801 @@
+#include "payroll/grosswages/gross_form.h"
+
+#include "framework/base/calendar.h"
+#include "framework/base/globals.h"
+#include "framework/base/numbers.h"
+#include "framework/forms/agenda_window.h"
+#include "framework/forms/form_actions.h"
+#include "framework/forms/grid_painters.h"
+#include "framework/forms/list_window.h"
+#include "framework/forms/look.h"
+#include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
+#include "framework/ui/shell.h"
+#include "payroll/app/windows.h"
+#include "payroll/grosswages/blocked_form.h"
+#include "payroll/registers/machines_form.h"
+#include "payroll/tables/registers.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/tablemodel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace payroll {
+
+namespace {
+
+const QString nedostupne = QStringLiteral("Tato funkce zatím není k dispozici.");
+
+framework::TklEdit *pole(QWidget *rodic, const QString &jmeno, int delka)
+{
+    auto *e = new framework::TklEdit(rodic);
+    e->setObjectName(jmeno);
+    e->setMaxLength(delka);
+    return e;
+}
+
+// One input on its own panel: caption above the box, optional boxes beside it.
+QWidget *panel(QWidget *rodic, const QString &jmeno, QLabel *popisek, QWidget *pole, const QList<QWidget *> &dalsi = {})
+{
+    auto *p = new QWidget(rodic);
+    p->setObjectName(jmeno);
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(2, 0, 2, 0);
+    l->addWidget(popisek);
+    l->addWidget(pole);
+    for (QWidget *w : dalsi)
+        l->addWidget(w);
+    l->addStretch();
+    return p;
+}
+
+QCheckBox *zaskrtavatko(QWidget *rodic, const char *jmeno, const QString &text)
+{
+    auto *c = new QCheckBox(text, rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    return c;
+}
+
+// The windows of the browsing, sums and compensation overview plug in under these names.
+void otevriJine(const QString &akce, QWidget *parent, StavMezd &stav)
+{
+    if (const OtevriOknoMezd okno = oknoMezd(akce))
+        okno(parent, stav);
+    else
+        ui::information(nedostupne);
+}
+
+} // namespace
+
+TForm17::TForm17(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form17"));
+    setWindowTitle(QStringLiteral("Hrubé mzdy"));
+    setProperty("helpPage", QStringLiteral("mz_hrube_mzdy_a_nahrady"));
+
+    auto akce = [this](const char *jmeno, const QString &text, const QKeySequence &k = {}) {
+        return framework::pridejAkci(this, QString::fromLatin1(jmeno), text, k);
+    };
+    acZapsat = akce("acZapsat", QStringLiteral("Zapsat"), Qt::Key_F2);
+    acZapsatNemazat = akce("acZapsatNemazat", QStringLiteral("Zapsat a nemazat"));
+    acSmazatZadani = akce("acSmazatZadani", QStringLiteral("Smazat zadání"));
+    acBlokovane = akce("acBlokovane", QStringLiteral("Blokované hodnoty"));
+    acNahrady = akce("acNahrady", QStringLiteral("Náhrady"));
+    acProhlizeni = akce("acProhlizeni", QStringLiteral("Prohlížení"));
+    acSumarizace = akce("acSumarizace", QStringLiteral("Sumarizace"));
+    acVykony = akce("acVykony", QStringLiteral("Výkony"));
+    acKalkulacka = akce("acKalkulacka", QStringLiteral("Kalkulačka ČSSZ"));
+    acFiltrovat = akce("acFiltrovat", QStringLiteral("Filtrovat"));
+    acVse = akce("acVse", QStringLiteral("Vše"));
+    acZpet = akce("acZpet", QStringLiteral("Zpět"), Qt::Key_Escape);
+    acF9 = akce("acF9", QStringLiteral("Volit pracovníka"), Qt::Key_F9);
+    acF10 = akce("acF10", QStringLiteral("Volit druh mzdy"), Qt::Key_F10);
+    acF11 = akce("acF11", QStringLiteral("Zadávat údaje"), Qt::Key_F11);
+
+    // ---- top: month, filter
+    lbMesic = new QLabel(this);
+    lbMesic->setObjectName(QStringLiteral("lbMesic"));
+    edFiltr = pole(this, QStringLiteral("edFiltr"), 6);
+    cbPoradi = new QComboBox(this);
+    cbPoradi->setObjectName(QStringLiteral("cbPoradi"));
+    cbPoradi->addItems(poradiZadani());
+    auto *horni = new QHBoxLayout;
+    horni->addWidget(lbMesic);
+    horni->addStretch();
+    horni->addWidget(new QLabel(QStringLiteral("Příjmení nebo jméno"), this));
+    horni->addWidget(edFiltr);
+    horni->addWidget(framework::tlacitkoAkce(acFiltrovat, this, QStringLiteral("btFiltrovat")));
+    horni->addWidget(framework::tlacitkoAkce(acVse, this, QStringLiteral("btVse")));
+    horni->addWidget(cbPoradi);
+
+    // ---- grids
+    const Qt::Alignment vpravo = Qt::AlignRight | Qt::AlignVCenter;
+    m_pracovnici = new ui::TableModel({{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 50, {}, vpravo},
+                                       {QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"), 120},
+                                       {QStringLiteral("Jmeno"), QStringLiteral("Jméno"), 80},
+                                       {QStringLiteral("Koruny"), QStringLiteral("Koruny"), 80, QStringLiteral("0.00")},
+                                       {QStringLiteral("narozen"), QStringLiteral("Narozen"), 75, {}, vpravo}},
+                                      this);
+    gridPracovnici = new ui::DataGrid(this);
+    gridPracovnici->setObjectName(QStringLiteral("gridPracovnici"));
+    gridPracovnici->setOptions(ui::DataGrid::readOnlyOptions());
+    gridPracovnici->setSourceModel(m_pracovnici);
+    gridPracovnici->setCellPainter([this](ui::GridCell &cell) {
+        framework::kresli_radek_mrizky(cell);
+        if (m_pracovnici->value(cell.row, QStringLiteral("pomer_do")).toDate().isValid())
+            cell.option.palette.setColor(QPalette::Text, Qt::red);
+    });
+    m_sloupce = new ui::TableModel({{QStringLiteral("Sloupec"), QStringLiteral("Sl."), 30, {}, vpravo},
+                                    {QStringLiteral("text"), QStringLiteral("Text"), 160},
+                                    {QStringLiteral("Koruny"), QStringLiteral("Koruny"), 80, QStringLiteral("0.00")}},
+                                   this);
+    gridSloupce = new ui::DataGrid(this);
+    gridSloupce->setObjectName(QStringLiteral("gridSloupce"));
+    gridSloupce->setOptions(ui::DataGrid::readOnlyOptions());
+    gridSloupce->setSourceModel(m_sloupce);
+    gridSloupce->setCellPainter([](ui::GridCell &cell) { framework::kresli_radek_mrizky(cell); });
+
+    // ---- page "Ostatní"
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tsOstatni = new QWidget(PageControl1);
+    tsOstatni->setObjectName(QStringLiteral("tsOstatni"));
+    edDny = pole(tsOstatni, QStringLiteral("edDny"), 5);
+    framework::filtrujDesetinna(edDny, 2, 5, true);
+    edHodiny = pole(tsOstatni, QStringLiteral("edHodiny"), 6);
+    framework::filtrujDesetinna(edHodiny, 2, 6, true);
+    edDatum = pole(tsOstatni, QStringLiteral("edDatum"), 4);
+    framework::filtrujCelaCisla(edDatum, 4);
+    edDatum->setPlaceholderText(QStringLiteral("dd/ddmm"));
+    edStredisko = pole(tsOstatni, QStringLiteral("edStredisko"), 2);
+    framework::filtrujCelaCisla(edStredisko, 2);
+    edVykon = pole(tsOstatni, QStringLiteral("edVykon"), 3);
+    framework::filtrujCelaCisla(edVykon, 3);
+    edStroj = pole(tsOstatni, QStringLiteral("edStroj"), 6);
+    framework::filtrujCelaCisla(edStroj, 6);
+    edText = pole(tsOstatni, QStringLiteral("edText"), 30);
+    cbStrediskoZKarty = zaskrtavatko(tsOstatni, "cbStrediskoZKarty", QStringLiteral("z karty"));
+    cbStrediskoNech = zaskrtavatko(tsOstatni, "cbStrediskoNech", QStringLiteral("po F2 nech"));
+    cbVykonZKarty = zaskrtavatko(tsOstatni, "cbVykonZKarty", QStringLiteral("z karty"));
+    cbVykonNech = zaskrtavatko(tsOstatni, "cbVykonNech", QStringLiteral("po F2 nech"));
+    auto popisek = [this](const QString &t) { return new QLabel(t, tsOstatni); };
+    pnDny = panel(tsOstatni, QStringLiteral("pnDny"), popisek(QStringLiteral("Dny")), edDny);
+    pnHodiny = panel(tsOstatni, QStringLiteral("pnHodiny"), popisek(QStringLiteral("Hodiny")), edHodiny);
+    pnDatum = panel(tsOstatni, QStringLiteral("pnDatum"), popisek(QStringLiteral("Datum")), edDatum);
+    pnStredisko = panel(tsOstatni, QStringLiteral("pnStredisko"), popisek(QStringLiteral("Středisko")), edStredisko,
+                        {cbStrediskoZKarty, cbStrediskoNech});
+    pnVykon = panel(tsOstatni, QStringLiteral("pnVykon"), popisek(QStringLiteral("Výkon")), edVykon,
+                    {cbVykonZKarty, cbVykonNech});
+    pnStroj = panel(tsOstatni, QStringLiteral("pnStroj"), popisek(QStringLiteral("Stroj")), edStroj);
+    auto *panely = new QHBoxLayout;
+    for (QWidget *p : {pnDny, pnHodiny, pnDatum, pnStredisko, pnVykon, pnStroj})
+        panely->addWidget(p);
+    for (int i = 0; i < 4; ++i) {
+        edHodnota[i] = pole(tsOstatni, QStringLiteral("edHodnota%1").arg(i + 1), 10);
+        framework::filtrujDesetinna(edHodnota[i], 2, 10, true);
+        lbHodnota[i] = popisek(QString());
+        lbHodnota[i]->setObjectName(QStringLiteral("lbHodnota%1").arg(i + 1));
+        pnHodnota[i] = panel(tsOstatni, QStringLiteral("pnHodnota%1").arg(i + 1), lbHodnota[i], edHodnota[i]);
+        panely->addWidget(pnHodnota[i]);
+    }
+    panely->addStretch();
+    QWidget *poradi[] = {edDny, edHodiny, edDatum, edStredisko, edVykon, edStroj,
+                         edHodnota[0], edHodnota[1], edHodnota[2], edHodnota[3], edText};
+    for (int i = 1; i < int(std::size(poradi)); ++i)
+        setTabOrder(poradi[i - 1], poradi[i]);
+    lbCelkem = new QLabel(tsOstatni);
+    lbCelkem->setObjectName(QStringLiteral("lbCelkem"));
+    mmChyby = new QPlainTextEdit(tsOstatni);
+    mmChyby->setObjectName(QStringLiteral("mmChyby"));
+    mmChyby->setReadOnly(true);
+    mmChyby->setFocusPolicy(Qt::NoFocus);
+    mmChyby->setStyleSheet(QStringLiteral("color: red;"));
+    cbPoZapisu = new QComboBox(tsOstatni);
+    cbPoZapisu->setObjectName(QStringLiteral("cbPoZapisu"));
+    cbPoZapisu->addItems({QStringLiteral("Panel pracovníků"), QStringLiteral("Panel sloupců"),
+                          QStringLiteral("Zadání hrubých mezd")});
+    auto *poZapisu = new QWidget(tsOstatni);
+    poZapisu->setObjectName(QStringLiteral("pnPoZapisu"));
+    auto *lpz = new QHBoxLayout(poZapisu);
+    lpz->setContentsMargins(0, 0, 0, 0);
+    lpz->addWidget(new QLabel(QStringLiteral("Po zápisu zvolit"), poZapisu));
+    lpz->addWidget(cbPoZapisu);
+    lpz->addStretch();
+    auto *lo = new QVBoxLayout(tsOstatni);
+    lo->addLayout(panely);
+    auto *radekTextu = new QHBoxLayout;
+    radekTextu->addWidget(new QLabel(QStringLiteral("Text"), tsOstatni));
+    radekTextu->addWidget(edText, 1);
+    radekTextu->addWidget(lbCelkem);
+    lo->addLayout(radekTextu);
+    lo->addWidget(mmChyby);
+    lo->addWidget(poZapisu);
+
+    // ---- page "Karanténa příspěvek"
+    tsPrispevek = new QWidget(PageControl1);
+    tsPrispevek->setObjectName(QStringLiteral("tsPrispevek"));
+    edPrispevek = pole(tsPrispevek, QStringLiteral("edPrispevek"), 7);
+    framework::filtrujCelaCisla(edPrispevek, 7);
+    mmChybyPrispevku = new QPlainTextEdit(tsPrispevek);
+    mmChybyPrispevku->setObjectName(QStringLiteral("mmChybyPrispevku"));
+    mmChybyPrispevku->setReadOnly(true);
+    mmChybyPrispevku->setFocusPolicy(Qt::NoFocus);
+    mmChybyPrispevku->setStyleSheet(QStringLiteral("color: red;"));
+    auto *lp = new QVBoxLayout(tsPrispevek);
+    auto *nadpisPrispevku = new QLabel(QStringLiteral("Karanténa příspěvek"), tsPrispevek);
+    lp->addWidget(nadpisPrispevku);
+    auto *rp = new QHBoxLayout;
+    rp->addWidget(new QLabel(QStringLiteral("Příspěvek"), tsPrispevek));
+    rp->addWidget(edPrispevek);
+    rp->addWidget(framework::tlacitkoAkce(acKalkulacka, tsPrispevek, QStringLiteral("btKalkulacka")));
+    rp->addStretch();
+    lp->addLayout(rp);
+    lp->addWidget(mmChybyPrispevku);
+    lp->addStretch();
+
+    // ---- compensation page: its computation lands with the wage-compensation work
+    tsNahrady = new QWidget(PageControl1);
+    tsNahrady->setObjectName(QStringLiteral("tsNahrady"));
+    auto *ln = new QVBoxLayout(tsNahrady);
+    ln->addWidget(new QLabel(QStringLiteral("Náhrady 2011"), tsNahrady));
+    ln->addWidget(new QLabel(nedostupne, tsNahrady));
+    ln->addStretch();
+    PageControl1->addWidget(tsOstatni);
+    PageControl1->addWidget(tsPrispevek);
+    PageControl1->addWidget(tsNahrady);
+
+    // ---- buttons
+    pnTlacitka = new QWidget(this);
+    pnTlacitka->setObjectName(QStringLiteral("pnTlacitka"));
+    auto *lt = new QHBoxLayout(pnTlacitka);
+    lt->setContentsMargins(0, 0, 0, 0);
+    for (QAction *a : {acZapsat, acZapsatNemazat, acSmazatZadani, acBlokovane, acNahrady, acProhlizeni, acSumarizace,
+                       acVykony})
+        lt->addWidget(framework::tlacitkoAkce(a, pnTlacitka));
+    lt->addStretch();
+    lt->addWidget(framework::tlacitkoAkce(acZpet, pnTlacitka));
+
+    auto *stred = new QHBoxLayout;
+    stred->addWidget(gridPracovnici, 3);
+    stred->addWidget(gridSloupce, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(horni);
+    layout->addLayout(stred, 1);
+    layout->addWidget(PageControl1);
+    layout->addWidget(pnTlacitka);
+    resize(980, 680);
+
+    // ---- wiring
+    auto hlidane = [this](QAction *a, void (TForm17::*f)()) {
+        connect(a, &QAction::triggered, this, [this, f] { framework::guarded([this, f] { (this->*f)(); }); });
+    };
+    hlidane(acZapsat, &TForm17::acZapsatExecute);
+    hlidane(acZapsatNemazat, &TForm17::acZapsatNemazatExecute);
+    hlidane(acSmazatZadani, &TForm17::acSmazatZadaniExecute);
+    hlidane(acFiltrovat, &TForm17::acFiltrovatExecute);
+    hlidane(acVse, &TForm17::acVseExecute);
+    hlidane(acBlokovane, &TForm17::acBlokovaneExecute);
+    hlidane(acKalkulacka, &TForm17::acKalkulackaExecute);
+    hlidane(acVykony, &TForm17::acVykonyExecute);
+    hlidane(acF11, &TForm17::F11);
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    connect(acF9, &QAction::triggered, this, [this] { gridPracovnici->setFocus(); });
+    connect(acF10, &QAction::triggered, this, [this] { gridSloupce->setFocus(); });
+    const std::pair<QAction *, const char *> jine[] = {{acNahrady, "acHrubeNahrady"},
+                                                       {acProhlizeni, "acHrubeProhlizeni"},
+                                                       {acSumarizace, "acHrubeSumarizace"}};
+    for (const auto &[a, jmeno] : jine)
+        connect(a, &QAction::triggered, this, [this, jmeno] {
+            framework::guarded([this, jmeno] {
+                const qint64 p = aktualniPocitadlo();
+                otevriJine(QString::fromLatin1(jmeno), this, *m_stav);
+                obnovPracovniky(p);
+            });
+        });
+    connect(cbPoradi, &QComboBox::activated, this, [this] {
+        framework::guarded([this] { obnovPracovniky(aktualniPocitadlo()); });
+        gridPracovnici->setFocus();
+    });
+    connect(gridPracovnici->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { framework::guarded([this] { pracovnikZmenen(); }); });
+    connect(gridSloupce->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { framework::guarded([this] { sloupecZmenen(); }); });
+    for (framework::TklEdit *e : {edDny, edHodiny, edDatum, edStredisko, edVykon, edStroj, edText, edHodnota[0],
+                                  edHodnota[1], edHodnota[2], edHodnota[3]}) {
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this] { Udelej_kontrolu_bezneho_tiskopisu(); });
+    }
+    connect(edPrispevek, &QLineEdit::textChanged, this, [this] { Udelej_kontrolu_prispevku(); });
+}
+
+TForm17::~TForm17() = default;
+
+bool TForm17::otevri(StavMezd &stav)
+{
+    m_stav = &stav;
+    m_db = std::make_unique<db::Database>(stav.dir_mzdy());
+    framework::vzhled1(this);
+    const int mesic = stav.kontext.aktivniMesic;
+    lbMesic->setText(framework::nazev_mesice(mesic, stav.firma.rok));
+    cbPoradi->setCurrentIndex(0);
+    if (m_db->rowCount(QStringLiteral("Os_karty")) == 0) {
+        ui::information(QStringLiteral("V kartotéce není žádný pracovník - nelze zadávat hrubé mzdy."));
+        return false;
+    }
+    const NastaveniFirmy nastaveni = cti_nastaveni_firmy(stav.dir_mzdy());
+    m_radky = sloupce_zadani(*m_db, nastaveni);
+    const RidPom &rid = stav.rid_pom;
+    cbStrediskoZKarty->setChecked(rid.zKarty1);
+    cbStrediskoNech->setChecked(rid.poF2Nech1);
+    cbVykonZKarty->setChecked(rid.zKarty2);
+    cbVykonNech->setChecked(rid.poF2Nech2);
+    cbPoZapisu->setCurrentIndex(std::clamp(rid.startovniPanel, 1, 3) - 1);
+    m_zmeneno = false;
+    for (framework::TklEdit *e : {edDny, edHodiny, edDatum, edStredisko, edVykon, edStroj, edHodnota[0], edHodnota[1],
+                                  edHodnota[2], edHodnota[3]})
+        e->clear();
+    obnovPracovniky(0);
+    if (m_sloupce->rowCount() > 0 && gridSloupce->currentRow() < 0)
+        gridSloupce->setCurrentRow(0);
+    sloupecZmenen();
+    gridPracovnici->setFocus();
+    return true;
+}
+
+void TForm17::ulozVolby(RidPom &rid) const
+{
+    rid.zKarty1 = cbStrediskoZKarty->isChecked();
+    rid.poF2Nech1 = cbStrediskoNech->isChecked();
+    rid.zKarty2 = cbVykonZKarty->isChecked();
+    rid.poF2Nech2 = cbVykonNech->isChecked();
+    rid.startovniPanel = cbPoZapisu->currentIndex() + 1;
+}
+
+void TForm17::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    gridPracovnici->setFocus();
+}
+
+qint64 TForm17::aktualniPocitadlo() const
+{
+    const int r = gridPracovnici->currentRow();
+    return r < 0 ? 0 : m_pracovnici->value(r, QStringLiteral("Pocitadlo")).toLongLong();
+}
+
+void TForm17::obnovPracovniky(qint64 naPocitadlo)
+{
+    if (!m_db)
+        return;
+    const DotazKaret d = Filtruj_adresy(edFiltr->text(), cbPoradi->currentIndex(), m_stav->kontext.aktivniMesic);
+    {
+        const QSignalBlocker b(gridPracovnici->selectionModel());
+        m_pracovnici->setQuery(*m_db, d.sql, d.params);
+        const int r = naPocitadlo != 0 ? m_pracovnici->rowOf(QStringLiteral("Pocitadlo"), naPocitadlo) : -1;
+        gridPracovnici->setCurrentRow(m_pracovnici->rowCount() == 0 ? -1 : std::max(r, 0));
+    }
+    pracovnikZmenen();
+}
+
+void TForm17::pracovnikZmenen()
+{
+    const std::optional<KartaZadani> k = karta();
+    const int cislo = k ? k->cislo : 0;
+    const NastaveniFirmy n = cti_nastaveni_firmy(m_stav->dir_mzdy());
+    const int radek = gridSloupce->currentRow();
+    const QSignalBlocker b(gridSloupce->selectionModel());
+    m_sloupce->setQuery(
+        *m_db,
+        QStringLiteral("SELECT r.Pocitadlo, r.Modul, r.Sloupec, r.text, COALESCE(s.Koruny, 0) AS Koruny FROM Ridici r "
+                       "LEFT JOIN (SELECT Modul, Sloupec, SUM(Kc_cel) AS Koruny FROM %1 WHERE Cislo_pracovnika = :c "
+                       "GROUP BY Cislo_pracovnika, Modul, Sloupec) s ON s.Modul = r.Modul AND s.Sloupec = r.Sloupec "
+                       "WHERE r.Modul IN (1, 3, 4) OR (r.Modul = 5 AND r.Sloupec IN (:n1, :n2, :n3, :n4)) "
+                       "ORDER BY r.Modul, r.Sloupec, r.Pocitadlo")
+            .arg(hrube(m_stav->kontext.aktivniMesic)),
+        {{QStringLiteral("c"), cislo},
+         {QStringLiteral("n1"), n.NahradaNemocSloupec},
+         {QStringLiteral("n2"), n.NahradaKarantenaSloupec},
+         {QStringLiteral("n3"), n.NahradaOCRSloupec},
+         {QStringLiteral("n4"), n.NahradaPPMSloupec}});
+    gridSloupce->setCurrentRow(m_sloupce->rowCount() == 0 ? -1 : std::clamp(radek, 0, m_sloupce->rowCount() - 1));
+}
+
+std::optional<KartaZadani> TForm17::karta()
+{
+    const qint64 p = aktualniPocitadlo();
+    if (p == 0 || !m_db)
+        return std::nullopt;
+    return cti_kartu_zadani(*m_db, p);
+}
+
+const sloupce::RadekRidici *TForm17::sloupec() const
+{
+    const int r = gridSloupce->currentRow();
+    if (r < 0)
+        return nullptr;
+    const int p = m_sloupce->value(r, QStringLiteral("Pocitadlo")).toInt();
+    const auto i = std::find_if(m_radky.begin(), m_radky.end(), [p](const sloupce::RadekRidici &s) { return s.Pocitadlo == p; });
+    return i == m_radky.end() ? nullptr : &*i;
+}
+
+void TForm17::sloupecZmenen()
+{
+    pnTlacitka->show();
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s) {
+        PageControl1->setCurrentWidget(tsOstatni);
+        for (QWidget *p : {pnDny, pnHodiny, pnDatum, pnStredisko, pnVykon, pnStroj, pnHodnota[0], pnHodnota[1],
+                           pnHodnota[2], pnHodnota[3]})
+            p->hide();
+        acZapsat->setEnabled(false);
+        acZapsatNemazat->setEnabled(false);
+        return;
+    }
+    switch (stranka(*s)) {
+    case StrankaZadani::Ostatni:
+        PageControl1->setCurrentWidget(tsOstatni);
+        nastav_panely_pro_zadani_bezneho_tiskopisu();
+        Udelej_kontrolu_bezneho_tiskopisu();
+        break;
+    case StrankaZadani::Prispevek:
+        PageControl1->setCurrentWidget(tsPrispevek);
+        edPrispevek->setText(QStringLiteral("0"));
+        Udelej_kontrolu_prispevku();
+        break;
+    case StrankaZadani::Nahrady:
+        PageControl1->setCurrentWidget(tsNahrady);
+        acZapsat->setEnabled(false);
+        acZapsatNemazat->setEnabled(false);
+        break;
+    }
+}
+
+void TForm17::nastav_panely_pro_zadani_bezneho_tiskopisu()
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s)
+        return;
+    const PanelyZadani p = payroll::nastav_panely_pro_zadani_bezneho_tiskopisu(*s);
+    pnDny->setVisible(p.dny);
+    pnHodiny->setVisible(p.hodiny);
+    pnDatum->setVisible(p.datum);
+    pnStredisko->setVisible(p.stredisko);
+    pnVykon->setVisible(p.vykon);
+    pnStroj->setVisible(p.stroj);
+    for (int i = 0; i < 4; ++i) {
+        pnHodnota[i]->setVisible(p.hodnota[i]);
+        lbHodnota[i]->setText(s->nadpis[i]);
+    }
+}
+
+ZadaniHrubych TForm17::zadani() const
+{
+    ZadaniHrubych z;
+    z.dny = edDny->text();
+    z.hodiny = edHodiny->text();
+    z.datum = edDatum->text();
+    z.stredisko = edStredisko->text();
+    z.vykon = edVykon->text();
+    z.stroj = edStroj->text();
+    for (int i = 0; i < 4; ++i)
+        z.hodnoty[i] = edHodnota[i]->text();
+    z.text = edText->text();
+    return z;
+}
+
+void TForm17::Udelej_kontrolu_bezneho_tiskopisu()
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s || !m_stav || stranka(*s) != StrankaZadani::Ostatni)
+        return;
+    const QStringList chyby = payroll::Udelej_kontrolu_bezneho_tiskopisu(*s, zadani(), m_stav->firma.rok, m_stav->seznamy);
+    const bool bez = chyby.isEmpty();
+    mmChyby->setPlainText((bez ? bez_chyby() : chyby).join(QLatin1Char('\n')));
+    mmChyby->setVisible(!bez);
+    cbPoZapisu->parentWidget()->setVisible(bez);
+    acZapsat->setEnabled(bez);
+    acZapsatNemazat->setEnabled(bez);
+    proved_vypocet_na_beznem_tiskopisu();
+}
+
+void TForm17::proved_vypocet_na_beznem_tiskopisu()
+{
+    const sloupce::RadekRidici *s = sloupec();
+    m_castka = s ? payroll::proved_vypocet_na_beznem_tiskopisu(*s, zadani()) : 0;
+    lbCelkem->setText(QStringLiteral("Celkem  ") + framework::cislo_na_text(0, 2, m_castka) + QStringLiteral(" Kč"));
+}
+
+void TForm17::Udelej_kontrolu_prispevku()
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s || stranka(*s) != StrankaZadani::Prispevek)
+        return;
+    const QStringList chyby = payroll::Udelej_kontrolu_prispevku(edPrispevek->text());
+    mmChybyPrispevku->setPlainText(chyby.join(QLatin1Char('\n')));
+    mmChybyPrispevku->setVisible(!chyby.isEmpty());
+    acZapsat->setEnabled(chyby.isEmpty());
+    acZapsatNemazat->setEnabled(chyby.isEmpty());
+}
+
+bool TForm17::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // A box or another window taking the focus is no entering or leaving of the input.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            auto *w = static_cast<QWidget *>(watched);
+            framework::guarded([&] {
+                if (event->type() == QEvent::FocusIn)
+                    vstup(w);
+                else
+                    odchod(w);
+            });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm17::vstup(QWidget *w)
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s || !m_stav)
+        return;
+    const int mesic = m_stav->kontext.aktivniMesic;
+    for (int i = 0; i < 4; ++i) {
+        if (w != edHodnota[i])
+            continue;
+        if (edHodnota[i]->text().isEmpty()) {
+            const std::optional<KartaZadani> k = karta();
+            if (!k)
+                return;
+            ZdrojPredrazeni z;
+            z.dny = pnDny->isHidden() ? QString() : edDny->text();
+            z.hodiny = pnHodiny->isHidden() ? QString() : edHodiny->text();
+            z.karta = *k;
+            z.mesic = mesic;
+            z.rok = m_stav->firma.rok;
+            const int r = gridPracovnici->currentRow();
+            z.koruny = r < 0 ? 0 : m_pracovnici->value(r, QStringLiteral("Koruny")).toDouble();
+            edHodnota[i]->setText(Co_predsadit(*m_db, s->predrazeno[i], s->konstanta[i], z));
+            Udelej_kontrolu_bezneho_tiskopisu();
+        }
+        edHodnota[i]->selectAll();
+        return;
+    }
+    const std::pair<framework::TklEdit *, QCheckBox *> zKarty[] = {{edStredisko, cbStrediskoZKarty},
+                                                                  {edVykon, cbVykonZKarty}};
+    for (const auto &[e, c] : zKarty)
+        if (w == e && c->isChecked() && e->text().isEmpty())
+            if (const std::optional<KartaZadani> k = karta()) {
+                e->setText(QString::number(e == edStredisko ? k->stredisko : k->vykon));
+                e->selectAll();
+            }
+}
+
+void TForm17::odchod(QWidget *w)
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s || !m_stav)
+        return;
+    if (w == edDny && !edDny->text().trimmed().isEmpty() && !pnHodiny->isHidden() && edHodiny->text().isEmpty()) {
+        if (const std::optional<KartaZadani> k = karta())
+            edHodiny->setText(hodiny_ze_dnu(edDny->text(), k->tpd));
+    } else if (w == edDatum) {
+        edDatum->setText(uprav_datum(edDatum->text(), m_stav->kontext.aktivniMesic));
+    } else {
+        for (int i = 0; i < 4; ++i)
+            if (w == edHodnota[i] && s->predrazeno[i] == 8) {
+                const ExterniZadani e = hledej_externi_vstup(*m_db, edHodnota[i]->text());
+                if (e.nalezeno) {
+                    edText->setText(e.text);
+                    edHodnota[i]->setText(e.hodnota);
+                } else if (!e.zprava.isEmpty()) {
+                    ui::information(e.zprava);
+                }
+            }
+    }
+    Udelej_kontrolu_bezneho_tiskopisu();
+}
+
+std::vector<QWidget *> TForm17::ukazanaPole() const
+{
+    std::vector<QWidget *> out;
+    const std::pair<QWidget *, QWidget *> poradi[] = {
+        {pnDny, edDny},         {pnHodiny, edHodiny},           {pnDatum, edDatum},
+        {pnStredisko, edStredisko}, {pnVykon, edVykon},         {pnStroj, edStroj},
+        {pnHodnota[0], edHodnota[0]}, {pnHodnota[1], edHodnota[1]}, {pnHodnota[2], edHodnota[2]},
+        {pnHodnota[3], edHodnota[3]}};
+    for (const auto &[p, e] : poradi)
+        if (!p->isHidden())
+            out.push_back(e);
+    return out;
+}
+
+void TForm17::F11()
+{
+    if (PageControl1->currentWidget() == tsPrispevek) {
+        edPrispevek->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const std::vector<QWidget *> p = ukazanaPole();
+    if (!p.empty())
+        p.front()->setFocus(Qt::TabFocusReason);
+}
+
+void TForm17::acZapsatExecute() { zapis(false); }
+void TForm17::acZapsatNemazatExecute() { zapis(true); }
+
+void TForm17::zapis(bool nemazat)
+{
+    const sloupce::RadekRidici *s = sloupec();
+    if (!s || !m_stav)
+        return;
+    const StrankaZadani st = stranka(*s);
+    if (st == StrankaZadani::Nahrady)
+        return;
+    // What is written is what the check saw.
+    if (st == StrankaZadani::Ostatni)
+        Udelej_kontrolu_bezneho_tiskopisu();
+    else
+        Udelej_kontrolu_prispevku();
+    if (!acZapsat->isEnabled())
+        return;
+    const std::optional<KartaZadani> k = karta();
+    if (!k)
+        return;
+    const int mesic = m_stav->kontext.aktivniMesic;
+    const qint64 pocitadlo = k->pocitadlo;
+    if (st == StrankaZadani::Prispevek) {
+        zapis_vetu_hrubych_mezd(*m_db, mesic, radek_prispevku(*s, *k, mesic, edPrispevek->text().trimmed().toInt()));
+        edPrispevek->setText(QStringLiteral("0"));
+        Udelej_kontrolu_prispevku();
+    } else {
+        zapis_vetu_hrubych_mezd(*m_db, mesic, radek_hrubych(*s, zadani(), *k, mesic));
+        if (!nemazat) {
+            for (framework::TklEdit *e : {edDny, edHodiny, edStroj, edHodnota[0], edHodnota[1], edHodnota[2],
+                                          edHodnota[3], edText})
+                e->clear();
+            if (!cbStrediskoNech->isChecked())
+                edStredisko->clear();
+            if (!cbVykonNech->isChecked())
+                edVykon->clear();
+            Udelej_kontrolu_bezneho_tiskopisu();
+        }
+    }
+    m_zmeneno = true;
+    obnovPracovniky(pocitadlo);
+    if (nemazat && st == StrankaZadani::Ostatni)
+        ui::information(QStringLiteral("Věta byla zapsaná do souboru."));
+    poZapisu();
+}
+
+void TForm17::poZapisu()
+{
+    switch (cbPoZapisu->currentIndex()) {
+    case 0: gridPracovnici->setFocus(); break;
+    case 1: gridSloupce->setFocus(); break;
+    default: F11(); break;
+    }
+}
+
+void TForm17::acSmazatZadaniExecute()
+{
+    for (framework::TklEdit *e : {edDny, edHodiny, edDatum, edStredisko, edVykon, edStroj, edHodnota[0], edHodnota[1],
+                                  edHodnota[2], edHodnota[3], edText})
+        e->clear();
+    edPrispevek->setText(QStringLiteral("0"));
+    const sloupce::RadekRidici *s = sloupec();
+    if (s && stranka(*s) == StrankaZadani::Prispevek)
+        Udelej_kontrolu_prispevku();
+    else
+        Udelej_kontrolu_bezneho_tiskopisu();
+    poZapisu();
+}
+
+void TForm17::acFiltrovatExecute()
+{
+    obnovPracovniky(aktualniPocitadlo());
+}
+
+void TForm17::acVseExecute()
+{
+    edFiltr->clear();
+    obnovPracovniky(aktualniPocitadlo());
+    edFiltr->setFocus();
+}
+
+void TForm17::acBlokovaneExecute()
+{
+    const int mesic = m_stav->kontext.aktivniMesic;
+    zaloz_soubor_pro_blokovani(*m_db, mesic);
+    if (!m_blokovane)
+        m_blokovane = new TForm50(this);
+    m_blokovane->otevri(m_stav->dir_mzdy(), mesic);
+    ui::execDialog(*m_blokovane);
+    m_blokovane->zavri();
+}
+
+void TForm17::acKalkulackaExecute()
+{
+    const QString soubor = QDir(framework::globals().DirSablony).filePath(QStringLiteral("Kalkulacka_karantena_2022.xlsm"));
+    if (!QFileInfo::exists(soubor)) {
+        ui::information(QStringLiteral("Soubor Kalkulacka_karantena_2022.xlsm nebyl nalezen ve složce šablon."));
+        return;
+    }
+    framework::otevri_dokument(soubor);
+}
+
+void TForm17::acVykonyExecute()
+{
+    auto *okno = findChild<TForm43 *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!okno)
+        okno = new TForm43(this);
+    okno->otevri(m_stav->dir_ucet());
+    ui::execDialog(*okno);
+    if (!pnVykon->isHidden() && PageControl1->currentWidget() == tsOstatni)
+        edVykon->setFocus();
+}
+
+void TForm17::keyPressEvent(QKeyEvent *event)
+{
+    // Enter moves to the next control, as everywhere in the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void registrujHrubeMzdy()
+{
+    registrujOknoMezd(QStringLiteral("acHrubeMzdyNahrady"), [](QWidget *parent, StavMezd &stav) {
+        const int mesic = stav.kontext.aktivniMesic;
+        {
+            db::Database ucet(stav.dir_ucet());
+            db::Database mzdy(stav.dir_mzdy());
+            tabulky::zaloz_stroje(mzdy);
+            stav.seznamy.Nacti_vykony(ucet);
+            stav.seznamy.Nacti_stroje(mzdy);
+            zaloz_hrube_mzdy(mzdy, mesic);
+        }
+        const io::Result<RidPom> rid = cti_pomocny_ridici_soubor(stav.dir_mzdy());
+        if (!rid)
+            throw std::runtime_error(rid.error().toStdString());
+        stav.rid_pom = rid.value();
+        TForm17 *okno = parent ? parent->findChild<TForm17 *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!okno)
+            okno = new TForm17(parent);
+        if (!okno->otevri(stav))
+            return;
+        ui::execDialog(*okno);
+        okno->ulozVolby(stav.rid_pom);
+        const io::Status s = zapis_pomocny_ridici_soubor(stav.dir_mzdy(), stav.rid_pom);
+        if (!s)
+            throw std::runtime_error(s.error().toStdString());
+        db::Database mzdy(stav.dir_mzdy());
+        if (const std::optional<QString> zprava = po_zavreni_hrubych(mzdy, mesic, stav.firma.rok, okno->zmeneno()))
+            ui::information(*zprava);
+    });
+}
+
+} // namespace payroll

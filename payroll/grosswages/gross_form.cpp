@@ -342,8 +342,8 @@ bool TForm17::otevri(StavMezd &stav)
         ui::information(QStringLiteral("V kartotéce není žádný pracovník - nelze zadávat hrubé mzdy."));
         return false;
     }
-    const NastaveniFirmy nastaveni = cti_nastaveni_firmy(stav.dir_mzdy());
-    m_radky = sloupce_zadani(*m_db, nastaveni);
+    m_nastaveni = cti_nastaveni_firmy(stav.dir_mzdy());
+    m_radky = sloupce_zadani(*m_db, m_nastaveni);
     const RidPom &rid = stav.rid_pom;
     cbStrediskoZKarty->setChecked(rid.zKarty1);
     cbStrediskoNech->setChecked(rid.poF2Nech1);
@@ -401,7 +401,7 @@ void TForm17::pracovnikZmenen()
 {
     const std::optional<KartaZadani> k = karta();
     const int cislo = k ? k->cislo : 0;
-    const NastaveniFirmy n = cti_nastaveni_firmy(m_stav->dir_mzdy());
+    const NastaveniFirmy &n = m_nastaveni;
     const int radek = gridSloupce->currentRow();
     const QSignalBlocker b(gridSloupce->selectionModel());
     m_sloupce->setQuery(

@@ -98,6 +98,7 @@ private:
     StavMezd *m_stav = nullptr;
     std::unique_ptr<db::Database> m_db;
     ui::TableModel *m_pracovnici, *m_sloupce;
+    NastaveniFirmy m_nastaveni; // the compensation columns offered
     std::vector<sloupce::RadekRidici> m_radky;
     std::map<std::pair<int, int>, double> m_sumy;
     double m_castka = 0;

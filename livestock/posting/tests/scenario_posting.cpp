@@ -1,6 +1,7 @@
 // The livestock main window with the monthly posting registered, over FIRMA24: costs 500-599 in
 // the ledger, category 120 (124/001, performance 50, stables 6-9 on centre 20) and the prescription
-// of its issue 60, and a herd issue of March on stable 7 (3 pieces, 150 kg, 4 500 Kč).
+// of its issue 60, a herd issue of March on stable 7 (3 pieces, 150 kg, 4 500 Kč) and a receipt of
+// May without a prescription.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
@@ -49,6 +50,14 @@ void data(const QString &firma)
     h.Cenap = 30;
     h.Kcsp = -4500;
     h.mesic_zuctovani = 3;
+    livestock::zvirataHromadna().insert(zvirata, h);
+    // May: a receipt of a kind the prescription does not know.
+    h.Pohyb = 1;
+    h.Ksp = 2;
+    h.Kgp = 100;
+    h.Kcsp = 3000;
+    h.Datum_pohybu = QDate(2024, 5, 6);
+    h.mesic_zuctovani = 5;
     livestock::zvirataHromadna().insert(zvirata, h);
 }
 

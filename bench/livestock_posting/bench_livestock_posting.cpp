@@ -3,6 +3,7 @@
 // "seconds_compute" (the month's posting lines into the work table) and "seconds_net_write" (the
 // netting against the journal and the new batch appended).
 #include "bench/common/figures.h"
+#include "bench/common/large_journal.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "livestock/data/tables.h"
@@ -40,39 +41,8 @@ void journal()
     const QString ucet = slozka("Ucet");
     QDir().mkpath(ucet);
     db::Database d(ucet);
-    if (d.tableExists(ledger::tabulkaUctovano())) {
-        d.exec(QStringLiteral("DELETE FROM Uctovano WHERE Puvod LIKE 'zivuzid%'"));
-        if (d.rowCount(ledger::tabulkaUctovano()) == g_radku)
-            return;
-        d.dropTable(ledger::tabulkaUctovano());
-    }
-    db::TableDef def = ledger::uctovanoDef();
-    const std::vector<db::IndexDef> indexy = def.indexes;
-    std::erase_if(def.indexes, [](const db::IndexDef &i) { return !i.primary; });
-    d.createTable(def);
-    QRandomGenerator rnd(17);
-    {
-        db::Transaction tx(d);
-        ledger::PripojovaniDoDeniku pripoj(d);
-        for (qint64 n = 0; n < g_radku; ++n) {
-            ledger::UcetniZaznam z;
-            z.Rok_zuctovani = 2024;
-            z.Mesic_zuctovani = 1 + int(n % 12);
-            z.Davka = 1 + int(n % 4);
-            z.Doklad = int(n / 4);
-            z.Datum_Zuctovani = QDate(2024, z.Mesic_zuctovani, 1 + int(n % 28));
-            z.Su = 211 + int(rnd.bounded(400));
-            const double castka = rnd.bounded(1000000) / 100.0;
-            (n % 2 ? z.Kcs_Dal : z.Kcs_MD) = castka;
-            z.Kcs = castka;
-            z.Puvod = QStringLiteral("ruční vstup");
-            pripoj.pripoj(z);
-        }
-        tx.commit();
-    }
-    for (const db::IndexDef &i : indexy)
-        if (!i.primary)
-            d.addIndex(ledger::tabulkaUctovano(), i);
+    // An earlier run's batch lies past the journal's rows and goes with them.
+    bench::pripravVelkyDenik(d, g_radku, ucet);
     ledger::RidUcet rid = ledger::cti_ridici_soubor(ucet).value();
     rid.naklady_od = 500;
     rid.naklady_do = 599;

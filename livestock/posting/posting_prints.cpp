@@ -2,8 +2,8 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "ledger/books/print_parts.h"
 #include "livestock/data/dates.h"
-#include "platform/io/clock.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>
@@ -15,20 +15,6 @@ namespace {
 QString cislice(qint64 x, int sirka) { return QStringLiteral("%1").arg(x, sirka, 10, QLatin1Char('0')); }
 
 QString obecne(double x) { return QString::number(x); }
-
-// Company lines on the left; date, time and year on the right.
-void hlavicka(report::Report &r, double sirka, const framework::FiremniUdaje &firma, int rok, double vyska)
-{
-    report::Band &t = r.title(vyska);
-    t.text(0, 0, 110, 5, firma.Adr1).bold();
-    t.text(0, 5, 110, 5, firma.Adr2);
-    t.text(0, 10, 110, 5, firma.Adr3);
-    t.text(0, 15, 110, 5, QStringLiteral("IČ ") + firma.ICO);
-    const QDateTime ted = io::Clock::now();
-    t.text(sirka - 50, 0, 50, 5, QStringLiteral("Datum: ") + ted.toString(QStringLiteral("d.M.yyyy"))).right();
-    t.text(sirka - 50, 5, 50, 5, QStringLiteral("Čas: ") + ted.toString(QStringLiteral("HH:mm"))).right();
-    t.text(sirka - 50, 10, 50, 5, QStringLiteral("Rok: %1").arg(rok)).right();
-}
 
 struct Blok {
     const char *titul, *trideni;
@@ -110,8 +96,7 @@ std::unique_ptr<report::Report> tisk_podkladu(Podklady &p, const Ciselniky &c, c
     r.setTitle(QStringLiteral("zúčtování zvířat - podklady"));
     r.page().landscape = true;
     const double sirka = r.page().printableWidth();
-    hlavicka(r, sirka, firma, rok, 30);
-    r.band(report::BandType::Title)->text(0, 22, sirka, 7, titulek).center().bold().sized(12).named(QStringLiteral("QRLabel9"));
+    ledger::books::titulniPas(r, sirka, firma, titulek, {}, rok);
 
     report::Band &h = r.columnHeader(11);
     const struct {
@@ -163,7 +148,7 @@ std::unique_ptr<report::Report> tisk_podkladu(Podklady &p, const Ciselniky &c, c
     d.field(240, 0, sirka - 240, 5, QStringLiteral("Poznamka"));
 
     r.summary(8).text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("konec stránky: ")).right();
+    ledger::books::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
     r.setData(zdroj);
     return rep;
 }
@@ -198,14 +183,10 @@ std::unique_ptr<report::Report> tisk_dokladu(db::Database &ucet, const VysledekZ
     r.setTitle(QStringLiteral("účetní doklad zvířata"));
     r.page().landscape = true;
     const double sirka = r.page().printableWidth();
-    hlavicka(r, sirka, firma, rok, 36);
-    report::Band &t = *r.band(report::BandType::Title);
-    t.text(0, 22, sirka, 7,
-           QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování zvířat  -  ") + framework::nazev_mesice(cisloMesice, rok))
-        .center()
-        .bold()
-        .sized(12);
-    t.text(0, 29, sirka, 6, QStringLiteral("dávka  %1").arg(v.davka)).center().named(QStringLiteral("QRLabel28"));
+    ledger::books::titulniPas(r, sirka, firma,
+                              QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování zvířat  -  ")
+                                  + framework::nazev_mesice(cisloMesice, rok),
+                              QStringLiteral("dávka  %1").arg(v.davka), rok);
 
     report::Band &h = r.columnHeader(11);
     h.text(0, 0, 22, 5, QStringLiteral("číslo"));
@@ -266,7 +247,7 @@ std::unique_ptr<report::Report> tisk_dokladu(db::Database &ucet, const VysledekZ
     s.text(0, 18, sirka / 2, 5, QStringLiteral("Zúčtováno v měsíci:  ") + mesic + QLatin1Char('/') + QString::number(rok));
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));
     s.text(sirka / 2, 27, 60, 5, QStringLiteral("Schválil:"));
-    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("Konec stránky: ")).right();
+    ledger::books::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
     r.setData(zdroj);
     return rep;
 }

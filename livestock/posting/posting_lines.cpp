@@ -118,8 +118,8 @@ public:
     void prirustky_sumarne();
 
 private:
-    // Zapis_vetu: one line per matching prescription; false when none matched. hodnota gives the
-    // value for the prescription's value kind.
+    // Zapis_vetu: one line per matching prescription, completed by doplnZPredpisu with what depends
+    // on the matched row; false when none matched.
     template <typename F>
     bool zapis(const RadekZuctovani &zaklad, int pohybPredpisu, F &&doplnZPredpisu);
     QString md4(const QDate &d) const { return cislice(mesic_den_cislem(d), 4); }
@@ -204,40 +204,33 @@ void Beh::polozkova()
         r.Kategorie = z.Kategorie;
         r.staj = z.Staj;
         r.Inv_cislo = z.Inv_cislo;
-        auto hodnota = [&z](RadekZuctovani &l, const PredpisZvirat &p, bool vyrazeni) {
-            l.jaka_cena = p.Jaka_hodnota == 2 ? QStringLiteral("Z") : QStringLiteral("V");
-            if (vyrazeni)
-                l.Kcs = p.Jaka_hodnota == 2 ? z.zustatkova : z.porizovaci;
-            if (p.NJ) {
-                l.NJ1 = 1;
-                l.NJ2 = l.Kg;
-            }
-        };
-        if (z.mesic_zar == mesic) {
+        // Entry (block 2) and retirement (block 3): one piece at the value the prescription names.
+        auto zmena = [&](int blok, int pohyb, const QDate &datum, qint32 doklad, double kg) {
             RadekZuctovani l = r;
-            l.Ucetni_blok = 2;
-            l.Pohyb = z.Pohyb_zar;
-            l.Datum = z.Datum_zarazeni;
-            l.Doklad = z.Doklad_zar;
+            l.Ucetni_blok = blok;
+            l.Pohyb = pohyb;
+            l.Datum = datum;
+            l.Doklad = doklad;
             l.Kusy = 1;
-            l.Kg = z.kg_0;
+            l.Kg = kg;
             l.Kcs = z.hodnota_0;
-            l.jak_tridit = cislice(l.Kategorie, 3) + md4(l.Datum);
-            if (!zapis(l, l.Pohyb, [&](RadekZuctovani &x, const PredpisZvirat &p) { hodnota(x, p, false); }))
-                m_p.chyby << QStringLiteral("kat. %1, pohyb %2 :  nebyl nalezen účetní předpis").arg(l.Kategorie).arg(l.Pohyb);
-        }
-        if (z.mesic_vyr == mesic) {
-            RadekZuctovani l = r;
-            l.Ucetni_blok = 3;
-            l.Pohyb = z.Pohyb_vyr;
-            l.Datum = z.Datum_vyrazeni;
-            l.Doklad = z.Doklad_vyr;
-            l.Kusy = 1;
-            l.Kg = z.hmotnost;
-            l.jak_tridit = cislice(l.Kategorie, 3) + md4(l.Datum);
-            if (!zapis(l, l.Pohyb, [&](RadekZuctovani &x, const PredpisZvirat &p) { hodnota(x, p, true); }))
-                m_p.chyby << QStringLiteral("kat. %1, pohyb %2 :  nebyl nalezen účetní předpis").arg(l.Kategorie).arg(l.Pohyb);
-        }
+            l.jak_tridit = cislice(l.Kategorie, 3) + md4(datum);
+            const bool nalezen = zapis(l, pohyb, [&](RadekZuctovani &x, const PredpisZvirat &p) {
+                x.jaka_cena = p.Jaka_hodnota == 2 ? QStringLiteral("Z") : QStringLiteral("V");
+                if (blok == 3)
+                    x.Kcs = p.Jaka_hodnota == 2 ? z.zustatkova : z.porizovaci;
+                if (p.NJ) {
+                    x.NJ1 = 1;
+                    x.NJ2 = x.Kg;
+                }
+            });
+            if (!nalezen)
+                m_p.chyby << QStringLiteral("kat. %1, pohyb %2 :  nebyl nalezen účetní předpis").arg(l.Kategorie).arg(pohyb);
+        };
+        if (z.mesic_zar == mesic)
+            zmena(2, z.Pohyb_zar, z.Datum_zarazeni, z.Doklad_zar, z.kg_0);
+        if (z.mesic_vyr == mesic)
+            zmena(3, z.Pohyb_vyr, z.Datum_vyrazeni, z.Doklad_vyr, z.hmotnost);
         RadekZuctovani mesicni = r;
         mesicni.Datum = m_konec;
         mesicni.jak_tridit = klicInv(r.Kategorie, r.Inv_cislo);

@@ -40,8 +40,16 @@ TEST(LivestockPostingLines, GroupIssuePostsPositiveWithResolvedAccounts)
     EXPECT_DOUBLE_EQ(r.NJ1, 3);
     EXPECT_DOUBLE_EQ(r.NJ2, 150);
     EXPECT_EQ(r.jak_tridit, QStringLiteral("120600312"));
-    // The line is in the work table the basis print reads.
+    // The line is in the work table the basis print reads; the table goes with the run.
     EXPECT_EQ(p.zvirata->rowCount(p.tabulka->name()), 1);
+    QString dalsiTabulka;
+    {
+        const Podklady dalsi = spocitej_podklady(f.dirZvirata, brezen());
+        dalsiTabulka = dalsi.tabulka->name();
+        EXPECT_NE(dalsiTabulka, p.tabulka->name());
+        EXPECT_TRUE(p.zvirata->tableExists(dalsiTabulka));
+    }
+    EXPECT_FALSE(p.zvirata->tableExists(dalsiTabulka));
 }
 
 TEST(LivestockPostingLines, MarkersResolveAgainstTheCategory)

@@ -1,5 +1,6 @@
 #include "livestock/app/main_form.h"
 #include "livestock/movements/register.h"
+#include "livestock/posting/posting_form.h"
 #include "livestock/registers/register.h"
 #include "livestock/yearend/transfer_form.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zivuzid"), [] {
         livestock::registrujOknaRegistru();
         livestock::registrujOknaPohybu();
+        livestock::registrujZuctovaniZvirat();
         livestock::registrujRocniPrevod();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.

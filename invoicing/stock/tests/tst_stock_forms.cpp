@@ -256,3 +256,46 @@ TEST(StockCancellationForm, MonthEnablesAndTheCountIsReported)
     EXPECT_EQ(QStringList{QStringLiteral("Byla stornována 1 položka.")}, obsluha.hlasky);
     EXPECT_EQ(0.0, o.cis_fa(a));
 }
+
+TEST(StockInvoicePrint, LogosMoveTheTitleAndPlacesHeadTheirLines)
+{
+    NastaveniBehu n;
+    n.cislovat_od = QStringLiteral("7");
+    std::vector<RadekSkladoveFaktury> radky{radek(5, 2, 10), radek(5, 3, 10)};
+    radky[1].odb_misto = 2;
+    const BehFakturace beh = spocitej_faktury(radky, n, {});
+    struct Pripad {
+        const char *nazev;
+        bool sir, vys;
+        double pismo;
+        int obrazku;
+    };
+    for (const Pripad &p : std::vector<Pripad>{{"no logo", false, false, 22, 0},
+                                               {"wide logo", true, false, 14, 1},
+                                               {"tall logo", false, true, 22, 1},
+                                               {"both", true, true, 14, 2}}) {
+        SCOPED_TRACE(p.nazev);
+        ZahlaviSkladoveFaktury z;
+        QImage obraz(40, 20, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        if (p.sir)
+            z.logo_sir = obraz;
+        if (p.vys)
+            z.logo_vys = obraz;
+        z.mista.insert({5, 2}, QStringLiteral("Sklad Brno"));
+        const report::Document d = faktura_skladova(beh, z)->layout();
+        int obrazku = 0;
+        double pismo = 0;
+        for (const report::PageItem &it : d.pages.at(0).items) {
+            if (it.kind == report::ItemKind::Picture)
+                ++obrazku;
+            if (it.text == QStringLiteral("FAKTURA - DAŇOVÝ  DOKLAD  č. 7"))
+                pismo = it.font.size;
+        }
+        EXPECT_EQ(p.obrazku, obrazku);
+        EXPECT_EQ(p.pismo, pismo);
+        const QStringList t = d.texts(0);
+        EXPECT_TRUE(t.contains(QStringLiteral("Odběrní místo 2 : Sklad Brno")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Odběrní místo 0 : ")));
+    }
+}

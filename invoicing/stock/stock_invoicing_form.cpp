@@ -7,6 +7,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "invoicing/data/invoicing_registers.h"
+#include "invoicing/invoice/invoice_check.h"
 #include "invoicing/registers/bank_accounts_form.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"

@@ -161,9 +161,4 @@ QString moment_behu(const QDateTime &kdy)
            + dve(t.hour()) + QLatin1Char('-') + dve(t.minute());
 }
 
-QDate Dosad_datum_splatnosti(const QDate &vystaveno, const QString &dni)
-{
-    return vystaveno.addDays(dni.trimmed().toInt());
-}
-
 } // namespace invoicing

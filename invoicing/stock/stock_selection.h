@@ -68,7 +68,5 @@ io::Result<std::optional<int>> zapis_pohyby_k_fakturaci(db::Database &zasoby, db
 
 // The archive name of a run started at that moment: "yy-mm-dd hh-mm".
 QString moment_behu(const QDateTime &kdy);
-// The due date: the issue date plus the days typed (empty: 0).
-QDate Dosad_datum_splatnosti(const QDate &vystaveno, const QString &dni);
 
 } // namespace invoicing

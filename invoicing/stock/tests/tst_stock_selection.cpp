@@ -115,10 +115,8 @@ TEST(StockInvoicingSelection, WorkTableHoldsTheIssuesInPrintOrder)
     EXPECT_EQ(0, f.rowCount(t.name()));
 }
 
-TEST(StockInvoicingSelection, ArchiveMomentAndDueDate)
+TEST(StockInvoicingSelection, ArchiveMomentOfTheRun)
 {
     EXPECT_EQ(QStringLiteral("24-03-05 09-07"), moment_behu(QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
-    EXPECT_EQ(QDate(2023, 3, 2), Dosad_datum_splatnosti(QDate(2023, 1, 31), QStringLiteral("30")));
-    EXPECT_EQ(QDate(2024, 3, 1), Dosad_datum_splatnosti(QDate(2024, 1, 31), QStringLiteral("30")));
-    EXPECT_EQ(QDate(2024, 1, 31), Dosad_datum_splatnosti(QDate(2024, 1, 31), QString()));
+    EXPECT_EQ(QStringLiteral("00-12-31 23-59"), moment_behu(QDateTime(QDate(2000, 12, 31), QTime(23, 59))));
 }

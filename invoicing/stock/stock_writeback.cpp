@@ -7,6 +7,9 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+#include <optional>
+
 namespace invoicing {
 
 namespace {
@@ -41,15 +44,21 @@ io::Result<ZapsanyBeh> zapis_beh(const QString &dirFaktury, const BehFakturace &
     try {
         db::Database faktury(dirFaktury);
         db::Transaction t(faktury);
-        zaloz_provizorni_ucetni_soubor_ve_fakturach(faktury);
+        const bool uctovat = std::any_of(beh.faktury.begin(), beh.faktury.end(),
+                                         [](const SkladovaFaktura &f) { return !f.zauctovani.empty(); });
+        if (uctovat)
+            zaloz_provizorni_ucetni_soubor_ve_fakturach(faktury);
         zaloz_cisla_k_dohrani(faktury);
-        v.puvodni_delka = faktury.rowCount(ledger::tabulkaUctovano());
-        db::Inserter<ledger::UcetniZaznam> pripoj(provizorniUctovano(), faktury);
+        if (faktury.tableExists(ledger::tabulkaUctovano()))
+            v.puvodni_delka = faktury.rowCount(ledger::tabulkaUctovano());
+        std::optional<db::Inserter<ledger::UcetniZaznam>> pripoj;
+        if (uctovat)
+            pripoj.emplace(provizorniUctovano(), faktury);
         db::Query cislo = faktury.query(QStringLiteral("INSERT INTO ") + tabulkaCislaKDohrani()
                                         + QStringLiteral(" (Pohyb, Cis_fa) VALUES (?1, ?2)"));
         for (const SkladovaFaktura &f : beh.faktury) {
             for (const ledger::UcetniZaznam &z : f.zauctovani) {
-                pripoj.insert(z);
+                pripoj->insert(z);
                 ++v.radku;
             }
             // The list of the run keys customers by five digits: a longer number finds no invoice.

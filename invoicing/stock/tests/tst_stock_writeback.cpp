@@ -140,3 +140,17 @@ TEST(StockCancellation, ResetIssuesAreBilledAgainFromTheNewStart)
     ASSERT_TRUE(dohraj_cisla_faktur(s.dirFaktury, s.dirZasoby).ok());
     EXPECT_EQ(250.0, s.cis_fa(a));
 }
+
+TEST(StockWriteBack, RunWithoutPostingNumbersTheIssuesOnly)
+{
+    sf::Sklad s;
+    const qint64 a = s.vydej(3, 5, 2, 50);
+    NastaveniBehu n = sf::nastaveni();
+    n.uctovat = false;
+    const auto z = zapis_beh(s.dirFaktury, spocitej_faktury(sf::vyber(s, sf::brezen()), n, {}));
+    ASSERT_TRUE(z.ok()) << z.error().toStdString();
+    EXPECT_EQ(0, z.value().radku);
+    EXPECT_FALSE(db::Database(s.dirFaktury).tableExists(QStringLiteral("Uctovano")));
+    EXPECT_EQ(1, dohraj_cisla_faktur(s.dirFaktury, s.dirZasoby).value().zapsano);
+    EXPECT_EQ(100.0, s.cis_fa(a));
+}

@@ -179,16 +179,25 @@ void TForm15::hlavni_blok()
     if (!potvrzen)
         return; // nothing was written: the numbering start stays
 
+    // The numbering start moves on before the postings are committed: a run broken between the
+    // two leaves a gap in the numbers, never one number on two invoices.
+    const QString cislovatOd = Edit34->text();
+    const auto ulozStart = [this](const QString &cislo) {
+        Edit34->setText(cislo);
+        vratime_ridici_udaje_z_form15(m_stav->rid_fa_s, ridici_udaje());
+        return zapis_ridici_soubor_pro_skladove_faktury(m_stav->dir_faktury, m_stav->rid_fa_s);
+    };
+    if (const io::Status s = ulozStart(beh.dalsi_cislo); !s) {
+        (void)ulozStart(cislovatOd);
+        ui::error(s.error());
+        return;
+    }
     const io::Result<ZapsanyBeh> zapis = zapis_beh(m_stav->dir_faktury, beh);
     if (!zapis) {
+        (void)ulozStart(cislovatOd);
         ui::error(zapis.error());
         return;
     }
-    // The numbers are spent now, whatever happens to the program later.
-    Edit34->setText(beh.dalsi_cislo);
-    vratime_ridici_udaje_z_form15(m_stav->rid_fa_s, ridici_udaje());
-    if (const io::Status s = zapis_ridici_soubor_pro_skladove_faktury(m_stav->dir_faktury, m_stav->rid_fa_s); !s)
-        ui::error(s.error());
     for (int i = 0; i < zapis.value().bez_cisla.size(); ++i)
         ui::error(QStringLiteral("Faktura nenalezena"));
     if (const io::Result<Dohrani> d = dohraj_cisla_faktur(m_stav->dir_faktury, m_stav->dir_zasoby); !d)

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -298,4 +300,21 @@ TEST(StockInvoicePrint, LogosMoveTheTitleAndPlacesHeadTheirLines)
         EXPECT_TRUE(t.contains(QStringLiteral("Odběrní místo 2 : Sklad Brno")));
         EXPECT_FALSE(t.contains(QStringLiteral("Odběrní místo 0 : ")));
     }
+}
+
+TEST(StockInvoicingForm, NumberingStartThatCannotBeKeptStopsTheRunBeforeAnyPosting)
+{
+    Okno o;
+    const qint64 a = o.vydej(5);
+    // The control file cannot be replaced: a folder stands in its place.
+    const QString rid = cesta_ridiciho_souboru(o.faktury(), RidFaS::soubor());
+    QFile::remove(rid);
+    ASSERT_TRUE(QDir().mkpath(rid));
+    Obsluha obsluha;
+    o.f.hlavni_blok();
+    EXPECT_EQ(1, obsluha.nahledu);
+    EXPECT_EQ(1, obsluha.hlasky.size());
+    EXPECT_EQ(0, o.provizornich());
+    EXPECT_EQ(0.0, o.cis_fa(a));
+    EXPECT_EQ(QStringLiteral("100"), o.f.Edit34->text());
 }

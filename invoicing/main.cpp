@@ -3,7 +3,7 @@
 #include "invoicing/invoice/register.h"
 #include "invoicing/posting/register.h"
 #include "invoicing/registers/register.h"
-#include "invoicing/stock/stock_invoicing_form.h"
+#include "invoicing/stock/register.h"
 #include "invoicing/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"

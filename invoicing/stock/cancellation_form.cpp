@@ -1,14 +1,12 @@
-// "Zrušení skladové fakturace" and the registration of both stock invoicing windows.
-#include "invoicing/stock/stock_invoicing_form.h"
+#include "invoicing/stock/cancellation_form.h"
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
-#include "framework/ui/window_registry.h"
-#include "invoicing/app/windows.h"
 #include "invoicing/stock/stock_writeback.h"
+#include "framework/ui/messages.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -16,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -99,23 +96,6 @@ void TForm17::Button2Click()
         return;
     }
     ui::information(kolik_polozek(n.value()));
-}
-
-void registerStockInvoicingWindows()
-{
-    registrujOknoFaktur(QStringLiteral("acFakturaceSkladova"), [](QWidget *parent, Predani &p) {
-        static QPointer<TForm15> okno;
-        TForm15 &f = framework::kept(okno, parent);
-        f.otevri(p.stav);
-        ui::execDialog(f);
-        vratime_ridici_udaje_z_form15(p.stav.rid_fa_s, f.ridici_udaje());
-    });
-    registrujOknoFaktur(QStringLiteral("acZruseniSkladoveFakturace"), [](QWidget *parent, Predani &p) {
-        static QPointer<TForm17> okno;
-        TForm17 &f = framework::kept(okno, parent);
-        f.otevri(p.stav.dir_zasoby);
-        ui::execDialog(f);
-    });
 }
 
 } // namespace invoicing

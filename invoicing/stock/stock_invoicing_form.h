@@ -1,6 +1,5 @@
 #pragma once
-// "Skladová fakturace" (TForm15): the month's stock issues billed in one run, and
-// "Zrušení skladové fakturace" (TForm17): the invoice numbers of a month taken off the issues.
+// "Skladová fakturace" (TForm15): the month's stock issues billed in one run.
 #include "invoicing/app/company_opening.h"
 #include "invoicing/data/control_exchange.h"
 #include "invoicing/stock/stock_invoices.h"
@@ -63,22 +62,5 @@ private:
     bool m_stop = false;
     TForm2 *m_banky = nullptr;
 };
-
-class TForm17 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm17(QWidget *parent = nullptr);
-    void otevri(const QString &dirZasoby);
-    void Button2Click(); // "Zrušit skladové faktury"
-
-    QLineEdit *Edit1, *Edit2, *Edit3;
-    QPushButton *Button2;
-    QProgressBar *ProgressBar1;
-
-private:
-    QString m_dirZasoby;
-};
-
-void registerStockInvoicingWindows();
 
 } // namespace invoicing

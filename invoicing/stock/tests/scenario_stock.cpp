@@ -10,7 +10,7 @@
 #include "invoicing/app/main_form.h"
 #include "invoicing/app/tests/invoicingfixture.h"
 #include "invoicing/data/control_records.h"
-#include "invoicing/stock/stock_invoicing_form.h"
+#include "invoicing/stock/register.h"
 #include "ledger/adresar/address_book.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "inventory/data/control_record.h"
 #include "invoicing/data/provisional_journal.h"
 #include "invoicing/posting/tests/postingfixture.h"
+#include "invoicing/stock/cancellation_form.h"
 #include "invoicing/stock/stock_invoice_print.h"
 #include "invoicing/stock/stock_invoicing_form.h"
 #include "ledger/adresar/address_book.h"

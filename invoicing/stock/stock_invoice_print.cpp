@@ -100,9 +100,9 @@ void paticka(report::Band &b, double sirka, const ZahlaviSkladoveFaktury &z, con
     if (std::abs(f.zaokrouhlovaci_rozdil) > 0.001)
         radek(QStringLiteral("Zaokrouhlovací rozdíl:"), f.zaokrouhlovaci_rozdil);
     y += 2;
-    const double x0 = 40, sl = (sirka - x0) / 4;
-    b.text(0, y, x0, 5, QStringLiteral("DAŇOVÁ")).bold();
-    b.text(0, y + 5, x0, 5, QStringLiteral("SUMARIZACE")).bold();
+    const double x0 = 62, sl = (sirka - x0) / 4;
+    b.text(0, y, 36, 5, QStringLiteral("DAŇOVÁ")).bold();
+    b.text(0, y + 5, 36, 5, QStringLiteral("SUMARIZACE")).bold();
     const QStringList sloupce{QStringLiteral("bez daně"), QStringLiteral("DPH ") + sazba(z.sazba1) + QStringLiteral(" %"),
                               QStringLiteral("DPH ") + sazba(z.sazba2) + QStringLiteral(" %"), QStringLiteral("CELKEM")};
     for (int s = 0; s < 4; ++s)
@@ -111,7 +111,7 @@ void paticka(report::Band &b, double sirka, const ZahlaviSkladoveFaktury &z, con
     const std::array<std::pair<QString, const std::array<double, 4> *>, 3> radky{
         {{QStringLiteral("základ Kč:"), &r.zaklad}, {QStringLiteral("DPH Kč:"), &r.dan}, {QStringLiteral("celkem Kč:"), &r.celkem}}};
     for (const auto &[text, hodnoty] : radky) {
-        b.text(x0 - 22, y, 22, 5, text);
+        b.text(38, y, 24, 5, text);
         for (int s = 0; s < 4; ++s)
             b.text(x0 + s * sl, y, sl, 5, castka((*hodnoty)[size_t(s)])).right();
         y += 5;

@@ -7,6 +7,7 @@
 #include "invoicing/stock/stock_invoice_print.h"
 #include "invoicing/stock/stock_invoicing_form.h"
 #include "ledger/adresar/address_book.h"
+#include "platform/report/render.h"
 #include "platform/report/report.h"
 #include "platform/ui/modal.h"
 
@@ -167,6 +168,8 @@ TEST(StockInvoicePrint, LongInvoiceContinuesOnItsOwnPages)
     EXPECT_TRUE(d.texts(posledni).contains(QStringLiteral("Zaokrouhlovací rozdíl:")));
     EXPECT_TRUE(d.texts(posledni).contains(QStringLiteral("Zapsáno v OR")));
     EXPECT_TRUE(d.texts(posledni).contains(QStringLiteral("3.3.")));
+    for (int p = 0; p < d.pageCount(); ++p)
+        EXPECT_EQ(QStringList{}, report::overprints(d, p)) << p;
 }
 
 TEST(StockInvoicePrint, FooterLinesLeaveOutOnlyTheTrailingEmptyOnes)
@@ -300,6 +303,7 @@ TEST(StockInvoicePrint, LogosMoveTheTitleAndPlacesHeadTheirLines)
         const QStringList t = d.texts(0);
         EXPECT_TRUE(t.contains(QStringLiteral("Odběrní místo 2 : Sklad Brno")));
         EXPECT_FALSE(t.contains(QStringLiteral("Odběrní místo 0 : ")));
+        EXPECT_EQ(QStringList{}, report::overprints(d, 0));
     }
 }
 

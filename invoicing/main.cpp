@@ -3,6 +3,7 @@
 #include "invoicing/invoice/register.h"
 #include "invoicing/posting/register.h"
 #include "invoicing/registers/register.h"
+#include "invoicing/stock/register.h"
 #include "invoicing/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     invoicing::registerBookWindows();
     invoicing::registerInvoiceWindows();
     invoicing::registerPostingWindows();
+    invoicing::registerStockInvoicingWindows();
     invoicing::registerYearEndWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();

@@ -742,34 +742,37 @@ void TForm14::acZpetExecute()
     reject();
 }
 
+namespace {
+
+QStringList radkySeznamu(const QListWidget *seznam)
+{
+    QStringList radky;
+    for (int i = 0; i < seznam->count(); ++i)
+        radky << seznam->item(i)->text();
+    return radky;
+}
+
+} // namespace
+
 void TForm14::acStavyPodleSkupinExecute()
 {
-    QStringList skupiny;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        skupiny << ListBox1->item(i)->text();
     if (!m_form15)
         m_form15 = new TForm15(this);
-    m_form15->zobraz(napln_listbox_na_form15(skupiny, m_mesic->stavy));
+    m_form15->zobraz(napln_listbox_na_form15(radkySeznamu(ListBox1), m_mesic->stavy));
 }
 
 void TForm14::acStavyPodleKatExecute()
 {
-    QStringList radky;
-    for (int i = 0; i < ListBox2->count(); ++i)
-        radky << ListBox2->item(i)->text();
     if (!m_form16)
         m_form16 = new TForm16(this);
-    m_form16->zobraz(napln_listbox_na_form16_a(radky, m_predani->stav.ciselniky, m_mesic->stavy));
+    m_form16->zobraz(napln_listbox_na_form16_a(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
 }
 
 void TForm14::acStavyPodleKatStajiExecute()
 {
-    QStringList radky;
-    for (int i = 0; i < ListBox2->count(); ++i)
-        radky << ListBox2->item(i)->text();
     if (!m_form16)
         m_form16 = new TForm16(this);
-    m_form16->zobraz(napln_listbox_na_form16_b(radky, m_predani->stav.ciselniky, m_mesic->stavy));
+    m_form16->zobraz(napln_listbox_na_form16_b(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
 }
 
 void TForm14::showEvent(QShowEvent *event)

@@ -4,7 +4,6 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,51 +11,35 @@
 
 namespace livestock {
 
-namespace {
-
-// Header texts over the columns, a fixed-pitch list and "Zpět" on Esc.
-QListWidget *sestav(QDialog *okno, const QStringList &hlavicka)
+OknoStavu::OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek, const QStringList &hlavicka)
+    : QDialog(parent)
 {
-    auto *pnHlavicka = new QWidget(okno);
+    setObjectName(nazev);
+    setWindowTitle(titulek);
+    auto *pnHlavicka = new QWidget(this);
     pnHlavicka->setObjectName(QStringLiteral("Panel1"));
     auto *h = new QHBoxLayout(pnHlavicka);
     for (const QString &t : hlavicka)
         h->addWidget(new QLabel(t, pnHlavicka));
-    auto *seznam = new QListWidget(okno);
-    seznam->setObjectName(QStringLiteral("ListBox1"));
-    seznam->setFocusPolicy(Qt::NoFocus);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFocusPolicy(Qt::NoFocus);
     QFont pismo(QStringLiteral("Courier New"));
     pismo.setStyleHint(QFont::Monospace);
-    seznam->setFont(pismo);
-    auto *l = new QVBoxLayout(okno);
+    ListBox1->setFont(pismo);
+    auto *l = new QVBoxLayout(this);
     l->addWidget(pnHlavicka);
-    l->addWidget(seznam, 1);
-    okno->resize(760, 420);
-    return seznam;
+    l->addWidget(ListBox1, 1);
+    resize(760, 420);
+
+    auto *acZpet = new QAction(QStringLiteral("Zpět"), this);
+    acZpet->setObjectName(QStringLiteral("acZpet"));
+    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(acZpet);
+    connect(acZpet, &QAction::triggered, this, &OknoStavu::acZpetExecute);
 }
 
-QAction *zpet(QDialog *okno)
-{
-    auto *a = new QAction(QStringLiteral("Zpět"), okno);
-    a->setObjectName(QStringLiteral("acZpet"));
-    a->setShortcut(QKeySequence(Qt::Key_Escape));
-    okno->addAction(a);
-    return a;
-}
-
-} // namespace
-
-TForm15::TForm15(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("Form15"));
-    setWindowTitle(QStringLiteral("Zobrazení stavů podle skupin zvířat"));
-    ListBox1 = sestav(this, {QStringLiteral("Skupina zvířat"), QStringLiteral("Kusy"), QStringLiteral("Kilogramy"),
-                             QStringLiteral("Kč")});
-    connect(zpet(this), &QAction::triggered, this, &TForm15::acZpetExecute);
-}
-
-void TForm15::zobraz(const QStringList &radky)
+void OknoStavu::zobraz(const QStringList &radky)
 {
     ListBox1->clear();
     ListBox1->addItems(radky);
@@ -64,32 +47,22 @@ void TForm15::zobraz(const QStringList &radky)
     ui::execDialog(*this);
 }
 
-void TForm15::FormShow()
+void OknoStavu::FormShow()
 {
     framework::vzhled(this);
+}
+
+TForm15::TForm15(QWidget *parent)
+    : OknoStavu(parent, QStringLiteral("Form15"), QStringLiteral("Zobrazení stavů podle skupin zvířat"),
+                {QStringLiteral("Skupina zvířat"), QStringLiteral("Kusy"), QStringLiteral("Kilogramy"), QStringLiteral("Kč")})
+{
 }
 
 TForm16::TForm16(QWidget *parent)
-    : QDialog(parent)
+    : OknoStavu(parent, QStringLiteral("Form16"), QStringLiteral("Zobrazení stavů podle kategorií zvířat"),
+                {QStringLiteral("kategorie zvířat"), QStringLiteral("stáj"), QStringLiteral("kusy"),
+                 QStringLiteral("kilogramy"), QStringLiteral("Kč")})
 {
-    setObjectName(QStringLiteral("Form16"));
-    setWindowTitle(QStringLiteral("Zobrazení stavů podle kategorií zvířat"));
-    ListBox1 = sestav(this, {QStringLiteral("kategorie zvířat"), QStringLiteral("stáj"), QStringLiteral("kusy"),
-                             QStringLiteral("kilogramy"), QStringLiteral("Kč")});
-    connect(zpet(this), &QAction::triggered, this, &TForm16::acZpetExecute);
-}
-
-void TForm16::zobraz(const QStringList &radky)
-{
-    ListBox1->clear();
-    ListBox1->addItems(radky);
-    FormShow();
-    ui::execDialog(*this);
-}
-
-void TForm16::FormShow()
-{
-    framework::vzhled(this);
 }
 
 } // namespace livestock

@@ -7,28 +7,31 @@ class QListWidget;
 
 namespace livestock {
 
-class TForm15 : public QDialog {
+// What both views share: a header of column captions, a fixed-pitch list and "Zpět" on Esc.
+class OknoStavu : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm15(QWidget *parent = nullptr);
     void zobraz(const QStringList &radky); // fills the list and shows the window modally
     void FormShow();
     void acZpetExecute() { reject(); }
+
+protected:
+    OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek, const QStringList &hlavicka);
 
 private:
     QListWidget *ListBox1;
 };
 
-class TForm16 : public QDialog {
+class TForm15 : public OknoStavu {
+    Q_OBJECT
+public:
+    explicit TForm15(QWidget *parent = nullptr);
+};
+
+class TForm16 : public OknoStavu {
     Q_OBJECT
 public:
     explicit TForm16(QWidget *parent = nullptr);
-    void zobraz(const QStringList &radky);
-    void FormShow();
-    void acZpetExecute() { reject(); }
-
-private:
-    QListWidget *ListBox1;
 };
 
 } // namespace livestock

@@ -8,6 +8,7 @@
 #include "livestock/movements/animal_lists.h"
 #include "livestock/movements/state_views.h"
 #include "livestock/movements/state_views_form.h"
+#include "livestock/registers/partners_form.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
 
@@ -121,7 +122,10 @@ TForm14::TForm14(QWidget *parent)
     acStavyPodleKat->setObjectName(QStringLiteral("acStavyPodleKat"));
     acStavyPodleSkupin = new QAction(QStringLiteral("Stavy podle skupin"), this);
     acStavyPodleSkupin->setObjectName(QStringLiteral("acStavyPodleSkupin"));
-    addActions({acZapis, acZpet, acProhlizet, acStavyPodleKatStaji, acStavyPodleKat, acStavyPodleSkupin});
+    acDodavateleOdberatele = new QAction(QStringLiteral("Dodavatelé a odběratelé"), this);
+    acDodavateleOdberatele->setObjectName(QStringLiteral("acDodavateleOdberatele"));
+    addActions({acZapis, acZpet, acProhlizet, acStavyPodleKatStaji, acStavyPodleKat, acStavyPodleSkupin,
+                acDodavateleOdberatele});
 
     auto *pnTlacitka = new QWidget(this);
     pnTlacitka->setObjectName(QStringLiteral("pnTlacitka"));
@@ -191,6 +195,28 @@ void TForm14::propoj()
     connect(acStavyPodleKatStaji, &QAction::triggered, this,
             [this] { framework::guarded([this] { acStavyPodleKatStajiExecute(); }); });
 
+    connect(acDodavateleOdberatele, &QAction::triggered, this,
+            [this] { framework::guarded([this] { acDodavateleOdberateleExecute(); }); });
+    for (auto [tlacitko, pole] : {std::pair{"Button2", "Edit7"}, std::pair{"Button3", "Edit44"},
+                                  std::pair{"Button5", "Edit54"}, std::pair{"Button6", "Edit195"}}) {
+        const QString nazev = QString::fromLatin1(pole);
+        connect(findChild<QPushButton *>(QString::fromLatin1(tlacitko)), &QPushButton::clicked, this, [this, nazev] {
+            m_pole_partnera = nazev;
+            acDodavateleOdberatele->trigger();
+        });
+    }
+    connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int radek, int sloupec) {
+        // An empty value cell offers the kilograms times the preset price.
+        const QString cena = predsazena_cena();
+        QTableWidgetItem *i = StringGrid1->item(radek, sloupec);
+        if (sloupec == 2 && (!i || i->text().isEmpty()) && !cena.isEmpty()) {
+            const QTableWidgetItem *kg = StringGrid1->item(radek, 1);
+            StringGrid1->setItem(radek, 2, new QTableWidgetItem(framework::desetinny_text(
+                                               framework::na_realne_cislo(kg ? kg->text() : QString())
+                                               * framework::na_realne_cislo(cena))));
+        }
+        zmena();
+    });
     for (auto it = m_edity.begin(); it != m_edity.end(); ++it) {
         framework::TklEdit *e = it.value();
         e->installEventFilter(this);
@@ -773,6 +799,17 @@ void TForm14::acStavyPodleKatStajiExecute()
     if (!m_form16)
         m_form16 = new TForm16(this);
     m_form16->zobraz(napln_listbox_na_form16_b(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
+}
+
+void TForm14::acDodavateleOdberateleExecute()
+{
+    framework::TklEdit *pole = m_edity.value(m_pole_partnera);
+    if (!pole || !m_predani)
+        return;
+    if (!m_form44)
+        m_form44 = new TForm44(this);
+    if (const std::optional<double> partner = m_form44->vyber(m_predani->stav))
+        pole->setText(QString::number(*partner, 'f', 0)); // the change runs the panel's check
 }
 
 void TForm14::showEvent(QShowEvent *event)

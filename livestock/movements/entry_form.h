@@ -31,6 +31,7 @@ class TklEdit;
 namespace livestock {
 
 class TForm14;
+class TForm44;
 class TForm15;
 class TForm16;
 
@@ -64,6 +65,7 @@ public:
     void acStavyPodleSkupinExecute();
     void acStavyPodleKatExecute();
     void acStavyPodleKatStajiExecute();
+    void acDodavateleOdberateleExecute();
 
     // What the save reads.
     int panel() const { return m_panel; }
@@ -150,6 +152,9 @@ private:
     QTableWidget *StringGrid1;
     TForm15 *m_form15 = nullptr;
     TForm16 *m_form16 = nullptr;
+    TForm44 *m_form44 = nullptr;
+    QAction *acDodavateleOdberatele;
+    QString m_pole_partnera; // the field "..." was pressed for
 };
 
 } // namespace livestock

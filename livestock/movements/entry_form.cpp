@@ -219,7 +219,6 @@ void TForm14::propoj()
     });
     for (auto it = m_edity.begin(); it != m_edity.end(); ++it) {
         framework::TklEdit *e = it.value();
-        e->installEventFilter(this);
         connect(e, &QLineEdit::textChanged, this, [this] { zmena(); });
     }
     for (QComboBox *k : m_kombo)
@@ -235,8 +234,6 @@ void TForm14::propoj()
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { zmena(); });
     connect(Button4, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button4Click(); }); });
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { zmena(); });
-    StringGrid1->installEventFilter(this);
-    Memo1->installEventFilter(this);
 
     for (auto it = m_seznamy.begin(); it != m_seznamy.end(); ++it) {
         const int p = it.key();
@@ -832,6 +829,8 @@ void TForm14::presun_fokus()
     focusNextPrevChild(true);
 }
 
+// Installed on the application while the screen shows, so it sees the keys and focus changes of every
+// control, the grid's cell editor included.
 bool TForm14::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter moves on as Tab does, from every control of the screen, the grid's editor included.
@@ -858,6 +857,8 @@ bool TForm14::eventFilter(QObject *watched, QEvent *event)
         if (n == QLatin1String("Edit5") || n == QLatin1String("Edit25") || n == QLatin1String("Edit35")
             || n == QLatin1String("Edit63")) {
             vstup_do_ceny(m_edity[n]);
+        } else if (n == QLatin1String("Edit91")) {
+            m_edity[n]->selectAll();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -14,11 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -130,6 +132,25 @@ const char *titulekPanelu(int panel)
         return "Zadejte údaje o pohybu";
     }
 }
+
+// The keys each column of the new-animal grid takes: number, kilograms, value, partner, breed, sire.
+class KlavesyMrizky : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        auto *e = new QLineEdit(parent);
+        switch (index.column()) {
+        case 0: framework::filtrujCelaCisla(e, 13); break;
+        case 1: framework::filtrujCelaCisla(e, 7); break;
+        case 2: framework::filtrujDesetinna(e, 2, 12); break;
+        case 3: framework::filtrujCelaCisla(e, 11); break;
+        case 4: e->setMaxLength(2); break;
+        default: e->setMaxLength(30); break;
+        }
+        return e;
+    }
+};
 
 QGroupBox *skupina(const QString &nazev, const QString &titulek, QWidget *rodic)
 {
@@ -367,6 +388,7 @@ QWidget *TForm14::panel_21()
     StringGrid1->setVerticalHeaderLabels(cisla);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     StringGrid1->setTabKeyNavigation(true);
+    StringGrid1->setItemDelegate(new KlavesyMrizky(StringGrid1));
     vz->addWidget(StringGrid1);
     l->addWidget(zvirata, 1);
     auto *sumar = new QGroupBox(QStringLiteral("Sumář zadání - celkem"), p);

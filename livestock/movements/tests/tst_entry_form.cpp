@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace livestock;
 
@@ -212,6 +214,11 @@ TEST_F(Obrazovka, EnterMovesOnFromTheGridAndTheMemo)
     n.evidence = 2;
     n.pohyby = QStringLiteral("01");
     kat(n);
+    n.cislo = 120;
+    n.evidence = 1;
+    n.pohyby = QStringLiteral("99");
+    n.prevody = QStringLiteral("110");
+    kat(n);
     spust([&](TForm14 &f) {
         f.show();
         f.activateWindow();
@@ -225,14 +232,34 @@ TEST_F(Obrazovka, EnterMovesOnFromTheGridAndTheMemo)
         EXPECT_EQ(grid->verticalHeaderItem(9)->text(), QStringLiteral(" 10."));
         grid->setFocus();
         grid->setCurrentCell(0, 0);
-        grid->editItem(grid->item(0, 0) ? grid->item(0, 0) : (grid->setItem(0, 0, new QTableWidgetItem), grid->item(0, 0)));
+        grid->setItem(0, 0, new QTableWidgetItem);
+        grid->editItem(grid->item(0, 0));
         QWidget *editor = QApplication::focusWidget();
         ASSERT_TRUE(editor && grid->isAncestorOf(editor));
-        QTest::keyClicks(editor, QStringLiteral("1001"));
+        QTest::keyClicks(editor, QStringLiteral("10a01")); // the column takes digits only
         QTest::keyClick(editor, Qt::Key_Return);
         EXPECT_FALSE(grid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid);
         EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1001"));
         EXPECT_TRUE(f.kontrola().chyby.contains(QStringLiteral("ř. 1: chyba zadání.")));
+
+        // A group transfer into the item category: the only target is chosen and the pieces number the memo.
+        vyber(f, "ListBox2", QStringLiteral("120"));
+        vyber(f, "ListBox3", QStringLiteral("99"));
+        EXPECT_EQ(najdi<QLabel>(f, "Label84")->text(), QStringLiteral("p13"));
+        EXPECT_EQ(najdi<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("110 - kategorie 110"));
+        auto *memo = najdi<QPlainTextEdit>(f, "Memo1");
+        najdi<QLineEdit>(f, "Edit23")->setText(QStringLiteral("3"));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("1\n2\n3"));
+        memo->setPlainText(QStringLiteral("7\n1000\nx\n"));
+        memo->setFocus();
+        QTextCursor kurzor(memo->document()->findBlockByNumber(1));
+        memo->setTextCursor(kurzor);
+        najdi<QPushButton>(f, "Button4")->click();
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("7\n1000\n1001\n1002"));
+        EXPECT_EQ(QApplication::focusWidget(), memo);
+        QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), memo);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("7\n1000\n1001\n1002"));
         f.hide();
     });
 }

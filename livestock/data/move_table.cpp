@@ -79,18 +79,16 @@ io::Status uprav_tabulku_presunu(db::Database &zvirata, const QStringList &radky
     int poradi[3] = {0, 0, 0};
     for (const QString &radek : radky) {
         const qint64 pocitadlo = pocitadlo_radku_presunu(radek);
-        const QVariantMap klic{{QStringLiteral("p"), pocitadlo}};
-        const QVariant stary =
-            zvirata.scalar(QStringLiteral("SELECT ") + kg + QStringLiteral(" FROM Zvi_pol WHERE Pocitadlo = :p"), klic);
-        const bool je = zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol WHERE Pocitadlo = :p"), klic)
-                            .toInt() > 0;
-        if (!je)
+        db::Query q = zvirata.query(QStringLiteral("SELECT ") + kg + QStringLiteral(" FROM Zvi_pol WHERE Pocitadlo = :p"));
+        q.bind(QStringLiteral(":p"), pocitadlo);
+        if (!q.next())
             return io::Status::failure(
                 QStringLiteral("Závažná chyba při zápisu korekce %1 - nepokračujte.").arg(panel - 12));
+        const double stary = q.value(0).toDouble();
         const int r = radek_oznacen_presun(radek) ? 1 : 2;
         const int c = ++poradi[r];
         const double pridat = T[r][1] - c > 0.5 ? T[r][5] : posledni[r];
-        const double nove = stary.toDouble() + pridat;
+        const double nove = stary + pridat;
         zvirata.exec(QStringLiteral("UPDATE Zvi_pol SET ") + kg + QStringLiteral(" = :kg, ") + kc
                          + QStringLiteral(" = :kc WHERE Pocitadlo = :p"),
                      {{QStringLiteral("kg"), nove}, {QStringLiteral("kc"), nove * cena_prirustku},

@@ -60,8 +60,8 @@ TForm15::TForm15(QWidget *parent)
 
 TForm16::TForm16(QWidget *parent)
     : OknoStavu(parent, QStringLiteral("Form16"), QStringLiteral("Zobrazení stavů podle kategorií zvířat"),
-                {QStringLiteral("kategorie zvířat"), QStringLiteral("stáj"), QStringLiteral("kusy"),
-                 QStringLiteral("kilogramy"), QStringLiteral("Kč")})
+                {QStringLiteral("kategorie zvířat"), QStringLiteral("kusy"), QStringLiteral("kilogramy"),
+                 QStringLiteral("Kč"), QStringLiteral("stáj")})
 {
 }
 

@@ -76,6 +76,14 @@ std::pair<const char *, const char *> datumDoklad(int panel)
     }
 }
 
+// The row of a selection list whose choice has run; -1 after a selection made by the screen.
+constexpr const char *kObslouzeno = "obslouzeno";
+
+void vybrano_bez_kliku(QListWidget *seznam)
+{
+    seznam->setProperty(kObslouzeno, -1);
+}
+
 } // namespace
 
 void registrujZapisPohybu(ZapisPohybu z)
@@ -182,9 +190,19 @@ TForm14::~TForm14() = default;
 
 void TForm14::propoj()
 {
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { framework::guarded([this] { ListBox1Click(); }); });
-    connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { framework::guarded([this] { ListBox2Click(); }); });
-    connect(ListBox3, &QListWidget::currentRowChanged, this, [this] { framework::guarded([this] { ListBox3Click(); }); });
+    for (auto [seznam, klik] : {std::pair{ListBox1, &TForm14::ListBox1Click}, std::pair{ListBox2, &TForm14::ListBox2Click},
+                                std::pair{ListBox3, &TForm14::ListBox3Click}}) {
+        auto spust = [this, seznam, klik] {
+            seznam->setProperty(kObslouzeno, seznam->currentRow());
+            framework::guarded([this, klik] { (this->*klik)(); });
+        };
+        connect(seznam, &QListWidget::currentRowChanged, this, spust);
+        // A click on the line selected without one (the first category) chooses it as well.
+        connect(seznam, &QListWidget::itemClicked, this, [seznam, spust] {
+            if (seznam->property(kObslouzeno).toInt() != seznam->currentRow())
+                spust();
+        });
+    }
     connect(acZapis, &QAction::triggered, this, [this] { framework::guarded([this] { acZapisExecute(); }); });
     connect(btZapis, &QPushButton::clicked, acZapis, &QAction::trigger);
     connect(acZpet, &QAction::triggered, this, &TForm14::acZpetExecute);
@@ -257,6 +275,7 @@ void TForm14::otevri(PredaniZvirat &predani, PrijatyMesic &mesic)
         ListBox1->clear();
         ListBox1->addItems(mesic.skupiny);
         ListBox1->setCurrentRow(-1);
+        vybrano_bez_kliku(ListBox1);
     }
     framework::guarded([this] { FormShow(); });
     ui::execDialog(*this);
@@ -320,6 +339,7 @@ void TForm14::ListBox1Click()
         smazat_udaje(1);
         if (ListBox2->count() > 0)
             ListBox2->setCurrentRow(0);
+        vybrano_bez_kliku(ListBox2);
     }
     gbKat->show();
     Nastav_panely(false);
@@ -354,6 +374,7 @@ void TForm14::ListBox2Click()
         ListBox3->clear();
         ListBox3->addItems(radky_pohybu(c, m_radek_kategorie));
         ListBox3->setCurrentRow(-1);
+        vybrano_bez_kliku(ListBox3);
     }
     smazat_udaje(1);
     gbPoh->show();

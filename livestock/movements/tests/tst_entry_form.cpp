@@ -107,10 +107,13 @@ TEST_F(Obrazovka, SelectionFlowPicksThePanelAndPreparesIt)
         vyber(f, "ListBox1", QStringLiteral("100"));
         auto *kategorie = najdi<QListWidget>(f, "ListBox2");
         EXPECT_EQ(kategorie->count(), 5);
+        auto *pohyby = najdi<QListWidget>(f, "ListBox3");
+        EXPECT_EQ(pohyby->count(), 0);
+        emit kategorie->itemClicked(kategorie->item(0)); // the line selected for the user
+        EXPECT_EQ(pohyby->count(), 4); // 48 is never offered
         vyber(f, "ListBox2", QStringLiteral("110"));
         kategorie->setCurrentRow(1); // stable 02
-        auto *pohyby = najdi<QListWidget>(f, "ListBox3");
-        EXPECT_EQ(pohyby->count(), 4); // 48 is never offered
+        EXPECT_EQ(pohyby->count(), 4);
         EXPECT_EQ(najdi<QLabel>(f, "Label28")->text(), QStringLiteral(".."));
 
         struct Pripad {

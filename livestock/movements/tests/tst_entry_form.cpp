@@ -211,6 +211,42 @@ TEST_F(Obrazovka, AnimalListMarksCountsAndSearch)
     EXPECT_TRUE(okna.value(0).startsWith(QStringLiteral("100 - Skot"))) << okna.value(0).toStdString();
 }
 
+TEST_F(Obrazovka, MovePanelShowsTheMoveTableOfTheMarkedAnimals)
+{
+    zve::NovaKategorie n;
+    n.evidence = 2;
+    n.pohyby = QStringLiteral("98");
+    n.staje = QStringLiteral("01-02");
+    kat(n);
+    for (double inv : {1001.0, 1002.0, 1003.0, 1004.0})
+        zvire(110, 1, inv, {{"kg_0", 100.0}});
+    spust([&](TForm14 &f) {
+        vyber(f, "ListBox1", QStringLiteral("100"));
+        vyber(f, "ListBox2", QStringLiteral("110"));
+        vyber(f, "ListBox3", QStringLiteral("98"));
+        EXPECT_EQ(najdi<QLabel>(f, "Label84")->text(), QStringLiteral("p27"));
+        EXPECT_EQ(najdi<QComboBox>(f, "ComboBox7")->currentText().left(2), QStringLiteral("02"));
+        auto *seznam = najdi<QListView>(f, "ListBox10");
+        for (int r : {0, 2}) {
+            seznam->setCurrentIndex(seznam->model()->index(r, 0));
+            najdi<QPushButton>(f, "SpeedButton17")->click();
+        }
+        najdi<QLineEdit>(f, "Edit171")->setText(QStringLiteral("1.3.2024"));
+        najdi<QLineEdit>(f, "Edit172")->setText(QStringLiteral("7"));
+        najdi<QLineEdit>(f, "Edit173")->setText(QStringLiteral("210"));
+        auto *t = najdi<QTableWidget>(f, "StringGrid2");
+        QStringList radky[2];
+        for (int r = 0; r < 2; ++r)
+            for (int s = 0; s < 5; ++s)
+                radky[r] << t->item(r, s)->text();
+        EXPECT_EQ(radky[0], (QStringList{"2", "200", "210", "10", "5"}));
+        EXPECT_EQ(radky[1], (QStringList{"2", "200", "190", "-10", "-5"}));
+        EXPECT_TRUE(najdi<QPushButton>(f, "btZapis")->isEnabled()) << f.kontrola().chyby.join('|').toStdString();
+        najdi<QPushButton>(f, "SpeedButton18")->click(); // all leave
+        EXPECT_EQ(f.kontrola().chyby, (QStringList{"Přesouváme všechna zvířata", "  nelze zadávat kg."}));
+    });
+}
+
 TEST_F(Obrazovka, EnterMovesOnFromTheGridAndTheMemo)
 {
     zve::NovaKategorie n;

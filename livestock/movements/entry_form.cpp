@@ -727,24 +727,24 @@ bool TForm14::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::FocusOut) {
-        const QString n = watched->objectName();
-        if (m_edity.contains(n) && watched != QApplication::focusWidget()) {
-            zmena();
-            if (jeDatum(n))
-                vychozi_datum = m_edity[n]->text();
-            else if (jeDoklad(n))
-                vychozi_doklad = m_edity[n]->text();
-        }
+    // Only this screen's own fields: other windows have boxes of the same names.
+    const QString n = watched->objectName();
+    framework::TklEdit *pole = m_edity.value(n);
+    if (pole != watched)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut && watched != QApplication::focusWidget()) {
+        zmena();
+        if (jeDatum(n))
+            vychozi_datum = pole->text();
+        else if (jeDoklad(n))
+            vychozi_doklad = pole->text();
     }
     if (event->type() == QEvent::FocusIn) {
-        const QString n = watched->objectName();
         if (n == QLatin1String("Edit5") || n == QLatin1String("Edit25") || n == QLatin1String("Edit35")
-            || n == QLatin1String("Edit63")) {
-            vstup_do_ceny(m_edity[n]);
-        } else if (n == QLatin1String("Edit91")) {
-            m_edity[n]->selectAll();
-        }
+            || n == QLatin1String("Edit63"))
+            vstup_do_ceny(pole);
+        else if (n == QLatin1String("Edit91"))
+            pole->selectAll();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -206,8 +206,13 @@ void TForm14::propoj()
     connect(acZapis, &QAction::triggered, this, [this] { framework::guarded([this] { acZapisExecute(); }); });
     connect(btZapis, &QPushButton::clicked, acZapis, &QAction::trigger);
     connect(acZpet, &QAction::triggered, this, &TForm14::acZpetExecute);
-    connect(acProhlizet, &QAction::triggered, this,
-            [] { ui::information(QStringLiteral("Tato funkce zatím není k dispozici.")); });
+    connect(acProhlizet, &QAction::triggered, this, [this] {
+        // The browser of the main window, once it is there.
+        if (const OtevriOknoZvirat prohlizeni = oknoZvirat(QStringLiteral("acPohybyProhlizeni")); prohlizeni && m_predani)
+            framework::guarded([&] { prohlizeni(this, *m_predani); });
+        else
+            ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+    });
     connect(acStavyPodleSkupin, &QAction::triggered, this, [this] { framework::guarded([this] { acStavyPodleSkupinExecute(); }); });
     connect(acStavyPodleKat, &QAction::triggered, this, [this] { framework::guarded([this] { acStavyPodleKatExecute(); }); });
     connect(acStavyPodleKatStaji, &QAction::triggered, this,

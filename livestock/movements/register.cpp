@@ -1,5 +1,6 @@
 #include "livestock/movements/register.h"
 
+#include "livestock/movements/entry_form.h"
 #include "livestock/movements/month_choice_form.h"
 
 #include <QPointer>
@@ -14,6 +15,12 @@ void registrujOknaPohybu()
         if (!okno || okno->parent() != parent)
             okno = new TForm13(parent);
         okno->otevri(predani);
+    });
+    registrujZadavaniPohybu([](QWidget *parent, PredaniZvirat &predani, PrijatyMesic &mesic) {
+        static QPointer<TForm14> okno;
+        if (!okno || okno->parent() != parent)
+            okno = new TForm14(parent);
+        okno->otevri(predani, mesic);
     });
 }
 

@@ -1,5 +1,6 @@
 // The livestock main window with the movement entry registered, over FIRMA24 holding a group row of
-// March and an animal retired in May, with both posting kinds set.
+// March and an animal retired in May, with both posting kinds set; the calves may be bought into
+// stables 1 and 2.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
@@ -17,16 +18,33 @@ void data(const QString &firma)
     db::Database zvirata(slozka);
     livestock::tabulky::zaloz_chybejici_tabulky(zvirata);
     livestock::Kategorie k;
+    k.Cislo = 100;
+    k.Nazev = QStringLiteral("Skot");
+    livestock::kategorie().insert(zvirata, k);
     k.Cislo = 110;
     k.Nazev = QStringLiteral("Telata");
     k.Jaka_cena = 1;
     k.Jaka_evidence = 1;
+    k.povolene_staje = QStringLiteral("01-02");
+    k.povolene_pohyby = QStringLiteral("01");
     livestock::kategorie().insert(zvirata, k);
+    k.povolene_staje.clear();
+    k.povolene_pohyby.clear();
     k.Cislo = 120;
     k.Nazev = QStringLiteral("Jalovice");
     k.Jaka_evidence = 2;
     k.je_UE = true;
     livestock::kategorie().insert(zvirata, k);
+    livestock::DruhPohybu p;
+    p.Cislo = 1;
+    p.Nazev = QStringLiteral("Nákup");
+    p.Kusy_zadavat = true;
+    p.predsazovat_cenu = 1;
+    livestock::pohyby().insert(zvirata, p);
+    livestock::Staj s;
+    s.Staj = 1;
+    s.Nazev = QStringLiteral("Kravín");
+    livestock::staje().insert(zvirata, s);
     livestock::HromadnyPohyb h;
     h.Kategorie = 110;
     h.Staj = 1;

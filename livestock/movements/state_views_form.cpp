@@ -1,0 +1,68 @@
+#include "livestock/movements/state_views_form.h"
+
+#include "framework/forms/look.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace livestock {
+
+OknoStavu::OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek, const QStringList &hlavicka)
+    : QDialog(parent)
+{
+    setObjectName(nazev);
+    setWindowTitle(titulek);
+    auto *pnHlavicka = new QWidget(this);
+    pnHlavicka->setObjectName(QStringLiteral("Panel1"));
+    auto *h = new QHBoxLayout(pnHlavicka);
+    for (const QString &t : hlavicka)
+        h->addWidget(new QLabel(t, pnHlavicka));
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFocusPolicy(Qt::NoFocus);
+    QFont pismo(QStringLiteral("Courier New"));
+    pismo.setStyleHint(QFont::Monospace);
+    ListBox1->setFont(pismo);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(pnHlavicka);
+    l->addWidget(ListBox1, 1);
+    resize(760, 420);
+
+    auto *acZpet = new QAction(QStringLiteral("Zpět"), this);
+    acZpet->setObjectName(QStringLiteral("acZpet"));
+    acZpet->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(acZpet);
+    connect(acZpet, &QAction::triggered, this, &OknoStavu::acZpetExecute);
+}
+
+void OknoStavu::zobraz(const QStringList &radky)
+{
+    ListBox1->clear();
+    ListBox1->addItems(radky);
+    FormShow();
+    ui::execDialog(*this);
+}
+
+void OknoStavu::FormShow()
+{
+    framework::vzhled(this);
+}
+
+TForm15::TForm15(QWidget *parent)
+    : OknoStavu(parent, QStringLiteral("Form15"), QStringLiteral("Zobrazení stavů podle skupin zvířat"),
+                {QStringLiteral("Skupina zvířat"), QStringLiteral("Kusy"), QStringLiteral("Kilogramy"), QStringLiteral("Kč")})
+{
+}
+
+TForm16::TForm16(QWidget *parent)
+    : OknoStavu(parent, QStringLiteral("Form16"), QStringLiteral("Zobrazení stavů podle kategorií zvířat"),
+                {QStringLiteral("kategorie zvířat"), QStringLiteral("kusy"), QStringLiteral("kilogramy"),
+                 QStringLiteral("Kč"), QStringLiteral("stáj")})
+{
+}
+
+} // namespace livestock

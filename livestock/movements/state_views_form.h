@@ -1,0 +1,37 @@
+#pragma once
+// The two read-only state views of the movement entry: by animal groups, and by categories (with or
+// without their stables). The entry screen fills the list before showing them.
+#include <QDialog>
+
+class QListWidget;
+
+namespace livestock {
+
+// What both views share: a header of column captions, a fixed-pitch list and "Zpět" on Esc.
+class OknoStavu : public QDialog {
+    Q_OBJECT
+public:
+    void zobraz(const QStringList &radky); // fills the list and shows the window modally
+    void FormShow();
+    void acZpetExecute() { reject(); }
+
+protected:
+    OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek, const QStringList &hlavicka);
+
+private:
+    QListWidget *ListBox1;
+};
+
+class TForm15 : public OknoStavu {
+    Q_OBJECT
+public:
+    explicit TForm15(QWidget *parent = nullptr);
+};
+
+class TForm16 : public OknoStavu {
+    Q_OBJECT
+public:
+    explicit TForm16(QWidget *parent = nullptr);
+};
+
+} // namespace livestock

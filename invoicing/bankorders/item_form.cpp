@@ -155,6 +155,7 @@ void TForm24::otevri(const Beh &beh)
     lbSuma->clear();
     edUhraditPouze->clear();
     lbMinula->setText(beh.minula);
+    zajisti_index(*beh.faktury, beh.pracovni, QStringLiteral("By_tr1"));
     m_cursor = std::make_unique<db::Cursor>(*beh.faktury, beh.pracovni, QStringLiteral("By_tr1"));
     m_model->setCursor(m_cursor.get());
     {
@@ -245,6 +246,7 @@ void TForm24::scTrideniChange()
     if (!m_cursor)
         return;
     const qint64 p = aktualni();
+    zajisti_index(*m_beh.faktury, m_beh.pracovni, scTrideni->currentData().toString());
     m_cursor->setIndex(scTrideni->currentData().toString());
     m_model->setCursor(m_cursor.get());
     obnov(p);

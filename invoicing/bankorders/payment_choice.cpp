@@ -5,6 +5,7 @@
 #include "invoicing/data/bank_names.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace invoicing {
@@ -197,30 +198,43 @@ VysledekZapisu zapis_platby(db::Database &faktury, const QString &pracovni, cons
     QString set;
     for (int i = 1; i <= kPocetPlateb; ++i)
         set += QStringLiteral("Zapl%1_datum = ?, Zapl%1_Kcs = ?, ").arg(i);
-    const std::vector<PolozkaPrikazu> polozky = nacti_polozky(faktury, pracovni, index);
+    const std::vector<PolozkaPrikazu> polozky = nacti_polozky(faktury, pracovni, index, true);
     db::Transaction t(faktury);
+    // Statements of each book, prepared once for all its rows.
+    struct Kniha {
+        db::Query cti;
+        db::Query pis;
+    };
+    std::map<int, std::optional<Kniha>> knihy;
     int krok = 0;
     for (const PolozkaPrikazu &p : polozky) {
-        if (!vybrana(p.Kolik_zaplatime))
-            continue;
         if (hook)
             hook(krok);
         ++krok;
-        const QString tabulka = tabulkaKnihy(p.Pck);
+        auto it = knihy.find(p.Pck);
+        if (it == knihy.end()) {
+            std::optional<Kniha> k;
+            const QString tabulka = tabulkaKnihy(p.Pck);
+            if (faktury.tableExists(tabulka))
+                k.emplace(Kniha{faktury.query(QStringLiteral("SELECT * FROM %1 WHERE Pocitadlo = ?").arg(tabulka)),
+                                faktury.query(QStringLiteral("UPDATE %1 SET %2Zbyva = ?, Za_co = ? WHERE Pocitadlo = ?")
+                                                  .arg(tabulka, set))});
+            it = knihy.emplace(p.Pck, std::move(k)).first;
+        }
         std::optional<ZaznamKnihy> z;
-        if (faktury.tableExists(tabulka)) {
-            db::Query cti = faktury.query(QStringLiteral("SELECT * FROM %1 WHERE Pocitadlo = ?").arg(tabulka));
+        if (it->second) {
+            db::Query &cti = it->second->cti;
             cti.bindInteger(1, p.Pocitadlo_puvodni);
             if (cti.next())
                 z = precti(cti.record());
+            cti.reset();
         }
         if (!z) {
             v.chyby << hlaskaNelzeZapsat(p.Pck, p.Cfa, p.Kolik_zaplatime);
             continue;
         }
         zapis_platbu(*z, datum, p.Kolik_zaplatime, drivejsi);
-        db::Query pis = faktury.query(
-            QStringLiteral("UPDATE %1 SET %2Zbyva = ?, Za_co = ? WHERE Pocitadlo = ?").arg(tabulka, set));
+        db::Query &pis = it->second->pis;
         int n = 0;
         for (const Platba &pl : z->platby) {
             if (pl.datum.isEmpty())

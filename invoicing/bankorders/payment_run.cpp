@@ -14,17 +14,6 @@ QString cislo2(double v)
     return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString sloupceKnihy()
-{
-    QString s = QStringLiteral("Pocitadlo, Por_cislo, Rok, Cfa, Datum_doruceni, Datum_splatnosti, Fakturovano, Za_co, "
-                               "Dodavatel, Adr1, Adr2, Adr3, Adr4, Ucet, Kod_banky, Variabilni, Konstantni, specificky, "
-                               "Zbyva, blok");
-    for (int i = 1; i <= kPocetPlateb; ++i)
-        s += QStringLiteral(", Zapl%1_datum, Zapl%1_Kcs").arg(i);
-    return s;
-}
-constexpr int kPrvniSlot = 20; // column of Zapl1_datum in sloupceKnihy()
-
 } // namespace
 
 const db::Fields<PolozkaPrikazu> &polozkyPrikazu()
@@ -64,15 +53,37 @@ std::vector<db::IndexDef> indexyPolozek()
 std::unique_ptr<db::WorkTable> zaloz_pracovni_tabulku(db::Database &faktury)
 {
     return std::make_unique<db::WorkTable>(faktury, QStringLiteral("PR"), polozkyPrikazu().tableDef().fields,
-                                           indexyPolozek());
+                                           std::vector<db::IndexDef>{db::index1()});
 }
 
-std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &pracovni, const QString &index)
+void zajisti_index(db::Database &faktury, const QString &pracovni, const QString &jmeno)
+{
+    if (jmeno.isEmpty() || faktury.indexExists(pracovni, jmeno))
+        return;
+    for (const db::IndexDef &i : indexyPolozek())
+        if (i.name.compare(jmeno, Qt::CaseInsensitive) == 0)
+            faktury.addIndex(pracovni, i);
+}
+
+QString poradi_indexu(const QString &index)
+{
+    for (const db::IndexDef &i : indexyPolozek())
+        if (!index.isEmpty() && i.name.compare(index, Qt::CaseInsensitive) == 0)
+            return i.fields.join(QStringLiteral(", "));
+    return QStringLiteral("Pocitadlo");
+}
+
+std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &pracovni, const QString &index,
+                                          bool jenVybrane)
 {
     std::vector<PolozkaPrikazu> v;
-    db::Cursor c(faktury, pracovni, index);
-    for (c.first(); !c.eof(); c.next())
-        v.push_back(polozkyPrikazu().read(c.record()));
+    db::Query q = faktury.query(QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
+                                    .arg(pracovni,
+                                         jenVybrane ? QStringLiteral(" WHERE ABS(Kolik_zaplatime) > 0.001") : QString(),
+                                         poradi_indexu(index)));
+    const db::Reader<PolozkaPrikazu> cti(polozkyPrikazu(), q);
+    while (q.next())
+        v.push_back(cti.read());
     return v;
 }
 
@@ -88,6 +99,24 @@ std::optional<int> datum_ddmm(const QString &ddmm, int rok)
 
 int datum_platby(const QString &text)
 {
+    // d.m.yyyy read without building parts: the books hold many of them.
+    int casti[3] = {0, 0, 0};
+    int cast = 0, cislic = 0;
+    bool ciste = true;
+    for (QChar ch : text) {
+        if (ch.isDigit() && ch.unicode() < 128) {
+            casti[cast] = casti[cast] * 10 + (ch.unicode() - u'0');
+            ++cislic;
+        } else if (ch == u'.' && cast < 2 && cislic > 0) {
+            ++cast;
+            cislic = 0;
+        } else {
+            ciste = false;
+            break;
+        }
+    }
+    if (ciste && cast == 2 && cislic > 0)
+        return framework::datum_na_cislo(casti[0], casti[1], casti[2]);
     if (text.trimmed().isEmpty())
         return 0;
     return framework::datum_textu_na_cislo(text);
@@ -124,56 +153,59 @@ QString popis_minule_platby(const MinulaPlatba &m)
 bool Nacti_data_pro_prikazy(db::Database &faktury, int kniha, const QString &pracovni, const VolbaBehu &volba,
                             MinulaPlatba &minula, const Prubeh &prubeh)
 {
-    db::Query cti = faktury.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY Pocitadlo").arg(sloupceKnihy(), tabulkaKnihy(kniha)));
-    db::Query pis = faktury.query(polozkyPrikazu().insertSql(pracovni));
-    db::Transaction t(faktury);
-    bool prerusen = false;
+    const QString tabulka = tabulkaKnihy(kniha);
+    QString sloty;
+    for (int i = 1; i <= kPocetPlateb; ++i)
+        sloty += QStringLiteral(", Zapl%1_datum, Zapl%1_Kcs").arg(i);
+    // The slots are read row by row (latest payment, what was paid on the earlier date); the rows
+    // themselves are copied by one statement, which is many times faster than one insert a row.
+    std::vector<std::pair<qint64, double>> drive; // rows with a payment of the earlier date
+    db::Query cti = faktury.query(QStringLiteral("SELECT Pocitadlo%1 FROM %2 ORDER BY Pocitadlo").arg(sloty, tabulka));
     while (cti.next()) {
-        double drive = 0;
+        double kolik = 0;
         for (int i = 0; i < kPocetPlateb; ++i) {
-            const QString datum = cti.text(kPrvniSlot + 2 * i);
-            const double kcs = cti.number(kPrvniSlot + 2 * i + 1);
+            const double kcs = cti.number(2 + 2 * i);
+            const bool maDatum = !cti.isNull(1 + 2 * i);
             if (std::fabs(kcs) >= 0.001)
-                minula.pridej(datum, kcs);
-            if (volba.drivejsi > 0 && !datum.trimmed().isEmpty() && datum_platby(datum) == volba.drivejsi)
-                drive += kcs;
+                minula.pridej(cti.text(1 + 2 * i), kcs);
+            if (volba.drivejsi > 0 && maDatum) {
+                const QString datum = cti.text(1 + 2 * i);
+                if (!datum.trimmed().isEmpty() && datum_platby(datum) == volba.drivejsi)
+                    kolik += kcs;
+            }
         }
-        const double zbyva = cti.number(18);
-        const bool blok = cti.integer(19) != 0;
-        const bool chci = (zbyva > 0.001 || std::fabs(drive) > 0.001) && (!blok || volba.vsechny);
-        if (chci) {
-            PolozkaPrikazu p;
-            p.Pck = kniha;
-            p.Pocitadlo_puvodni = cti.integer(0);
-            p.Por_cislo = int(cti.integer(1));
-            p.Rok = int(cti.integer(2));
-            p.Cfa = cti.number(3);
-            p.Datum_doruceni = cti.date(4);
-            p.Datum_splatnosti = cti.date(5);
-            p.Fakturovano = cti.number(6);
-            p.Za_co = cti.text(7);
-            p.Dodavatel = int(cti.integer(8));
-            p.Adr1 = cti.text(9);
-            p.Adr2 = cti.text(10);
-            p.Adr3 = cti.text(11);
-            p.Adr4 = cti.text(12);
-            p.Ucet = cti.text(13);
-            p.Kod_banky = int(cti.integer(14));
-            p.Variabilni = cti.text(15);
-            p.Konstantni = int(cti.integer(16));
-            p.specificky = cti.text(17);
-            p.Kolik_zaplatime = drive;
-            p.Zbyva = zbyva + drive;
-            polozkyPrikazu().bindInsert(pis, p);
-            pis.exec();
-        }
-        if (prubeh && !prubeh(cti.integer(0))) {
-            prerusen = true;
-            break;
-        }
+        if (std::fabs(kolik) > 0.001)
+            drive.emplace_back(cti.integer(0), kolik);
+        if (prubeh && !prubeh(cti.integer(0)))
+            return false;
+    }
+    const QString pole = QStringLiteral("Por_cislo, Rok, Cfa, Datum_doruceni, Datum_splatnosti, Fakturovano, Za_co, Dodavatel, "
+                                        "Adr1, Adr2, Adr3, Adr4, Ucet, Kod_banky, Variabilni, Konstantni, specificky");
+    const QString blok = volba.vsechny ? QStringLiteral("1") : QStringLiteral("(blok IS NULL OR blok = 0)");
+    db::Transaction t(faktury);
+    db::Query kopie = faktury.query(QStringLiteral("INSERT INTO %1 (Pck, Pocitadlo_puvodni, Zbyva, Kolik_zaplatime, %2) "
+                                                   "SELECT :kniha, Pocitadlo, Zbyva, 0, %2 FROM %3 WHERE %4 AND %5 "
+                                                   "ORDER BY Pocitadlo")
+                                        .arg(pracovni, pole, tabulka, QStringLiteral("Zbyva > 0.001"), blok));
+    kopie.bind(QStringLiteral(":kniha"), kniha);
+    kopie.exec();
+    // A row paid on the earlier date is offered with that payment to make again.
+    db::Query uprav = faktury.query(QStringLiteral("UPDATE %1 SET Kolik_zaplatime = :k, Zbyva = Zbyva + :k "
+                                                   "WHERE Pck = :kniha AND Pocitadlo_puvodni = :p").arg(pracovni));
+    db::Query pridej = faktury.query(QStringLiteral("INSERT INTO %1 (Pck, Pocitadlo_puvodni, Zbyva, Kolik_zaplatime, %2) "
+                                                    "SELECT :kniha, Pocitadlo, COALESCE(Zbyva, 0) + :k, :k, %2 FROM %3 "
+                                                    "WHERE Pocitadlo = :p AND %4")
+                                         .arg(pracovni, pole, tabulka, blok));
+    for (const auto &[p, kolik] : drive) {
+        uprav.bind(QStringLiteral(":k"), kolik).bind(QStringLiteral(":kniha"), kniha).bind(QStringLiteral(":p"), p);
+        uprav.exec();
+        if (uprav.changes() > 0)
+            continue;
+        pridej.bind(QStringLiteral(":k"), kolik).bind(QStringLiteral(":kniha"), kniha).bind(QStringLiteral(":p"), p);
+        pridej.exec();
     }
     t.commit();
-    return !prerusen;
+    return true;
 }
 
 QString hlaskaZadnaKniha()

@@ -44,10 +44,17 @@ struct PolozkaPrikazu {
 const db::Fields<PolozkaPrikazu> &polozkyPrikazu();
 // Index1 and the seven sort orders By_tr1 .. By_tr7.
 std::vector<db::IndexDef> indexyPolozek();
-// A fresh "PR" work table in the invoicing folder, dropped with the object.
+// A fresh "PR" work table in the invoicing folder, dropped with the object. It starts with Index1
+// only: a sort order is built when it is first used (zajisti_index), after the books are read,
+// which is many times faster than keeping seven indexes up to date row by row.
 std::unique_ptr<db::WorkTable> zaloz_pracovni_tabulku(db::Database &faktury);
+void zajisti_index(db::Database &faktury, const QString &pracovni, const QString &jmeno);
 
-std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &pracovni, const QString &index = {});
+// The fields of a sort order, for ORDER BY ("Pocitadlo" for none).
+QString poradi_indexu(const QString &index);
+// The rows in the order of the index `index`, or as inserted; `jenVybrane`: only the chosen ones.
+std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &pracovni, const QString &index = {},
+                                          bool jenVybrane = false);
 
 // A DDMM box with the open year: yyyymmdd, none when it is no date.
 std::optional<int> datum_ddmm(const QString &ddmm, int rok);

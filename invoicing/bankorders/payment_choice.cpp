@@ -96,6 +96,8 @@ std::optional<ChybaOznaceni> je_neco_zadane(const HromadneOznaceni &h)
             return ChybaOznaceni{QStringLiteral("Datum splatnosti nemá správnou strukturu."), i};
     if (!h.uhradit.trimmed().isEmpty() && !castka(h.uhradit))
         return ChybaOznaceni{QStringLiteral("Částka v poli \"Uhradit\" není platné číslo."), 2};
+    if (castka(h.uhradit).value_or(0) < 0)
+        return ChybaOznaceni{QStringLiteral("Částka v poli \"Uhradit\" nesmí být záporná."), 2};
     return std::nullopt;
 }
 
@@ -251,6 +253,12 @@ VysledekZapisu zapis_platby(db::Database &faktury, const QString &pracovni, cons
     }
     t.commit();
     return v;
+}
+
+QString uprav_WaldWiertler(const QString &ulozene, const QDate &dnes)
+{
+    const QString ddmm = dnes.toString(QStringLiteral("ddMM"));
+    return ulozene.size() <= 4 ? ddmm : ddmm + ulozene.mid(4);
 }
 
 QString hlaskaNezaznamenano(const QString &soubor)

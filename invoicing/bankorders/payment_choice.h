@@ -37,7 +37,7 @@ struct HromadneOznaceni {
 };
 // The dialog's check on "Označit položky": a message, or empty when the marking may run.
 // "Nezadali jste žádné omezení.", "Datum splatnosti nemá správnou strukturu.", and a "Uhradit"
-// that is no number is refused before anything is marked.
+// that is no number, or is below zero, is refused before anything is marked.
 struct ChybaOznaceni {
     QString text;
     int pole = -1; // 0 splOd, 1 splDo, 2 uhradit: the box that gets the focus
@@ -78,6 +78,10 @@ using PredPlatbou = std::function<void(int krok)>;
 // failure leaves every book as it was. A row no longer found is listed and skipped.
 VysledekZapisu zapis_platby(db::Database &faktury, const QString &pracovni, const QString &index,
                             const QString &datum, int drivejsi, const PredPlatbou &hook = {});
+
+// The Waldviertler file name the bank form offers: today's ddmm followed by the stored name from its
+// fifth character on (only ddmm for a stored name of four characters or fewer).
+QString uprav_WaldWiertler(const QString &ulozene, const QDate &dnes);
 
 // What the user is told when the recording failed after a file or a print had been made.
 QString hlaskaNezaznamenano(const QString &soubor);

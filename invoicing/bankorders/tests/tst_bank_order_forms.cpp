@@ -1,4 +1,11 @@
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/fixture.h"
+#include "invoicing/app/main_form.h"
+#include "invoicing/app/tests/invoicingfixture.h"
+#include "invoicing/app/windows.h"
+#include "invoicing/bankorders/register.h"
+#include "platform/io/inifile.h"
 #include "invoicing/bankorders/bank_form.h"
 #include "invoicing/bankorders/bulk_form.h"
 #include "invoicing/bankorders/item_form.h"
@@ -259,4 +266,45 @@ TEST(BankaNahradni, OpensOnTheRecordsBankPage)
         });
         EXPECT_TRUE(bankovniFormular()(nullptr, {}, rid, 2025).datum.isEmpty()) << "no print, no write-back date";
     }
+}
+
+// Through the main window: the window's own close keeps the record's book flags, "Zpět" takes the
+// boxes, and either way rid_kni.idx is written with its reserved strings as they were.
+TEST(BankovniPrikazyHlavniOkno, TheRecordIsWrittenHoweverTheRunWindowCloses)
+{
+    zt::CompanyTree tree;
+    ft::spustitelna(tree);
+    io::IniFile(tree.zorvatIni()).writeString(QStringLiteral("Firma"), QStringLiteral("fa"), QStringLiteral("FIRMA24"));
+    const QString faktury = tree.agenda(QStringLiteral("Faktury"));
+    RidKni rid = RidKni::zeZaznamu(RidKni{}.doZaznamu());
+    rid.knihy_v_prikazu[1] = true;
+    io::BinRecord zaznam = rid.doZaznamu();
+    zaznam.setShortString(213, 4, QStringLiteral("RSV"));
+    ASSERT_TRUE(zaznam.save(faktury + QStringLiteral("/rid_kni.idx")).ok());
+    registerBankOrderWindows();
+    Okna okna;
+    {
+        TForm1 hlavni(tree.programRoot() + QStringLiteral("/Faktury"));
+        for (const bool zpet : {false, true}) {
+            SCOPED_TRACE(zpet);
+            okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+                EXPECT_EQ(dite<QLabel>(d, "lbRok")->text(), QStringLiteral("týkající se roku 2024."));
+                dite<QCheckBox>(d, "CheckBox5")->setChecked(true);
+                if (zpet)
+                    klik(d, "acZpet");
+                else
+                    d.reject();
+                return d.result();
+            });
+            hlavni.akce(QStringLiteral("acFapBankovniPrikazy"))->trigger();
+            const io::Result<io::BinRecord> b = io::BinRecord::load(faktury + QStringLiteral("/rid_kni.idx"), 590);
+            ASSERT_TRUE(b.ok());
+            EXPECT_EQ(b->boolean(1), true);
+            EXPECT_EQ(b->boolean(4), zpet);
+            EXPECT_EQ(b->shortString(213, 4), QStringLiteral("RSV"));
+        }
+    }
+    EXPECT_TRUE(okna.hotovo());
+    registrujOknoFaktur(QStringLiteral("acFapBankovniPrikazy"), {});
+    framework::nastavAktivniFirmu(QString());
 }

@@ -138,6 +138,7 @@ TEST(OznaceniKontrola, RefusedBeforeAnythingIsMarked)
         {boxy({{&H::splOd, "310225"}}), "Datum splatnosti nemá správnou strukturu."},
         {boxy({{&H::splDo, "0101"}}), "Datum splatnosti nemá správnou strukturu."},
         {boxy({{&H::uhradit, "5x"}}), "Částka v poli \"Uhradit\" není platné číslo."},
+        {boxy({{&H::porOd, "1"}, {&H::uhradit, "-100"}}), "Částka v poli \"Uhradit\" nesmí být záporná."},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.chyba);
@@ -190,4 +191,17 @@ TEST_F(Zaznam, AFailedRecordingLeavesEveryBookAsItWas)
     EXPECT_TRUE(k.cti(2, r2).platby[0].datum.isEmpty());
     EXPECT_EQ(hlaskaNezaznamenano(QStringLiteral("/data/faktury.kpc")),
               QStringLiteral("Soubor /data/faktury.kpc byl vytvořen, platby však nebyly zaznamenány – soubor neodesílejte."));
+}
+
+TEST(SouborWaldviertler, TodaysDayAndMonthBeforeTheRestOfTheStoredName)
+{
+    const QDate dnes(2025, 4, 9);
+    const struct {
+        const char *ulozene;
+        const char *nabidka;
+    } pripady[] = {{"", "0904"}, {"abcd", "0904"}, {"0101plat.txt", "0904plat.txt"}, {"abcde", "0904e"}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.ulozene);
+        EXPECT_EQ(uprav_WaldWiertler(QString::fromLatin1(c.ulozene), dnes), QString::fromLatin1(c.nabidka));
+    }
 }

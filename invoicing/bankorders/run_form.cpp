@@ -134,6 +134,12 @@ void TForm23::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
 }
 
+void TForm23::reject()
+{
+    if (acZpet->isEnabled())
+        QDialog::reject();
+}
+
 bool TForm23::Je_neco_zadane() const
 {
     return std::any_of(kniha.begin(), kniha.end(), [](const QCheckBox *c) { return c->isChecked(); });
@@ -154,6 +160,9 @@ void TForm23::butonky(int stav)
 {
     Button2->setEnabled(stav != 1);
     Button3->setEnabled(stav != 1 && datumZruseni().has_value());
+    // While a book is read the window takes events: nothing may start a second reading or close it.
+    Button5->setEnabled(stav != 1);
+    acZpet->setEnabled(stav != 1);
 }
 
 std::optional<int> TForm23::datumZruseni() const

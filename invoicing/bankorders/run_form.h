@@ -51,6 +51,8 @@ public:
     QPushButton *Button2, *Button3, *Button4, *Button5;
     QAction *acZpet;
 
+    void reject() override; // ignored while a book is read
+
 protected:
     void showEvent(QShowEvent *e) override;
 

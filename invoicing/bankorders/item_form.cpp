@@ -246,9 +246,12 @@ void TForm24::scTrideniChange()
     if (!m_cursor)
         return;
     const qint64 p = aktualni();
-    zajisti_index(*m_beh.faktury, m_beh.pracovni, scTrideni->currentData().toString());
-    m_cursor->setIndex(scTrideni->currentData().toString());
-    m_model->setCursor(m_cursor.get());
+    const QString index = scTrideni->currentData().toString();
+    zajisti_index(*m_beh.faktury, m_beh.pracovni, index);
+    // A cursor knows the indexes its table had when it opened: one built now needs a new cursor.
+    auto cursor = std::make_unique<db::Cursor>(*m_beh.faktury, m_beh.pracovni, index);
+    m_model->setCursor(cursor.get());
+    m_cursor = std::move(cursor);
     obnov(p);
 }
 

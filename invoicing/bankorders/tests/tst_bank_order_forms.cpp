@@ -218,6 +218,13 @@ TEST_F(BankovniPrikazy, BulkMarkingAndRecapitulation)
         return int(QDialog::Rejected);
     });
     okna.pak(QStringLiteral("TForm24"), [&](QDialog &d) {
+        auto *grid = dite<ui::DataGrid>(d, "DBGrid1");
+        auto *trideni = dite<QComboBox>(d, "scTrideni");
+        EXPECT_EQ(trideni->currentText(), QStringLiteral("Pořadové číslo"));
+        EXPECT_EQ(grid->value(0, QStringLiteral("Zbyva")).toDouble(), 1000);
+        trideni->setCurrentText(QStringLiteral("Zbývá k úhradě"));
+        EXPECT_EQ(grid->value(0, QStringLiteral("Zbyva")).toDouble(), 400);
+        EXPECT_EQ(grid->value(2, QStringLiteral("Zbyva")).toDouble(), 1500);
         klik(d, "acHromadnyVyber");
         EXPECT_EQ(dite<QLabel>(d, "lbPolozek")->text(), QStringLiteral("Položek: 3"));
         EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->item(0)->text(), QStringLiteral("        1001         400,00"));

@@ -179,10 +179,13 @@ Prubeh TForm23::prubeh(int n, qint64 radku)
     ProgressBar1->setVisible(true);
     Button4->setVisible(true);
     butonky(1);
-    return [this](qint64 pocitadlo) {
-        lbPrubeh->setText(QStringLiteral("Záznam ID: %1").arg(pocitadlo));
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
-        QCoreApplication::processEvents();
+    // The window is refreshed every few rows: once a row would cost more than the reading itself.
+    return [this, radek = 0](qint64 pocitadlo) mutable {
+        if (++radek % 64 == 0) {
+            lbPrubeh->setText(QStringLiteral("Záznam ID: %1").arg(pocitadlo));
+            ProgressBar1->setValue(radek);
+            QCoreApplication::processEvents();
+        }
         return !m_prerusit;
     };
 }

@@ -8,8 +8,8 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 

@@ -3,6 +3,7 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace invoicing {

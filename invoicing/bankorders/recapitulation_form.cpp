@@ -6,11 +6,10 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace invoicing {

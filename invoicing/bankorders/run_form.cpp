@@ -8,7 +8,6 @@
 #include "framework/ui/messages.h"
 #include "invoicing/bankorders/item_form.h"
 #include "invoicing/bankorders/recapitulation_form.h"
-#include "platform/io/paths.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>

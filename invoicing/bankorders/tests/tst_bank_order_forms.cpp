@@ -1,5 +1,6 @@
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/dialogs.h"
 #include "framework/testing/fixture.h"
 #include "invoicing/app/main_form.h"
 #include "invoicing/app/tests/invoicingfixture.h"
@@ -26,37 +27,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 
 using namespace invoicing;
 
 namespace {
 
-// Drives the modal windows in the order they open; a window nobody expected fails the test.
-class Okna {
-public:
-    Okna()
-    {
-        m_predchozi = ui::setDialogRunner([this](QDialog &d) {
-            if (m_kroky.empty()) {
-                ADD_FAILURE() << "unexpected window " << d.objectName().toStdString();
-                return int(QDialog::Rejected);
-            }
-            auto krok = std::move(m_kroky.front());
-            m_kroky.pop_front();
-            EXPECT_EQ(d.objectName(), krok.first);
-            return krok.second(d);
-        });
-    }
-    ~Okna() { ui::setDialogRunner(m_predchozi); }
-    void pak(const QString &okno, std::function<int(QDialog &)> krok) { m_kroky.emplace_back(okno, std::move(krok)); }
-    bool hotovo() const { return m_kroky.empty(); }
-
-private:
-    std::deque<std::pair<QString, std::function<int(QDialog &)>>> m_kroky;
-    ui::DialogRunner m_predchozi;
-};
+using Okna = zt::Dialogs;
 
 template <typename T>
 T *dite(QWidget &w, const char *jmeno)
@@ -104,14 +81,14 @@ TEST_F(BankovniPrikazy, RunChoosesByHandAndRecordsThePayment)
     rid.knihy_v_prikazu[0] = rid.knihy_v_prikazu[2] = true;
     rid.typ_banky = 5;
     boxy.yes(); // KNIHA3.DB missing: go on
-    okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
         EXPECT_TRUE(dite<QCheckBox>(d, "CheckBox1")->isChecked());
         EXPECT_FALSE(dite<QCheckBox>(d, "CheckBox2")->isChecked());
         klik(d, "Button2");
         klik(d, "acZpet");
         return int(QDialog::Accepted);
     });
-    okna.pak(QStringLiteral("TForm24"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm24"), [&](QDialog &d) {
         auto *grid = dite<ui::DataGrid>(d, "DBGrid1");
         EXPECT_EQ(grid->rowCount(), 2);
         EXPECT_EQ(dite<QLabel>(d, "lbMinula")->text(), QStringLiteral("15.3.2025 uhrazeno 1 položek ve výši 500,00 Kč"));
@@ -129,7 +106,7 @@ TEST_F(BankovniPrikazy, RunChoosesByHandAndRecordsThePayment)
         klik(d, "acZpracuj");
         return d.result();
     });
-    okna.pak(QStringLiteral("TForm25"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
         EXPECT_EQ(dite<QTabWidget>(d, "PageControl1")->tabText(dite<QTabWidget>(d, "PageControl1")->currentIndex()),
                   QStringLiteral("Moneta"));
         dite<QLineEdit>(d, "edDatumSplatnosti")->setText(QStringLiteral("1004"));
@@ -137,7 +114,7 @@ TEST_F(BankovniPrikazy, RunChoosesByHandAndRecordsThePayment)
         return int(QDialog::Rejected);
     });
     otevri();
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     EXPECT_TRUE(boxy.saw(dotazChybiKniha(3)));
     const ZaznamKnihy z = k.cti(1, tisic);
     EXPECT_DOUBLE_EQ(z.Zbyva, 700);
@@ -152,7 +129,7 @@ TEST_F(BankovniPrikazy, OnlyZpetCopiesTheBookFlags)
     rid.knihy_v_prikazu[1] = true;
     for (const bool zpet : {false, true}) {
         SCOPED_TRACE(zpet);
-        okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+        okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
             dite<QCheckBox>(d, "CheckBox2")->setChecked(false);
             dite<QCheckBox>(d, "CheckBox4")->setChecked(true);
             if (zpet)
@@ -169,7 +146,7 @@ TEST_F(BankovniPrikazy, OnlyZpetCopiesTheBookFlags)
 
 TEST_F(BankovniPrikazy, RefusalsOfTheRun)
 {
-    okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
         klik(d, "Button2");
         EXPECT_EQ(boxy.last(), hlaskaZadnaKniha());
         dite<QCheckBox>(d, "CheckBox2")->setChecked(true);
@@ -183,14 +160,14 @@ TEST_F(BankovniPrikazy, RefusalsOfTheRun)
         return int(QDialog::Rejected);
     });
     otevri();
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
 }
 
 // The cancelling asks first; No changes nothing, Yes takes the day's payments back in every book.
 TEST_F(BankovniPrikazy, CancellingAsksAndTakesTheDayBack)
 {
     rid.knihy_v_prikazu[0] = rid.knihy_v_prikazu[1] = true;
-    okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
         auto *zrusit = dite<QPushButton>(d, "Button3");
         dite<QLineEdit>(d, "edZrusitDatum")->setText(QStringLiteral("3102"));
         EXPECT_FALSE(zrusit->isEnabled());
@@ -212,12 +189,12 @@ TEST_F(BankovniPrikazy, CancellingAsksAndTakesTheDayBack)
 TEST_F(BankovniPrikazy, BulkMarkingAndRecapitulation)
 {
     rid.knihy_v_prikazu[0] = rid.knihy_v_prikazu[1] = true;
-    okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
         klik(d, "Button2");
         klik(d, "Button5");
         return int(QDialog::Rejected);
     });
-    okna.pak(QStringLiteral("TForm24"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm24"), [&](QDialog &d) {
         auto *grid = dite<ui::DataGrid>(d, "DBGrid1");
         auto *trideni = dite<QComboBox>(d, "scTrideni");
         EXPECT_EQ(trideni->currentText(), QStringLiteral("Pořadové číslo"));
@@ -234,14 +211,14 @@ TEST_F(BankovniPrikazy, BulkMarkingAndRecapitulation)
         EXPECT_EQ(boxy.last(), QStringLiteral("Nevybrali jste žádnou fakturu k úhradě - nelze pokračovat."));
         return int(QDialog::Rejected);
     });
-    okna.pak(QStringLiteral("TForm29"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm29"), [&](QDialog &d) {
         klik(d, "Button2");
         EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste žádné omezení."));
         dite<QLineEdit>(d, "edUhradit")->setText(QStringLiteral("800"));
         klik(d, "Button2");
         return d.result();
     });
-    okna.pak(QStringLiteral("TForm30"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm30"), [&](QDialog &d) {
         auto *l = dite<QListWidget>(d, "ListBox1");
         EXPECT_EQ(l->count(), 1);
         EXPECT_EQ(l->item(0)->text(), QStringLiteral("   15.03.2025    1         500,00          20250315"));
@@ -249,7 +226,7 @@ TEST_F(BankovniPrikazy, BulkMarkingAndRecapitulation)
         return int(QDialog::Rejected);
     });
     otevri();
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     EXPECT_DOUBLE_EQ(k.cti(1, tisic).Zbyva, 1000) << "nothing recorded without the bank";
 }
 
@@ -266,7 +243,7 @@ TEST(BankaNahradni, OpensOnTheRecordsBankPage)
         SCOPED_TRACE(c.typ);
         RidKni rid;
         rid.typ_banky = c.typ;
-        okna.pak(QStringLiteral("TForm25"), [&](QDialog &d) {
+        okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
             auto *p = dite<QTabWidget>(d, "PageControl1");
             EXPECT_EQ(p->tabText(p->currentIndex()), QString::fromUtf8(c.strana));
             return int(QDialog::Rejected);
@@ -294,7 +271,7 @@ TEST(BankovniPrikazyHlavniOkno, TheRecordIsWrittenHoweverTheRunWindowCloses)
         TForm1 hlavni(tree.programRoot() + QStringLiteral("/Faktury"));
         for (const bool zpet : {false, true}) {
             SCOPED_TRACE(zpet);
-            okna.pak(QStringLiteral("TForm23"), [&](QDialog &d) {
+            okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
                 EXPECT_EQ(dite<QLabel>(d, "lbRok")->text(), QStringLiteral("týkající se roku 2024."));
                 dite<QCheckBox>(d, "CheckBox5")->setChecked(true);
                 if (zpet)
@@ -311,7 +288,7 @@ TEST(BankovniPrikazyHlavniOkno, TheRecordIsWrittenHoweverTheRunWindowCloses)
             EXPECT_EQ(b->shortString(213, 4), QStringLiteral("RSV"));
         }
     }
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     registrujOknoFaktur(QStringLiteral("acFapBankovniPrikazy"), {});
     framework::nastavAktivniFirmu(QString());
 }

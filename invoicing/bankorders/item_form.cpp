@@ -164,17 +164,13 @@ void TForm24::otevri(const Beh &beh)
     }
     DBGrid1->setCurrentRow(0);
     DBGrid1->setFocus();
+    // What each showing does: look, caption, the chosen list of rows loaded as chosen.
+    framework::vzhled(this);
+    setWindowTitle(QStringLiteral("Bankovní příkazy - výběr položek - ") + beh.firma.hlavicka);
+    Spocitej_vybrane_polozky();
     ui::execDialog(*this);
     m_model->setCursor(nullptr);
     m_cursor.reset();
-}
-
-void TForm24::showEvent(QShowEvent *e)
-{
-    framework::vzhled(this);
-    setWindowTitle(QStringLiteral("Bankovní příkazy - výběr položek - ") + m_beh.firma.hlavicka);
-    Spocitej_vybrane_polozky();
-    QDialog::showEvent(e);
 }
 
 qint64 TForm24::aktualni() const

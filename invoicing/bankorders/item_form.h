@@ -60,9 +60,6 @@ public:
     QPushButton *Button2, *Button3, *Button4, *Button5;
     QAction *acHromadnyVyber, *acZpracuj, *acZpet;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
     void Spocitej_vybrane_polozky();
     // Re-reads the rows and returns to the work-table row that was current.

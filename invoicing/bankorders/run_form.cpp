@@ -121,16 +121,12 @@ void TForm23::otevri(const framework::Firma &firma, const QString &dirFaktury, R
         kniha[size_t(i)]->setChecked(rid.knihy_v_prikazu[size_t(i)]);
     lbRok->setText(QStringLiteral("týkající se roku %1.").arg(firma.rok));
     butonky(2);
-    ui::execDialog(*this);
-    m_rid = nullptr;
-}
-
-void TForm23::showEvent(QShowEvent *e)
-{
+    // What each showing does.
     framework::vzhled(this);
     lbPrubeh->clear();
     scVybrat->setCurrentIndex(0);
-    QDialog::showEvent(e);
+    ui::execDialog(*this);
+    m_rid = nullptr;
 }
 
 void TForm23::reject()

@@ -53,9 +53,6 @@ public:
 
     void reject() override; // ignored while a book is read
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
 private:
     struct Test {
         bool chci_ten_soubor = false;

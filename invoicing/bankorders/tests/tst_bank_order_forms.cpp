@@ -123,6 +123,37 @@ TEST_F(BankovniPrikazy, RunChoosesByHandAndRecordsThePayment)
     EXPECT_TRUE(rid.knihy_v_prikazu[2]);
 }
 
+// A run taken up again on 15.3.: the invoice paid that day starts chosen with its 500, and recording
+// it under the new date replaces that payment instead of adding a second one.
+TEST_F(BankovniPrikazy, RunOfAnEarlierDateReplacesThatDaysPayment)
+{
+    rid.knihy_v_prikazu[0] = true;
+    okna.then(QStringLiteral("TForm23"), [&](QDialog &d) {
+        dite<QLineEdit>(d, "edDatumUhrady")->setText(QStringLiteral("1503"));
+        klik(d, "Button2");
+        return int(QDialog::Rejected);
+    });
+    okna.then(QStringLiteral("TForm24"), [&](QDialog &d) {
+        EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->count(), 1);
+        EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->item(0)->text(), QStringLiteral("        1002         500,00"));
+        boxy.yes();
+        klik(d, "acZpracuj");
+        return d.result();
+    });
+    okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
+        dite<QLineEdit>(d, "edDatumSplatnosti")->setText(QStringLiteral("1004"));
+        klik(d, "acTisk");
+        return int(QDialog::Rejected);
+    });
+    otevri();
+    EXPECT_TRUE(okna.done());
+    const ZaznamKnihy z = k.cti(1, dvetisice);
+    EXPECT_EQ(z.platby[0].datum, QStringLiteral("10.04.2025"));
+    EXPECT_DOUBLE_EQ(z.platby[0].kcs, 500);
+    EXPECT_TRUE(z.platby[1].datum.isEmpty());
+    EXPECT_DOUBLE_EQ(z.Zbyva, 1500);
+}
+
 // Only "Zpět" copies the boxes back; the window's own close leaves the record as it was.
 TEST_F(BankovniPrikazy, OnlyZpetCopiesTheBookFlags)
 {

@@ -1,4 +1,5 @@
 #include "invoicing/app/main_form.h"
+#include "invoicing/bankorders/register.h"
 #include "invoicing/books/register.h"
 #include "invoicing/invoice/register.h"
 #include "invoicing/posting/register.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     invoicing::registerRegisterWindows();
     invoicing::registerBookWindows();
+    invoicing::registerBankOrderWindows();
     invoicing::registerInvoiceWindows();
     invoicing::registerPostingWindows();
     invoicing::registerStockInvoicingWindows();

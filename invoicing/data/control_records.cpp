@@ -75,9 +75,46 @@ constexpr std::array<Pole<RidFaS>, 17> kPoleS{
 };
 static_assert(souvisle(kPoleS, RidFaS::kVelikost));
 
-constexpr std::array<Pole<RidKni>, 3> kPoleKni{
+// The secret part of the code is read but always written as an empty string with zero bytes.
+constexpr Pole<RidKni> tajny(int offset)
+{
+    return {offset, 7, [](const io::BinRecord &r, int off, RidKni &t) { t.wv_kod_tajny = r.shortString(off, 6); },
+            [](io::BinRecord &r, int off, const RidKni &) {
+                for (int i = 0; i < 7; ++i)
+                    r.setU8(off + i, 0);
+            }};
+}
+
+constexpr std::array<Pole<RidKni>, 30> kPoleKni{
     logicke<&RidKni::knihy_v_prikazu>(0),
-    cizi<RidKni>(9, 580),
+    text<&RidKni::tisk_ucet, 20>(9),
+    text<&RidKni::tisk_kod_banky, 4>(30),
+    text<&RidKni::tisk_banka, 30>(35),
+    text<&RidKni::tisk_pobocka, 30>(66),
+    text<&RidKni::jmeno_organizace, 20>(97),
+    text<&RidKni::kb_ucet, 20>(118),
+    text<&RidKni::kb_pobocka, 3>(139),
+    text<&RidKni::kb_stanice, 6>(143),
+    text<&RidKni::kb_klient, 10>(150),
+    text<&RidKni::kb_soubor, 30>(161),
+    text<&RidKni::csob_ucet, 20>(192),
+    cizi<RidKni>(213, 42), // seven reserved strings
+    text<&RidKni::csob_slozka, 30>(255),
+    text<&RidKni::cs_ucet, 20>(286),
+    text<&RidKni::cs_soubor, 30>(307),
+    text<&RidKni::moneta_ucet, 20>(338),
+    text<&RidKni::moneta_soubor, 30>(359),
+    text<&RidKni::sberbank_ucet, 20>(390),
+    text<&RidKni::sberbank_soubor, 30>(411),
+    text<&RidKni::raiffeisen_ucet, 20>(442),
+    text<&RidKni::raiffeisen_soubor, 30>(463),
+    text<&RidKni::wv_ucet, 20>(494),
+    text<&RidKni::wv_jmeno_souboru, 20>(515),
+    text<&RidKni::wv_interval_od, 3>(536),
+    text<&RidKni::wv_interval_do, 3>(540),
+    text<&RidKni::wv_kod_pevny, 6>(544),
+    tajny(551),
+    text<&RidKni::wv_soubor, 30>(558),
     bajt<&RidKni::typ_banky>(589),
 };
 static_assert(souvisle(kPoleKni, RidKni::kVelikost));

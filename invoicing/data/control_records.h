@@ -81,16 +81,30 @@ struct RidFaS {
     io::BinRecord doZaznamu() const;
 };
 
-// rid_kni.idx: the bank orders own the record; invoicing knows the book flags and the bank page.
+// rid_kni.idx: the bank orders' settings from one run to the next: the books taking part, the payer
+// of the printed order, and per bank the own account and the folder of its payment file.
 struct RidKni {
     static constexpr int kVelikost = 590;
     static constexpr int kKnih = 9;
     static QString soubor() { return QStringLiteral("rid_kni.idx"); }
 
     std::array<bool, kKnih> knihy_v_prikazu{};
-    int typ_banky = 1;
+    QString tisk_ucet, tisk_kod_banky, tisk_banka, tisk_pobocka;
+    QString jmeno_organizace;
+    QString kb_ucet, kb_pobocka, kb_stanice, kb_klient, kb_soubor;
+    QString csob_ucet, csob_slozka;
+    QString cs_ucet, cs_soubor;
+    QString moneta_ucet, moneta_soubor;
+    QString sberbank_ucet, sberbank_soubor;
+    QString raiffeisen_ucet, raiffeisen_soubor;
+    QString wv_ucet, wv_jmeno_souboru, wv_interval_od, wv_interval_do, wv_kod_pevny;
+    // Read from an older file to fill its box, kept while the program runs, never written: the
+    // field goes to the file empty, its bytes zero.
+    QString wv_kod_tajny;
+    QString wv_soubor;
+    int typ_banky = 1; // 1 "Tisk" .. 8 "WaldViertler"
 
-    QByteArray puvodni; // the whole record: the bank orders' strings live here
+    QByteArray puvodni; // the bytes read: the reserved strings at 213 go back unchanged
 
     static RidKni zeZaznamu(const io::BinRecord &r);
     io::BinRecord doZaznamu() const;

@@ -1,5 +1,6 @@
 #include "bookfixture.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/dialogs.h"
 #include "framework/testing/fixture.h"
 #include "invoicing/books/book_browser_form.h"
 #include "invoicing/books/book_print_form.h"
@@ -21,37 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 
 using namespace invoicing;
 
 namespace {
 
-// Drives the modal windows in the order they open; a window nobody expected fails the test.
-class Okna {
-public:
-    Okna()
-    {
-        m_predchozi = ui::setDialogRunner([this](QDialog &d) {
-            if (m_kroky.empty()) {
-                ADD_FAILURE() << "unexpected window " << d.objectName().toStdString();
-                return int(QDialog::Rejected);
-            }
-            auto krok = std::move(m_kroky.front());
-            m_kroky.pop_front();
-            EXPECT_EQ(d.objectName(), krok.first);
-            return krok.second(d);
-        });
-    }
-    ~Okna() { ui::setDialogRunner(m_predchozi); }
-    void pak(const QString &okno, std::function<int(QDialog &)> krok) { m_kroky.emplace_back(okno, std::move(krok)); }
-    bool hotovo() const { return m_kroky.empty(); }
-
-private:
-    std::deque<std::pair<QString, std::function<int(QDialog &)>>> m_kroky;
-    ui::DialogRunner m_predchozi;
-};
+using Okna = zt::Dialogs;
 
 // FIRMA24's folders in a temporary folder, book 1 in Faktury and one supplier in Ucet.
 struct Firma24 {
@@ -97,7 +74,7 @@ void opust(QWidget *pole)
 // and the grid shows what the book holds.
 TEST_F(Prohlizec, SmazanyRadekSeNeupravujeANemaze)
 {
-    okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
+    okna.then(QStringLiteral("TForm20"), [&](QDialog &) {
         okno.DBGrid1->setCurrentRow(1);
         f.kniha.faktury.exec(QStringLiteral("DELETE FROM Kniha1 WHERE Pocitadlo = :p"), {{QStringLiteral(":p"), druhy}});
         okno.acUpravit->trigger();
@@ -112,7 +89,7 @@ TEST_F(Prohlizec, SmazanyRadekSeNeupravujeANemaze)
         return int(QDialog::Rejected);
     });
     okno.otevri(f.firma, f.kniha.dir.path(), 1);
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     EXPECT_EQ(f.kniha.cisla(), std::vector<int>{1});
 }
 
@@ -120,7 +97,7 @@ TEST_F(Prohlizec, SmazanyRadekSeNeupravujeANemaze)
 // answered No keeps the row.
 TEST_F(Prohlizec, ZrusenePridaniAOdmitnuteSmazani)
 {
-    okna.pak(QStringLiteral("TForm20"), [&](QDialog &) {
+    okna.then(QStringLiteral("TForm20"), [&](QDialog &) {
         EXPECT_EQ(okno.DBGrid1->currentRow(), 2);
         EXPECT_EQ(okno.lbPocet->text(), QStringLiteral("Počet záznamů: 3"));
         okno.DBGrid1->setCurrentRow(1);
@@ -132,14 +109,14 @@ TEST_F(Prohlizec, ZrusenePridaniAOdmitnuteSmazani)
         EXPECT_EQ(boxy.last(), QStringLiteral("Smazat záznam"));
         return int(QDialog::Rejected);
     });
-    okna.pak(QStringLiteral("TForm21"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm21"), [&](QDialog &d) {
         auto &e = static_cast<TForm21 &>(d);
         EXPECT_EQ(e.edPorCislo->text(), QStringLiteral("4"));
         e.acStorno->trigger();
         return int(QDialog::Rejected);
     });
     okno.otevri(f.firma, f.kniha.dir.path(), 1);
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     EXPECT_EQ(f.kniha.cisla(), (std::vector<int>{1, 2, 3}));
 }
 
@@ -154,7 +131,7 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
     TForm21 e;
     PoleFaktury p = nova_faktura(f.kniha.faktury, 1);
     p.rok = QStringLiteral("2024");
-    okna.pak(QStringLiteral("TForm21"), [&](QDialog &) {
+    okna.then(QStringLiteral("TForm21"), [&](QDialog &) {
         e.show();
         e.edUcet->setText(QStringLiteral("19-2000145399"));
         e.edDodavatel->setText(QStringLiteral("12"));
@@ -180,7 +157,7 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
         e.acUlozit->trigger();
         return e.result();
     });
-    okna.pak(QStringLiteral("FAdresy"), [&](QDialog &d) {
+    okna.then(QStringLiteral("FAdresy"), [&](QDialog &d) {
         auto &a = static_cast<ledger::TFAdresy &>(d);
         EXPECT_TRUE(a.acVybrat->isEnabled());
         a.FormShow();
@@ -188,7 +165,7 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(e.otevri(f.kniha.faktury, 1, f.firma, p, TForm21::Novy));
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     EXPECT_EQ(f.kniha.faktury.rowCount(QStringLiteral("Kniha1")), 2);
 }
 
@@ -229,7 +206,7 @@ TEST(TiskKnih, KontrolyABehUplneSestavy)
     std::vector<report::Document> nahledy;
     const auto predchozi = report::Report::setPreviewHandler([&](report::Report &r) { nahledy.push_back(r.layout()); });
     TForm27 okno;
-    okna.pak(QStringLiteral("TForm27"), [&](QDialog &d) {
+    okna.then(QStringLiteral("TForm27"), [&](QDialog &d) {
         d.show();
         QLineEdit *splatnost = okno.scMeze[MSplatnost][0];
         splatnost->setText(QStringLiteral("300224"));
@@ -254,7 +231,7 @@ TEST(TiskKnih, KontrolyABehUplneSestavy)
     });
     okno.otevri(f.firma, f.kniha.dir.path());
     report::Report::setPreviewHandler(predchozi);
-    EXPECT_TRUE(okna.hotovo());
+    EXPECT_TRUE(okna.done());
     ASSERT_EQ(nahledy.size(), 1u);
     const QStringList t = nahledy[0].texts(0);
     EXPECT_TRUE(t.contains(QStringLiteral("OMEZENÍ:  poř.č.rok 2024"))) << t.join(u'|').toStdString();

@@ -175,6 +175,42 @@ TEST_F(RidiciSoubory, BookRecordDefaultsInMemoryAndKeepsTheBankStrings)
     EXPECT_EQ(novy, QByteArray(589, '\0') + QByteArray(1, '\1'));
 }
 
+// Every field lies at its offset, a long text is cut to its size, the reserved strings of a read
+// file go back byte for byte and the secret part of the code never reaches the file.
+TEST_F(RidiciSoubory, BookRecordFieldsAtTheirOffsets)
+{
+    QByteArray puvodni(590, '\0');
+    for (int i = 213; i < 255; ++i)
+        puvodni[i] = char(i); // whatever an older program left there
+    puvodni[551] = 3;
+    puvodni.replace(552, 3, "abc");
+    puvodni[589] = 5;
+    RidKni r = RidKni::zeZaznamu(io::BinRecord(590));
+    {
+        io::BinRecord z(590);
+        z.setBytes(puvodni);
+        r = RidKni::zeZaznamu(z);
+    }
+    EXPECT_EQ(r.wv_kod_tajny, QStringLiteral("abc")) << "an older file's secret only fills the box";
+    EXPECT_EQ(r.typ_banky, 5);
+    r.jmeno_organizace = QStringLiteral("Zemědělské družstvo Horní"); // 25 characters
+    r.wv_kod_tajny = QStringLiteral("123456");
+    r.kb_pobocka = QStringLiteral("12");
+    r.wv_soubor = QStringLiteral("/srv/banka");
+    ASSERT_TRUE(Zapis_ridici_soubor_pro_knihu_faktur(faktury(), r).ok());
+    const QByteArray b = zt::readFile(cesta(QStringLiteral("rid_kni.idx")));
+    ASSERT_EQ(b.size(), 590);
+    EXPECT_EQ(b.at(97), 20);
+    EXPECT_EQ(b.mid(213, 42), puvodni.mid(213, 42));
+    EXPECT_EQ(b.mid(551, 7), QByteArray(7, '\0'));
+    EXPECT_EQ(b.mid(139, 3), QByteArray("\2" "12"));
+    EXPECT_EQ(b.at(558), 10);
+    const RidKni zpet = cti_ridici_soubor_pro_knihu_faktur(faktury()).value();
+    EXPECT_EQ(zpet.jmeno_organizace, QStringLiteral("Zemědělské družstvo "));
+    EXPECT_EQ(zpet.wv_soubor, QStringLiteral("/srv/banka"));
+    EXPECT_TRUE(zpet.wv_kod_tajny.isEmpty());
+}
+
 // The fixed cells of the posting template: customers account, VAT account and the three rates.
 TEST(PredpisUctovani, FixedCellsTakeTheLedgerAccountsAndRates)
 {

@@ -1,0 +1,267 @@
+#include "payroll/payslip/pay_run.h"
+
+#include "framework/testing/fixture.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/testing/payroll_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace payroll;
+
+namespace {
+
+namespace P = veta_ridici_mzdy;
+
+OsobniKarta osoba(int cislo, int plat = 0)
+{
+    OsobniKarta k;
+    k.Cislo = cislo;
+    k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
+    k.Jmeno = QStringLiteral("Jan");
+    k.rc = QStringLiteral("8001010006");
+    k.pomer_od = QDate(2020, 1, 1);
+    k.Staly_plat = plat;
+    k.Cislo_zdrav_poj = 1;
+    k.Stredisko = 1;
+    k.Vykon = 1;
+    return k;
+}
+
+struct Radek {
+    QVariant hodnota;
+    QString poznamka;
+};
+
+// A March 2026 payroll: structure 1..18 (module 1 is columns 1-2, module 2 column 3, ... module 14
+// column 18), salary in column 1, 7.1 % and 4.5 % from the employee, union dues 1 %.
+class VypocetTest : public ::testing::Test {
+public:
+    VypocetTest() : mzdy(firma.mzdy())
+    {
+        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+        mzdy.exec(QStringLiteral("DELETE FROM Deti"));
+        zaloz_hrube_mzdy(mzdy, 3);
+        vstup.kontext = firma.kontext(3);
+        vstup.ridici = VetaRidiciMzdy::vychozi(QStringLiteral("C"));
+        for (int i = 0; i < 18; ++i)
+            vstup.ridici.setModul(i, i + 1);
+        io::BinRecord &r = vstup.ridici.zaznam();
+        r.setU8(P::staly_plat_sl, 1);
+        vstup.ridici.setProcSoc(0, 7.1);
+        vstup.ridici.setProcZdrav(0, 4.5);
+        vstup.ridici.setProcZdrav(1, 9);
+        r.setF64(P::sazba_OS1, 0.01);
+        const auto radek = radek_legislativy(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2026);
+        vstup.legislativa = radek->hodnoty;
+    }
+
+    void karta(const OsobniKarta &k) { db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k); }
+    void hruba(int cislo, double kc, int modul = 1, int sloupec = 2)
+    {
+        RadekHrubych h;
+        h.Mesic = 3;
+        h.Cislo_pracovnika = cislo;
+        h.Modul = modul;
+        h.Sloupec = sloupec;
+        h.Kc_cel = kc;
+        pripojRadek(mzdy, 3, h);
+    }
+    void dite(int cislo, int sleva)
+    {
+        mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Odpocitatelna_dan) "
+                                 "VALUES (:c, 'Dítě', 'Adam', '1401010006', :s)"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("s"), sleva}});
+    }
+    VysledekVypoctu spust()
+    {
+        RizeniVypoctu r;
+        r.dotaz = [this](const QString &otazka) {
+            otazky << otazka;
+            return odpoved;
+        };
+        r.prubeh = [this](QChar, int, int pozice, int) { return pozice != zastavNa; };
+        return proved_vypocet_vyplat(mzdy, vstup, r);
+    }
+    // The employee's rows by Mod_sl (the last one of a Mod_sl).
+    std::map<int, Radek> radky(int cislo, const QString &tabulka = listina(3))
+    {
+        std::map<int, Radek> out;
+        for (const db::Record &r : mzdy.select(QStringLiteral("SELECT Mod_sl, Hodnota, Poznamka FROM %1 WHERE Cislo_pracovnika = :c "
+                                                              "ORDER BY Mod_sl, Pocitadlo")
+                                                   .arg(tabulka),
+                                               {{QStringLiteral("c"), cislo}}))
+            out[r.value(0).toInt()] = {r.value(1), r.value(2).toString()};
+        return out;
+    }
+    double hodnota(int cislo, int modSl) { return radky(cislo)[modSl].hodnota.toDouble(); }
+
+    pt::Firma26 firma;
+    db::Database mzdy;
+    VstupVypoctu vstup;
+    QStringList otazky;
+    bool odpoved = false;
+    int zastavNa = -1;
+};
+
+} // namespace
+
+TEST_F(VypocetTest, ZlataBreznovaVyplata)
+{
+    OsobniKarta k1 = osoba(1, 30000);
+    k1.Odp_poplatnik = 2570;
+    k1.Clenstvi_OS = true;
+    k1.Titul = QStringLiteral("Ing.");
+    karta(k1);
+    dite(1, 1267);
+    OsobniKarta k2 = osoba(2);
+    k2.Odp_poplatnik = 2570;
+    karta(k2);
+    hruba(2, 150000);
+    OsobniKarta k3 = osoba(3);
+    k3.Jake_socialni = 3;
+    k3.Jake_zdravotni = 4;
+    k3.Jaka_dan = 2;
+    karta(k3);
+    hruba(3, 11999);
+    OsobniKarta k4 = osoba(4);
+    k4.Odp_poplatnik = 2570;
+    karta(k4);
+    dite(4, 1267);
+    hruba(4, 12000);
+
+    const VysledekVypoctu v = spust();
+    ASSERT_TRUE(v.chyby.isEmpty()) << v.chyby.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(v.listinaZapsana);
+    EXPECT_TRUE(otazky.isEmpty());
+
+    // Employee 1: every row of the payslip, in Mod_sl order.
+    const auto r1 = radky(1);
+    std::vector<int> modSl;
+    for (const auto &[m, r] : r1)
+        modSl.push_back(m);
+    EXPECT_EQ(modSl, (std::vector<int>{101, 203, 609, 710, 811, 912, 1115, 1216, 1418, 5100, 5300, 6100, 6200, 6300,
+                                       6400, 6500, 6600, 8700, 8800, 8900, 9100, 9200, 9300, 9400}));
+    struct Hodnota {
+        int cislo, modSl;
+        double castka;
+    };
+    const Hodnota hodnoty[] = {
+        {1, 101, 30000},  {1, 203, 30000},  {1, 710, 2130},    {1, 811, 1350},  {1, 6400, 4500}, {1, 6500, 1267},
+        {1, 912, 663},    {1, 1115, 258},   {1, 1216, 4401},   {1, 1418, 25599}, {1, 5100, 22},  {1, 5300, 176},
+        {1, 6600, 2570},  {1, 609, 30000},  {2, 710, 10650},   {2, 811, 6750},  {2, 9200, 3099}, {2, 9300, 22035},
+        {2, 9400, 713},   {2, 9100, 146901}, {2, 6400, 22748}, {2, 912, 20178}, {2, 1418, 112422},
+        {3, 912, 1799},   {3, 1418, 10200}, {3, 8700, 0},      {4, 710, 852},   {4, 811, 540},   {4, 912, -1267},
+        {4, 1418, 11875},
+    };
+    for (const Hodnota &h : hodnoty)
+        EXPECT_DOUBLE_EQ(hodnota(h.cislo, h.modSl), h.castka) << h.cislo << " / " << h.modSl;
+    const auto r3 = radky(3);
+    for (int chybi : {6100, 710, 6200, 811})
+        EXPECT_EQ(r3.count(chybi), 0u) << chybi;
+    EXPECT_TRUE(r3.at(8700).hodnota.isNull());
+    EXPECT_TRUE(r3.at(912).poznamka.startsWith(QStringLiteral("srážková")));
+    EXPECT_TRUE(radky(4).at(912).poznamka.startsWith(QStringLiteral("zálohová")));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Co_je_to FROM Listin03 WHERE Cislo_pracovnika = 4 AND Modul = 9")).toString(),
+              QStringLiteral("daň - bonus"));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Jmeno FROM Listin03 WHERE Cislo_pracovnika = 1 AND Modul = 1")).toString(),
+              QStringLiteral("Jan, Ing."));
+    EXPECT_EQ(r1.at(101).poznamka, QStringLiteral("ST PLAT: 01 001     22,00    176,00 *30000*"));
+    EXPECT_EQ(r1.at(8900).poznamka.size(), 99);
+    EXPECT_EQ(r1.at(8900).poznamka.mid(73, 16), QStringLiteral("0000010100001000"));
+
+    EXPECT_DOUBLE_EQ(v.souhrn.hrube, 30000 + 150000 + 11999 + 12000);
+    EXPECT_DOUBLE_EQ(v.souhrn.socialniOrganizace, 47616);
+    EXPECT_DOUBLE_EQ(v.souhrn.zdravotniOrganizace, 17280);
+}
+
+// One employee's figure under one change of the card, the month or the tables.
+TEST_F(VypocetTest, PripadyJednohoPracovnika)
+{
+    struct Pripad {
+        const char *nazev;
+        std::function<void(VypocetTest &t, OsobniKarta &k)> priprav;
+        double hruba;
+        std::map<int, double> cekam; // Mod_sl -> amount; NAN: no row
+        const char *poznamka7 = nullptr;
+    };
+    const double Zadny = std::nan("");
+    const std::vector<Pripad> pripady = {
+        {"social kind 2 below the limit", [](VypocetTest &, OsobniKarta &k) { k.Jake_socialni = 2; }, 4499, {{6100, Zadny}, {710, Zadny}}},
+        {"social kind 2 at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jake_socialni = 2; }, 4500, {{6100, 4500}, {710, 320}}},
+        {"working pensioner", [](VypocetTest &, OsobniKarta &k) { k.Jake_socialni = 5; }, 20000, {{710, 120}}},
+        {"premiums round up", [](VypocetTest &, OsobniKarta &) {}, 20001, {{710, 1421}, {811, 901}}},
+        {"health minimum base", [](VypocetTest &, OsobniKarta &k) { k.Jake_zdravotni = 2; }, 15000, {{6200, 22400}, {811, 1008}}},
+        {"annual maximum reached in the month",
+         [](VypocetTest &t, OsobniKarta &) {
+             zaloz_vyplatni_listinu(t.mzdy, 1, 1);
+             RadekListiny r;
+             r.Cislo_pracovnika = 1;
+             r.Modul = 61;
+             r.Hodnota = 2340416;
+             pripojRadek(t.mzdy, 1, r);
+         },
+         20000, {{6100, 10000}, {710, 710}}},
+        {"advance on a base rounded up", [](VypocetTest &, OsobniKarta &) {}, 30050, {{6300, 30050}, {6400, 4515}, {912, 4515}}},
+        {"agreement under the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 2; }, 11999, {{912, 1799}}},
+        {"agreement at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 2; }, 12000, {{912, 1800}, {9100, 12000}}},
+        {"author above the limit",
+         [](VypocetTest &t, OsobniKarta &k) {
+             k.Jaka_dan = 3;
+             t.hruba(1, 0.5, 3, 4); // in-kind wage enters the income for tax unrounded
+         },
+         7000, {{912, 0}, {6400, Zadny}, {6300, 7000}}},
+        {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 7000, {{912, 1050}}},
+        {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
+        {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1850); }, 12000, {{912, -50}}},
+        {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 2000); }, 11000, {{912, 0}}},
+        {"blocked social insurance",
+         [](VypocetTest &t, OsobniKarta &) {
+             zaloz_soubor_pro_blokovani(t.mzdy, 3);
+             t.mzdy.exec(QStringLiteral("INSERT INTO Blok03 (Cislo_pracovnika, socialni_abs, socialni_dif) VALUES (1, 1500, -200)"));
+         },
+         30000, {{710, 1300}, {6100, 30000}}, "1 blok"},
+        {"pension contribution",
+         [](VypocetTest &t, OsobniKarta &k) {
+             k.Cislo_penz_fondu = 60;
+             k.penz_fond_podnik_sazba = 0.05;
+             io::BinRecord &r = t.vstup.ridici.zaznam();
+             r.setI16(P::PF_podnik, 8);
+             r.setI16(P::PF_podnik + 2, 14);
+         },
+         30000, {{508, 1500}, {1014, 1500}, {1418, 22020}}},
+        // (30000 - 1350 - 2130 - 4500) x 1 %
+        {"union dues", [](VypocetTest &, OsobniKarta &k) { k.Clenstvi_OS = true; }, 30000, {{1115, 220}, {1418, 21800}}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        VypocetTest &t = *this;
+        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+        mzdy.exec(QStringLiteral("DELETE FROM Deti"));
+        mzdy.exec(QStringLiteral("DELETE FROM Hrube03"));
+        mzdy.dropTable(listina(1));
+        mzdy.dropTable(blok(3));
+        vstup.ridici.zaznam().setI16(P::PF_podnik, 0);
+        vstup.ridici.zaznam().setI16(P::PF_podnik + 2, 0);
+        OsobniKarta k = osoba(1);
+        p.priprav(t, k);
+        karta(k);
+        hruba(1, p.hruba);
+        const VysledekVypoctu v = spust();
+        ASSERT_TRUE(v.chyby.isEmpty()) << v.chyby.join(QLatin1Char('\n')).toStdString();
+        const auto r = radky(1);
+        for (const auto &[modSl, castka] : p.cekam) {
+            if (std::isnan(castka))
+                EXPECT_EQ(r.count(modSl), 0u) << modSl;
+            else if (!r.count(modSl))
+                ADD_FAILURE() << "no row " << modSl;
+            else
+                EXPECT_DOUBLE_EQ(r.at(modSl).hodnota.toDouble(), castka) << modSl;
+        }
+        if (p.poznamka7) {
+            EXPECT_EQ(r.at(710).poznamka, QString::fromUtf8(p.poznamka7));
+        }
+    }
+}

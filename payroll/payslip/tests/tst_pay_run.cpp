@@ -3,6 +3,7 @@
 #include "framework/testing/fixture.h"
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
 
 #include <gtest/gtest.h>
@@ -59,15 +60,22 @@ public:
     }
 
     void karta(const OsobniKarta &k) { db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k); }
-    void hruba(int cislo, double kc, int modul = 1, int sloupec = 2)
+    void naMesic(int m)
+    {
+        mesic = m;
+        vstup.kontext.aktivniMesic = m;
+        zaloz_hrube_mzdy(mzdy, m);
+    }
+    void hruba(int cislo, double kc, int modul = 1, int sloupec = 2, double hodinNeodpracovano = 0)
     {
         RadekHrubych h;
-        h.Mesic = 3;
+        h.Mesic = mesic;
         h.Cislo_pracovnika = cislo;
         h.Modul = modul;
         h.Sloupec = sloupec;
         h.Kc_cel = kc;
-        pripojRadek(mzdy, 3, h);
+        h.Hod_neod = hodinNeodpracovano;
+        pripojRadek(mzdy, mesic, h);
     }
     void dite(int cislo, int sleva)
     {
@@ -86,8 +94,10 @@ public:
         return proved_vypocet_vyplat(mzdy, vstup, r);
     }
     // The employee's rows by Mod_sl (the last one of a Mod_sl).
-    std::map<int, Radek> radky(int cislo, const QString &tabulka = listina(3))
+    std::map<int, Radek> radky(int cislo, QString tabulka = {})
     {
+        if (tabulka.isEmpty())
+            tabulka = listina(mesic);
         std::map<int, Radek> out;
         for (const db::Record &r : mzdy.select(QStringLiteral("SELECT Mod_sl, Hodnota, Poznamka FROM %1 WHERE Cislo_pracovnika = :c "
                                                               "ORDER BY Mod_sl, Pocitadlo")
@@ -101,6 +111,7 @@ public:
     pt::Firma26 firma;
     db::Database mzdy;
     VstupVypoctu vstup;
+    int mesic = 3;
     QStringList otazky;
     bool odpoved = false;
     int zastavNa = -1;
@@ -263,5 +274,162 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         if (p.poznamka7) {
             EXPECT_EQ(r.at(710).poznamka, QString::fromUtf8(p.poznamka7));
         }
+    }
+}
+
+// Salary shares by the month's hour fund and by the work calendar.
+TEST_F(VypocetTest, StalyPlatPodleFondu)
+{
+    mzdy.createTable(tabulky::rpd());
+    QStringList brezen;
+    for (int d = 1; d <= 31; ++d)
+        brezen << (d <= 20 ? QStringLiteral("8:00") : QStringLiteral("0:00"));
+    mzdy.exec(QStringLiteral("INSERT INTO Rpd (Pocitadlo, Rok, Typ, Nazev, Fond3) VALUES (7, 2026, 1, 'Dvacet dní', :f)"),
+              {{QStringLiteral("f"), brezen.join(QLatin1Char(';'))}});
+    struct Pripad {
+        const char *nazev;
+        int mesic, idRpd;
+        bool kratit;
+        double hodinVolna;
+        double plat, dny, hodiny; // NAN: no row
+    };
+    const double Zadny = std::nan("");
+    const Pripad pripady[] = {
+        {"May: 21 weekdays, 8 hours off", 5, 0, false, 8, 28571, 20, 160},
+        {"March: 22 weekdays, full", 3, 0, false, 0, 30000, 22, 176},
+        {"by a 160-hour calendar, 8 hours off", 3, 7, true, 8, 28500, 20, 152},
+        {"no calendar row for the year", 3, 8, true, 0, Zadny, Zadny, Zadny},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+        mzdy.dropTable(hrube(mesic));
+        naMesic(p.mesic);
+        OsobniKarta k = osoba(1, 30000);
+        k.Id_rpd = p.idRpd;
+        k.KratitPlat = p.kratit;
+        karta(k);
+        if (p.hodinVolna > 0)
+            hruba(1, 0, 1, 2, p.hodinVolna);
+        const VysledekVypoctu v = spust();
+        ASSERT_TRUE(v.chyby.isEmpty()) << v.chyby.join(QLatin1Char('\n')).toStdString();
+        const auto r = radky(1);
+        const std::pair<int, double> cekam[] = {{101, p.plat}, {5100, p.dny}, {5300, p.hodiny}};
+        for (const auto &[modSl, castka] : cekam) {
+            if (std::isnan(castka))
+                EXPECT_EQ(r.count(modSl), 0u) << modSl;
+            else
+                EXPECT_DOUBLE_EQ(r.count(modSl) ? r.at(modSl).hodnota.toDouble() : -1, castka) << modSl;
+        }
+    }
+    // Without weekly hours the salary cannot be shared: the run reports it and keeps no payslips.
+    mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+    naMesic(3);
+    OsobniKarta k = osoba(9, 30000);
+    k.tpd = 0;
+    karta(k);
+    const VysledekVypoctu v = spust();
+    EXPECT_EQ(v.chyby, QStringList{QStringLiteral("Pracovník 9 : týdenní pracovní doba je 0.")});
+    EXPECT_FALSE(mzdy.tableExists(listina(3)));
+}
+
+// A second contract taxed under another employee number: its partial base is handed over.
+TEST_F(VypocetTest, ZdaneniPodJinymCislem)
+{
+    OsobniKarta k5 = osoba(5);
+    k5.Kdo_plati_dan = 12;
+    karta(k5);
+    hruba(5, 5000);
+    OsobniKarta k12 = osoba(12);
+    karta(k12);
+    hruba(12, 20000);
+    const VysledekVypoctu v = spust();
+    ASSERT_TRUE(v.chyby.isEmpty()) << v.chyby.join(QLatin1Char('\n')).toStdString();
+    const auto r12 = radky(12);
+    EXPECT_DOUBLE_EQ(r12.at(6300).hodnota.toDouble(), 25000);
+    EXPECT_TRUE(r12.at(6300).poznamka.contains(QStringLiteral("  (od pracovníka 000005        5000,00  Kč)")))
+        << r12.at(6300).poznamka.toStdString();
+    EXPECT_DOUBLE_EQ(r12.at(6400).hodnota.toDouble(), 3750);
+    const auto r5 = radky(5);
+    EXPECT_DOUBLE_EQ(r5.at(6300).hodnota.toDouble(), 5000);
+    EXPECT_EQ(r5.count(912), 0u);
+    EXPECT_EQ(r5.at(6300).poznamka, QStringLiteral("zdaňuje pracovník číslo 12 "));
+
+    mzdy.exec(QStringLiteral("DELETE FROM Os_karty WHERE Cislo = 12"));
+    const VysledekVypoctu bez = spust();
+    EXPECT_EQ(bez.chyby, (QStringList{QStringLiteral("Chybná kombinace pro zdanění:"), QStringLiteral("     000005 - 000012")}));
+    EXPECT_FALSE(mzdy.tableExists(listina(3)));
+}
+
+TEST_F(VypocetTest, ZapornaVyplata)
+{
+    karta(osoba(1, 30000));
+    karta(osoba(5));
+    hruba(5, 99.5, 4, 6); // a social benefit
+    mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs) VALUES (5, 13, 220)"));
+
+    const VysledekVypoctu v = spust();
+    EXPECT_EQ(v.chyby, QStringList{QStringLiteral("Pracovník  č.  5:   -120,5  Kč")});
+    EXPECT_EQ(v.zaporne, QStringList{QStringLiteral("000005")});
+    EXPECT_TRUE(v.zapornaVytvorena);
+    EXPECT_FALSE(mzdy.tableExists(listina(3)));
+    ASSERT_TRUE(mzdy.tableExists(QStringLiteral("Zaporna")));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT COUNT(*) FROM Zaporna WHERE Cislo_pracovnika <> 5")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(radky(5, QStringLiteral("Zaporna")).at(1013).hodnota.toDouble(), 220);
+    // Only negative pay among the errors: closing keeps Zaporna.
+    po_zavreni_vypoctu(mzdy, 3, v);
+    EXPECT_TRUE(mzdy.tableExists(QStringLiteral("Zaporna")));
+
+    // Allowed negative pay: no error, the net pay rounds ties to even, Zaporna of the last run goes.
+    vstup.zaporneDovoleny = true;
+    const VysledekVypoctu dovoleno = spust();
+    EXPECT_TRUE(dovoleno.chyby.isEmpty());
+    EXPECT_FALSE(mzdy.tableExists(QStringLiteral("Zaporna")));
+    EXPECT_DOUBLE_EQ(hodnota(5, 1418), -120);
+}
+
+// "Přerušit" in the first pass and a failing write both leave the month without payslips.
+TEST_F(VypocetTest, PreruseniAChybaDatabaze)
+{
+    for (int c = 1; c <= 40; ++c)
+        karta(osoba(c, 20000 + c));
+    zastavNa = 3;
+    const VysledekVypoctu v = spust();
+    EXPECT_TRUE(v.prerusen);
+    EXPECT_FALSE(mzdy.tableExists(listina(3)));
+
+    zastavNa = -1;
+    zaloz_vyplatni_listinu(mzdy, 3, 1);
+    mzdy.exec(QStringLiteral("CREATE TRIGGER padni BEFORE INSERT ON Listin03 WHEN (SELECT COUNT(*) FROM Listin03) >= 500 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_ANY_THROW(spust());
+    EXPECT_FALSE(mzdy.tableExists(listina(3)));
+
+    // The same company computes whole once nothing fails.
+    const VysledekVypoctu ok = spust();
+    EXPECT_TRUE(ok.listinaZapsana);
+    EXPECT_GT(mzdy.rowCount(listina(3)), 500);
+}
+
+TEST_F(VypocetTest, SlevyPriNeuplnemMesici)
+{
+    OsobniKarta k = osoba(4);
+    k.pomer_od = QDate(2026, 3, 10);
+    k.Odp_poplatnik = 2570;
+    karta(k);
+    dite(4, 1267);
+    hruba(4, 30000);
+    for (bool ano : {false, true}) {
+        SCOPED_TRACE(ano);
+        otazky.clear();
+        odpoved = ano;
+        ASSERT_TRUE(spust().chyby.isEmpty());
+        ASSERT_EQ(otazky.size(), 1);
+        EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Pracovník č. 4 - Pracovník4 Jan\r\npracovní poměr netrvá celý měsíc")));
+        EXPECT_TRUE(otazky[0].contains(QStringLiteral("\r\n-  2570  Kč  na poplatníka\r\n-  1267  Kč  na děti")));
+        const auto r = radky(4);
+        for (int m : {6600, 6500, 8800})
+            EXPECT_EQ(r.count(m), ano ? 1u : 0u) << m;
+        EXPECT_DOUBLE_EQ(r.at(912).hodnota.toDouble(), ano ? 4500 - 2570 - 1267 : 4500);
     }
 }

@@ -916,11 +916,10 @@ void po_zavreni_vypoctu(db::Database &mzdy, int mesic, const VysledekVypoctu &v)
     }
 }
 
-bool povoleny_zaporne_vyplaty(db::Database &mzdy, const VetaRidiciMzdy &ridici)
+bool povoleny_zaporne_vyplaty(db::Database &mzdy)
 {
-    SeznamyMezd s;
-    s.Nacti_sloupce_slovy(mzdy);
-    return s.sloupec_slovy(ridici.modul(17)).contains(QStringLiteral("---"));
+    const auto r = mzdy.select(QStringLiteral("SELECT text FROM Ridici WHERE Modul = 14 ORDER BY Pocitadlo LIMIT 1"));
+    return !r.empty() && r.front().value(0).toString().contains(QStringLiteral("---"));
 }
 
 } // namespace payroll

@@ -62,7 +62,7 @@ VysledekVypoctu proved_vypocet_vyplat(db::Database &mzdy, const VstupVypoctu &vs
 // month's payslip table nor Zaporna.
 void po_zavreni_vypoctu(db::Database &mzdy, int mesic, const VysledekVypoctu &v);
 
-// The net-pay column's name with "---" allows negative pay for the whole run.
-bool povoleny_zaporne_vyplaty(db::Database &mzdy, const VetaRidiciMzdy &ridici);
+// "---" in the name of the first net-pay column allows negative pay for the whole run.
+bool povoleny_zaporne_vyplaty(db::Database &mzdy);
 
 } // namespace payroll

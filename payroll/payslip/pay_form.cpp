@@ -105,6 +105,14 @@ TForm21::TForm21(QWidget *parent) : QDialog(parent)
     layout->addWidget(scChyby, 1);
     layout->addWidget(Panel2);
     resize(560, 520);
+    const std::pair<QWidget *, const char *> jmena[] = {
+        {Label1, "Label1"},   {lbDny, "lbDny"},       {lbPracovnik, "lbPracovnik"}, {lbZaporne, "lbZaporne"},
+        {lbNelze, "lbNelze"}, {lbNadpis, "lbNadpis"}, {lbHrube, "lbHrube"},         {lbDavky, "lbDavky"},
+        {lbNaturalni, "lbNaturalni"}, {lbSocialni, "lbSocialni"}, {lbZdravotni, "lbZdravotni"},
+        {ProgressBar1, "ProgressBar1"}, {Button2, "Button2"}, {Button3, "Button3"}, {BitBtn1, "BitBtn1"},
+        {scChyby, "scChyby"}, {Panel2, "Panel2"}};
+    for (const auto &[w, jmeno] : jmena)
+        w->setObjectName(QString::fromLatin1(jmeno));
 
     connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });

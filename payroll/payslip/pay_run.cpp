@@ -167,6 +167,13 @@ private:
     int m_vsedniDny = 0;
     VysledekVypoctu m_vysledek;
 
+    const std::vector<Hruby> &hrubeRadky() const
+    {
+        static const std::vector<Hruby> zadne;
+        const auto it = m_hrube.find(m_k->cislo);
+        return it == m_hrube.end() ? zadne : it->second;
+    }
+
     std::vector<Karta> m_karty;
     std::map<int, std::vector<Hruby>> m_hrube;
     std::map<int, std::map<int, double>> m_fixni;
@@ -312,13 +319,14 @@ void Beh::zapis(int modul, int sloupec, const QString &text, double castka, cons
     int i = 1;
     q.bindInteger(i++, m_mesic);
     q.bindInteger(i++, m_k->cislo);
-    q.bindText(i++, m_k->prijmeni);
-    q.bindText(i++, m_k->titul.trimmed().isEmpty() ? m_k->jmeno : m_k->jmeno + QStringLiteral(", ") + m_k->titul);
+    // Cut to the table's widths: several taken-over bases make a longer note.
+    q.bindText(i++, m_k->prijmeni.left(30));
+    q.bindText(i++, (m_k->titul.trimmed().isEmpty() ? m_k->jmeno : m_k->jmeno + QStringLiteral(", ") + m_k->titul).left(20));
     modul != 0 ? q.bindInteger(i++, modul) : q.bindNull(i++);
     sloupec != 0 ? q.bindInteger(i++, sloupec) : q.bindNull(i++);
-    q.bindText(i++, text);
+    q.bindText(i++, text.left(30));
     std::fabs(castka) < 0.001 ? q.bindNull(i++) : q.bindNumber(i++, hodnota);
-    q.bindText(i++, poznamka);
+    q.bindText(i++, poznamka.left(100));
     for (int v : m_k->volit)
         q.bindInteger(i++, v);
     q.bindInteger(i++, modul * 100 + sloupec);
@@ -339,7 +347,7 @@ void Beh::socialniDavky()
 {
     m_davky = m_davky4 = 0;
     m_dnyOd = m_dnyNeod = m_hodOd = m_hodNeod = m_hodVedl = 0;
-    for (const Hruby &h : m_hrube[m_k->cislo]) {
+    for (const Hruby &h : hrubeRadky()) {
         if (h.modul != 4)
             continue;
         zapis(4, h.sloupec, QStringLiteral("karanténa příspěvek"), h.kcCel, h.text);
@@ -352,7 +360,7 @@ void Beh::socialniDavky()
 
 void Beh::davkyZHrubych()
 {
-    for (const Hruby &h : m_hrube[m_k->cislo]) {
+    for (const Hruby &h : hrubeRadky()) {
         if (h.modul != 5)
             continue;
         zapis(5, h.sloupec, h.sloupecSlovy, h.kcCel, QString::number(h.pocitadlo));
@@ -396,7 +404,7 @@ void Beh::hrubeMzdy()
             m_danSuma += castka;
     };
     std::map<int, Hruby> sloupce;
-    for (const Hruby &h : m_hrube[m_k->cislo]) {
+    for (const Hruby &h : hrubeRadky()) {
         if (h.modul != 1)
             continue;
         Hruby &s = sloupce[h.sloupec];
@@ -490,7 +498,7 @@ void Beh::naturalniMzda()
 {
     m_naturalni = 0;
     std::map<int, double> sloupce;
-    for (const Hruby &h : m_hrube[m_k->cislo])
+    for (const Hruby &h : hrubeRadky())
         if (h.modul == 3)
             sloupce[h.sloupec] += h.kcCel;
     for (const auto &[sloupec, suma] : sloupce) {

@@ -196,7 +196,8 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         std::function<void(VypocetTest &t, OsobniKarta &k)> priprav;
         double hruba;
         std::map<int, double> cekam; // Mod_sl -> amount; NAN: no row
-        const char *poznamka7 = nullptr;
+        int modSlPoznamky = 0;
+        const char *poznamka = nullptr;
     };
     const double Zadny = std::nan("");
     const std::vector<Pripad> pripady = {
@@ -233,7 +234,17 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
              zaloz_soubor_pro_blokovani(t.mzdy, 3);
              t.mzdy.exec(QStringLiteral("INSERT INTO Blok03 (Cislo_pracovnika, socialni_abs, socialni_dif) VALUES (1, 1500, -200)"));
          },
-         30000, {{710, 1300}, {6100, 30000}}, "1 blok"},
+         30000, {{710, 1300}, {6100, 30000}}, 710, "1 blok"},
+        {"a column kept out of social insurance", [](VypocetTest &t, OsobniKarta &) { t.vstup.nejde[0][3] = 2; }, 30000,
+         {{6100, Zadny}, {710, Zadny}, {6200, 30000}, {811, 1350}, {6300, 30000}}},
+        {"personal evaluation",
+         [](VypocetTest &t, OsobniKarta &k) {
+             k.Os_oh_1 = 3000;
+             t.vstup.ridici.zaznam().setU8(P::os_oh_sl, 2);
+         },
+         1000, {{102, 3000}, {203, 4000}}, 102, "OS OH 1: 01 001 nezadáno 1           *3000*"},
+        {"employer's discount base", [](VypocetTest &, OsobniKarta &k) { k.TYP_SLEVY_SOC = QStringLiteral("c"); }, 30000,
+         {{7000, 30000}}, 7000, "c "},
         {"pension contribution",
          [](VypocetTest &t, OsobniKarta &k) {
              k.Cislo_penz_fondu = 60;
@@ -255,6 +266,8 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         mzdy.dropTable(listina(1));
         mzdy.dropTable(blok(3));
         vstup.ridici.zaznam().setI16(P::PF_podnik, 0);
+        vstup.ridici.zaznam().setU8(P::os_oh_sl, 0);
+        vstup.nejde = {};
         vstup.ridici.zaznam().setI16(P::PF_podnik + 2, 0);
         OsobniKarta k = osoba(1);
         p.priprav(t, k);
@@ -271,8 +284,8 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
             else
                 EXPECT_DOUBLE_EQ(r.at(modSl).hodnota.toDouble(), castka) << modSl;
         }
-        if (p.poznamka7) {
-            EXPECT_EQ(r.at(710).poznamka, QString::fromUtf8(p.poznamka7));
+        if (p.poznamka) {
+            EXPECT_EQ(r.count(p.modSlPoznamky) ? r.at(p.modSlPoznamky).poznamka : QString(), QString::fromUtf8(p.poznamka));
         }
     }
 }

@@ -162,7 +162,7 @@ void TForm21::Button2Click()
     vstup.kontext.rok = m_stav->firma.rok;
     vstup.ridici = m_stav->rid_mzdy;
     vstup.legislativa = m_stav->legislativa;
-    vstup.nejde = m_stav->nejde_do_pojisteni;
+    vstup.nejde = cti_nejde_do_pojisteni(m_stav->dir_mzdy()); // the settings may have changed them since the opening
     vstup.zaporneDovoleny = lbZaporne->isVisibleTo(this);
     RizeniVypoctu rizeni;
     rizeni.dotaz = [](const QString &otazka) { return framework::dotaz(otazka); };

@@ -243,6 +243,21 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
              t.vstup.ridici.zaznam().setU8(P::os_oh_sl, 2);
          },
          1000, {{102, 3000}, {203, 4000}}, 102, "OS OH 1: 01 001 nezadáno 1           *3000*"},
+        {"whole pay saved", [](VypocetTest &, OsobniKarta &k) { k.Cely_plat_sporit = 14; }, 30000,
+         {{1418, 0}, {1014, 22020}, {1216, 30000}}},
+        {"leave days of the watched column",
+         [](VypocetTest &t, OsobniKarta &) {
+             t.vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 1);
+             RadekHrubych h;
+             h.Mesic = 3;
+             h.Cislo_pracovnika = 1;
+             h.Modul = 1;
+             h.Sloupec = 1;
+             h.Dny_neod = 3;
+             h.Kc_cel = 4200;
+             pripojRadek(t.mzdy, 3, h);
+         },
+         25800, {{7100, 3}, {5200, 3}, {101, 4200}, {203, 30000}}},
         {"employer's discount base", [](VypocetTest &, OsobniKarta &k) { k.TYP_SLEVY_SOC = QStringLiteral("c"); }, 30000,
          {{7000, 30000}}, 7000, "c "},
         {"pension contribution",
@@ -267,6 +282,7 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         mzdy.dropTable(blok(3));
         vstup.ridici.zaznam().setI16(P::PF_podnik, 0);
         vstup.ridici.zaznam().setU8(P::os_oh_sl, 0);
+        vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 0);
         vstup.nejde = {};
         vstup.ridici.zaznam().setI16(P::PF_podnik + 2, 0);
         OsobniKarta k = osoba(1);

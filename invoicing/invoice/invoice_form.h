@@ -10,6 +10,8 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -80,7 +82,8 @@ public:
     // Writes the text copy into Archiv_d, asking before it replaces one.
     void zapis_fakturu_do_textoveho_souboru();
     // "účtovat" after a confirmed preview: the posting dialog (not for an inverse invoice), then the
-    // stock issue of the linked lines; false when the issue failed and the run stops.
+    // stock issue of the linked lines; false when the issue failed and the run stops. Repeated for
+    // the same invoice after a refusal, the new posting replaces the earlier one.
     bool zauctuj_a_vydej_ze_skladu(bool inverzni);
     TForm13 *cenik() const { return m_cenik; }
 
@@ -123,6 +126,13 @@ private:
 
     StavFaktur *m_stav = nullptr;
     Rekapitulace m_rekapitulace;
+    // The invoice posted while its stock issue was refused: repeating the issue replaces these rows.
+    struct Zauctovana {
+        QString slozka; // the Faktury folder: the form outlives a change of company
+        QString cislo;
+        std::vector<qint64> radky;
+    };
+    std::optional<Zauctovana> m_zauctovana;
     int m_vybranyRadek = 0; // the row last selected in the item grid; 0 before any
     ledger::TFAdresy *m_adresy = nullptr;
     TForm2 *m_banky = nullptr;

@@ -16,6 +16,8 @@ struct KrokUctovani {
     FakturaKUctovani faktura;
     FakturaProZapis zapis;
     bool zalohova = false; // "ZÁLOHOVÁ FAKTURA": only row 1's amount is blocked
+    // Told what the dialog's save wrote, so a repeated issue can replace it.
+    std::function<void(const VysledekZapisu &)> zapsano;
 };
 
 // Shows the posting dialog; the month chosen when it saved, nothing when it was left with Storno.

@@ -460,6 +460,8 @@ void TForm7::btUlozitClick()
         ui::error(v.error());
         return;
     }
+    if (m_krok.zapsano)
+        m_krok.zapsano(*v);
     smazat_ucty(u.mrizka, scSmazat->isChecked());
     load(u);
     const QString obdobi = QString::number(mesic_zuctovani()) + QLatin1Char('/') + QString::number(m_stav->firma.rok);

@@ -39,6 +39,17 @@ io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktu
         db::Database faktury(dirFaktury);
         db::Transaction t(faktury);
         zaloz_provizorni_ucetni_soubor_ve_fakturach(faktury);
+        if (!f.nahradit.empty()) {
+            // Only this program's rows: a counter is never reused, the origin guards the rest.
+            db::Query smaz = faktury.query(QStringLiteral("DELETE FROM ") + ledger::tabulkaUctovano()
+                                           + QStringLiteral(" WHERE Pocitadlo = ?1 AND Puvod = ?2"));
+            for (const qint64 p : f.nahradit) {
+                smaz.bindInteger(1, p);
+                smaz.bindText(2, puvodFakturyZbozi());
+                smaz.exec();
+                v.nahrazeno += smaz.changes();
+            }
+        }
         v.puvodni_delka = faktury.rowCount(ledger::tabulkaUctovano());
         db::Inserter<ledger::UcetniZaznam> pripoj(provizorniUctovano(), faktury);
 
@@ -93,7 +104,7 @@ io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktu
                     z.Datum_splatnosti = f.splatno;
                 }
                 ledger::zapis_udaje_pro_DPH(z, novy.panel);
-                pripoj.insert(z);
+                v.pocitadla.push_back(pripoj.insert(z));
                 ++v.radku;
                 if (poRadku)
                     poRadku(v.radku);

@@ -5,6 +5,7 @@
 #include "platform/io/result.h"
 
 #include <functional>
+#include <vector>
 
 namespace invoicing {
 
@@ -16,16 +17,22 @@ struct FakturaProZapis {
     QString odberatel;                    // customer number as typed
     std::array<QString, 4> adresa;        // lines 1-3 and the town
     int rok = 0;                          // the company year
+    // Rows of this invoice's earlier posting (counters), replaced by this one: a repeated issue
+    // after a refused stock issue must not post the invoice twice.
+    std::vector<qint64> nahradit;
 };
 
 struct VysledekZapisu {
     qint64 puvodni_delka = 0; // rows the table held before: the print starts after them
     int radku = 0;
+    std::vector<qint64> pocitadla; // the appended rows
+    int nahrazeno = 0;             // earlier rows removed
 };
 
 // Writes the lines (cells without a value in columns 1-9 of a written line become "0"); on
 // success the panel's VAT document, codes, taxes and bases are cleared. `poRadku` runs after each
 // appended row (tests fail it there); a failure leaves no row and the dialog's data as they were.
+// The rows in `f.nahradit` still waiting in the journal go in the same transaction.
 io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktury, UctovaniFaktury &u,
                                                          const FakturaProZapis &f, const ledger::TridyUctu &tridy,
                                                          const std::function<void(int)> &poRadku = {});

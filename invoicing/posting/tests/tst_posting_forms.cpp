@@ -177,3 +177,76 @@ TEST(InvoicePostingStep, StockGoesOutOnlyWithAPosting)
         EXPECT_EQ(hlaseni.size(), p.inverzni && p.obdobi == 0 ? 1 : 0);
     }
 }
+
+TEST(InvoicePostingStep, RepeatedAfterARefusedStockIssuePostsAndIssuesOnce)
+{
+    pf::Firma f;
+    f.stav.rid_fa_z = pf::predpis();
+    framework::TFUsrPrev nahled;
+    db::Database zasoby(f.stav.dir_zasoby);
+    inventory::PolozkaCeniku polozka;
+    polozka.mnozstvi = 10;
+    polozka.cena_skladova = 12.345;
+    polozka.Kcs_celkem = 123.45;
+    const qint64 k = inventory::cenik().insert(zasoby, polozka);
+    const auto odkaz = [](qint64 pocitadlo) {
+        return QStringLiteral("%1").arg(pocitadlo, 6, 10, QLatin1Char('0')) + QStringLiteral("60") + QString(37, u'0');
+    };
+    // The dialog kept between invoices as the program keeps it, saved with March.
+    TForm7 dialog;
+    int ulozeno = 0;
+    registrujUctovaniFaktury([&](QWidget *, StavFaktur &stav, const KrokUctovani &krok) -> std::optional<int> {
+        dialog.setResult(QDialog::Rejected);
+        dialog.otevri(stav, krok);
+        dialog.ComboBox1->setCurrentIndex(2);
+        dialog.scKHSekce->setCurrentIndex(dialog.scKHSekce->findText(QStringLiteral("A.4.")));
+        dialog.btUlozitClick();
+        if (dialog.result() != QDialog::Accepted)
+            return std::nullopt;
+        ++ulozeno;
+        return dialog.mesic_zuctovani();
+    });
+    QStringList hlaseni;
+    ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        hlaseni << r.text;
+        return QMessageBox::Ok;
+    });
+    TForm5 okno;
+    okno.otevri(f.stav);
+    okno.scDatumPlneni->setDate(QDate(2024, 3, 15));
+    const auto vystav = [&](const QString &cislo, qint64 pocitadlo) {
+        okno.Edit1->setText(cislo);
+        Polozky pol;
+        pol[1].bunky = {"Šroub", "ks", "2", "500", "1000", "", "21", "", "", odkaz(pocitadlo)};
+        okno.nastavPolozky(pol);
+        okno.udelej_kontrolu_udaju();
+        return okno.zauctuj_a_vydej_ze_skladu(false);
+    };
+    const auto radku = [&] { return db::Database(f.faktury()).rowCount(ledger::tabulkaUctovano()); };
+    const auto pohyby = [&] { return zasoby.rowCount(QStringLiteral("Pohyby")); };
+
+    // The line points at an item gone from the price list: posted, then the issue is refused.
+    EXPECT_FALSE(vystav(QStringLiteral("240017"), k + 1));
+    const qint64 jedno = radku();
+    ASSERT_GT(jedno, 0);
+    EXPECT_EQ(pohyby(), 0);
+    ASSERT_FALSE(hlaseni.isEmpty());
+    EXPECT_TRUE(hlaseni.last().contains(QStringLiteral("Po opravě ji vystavte znovu tlačítkem „Náhled“")));
+
+    // Mended and issued again: the posting is replaced, the stock goes out once.
+    hlaseni.clear();
+    EXPECT_TRUE(vystav(QStringLiteral("240017"), k));
+    EXPECT_EQ(ulozeno, 2);
+    EXPECT_EQ(radku(), jedno);
+    EXPECT_EQ(pohyby(), 1);
+    EXPECT_DOUBLE_EQ(inventory::cenik().select(zasoby, QStringLiteral("SELECT * FROM cenik")).front().mnozstvi, 8);
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral(
+                           "Dřívější zaúčtování faktury č. 240017 bylo nahrazeno novým, faktura je zaúčtována jen jednou.")});
+
+    // The next invoice is posted beside it, the finished one stays.
+    EXPECT_TRUE(vystav(QStringLiteral("240018"), k));
+    EXPECT_EQ(radku(), 2 * jedno);
+    EXPECT_EQ(pohyby(), 2);
+    ui::setBoxAnswerer({});
+    registrujUctovaniFaktury({});
+}

@@ -129,3 +129,38 @@ TEST(PostingWriter, UnitsWithoutAmountAreWrittenAndAFailureLeavesNoRow)
     EXPECT_EQ(r[3].Kcs_MD, 0);
     EXPECT_EQ(r[3].Nj1, 2.5);
 }
+
+TEST(PostingWriter, ReplacesOnlyTheEarlierRowsOfThisProgramAndNothingOnAFailure)
+{
+    Zapis z;
+    const UctovaniFaktury zadani = z.u;
+    const auto prvni = zapis_do_provizorniho_souboru(z.faktury(), z.u, z.f, z.registry.tridy);
+    ASSERT_TRUE(prvni.ok());
+    ASSERT_EQ(prvni->pocitadla.size(), 3u);
+    ledger::UcetniZaznam cizi;
+    cizi.Su = 311;
+    cizi.Puvod = puvodFakturySkladove();
+    {
+        db::Database d(z.faktury());
+        z.f.nahradit = prvni->pocitadla;
+        z.f.nahradit.push_back(provizorniUctovano().insert(d, cizi));
+    }
+
+    z.u = zadani;
+    const auto chyba = zapis_do_provizorniho_souboru(z.faktury(), z.u, z.f, z.registry.tridy, [](int radek) {
+        if (radek == 2)
+            throw std::runtime_error("disk full");
+    });
+    ASSERT_FALSE(chyba.ok());
+    EXPECT_EQ(z.radky().size(), 4u); // the earlier posting stays when its replacement fails
+
+    const auto druhy = zapis_do_provizorniho_souboru(z.faktury(), z.u, z.f, z.registry.tridy);
+    ASSERT_TRUE(druhy.ok());
+    EXPECT_EQ(druhy->nahrazeno, 3);
+    EXPECT_EQ(druhy->puvodni_delka, 1); // the print starts after what is left
+    const auto r = z.radky();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].Puvod, puvodFakturySkladove());
+    EXPECT_EQ(r[1].Pocitadlo, druhy->pocitadla.front());
+    EXPECT_DOUBLE_EQ(r[1].Kcs_MD, 1210);
+}

@@ -178,7 +178,7 @@ VysledekKopie hromadne_pridej(db::Database &zvirata, const QString &cil, const Q
         }
         t.commit();
     }
-    v.zprava = QStringLiteral("Soubor dle Vašich požadavků byl rozšířen.\r\n\r\nPočet přidaných vět do souboru: %1.").arg(v.pridano);
+    v.zprava = QStringLiteral("Soubor dle Vašich požadavků byl rozšířen.\n\nPočet přidaných vět do souboru: %1.").arg(v.pridano);
     return v;
 }
 

@@ -105,7 +105,7 @@ TEST_F(Predpis, BulkCopy)
 
     VysledekKopie v = hromadne_pridej(z, QStringLiteral("120"), QStringLiteral("110"), QString());
     EXPECT_EQ(v.pridano, 3);
-    EXPECT_EQ(v.zprava, QStringLiteral("Soubor dle Vašich požadavků byl rozšířen.\r\n\r\nPočet přidaných vět do souboru: 3."));
+    EXPECT_EQ(v.zprava, QStringLiteral("Soubor dle Vašich požadavků byl rozšířen.\n\nPočet přidaných vět do souboru: 3."));
     EXPECT_EQ(pocet(120), 3);
     {
         // The copied 0 is empty, the rest as it was.

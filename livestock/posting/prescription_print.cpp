@@ -46,8 +46,8 @@ std::unique_ptr<report::Report> tisk_predpisu(const std::vector<RadekTisku> &rad
     report::Band &d = r.detail(5);
     d.field(0, 0, 10, 5, QStringLiteral("Kategorie")).right();
     d.field(12, 0, 10, 5, QStringLiteral("Pohyb")).right();
-    d.field(26, 0, 42, 5, QStringLiteral("Md")).family(QStringLiteral("Courier New"));
-    d.field(70, 0, 42, 5, QStringLiteral("Dal")).family(QStringLiteral("Courier New"));
+    d.field(26, 0, 42, 5, QStringLiteral("Md"));
+    d.field(70, 0, 42, 5, QStringLiteral("Dal"));
     d.field(114, 0, 10, 5, QStringLiteral("NJ"));
     d.field(125, 0, 14, 5, QStringLiteral("Hodnota"));
     d.field(140, 0, sirka - 140, 5, QStringLiteral("Poznamka"));

@@ -23,6 +23,8 @@ public:
     // Every row in the order of By_tr1 (the grouping fields, then Pocitadlo).
     std::vector<db::Record> radky();
     QStringList poradi() const { return m_poradi; }
+    // Pocitadlo and the fields as declared.
+    QStringList pole() const { return QStringList{QStringLiteral("Pocitadlo")} + m_pole; }
 
 private:
     db::Database *m_db;

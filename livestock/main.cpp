@@ -1,6 +1,7 @@
 #include "livestock/app/main_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
+#include "livestock/posting/prescription_form.h"
 #include "livestock/registers/register.h"
 #include "livestock/yearend/transfer_form.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
         livestock::registrujOknaRegistru();
         livestock::registrujOknaPohybu();
         livestock::registrujZuctovaniZvirat();
+        livestock::registrujUcetniPredpis();
         livestock::registrujRocniPrevod();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.

@@ -95,12 +95,13 @@ SloupceZvirete nactiSloupce(const db::Query &q)
     return z;
 }
 
-HodnotyZvirete Sumarizuj_udaje(const SloupceZvirete &z, int mesic)
+HodnotyZvirete Sumarizuj_udaje(const SloupceZvirete &z, int mesic, unsigned varianta)
 {
-    HodnotyZvirete h{z.kg_0, z.koruny_0, z.opravky_0, z.kcs_0};
+    const bool opravy = !(varianta & BezOprav);
+    HodnotyZvirete h{z.kg_0, z.koruny_0, z.opravky_0, z.kcs_0, (varianta & SKusem) ? 1 : 0};
     for (int m = 1; m <= std::min(mesic, 12); ++m) {
-        h.kg += z.kg[m] + z.kg_kor[m];
-        h.Kcs_neHim += z.koruny[m] + z.koruny_kor[m];
+        h.kg += z.kg[m] + (opravy ? z.kg_kor[m] : 0);
+        h.Kcs_neHim += z.koruny[m] + (opravy ? z.koruny_kor[m] : 0);
         h.opravky += z.odpis[m];
         h.Kcs_Him += z.kcs[m];
     }

@@ -73,14 +73,22 @@ struct SloupceZvirete {
 QString sloupceZvirete();
 SloupceZvirete nactiSloupce(const db::Query &q);
 
-// Current values of an animal up to month `mesic` (0: the opening values only).
+// Current values of an animal up to month `mesic` (0 or less: the opening values only); the months
+// after it are never read. The one routine behind the entry's states and every livestock report.
 struct HodnotyZvirete {
     double kg = 0;
     double Kcs_neHim = 0; // item value
     double opravky = 0;
     double Kcs_Him = 0;   // accounting value of an animal kept as an asset
+    int kusy = 0;         // 1 for a state line, else 0
 };
-HodnotyZvirete Sumarizuj_udaje(const SloupceZvirete &z, int mesic);
+// What a caller asks beyond the plain sums.
+enum VariantaHodnot : unsigned {
+    Zakladni = 0,
+    SKusem = 1,   // a state line: the animal counts one piece
+    BezOprav = 2, // the entered and retired lists: weight and value without their corrections
+};
+HodnotyZvirete Sumarizuj_udaje(const SloupceZvirete &z, int mesic, unsigned varianta = Zakladni);
 
 // The last month holding data: the last group row's month, every animal's entry and retirement
 // months and each month whose value or value increase rounds (halves to even) to non-zero. 0: none.

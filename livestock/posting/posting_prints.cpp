@@ -4,6 +4,7 @@
 #include "framework/base/numbers.h"
 #include "ledger/books/print_parts.h"
 #include "livestock/data/dates.h"
+#include "livestock/posting/prescription.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>
@@ -51,9 +52,8 @@ QString castkaDokladu(double x) { return x == 0 ? QStringLiteral("...     ") : f
 
 QString Zobrazit_ucet(int su, int au, int st, int vykon)
 {
-    return cislice(su, 3) + QStringLiteral(" / ") + (au != 0 ? cislice(au, 3) + QStringLiteral(" - ") : QStringLiteral("... - "))
-           + (st != 0 ? cislice(st, 2) + QStringLiteral("   ") : QStringLiteral("...   "))
-           + (vykon != 0 ? cislice(vykon, 3) : QString());
+    // The posting's accounts are resolved, so the prescription's text serves as it is.
+    return predpis::Zobrazit_ucet(su, au, st, vykon);
 }
 
 QString Naturalni_jednotky(double nj1, double nj2)

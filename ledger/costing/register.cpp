@@ -8,6 +8,7 @@
 #include "ledger/costing/formula_checker_form.h"
 #include "ledger/costing/last_year_costs_form.h"
 #include "ledger/costing/overhead_parameters_form.h"
+#include "ledger/costing/work_in_progress_form.h"
 #include "ledger/journal/registers.h"
 #include "platform/ui/modal.h"
 
@@ -57,6 +58,14 @@ void registerCostingWindows()
             TForm55 &okno = framework::kept(f, parent);
             okno.otevri(firma);
             ui::execDialog(okno);
+        });
+    });
+    framework::registerWindow(QStringLiteral("acNedokoncenaVyroba"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm56> f;
+        framework::guarded([&] {
+            TForm56 &okno = framework::kept(f, parent);
+            if (okno.otevri(firma))
+                ui::execDialog(okno);
         });
     });
     // The posting form opens the units' register only when its table exists.

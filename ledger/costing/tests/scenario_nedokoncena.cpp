@@ -1,5 +1,5 @@
-// The ledger's main form with the work-in-progress window, over FIRMA24 whose journal holds
-// 50 000.00 of costs on performance 101 and 30 000.00 posted before on 611/000.
+// The ledger's main form with the work-in-progress and universal output windows, over FIRMA24
+// whose journal holds 50 000.00 of costs on performance 101 and 30 000.00 posted before on 611/000.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
@@ -27,6 +27,6 @@ QWidget *spust()
     return hlavni;
 }
 
-const scenario::Registrar ledgerProgram("ledger_nedokoncena", "Ucet", [] { return spust(); });
+const scenario::Registrar ledgerProgram("ledger_nv", "Ucet", [] { return spust(); });
 
 } // namespace

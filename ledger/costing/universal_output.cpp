@@ -313,13 +313,18 @@ PracovniVystup::PracovniVystup(db::Database &ucet, const ZadaniVystupu &z) : m_u
     // 30 characters: amounts above ten thousand million stay apart.
     for (int n = 1; n <= 4; ++n)
         pole.push_back({QStringLiteral("Udaj_pro_soucet_%1").arg(n), FieldType::Alpha, 30, false});
+    // By_Tr1 comes after the fill: one sort instead of an index kept up at every row.
+    m_tabulka = std::make_unique<WorkTable>(ucet, QStringLiteral("U"), pole, std::vector<IndexDef>{index1()});
+}
+
+QStringList PracovniVystup::poradi() const
+{
     QStringList tridit;
-    for (const QString &k : z.trideni)
+    for (const QString &k : m_z.trideni)
         if (const Polozka *p = polozka(kod_klice(k)))
             tridit << u8(p->trideni);
     tridit << QStringLiteral("Pocitadlo");
-    m_tabulka = std::make_unique<WorkTable>(ucet, QStringLiteral("U"), pole,
-                                            std::vector<IndexDef>{index1(), index(QStringLiteral("By_Tr1"), tridit)});
+    return tridit;
 }
 
 PracovniVystup::~PracovniVystup() = default;
@@ -329,14 +334,9 @@ const QString &PracovniVystup::nazev() const
     return m_tabulka->name();
 }
 
-QString PracovniVystup::dotazSetridene() const
+QString PracovniVystup::dotazSetridene(const QString &pole) const
 {
-    QStringList tridit;
-    for (const QString &k : m_z.trideni)
-        if (const Polozka *p = polozka(kod_klice(k)))
-            tridit << u8(p->trideni);
-    tridit << QStringLiteral("Pocitadlo");
-    return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_tabulka->name(), tridit.join(QStringLiteral(", ")));
+    return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(pole, m_tabulka->name(), poradi().join(QStringLiteral(", ")));
 }
 
 qint64 PracovniVystup::napln(const MezeVystupu &m, int rok)
@@ -399,6 +399,7 @@ qint64 PracovniVystup::napln(const MezeVystupu &m, int rok)
         vloz.exec();
         ++pocet;
     }
+    m_ucet.addIndex(m_tabulka->name(), db::index(QStringLiteral("By_Tr1"), poradi()));
     t.commit();
     return pocet;
 }

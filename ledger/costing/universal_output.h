@@ -75,10 +75,11 @@ public:
     // Reads the journal in its order and appends every selected row; returns how many.
     qint64 napln(const MezeVystupu &m, int rok);
     const QString &nazev() const;
-    // The rows in sort-key order, equal keys in the journal's order.
-    QString dotazSetridene() const;
+    // The rows in sort-key order (By_Tr1), equal keys in the journal's order.
+    QString dotazSetridene(const QString &pole = QStringLiteral("*")) const;
 
 private:
+    QStringList poradi() const;
     db::Database &m_ucet;
     ZadaniVystupu m_z;
     std::unique_ptr<db::WorkTable> m_tabulka;

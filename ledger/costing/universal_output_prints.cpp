@@ -73,6 +73,40 @@ void nactiRadky(report::Report &r, db::Database &ucet, const PracovniVystup &tab
     r.setData(zdroj);
 }
 
+// The summary prints no row, so consecutive rows of the same subtotal values enter it as one.
+void nactiSoucty(report::Report &r, db::Database &ucet, const PracovniVystup &tabulka)
+{
+    const QStringList pole{QStringLiteral("Udaj_pro_soucet_1"), QStringLiteral("Udaj_pro_soucet_2"),
+                           QStringLiteral("Udaj_pro_soucet_3"), QStringLiteral("Udaj_pro_soucet_4"),
+                           QStringLiteral("Dod_odb"),           QStringLiteral("Kcs_MD"),
+                           QStringLiteral("Kcs_Dal"),           QStringLiteral("Nj1"),
+                           QStringLiteral("Nj2")};
+    db::Query q = ucet.query(tabulka.dotazSetridene(pole.join(QStringLiteral(", "))));
+    report::ListSource zdroj(pole);
+    QVariantList klic, predchozi;
+    std::array<long double, 4> s{};
+    auto zapis = [&] {
+        if (predchozi.isEmpty())
+            return;
+        QVariantList radek = predchozi;
+        for (long double c : s)
+            radek << double(c);
+        zdroj.add(radek);
+    };
+    while (q.next()) {
+        klic = {q.text(0), q.text(1), q.text(2), q.text(3), q.integer(4)};
+        if (klic != predchozi) {
+            zapis();
+            predchozi = klic;
+            s = {};
+        }
+        for (int i = 0; i < 4; ++i)
+            s[size_t(i)] += q.number(5 + i);
+    }
+    zapis();
+    r.setData(zdroj);
+}
+
 // Levels 4 to 1, outermost first; the footer of an unset key never prints.
 template <typename Paticka>
 void urovne(report::Report &r, const std::array<int, kUrovni> &kody, double vyska, Paticka &&paticka)
@@ -295,7 +329,7 @@ std::unique_ptr<report::Report> tiskSumarni(db::Database &ucet, const PracovniVy
     });
     r->pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("Konec stránky: ")).right();
 
-    nactiRadky(*r, ucet, tabulka);
+    nactiSoucty(*r, ucet, tabulka);
     return r;
 }
 

@@ -341,15 +341,20 @@ QString PracovniVystup::dotazSetridene(const QString &pole) const
 
 qint64 PracovniVystup::napln(const MezeVystupu &m, int rok)
 {
+    // The test reads what it needs; the engine copies the chosen row itself.
+    const bool filtr = vyplneno(m_z.filtr);
     db::Query cti = m_ucet.query(QStringLiteral(
-        "SELECT Pocitadlo, Rok_zuctovani, Mesic_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, Vykon, Kcs_MD, "
-        "Kcs_Dal, Kcs, Text, Kalk_jed, Nj1, Nj2, Cfa, Dod_odb, Puvod FROM Uctovano ORDER BY Pocitadlo"));
+        "SELECT Pocitadlo, Rok_zuctovani, Mesic_zuctovani, Datum_Zuctovani, Doklad, Su, Au, St, Vykon, Kcs_MD, "
+        "Kcs_Dal, Kcs, %1, Kalk_jed, Nj1, Nj2, Cfa, Dod_odb FROM Uctovano ORDER BY Pocitadlo")
+                                     .arg(filtr ? QStringLiteral("Text") : QStringLiteral("''")));
     db::Transaction t(m_ucet);
     db::Query vloz = m_ucet.query(
         QStringLiteral("INSERT INTO %1 (Polozka, Mesic_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, Vykon, "
                        "Kcs_MD, Kcs_Dal, Kcs, Text, Kalk_jed, Nj1, Nj2, Cfa, Dod_odb, Puvod, Udaj_pro_soucet_1, "
-                       "Udaj_pro_soucet_2, Udaj_pro_soucet_3, Udaj_pro_soucet_4) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, "
-                       "?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23)")
+                       "Udaj_pro_soucet_2, Udaj_pro_soucet_3, Udaj_pro_soucet_4) "
+                       "SELECT Pocitadlo, Mesic_zuctovani, Davka, Datum_Zuctovani, Doklad, Su, Au, St, Vykon, Kcs_MD, "
+                       "Kcs_Dal, CASE WHEN Kcs_Dal <> 0 THEN Kcs_Dal WHEN Kcs_MD <> 0 THEN Kcs_MD END, Text, Kalk_jed, "
+                       "Nj1, Nj2, Cfa, Dod_odb, Puvod, ?2, ?3, ?4, ?5 FROM Uctovano WHERE Pocitadlo = ?1")
             .arg(m_tabulka->name()));
     std::array<int, 4> soucty{};
     for (int n = 0; n < 4; ++n)
@@ -360,42 +365,27 @@ qint64 PracovniVystup::napln(const MezeVystupu &m, int rok)
         r.Pocitadlo = cti.integer(0);
         r.Rok_zuctovani = int(cti.integer(1));
         r.Mesic_zuctovani = int(cti.integer(2));
-        r.Davka = int(cti.integer(3));
-        r.Datum_Zuctovani = cti.date(4);
-        r.Doklad = qint32(cti.integer(5));
-        r.Su = int(cti.integer(6));
-        r.Au = int(cti.integer(7));
-        r.St = int(cti.integer(8));
-        r.Vykon = int(cti.integer(9));
-        r.Kcs_MD = cti.number(10);
-        r.Kcs_Dal = cti.number(11);
-        r.Kcs = cti.number(12);
-        r.Text = cti.text(13);
-        r.Kalk_jed = qint32(cti.integer(14));
-        r.Nj1 = cti.number(15);
-        r.Nj2 = cti.number(16);
-        r.Cfa = cti.number(17);
-        r.Dod_odb = qint32(cti.integer(18));
-        r.Puvod = cti.text(19);
+        r.Datum_Zuctovani = cti.date(3);
+        r.Doklad = qint32(cti.integer(4));
+        r.Su = int(cti.integer(5));
+        r.Au = int(cti.integer(6));
+        r.St = int(cti.integer(7));
+        r.Vykon = int(cti.integer(8));
+        r.Kcs_MD = cti.number(9);
+        r.Kcs_Dal = cti.number(10);
+        r.Kcs = cti.number(11);
+        if (filtr)
+            r.Text = cti.text(12);
+        r.Kalk_jed = qint32(cti.integer(13));
+        r.Nj1 = cti.number(14);
+        r.Nj2 = cti.number(15);
+        r.Cfa = cti.number(16);
+        r.Dod_odb = qint32(cti.integer(17));
         if (!chci_tu_vetu(r, m_z, m, rok))
             continue;
-        vloz.bindInteger(1, r.Pocitadlo).bindInteger(2, r.Mesic_zuctovani).bindInteger(3, r.Davka);
-        if (r.Datum_Zuctovani.isValid())
-            vloz.bindDate(4, r.Datum_Zuctovani);
-        else
-            vloz.bindNull(4);
-        vloz.bindInteger(5, r.Doklad).bindInteger(6, r.Su).bindInteger(7, r.Au).bindInteger(8, r.St);
-        vloz.bindInteger(9, r.Vykon).bindNumber(10, r.Kcs_MD).bindNumber(11, r.Kcs_Dal);
-        if (r.Kcs_Dal != 0)
-            vloz.bindNumber(12, r.Kcs_Dal);
-        else if (r.Kcs_MD != 0)
-            vloz.bindNumber(12, r.Kcs_MD);
-        else
-            vloz.bindNull(12);
-        vloz.bindText(13, r.Text).bindInteger(14, r.Kalk_jed).bindNumber(15, r.Nj1).bindNumber(16, r.Nj2);
-        vloz.bindNumber(17, r.Cfa).bindInteger(18, r.Dod_odb).bindText(19, r.Puvod);
+        vloz.bindInteger(1, r.Pocitadlo);
         for (int n = 0; n < 4; ++n)
-            vloz.bindText(20 + n, hodnota_pro_soucet(soucty[n], r));
+            vloz.bindText(2 + n, hodnota_pro_soucet(soucty[n], r));
         vloz.exec();
         ++pocet;
     }

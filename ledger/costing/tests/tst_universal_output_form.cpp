@@ -94,6 +94,7 @@ TEST_F(Vystup, ItemPrintSumsAnalyticInsideSyntheticAccounts)
     z.trideni = {QStringLiteral("5"), QStringLiteral("6"), QString(), QString()};
     z.soucty = {QStringLiteral("6"), QStringLiteral("5"), QString(), QString()};
     const report::Document doc = tiskni(z, false);
+    EXPECT_EQ(doc.pages.front().size, QSizeF(360, 305));
     QStringList texty;
     for (const QString &t : doc.texts(0))
         texty << t.trimmed();
@@ -125,6 +126,7 @@ TEST_F(Vystup, SummaryPrintPutsTheSetKeysLeftAndNamesThePartner)
     z.trideni = {QStringLiteral("5"), QString(), QString(), QString()};
     z.soucty = {QString(), QStringLiteral("5"), QString(), QString()};
     const report::Document doc = tiskni(z, true);
+    EXPECT_EQ(doc.pages.front().size, QSizeF(255, 297));
     EXPECT_EQ(vlevo(doc, QStringLiteral("501")), sloupecSumarni(0));
     EXPECT_EQ(vlevo(doc, QStringLiteral("518")), sloupecSumarni(0));
     EXPECT_EQ(vlevo(doc, QStringLiteral("SU")), sloupecSumarni(0));

@@ -4,6 +4,7 @@
 #include "framework/base/texts.h"
 #include "platform/db/definitions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledger::costing {
@@ -359,13 +360,17 @@ qint64 PracovniVystup::napln(const MezeVystupu &m, int rok)
     std::array<int, 4> soucty{};
     for (int n = 0; n < 4; ++n)
         soucty[n] = kod_klice(m_z.soucty[n]);
+    // A date is read only when something asks for it: with the default bounds every date passes.
+    const bool datum = m.od[2] != kPolozky[2].od || m.do_[2] != kPolozky[2].do_
+                       || std::find(soucty.begin(), soucty.end(), 3) != soucty.end();
     qint64 pocet = 0;
     UcetniZaznam r;
     while (cti.next()) {
         r.Pocitadlo = cti.integer(0);
         r.Rok_zuctovani = int(cti.integer(1));
         r.Mesic_zuctovani = int(cti.integer(2));
-        r.Datum_Zuctovani = cti.date(3);
+        if (datum)
+            r.Datum_Zuctovani = cti.date(3);
         r.Doklad = qint32(cti.integer(4));
         r.Su = int(cti.integer(5));
         r.Au = int(cti.integer(6));

@@ -262,6 +262,20 @@ TEST(UniverzalniVystup, WorkTableHoldsTheSelectedRowsSortedAndGoesAway)
         EXPECT_NE(std::get<3>(precteno[4]), std::get<3>(precteno[5]));
     }
     EXPECT_FALSE(d.tableExists(nazev));
+
+    // The date range and the date as a subtotal value.
+    ZadaniVystupu pozdeji;
+    pozdeji.od[2] = QStringLiteral("16032024");
+    ASSERT_FALSE(nastav_meze(pozdeji, m));
+    EXPECT_EQ(PracovniVystup(d, pozdeji).napln(m, 2024), 0);
+    ZadaniVystupu dny;
+    dny.do_[2] = QStringLiteral("15032024");
+    dny.soucty[0] = QStringLiteral("3");
+    ASSERT_FALSE(nastav_meze(dny, m));
+    PracovniVystup t(d, dny);
+    EXPECT_EQ(t.napln(m, 2024), 6);
+    for (const db::Record &r : d.select(t.dotazSetridene(QStringLiteral("Udaj_pro_soucet_1"))))
+        EXPECT_EQ(r.value("Udaj_pro_soucet_1").toString(), QStringLiteral("15.3.2024"));
 }
 
 } // namespace

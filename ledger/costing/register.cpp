@@ -8,6 +8,8 @@
 #include "ledger/costing/formula_checker_form.h"
 #include "ledger/costing/last_year_costs_form.h"
 #include "ledger/costing/overhead_parameters_form.h"
+#include "ledger/costing/universal_output_form.h"
+#include "ledger/costing/work_in_progress_form.h"
 #include "ledger/journal/registers.h"
 #include "platform/ui/modal.h"
 
@@ -55,6 +57,22 @@ void registerCostingWindows()
         static QPointer<TForm55> f;
         framework::guarded([&] {
             TForm55 &okno = framework::kept(f, parent);
+            okno.otevri(firma);
+            ui::execDialog(okno);
+        });
+    });
+    framework::registerWindow(QStringLiteral("acNedokoncenaVyroba"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm56> f;
+        framework::guarded([&] {
+            TForm56 &okno = framework::kept(f, parent);
+            if (okno.otevri(firma))
+                ui::execDialog(okno);
+        });
+    });
+    framework::registerWindow(QStringLiteral("acUniverzalniVystup"), [](QWidget *parent, const framework::Firma &firma) {
+        static QPointer<TForm69> f;
+        framework::guarded([&] {
+            TForm69 &okno = framework::kept(f, parent);
             okno.otevri(firma);
             ui::execDialog(okno);
         });

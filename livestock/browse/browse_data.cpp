@@ -543,6 +543,84 @@ StavyKarty Spocitej_hodnoty(const MesiceKarty &k)
     return s;
 }
 
+MesiceKarty mesiceKarty(const db::Record &r)
+{
+    auto n = [&r](const QString &f) { return r.value(f).toDouble(); };
+    MesiceKarty k;
+    k.Pohyb_zar = r.value(QStringLiteral("Pohyb_zar")).toInt();
+    k.mesic_zar = r.value(QStringLiteral("mesic_zuctovani_zar")).toInt();
+    k.mesic_vyr = r.value(QStringLiteral("mesic_zuctovani_vyr")).toInt();
+    k.Kcs_0 = n(QStringLiteral("kcs_0"));
+    k.Opravky_0 = n(QStringLiteral("opravky_0"));
+    k.Kg_0 = n(QStringLiteral("kg_0"));
+    k.Koruny_0 = n(QStringLiteral("koruny_0"));
+    for (int i = 1; i <= 12; ++i) {
+        const size_t m = size_t(i);
+        const QString c = QString::number(i);
+        k.kcs[m] = n(QStringLiteral("kcs_") + c);
+        k.odpis[m] = n(QStringLiteral("odpis_") + c);
+        k.kg[m] = n(QStringLiteral("kg_") + c);
+        k.kg_kor[m] = n(QStringLiteral("kg_kor_") + c);
+        k.koruny[m] = n(QStringLiteral("Koruny_") + c);
+        k.koruny_kor[m] = n(QStringLiteral("Koruny_kor_") + c);
+        k.doklad[m] = n(QStringLiteral("Doklad_") + c);
+    }
+    return k;
+}
+
+namespace {
+QString T(int w, int d, double x) { return framework::cislo_na_text(w, d, x); }
+
+QString mesic(int i, int sirka)
+{
+    static const char *const nazvy[] = {"leden", "únor",     "březen", "duben", "květen",   "červen",
+                                        "červenec", "srpen", "září",   "říjen", "listopad", "prosinec"};
+    return QString::fromUtf8(nazvy[i - 1]).rightJustified(sirka);
+}
+} // namespace
+
+QStringList radky_HIM(const MesiceKarty &k, const StavyKarty &s, int rok)
+{
+    QStringList r{QStringLiteral("    stav k 1.1. : ") + T(15, 2, k.Kcs_0) + framework::mezery(14) + T(15, 2, k.Opravky_0)
+                  + T(15, 2, k.Kcs_0 - k.Opravky_0)};
+    for (int i = 1; i <= 12; ++i) {
+        const size_t m = size_t(i);
+        r << mesic(i, 11) + QLatin1Char(' ') + QString::number(rok) + QStringLiteral(": ") + T(15, 2, s.him[m])
+                 + T(14, 2, k.odpis[m]) + T(15, 2, s.opravky[m]) + T(15, 2, s.him[m] - s.opravky[m]);
+    }
+    return r;
+}
+
+QString suma_odpisu(const MesiceKarty &k)
+{
+    double suma = 0;
+    for (size_t m = 1; m <= 12; ++m)
+        suma += k.odpis[m];
+    return T(15, 2, suma);
+}
+
+QStringList radky_neHIM(const MesiceKarty &k, const StavyKarty &s, int rok, bool secist)
+{
+    QStringList r{QStringLiteral("  stav k 1.1. : ") + framework::mezery(37) + T(15, 2, k.Kg_0) + T(15, 2, k.Koruny_0)};
+    for (int i = 1; i <= 12; ++i) {
+        const size_t m = size_t(i);
+        r << mesic(i, 9) + QLatin1Char(' ') + QString::number(rok) + QStringLiteral(": ")
+                 + framework::cislo_carka(8, 0, k.doklad[m]) + Zobrazit_kilogramy(k.kg[m], k.kg_kor[m], secist)
+                 + Zobrazit_koruny(k.koruny[m], k.koruny_kor[m], secist) + T(15, 2, s.kg[m]) + T(15, 2, s.koruny[m]);
+    }
+    return r;
+}
+
+std::pair<QString, QString> soucty_neHIM(const MesiceKarty &k)
+{
+    double kg = 0, kc = 0;
+    for (size_t m = 1; m <= 12; ++m) {
+        kg += k.kg[m] + k.kg_kor[m];
+        kc += k.koruny[m] + k.koruny_kor[m];
+    }
+    return {T(15, 2, kg), T(15, 2, kc)};
+}
+
 namespace {
 QString bunka(double g, double c, bool secist, int sirka, double nula, double plus)
 {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -113,12 +114,21 @@ std::array<double, 13> plan_po_zruseni_vyrazeni(double Kcs_0, double Opravky_0, 
 struct MesiceKarty {
     int Pohyb_zar = 0, mesic_zar = 0, mesic_vyr = 0;
     double Kcs_0 = 0, Opravky_0 = 0, Kg_0 = 0, Koruny_0 = 0;
-    std::array<double, 13> kcs{}, odpis{}, kg{}, kg_kor{}, koruny{}, koruny_kor{}; // index 0 unused
+    std::array<double, 13> kcs{}, odpis{}, kg{}, kg_kor{}, koruny{}, koruny_kor{}, doklad{}; // index 0 unused
 };
+// From a row of the card work table.
+MesiceKarty mesiceKarty(const db::Record &r);
 struct StavyKarty {
     std::array<double, 13> him{}, opravky{}, kg{}, koruny{}; // index 0 unused
 };
 StavyKarty Spocitej_hodnoty(const MesiceKarty &k);
+
+// The list of the asset tab (13 lines) and its year's depreciation.
+QStringList radky_HIM(const MesiceKarty &k, const StavyKarty &s, int rok);
+QString suma_odpisu(const MesiceKarty &k);
+// The list of the kilograms-and-Kč tab (13 lines) and its two yearly sums.
+QStringList radky_neHIM(const MesiceKarty &k, const StavyKarty &s, int rok, bool secist);
+std::pair<QString, QString> soucty_neHIM(const MesiceKarty &k);
 
 QString Zobrazit_kilogramy(double g, double c, bool secist);
 QString Zobrazit_koruny(double a, double c, bool secist);

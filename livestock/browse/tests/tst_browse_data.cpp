@@ -1,4 +1,6 @@
 #include "livestock/browse/browse_data.h"
+
+#include "framework/base/numbers.h"
 #include "livestock/data/tests/movementfixture.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +331,34 @@ TEST(ProhlizeniKaret, GainCellsAndWarning)
     EXPECT_TRUE(v.rozdil.endsWith(QStringLiteral("500.00")) || v.rozdil.endsWith(QStringLiteral("500,00")))
         << v.rozdil.toStdString();
     EXPECT_FALSE(varovani_cen(10000, 10000.0005).zobrazit);
+}
+
+TEST(ProhlizeniKaret, MonthListsKeepTheirColumns)
+{
+    MesiceKarty k;
+    k.Kcs_0 = 12000;
+    k.Kg_0 = 250;
+    k.Koruny_0 = 5000;
+    k.odpis[3] = 200;
+    k.kg[3] = 5;
+    k.kg_kor[3] = -2;
+    k.doklad[3] = 17;
+    const StavyKarty s = Spocitej_hodnoty(k);
+    const QStringList him = radky_HIM(k, s, 2026);
+    ASSERT_EQ(him.size(), 13);
+    EXPECT_TRUE(him[0].startsWith(QStringLiteral("    stav k 1.1. : ")));
+    EXPECT_EQ(him[3].left(18), QStringLiteral("     březen 2026: "));
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(him[i].size(), 11 + 1 + 4 + 2 + 15 + 14 + 15 + 15) << i;
+    EXPECT_EQ(him[3].mid(18 + 15, 14).trimmed(), QStringLiteral("200.00"));
+    const QStringList ne = radky_neHIM(k, s, 2026, false);
+    ASSERT_EQ(ne.size(), 13);
+    // The opening line's states stand under the months' states.
+    for (const QString &r : ne)
+        EXPECT_EQ(r.size(), 16 + 37 + 15 + 15) << r.toStdString();
+    EXPECT_EQ(ne[3].mid(16, 8), QStringLiteral("      17"));
+    EXPECT_EQ(ne[3].mid(24, 14), QStringLiteral("          5/-2"));
+    EXPECT_EQ(ne[3].right(30), framework::cislo_na_text(15, 2, 253) + framework::cislo_na_text(15, 2, 5000));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace livestock;
 
@@ -159,6 +160,7 @@ TEST_F(OknaProhlizeni, CardViewerFillsItsTabs)
     zvire(201, 1, 7, {{QStringLiteral("mesic_zuctovani_zar"), 4}, {QStringLiteral("kg_0"), 100},
                       {QStringLiteral("kg_5"), 5}, {QStringLiteral("kg_kor_5"), -2}});
     zvire(301, 1, 8, {{QStringLiteral("kcs_0"), 10000}, {QStringLiteral("Vstupni_cena_danova_11"), 9500},
+                      {QStringLiteral("Opravky_danove_11"), 9500}, {QStringLiteral("Danove_procento"), 20},
                       {QStringLiteral("Radek2"), QStringLiteral("druhý řádek")}});
     naKarty = [&](TForm19 &f) {
         EXPECT_EQ(dite<QLabel>(f, "Label20")->text(), QStringLiteral("bez omezení"));
@@ -174,6 +176,8 @@ TEST_F(OknaProhlizeni, CardViewerFillsItsTabs)
                     || dite<QLabel>(f, "lbRozdil")->text().endsWith(QStringLiteral("500,00")));
         EXPECT_EQ(dite<QListWidget>(f, "lbxKarta")->item(1)->text(), QStringLiteral("druhý řádek"));
         EXPECT_EQ(dite<QListWidget>(f, "lbxHIM")->count(), 13);
+        EXPECT_EQ(dite<QLabel>(f, "lbDanoveProcento")->text(), QString()); // nothing left to depreciate
+        EXPECT_EQ(dite<QLabel>(f, "lbKteryRok")->text(), QString());
         tabs->setCurrentIndex(2);
         EXPECT_FALSE(skupina6->isHidden());
         g->setCurrentRow(0);
@@ -195,6 +199,34 @@ TEST_F(OknaProhlizeni, CardViewerFillsItsTabs)
     };
     spust();
     EXPECT_EQ(kartyUkazany, 2);
+    EXPECT_TRUE(pracovniTabulky().isEmpty());
+}
+
+TEST_F(OknaProhlizeni, MoreThanTenRowsAskTwiceAndAStopShowsNothing)
+{
+    kategorie(101, 1);
+    for (int i = 0; i < 11; ++i)
+        hromadny(101, 1, 1, 0, 100, 5);
+    zvirata.exec(QStringLiteral("UPDATE Zvi_hrom SET Doklad = Pocitadlo"));
+    naPohyby = [&](TForm18 &f) {
+        f.mrizka()->setCurrentRow(0);
+        boxes.yes();
+        boxes.no();
+        f.Button2Click();
+        EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Opravdu chcete vypustit posledních 11 položek?"),
+                                              prohlizeni::kPrilisMnoho()}));
+    };
+    naVyber = [&](TForm17 &f) {
+        dite<QPushButton>(f, "Button3")->click();
+        // "Přerušit" pressed while the rows are read.
+        QTimer::singleShot(0, dite<QPushButton>(f, "Button2"), &QPushButton::click);
+        dite<QPushButton>(f, "Button3")->click();
+        EXPECT_TRUE(dite<QPushButton>(f, "Button2")->isHidden());
+        EXPECT_TRUE(dite<QPushButton>(f, "Button3")->isEnabled());
+    };
+    spust();
+    EXPECT_EQ(pohybyUkazany, 1);
+    EXPECT_EQ(zvirata.rowCount(QStringLiteral("Zvi_hrom")), 11);
     EXPECT_TRUE(pracovniTabulky().isEmpty());
 }
 

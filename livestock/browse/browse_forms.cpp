@@ -77,6 +77,13 @@ QString datumText(const QVariant &v)
 
 QString textNeboTecky(const QString &s) { return s.trimmed().isEmpty() ? QStringLiteral("...") : s; }
 
+// The row of the same record in the new order, or the last row when there was none.
+int naRadek(ui::TableModel *model, const QVariant &klic)
+{
+    const int r = klic.isNull() ? -1 : model->rowOf(QStringLiteral("Pocitadlo"), klic);
+    return r >= 0 ? r : model->rowCount() - 1;
+}
+
 QFont pevnePismo() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 } // namespace
@@ -463,9 +470,10 @@ void TForm18::povolVypousteni()
 void TForm18::ComboBox1Change()
 {
     if (m_cursor) {
+        const QVariant klic = m_model->value(DBGrid1->currentRow(), QStringLiteral("Pocitadlo"));
         m_cursor->setIndex(QStringLiteral("By_tr%1").arg(ComboBox1->currentIndex() + 1));
         m_model->setCursor(m_cursor.get());
-        DBGrid1->setCurrentRow(m_model->rowCount() - 1);
+        DBGrid1->setCurrentRow(naRadek(m_model, klic));
     }
     povolVypousteni();
     DBGrid1->setFocus();
@@ -848,9 +856,10 @@ void TForm19::ukaz(db::Database &zvirata, const Ciselniky &c, int rok, const QSt
 void TForm19::ComboBox1Change()
 {
     if (m_cursor) {
+        const QVariant klic = m_model->value(DBGrid1->currentRow(), QStringLiteral("Pocitadlo"));
         m_cursor->setIndex(ComboBox1->currentData().toString());
         m_model->setCursor(m_cursor.get());
-        DBGrid1->setCurrentRow(m_model->rowCount() - 1);
+        DBGrid1->setCurrentRow(naRadek(m_model, klic));
         Dosad_hodnoty_do_panelu();
     }
     DBGrid1->setFocus();

@@ -210,7 +210,13 @@ TForm17::TForm17(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button4Click(); }); });
     connect(Button2, &QPushButton::clicked, this, &TForm17::Button2Click);
-    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+    // Closing in the middle of a fill would show the browser over no window: Esc stops the fill instead.
+    connect(acZpet, &QAction::triggered, this, [this] {
+        if (Button2->isHidden())
+            reject();
+        else
+            Button2Click();
+    });
 }
 
 TForm17::~TForm17() = default;

@@ -1,4 +1,5 @@
 #include "livestock/app/main_form.h"
+#include "livestock/browse/browse_forms.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         livestock::registrujZuctovaniZvirat();
         livestock::registrujUcetniPredpis();
         livestock::registrujRocniPrevod();
+        livestock::registrujProhlizeni();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

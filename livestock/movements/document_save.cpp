@@ -45,6 +45,16 @@ double inv_nebo_chyba(const QString &text)
     return framework::na_realne_cislo(t);
 }
 
+// The number at the head of a list line, which may carry thousands separators.
+double inv_z_radku(const QString &radek)
+{
+    QString t;
+    for (QChar c : radek.left(12))
+        if (!c.isSpace() && c != framework::oddelovac_tisicu())
+            t += c;
+    return inv_nebo_chyba(t);
+}
+
 double lenive(const QString &text)
 {
     return framework::na_realne_cislo(text.trimmed());
@@ -71,7 +81,7 @@ std::vector<Zvire> oznacena(int panel, const QStringList &seznam)
     std::vector<Zvire> z;
     for (const QString &r : seznam)
         if (je_oznacen(panel, r))
-            z.push_back({pocitadlo_radku(panel, r), inv_nebo_chyba(r.left(12))});
+            z.push_back({pocitadlo_radku(panel, r), inv_z_radku(r)});
     return z;
 }
 
@@ -309,7 +319,7 @@ io::Status Uloz_doklad(ZapisPohybu &w, db::Database &zvirata, const Ciselniky &c
             cislo_nebo_chyba(t("Edit91"));
             if (d.vybrany_radek.isEmpty())
                 return io::Status::failure(QStringLiteral("Není vybráno žádné zvíře."));
-            const Zvire z{pocitadlo_radku(26, d.vybrany_radek), inv_nebo_chyba(d.vybrany_radek.left(12))};
+            const Zvire z{pocitadlo_radku(26, d.vybrany_radek), inv_z_radku(d.vybrany_radek)};
             zapisy = [&, z] { w.zapis_povyseni_hodnoty_u_zvirete(z.pocitadlo, z.cislo, t("Edit91").trimmed()); };
             break;
         }

@@ -10,6 +10,7 @@
 #include "platform/ui/modal.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ namespace livestock {
 
 namespace {
 
-// The writer lives as long as the screen shows one month, so its write stamps run on from save to save.
+// The writer lives while the screen shows one month, so its write stamps run on from save to save.
 class RelaceUlozeni : public QObject {
 public:
     RelaceUlozeni(TForm14 &f, PredaniZvirat &p, PrijatyMesic &m)
@@ -32,6 +33,14 @@ public:
                              [](const QString &t) { return framework::dotaz(t); }})
     {
         setObjectName(QStringLiteral("RelaceUlozeni"));
+        f.installEventFilter(this);
+    }
+    // "Zpět" closes the tables: the next showing starts a new writer with its stamps from 001.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Hide)
+            deleteLater();
+        return QObject::eventFilter(watched, event);
     }
     bool plati_pro(const PredaniZvirat &p, const PrijatyMesic &m) const
     {

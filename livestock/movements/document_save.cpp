@@ -418,7 +418,11 @@ io::Status Uloz_doklad(ZapisPohybu &w, db::Database &zvirata, const Ciselniky &c
         return io::Status::failure(QString::fromUtf8(e.what()));
     }
     w.vyber(kategorie, staj);
-    return w.uloz(zapisy);
+    const io::Status s = w.uloz(zapisy);
+    // A kilogram correction with no animal staying changes the stable's kilograms outside the writers.
+    if (s && d.panel >= 27 && d.panel <= 29)
+        w.obnov_stavy();
+    return s;
 }
 
 PoUlozeni po_ulozeni(int panel)

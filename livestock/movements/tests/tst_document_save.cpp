@@ -428,4 +428,44 @@ TEST_F(Ulozeni, ARefusedAnimalGetsNoNewRowAndAFailureLeavesNothing)
     EXPECT_EQ(novi[1][0].toDouble(), 803.0);
 }
 
+TEST_F(Ulozeni, RetirementAndValueIncreasesOfChosenAnimals)
+{
+    kategorie(140, 3, true, 1, 20);
+    const QString aktiva = radek_kategorie_cislem(c, 140);
+    const QString polozky = kat2(130, 1, 2);
+    const QString p51 = druh(51, true, false), p22 = druh(22, false, false);
+    QList<qint64> a;
+    for (double inv : {1, 2})
+        a << zvire(140, 1, inv, {{"kcs_0", 10000}, {"opravky_0", 1000}});
+    for (double inv : {11, 12, 13})
+        zvire(130, 1, inv, {{"koruny_0", 500}});
+
+    DokladKUlozeni d = doklad(22, aktiva, p51,
+                              {{"Edit51", "20.3.2024"}, {"Edit52", "15"}, {"Edit53", "prodej"}, {"Edit54", "777"}});
+    d.seznam = seznam(22, 140, {1});
+    ASSERT_TRUE(uloz(d));
+    EXPECT_EQ(pole("Zvi_pol", a[0], "mesic_zuctovani_vyr").toInt(), 3);
+    EXPECT_EQ(pole("Zvi_pol", a[0], "kam").toDouble(), 777);
+    EXPECT_EQ(pole("Zvi_pol", a[1], "mesic_zuctovani_vyr").toInt(), 0);
+
+    d = doklad(26, aktiva, p22, {{"Edit91", "250,5"}});
+    d.vybrany_radek = seznam(26, 140, {}).value(0);
+    ASSERT_TRUE(uloz(d));
+    EXPECT_EQ(pole("Zvi_pol", a[1], "kcs_3").toDouble(), 250.5);
+
+    d = doklad(30, polozky, p22, {{"Edit201", "16"}, {"Edit202", "100,01"}, {"Label85", "3"}});
+    d.seznam = seznam(30, 130, {11, 12, 13});
+    ASSERT_TRUE(uloz(d));
+    const auto r = radky("SELECT Koruny_3, Doklad_3 FROM Zvi_pol WHERE Kategorie = 130 ORDER BY Inv_cislo");
+    ASSERT_EQ(r.size(), 3);
+    const double kc[] = {33.34, 33.34, 33.33};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r[i][0].toDouble(), kc[i], kHaler) << i;
+        EXPECT_EQ(r[i][1].toInt(), 16);
+    }
+    d.vstup.pole[QStringLiteral("Edit202")] = QStringLiteral("100,0x");
+    EXPECT_FALSE(uloz(d));
+    EXPECT_NEAR(cislo("SELECT SUM(Koruny_3) FROM Zvi_pol WHERE Kategorie = 130"), 100.01, kHaler);
+}
+
 } // namespace

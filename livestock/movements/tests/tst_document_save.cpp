@@ -256,7 +256,8 @@ TEST_F(Ulozeni, NewAnimalsSkipEmptyGridRowsAndTheRowPartnerWins)
     d.vstup.mrizka[3] = {"", "602", "200", "2000", "555", "", ""};
     d.vstup.mrizka[4] = {"", " 603 ", "50", "500", "", "", ""};
     ASSERT_TRUE(uloz(d));
-    const auto r = radky("SELECT Inv_cislo, kg_0, koruny_0, odkud, Plemeno, KodZemeKam, Pohyb_zar FROM Zvi_pol ORDER BY Inv_cislo");
+    const auto r = radky(
+        "SELECT Inv_cislo, kg_0, koruny_0, odkud, Plemeno, KodZemeKam, Pohyb_zar FROM Zvi_pol ORDER BY Inv_cislo");
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0], (QVariantList{601.0, 100, 1000.0, 444.0, "CC", "SK", 1}));
     EXPECT_EQ(r[1], (QVariantList{602.0, 200, 2000.0, 555.0, "", "SK", 1}));
@@ -373,7 +374,8 @@ TEST_F(Ulozeni, MovesWithKilogramsNeedTheGainPriceAndCorrectFirst)
         const io::Status s = uloz(d);
         ASSERT_EQ(bool(s), p.ulozeno) << s.error().toStdString();
         if (!p.ulozeno) {
-            EXPECT_EQ(s.error(), QStringLiteral("Pro zvolenou kategorii není v parametrech cena přírůstku - nelze pokračovat."));
+            EXPECT_EQ(s.error(),
+                      QStringLiteral("Pro zvolenou kategorii není v parametrech cena přírůstku - nelze pokračovat."));
             EXPECT_EQ(pocet("Zvi_pol"), pred);
             EXPECT_EQ(cislo("SELECT COUNT(*) FROM Zvi_pol WHERE kg_kor_3 IS NOT NULL OR mesic_zuctovani_vyr > 0"), 0);
         } else if (presun) {

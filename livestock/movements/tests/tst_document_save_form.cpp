@@ -71,7 +71,11 @@ protected:
         ADD_FAILURE() << seznam << " has no " << zacatek.toStdString();
     }
     static QLineEdit *pole(TForm14 &f, const char *nazev) { return f.findChild<QLineEdit *>(QString::fromLatin1(nazev)); }
-    int prijmu() { return zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_hrom WHERE Pohyb = 1 AND mesic_zuctovani = 3")).toInt(); }
+    int prijmu()
+    {
+        return zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_hrom WHERE Pohyb = 1 AND mesic_zuctovani = 3"))
+            .toInt();
+    }
 };
 
 TEST_F(UlozeniNaObrazovce, ReceiptKeepsDateDocumentAndTextAndAsksOnlyForAnEarlierMonth)

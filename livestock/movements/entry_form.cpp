@@ -34,9 +34,9 @@ namespace livestock {
 
 namespace {
 
-ZapisPohybu &zapis()
+UlozeniPohybu &zapis()
 {
-    static ZapisPohybu z;
+    static UlozeniPohybu z;
     return z;
 }
 
@@ -86,7 +86,7 @@ void vybrano_bez_kliku(QListWidget *seznam)
 
 } // namespace
 
-void registrujZapisPohybu(ZapisPohybu z)
+void registrujZapisPohybu(UlozeniPohybu z)
 {
     zapis() = std::move(z);
 }

@@ -36,8 +36,8 @@ class TForm15;
 class TForm16;
 
 // The save of the active panel; the screen has checked it and found nothing wrong.
-using ZapisPohybu = std::function<void(TForm14 &screen)>;
-void registrujZapisPohybu(ZapisPohybu zapis);
+using UlozeniPohybu = std::function<void(TForm14 &screen)>;
+void registrujZapisPohybu(UlozeniPohybu zapis);
 
 class TForm14 : public QDialog {
     Q_OBJECT

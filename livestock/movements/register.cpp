@@ -1,5 +1,6 @@
 #include "livestock/movements/register.h"
 
+#include "livestock/movements/document_save_form.h"
 #include "livestock/movements/entry_form.h"
 #include "livestock/movements/month_choice_form.h"
 
@@ -9,6 +10,7 @@ namespace livestock {
 
 void registrujOknaPohybu()
 {
+    registrujUlozeniDokladu();
     // Created on first use and kept for the run.
     registrujOknoZvirat(QStringLiteral("acZadavaniPohybuMesice"), [](QWidget *parent, PredaniZvirat &predani) {
         static QPointer<TForm13> okno;

@@ -123,7 +123,7 @@ std::vector<PlatbaPrikazu> platby_k_odeslani(const QStringList &seznam)
 
 QString veta_celkove_sumy(double celkem)
 {
-    return QStringLiteral("Celková suma odeslaných plateb činí ") + framework::cislo_na_text(0, 2, celkem) + QStringLiteral(" Kč.");
+    return QStringLiteral("Celková suma odeslaných plateb činí ") + framework::cislo_carka(0, 2, celkem) + QStringLiteral(" Kč.");
 }
 
 std::optional<ChybaPole> Kontrola_pro_textovy_soubor(int banka, const PoleSouboru &p, int rok)

@@ -167,7 +167,7 @@ TEST_F(BankovniOkno, OrderPrintChecksThenPrints)
         EXPECT_EQ(boxy.last(), QStringLiteral("Datum splatnosti nemá správnou strukturu (\"den.měsíc.rok\")."));
         napis(d, "edSplatnost", QStringLiteral("5.3.2025"));
         klik(d, "Button2");
-        EXPECT_EQ(boxy.last(), QStringLiteral("Celková suma odeslaných plateb činí ") + kc(2100) + QStringLiteral(" Kč."));
+        EXPECT_EQ(boxy.last(), QStringLiteral("Celková suma odeslaných plateb činí 2100,00 Kč."));
         EXPECT_TRUE(dite<QPushButton>(d, "Button2")->isEnabled());
         // "Částka k platbě" puts 900,00 first, and the item list follows the new order.
         dite<QComboBox>(d, "scTrideni")->setCurrentIndex(1);
@@ -214,8 +214,7 @@ TEST_F(BankovniOkno, FileRunChecksWritesAndSetsTheDate)
         napis(d, "edDatumZaplaceni", QStringLiteral("150325"));
         klik(d, "Button3");
         EXPECT_EQ(boxy.last(), QStringLiteral("Textový soubor pro GE CAPITAL BANK byl řádně vytvořen.\n\n"
-                                              "Celková suma odeslaných plateb činí ")
-                                   + kc(2100) + QStringLiteral(" Kč."));
+                                              "Celková suma odeslaných plateb činí 2100,00 Kč."));
         // A bank without its writer yet says so and sets no date.
         dite<QTabWidget>(d, "PageControl1")->setCurrentIndex(3);
         napis(d, "edUcet4", QStringLiteral("1"));

@@ -123,7 +123,7 @@ TEST(SeznamPlateb, FileChecksInOrder)
 
 TEST(SeznamPlateb, MessagesAndWriteBackDates)
 {
-    const QString tisic = framework::cislo_na_text(0, 2, 1234.5);
+    const QString tisic = QStringLiteral("1234,50");
     EXPECT_EQ(hlaska_po_souboru(Csob, 1234.5), QStringLiteral("Textový soubor pro ČSOB byl řádně vytvořen.\n\n"
                                                                "Celková suma odeslaných plateb činí ") + tisic + QStringLiteral(" Kč."));
     EXPECT_TRUE(hlaska_po_souboru(KomercniBanka, 0).startsWith(

@@ -1,19 +1,13 @@
 #include "framework/bankfiles/bank_files.h"
 
+#include "framework/base/texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace framework {
 
 namespace {
-
-QString bezMezerVpravo(const QString &s)
-{
-    int n = int(s.size());
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
 
 QString nulyZleva(const QString &s, int n)
 {
@@ -32,7 +26,7 @@ QString upraveny_ucet(const QString &ucet)
 {
     if (ucet.isEmpty())
         return QString(16, QLatin1Char(' '));
-    QString u = bezMezerVpravo(ucet);
+    QString u = framework::orez_mezery(2, ucet);
     if (u.size() >= 4 && u.at(u.size() - 4) == QLatin1Char('-'))
         u.remove(u.size() - 4, 1);
     const qsizetype pomlcka = u.indexOf(QLatin1Char('-'));
@@ -43,7 +37,7 @@ QString upraveny_ucet(const QString &ucet)
 
 QString dopln_nuly(const QString &text, int n)
 {
-    return nulyZleva(bezMezerVpravo(text), n).left(n);
+    return nulyZleva(framework::orez_mezery(2, text), n).left(n);
 }
 
 QString mezera_KB(double castka)

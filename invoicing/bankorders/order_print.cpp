@@ -1,6 +1,7 @@
 #include "invoicing/bankorders/order_print.h"
 
 #include "framework/base/numbers.h"
+#include "framework/base/texts.h"
 #include "invoicing/bankorders/payment_list.h"
 #include "platform/db/db.h"
 #include "platform/db/definitions.h"
@@ -27,15 +28,6 @@ std::vector<db::FieldDef> poleTisku(bool rozpis)
     return f;
 }
 
-// Texts are stored as the table layer stores them: without trailing blanks.
-QString bezMezer(const QString &s)
-{
-    int n = int(s.size());
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 // The payments in the list's order; the order print adds rows holding only their form's number
 // until the last form has its 13 lines.
 void naplnTabulku(db::Database &faktury, const QString &tabulka, const QStringList &seznam, bool rozpis)
@@ -50,13 +42,13 @@ void naplnTabulku(db::Database &faktury, const QString &tabulka, const QStringLi
     for (const PlatbaPrikazu &p : platby_k_odeslani(seznam)) {
         q.bind(QStringLiteral(":n"), n / kPlatebNaPrikaz + (rozpis ? 1 : 0))
             .bind(QStringLiteral(":k"), p.castka)
-            .bind(QStringLiteral(":u"), bezMezer(p.ucet))
+            .bind(QStringLiteral(":u"), framework::orez_mezery(2, p.ucet))
             .bind(QStringLiteral(":b"), p.kod_banky)
-            .bind(QStringLiteral(":v"), bezMezer(p.variabilni))
+            .bind(QStringLiteral(":v"), framework::orez_mezery(2, p.variabilni))
             .bind(QStringLiteral(":c"), p.konstantni)
-            .bind(QStringLiteral(":s"), bezMezer(p.specificky));
+            .bind(QStringLiteral(":s"), framework::orez_mezery(2, p.specificky));
         if (rozpis)
-            q.bind(QStringLiteral(":p"), p.por_cis).bind(QStringLiteral(":z"), bezMezer(p.komu_zaco));
+            q.bind(QStringLiteral(":p"), p.por_cis).bind(QStringLiteral(":z"), framework::orez_mezery(2, p.komu_zaco));
         q.exec();
         ++n;
     }

@@ -3,6 +3,7 @@
 #include "framework/bankfiles/bank_files.h"
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "framework/base/texts.h"
 #include "invoicing/data/bank_names.h"
 #include "platform/db/db.h"
 
@@ -15,14 +16,6 @@ namespace invoicing {
 namespace {
 
 QString vlevo(const QString &s, int n) { return s.left(n).leftJustified(n, QLatin1Char(' ')); }
-
-QString bezMezerVpravo(const QString &s)
-{
-    int n = int(s.size());
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
 
 QString ctyriCislice(int x) { return QStringLiteral("%1").arg(x, 4, 10, QLatin1Char('0')).right(4); }
 
@@ -58,7 +51,8 @@ PlatbaPrikazu rozloz_platbu(const QString &radek)
 
 QString radek_platby(const PolozkaPrikazu &p, double kolik)
 {
-    const QString komu = bezMezerVpravo(p.Adr1.left(20)) + QStringLiteral(" - ") + bezMezerVpravo(p.Za_co.left(20));
+    const QString komu =
+        framework::orez_mezery(2, p.Adr1.left(20)) + QStringLiteral(" - ") + framework::orez_mezery(2, p.Za_co.left(20));
     return ctyriCislice(p.Kod_banky) + vlevo(p.Ucet, 20) + vlevo(p.Variabilni, 10) + ctyriCislice(p.Konstantni)
            + vlevo(p.specificky, 10) + castka15(kolik)
            + QStringLiteral("%1%2").arg(p.Rok, 4, 10, QLatin1Char('0')).arg(p.Por_cislo, 6, 10, QLatin1Char('0')).right(10)

@@ -108,6 +108,13 @@ TEST(TiskPrikazu, FormsOfThirteenAndTheItemList)
     const qsizetype i = vse.indexOf(QStringLiteral("\n2\n123-4567890\n0800\n") + kc(1400));
     EXPECT_GE(i, 0) << vse.toStdString();
     EXPECT_EQ(faktury.tables(), QStringList()) << "the work tables are gone";
+
+    // A preview that fails leaves no work table behind either.
+    const auto predchozi = report::Report::setPreviewHandler({});
+    EXPECT_THROW(prikaz.tiskni(faktury, seznam, {}), std::exception);
+    EXPECT_THROW(rozpis.tiskni(faktury, seznam, {}), std::exception);
+    report::Report::setPreviewHandler(predchozi);
+    EXPECT_EQ(faktury.tables(), QStringList());
 }
 
 class BankovniOkno : public ::testing::Test {

@@ -278,7 +278,7 @@ void TForm24::acZpracujExecute()
     RidKni prazdny;
     VysledekBanky banka;
     const bool ok = framework::guarded(
-        [&] { banka = bankovniFormular()(this, platby, m_beh.rid ? *m_beh.rid : prazdny, m_beh.firma.rok); });
+        [&] { banka = bankovniFormular()(this, platby, m_beh.rid ? *m_beh.rid : prazdny, m_beh.firma, *m_beh.faktury); });
     acZpracuj->setEnabled(true);
     if (!ok)
         return;

@@ -5,6 +5,7 @@
 #include "invoicing/app/main_form.h"
 #include "invoicing/app/tests/invoicingfixture.h"
 #include "invoicing/bankorders/register.h"
+#include "invoicing/data/invoicing_registers.h"
 #include "invoicing/data/received_invoice_book.h"
 
 namespace {
@@ -29,6 +30,10 @@ QWidget *spust()
         z.Kod_banky = 100;
         invoicing::pripoj(faktury, kniha, z);
     }
+    // The organisation's own account at Česká spořitelna.
+    invoicing::zaloz_bankovni_ucty(faktury);
+    faktury.exec(QStringLiteral("INSERT INTO Banka (Banka, Ucet, Kod_banky, Kod_Statu) "
+                                "VALUES ('Česká spořitelna', '2000123456', 800, 'CZ')"));
     invoicing::registerBankOrderWindows();
     auto *hlavni = new invoicing::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);

@@ -14,6 +14,7 @@
 #include "invoicing/bankorders/run_form.h"
 #include "ordersfixture.h"
 #include "platform/ui/datagrid.h"
+#include "platform/report/report.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -51,6 +52,19 @@ void klik(QWidget &w, const char *jmeno)
         dite<QPushButton>(w, jmeno)->click();
 }
 
+// Prints the order from the page "Tisk" due on `splatnost`.
+void tiskni(QDialog &d, const char *splatnost)
+{
+    dite<QTabWidget>(d, "PageControl1")->setCurrentIndex(0);
+    dite<QLineEdit>(d, "edUcet1")->setText(QStringLiteral("19-123457"));
+    dite<QLineEdit>(d, "edKod1")->setText(QStringLiteral("0100"));
+    dite<QLineEdit>(d, "edTiskBanka")->setText(QStringLiteral("Komerční banka"));
+    dite<QLineEdit>(d, "edTiskPobocka")->setText(QStringLiteral("Praha"));
+    dite<QLineEdit>(d, "edSplatnost")->setText(QString::fromLatin1(splatnost));
+    dite<QLineEdit>(d, "edVDne")->setText(QStringLiteral("V Praze dne 1.4.2025"));
+    klik(d, "Button2");
+}
+
 // Company year 2025: book 1 with an invoice of 1000 and one of 2000 paid 500 on 15.3.; book 2 an
 // invoice of 400.
 class BankovniPrikazy : public ::testing::Test {
@@ -72,6 +86,10 @@ protected:
         ctyrista = k.radek(2, 1, 2025, 400);
     }
     void otevri() { okno.otevri(firma, k.dir.path(), rid); }
+    std::vector<report::Document> nahledy;
+    report::Report::PreviewHandler predchozi =
+        report::Report::setPreviewHandler([this](report::Report &r) { nahledy.push_back(r.layout()); });
+    void TearDown() override { report::Report::setPreviewHandler(predchozi); }
 };
 
 // Books 1 and 3 ticked, book 3 missing and skipped; 1000,01 of 1000 refused, 300 chosen; the bank
@@ -102,15 +120,15 @@ TEST_F(BankovniPrikazy, RunChoosesByHandAndRecordsThePayment)
         EXPECT_TRUE(dite<QLineEdit>(d, "edUhraditPouze")->text().isEmpty());
         EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->item(0)->text(), QStringLiteral("        1001         300,00"));
         EXPECT_EQ(dite<QLabel>(d, "lbPolozek")->text(), QStringLiteral("Položek: 1"));
-        boxy.yes(); // record the payments
+        boxy.enter(); // the order's total
+        boxy.yes();   // record the payments
         klik(d, "acZpracuj");
         return d.result();
     });
     okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
         EXPECT_EQ(dite<QTabWidget>(d, "PageControl1")->tabText(dite<QTabWidget>(d, "PageControl1")->currentIndex()),
                   QStringLiteral("Moneta"));
-        dite<QLineEdit>(d, "edDatumSplatnosti")->setText(QStringLiteral("1004"));
-        klik(d, "acTisk");
+        tiskni(d, "10.4.2025");
         return int(QDialog::Rejected);
     });
     otevri();
@@ -136,13 +154,13 @@ TEST_F(BankovniPrikazy, RunOfAnEarlierDateReplacesThatDaysPayment)
     okna.then(QStringLiteral("TForm24"), [&](QDialog &d) {
         EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->count(), 1);
         EXPECT_EQ(dite<QListWidget>(d, "ListBox1")->item(0)->text(), QStringLiteral("        1002         500,00"));
+        boxy.enter();
         boxy.yes();
         klik(d, "acZpracuj");
         return d.result();
     });
     okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
-        dite<QLineEdit>(d, "edDatumSplatnosti")->setText(QStringLiteral("1004"));
-        klik(d, "acTisk");
+        tiskni(d, "10.4.2025");
         return int(QDialog::Rejected);
     });
     otevri();
@@ -263,9 +281,12 @@ TEST_F(BankovniPrikazy, BulkMarkingAndRecapitulation)
 
 } // namespace
 
-TEST(BankaNahradni, OpensOnTheRecordsBankPage)
+TEST(StranaBanky, OpensOnTheRecordsBankPage)
 {
     Okna okna;
+    ot::Knihy k;
+    framework::Firma firma;
+    firma.rok = 2025;
     const struct {
         int typ;
         const char *strana;
@@ -279,7 +300,7 @@ TEST(BankaNahradni, OpensOnTheRecordsBankPage)
             EXPECT_EQ(p->tabText(p->currentIndex()), QString::fromUtf8(c.strana));
             return int(QDialog::Rejected);
         });
-        EXPECT_TRUE(bankovniFormular()(nullptr, {}, rid, 2025).datum.isEmpty()) << "no print, no write-back date";
+        EXPECT_TRUE(bankovniFormular()(nullptr, {}, rid, firma, k.faktury).datum.isEmpty()) << "no print, no write-back date";
     }
 }
 

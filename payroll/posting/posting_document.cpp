@@ -35,13 +35,15 @@ QString nadpis_skupiny(QChar cislice)
     }
 }
 
-std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const framework::Firma &firma,
-                                                  const zuctovani_mezd::Vysledek &v, const QString &mesic)
+namespace {
+
+std::unique_ptr<report::Report> doklad(db::Database &ucet, const framework::Firma &firma, const zuctovani_mezd::Vysledek &v,
+                                       const QString &mesic, bool mechanizace)
 {
     const QStringList pole{QStringLiteral("Pocitadlo"), QStringLiteral("Puvod"), QStringLiteral("Doklad"),
                            QStringLiteral("Su"),        QStringLiteral("Au"),    QStringLiteral("St"),
                            QStringLiteral("Vykon"),     QStringLiteral("Kcs_MD"), QStringLiteral("Kcs_Dal"),
-                           QStringLiteral("Text"),      QStringLiteral("Datum_Zuctovani")};
+                           QStringLiteral("Text"),      QStringLiteral("Datum_Zuctovani"), QStringLiteral("Nj1")};
     report::ListSource zdroj(pole);
     QDate posledni;
     // The rows the run appended, found by their counters: rows another program appended meanwhile are not the run's.
@@ -59,22 +61,24 @@ std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const fra
     }
 
     auto r = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
-    r->setFormName(QStringLiteral("Form37"));
-    r->setTitle(QStringLiteral("účetní doklad mzdy"));
+    r->setFormName(mechanizace ? QStringLiteral("Form65") : QStringLiteral("Form37"));
+    r->setTitle(mechanizace ? QStringLiteral("účetní doklad mechanizace") : QStringLiteral("účetní doklad mzdy"));
     r->page().landscape = true;
     const double sirka = r->page().printableWidth();
     const int m = mesic.trimmed().toInt();
     const QString obdobi = mesic.trimmed() + QLatin1Char('/') + QString::number(firma.rok);
     ledger::books::titulniPas(*r, sirka, firma.udaje,
-                              QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování mezd  -  ") + framework::nazev_mesice(m, firma.rok),
+                              (mechanizace ? QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování mechanizace  -  ")
+                                          : QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování mezd  -  "))
+                                  + framework::nazev_mesice(m, firma.rok),
                               QStringLiteral("dávka  ") + QString::number(v.davka), firma.rok);
     auto soucty = std::make_shared<Soucty>();
 
     report::Band &h = r->columnHeader(12);
     h.text(0, 0, 20, 5, QStringLiteral("položka"));
     h.text(0, 5, 20, 5, QStringLiteral("účetnictví"));
-    h.text(22, 0, 14, 5, QStringLiteral("kód"));
-    h.text(22, 5, 14, 5, QStringLiteral("původu"));
+    h.text(22, 0, 14, 5, mechanizace ? QStringLiteral("natur.jed. 1") : QStringLiteral("kód"));
+    h.text(22, 5, 14, 5, mechanizace ? QStringLiteral("(hodiny)") : QStringLiteral("původu"));
     h.text(38, 0, 22, 5, QStringLiteral("číslo"));
     h.text(38, 5, 22, 5, QStringLiteral("úč.dokladu"));
     h.text(62, 5, 36, 5, QStringLiteral("SU / AU  st  výkon"));
@@ -85,6 +89,7 @@ std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const fra
 
     // A heading whenever the first digit of the origin code changes; another digit keeps the last heading.
     auto nadpis = std::make_shared<QString>();
+    if (!mechanizace) {
     r->onStart([soucty, nadpis] {
         *soucty = {};
         nadpis->clear();
@@ -101,11 +106,15 @@ std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const fra
         if (report::Item *oddelovac = c.item(QStringLiteral("oddelovac")))
             oddelovac->visible = soucty->radku > 0;
     });
+    }
 
     report::Band &d = r->detail(5);
     auto cislo = [](const report::Context &c, const char *p) { return c.value(QString::fromLatin1(p)).toLongLong(); };
     d.field(0, 0, 20, 5, QStringLiteral("Pocitadlo"));
-    d.expr(22, 0, 14, 5, [](const report::Context &c) { return c.value(QStringLiteral("Puvod")).toString().mid(5, 3); });
+    if (mechanizace)
+        d.expr(22, 0, 14, 5, [](const report::Context &c) { return castka(c.value(QStringLiteral("Nj1")).toDouble()); }).right();
+    else
+        d.expr(22, 0, 14, 5, [](const report::Context &c) { return c.value(QStringLiteral("Puvod")).toString().mid(5, 3); });
     d.field(38, 0, 22, 5, QStringLiteral("Doklad"));
     d.expr(62, 0, 36, 5, [cislo](const report::Context &c) {
         const qint64 su = cislo(c, "Su"), au = cislo(c, "Au"), st = cislo(c, "St"), vykon = cislo(c, "Vykon");
@@ -132,6 +141,20 @@ std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const fra
     ledger::books::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
     r->setData(zdroj);
     return r;
+}
+
+} // namespace
+
+std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const framework::Firma &firma,
+                                                  const zuctovani_mezd::Vysledek &v, const QString &mesic)
+{
+    return doklad(ucet, firma, v, mesic, false);
+}
+
+std::unique_ptr<report::Report> ucetni_doklad_mechanizace(db::Database &ucet, const framework::Firma &firma,
+                                                         const zuctovani_mezd::Vysledek &v, const QString &mesic)
+{
+    return doklad(ucet, firma, v, mesic, true);
 }
 
 } // namespace payroll

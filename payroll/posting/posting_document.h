@@ -16,5 +16,9 @@ QString nadpis_skupiny(QChar cislice);
 // mesic: the month as typed in the window.
 std::unique_ptr<report::Report> ucetni_doklad_mzdy(db::Database &ucet, const framework::Firma &firma,
                                                   const zuctovani_mezd::Vysledek &v, const QString &mesic);
+// "účetní doklad mechanizace" (TForm65): the same without group headings, the hours in place of
+// the origin code.
+std::unique_ptr<report::Report> ucetni_doklad_mechanizace(db::Database &ucet, const framework::Firma &firma,
+                                                         const zuctovani_mezd::Vysledek &v, const QString &mesic);
 
 } // namespace payroll

@@ -412,3 +412,24 @@ TEST_F(RucniMesic, BehyKtereNesmejiZapsat)
         EXPECT_EQ(datumZuctovani(), QString());
     }
 }
+
+TEST_F(RucniMesic, ZdravotniPodlePojistoven)
+{
+    vstup.ridici.zaznam().setU8(P::au_zdrav_poj_modifikovat, 1);
+    osobni(2, QStringLiteral("0600207000"));
+    radek(1, 62, 0, 10000);
+    radek(2, 62, 0, 20000);
+    radek(1, 8, 11, 450);
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    QStringList radky;
+    for (const db::Record &z : ucet.select(QStringLiteral("SELECT Puvod, Au, Kcs_MD, Kcs_Dal, Text FROM Uctovano "
+                                                          "WHERE Puvod IN ('mzdy 302', 'mzdy 502') ORDER BY Pocitadlo")))
+        radky << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(z.value(0).toString()).arg(z.value(1).toInt()).arg(z.value(2).toDouble()).arg(z.value(3).toDouble())
+                     .arg(z.value(4).toString());
+    EXPECT_EQ(radky, (QStringList{"mzdy 302 0 450 0 zdravotní pojištění pracovník",
+                                  "mzdy 302 11 0 450 1 - Všeobecná zdravotní pojišť",
+                                  "mzdy 502 21 0 900 1 - Všeobecná zdravotní pojišť",
+                                  "mzdy 502 27 0 1800 7 - Vojenská zdravotní pojišťo"}));
+}

@@ -5,6 +5,9 @@
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
 #include "payroll/payslip/pay_form.h"
+#include "payroll/posting/machine_form.h"
+#include "payroll/posting/posting_form.h"
+#include "payroll/posting/prescriptions_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 
@@ -21,6 +24,9 @@ int main(int argc, char **argv)
     payroll::registrujPracovniky();
     payroll::registrujHrubeMzdy();
     payroll::registrujVypocetVyplat();
+    payroll::registrujZuctovaniMezd();
+    payroll::registrujZuctovaniMechanizace();
+    payroll::registrujUcetniPredpis();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -1,0 +1,435 @@
+#include "payroll/posting/payroll_posting.h"
+
+#include "framework/testing/fixture.h"
+#include "ledger/journal/control.h"
+#include "ledger/journal/journal.h"
+#include "payroll/payslip/pay_run.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/testing/payroll_fixture.h"
+#include "platform/io/clock.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace payroll;
+using namespace payroll::zuctovani_mezd;
+
+namespace {
+
+namespace P = veta_ridici_mzdy;
+
+struct Sumy {
+    double md = 0, dal = 0;
+    bool operator==(const Sumy &) const = default;
+};
+std::ostream &operator<<(std::ostream &o, const Sumy &s) { return o << "{" << s.md << ", " << s.dal << "}"; }
+
+// FIRMA26 in March 2026 with the payslip structure 1..18 (module 1 columns 1-2, module 2 column 3,
+// module 3 columns 4-5, module 4 column 6, module 5 columns 7-8, ... module 9 column 12, module 10
+// columns 13-14, module 11 column 15, module 13 column 17, module 14 column 18) and the fixture's
+// prescriptions: wages 521/001 against 331, employees' insurance against 336, net pay to 221.
+class Prostredi {
+public:
+    Prostredi() : mzdy(firma.mzdy()), ucet(firma.ucet())
+    {
+        io::Clock::setFixed(QDateTime(QDate(2026, 4, 7), QTime(10, 30)));
+        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+        mzdy.exec(QStringLiteral("DELETE FROM Deti"));
+        zaloz_hrube_mzdy(mzdy, 3);
+        vstup.kontext = firma.kontext(3);
+        vstup.ridici = VetaRidiciMzdy::vychozi(QStringLiteral("C"));
+        for (int i = 0; i < 18; ++i)
+            vstup.ridici.setModul(i, i + 1);
+        io::BinRecord &r = vstup.ridici.zaznam();
+        r.setU8(P::staly_plat_sl, 1);
+        vstup.ridici.setProcSoc(0, 7.1);
+        vstup.ridici.setProcZdrav(0, 4.5);
+        vstup.ridici.setProcZdrav(1, 9);
+        r.setF64(P::sazba_OS1, 0.01);
+        const auto radek = radek_legislativy(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2026);
+        vstup.legislativa = radek->hodnoty;
+        pojistne(P::soc_prac, {331, 0, 336, 1});
+        pojistne(P::soc_pod, {524, 1, 336, 2});
+        pojistne(P::zdrav_prac, {331, 0, 336, 10});
+        pojistne(P::zdrav_pod, {524, 2, 336, 20});
+        r.setU8(P::srazkova_dan_oddelene, 1);
+        EXPECT_TRUE(vstup.ridici.uloz(souborRidiciMzdy(firma.mzdy())).ok());
+
+        mzdy.exec(QStringLiteral("DELETE FROM Uctuj_hr"));
+        mzdy.exec(QStringLiteral("DELETE FROM Uctuj_ci"));
+        for (int s : {1, 2})
+            predpisHrube(s, {521, 1, 331, 0, 523, 1, 366, 0});
+        predpisCiste(12, {331, 0, 0, 0, 342, 1, 0, 0});
+        predpisCiste(15, {331, 0, 0, 0, 379, 5, 0, 0});
+        predpisCiste(18, {331, 0, 0, 0, 221, 0, 0, 0});
+        predpisCiste(7, {336, 0, 0, 0, 331, 0, -1, 0});
+    }
+    ~Prostredi() { io::Clock::reset(); }
+
+    void pojistne(int offset, std::array<int, 4> u)
+    {
+        for (int i = 0; i < 4; ++i)
+            vstup.ridici.zaznam().setI16(offset + 2 * i, qint16(u[i]));
+    }
+    void predpisHrube(int sloupec, std::array<int, 8> u)
+    {
+        mzdy.exec(QStringLiteral("INSERT INTO Uctuj_hr (Sloupec, U1z, U2z, U3z, U4z, U1c, U2c, U3c, U4c) VALUES "
+                                 "(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
+                      .arg(sloupec)
+                      .arg(u[0]).arg(u[1]).arg(u[2]).arg(u[3]).arg(u[4]).arg(u[5]).arg(u[6]).arg(u[7]));
+    }
+    void predpisCiste(int sloupec, std::array<int, 8> u)
+    {
+        mzdy.exec(QStringLiteral("INSERT INTO Uctuj_ci (Sloupec, U1, U2, U3, U4, U5, U6, U7, U8) VALUES "
+                                 "(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
+                      .arg(sloupec)
+                      .arg(u[0]).arg(u[1]).arg(u[2]).arg(u[3]).arg(u[4]).arg(u[5]).arg(u[6]).arg(u[7]));
+    }
+    void karta(const OsobniKarta &k) { db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k); }
+    static OsobniKarta osoba(int cislo, int plat = 0)
+    {
+        OsobniKarta k;
+        k.Cislo = cislo;
+        k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
+        k.Jmeno = QStringLiteral("Jan");
+        k.rc = QStringLiteral("8001010006");
+        k.pomer_od = QDate(2020, 1, 1);
+        k.Staly_plat = plat;
+        k.Cislo_zdrav_poj = 1;
+        k.Stredisko = 1;
+        k.Vykon = 1;
+        k.Odp_poplatnik = 2570;
+        return k;
+    }
+    void hruba(int cislo, double kc, int sloupec = 2)
+    {
+        RadekHrubych h;
+        h.Mesic = 3;
+        h.Cislo_pracovnika = cislo;
+        h.Modul = 1;
+        h.Sloupec = sloupec;
+        h.Kc_cel = kc;
+        pripojRadek(mzdy, 3, h);
+    }
+    // The golden March of the pay computation: a salary of 30 000, 150 000, a withholding-taxed
+    // 11 999 and 12 000 with a child.
+    void breznovaVyplata()
+    {
+        OsobniKarta k1 = osoba(1, 30000);
+        k1.Clenstvi_OS = true;
+        karta(k1);
+        mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Odpocitatelna_dan) "
+                                 "VALUES (1, 'Dítě', 'Adam', '1401010006', 1267), (4, 'Dítě', 'Eva', '1401010006', 1267)"));
+        karta(osoba(2));
+        hruba(2, 150000);
+        OsobniKarta k3 = osoba(3);
+        k3.Odp_poplatnik = 0;
+        k3.Jake_socialni = 3;
+        k3.Jake_zdravotni = 4;
+        k3.Jaka_dan = 2;
+        karta(k3);
+        hruba(3, 11999);
+        karta(osoba(4));
+        hruba(4, 12000);
+        vypocti();
+    }
+    void vypocti()
+    {
+        RizeniVypoctu r;
+        r.dotaz = [](const QString &) { return false; };
+        const VysledekVypoctu v = proved_vypocet_vyplat(mzdy, vstup, r);
+        ASSERT_TRUE(v.listinaZapsana) << v.chyby.join(QLatin1Char('\n')).toStdString();
+    }
+    Zadani zadani()
+    {
+        Zadani z;
+        z.mesic = 3;
+        z.rok = 2026;
+        z.doklad = 7;
+        z.dirMzdy = firma.mzdy();
+        z.dirUcet = z.dirUcetnictvi = firma.ucet();
+        z.ridici = vstup.ridici;
+        z.procSoc2 = 24.8;
+        z.nastaveni = nastaveni;
+        return z;
+    }
+    // Debit and credit sums of a batch by origin code.
+    std::map<int, Sumy> davka(int d)
+    {
+        std::map<int, Sumy> out;
+        for (const db::Record &r : ucet.select(QStringLiteral("SELECT Puvod, SUM(Kcs_MD), SUM(Kcs_Dal) FROM Uctovano WHERE Davka = :d "
+                                                              "GROUP BY Puvod"),
+                                               {{QStringLiteral("d"), d}}))
+            out[r.value(0).toString().mid(5).toInt()] = {r.value(1).toDouble(), r.value(2).toDouble()};
+        return out;
+    }
+    int radku() { return ucet.scalar(QStringLiteral("SELECT COUNT(*) FROM Uctovano")).toInt(); }
+    QString datumZuctovani()
+    {
+        VetaRidiciMzdy v;
+        EXPECT_TRUE(v.nacti(souborRidiciMzdy(firma.mzdy())).ok());
+        return v.datumZuctovani(3);
+    }
+
+    pt::Firma26 firma;
+    db::Database mzdy;
+    db::Database ucet;
+    VstupVypoctu vstup;
+    NastaveniFirmy nastaveni;
+};
+
+class ZuctovaniTest : public ::testing::Test, public Prostredi {};
+
+} // namespace
+
+TEST_F(ZuctovaniTest, ZlataBreznovaVyplataAOprava)
+{
+    breznovaVyplata();
+    ledger::RidUcet rid = ledger::cti_ridici_soubor(firma.ucet()).value();
+    rid.ucty_dodavatelu[0] = 336;
+    ASSERT_TRUE(ledger::zapis_ridici_soubor(firma.ucet(), rid).ok());
+
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->konec, Konec::Zapsano);
+    EXPECT_EQ(r->davka, 1);
+    EXPECT_EQ(r->posledniPred, 0);
+    EXPECT_EQ(qsizetype(r->pocitadla.size()), radku());
+    const double md = ucet.scalar(QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano")).toDouble();
+    const double dal = ucet.scalar(QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano")).toDouble();
+    EXPECT_DOUBLE_EQ(md, 472894);
+    EXPECT_DOUBLE_EQ(dal, 472894);
+    const auto d1 = davka(1);
+    EXPECT_EQ(d1.at(101), (Sumy{203999, 203999}));
+    EXPECT_EQ(d1.at(402), (Sumy{0, 47616}));
+    EXPECT_EQ(d1.at(401), (Sumy{47616, 0}));
+    EXPECT_EQ(d1.at(502), (Sumy{0, 17280}));
+    EXPECT_EQ(d1.at(501), (Sumy{17280, 0}));
+    EXPECT_EQ(d1.count(102), 0u); // a zero difference writes nothing
+    // Employee 3's withholding tax goes to the tax AU + 1; the others' tax (with the bonus) stays on it.
+    EXPECT_DOUBLE_EQ(ucet.scalar(QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano WHERE Su = 342 AND Au = 2")).toDouble(), 1799);
+    EXPECT_DOUBLE_EQ(ucet.scalar(QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano WHERE Su = 342 AND Au = 1")).toDouble(),
+                     663 + 20178 - 1267);
+    // Row fields: texts by code, the month's last day, the document, the supplier account's invoice data.
+    const db::Record radek = ucet.select(QStringLiteral("SELECT * FROM Uctovano WHERE Puvod = 'mzdy 402'")).front();
+    const ledger::UcetniZaznam z = ledger::UcetniZaznam::zeZaznamu(radek);
+    EXPECT_EQ(z.Text, QStringLiteral("sociální pojištění odvod"));
+    EXPECT_EQ(z.Datum_Zuctovani, QDate(2026, 3, 31));
+    EXPECT_EQ(z.Doklad, 7);
+    EXPECT_EQ(z.Kcs, 47616);
+    EXPECT_EQ(z.Cfa, 32026);
+    EXPECT_EQ(z.Datum_vystaveni, QDate(2026, 3, 31));
+    EXPECT_EQ(z.Datum_splatnosti, QDate(2026, 4, 15));
+    const ledger::UcetniZaznam mzda =
+        ledger::UcetniZaznam::zeZaznamu(ucet.select(QStringLiteral("SELECT * FROM Uctovano WHERE Puvod = 'mzdy 101' AND Kcs_MD <> 0")).front());
+    EXPECT_EQ(mzda.Text, QStringLiteral("nákladové mzdy"));
+    EXPECT_EQ(mzda.Cfa, 0);
+    EXPECT_FALSE(mzda.Datum_vystaveni.isValid());
+    EXPECT_EQ(datumZuctovani(), QStringLiteral("7.4.2026"));
+    EXPECT_EQ(r->ridici.datumZuctovani(3), QStringLiteral("7.4.2026"));
+
+    // Unchanged payroll: nothing is written and no batch is used up.
+    const int pred = radku();
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->pocitadla.empty());
+    EXPECT_EQ(radku(), pred);
+
+    // +100 on employee 2: only the differences, as batch 2.
+    hruba(2, 100);
+    vypocti();
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->davka, 2);
+    EXPECT_EQ(davka(2), (std::map<int, Sumy>{{101, {100, 100}},
+                                              {301, {8, 8}},
+                                              {302, {5, 5}},
+                                              {303, {23, 23}},
+                                              {399, {64, 64}},
+                                              {401, {25, 0}},
+                                              {402, {0, 25}},
+                                              {501, {9, 0}},
+                                              {502, {0, 9}}}));
+}
+
+// A hand-made month: payslip rows written directly, so each case shows one rule.
+class RucniProstredi : public Prostredi {
+public:
+    RucniProstredi()
+    {
+        zaloz_vyplatni_listinu(mzdy, 3, 0);
+        osobni(1, QStringLiteral("0500701000"));
+    }
+    void osobni(int cislo, const QString &udaje)
+    {
+        radek(cislo, 89, 0, 0, QString(79, QLatin1Char(' ')) + udaje);
+    }
+    void radek(int cislo, int modul, int sloupec, double hodnota, const QString &poznamka = {})
+    {
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = modul;
+        r.Sloupec = sloupec;
+        r.Mod_sl = modul * 100 + sloupec;
+        r.Hodnota = hodnota;
+        r.Poznamka = poznamka;
+        pripojRadek(mzdy, 3, r);
+    }
+};
+class RucniMesic : public ::testing::Test, public RucniProstredi {};
+
+TEST_F(RucniMesic, PolovinaNahradSeVzdyZapiseZnovu)
+{
+    nastaveni.NahradaNemocSloupec = 7;
+    nastaveni.KodSazbyPojistneho = 2;
+    radek(1, 5, 7, 12756);
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    const auto d1 = davka(1);
+    EXPECT_EQ(d1.at(901), (Sumy{0, 6378}));
+    EXPECT_EQ(d1.at(902), (Sumy{6378, 0}));
+    // The compensation column's prescription gives the centre of the cost side: home centre 05.
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT Su || '/' || Au || '-' || St FROM Uctovano WHERE Puvod = 'mzdy 901'")).toString(),
+              QStringLiteral("524/1-0"));
+
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->davka, 2);
+    EXPECT_EQ(davka(2).at(901), (Sumy{0, 0}));
+    EXPECT_EQ(davka(2).at(902), (Sumy{0, 0}));
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT COUNT(*) FROM Uctovano WHERE Davka = 2")).toInt(), 4);
+
+    // The basic rate after 2010 posts no half.
+    nastaveni.KodSazbyPojistneho = 1;
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(davka(3).at(901), (Sumy{0, -6378}));
+}
+
+TEST_F(RucniMesic, NalezyARezervyVypoctu)
+{
+    // Column 1 has no prescription (removed), so its amount shows up in the rounding difference.
+    mzdy.exec(QStringLiteral("DELETE FROM Uctuj_hr WHERE Sloupec = 1"));
+    zaloz_hrube_mzdy(mzdy, 3);
+    hruba(1, 1000, 1);
+    hruba(1, 500, 2);
+    hruba(2, 300, 2); // no indication row for employee 2
+    radek(1, 2, 3, 1800);
+    radek(1, 61, 0, 1500, QStringLiteral("3"));
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(r->nalezy.contains(QStringLiteral("Nebyl nelezen účtovací předpis pro sloupec 1"))) << r->nalezy.join('|').toStdString();
+    EXPECT_TRUE(r->nalezy.contains(QStringLiteral("*Nebyla nalezena osobní data pro pracovníka č. 2.")));
+    const auto d1 = davka(1);
+    EXPECT_EQ(d1.at(101), (Sumy{800, 800}));
+    EXPECT_EQ(d1.at(102), (Sumy{1000, 1000}));
+    // 24.8 % of 1 500 rounded up: 372 spread over the cost lines by their gross wage.
+    EXPECT_EQ(d1.at(401), (Sumy{372, 0}));
+    EXPECT_EQ(d1.at(402), (Sumy{0, 372}));
+}
+
+TEST_F(RucniMesic, PojistneBezHrubeMzdy)
+{
+    zaloz_hrube_mzdy(mzdy, 3);
+    radek(1, 61, 0, 1000);
+    radek(1, 62, 0, 1000);
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    // 248 social and 135 − 45 = 90 health, whole on the prescriptions' cost accounts.
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT Su || '/' || Au || '-' || St || '-' || COALESCE(Vykon, 0) || '=' || Kcs_MD "
+                                         "FROM Uctovano WHERE Puvod = 'mzdy 401'")).toString(),
+              QStringLiteral("524/1-0-0=248.0"));
+    EXPECT_EQ(davka(1).at(501), (Sumy{90, 0}));
+    EXPECT_EQ(davka(1).at(502), (Sumy{0, 90}));
+}
+
+TEST_F(RucniMesic, BehyKtereNesmejiZapsat)
+{
+    hruba(1, 1000);
+    radek(1, 2, 3, 1000);
+    struct Pripad {
+        const char *nazev;
+        std::function<void(Prostredi &)> priprava;
+        Konec konec;
+        QString zprava;
+    };
+    const Pripad pripady[] = {
+        {"month closed in the ledger after start-up",
+         [](Prostredi &t) {
+             ledger::RidUcet rid = ledger::cti_ridici_soubor(t.firma.ucet()).value();
+             rid.uzavreno[3] = true;
+             ASSERT_TRUE(ledger::zapis_ridici_soubor(t.firma.ucet(), rid).ok());
+         },
+         Konec::Uzavreno, QStringLiteral("Mesic 03/2026 je v účetnictví uzavřený,\r\nproto nelze zúčtování mezd spustit.")},
+        {"a gross prescription without its credit account",
+         [](Prostredi &t) { t.mzdy.exec(QStringLiteral("UPDATE Uctuj_hr SET U3z = 0 WHERE Sloupec = 2")); },
+         Konec::Nevyvazeno,
+         QStringLiteral("Účetní předpis sloupce 2 nemá účet MD nebo DAL - zúčtování by nebylo vyvážené.")},
+        {"payslip table missing",
+         [](Prostredi &t) { t.mzdy.dropTable(listina(3)); },
+         Konec::ChybiTabulky, QStringLiteral("Chod nelze spustit, protože:\r\n- nebyl nalezen soubor \"LISTIN03.DB\"")},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        RucniProstredi t;
+        t.hruba(1, 1000);
+        t.radek(1, 2, 3, 1000);
+        p.priprava(t);
+        const auto r = zuctuj(t.zadani());
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(r->konec, p.konec);
+        EXPECT_EQ(r->zprava, p.zprava);
+        EXPECT_EQ(t.radku(), 0);
+        EXPECT_EQ(t.datumZuctovani(), QString());
+    }
+    {
+        SCOPED_TRACE("journal held by another program");
+        QProcess jiny;
+        jiny.start(QStringLiteral(ZORVAT_LOCKHOLDER), {firma.ucet(), QStringLiteral("Uctovano"), QStringLiteral("open")});
+        ASSERT_TRUE(jiny.waitForReadyRead(10000));
+        ASSERT_EQ(jiny.readLine().trimmed(), QByteArray("ready"));
+        const auto r = zuctuj(zadani());
+        jiny.closeWriteChannel();
+        jiny.waitForFinished(10000);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r->konec, Konec::Pouzivano);
+        EXPECT_EQ(r->zprava, QStringLiteral("Učetnictví je používáno - NELZE pokračovat."));
+        EXPECT_EQ(radku(), 0);
+        EXPECT_EQ(datumZuctovani(), QString());
+    }
+    {
+        SCOPED_TRACE("write failing after the first row");
+        Prubeh p;
+        p.poRadku = [](int) { throw db::Error(QStringLiteral("Disk je plný.")); };
+        const auto r = zuctuj(zadani(), p);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(radku(), 0);
+        EXPECT_EQ(datumZuctovani(), QString());
+    }
+}
+
+TEST_F(RucniMesic, ZdravotniPodlePojistoven)
+{
+    vstup.ridici.zaznam().setU8(P::au_zdrav_poj_modifikovat, 1);
+    osobni(2, QStringLiteral("0600207000"));
+    radek(1, 62, 0, 10000);
+    radek(2, 62, 0, 20000);
+    radek(1, 8, 11, 450);
+    auto r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    QStringList radky;
+    for (const db::Record &z : ucet.select(QStringLiteral("SELECT Puvod, Au, Kcs_MD, Kcs_Dal, Text FROM Uctovano "
+                                                          "WHERE Puvod IN ('mzdy 302', 'mzdy 502') ORDER BY Pocitadlo")))
+        radky << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(z.value(0).toString()).arg(z.value(1).toInt()).arg(z.value(2).toDouble()).arg(z.value(3).toDouble())
+                     .arg(z.value(4).toString());
+    EXPECT_EQ(radky, (QStringList{"mzdy 302 0 450 0 zdravotní pojištění pracovník",
+                                  "mzdy 302 11 0 450 1 - Všeobecná zdravotní pojišť",
+                                  "mzdy 502 21 0 900 1 - Všeobecná zdravotní pojišť",
+                                  "mzdy 502 27 0 1800 7 - Vojenská zdravotní pojišťo"}));
+}

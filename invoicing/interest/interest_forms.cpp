@@ -154,7 +154,7 @@ void TForm37::showEvent(QShowEvent *e)
 
 void TForm37::Dosad_datum_splatnosti()
 {
-    DateTimePicker2->setDate(invoicing::Dosad_datum_splatnosti(DateTimePicker1->date(), Edit23->text()));
+    DateTimePicker2->setDate(splatnost_faktur_uroku(DateTimePicker1->date(), Edit23->text()));
 }
 
 void TForm37::Dosad_data_do_Form37(const RidUrok &rid)

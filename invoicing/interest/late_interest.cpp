@@ -370,7 +370,7 @@ io::Status Zablokuj_puvodni_data(db::Database &ucetnictvi, const QStringList &po
     return {};
 }
 
-QDate Dosad_datum_splatnosti(const QDate &vystaveni, const QString &dni)
+QDate splatnost_faktur_uroku(const QDate &vystaveni, const QString &dni)
 {
     return vystaveni.addDays(framework::na_cele_cislo(dni));
 }

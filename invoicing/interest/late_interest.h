@@ -108,7 +108,7 @@ QString zablokovany_text(const QString &text);
 io::Status Zablokuj_puvodni_data(db::Database &ucetnictvi, const QStringList &pocitadla);
 
 // The invoice header's due date: the issue date plus the days (not a number: 0).
-QDate Dosad_datum_splatnosti(const QDate &vystaveni, const QString &dni);
+QDate splatnost_faktur_uroku(const QDate &vystaveni, const QString &dni);
 // The next invoice number by the kind 1 to 3 of the control record.
 qint64 zvysime_cislo_faktury(qint64 cislo, int typCisla);
 // The invoice total by the rounding kind 1 to 3; halves away from zero.

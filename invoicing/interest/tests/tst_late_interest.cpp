@@ -296,9 +296,9 @@ TEST(UrokyFaktury, NumbersDueDatesRoundingAndLines)
     for (const Cislo &c : cisla)
         EXPECT_EQ(zvysime_cislo_faktury(c.od, c.typ), c.dalsi) << c.od;
 
-    EXPECT_EQ(Dosad_datum_splatnosti(QDate(2025, 1, 31), QStringLiteral("30")), QDate(2025, 3, 2));
-    EXPECT_EQ(Dosad_datum_splatnosti(QDate(2024, 1, 31), QStringLiteral("30")), QDate(2024, 3, 1));
-    EXPECT_EQ(Dosad_datum_splatnosti(QDate(2025, 1, 31), QStringLiteral("x")), QDate(2025, 1, 31));
+    EXPECT_EQ(splatnost_faktur_uroku(QDate(2025, 1, 31), QStringLiteral("30")), QDate(2025, 3, 2));
+    EXPECT_EQ(splatnost_faktur_uroku(QDate(2024, 1, 31), QStringLiteral("30")), QDate(2024, 3, 1));
+    EXPECT_EQ(splatnost_faktur_uroku(QDate(2025, 1, 31), QStringLiteral("x")), QDate(2025, 1, 31));
 
     struct Zaokrouhleni {
         double suma;

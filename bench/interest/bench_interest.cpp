@@ -69,12 +69,16 @@ int beh()
     return invoicing::Nahraj_hodnoty_z_ucetnictvi(denik(), ucet, prace->name(), {-1, -1, -1, -1, -1}).value_or(-1);
 }
 
+// The same selection as one statement: the invoice keys found once, joined to the payments.
 qint64 spojeni()
 {
     return denik()
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM Uctovano p JOIN Uctovano f ON f.Su = p.Su AND f.Au = p.Au "
-                               "AND f.St = p.St AND f.Dod_odb = p.Dod_odb AND f.Cfa = p.Cfa AND f.Kcs_Dal = 0 "
-                               "WHERE p.Su = 311 AND p.Kcs_Dal >= 0.001 AND p.Datum_Zuctovani > f.Datum_splatnosti"))
+        .scalar(QStringLiteral(
+            "WITH f AS (SELECT Au, St, Dod_odb, Cfa, COUNT(*) AS n, MAX(Datum_splatnosti) AS splatnost FROM Uctovano "
+            "WHERE Su = 311 AND Kcs_Dal = 0 GROUP BY Au, St, Dod_odb, Cfa) "
+            "SELECT COUNT(*) FROM Uctovano p JOIN f ON f.Au = p.Au AND f.St = p.St AND f.Dod_odb = p.Dod_odb "
+            "AND f.Cfa = p.Cfa WHERE p.Su = 311 AND p.Kcs_Dal >= 0.001 AND f.n = 1 "
+            "AND p.Datum_Zuctovani > f.splatnost AND UPPER(p.Text) NOT LIKE '%@U@%'"))
         .toLongLong();
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 namespace invoicing {
 

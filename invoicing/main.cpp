@@ -1,6 +1,7 @@
 #include "invoicing/app/main_form.h"
 #include "invoicing/bankorders/register.h"
 #include "invoicing/books/register.h"
+#include "invoicing/interest/interest_forms.h"
 #include "invoicing/invoice/register.h"
 #include "invoicing/posting/register.h"
 #include "invoicing/registers/register.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     invoicing::registerPostingWindows();
     invoicing::registerStockInvoicingWindows();
     invoicing::registerYearEndWindows();
+    invoicing::registerInterestWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();
         // The program's one preview window: every invoicing print shows in it.

@@ -14,6 +14,7 @@
 #include "framework/ui/shell.h"
 #include "payroll/app/windows.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/compensation_page.h"
 #include "payroll/registers/machines_form.h"
 #include "payroll/tables/registers.h"
 #include "platform/ui/datagrid.h"
@@ -253,13 +254,9 @@ TForm17::TForm17(QWidget *parent)
     lp->addWidget(mmChybyPrispevku);
     lp->addStretch();
 
-    // ---- compensation page: its computation lands with the wage-compensation work
-    tsNahrady = new QWidget(PageControl1);
-    tsNahrady->setObjectName(QStringLiteral("tsNahrady"));
-    auto *ln = new QVBoxLayout(tsNahrady);
-    ln->addWidget(new QLabel(QStringLiteral("Náhrady 2011"), tsNahrady));
-    ln->addWidget(new QLabel(nedostupne, tsNahrady));
-    ln->addStretch();
+    // ---- compensation page
+    pgNahrady = new StrankaNahrad(PageControl1);
+    tsNahrady = pgNahrady;
     PageControl1->addWidget(tsOstatni);
     PageControl1->addWidget(tsPrispevek);
     PageControl1->addWidget(tsNahrady);
@@ -466,8 +463,30 @@ void TForm17::sloupecZmenen()
         PageControl1->setCurrentWidget(tsNahrady);
         acZapsat->setEnabled(false);
         acZapsatNemazat->setEnabled(false);
+        nastavNahrady(*s);
         break;
     }
+    // The compensation page writes with its own button.
+    const bool nahrady = stranka(*s) == StrankaZadani::Nahrady;
+    acZapsat->setVisible(!nahrady);
+    acZapsatNemazat->setVisible(!nahrady);
+    cbPoZapisu->setVisible(!nahrady);
+}
+
+void TForm17::nastavNahrady(const sloupce::RadekRidici &s)
+{
+    StrankaNahrad::Kontext k;
+    k.mzdy = m_db.get();
+    k.mesic = m_stav->kontext.aktivniMesic;
+    k.rok = m_stav->firma.rok;
+    k.dirSablony = framework::globals().DirSablony;
+    k.karta = [this] { return karta(); };
+    // The compensation changes the month's gross wages like any other row.
+    k.poZapisu = [this](qint64) {
+        m_zmeneno = true;
+        obnovPracovniky(aktualniPocitadlo());
+    };
+    pgNahrady->nastav(k, s, druh_nahrady(s.Sloupec, m_nastaveni).value_or(0));
 }
 
 void TForm17::nastav_panely_pro_zadani_bezneho_tiskopisu()

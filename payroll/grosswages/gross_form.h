@@ -27,6 +27,7 @@ class TableModel;
 
 namespace payroll {
 
+class StrankaNahrad;
 class TForm50;
 
 class TForm17 : public QDialog {
@@ -71,6 +72,7 @@ public:
     QLabel *lbMesic, *lbCelkem;
     QStackedWidget *PageControl1;
     QWidget *tsOstatni, *tsPrispevek, *tsNahrady;
+    StrankaNahrad *pgNahrady; // tsNahrady
     ui::DataGrid *gridPracovnici, *gridSloupce;
     QAction *acZapsat, *acZapsatNemazat, *acSmazatZadani, *acBlokovane, *acNahrady, *acProhlizeni, *acSumarizace,
         *acVykony, *acKalkulacka, *acFiltrovat, *acVse, *acZpet, *acF9, *acF10, *acF11;
@@ -85,6 +87,7 @@ private:
     void obnovPracovniky(qint64 naPocitadlo);
     void pracovnikZmenen();
     void sloupecZmenen();
+    void nastavNahrady(const sloupce::RadekRidici &s);
     void nastav_panely_pro_zadani_bezneho_tiskopisu();
     void proved_vypocet_na_beznem_tiskopisu();
     void vstup(QWidget *pole);

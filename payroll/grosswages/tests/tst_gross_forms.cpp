@@ -1,8 +1,11 @@
 #include "framework/forms/tkledit.h"
 #include "framework/testing/fixture.h"
 #include "payroll/app/windows.h"
+#include "framework/base/globals.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/compensation_page.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/registers/calendars.h"
 #include "payroll/registers/external_inputs.h"
 #include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
@@ -13,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -314,4 +318,74 @@ TEST_F(HrubeFormTest, BlockedValuesAddCancelAndDelete)
     EXPECT_FALSE(seznam.acSmazat->isEnabled());
     EXPECT_EQ(boxy.size(), 2);
     seznam.zavri();
+}
+
+TEST_F(HrubeFormTest, CompensationPageComputesFromTheCalendarAndWritesRowAndRecord)
+{
+    QFile ini(stav.dir_mzdy() + QStringLiteral("/Nastaveni.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Legislativa2009]\r\nNahradaNemocSloupec=1\r\n");
+    ini.close();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (5, 1, 'nemoc')"));
+    if (!mzdy.tableExists(QStringLiteral("Rpd")))
+        mzdy.createTable(tabulky::rpd());
+    pridej_zakladni_kalendare(mzdy, 2026);
+    const auto k = mzdy.select(QStringLiteral("SELECT Pocitadlo FROM Rpd WHERE Nazev = 'Základní 8:00 hodin'"));
+    ASSERT_EQ(k.size(), 1u);
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Id_rpd = :R, PdovH4min = 300 WHERE Cislo = 1"),
+              {{QStringLiteral("R"), k[0].value(0)}});
+    const QString sablony = framework::globals().DirSablony;
+    framework::globals().DirSablony = zt::sourcePath(QStringLiteral("templates/Sablony"));
+
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    naSloupec(okno, 5, 1);
+    StrankaNahrad &p = *okno.pgNahrady;
+    EXPECT_EQ(okno.PageControl1->currentWidget(), okno.tsNahrady);
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    const auto typuj = [](QLineEdit *e, const QString &text) {
+        zamer(e, QEvent::FocusIn);
+        e->setText(text);
+        emit e->textEdited(text);
+        zamer(e, QEvent::FocusOut);
+    };
+    typuj(p.edDoklad, QStringLiteral("A123"));
+    typuj(p.edOd, QStringLiteral("2.3.2026"));
+    EXPECT_TRUE(p.pnVysledek->isHidden()); // both dates are needed
+    typuj(p.edDo, QStringLiteral("31.3.2026"));
+    EXPECT_FALSE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.pnFondA->isHidden());
+    const std::pair<QLineEdit *, const char *> ocekavane[] = {
+        {p.edFondB, "80:00"},      {p.edFondC, "96:00"},        {p.edKalendarnich, "30"},
+        {p.edPracovnich, "22"},    {p.edPrumer, "300,00"},      {p.edRedukovany, "265,75"},
+        {p.edHodB, "159,45"},      {p.edNahradaB, "12756,00"},  {p.edCelkem, "12756,00"}};
+    for (const auto &[e, text] : ocekavane)
+        EXPECT_EQ(e->text(), QString::fromUtf8(text)) << e->objectName().toStdString();
+    // An hourly compensation typed over is taken as it is.
+    typuj(p.edHodB, QStringLiteral("100,00"));
+    EXPECT_EQ(p.edCelkem->text(), QStringLiteral("8000,00"));
+    typuj(p.edHodB, QStringLiteral("159,45"));
+
+    p.acZapsatNahradu->trigger();
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(QStringLiteral("Modul")).toInt(), 5);
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Kc_cel")).toDouble(), 12756);
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Hod_neod")).toDouble(), 176);
+    const auto n = mzdy.select(QStringLiteral("SELECT Id_hrube, Vyloucene_dny FROM Nahrady"));
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].value(0).toLongLong(), r[0].value(QStringLiteral("Pocitadlo")).toLongLong());
+    EXPECT_EQ(n[0].value(1).toInt(), 30);
+    EXPECT_TRUE(okno.zmeneno());
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.edDoklad->text().isEmpty());
+
+    // The emptied page is refused with every line in one box.
+    p.acZapsatNahradu->trigger();
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Údaj <Číslo dokladu> musí být vyplněn.\nÚdaj <Trvání od> musí být "
+                                               "vyplněn.\nÚdaj <Trvání do> musí být vyplněn.\nÚdaj <Kalendářních dnů> "
+                                               "musí být vyplněn.\n\nOpravte chyby a zkuste údaje uložit znovu.")});
+    EXPECT_EQ(radky().size(), 1u);
+    framework::globals().DirSablony = sablony;
 }

@@ -14,6 +14,7 @@
 #include "framework/ui/shell.h"
 #include "payroll/app/windows.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/browse_form.h"
 #include "payroll/grosswages/compensation_page.h"
 #include "payroll/registers/machines_form.h"
 #include "payroll/tables/registers.h"
@@ -787,6 +788,7 @@ void TForm17::keyPressEvent(QKeyEvent *event)
 
 void registrujHrubeMzdy()
 {
+    registrujProhlizeniHrubych();
     registrujOknoMezd(QStringLiteral("acHrubeMzdyNahrady"), [](QWidget *parent, StavMezd &stav) {
         const int mesic = stav.kontext.aktivniMesic;
         {

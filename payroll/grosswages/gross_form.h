@@ -41,6 +41,8 @@ public:
     bool otevri(StavMezd &stav);
     // Whether a row was written since the opening.
     bool zmeneno() const { return m_zmeneno; }
+    // A browse or correction window changed the month's rows.
+    void oznacZmenu() { m_zmeneno = true; }
     // The options back into the state's rid_pom.
     void ulozVolby(RidPom &rid) const;
 

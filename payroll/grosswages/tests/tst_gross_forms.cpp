@@ -3,6 +3,8 @@
 #include "payroll/app/windows.h"
 #include "framework/base/globals.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/browse_form.h"
+#include "payroll/grosswages/correction_form.h"
 #include "payroll/grosswages/compensation_page.h"
 #include "payroll/grosswages/gross_form.h"
 #include "payroll/registers/calendars.h"
@@ -388,4 +390,88 @@ TEST_F(HrubeFormTest, CompensationPageComputesFromTheCalendarAndWritesRowAndReco
                                                "musí být vyplněn.\n\nOpravte chyby a zkuste údaje uložit znovu.")});
     EXPECT_EQ(radky().size(), 1u);
     framework::globals().DirSablony = sablony;
+}
+
+TEST_F(HrubeFormTest, BrowseCopiesDeletesAndCorrectsMarkingTheEntryWindowChanged)
+{
+    registrujHrubeMzdy();
+    RadekHrubych vzor;
+    vzor.Mesic = 3;
+    vzor.Cislo_pracovnika = 7;
+    vzor.Modul = 1;
+    vzor.Sloupec = 3;
+    vzor.Sloupec_slovy = QStringLiteral("Přesčas");
+    vzor.Kc_cel = 250;
+    vzor.Datum = QStringLiteral("07.03.");
+    pripojRadek(mzdy, 3, vzor);
+    RadekHrubych nahrada = vzor;
+    nahrada.Modul = 5;
+    nahrada.Sloupec = 1;
+    const qint64 idNahrady = pripojRadek(mzdy, 3, nahrada);
+    mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Id_hrube, Mesic, Cislo_pracovnika) VALUES (:H, 3, 7)"),
+              {{QStringLiteral("H"), idNahrady}});
+
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    std::function<void(TForm18 &)> krok;
+    ui::setDialogRunner([&](QDialog &d) {
+        if (auto *p = qobject_cast<TForm18 *>(&d)) {
+            EXPECT_TRUE(p->windowTitle().startsWith(QStringLiteral("Prohlížení hrubých mezd 3/2026 - ")));
+            krok(*p);
+        }
+        return int(QDialog::Rejected);
+    });
+    // Copying to the row's own employee only writes nothing and changes nothing.
+    krok = [](TForm18 &p) {
+        p.DBGrid1->setCurrentRow(0);
+        p.edOd->setText(QStringLiteral("7"));
+        p.edPo->setText(QStringLiteral("7"));
+        p.acKopirujSKc->trigger();
+    };
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor byl úspěšně rozšířen.\n\nPočet nově zapsaných vět: 0"));
+    EXPECT_FALSE(okno.zmeneno());
+    EXPECT_EQ(radky().size(), 2u);
+
+    // A refused deletion changes nothing; deleting the compensation row takes its record.
+    krok = [&](TForm18 &p) {
+        p.DBGrid1->setCurrentRow(1);
+        odpoved = QMessageBox::No;
+        p.acSmazat->trigger();
+        EXPECT_EQ(p.aktualniPocitadlo(), idNahrady);
+        odpoved = QMessageBox::Yes;
+        p.acSmazat->trigger();
+        EXPECT_EQ(p.DBGrid1->currentRow(), 0);
+    };
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(radky().size(), 1u);
+    EXPECT_EQ(mzdy.rowCount(QStringLiteral("Nahrady")), 0);
+    EXPECT_TRUE(okno.zmeneno());
+
+    // The correction shows the date as ddmm and stores it back with dots; a bad number is refused.
+    krok = [&](TForm18 &p) {
+        ui::setDialogRunner([&](QDialog &d) {
+            auto *o = qobject_cast<TForm19 *>(&d);
+            if (!o)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(o->edDatum->text(), QStringLiteral("0703"));
+            o->edCislo->setText(QStringLiteral("0"));
+            o->acUlozit->trigger();
+            EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste číslo pracovníka."));
+            o->edCislo->setText(QStringLiteral("12"));
+            o->edDatum->setText(QStringLiteral("1503"));
+            o->edKc->setText(QStringLiteral("-50,25"));
+            o->edStredisko->setText(QStringLiteral("1"));
+            o->acUlozit->trigger();
+            EXPECT_EQ(o->result(), int(QDialog::Accepted)) << boxy.join(QLatin1Char('|')).toStdString();
+            return o->result();
+        });
+        p.acUpravit->trigger();
+    };
+    okno.acProhlizeni->trigger();
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(QStringLiteral("Cislo_pracovnika")).toInt(), 12);
+    EXPECT_EQ(r[0].value(QStringLiteral("Datum")).toString(), QStringLiteral("15.03."));
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Kc_cel")).toDouble(), -50.25);
 }

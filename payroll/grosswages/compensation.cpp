@@ -42,16 +42,18 @@ std::optional<int> druh_nahrady(int sloupec, const NastaveniFirmy &n)
     return druh;
 }
 
-PasmaNahrady pasma_nahrady(const QDate &od)
+PasmaNahrady pasma_nahrady(const QDate &od, const SazbyNahrady &s)
 {
-    const auto mezi = [&](QDate a, QDate b) { return od.isValid() && od >= a && od <= b; };
-    if (mezi(QDate(1900, 1, 1), QDate(2013, 12, 31)))
-        return {QStringLiteral("1-3"), QStringLiteral("4-21"), QStringLiteral("22 a více"), true, 3, 21};
-    if (mezi(QDate(2014, 1, 1), QDate(2019, 6, 30)))
-        return {QStringLiteral("1-3"), QStringLiteral("4-14"), QStringLiteral("15 a více"), true, 3, 14};
-    if (mezi(QDate(2019, 7, 1), QDate(2999, 12, 31)))
-        return {QStringLiteral("---"), QStringLiteral("1-14"), QStringLiteral("15 a více"), false, 0, 14};
-    return {QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"), false, 0, 0};
+    if (!od.isValid() || od.year() < 1900 || od.year() > 2999)
+        return {QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"), false, 0, 0};
+    PasmaNahrady p;
+    p.cekaciDny = s.cekaciDny;
+    p.posledniDen = s.posledniDen;
+    p.fondA = s.cekaciDny > 0;
+    p.a = p.fondA ? QStringLiteral("1-%1").arg(s.cekaciDny) : QStringLiteral("---");
+    p.b = QStringLiteral("%1-%2").arg(s.cekaciDny + 1).arg(s.posledniDen);
+    p.c = QStringLiteral("%1 a více").arg(s.posledniDen + 1);
+    return p;
 }
 
 FondyNahrady fondy_z_kalendare(const Kalendar &aktualni, const Kalendar &minuly, const QDate &od, const QDate &do_,
@@ -106,17 +108,22 @@ KalendareNahrady kalendare_karty(db::Database &mzdy, int cislo, const QDate &od,
 
 double nahoru_na_setiny(double x) { return std::trunc(x * 100 + 0.9999) / 100; }
 
-io::Result<SazbyNahrady> sazby_nahrady(const QString &soubor, int rok)
+io::Result<SazbyNahrady> sazby_nahrady(const QString &soubor, const QDate &od)
 {
+    const int rok = od.year();
     const io::Result<RadekLegislativy> r = radek_legislativy(soubor, rok);
     if (!r)
         return io::Result<SazbyNahrady>::failure(r.error());
+    const Legislativa &l = r->hodnoty;
     SazbyNahrady s;
-    s.l1 = r->hodnoty.redukcni_hranice_hod_1;
-    s.l2 = r->hodnoty.redukcni_hranice_hod_2;
-    s.l3 = r->hodnoty.redukcni_hranice_hod_3;
-    s.sazba = r->hodnoty.sazba_nahrady_mzdy;
-    // The oldest row holds the limits of every year before it; only a year past the table is unknown.
+    s.l1 = l.redukcni_hranice_hod_1;
+    s.l2 = l.redukcni_hranice_hod_2;
+    s.l3 = l.redukcni_hranice_hod_3;
+    s.sazba = l.sazba_nahrady_mzdy;
+    const bool drive = r->rok == rok && od.month() < l.nahrada_pasma_od_mesice;
+    s.cekaciDny = drive ? l.nahrada_cekaci_dny_drive : l.nahrada_cekaci_dny;
+    s.posledniDen = drive ? l.nahrada_posledni_den_drive : l.nahrada_posledni_den;
+    // The oldest row holds the values of every year before it; only a year past the table is unknown.
     if (!r->presny && rok > r->rok)
         s.varovani = zprava_chybi_rok(rok);
     return s;

@@ -18,14 +18,27 @@ namespace payroll {
 // When two settings name the same column, the later kind decides.
 std::optional<int> druh_nahrady(int sloupec, const NastaveniFirmy &n);
 
+
+// The limits, rate and periods of the start year's row of the legislation table. A year without
+// its own row takes the nearest one; a later year than the table knows also gives the warning.
+struct SazbyNahrady {
+    double l1 = 0, l2 = 0, l3 = 0;
+    double sazba = 0;    // per cent
+    int cekaciDny = 0;   // waiting working days
+    int posledniDen = 0; // the last calendar day the employer pays
+    QString varovani;
+};
+io::Result<SazbyNahrady> sazby_nahrady(const QString &souborLegislativy, const QDate &od);
+
 // The bands a period's start decides: captions, waiting working days and the last employer day.
+// A start outside 1900-2999 leaves every hour to band C.
 struct PasmaNahrady {
     QString a, b, c;
     bool fondA = true; // shown
     int cekaciDny = 0;
     int posledniDen = 0;
 };
-PasmaNahrady pasma_nahrady(const QDate &od);
+PasmaNahrady pasma_nahrady(const QDate &od, const SazbyNahrady &s);
 
 // Funds in minutes and the day counts of the period's end month.
 struct FondyNahrady {
@@ -49,14 +62,6 @@ KalendareNahrady kalendare_karty(db::Database &mzdy, int cislo, const QDate &od,
 // Multiplies by 100, adds 0.9999, cuts the fraction and divides by 100.
 double nahoru_na_setiny(double x);
 
-// The limits and rate of the start year's row of the legislation table. A year without its own
-// row takes the nearest one; a later year than the table knows also gives the warning to show.
-struct SazbyNahrady {
-    double l1 = 0, l2 = 0, l3 = 0;
-    double sazba = 0; // per cent
-    QString varovani;
-};
-io::Result<SazbyNahrady> sazby_nahrady(const QString &souborLegislativy, int rok);
 
 // The card's hourly holiday average valid in the start month (month 1 when the start lies in an
 // earlier year), rounded to hundredths.

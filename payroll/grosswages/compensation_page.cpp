@@ -248,7 +248,7 @@ void StrankaNahrad::spocitej_fondy()
         return;
     }
     pnVysledek->show();
-    const PasmaNahrady p = pasma_nahrady(od);
+    const PasmaNahrady p = pasma_nahrady(od, sazby());
     lbPasmoA->setText(p.a);
     lbPasmoB->setText(p.b);
     lbPasmoC->setText(p.c);
@@ -283,7 +283,7 @@ SazbyNahrady StrankaNahrad::sazby()
     const QDate od = datum_nahrady(edOd->text());
     if (!od.isValid())
         return {};
-    const io::Result<SazbyNahrady> s = sazby_nahrady(souborLegislativy(m_k.dirSablony), od.year());
+    const io::Result<SazbyNahrady> s = sazby_nahrady(souborLegislativy(m_k.dirSablony), od);
     if (!s) {
         ui::information(s.error());
         return {};

@@ -11,17 +11,17 @@ using namespace payroll;
 
 namespace {
 
-SazbyNahrady sazby(int rok)
+SazbyNahrady sazby(const QDate &od)
 {
     const io::Result<SazbyNahrady> s =
-        sazby_nahrady(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), rok);
+        sazby_nahrady(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), od);
     EXPECT_TRUE(bool(s)) << s.error().toStdString();
     return s ? *s : SazbyNahrady{};
 }
 
 FondyNahrady fondy(const Kalendar &akt, const Kalendar &min, QDate od, QDate do_)
 {
-    const PasmaNahrady p = pasma_nahrady(od);
+    const PasmaNahrady p = pasma_nahrady(od, sazby(od));
     return fondy_z_kalendare(akt, min, od, do_, p.cekaciDny, p.posledniDen);
 }
 
@@ -40,6 +40,7 @@ TEST(Compensation, KindOfAColumnLaterSettingWins)
     EXPECT_EQ(druh_nahrady(7, n), std::nullopt);
 }
 
+// The periods come from the legislation table's row of the start year.
 TEST(Compensation, BandsByTheStartDateBothEndsIncluded)
 {
     struct Pripad {
@@ -49,20 +50,26 @@ TEST(Compensation, BandsByTheStartDateBothEndsIncluded)
         QString b;
     };
     const Pripad pripady[] = {
+        {QDate(2010, 5, 1), 3, 21, true, QStringLiteral("4-21")},
         {QDate(2013, 12, 31), 3, 21, true, QStringLiteral("4-21")},
         {QDate(2014, 1, 1), 3, 14, true, QStringLiteral("4-14")},
+        {QDate(2017, 2, 1), 3, 14, true, QStringLiteral("4-14")},
         {QDate(2019, 6, 30), 3, 14, true, QStringLiteral("4-14")},
         {QDate(2019, 7, 1), 0, 14, false, QStringLiteral("1-14")},
         {QDate(3000, 1, 1), 0, 0, false, QStringLiteral("---")},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.od.toString().toStdString());
-        const PasmaNahrady b = pasma_nahrady(p.od);
+        const PasmaNahrady b = pasma_nahrady(p.od, sazby(p.od));
         EXPECT_EQ(b.cekaciDny, p.cekaci);
         EXPECT_EQ(b.posledniDen, p.posledni);
         EXPECT_EQ(b.fondA, p.fondA);
         EXPECT_EQ(b.b, p.b);
     }
+    const PasmaNahrady s13 = pasma_nahrady(QDate(2013, 1, 2), sazby(QDate(2013, 1, 2)));
+    EXPECT_EQ(s13.a, QStringLiteral("1-3"));
+    EXPECT_EQ(s13.c, QStringLiteral("22 a více"));
+    EXPECT_EQ(pasma_nahrady(QDate(2026, 3, 2), sazby(QDate(2026, 3, 2))).c, QStringLiteral("15 a více"));
 }
 
 TEST(Compensation, FundsFromTheCalendars)
@@ -104,7 +111,7 @@ TEST(Compensation, FundsFromTheCalendars)
 
 TEST(Compensation, ReducedAverageEachPartRoundedUp)
 {
-    const SazbyNahrady s = sazby(2026);
+    const SazbyNahrady s = sazby(QDate(2026, 3, 2));
     EXPECT_DOUBLE_EQ(s.l3, 856.98);
     EXPECT_DOUBLE_EQ(s.sazba, 60);
     const std::pair<double, double> pripady[] = {{300, 265.75}, {500, 364.32}, {900, 471.41},
@@ -119,23 +126,23 @@ TEST(Compensation, ReducedAverageEachPartRoundedUp)
 
 TEST(Compensation, LimitsByTheStartYearFromTheLegislationTable)
 {
-    const SazbyNahrady s15 = sazby(2015);
+    const SazbyNahrady s15 = sazby(QDate(2015, 3, 2));
     EXPECT_DOUBLE_EQ(s15.l1, 155.40);
     EXPECT_DOUBLE_EQ(s15.sazba, 60);
     EXPECT_TRUE(s15.varovani.isEmpty());
     // Years before the oldest row share its limits, silently.
-    const SazbyNahrady s10 = sazby(2010);
+    const SazbyNahrady s10 = sazby(QDate(2010, 3, 2));
     EXPECT_DOUBLE_EQ(s10.l2, 226.63);
     EXPECT_TRUE(s10.varovani.isEmpty());
     // A year past the table pays by the nearest row instead of nothing, and says so.
-    const SazbyNahrady s30 = sazby(2030);
+    const SazbyNahrady s30 = sazby(QDate(2030, 3, 2));
     EXPECT_DOUBLE_EQ(s30.l3, 856.98);
     EXPECT_EQ(s30.varovani, zprava_chybi_rok(2030));
 }
 
 TEST(Compensation, CompensationsByKind)
 {
-    const SazbyNahrady s = sazby(2026);
+    const SazbyNahrady s = sazby(QDate(2026, 3, 2));
     const double redukovany = spocitej_redukovany_vydelek(300, s);
     const double hodB = hodinova_nahrada(redukovany, sazba_pasma_B(0, s));
     EXPECT_DOUBLE_EQ(hodB, 159.45);

@@ -114,7 +114,7 @@ StrankaNahrad::StrankaNahrad(QWidget *parent)
     g->addWidget(edCelkem, 4, 5);
     acZapsatNahradu = framework::pridejAkci(this, QStringLiteral("acZapsatNahradu"), QStringLiteral("Zapsat"),
                                             Qt::Key_F2);
-    acZapsatNahradu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    acZapsatNahradu->setShortcutContext(Qt::WindowShortcut);
     g->addWidget(framework::tlacitkoAkce(acZapsatNahradu, pnVysledek, QStringLiteral("btZapsatNahradu")), 4, 6);
 
     auto *l = new QVBoxLayout(this);

@@ -657,6 +657,10 @@ void TForm17::F11()
         edPrispevek->setFocus(Qt::TabFocusReason);
         return;
     }
+    if (PageControl1->currentWidget() == tsNahrady) {
+        pgNahrady->edDoklad->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const std::vector<QWidget *> p = ukazanaPole();
     if (!p.empty())
         p.front()->setFocus(Qt::TabFocusReason);

@@ -8,6 +8,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/app/windows.h"
+#include "payroll/grosswages/compensation_overview_form.h"
 #include "payroll/grosswages/correction_form.h"
 #include "payroll/grosswages/gross_browse.h"
 #include "payroll/grosswages/gross_form.h"
@@ -344,6 +345,11 @@ void registrujProhlizeniHrubych()
     registrujOknoMezd(QStringLiteral("acHrubeSumarizace"), [](QWidget *parent, StavMezd &stav) {
         TForm20 okno(parent);
         okno.otevri(stav.dir_mzdy(), stav.kontext.aktivniMesic);
+        ui::execDialog(okno);
+    });
+    registrujOknoMezd(QStringLiteral("acHrubeNahrady"), [](QWidget *parent, StavMezd &stav) {
+        TFNahrady okno(parent);
+        okno.otevri(stav.dir_mzdy());
         ui::execDialog(okno);
     });
 }

@@ -70,7 +70,8 @@ private:
     ui::TableModel *m_model;
 };
 
-// Registers the browsing, its corrections and the sums with the entry window.
+// Registers the browsing with its corrections, the sums and the compensation overview with the
+// entry window.
 void registrujProhlizeniHrubych();
 
 } // namespace payroll

@@ -5,8 +5,10 @@
 #include "payroll/grosswages/blocked_form.h"
 #include "payroll/grosswages/browse_form.h"
 #include "payroll/grosswages/correction_form.h"
+#include "payroll/grosswages/compensation_overview_form.h"
 #include "payroll/grosswages/compensation_page.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/grosswages/sums_form.h"
 #include "payroll/registers/calendars.h"
 #include "payroll/registers/external_inputs.h"
 #include "payroll/tables/registers.h"
@@ -474,4 +476,50 @@ TEST_F(HrubeFormTest, BrowseCopiesDeletesAndCorrectsMarkingTheEntryWindowChanged
     EXPECT_EQ(r[0].value(QStringLiteral("Cislo_pracovnika")).toInt(), 12);
     EXPECT_EQ(r[0].value(QStringLiteral("Datum")).toString(), QStringLiteral("15.03."));
     EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Kc_cel")).toDouble(), -50.25);
+}
+
+TEST_F(HrubeFormTest, SumsOverviewAndAmountGridOpenFromTheEntryWindow)
+{
+    registrujHrubeMzdy();
+    for (const auto &[cislo, sloupec, kc] : {std::tuple{1, 2, 100.0}, {1, 2, 50.0}, {1, 3, 10.0}, {2, 2, 1.0}}) {
+        RadekHrubych r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = 1;
+        r.Sloupec = sloupec;
+        r.Kc_cel = kc;
+        r.Hod_vedl = 2;
+        pripojRadek(mzdy, 3, r);
+    }
+    mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Fond_B) VALUES (1, 3, '120:30')"));
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    int videno = 0;
+    ui::setDialogRunner([&](QDialog &d) {
+        if (auto *s = qobject_cast<TForm20 *>(&d)) {
+            ++videno;
+            const int radku[] = {3, 2, 3, 2};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(s->grid[i]->model()->rowCount(), radku[i]) << i;
+            // Employee, column, amount, two days and three hours.
+            EXPECT_EQ(s->grid[0]->model()->columnCount(), 8);
+            EXPECT_EQ(s->grid[0]->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Hod. vedl."));
+        } else if (auto *n = qobject_cast<TFNahrady *>(&d)) {
+            ++videno;
+            EXPECT_EQ(n->DBGrid1->model()->rowCount(), 1);
+        } else if (auto *p = qobject_cast<TForm18 *>(&d)) {
+            ++videno;
+            EXPECT_EQ(p->DBGrid1->model()->rowCount(), 4);
+            p->acHromadnaOprava->trigger();
+        }
+        return int(QDialog::Rejected);
+    });
+    okno.acSumarizace->trigger();
+    okno.acNahrady->trigger();
+    EXPECT_FALSE(okno.zmeneno());
+    // Closing the amount grid counts as a change whatever was done in it.
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(videno, 3);
+    EXPECT_TRUE(okno.zmeneno());
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
 }

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -151,9 +152,23 @@ TForm18::TForm18(QWidget *parent)
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(cbPoradi, &QComboBox::activated, this, [this] { framework::guarded([this] { Filtruj_vety(); }); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { acUpravit->trigger(); });
+    DBGrid1->installEventFilter(this);
 }
 
 TForm18::~TForm18() = default;
+
+bool TForm18::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the grid corrects the row, as a double click does.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && acUpravit->isEnabled()) {
+            acUpravit->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void TForm18::otevri(StavMezd &stav, int cisloPracovnika, int modul, int sloupec, std::function<void()> zmena)
 {
@@ -212,6 +227,7 @@ void TForm18::acUpravitExecute()
     if (!r)
         return;
     TForm19 okno(this);
+    okno.setSlozkaMezd(m_stav->dir_mzdy());
     if (!okno.nastav_formular(*m_db, mesic, m_stav->firma.rok, *r, &m_stav->seznamy))
         return;
     if (ui::execDialog(okno) == QDialog::Accepted && m_zmena)

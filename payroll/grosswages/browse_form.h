@@ -44,6 +44,9 @@ public:
     ui::DataGrid *DBGrid1;
     QAction *acFiltrovat, *acVse, *acUpravit, *acSmazat, *acHromadnaOprava, *acKopirujBezKc, *acKopirujSKc, *acZpet;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void obnov(qint64 naPocitadlo, bool naPosledni = false);
     void povol();

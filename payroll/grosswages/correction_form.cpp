@@ -4,6 +4,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
+#include "payroll/overview/employee_overview_form.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -62,6 +63,7 @@ TForm19::TForm19(QWidget *parent)
     acUlozit = framework::pridejAkci(this, QStringLiteral("acUlozit"), QStringLiteral("Uložit"), Qt::Key_F2);
     acStorno = framework::pridejAkci(this, QStringLiteral("acStorno"), QStringLiteral("Storno"), Qt::Key_Escape);
     acPasma = framework::pridejAkci(this, QStringLiteral("acPasma"), QStringLiteral("Upravit"));
+    acPracovnici = framework::pridejAkci(this, QStringLiteral("acPracovnici"), QStringLiteral("..."));
 
     const auto skupina = [this](const QString &nadpis, std::initializer_list<std::pair<const char *, QWidget *>> pole) {
         auto *g = new QGroupBox(nadpis, this);
@@ -82,10 +84,15 @@ TForm19::TForm19(QWidget *parent)
     lt->setContentsMargins(0, 0, 0, 0);
     lt->addWidget(edText, 1);
     lt->addWidget(framework::tlacitkoAkce(acPasma, textPasma, QStringLiteral("btPasma")));
+    auto *cisloPracovnika = new QWidget(this);
+    auto *lc = new QHBoxLayout(cisloPracovnika);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(edCislo, 1);
+    lc->addWidget(framework::tlacitkoAkce(acPracovnici, cisloPracovnika, QStringLiteral("btPracovnici")));
     auto *dalsi = skupina(QStringLiteral("Další údaje"), {{"Kč do výplaty", edKc},
                                                           {"Text", textPasma},
                                                           {"Datum (DDMM)", edDatum},
-                                                          {"Číslo pracovníka", edCislo}});
+                                                          {"Číslo pracovníka", cisloPracovnika}});
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
     tlacitka->addWidget(framework::tlacitkoAkce(acUlozit, this, QStringLiteral("btUlozit")));
@@ -98,6 +105,7 @@ TForm19::TForm19(QWidget *parent)
     connect(acUlozit, &QAction::triggered, this, [this] { framework::guarded([this] { acUlozitExecute(); }); });
     connect(acStorno, &QAction::triggered, this, &QDialog::reject);
     connect(acPasma, &QAction::triggered, this, [this] { framework::guarded([this] { acPasmaExecute(); }); });
+    connect(acPracovnici, &QAction::triggered, this, [this] { framework::guarded([this] { acPracovniciExecute(); }); });
 }
 
 bool TForm19::nastav_formular(db::Database &mzdy, int mesic, int rokMezd, const RadekHrubych &r,
@@ -145,6 +153,14 @@ void TForm19::acPasmaExecute()
     okno.nastav(*p);
     if (ui::execDialog(okno) == QDialog::Accepted)
         edText->setText(text_s_pasmy(edText->text(), okno.pasma()));
+}
+
+void TForm19::acPracovniciExecute()
+{
+    if (m_dirMzdy.isEmpty())
+        return;
+    TForm114 seznam(this);
+    seznam.Zobrazit_seznam_pracovniku(m_dirMzdy);
 }
 
 void TForm19::acUlozitExecute()

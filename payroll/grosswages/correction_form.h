@@ -26,12 +26,16 @@ public:
     bool nastav_formular(db::Database &mzdy, int mesic, int rokMezd, const RadekHrubych &r, const SeznamyMezd *seznamy);
     void acUlozitExecute();
     void acPasmaExecute();
+    // The employee list for looking a number up; nothing is taken over.
+    void acPracovniciExecute();
+    void setSlozkaMezd(const QString &dirMzdy) { m_dirMzdy = dirMzdy; }
 
     framework::TklEdit *edDnyOd, *edDnyNeod, *edHodOd, *edHodNeod, *edHodVedl, *edStredisko, *edVykon, *edStroj, *edKc,
         *edText, *edDatum, *edCislo;
-    QAction *acUlozit, *acStorno, *acPasma;
+    QAction *acUlozit, *acStorno, *acPasma, *acPracovnici;
 
 private:
+    QString m_dirMzdy;
     db::Database *m_db = nullptr;
     int m_mesic = 1, m_rok = 0;
     const SeznamyMezd *m_seznamy = nullptr;

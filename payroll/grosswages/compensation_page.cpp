@@ -150,6 +150,16 @@ void StrankaNahrad::nastav(const Kontext &k, const sloupce::RadekRidici &s, int 
     // Care and maternity are recorded, not paid.
     for (framework::TklEdit *e : {edHodA, edHodB, edNahradaA, edNahradaB, edCelkem})
         e->setEnabled(druh == 0 || druh == 1);
+    const std::optional<KartaZadani> karta = m_k.karta ? m_k.karta() : std::nullopt;
+    m_cislo = karta ? karta->cislo : 0;
+    vymaz_nahradu();
+}
+
+void StrankaNahrad::pracovnik(int cislo)
+{
+    if (cislo == m_cislo)
+        return;
+    m_cislo = cislo;
     vymaz_nahradu();
 }
 

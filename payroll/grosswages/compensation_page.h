@@ -34,6 +34,8 @@ public:
     // A compensation column was chosen: the page starts empty for its kind.
     void nastav(const Kontext &k, const sloupce::RadekRidici &s, int druh);
     void vymaz_nahradu();
+    // Another employee: what was computed for the previous one is dropped.
+    void pracovnik(int cislo);
     ZadaniNahrady zadani() const;
     // The check and, when it passes, the write (the page's "Zapsat" and F2).
     void acZapsatNahraduExecute();
@@ -65,6 +67,7 @@ private:
     int m_druh = 0;
     bool m_upraveno = false;
     bool m_varovano = false;
+    int m_cislo = 0; // the employee the page was filled for
 };
 
 } // namespace payroll

@@ -416,6 +416,8 @@ void TForm17::pracovnikZmenen()
          {QStringLiteral("n3"), n.NahradaOCRSloupec},
          {QStringLiteral("n4"), n.NahradaPPMSloupec}});
     gridSloupce->setCurrentRow(m_sloupce->rowCount() == 0 ? -1 : std::clamp(radek, 0, m_sloupce->rowCount() - 1));
+    if (PageControl1->currentWidget() == tsNahrady)
+        pgNahrady->pracovnik(cislo);
 }
 
 std::optional<KartaZadani> TForm17::karta()

@@ -370,6 +370,17 @@ TEST_F(HrubeFormTest, CompensationPageComputesFromTheCalendarAndWritesRowAndReco
     EXPECT_EQ(p.edCelkem->text(), QStringLiteral("8000,00"));
     typuj(p.edHodB, QStringLiteral("159,45"));
 
+    // Another employee drops what was computed from this one's calendar and average; coming back
+    // starts empty as well.
+    okno.gridPracovnici->setCurrentRow(1);
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.edDoklad->text().isEmpty());
+    okno.gridPracovnici->setCurrentRow(0);
+    typuj(p.edDoklad, QStringLiteral("A123"));
+    typuj(p.edOd, QStringLiteral("2.3.2026"));
+    typuj(p.edDo, QStringLiteral("31.3.2026"));
+    EXPECT_EQ(p.edCelkem->text(), QStringLiteral("12756,00"));
+
     p.acZapsatNahradu->trigger();
     EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
     const auto r = radky();

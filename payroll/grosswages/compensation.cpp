@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 
-#include <cfenv>
 #include <cmath>
 
 namespace payroll {
@@ -19,15 +18,6 @@ double cislo(const QString &text)
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t.toDouble();
-}
-
-double naSetiny(double x)
-{
-    const int puvodni = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x * 100) / 100;
-    std::fesetround(puvodni);
-    return r;
 }
 
 } // namespace
@@ -135,7 +125,7 @@ double dohledej_prumerny_vydelek(db::Database &mzdy, int cislo, const QDate &od,
         return 0;
     const int mesic = od.year() < rokMezd ? 1 : od.month();
     const double p = prumer_na_dovolenou(mzdy, cislo, 2, mesic);
-    return p > 0 ? naSetiny(p) : 0;
+    return p > 0 ? na_setiny_k_sude(p) : 0;
 }
 
 double spocitej_redukovany_vydelek(double prumer, const SazbyNahrady &s)
@@ -153,7 +143,7 @@ double spocitej_redukovany_vydelek(double prumer, const SazbyNahrady &s)
         p = s.l1;
     }
     celkem += nahoru_na_setiny(p * 90 / 100);
-    return naSetiny(celkem);
+    return na_setiny_k_sude(celkem);
 }
 
 double sazba_pasma_A(int druh, const SazbyNahrady &s) { return druh == 1 ? s.sazba : 0; }

@@ -340,7 +340,8 @@ void StrankaNahrad::spocitej_celkovou_nahradu()
 
 void StrankaNahrad::acZapsatNahraduExecute()
 {
-    if (!m_k.mzdy || !m_k.karta)
+    // Its F2 belongs to the window; another page shown means another column.
+    if (isHidden() || !m_k.mzdy || !m_k.karta)
         return;
     const ZadaniNahrady z = zadani();
     const QStringList chyby = Udelej_kontrolu_nahrady(z, m_k.mesic, m_k.rok);

@@ -402,6 +402,12 @@ TEST_F(HrubeFormTest, CompensationPageComputesFromTheCalendarAndWritesRowAndReco
                                                "vyplněn.\nÚdaj <Trvání do> musí být vyplněn.\nÚdaj <Kalendářních dnů> "
                                                "musí být vyplněn.\n\nOpravte chyby a zkuste údaje uložit znovu.")});
     EXPECT_EQ(radky().size(), 1u);
+    // Another column's page: the compensation's key does nothing.
+    naSloupec(okno, 1, 3);
+    boxy.clear();
+    p.acZapsatNahradu->trigger();
+    EXPECT_TRUE(boxy.isEmpty());
+    EXPECT_EQ(radky().size(), 1u);
     framework::globals().DirSablony = sablony;
 }
 

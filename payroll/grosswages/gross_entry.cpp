@@ -17,15 +17,6 @@ namespace {
 
 using sloupce::RadekRidici;
 
-double naSetiny(double x)
-{
-    const int puvodni = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x * 100.0) / 100.0;
-    std::fesetround(puvodni);
-    return r;
-}
-
 // Rounded to a whole number with ties to even, as the day and hour limits read the input.
 double naCele(double x)
 {
@@ -43,6 +34,15 @@ double cislo(const QString &t) { return framework::na_realne_cislo(t); }
 int cele(const QString &t) { return int(naCele(cislo(t))); }
 
 } // namespace
+
+double na_setiny_k_sude(double x)
+{
+    const int puvodni = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x * 100.0) / 100.0;
+    std::fesetround(puvodni);
+    return r;
+}
 
 std::optional<KartaZadani> cti_kartu_zadani(db::Database &mzdy, qint64 pocitadlo)
 {
@@ -228,12 +228,12 @@ double Denni_prumer_ze_zakladniho_platu(const KartaZadani &k, int mesic, int rok
     for (int d = 1; d <= dni; ++d)
         if (QDate(rok, mesic, d).dayOfWeek() <= 5)
             ++vsedni;
-    return vsedni == 0 ? 0.0 : naSetiny(double(k.zakladniPlat) / vsedni);
+    return vsedni == 0 ? 0.0 : na_setiny_k_sude(double(k.zakladniPlat) / vsedni);
 }
 
 double denni_prumer_ze_zakladniho_platu_174(const KartaZadani &k)
 {
-    return naSetiny(double(k.zakladniPlat) / 174);
+    return na_setiny_k_sude(double(k.zakladniPlat) / 174);
 }
 
 QString Co_predsadit(db::Database &mzdy, int kod, double konstanta, const ZdrojPredrazeni &z)
@@ -255,7 +255,7 @@ QString Co_predsadit(db::Database &mzdy, int kod, double konstanta, const ZdrojP
         // No weekly hours on the card: nothing to spread the daily average over.
         if (z.karta.tpd == 0)
             return {};
-        return framework::desetinny_text(naSetiny(Denni_prumer_ze_zakladniho_platu(z.karta, z.mesic, z.rok) / z.karta.tpd * 5));
+        return framework::desetinny_text(na_setiny_k_sude(Denni_prumer_ze_zakladniho_platu(z.karta, z.mesic, z.rok) / z.karta.tpd * 5));
     case 12: return framework::desetinny_text(denni_prumer_ze_zakladniho_platu_174(z.karta));
     default: return {};
     }

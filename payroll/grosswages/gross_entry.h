@@ -68,6 +68,9 @@ QStringList bez_chyby();
 // The row amount by the column's formula; a hidden or empty value counts 0.
 double proved_vypocet_na_beznem_tiskopisu(const sloupce::RadekRidici &s, const ZadaniHrubych &z);
 
+// Hundredths, ties to even (the averages).
+double na_setiny_k_sude(double x);
+
 // Basic-salary averages: by the month's weekdays and by 174, rounded to hundredths (ties to even).
 double Denni_prumer_ze_zakladniho_platu(const KartaZadani &k, int mesic, int rok);
 double denni_prumer_ze_zakladniho_platu_174(const KartaZadani &k);

@@ -14,6 +14,8 @@
 #include "framework/ui/shell.h"
 #include "payroll/app/windows.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/browse_form.h"
+#include "payroll/grosswages/compensation_page.h"
 #include "payroll/registers/machines_form.h"
 #include "payroll/tables/registers.h"
 #include "platform/ui/datagrid.h"
@@ -253,13 +255,9 @@ TForm17::TForm17(QWidget *parent)
     lp->addWidget(mmChybyPrispevku);
     lp->addStretch();
 
-    // ---- compensation page: its computation lands with the wage-compensation work
-    tsNahrady = new QWidget(PageControl1);
-    tsNahrady->setObjectName(QStringLiteral("tsNahrady"));
-    auto *ln = new QVBoxLayout(tsNahrady);
-    ln->addWidget(new QLabel(QStringLiteral("Náhrady 2011"), tsNahrady));
-    ln->addWidget(new QLabel(nedostupne, tsNahrady));
-    ln->addStretch();
+    // ---- compensation page
+    pgNahrady = new StrankaNahrad(PageControl1);
+    tsNahrady = pgNahrady;
     PageControl1->addWidget(tsOstatni);
     PageControl1->addWidget(tsPrispevek);
     PageControl1->addWidget(tsNahrady);
@@ -418,6 +416,8 @@ void TForm17::pracovnikZmenen()
          {QStringLiteral("n3"), n.NahradaOCRSloupec},
          {QStringLiteral("n4"), n.NahradaPPMSloupec}});
     gridSloupce->setCurrentRow(m_sloupce->rowCount() == 0 ? -1 : std::clamp(radek, 0, m_sloupce->rowCount() - 1));
+    if (PageControl1->currentWidget() == tsNahrady)
+        pgNahrady->pracovnik(cislo);
 }
 
 std::optional<KartaZadani> TForm17::karta()
@@ -466,8 +466,30 @@ void TForm17::sloupecZmenen()
         PageControl1->setCurrentWidget(tsNahrady);
         acZapsat->setEnabled(false);
         acZapsatNemazat->setEnabled(false);
+        nastavNahrady(*s);
         break;
     }
+    // The compensation page writes with its own button.
+    const bool nahrady = stranka(*s) == StrankaZadani::Nahrady;
+    acZapsat->setVisible(!nahrady);
+    acZapsatNemazat->setVisible(!nahrady);
+    cbPoZapisu->setVisible(!nahrady);
+}
+
+void TForm17::nastavNahrady(const sloupce::RadekRidici &s)
+{
+    StrankaNahrad::Kontext k;
+    k.mzdy = m_db.get();
+    k.mesic = m_stav->kontext.aktivniMesic;
+    k.rok = m_stav->firma.rok;
+    k.dirSablony = framework::globals().DirSablony;
+    k.karta = [this] { return karta(); };
+    // The compensation changes the month's gross wages like any other row.
+    k.poZapisu = [this](qint64) {
+        m_zmeneno = true;
+        obnovPracovniky(aktualniPocitadlo());
+    };
+    pgNahrady->nastav(k, s, druh_nahrady(s.Sloupec, m_nastaveni).value_or(0));
 }
 
 void TForm17::nastav_panely_pro_zadani_bezneho_tiskopisu()
@@ -637,6 +659,10 @@ void TForm17::F11()
         edPrispevek->setFocus(Qt::TabFocusReason);
         return;
     }
+    if (PageControl1->currentWidget() == tsNahrady) {
+        pgNahrady->edDoklad->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const std::vector<QWidget *> p = ukazanaPole();
     if (!p.empty())
         p.front()->setFocus(Qt::TabFocusReason);
@@ -768,6 +794,7 @@ void TForm17::keyPressEvent(QKeyEvent *event)
 
 void registrujHrubeMzdy()
 {
+    registrujProhlizeniHrubych();
     registrujOknoMezd(QStringLiteral("acHrubeMzdyNahrady"), [](QWidget *parent, StavMezd &stav) {
         const int mesic = stav.kontext.aktivniMesic;
         {

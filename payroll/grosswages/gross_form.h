@@ -27,6 +27,7 @@ class TableModel;
 
 namespace payroll {
 
+class StrankaNahrad;
 class TForm50;
 
 class TForm17 : public QDialog {
@@ -40,6 +41,8 @@ public:
     bool otevri(StavMezd &stav);
     // Whether a row was written since the opening.
     bool zmeneno() const { return m_zmeneno; }
+    // A browse or correction window changed the month's rows.
+    void oznacZmenu() { m_zmeneno = true; }
     // The options back into the state's rid_pom.
     void ulozVolby(RidPom &rid) const;
 
@@ -71,6 +74,7 @@ public:
     QLabel *lbMesic, *lbCelkem;
     QStackedWidget *PageControl1;
     QWidget *tsOstatni, *tsPrispevek, *tsNahrady;
+    StrankaNahrad *pgNahrady; // tsNahrady
     ui::DataGrid *gridPracovnici, *gridSloupce;
     QAction *acZapsat, *acZapsatNemazat, *acSmazatZadani, *acBlokovane, *acNahrady, *acProhlizeni, *acSumarizace,
         *acVykony, *acKalkulacka, *acFiltrovat, *acVse, *acZpet, *acF9, *acF10, *acF11;
@@ -85,6 +89,7 @@ private:
     void obnovPracovniky(qint64 naPocitadlo);
     void pracovnikZmenen();
     void sloupecZmenen();
+    void nastavNahrady(const sloupce::RadekRidici &s);
     void nastav_panely_pro_zadani_bezneho_tiskopisu();
     void proved_vypocet_na_beznem_tiskopisu();
     void vstup(QWidget *pole);

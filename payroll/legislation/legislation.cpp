@@ -63,17 +63,23 @@ const Klic klice[] = {
     {"redukcni_hranice_hod_2", &L::redukcni_hranice_hod_2, false},
     {"redukcni_hranice_hod_3", &L::redukcni_hranice_hod_3, false},
     {"sazba_nahrady_mzdy", &L::sazba_nahrady_mzdy, false},
+    {"nahrada_cekaci_dny", &L::nahrada_cekaci_dny, false},
+    {"nahrada_posledni_den", &L::nahrada_posledni_den, false},
+    {"nahrada_pasma_od_mesice", &L::nahrada_pasma_od_mesice, false},
+    {"nahrada_cekaci_dny_drive", &L::nahrada_cekaci_dny_drive, false},
+    {"nahrada_posledni_den_drive", &L::nahrada_posledni_den_drive, false},
     {"limit_srazkova_autori", &L::limit_srazkova_autori, false},
     {"proc_soc_duchodce", &L::proc_soc_duchodce, false},
     {"proc_sleva_zamestnavatel", &L::proc_sleva_zamestnavatel, false},
     {"bonus_minimalni_mesicni", &L::bonus_minimalni_mesicni, false},
 };
 
-// Keys only a year whose child credit changed within it holds; never taken from another year.
+// Keys only a year whose values changed within it holds; never taken from another year.
 bool jenVlastniRok(const Klic &k)
 {
     const QLatin1String nazev(k.nazev);
-    return nazev == QLatin1String("sleva_na_dite_od_mesice") || nazev.endsWith(QLatin1String("_drive"));
+    return nazev == QLatin1String("sleva_na_dite_od_mesice") || nazev == QLatin1String("nahrada_pasma_od_mesice")
+           || nazev.endsWith(QLatin1String("_drive"));
 }
 
 void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legislativa &h)

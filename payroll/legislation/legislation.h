@@ -40,6 +40,11 @@ struct Legislativa {
     // Sickness compensation: the limits of the average hourly earnings and the rate in per cent.
     double redukcni_hranice_hod_1 = 0, redukcni_hranice_hod_2 = 0, redukcni_hranice_hod_3 = 0;
     double sazba_nahrady_mzdy = 0;
+    // Its periods by the start: waiting working days and the last calendar day the employer pays; a
+    // change within the year applies from nahrada_pasma_od_mesice, the months before take *_drive.
+    int nahrada_cekaci_dny = 0, nahrada_posledni_den = 0;
+    int nahrada_pasma_od_mesice = 1;
+    int nahrada_cekaci_dny_drive = 0, nahrada_posledni_den_drive = 0;
     int limit_srazkova_autori = 0;       // an author's income taxed by withholding up to this
     double proc_soc_duchodce = 0;        // the pension part a working pensioner does not pay
     double proc_sleva_zamestnavatel = 0; // the employer's discount on its social insurance

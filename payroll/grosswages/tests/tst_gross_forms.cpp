@@ -1,8 +1,15 @@
 #include "framework/forms/tkledit.h"
 #include "framework/testing/fixture.h"
 #include "payroll/app/windows.h"
+#include "framework/base/globals.h"
 #include "payroll/grosswages/blocked_form.h"
+#include "payroll/grosswages/browse_form.h"
+#include "payroll/grosswages/correction_form.h"
+#include "payroll/grosswages/compensation_overview_form.h"
+#include "payroll/grosswages/compensation_page.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/grosswages/sums_form.h"
+#include "payroll/registers/calendars.h"
 #include "payroll/registers/external_inputs.h"
 #include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
@@ -13,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -314,4 +322,221 @@ TEST_F(HrubeFormTest, BlockedValuesAddCancelAndDelete)
     EXPECT_FALSE(seznam.acSmazat->isEnabled());
     EXPECT_EQ(boxy.size(), 2);
     seznam.zavri();
+}
+
+TEST_F(HrubeFormTest, CompensationPageComputesFromTheCalendarAndWritesRowAndRecord)
+{
+    QFile ini(stav.dir_mzdy() + QStringLiteral("/Nastaveni.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Legislativa2009]\r\nNahradaNemocSloupec=1\r\n");
+    ini.close();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (5, 1, 'nemoc')"));
+    if (!mzdy.tableExists(QStringLiteral("Rpd")))
+        mzdy.createTable(tabulky::rpd());
+    pridej_zakladni_kalendare(mzdy, 2026);
+    const auto k = mzdy.select(QStringLiteral("SELECT Pocitadlo FROM Rpd WHERE Nazev = 'Základní 8:00 hodin'"));
+    ASSERT_EQ(k.size(), 1u);
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Id_rpd = :R, PdovH4min = 300 WHERE Cislo = 1"),
+              {{QStringLiteral("R"), k[0].value(0)}});
+    const QString sablony = framework::globals().DirSablony;
+    framework::globals().DirSablony = zt::sourcePath(QStringLiteral("templates/Sablony"));
+
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    naSloupec(okno, 5, 1);
+    StrankaNahrad &p = *okno.pgNahrady;
+    EXPECT_EQ(okno.PageControl1->currentWidget(), okno.tsNahrady);
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    const auto typuj = [](QLineEdit *e, const QString &text) {
+        zamer(e, QEvent::FocusIn);
+        e->setText(text);
+        emit e->textEdited(text);
+        zamer(e, QEvent::FocusOut);
+    };
+    typuj(p.edDoklad, QStringLiteral("A123"));
+    typuj(p.edOd, QStringLiteral("2.3.2026"));
+    EXPECT_TRUE(p.pnVysledek->isHidden()); // both dates are needed
+    typuj(p.edDo, QStringLiteral("31.3.2026"));
+    EXPECT_FALSE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.pnFondA->isHidden());
+    const std::pair<QLineEdit *, const char *> ocekavane[] = {
+        {p.edFondB, "80:00"},      {p.edFondC, "96:00"},        {p.edKalendarnich, "30"},
+        {p.edPracovnich, "22"},    {p.edPrumer, "300,00"},      {p.edRedukovany, "265,75"},
+        {p.edHodB, "159,45"},      {p.edNahradaB, "12756,00"},  {p.edCelkem, "12756,00"}};
+    for (const auto &[e, text] : ocekavane)
+        EXPECT_EQ(e->text(), QString::fromUtf8(text)) << e->objectName().toStdString();
+    // An hourly compensation typed over is taken as it is.
+    typuj(p.edHodB, QStringLiteral("100,00"));
+    EXPECT_EQ(p.edCelkem->text(), QStringLiteral("8000,00"));
+    typuj(p.edHodB, QStringLiteral("159,45"));
+
+    // Another employee drops what was computed from this one's calendar and average; coming back
+    // starts empty as well.
+    okno.gridPracovnici->setCurrentRow(1);
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.edDoklad->text().isEmpty());
+    okno.gridPracovnici->setCurrentRow(0);
+    typuj(p.edDoklad, QStringLiteral("A123"));
+    typuj(p.edOd, QStringLiteral("2.3.2026"));
+    typuj(p.edDo, QStringLiteral("31.3.2026"));
+    EXPECT_EQ(p.edCelkem->text(), QStringLiteral("12756,00"));
+
+    p.acZapsatNahradu->trigger();
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(QStringLiteral("Modul")).toInt(), 5);
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Kc_cel")).toDouble(), 12756);
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Hod_neod")).toDouble(), 176);
+    const auto n = mzdy.select(QStringLiteral("SELECT Id_hrube, Vyloucene_dny FROM Nahrady"));
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].value(0).toLongLong(), r[0].value(QStringLiteral("Pocitadlo")).toLongLong());
+    EXPECT_EQ(n[0].value(1).toInt(), 30);
+    EXPECT_TRUE(okno.zmeneno());
+    EXPECT_TRUE(p.pnVysledek->isHidden());
+    EXPECT_TRUE(p.edDoklad->text().isEmpty());
+
+    // The emptied page is refused with every line in one box.
+    p.acZapsatNahradu->trigger();
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Údaj <Číslo dokladu> musí být vyplněn.\nÚdaj <Trvání od> musí být "
+                                               "vyplněn.\nÚdaj <Trvání do> musí být vyplněn.\nÚdaj <Kalendářních dnů> "
+                                               "musí být vyplněn.\n\nOpravte chyby a zkuste údaje uložit znovu.")});
+    EXPECT_EQ(radky().size(), 1u);
+    // Another column's page: the compensation's key does nothing.
+    naSloupec(okno, 1, 3);
+    boxy.clear();
+    p.acZapsatNahradu->trigger();
+    EXPECT_TRUE(boxy.isEmpty());
+    EXPECT_EQ(radky().size(), 1u);
+    framework::globals().DirSablony = sablony;
+}
+
+TEST_F(HrubeFormTest, BrowseCopiesDeletesAndCorrectsMarkingTheEntryWindowChanged)
+{
+    registrujHrubeMzdy();
+    RadekHrubych vzor;
+    vzor.Mesic = 3;
+    vzor.Cislo_pracovnika = 7;
+    vzor.Modul = 1;
+    vzor.Sloupec = 3;
+    vzor.Sloupec_slovy = QStringLiteral("Přesčas");
+    vzor.Kc_cel = 250;
+    vzor.Datum = QStringLiteral("07.03.");
+    pripojRadek(mzdy, 3, vzor);
+    RadekHrubych nahrada = vzor;
+    nahrada.Modul = 5;
+    nahrada.Sloupec = 1;
+    const qint64 idNahrady = pripojRadek(mzdy, 3, nahrada);
+    mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Id_hrube, Mesic, Cislo_pracovnika) VALUES (:H, 3, 7)"),
+              {{QStringLiteral("H"), idNahrady}});
+
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    std::function<void(TForm18 &)> krok;
+    ui::setDialogRunner([&](QDialog &d) {
+        if (auto *p = qobject_cast<TForm18 *>(&d)) {
+            EXPECT_TRUE(p->windowTitle().startsWith(QStringLiteral("Prohlížení hrubých mezd 3/2026 - ")));
+            krok(*p);
+        }
+        return int(QDialog::Rejected);
+    });
+    // Copying to the row's own employee only writes nothing and changes nothing.
+    krok = [](TForm18 &p) {
+        p.DBGrid1->setCurrentRow(0);
+        p.edOd->setText(QStringLiteral("7"));
+        p.edPo->setText(QStringLiteral("7"));
+        p.acKopirujSKc->trigger();
+    };
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor byl úspěšně rozšířen.\n\nPočet nově zapsaných vět: 0"));
+    EXPECT_FALSE(okno.zmeneno());
+    EXPECT_EQ(radky().size(), 2u);
+
+    // A refused deletion changes nothing; deleting the compensation row takes its record.
+    krok = [&](TForm18 &p) {
+        p.DBGrid1->setCurrentRow(1);
+        odpoved = QMessageBox::No;
+        p.acSmazat->trigger();
+        EXPECT_EQ(p.aktualniPocitadlo(), idNahrady);
+        odpoved = QMessageBox::Yes;
+        p.acSmazat->trigger();
+        EXPECT_EQ(p.DBGrid1->currentRow(), 0);
+    };
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(radky().size(), 1u);
+    EXPECT_EQ(mzdy.rowCount(QStringLiteral("Nahrady")), 0);
+    EXPECT_TRUE(okno.zmeneno());
+
+    // The correction shows the date as ddmm and stores it back with dots; a bad number is refused.
+    krok = [&](TForm18 &p) {
+        ui::setDialogRunner([&](QDialog &d) {
+            auto *o = qobject_cast<TForm19 *>(&d);
+            if (!o)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(o->edDatum->text(), QStringLiteral("0703"));
+            o->edCislo->setText(QStringLiteral("0"));
+            o->acUlozit->trigger();
+            EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste číslo pracovníka."));
+            o->edCislo->setText(QStringLiteral("12"));
+            o->edDatum->setText(QStringLiteral("1503"));
+            o->edKc->setText(QStringLiteral("-50,25"));
+            o->edStredisko->setText(QStringLiteral("1"));
+            o->acUlozit->trigger();
+            EXPECT_EQ(o->result(), int(QDialog::Accepted)) << boxy.join(QLatin1Char('|')).toStdString();
+            return o->result();
+        });
+        p.acUpravit->trigger();
+    };
+    okno.acProhlizeni->trigger();
+    const auto r = radky();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(QStringLiteral("Cislo_pracovnika")).toInt(), 12);
+    EXPECT_EQ(r[0].value(QStringLiteral("Datum")).toString(), QStringLiteral("15.03."));
+    EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Kc_cel")).toDouble(), -50.25);
+}
+
+TEST_F(HrubeFormTest, SumsOverviewAndAmountGridOpenFromTheEntryWindow)
+{
+    registrujHrubeMzdy();
+    for (const auto &[cislo, sloupec, kc] : {std::tuple{1, 2, 100.0}, {1, 2, 50.0}, {1, 3, 10.0}, {2, 2, 1.0}}) {
+        RadekHrubych r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = 1;
+        r.Sloupec = sloupec;
+        r.Kc_cel = kc;
+        r.Hod_vedl = 2;
+        pripojRadek(mzdy, 3, r);
+    }
+    mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Fond_B) VALUES (1, 3, '120:30')"));
+    TForm17 okno;
+    ASSERT_TRUE(okno.otevri(stav));
+    int videno = 0;
+    ui::setDialogRunner([&](QDialog &d) {
+        if (auto *s = qobject_cast<TForm20 *>(&d)) {
+            ++videno;
+            const int radku[] = {3, 2, 3, 2};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(s->grid[i]->model()->rowCount(), radku[i]) << i;
+            // Employee, column, amount, two days and three hours.
+            EXPECT_EQ(s->grid[0]->model()->columnCount(), 8);
+            EXPECT_EQ(s->grid[0]->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Hod. vedl."));
+        } else if (auto *n = qobject_cast<TFNahrady *>(&d)) {
+            ++videno;
+            EXPECT_EQ(n->DBGrid1->model()->rowCount(), 1);
+        } else if (auto *p = qobject_cast<TForm18 *>(&d)) {
+            ++videno;
+            EXPECT_EQ(p->DBGrid1->model()->rowCount(), 4);
+            p->acHromadnaOprava->trigger();
+        }
+        return int(QDialog::Rejected);
+    });
+    okno.acSumarizace->trigger();
+    okno.acNahrady->trigger();
+    EXPECT_FALSE(okno.zmeneno());
+    // Closing the amount grid counts as a change whatever was done in it.
+    okno.acProhlizeni->trigger();
+    EXPECT_EQ(videno, 3);
+    EXPECT_TRUE(okno.zmeneno());
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
 }

@@ -479,9 +479,10 @@ void TForm40::btDosaditClick()
     }
     const BankovniSpojeni b = zArchivu(lbArchiv->currentItem()->text());
     edUcet->setText(b.ucet);
-    edKod->setText(b.kod);
+    const auto ctyri = [](const QString &t) { return t.isEmpty() ? t : t.rightJustified(4, QLatin1Char('0')); };
+    edKod->setText(ctyri(b.kod));
     edVariabilni->setText(b.variabilni);
-    edKonstantni->setText(b.konstantni);
+    edKonstantni->setText(ctyri(b.konstantni));
     edSpecificky->setText(b.specificky);
 }
 

@@ -52,11 +52,12 @@ bool Nezdanuje_jiny_pracovnik(db::Database &mzdy, int mesic, int cislo)
                .toInt() == 0;
 }
 
+// The pay computation writes the kind followed by a blank; the blank carries no meaning.
 SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, int do_)
 {
     const auto r = mzdy.select(QStringLiteral("SELECT COUNT(*), TOTAL(Hodnota) FROM %1 WHERE Modul = 70 "
                                               "AND Cislo_pracovnika BETWEEN :od AND :do "
-                                              "AND Poznamka IN ('a', 'b', 'c', 'd', 'e', 'f', 'g')")
+                                              "AND trim(Poznamka) IN ('a', 'b', 'c', 'd', 'e', 'f', 'g')")
                                    .arg(listina(mesic)),
                                rozsah(od, do_));
     SouctySlevy s;
@@ -70,7 +71,7 @@ SouctySlevy Soucty_slevy_zamestnancu(db::Database &mzdy, int mesic, int od, int 
 {
     SouctySlevy s;
     const auto radky = mzdy.select(QStringLiteral("SELECT Cislo_pracovnika, Hodnota FROM %1 WHERE Modul = 61 "
-                                                  "AND Poznamka = '5' AND Cislo_pracovnika BETWEEN :od AND :do "
+                                                  "AND trim(Poznamka) = '5' AND Cislo_pracovnika BETWEEN :od AND :do "
                                                   "ORDER BY Pocitadlo")
                                        .arg(listina(mesic)),
                                    rozsah(od, do_));

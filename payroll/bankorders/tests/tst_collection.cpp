@@ -81,7 +81,7 @@ TEST_F(SberTest, InsuranceSumsRoundRowByRowAndCountTheRightRows)
     radek(1, 61, 10000.50);
     radek(2, 61, 20000);
     radek(2, 63, 0, QStringLiteral("zdaňuje pracovník číslo 1"));
-    radek(1, 70, 12345, QStringLiteral("a"));
+    radek(1, 70, 12345, QStringLiteral("a ")); // as the pay computation writes it
     radek(2, 70, 1000, QStringLiteral("h"));
     const auto soc = Soucty_socialniho_pojisteni(mzdy, 3, 0, 999999, 6.5, 25);
     EXPECT_EQ(soc.zaklad, 30000);
@@ -95,7 +95,7 @@ TEST_F(SberTest, InsuranceSumsRoundRowByRowAndCountTheRightRows)
     EXPECT_EQ(org.zaklad, 12345);
     EXPECT_EQ(org.sleva, 618);
 
-    radek(3, 61, 30000, QStringLiteral("5"));
+    radek(3, 61, 30000, QStringLiteral("5 "));
     radek(3, 7, 1500);
     const auto zam = Soucty_slevy_zamestnancu(mzdy, 3, 0, 999999, 6.5);
     EXPECT_EQ(zam.pocet, 1);

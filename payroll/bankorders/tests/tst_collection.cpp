@@ -1,6 +1,9 @@
 #include "payroll/bankorders/collection.h"
 #include "payroll/bankorders/insurance_sums.h"
 
+#include "framework/testing/fixture.h"
+#include "payroll/legislation/legislation.h"
+#include "payroll/payslip/pay_run.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 
@@ -322,4 +325,43 @@ TEST(SeznamVyberu, RowsAre43CharactersAndToggle)
     EXPECT_FALSE(je_vybran(r[0]));
     EXPECT_TRUE(je_vybran(prepni_vyber(r[0])));
     EXPECT_EQ(prepni_vyber(prepni_vyber(r[0])), r[0]);
+}
+
+// The notes the pay computation writes (insurer, kind of insurance, discount type) are what the
+// collection reads: a computed March of FIRMA26 collects without an error line.
+TEST_F(SberTest, CollectsWhatThePayComputationWrote)
+{
+    zaloz_hrube_mzdy(mzdy, 3);
+    VstupVypoctu v;
+    v.kontext = firma.kontext(3);
+    v.ridici = VetaRidiciMzdy::vychozi(QStringLiteral("C"));
+    for (int i = 0; i < 18; ++i)
+        v.ridici.setModul(i, i + 1);
+    v.ridici.zaznam().setU8(veta_ridici_mzdy::staly_plat_sl, 1);
+    v.ridici.setProcSoc(0, 7.1);
+    v.ridici.setProcZdrav(0, 4.5);
+    v.ridici.setProcZdrav(1, 9);
+    v.legislativa =
+        radek_legislativy(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2026)->hodnoty;
+    RizeniVypoctu r;
+    r.dotaz = [](const QString &) { return true; };
+    r.prubeh = [](QChar, int, int, int) { return true; };
+    const VysledekVypoctu vysledek = proved_vypocet_vyplat(mzdy, v, r);
+    ASSERT_TRUE(vysledek.listinaZapsana) << vysledek.chyby.join(QLatin1Char('\n')).toStdString();
+    ucetPojistovny(1, QStringLiteral("1000001"));
+    ucetPojistovny(7, QStringLiteral("7000007"));
+    ucetPojistovny(11, QStringLiteral("1100011"));
+
+    SberPlateb sber(mzdy, vstup);
+    QStringList vyber = seznam_vyberu(0, -1, SeznamyMezd{});
+    for (int i = 0; i < 4; ++i)
+        vyber[i] = prepni_vyber(vyber[i]);
+    const Sber s = sber.proved(vyber);
+    EXPECT_TRUE(s.chyby.isEmpty()) << s.chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(castkaNa(s, QStringLiteral("1100011")), 0);
+    EXPECT_GT(castkaNa(s, QStringLiteral("7000007")), 0);
+    EXPECT_GT(s.socialni, 0);
+    // The employer's discount of employee 12 ("a") is taken off.
+    const auto sleva = Soucty_slevy_zamestnavatele(mzdy, 3, 0, 999999);
+    EXPECT_EQ(sleva.pocet, 1);
 }

@@ -365,3 +365,23 @@ TEST_F(SberTest, CollectsWhatThePayComputationWrote)
     const auto sleva = Soucty_slevy_zamestnavatele(mzdy, 3, 0, 999999);
     EXPECT_EQ(sleva.pocet, 1);
 }
+
+TEST_F(SberTest, SocialInsuranceBefore2025TakesItsOwnSums)
+{
+    radek(1, 7, 2130);
+    radek(1, 61, 30000, QStringLiteral("1 "));
+    radek(2, 61, 10000, QStringLiteral("3 "));
+    radek(1, 4, 500);
+    radek(1, 5, 1001, {}, 20);
+    vstup.rok = 2024;
+    vstup.nastaveni.NahradaNemocSloupec = 20;
+    vstup.nastaveni.KodSazbyPojistneho = 2;
+    SberPlateb sber(mzdy, vstup);
+    sber.socialni_pojisteni();
+    // 2130 + 7440 + 2480 - 500 - half of 1001 rounded up
+    EXPECT_EQ(sber.vysledek().socialni, 11049);
+    vstup.nastaveni.KodSazbyPojistneho = 1;
+    SberPlateb zakladni(mzdy, vstup);
+    zakladni.socialni_pojisteni();
+    EXPECT_EQ(zakladni.vysledek().socialni, 11550) << "the basic rate takes no compensations off";
+}

@@ -87,4 +87,61 @@ std::unique_ptr<report::Report> tisk_prikazu(const SeznamPlateb &platby, const H
     return r;
 }
 
+std::unique_ptr<report::Report> tisk_zakladnich_uctu(const std::array<RadekOdvodu, 4> &odvody, db::Database &mzdy,
+                                                     const framework::FiremniUdaje &firma, int rok)
+{
+    report::ListSource zdroj({QStringLiteral("kod"), QStringLiteral("Ucet"), QStringLiteral("Kod_banky"),
+                              QStringLiteral("Variabilni"), QStringLiteral("Konstantni"), QStringLiteral("jmeno_pojistovny")});
+    const auto odvod = [&](int kod, const RadekOdvodu &r) {
+        zdroj.add({kod, r.ucet, r.kodBanky, r.variabilni, r.konstantni, QString()});
+    };
+    odvod(1, odvody[0]);
+    for (const db::Record &z : mzdy.select(QStringLiteral("SELECT * FROM Zdr_poj ORDER BY Cislo, Pocitadlo")))
+        zdroj.add({2, z.value(QStringLiteral("Ucet")).toString().trimmed(), ctyri_cislice(z.value(QStringLiteral("Kod_banky"))),
+                   z.value(QStringLiteral("Variabilni")).toString().trimmed(),
+                   ctyri_cislice(z.value(QStringLiteral("Konstantni"))),
+                   QStringLiteral("%1 - %2").arg(z.value(QStringLiteral("Cislo")).toInt(), 2, 10, QLatin1Char('0'))
+                       .arg(z.value(QStringLiteral("Nazev")).toString().trimmed())});
+    for (int k = 2; k <= 4; ++k)
+        odvod(k + 1, odvody[size_t(k - 1)]);
+
+    auto r = std::make_unique<report::Report>();
+    r->setFormName(QStringLiteral("Form99"));
+    r->setTitle(QStringLiteral("základní bankovní účty"));
+    const double sirka = r->page().printableWidth();
+    report::Band &t = r->pageHeader(40);
+    t.text(0, 0, 100, 5, firma.Adr1).bold();
+    t.text(0, 5, 100, 5, firma.Adr2);
+    t.text(0, 10, 100, 5, firma.Adr3);
+    t.text(0, 15, 100, 5, QStringLiteral("IČ: ") + firma.ICO);
+    t.system(sirka - 50, 0, 50, 5, report::System::Date, QStringLiteral("Datum: ")).right();
+    t.system(sirka - 50, 5, 50, 5, report::System::Time, QStringLiteral("Čas: ")).right();
+    t.text(sirka - 50, 10, 50, 5, QStringLiteral("Rok: %1").arg(rok)).right();
+    t.text(0, 24, sirka, 7, QStringLiteral("ZÁKLADNÍ  BANKOVNÍ  ÚČTY")).center().bold().sized(12);
+    const double x[] = {0, 45, 62, 92, 110};
+    t.text(x[0], 33, 45, 5, QStringLiteral("bankovní účet"));
+    t.text(x[1], 33, 17, 5, QStringLiteral("kód banky"));
+    t.text(x[2], 33, 30, 5, QStringLiteral("variabilní symbol"));
+    t.text(x[3], 33, 18, 5, QStringLiteral("konst. symbol"));
+    t.text(x[4], 33, sirka - x[4], 5, QStringLiteral("jméno zdravotní pojišťovny"));
+    t.line(0, 39, sirka, 39);
+    report::Group &g = r->group(QStringLiteral("kod"), 8, 0);
+    g.header->expr(0, 2, sirka, 5, [](const report::Context &c) {
+        static const char *const nadpisy[] = {"sociální pojištění", "zdravotní pojišťovny a penzijní fondy", "daň zálohová",
+                                              "daň srážková", "příspěvek odborovému svazu"};
+        const int k = c.value(QStringLiteral("kod")).toInt();
+        return k >= 1 && k <= 5 ? QString::fromUtf8(nadpisy[k - 1]) : QString();
+    }).bold();
+    report::Band &d = r->detail(5);
+    d.field(x[0], 0, 45, 5, QStringLiteral("Ucet"));
+    d.field(x[1], 0, 17, 5, QStringLiteral("Kod_banky"));
+    d.field(x[2], 0, 30, 5, QStringLiteral("Variabilni"));
+    d.field(x[3], 0, 18, 5, QStringLiteral("Konstantni"));
+    d.field(x[4], 0, sirka - x[4], 5, QStringLiteral("jmeno_pojistovny"));
+    r->summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
+    r->pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("konec stránky: ")).right();
+    r->setData(zdroj);
+    return r;
+}
+
 } // namespace payroll

@@ -5,7 +5,9 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/ui/messages.h"
+#include "payroll/bankorders/order_print.h"
 #include "payroll/fixed/fixed_items.h"
+#include "platform/report/report.h"
 #include "payroll/services/lookups.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -146,6 +148,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_sta
     lo->addWidget(new QLabel(QStringLiteral("Bankovní spojení pro odvod sociálního pojištění, daně a odborových příspěvků")));
     StringGrid1 = new MrizkaOdvodu(odvody);
     lo->addWidget(StringGrid1);
+    auto *acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
+    connect(acNahled, &QAction::triggered, this, [this] { acNahledExecute(); });
+    lo->addLayout(framework::radekTlacitek(odvody, {acNahled}));
     PageControl1->addTab(odvody, QStringLiteral("Soc. poj. - Daně - Odborový příspěvek"));
 
     auto *pojistovny = new QWidget;
@@ -166,7 +171,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_sta
     lp->addWidget(gridPojistovny);
     auto *acUpravitPoj = framework::pridejAkci(this, QStringLiteral("acUpravitPojistovnu"), QStringLiteral("Upravit"));
     connect(acUpravitPoj, &QAction::triggered, this, [this] { acUpravitPojistovnuExecute(); });
-    lp->addLayout(framework::radekTlacitek(pojistovny, {acUpravitPoj}));
+    auto *acNahled2 = framework::pridejAkci(this, QStringLiteral("acNahledPojistovny"), QStringLiteral("Náhled"));
+    connect(acNahled2, &QAction::triggered, this, [this] { acNahledExecute(); });
+    lp->addLayout(framework::radekTlacitek(pojistovny, {acUpravitPoj, acNahled2}));
     PageControl1->addTab(pojistovny, QStringLiteral("Zdr. pojišťovny a penzijní fondy"));
 
     auto *fixni = new QWidget;
@@ -245,6 +252,15 @@ void TForm38::trideni(bool podleSloupce)
     const int sloupec = h->visualIndex(0), pracovnik = h->visualIndex(1);
     if ((podleSloupce && sloupec > pracovnik) || (!podleSloupce && pracovnik > sloupec))
         h->swapSections(sloupec, pracovnik);
+}
+
+void TForm38::acNahledExecute()
+{
+    StringGrid1->vycistiPrazdneRadky();
+    std::array<RadekOdvodu, 4> odvody;
+    for (int r = 1; r <= 4; ++r)
+        odvody[size_t(r - 1)] = StringGrid1->radek(r);
+    tisk_zakladnich_uctu(odvody, m_mzdy, m_stav.firma.udaje, m_stav.firma.rok)->preview();
 }
 
 void TForm38::acUpravitPojistovnuExecute()

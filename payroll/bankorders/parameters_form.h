@@ -51,6 +51,7 @@ public:
     io::Status uloz();
     const VetaRidiciBanka &veta() const { return m_veta; }
 
+    void acNahledExecute(); // the basic accounts
     void acUpravitPojistovnuExecute();
     void acUpravitFixniExecute();
     void trideni(bool podleSloupce);

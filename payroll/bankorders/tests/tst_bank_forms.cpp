@@ -114,6 +114,12 @@ TEST_F(OknaTest, ParametersWithoutFileWriteTheEmptyRecordAndTheGridKeepsItsRules
     EXPECT_EQ(MrizkaOdvodu::maxDelka(0), 16);
     g->vycistiPrazdneRadky();
     EXPECT_EQ(g->radek(2), RadekOdvodu{});
+    okno.acNahledExecute();
+    ASSERT_EQ(tisky.size(), 1u);
+    const QString tisk = tisky[0].allText();
+    for (const char *t : {"ZÁKLADNÍ  BANKOVNÍ  ÚČTY", "sociální pojištění", "1011-17925201",
+                          "zdravotní pojišťovny a penzijní fondy", "11 - Česká průmyslová zdravotní poj.", "daň zálohová"})
+        EXPECT_TRUE(tisk.contains(QString::fromUtf8(t))) << t;
     ASSERT_TRUE(okno.uloz());
     const auto zpet = cti_ridici_soubor_pro_banku(firma.mzdy()).value();
     EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925201"));

@@ -490,9 +490,9 @@ bool TForm41::proved_sber(bool disketa, const std::function<void(const ZapisPlat
     v.rok = m_stav.firma.rok;
     v.dnes = io::Clock::today();
     v.ico = m_stav.firma.udaje.ICO;
-    const VetaRidiciBanka ulozena = cti_ridici_soubor_pro_banku(m_stav.dir_mzdy()).ok()
-                                        ? cti_ridici_soubor_pro_banku(m_stav.dir_mzdy()).value()
-                                        : m_veta;
+    // The levy rows as the parameters window last wrote them.
+    const auto naDisku = cti_ridici_soubor_pro_banku(m_stav.dir_mzdy());
+    const VetaRidiciBanka ulozena = naDisku ? naDisku.value() : m_veta;
     for (int r = 1; r <= 4; ++r)
         v.odvody[size_t(r - 1)] = ulozena.odvod(r);
     v.parametry = veta();

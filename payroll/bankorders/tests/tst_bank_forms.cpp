@@ -13,6 +13,7 @@
 #include "platform/ui/modal.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,8 @@ protected:
         zaloz_vyplatni_listinu(mzdy, 3, 1);
         ui::setBoxAnswerer([this](const ui::BoxRequest &r) {
             boxy << r.text;
+            if (r.kind == ui::BoxKind::Question && !odpovedi.isEmpty())
+                return odpovedi.takeFirst() ? QMessageBox::Yes : QMessageBox::No;
             return QMessageBox::Yes;
         });
         puvodniNahled = report::Report::setPreviewHandler([this](report::Report &r) { tisky.push_back(r.layout()); });
@@ -82,6 +85,7 @@ protected:
     db::Database mzdy;
     StavMezd stav;
     QStringList boxy;
+    QList<bool> odpovedi;
     std::vector<report::Document> tisky;
     report::Report::PreviewHandler puvodniNahled;
 };
@@ -276,4 +280,53 @@ TEST_F(OknaTest, BankOrderWindowForMarch)
     otevri_bankovni_prikazy(&rodic, stav, 4);
     EXPECT_EQ(boxy.last(), QStringLiteral("Chod nelze spustit, protože:\n- nebyl nalezen soubor \"HRUBE04.DB\"\n"
                                           "- nebyl nalezen soubor \"LISTIN04.DB\""));
+}
+
+TEST_F(OknaTest, CollectingAccountFeesAsASeparatePayment)
+{
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (10, 51, 'Spořitelna *DIS*')"));
+    stav.seznamy.Nacti_sloupce_slovy(mzdy);
+    for (int c = 1; c <= 3; ++c) {
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, 51, 1000, :u, :k, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 111)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = c;
+        r.Modul = 10;
+        r.Sloupec = 51;
+        r.Hodnota = 1000;
+        pripojRadek(mzdy, 3, r);
+    }
+    VetaRidiciBanka v;
+    v.setText(pole_banky::dis_sberny_ucet, QStringLiteral("1234567890"));
+    v.setText(pole_banky::dis_cislo_organizace, QStringLiteral("00042"));
+    v.setText(pole_banky::dis_sazba_cs, QStringLiteral("1,00"));
+    v.setText(pole_banky::dis_sazba_jine, QStringLiteral("1,50"));
+    for (const auto &[p, t] : {std::pair{pole_banky::tisk_ucet, "19-123457"}, std::pair{pole_banky::tisk_kod_banky, "0100"},
+                               std::pair{pole_banky::tisk_banka, "KB"}, std::pair{pole_banky::tisk_pobocka, "Liberec"}})
+        v.setText(p, QString::fromLatin1(t));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    odpovedi = {false, true};
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.lbVyberDoubleClick(6);
+        okno.btVytvoritClick();
+        EXPECT_FALSE(okno.pnPoplatky->isVisible());
+        const auto &platby = okno.sber().platby.polozky();
+        EXPECT_EQ(platby.size(), 2u);
+        if (platby.size() == 2) {
+            EXPECT_EQ(platby[0].castka, 3000);
+            EXPECT_EQ(platby[1].castka, 3.5);
+            EXPECT_EQ(platby[1].ucet.trimmed(), QStringLiteral("1234567890"));
+        }
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    EXPECT_TRUE(boxy.contains(QStringLiteral("Chcete pokračovat podle varianty číslo 2?\n\n"
+                                             "(Zadáte-li \"NE\", bude program pokračovat podle varianty číslo 3.)")));
+    EXPECT_EQ(tisky.size(), 1u);
 }

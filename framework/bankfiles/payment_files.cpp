@@ -61,11 +61,32 @@ bool vejdeSe(double castka, int cislic, bool nula_smi)
     return setiny < std::pow(10.0, cislic);
 }
 
-std::optional<QString> kontrolaCastek(const std::vector<PlatbaSouboru> &platby, int cislic)
+// An account longer than its 16 places would move every field behind it.
+bool ucetSeVejde(const QString &ucet)
 {
-    for (const PlatbaSouboru &p : platby)
+    QString u = ucet.trimmed();
+    if (u.size() >= 4 && u.at(u.size() - 4) == QLatin1Char('-'))
+        u.remove(u.size() - 4, 1);
+    const QStringList casti = u.split(QLatin1Char('-'));
+    if (casti.size() > 2 || casti.last().size() > 10 || (casti.size() == 2 && casti.first().size() > 6))
+        return false;
+    for (const QString &c : casti)
+        for (QChar z : c)
+            if (!z.isDigit())
+                return false;
+    return true;
+}
+
+std::optional<QString> kontrolaCastek(const ZadaniPlatby &z, const std::vector<PlatbaSouboru> &platby, int cislic)
+{
+    if (!ucetSeVejde(z.ucet))
+        return hlaska_uctu(z.ucet);
+    for (const PlatbaSouboru &p : platby) {
+        if (!ucetSeVejde(p.ucet))
+            return hlaska_uctu(p.ucet);
         if (!vejdeSe(p.castka, cislic, false))
             return hlaska_castky(p.castka);
+    }
     return std::nullopt;
 }
 
@@ -106,7 +127,7 @@ io::Result<PlatebniSoubor> souborAbo(const ZadaniPlatby &z, QString jmeno, QStri
                                      Polozka polozka)
 {
     const std::vector<PlatbaSouboru> platby = kOdeslani(z);
-    if (const auto chyba = kontrolaCastek(platby, 12))
+    if (const auto chyba = kontrolaCastek(z, platby, 12))
         return io::Result<PlatebniSoubor>::failure(*chyba);
     const double celkem = soucet(z.platby);
     if (!vejdeSe(celkem, 14, true))
@@ -131,7 +152,7 @@ using Zaznam = QString (*)(const ZadaniPlatby &, const PlatbaSouboru &, int);
 io::Result<PlatebniSoubor> souborZaznamu(const ZadaniPlatby &z, QString jmeno, int cislic, Zaznam zaznam)
 {
     const std::vector<PlatbaSouboru> platby = kOdeslani(z);
-    if (const auto chyba = kontrolaCastek(platby, cislic))
+    if (const auto chyba = kontrolaCastek(z, platby, cislic))
         return io::Result<PlatebniSoubor>::failure(*chyba);
     PlatebniSoubor s{std::move(jmeno), {}};
     int cislo = 0;
@@ -150,6 +171,11 @@ QString hlavaZaznamu(const ZadaniPlatby &z, const PlatbaSouboru &p, int cislo, c
 }
 
 } // namespace
+
+QString hlaska_uctu(const QString &ucet)
+{
+    return QStringLiteral("Účet ") + ucet.trimmed() + QStringLiteral(" nelze zapsat do souboru pro banku.");
+}
 
 QString hlaska_castky(double castka)
 {
@@ -194,7 +220,7 @@ io::Result<PlatebniSoubor> soubor_Waldviertler(const ZadaniPlatby &z)
 io::Result<PlatebniSoubor> soubor_KB(const ZadaniPlatby &z)
 {
     const std::vector<PlatbaSouboru> platby = kOdeslani(z);
-    if (const auto chyba = kontrolaCastek(platby, 15))
+    if (const auto chyba = kontrolaCastek(z, platby, 15))
         return io::Result<PlatebniSoubor>::failure(*chyba);
     const double celkem = soucet(platby);
     if (!vejdeSe(celkem, 15, true))

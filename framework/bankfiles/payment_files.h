@@ -53,6 +53,8 @@ io::Result<PlatebniSoubor> soubor_Raiffeisen(const ZadaniPlatby &z);
 
 // "Částku <amount> nelze zapsat do souboru pro banku."
 QString hlaska_castky(double castka);
+// "Účet <account> nelze zapsat do souboru pro banku.": more than 6 + 10 digits.
+QString hlaska_uctu(const QString &ucet);
 
 // Code page 1250, CR LF after each line, through a temporary file in `slozka` renamed over the
 // old one only when complete; returns the path. A failure leaves any earlier file untouched.

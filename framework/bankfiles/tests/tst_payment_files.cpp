@@ -474,6 +474,17 @@ TEST_F(PlatebniSoubory, RefusesWhatTheFieldsCannotHold)
         }
     }
     EXPECT_EQ(hlaska_castky(-100), QStringLiteral("Částku -100,00 nelze zapsat do souboru pro banku."));
+    // An account wider than prefix 6 and number 10, own or the payee's, in every file.
+    for (const Banka &b : kBanky) {
+        ZadaniPlatby z = zadani();
+        z.platby[0].ucet = QStringLiteral("12345678901");
+        EXPECT_EQ(b.pisar(z).error(), QStringLiteral("Účet 12345678901 nelze zapsat do souboru pro banku.")) << b.nazev;
+        for (const char *ucet : {"1234567-1234567890", "1-12345678901", "19-123457/0100"}) {
+            z = zadani();
+            z.ucet = QString::fromUtf8(ucet);
+            EXPECT_EQ(b.pisar(z).error(), hlaska_uctu(z.ucet)) << b.nazev << " " << ucet;
+        }
+    }
     for (const char *poradi : {"x", "", "99999"}) {
         ZadaniPlatby z = zadani();
         z.kb_poradi = QString::fromUtf8(poradi);

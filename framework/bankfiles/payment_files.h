@@ -1,9 +1,9 @@
 #pragma once
 // The bank payment files themselves: the ABO files (ČSOB, Česká spořitelna, Waldviertler) and the
 // fixed-width records (Komerční banka, Moneta, Sberbank, Raiffeisenbank). The invoicing and payroll
-// bank orders fill the same input; what differs between them (names, texts, the ČSOB header) is
-// a parameter here. Every input is checked before a line exists, and a file is written whole or
-// not at all.
+// bank orders fill the same input; what differs between them (file names, the payments' texts,
+// the ČSOB payee text) is a parameter here. Every input is checked before a line exists, and a
+// file is written whole or not at all.
 #include "platform/io/result.h"
 
 #include <QDateTime>

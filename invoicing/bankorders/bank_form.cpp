@@ -491,7 +491,7 @@ void TForm25::vytvor(int banka)
         ui::information(hlaskaBezZapisovace());
         return;
     }
-    const io::Result<QString> soubor = zapis({banka, m_seznam, p, m_firma.rok, io::Clock::now()});
+    const io::Result<QString> soubor = zapis({banka, m_seznam, p, m_firma.rok, io::Clock::now(), m_firma.udaje.Adr1});
     if (!soubor.ok()) {
         ui::error(soubor.error());
         return;

@@ -87,6 +87,7 @@ struct ZadaniSouboru {
     PoleSouboru pole;
     int rok = 0;
     QDateTime ted;
+    QString nazev_firmy;  // the company's first address line
 };
 // Writes the payment file and returns its path; a file that cannot be written is a failure.
 using ZapisovacBanky = std::function<io::Result<QString>(const ZadaniSouboru &)>;

@@ -1,6 +1,7 @@
 #include "invoicing/bankorders/register.h"
 
 #include "invoicing/app/windows.h"
+#include "invoicing/bankorders/payment_files.h"
 #include "invoicing/bankorders/run_form.h"
 
 #include <QPointer>
@@ -9,6 +10,7 @@ namespace invoicing {
 
 void registerBankOrderWindows()
 {
+    registrujPlatebniSoubory();
     // Made on the first run and kept: the dates typed stay for the next one.
     registrujOknoFaktur(QStringLiteral("acFapBankovniPrikazy"), [](QWidget *parent, Predani &p) {
         static QPointer<TForm23> okno;

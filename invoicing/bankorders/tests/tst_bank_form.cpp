@@ -4,6 +4,7 @@
 #include "framework/testing/dialogs.h"
 #include "invoicing/bankorders/bank_form.h"
 #include "invoicing/bankorders/order_print.h"
+#include "invoicing/bankorders/payment_files.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "platform/io/clock.h"
 #include "platform/report/report.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,7 +141,7 @@ protected:
     void TearDown() override
     {
         report::Report::setPreviewHandler(predchozi);
-        registrujZapisovacBanky(Moneta, {});
+        registrujPlatebniSoubory();
         io::Clock::reset();
     }
     VysledekBanky otevri() { return okno.otevri({platba(1, 1200), platba(2, 900)}, rid, firma, faktury); }
@@ -198,6 +200,7 @@ TEST_F(BankovniOkno, OrderPrintChecksThenPrints)
 TEST_F(BankovniOkno, FileRunChecksWritesAndSetsTheDate)
 {
     std::vector<ZadaniSouboru> zapsane;
+    registrujZapisovacBanky(Sporitelna, {});
     registrujZapisovacBanky(Moneta, [&](const ZadaniSouboru &z) -> io::Result<QString> {
         zapsane.push_back(z);
         return z.pole.slozka + QStringLiteral("/GE0503N4");
@@ -237,6 +240,56 @@ TEST_F(BankovniOkno, FileRunChecksWritesAndSetsTheDate)
     ASSERT_EQ(zapsane.size(), 1u);
     EXPECT_EQ(zapsane[0].seznam.size(), 2);
     EXPECT_EQ(zapsane[0].pole.ucet, QStringLiteral("19-123457"));
+}
+
+// The bank's own writer from the form: a file that cannot be written is named in the message and
+// sets no date; written, it has the header, the two payments and the trailer.
+TEST_F(BankovniOkno, KbFileFromTheFormAndAFailedWrite)
+{
+    registrujPlatebniSoubory();
+    const QString soubor = dir.path() + QStringLiteral("/faktury.ikm");
+    QDir(dir.path()).mkdir(QStringLiteral("faktury.ikm"));
+    const auto vyplnKb = [&](QDialog &d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        dite<QTabWidget>(d, "PageControl1")->setCurrentIndex(1);
+        napis(d, "edDatumZaplaceni", QStringLiteral("100325"));
+        napis(d, "edJmenoOrganizace", QStringLiteral("Firma"));
+        napis(d, "edUcet2", QStringLiteral("19-123457"));
+        napis(d, "edSlozka2", dir.path());
+        napis(d, "edKbPoradi", QStringLiteral("7"));
+        napis(d, "edKbPobocka", QStringLiteral("1"));
+        napis(d, "edKbStanice", QStringLiteral("2"));
+        napis(d, "edKbKlient", QStringLiteral("3"));
+        klik(d, "Button6");
+    };
+    okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
+        vyplnKb(d);
+        EXPECT_EQ(boxy.last(), QStringLiteral("Textový soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(soubor)));
+        d.reject();
+        return d.result();
+    });
+    VysledekBanky v = otevri();
+    EXPECT_EQ(v.datum, QString());
+    EXPECT_TRUE(QFileInfo(soubor).isDir());
+
+    QDir(soubor).removeRecursively();
+    okna.then(QStringLiteral("TForm25"), [&](QDialog &d) {
+        vyplnKb(d);
+        EXPECT_EQ(boxy.last(), hlaska_po_souboru(KomercniBanka, 2100));
+        d.reject();
+        return d.result();
+    });
+    v = otevri();
+    EXPECT_EQ(v.datum, QStringLiteral("10.03.2025"));
+    EXPECT_EQ(v.soubor, soubor);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = f.readAll().split('\n');
+    ASSERT_EQ(radky.size(), 5) << "header, two items, trailer and the end";
+    EXPECT_TRUE(radky[0].startsWith("HI001000002250314"));
+    EXPECT_TRUE(radky[1].startsWith("0100007"));
+    EXPECT_TRUE(radky[3].startsWith("TI001000002250314000002   "));
 }
 
 // "Zpět" stores every box and the page; "Vytvořeno dne" fills with today on entry; the ČSOB check

@@ -1,5 +1,6 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/tests/printing.h"
+#include "invoicing/bankorders/payment_files.h"
 #include "invoicing/bankorders/payment_list.h"
 
 #include <QTemporaryDir>
@@ -168,4 +169,31 @@ TEST(SeznamPlateb, OrderPrintChecksInOrder)
         EXPECT_EQ(chyba->text, QString::fromUtf8(c.text));
         EXPECT_EQ(chyba->pole, c.pole);
     }
+}
+
+// The list lines reach the bank files field by field: the ČSOB item carries the list's account,
+// amount, symbols and the payee text, and the file goes to the page's folder under its name.
+TEST(SeznamPlateb, ListLinesReachTheBankFiles)
+{
+    ZadaniSouboru z;
+    z.banka = Csob;
+    z.seznam = Nacti_faktury_do_listboxu({faktura(17, 1500)});
+    z.pole.datum_zaplaceni = QStringLiteral("100325");
+    z.pole.ucet = QStringLiteral("19-123457");
+    z.pole.csob_vytvoreno = QStringLiteral("0503");
+    z.pole.csob_np = true;
+    z.ted = QDateTime(QDate(2025, 3, 5), QTime(9, 5));
+    z.nazev_firmy = QStringLiteral("Firma s.r.o.");
+    const framework::ZadaniPlatby v = zadani_platby(z);
+    ASSERT_EQ(v.platby.size(), 1u);
+    EXPECT_EQ(v.nazev_firmy, z.nazev_firmy);
+    const io::Result<framework::PlatebniSoubor> csob = framework::soubor_CSOB(v);
+    ASSERT_TRUE(csob.ok());
+    EXPECT_EQ(csob->radky.at(3), QStringLiteral("000123-0004567890 000000150000 0000012345 08000308 NP:Dodavatel s.r.o. - material"));
+
+    QTemporaryDir dir;
+    z.pole.slozka = dir.path();
+    const io::Result<QString> cesta = zapis_soubor_banky(z);
+    ASSERT_TRUE(cesta.ok()) << cesta.error().toStdString();
+    EXPECT_EQ(*cesta, dir.path() + QStringLiteral("/ČSOB_0503.kpc"));
 }

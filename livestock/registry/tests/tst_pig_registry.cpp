@@ -108,6 +108,20 @@ TEST_F(PigRegistry, TwoStablesOneFileSowsEveryMonth)
                                                                  "12345678000320240900000000000000000000000001\r\n"));
 }
 
+TEST_F(PigRegistry, FailedArchiveSaysSoInTheQuestion)
+{
+    skupina(1, 10, 3, 10, 87654321);
+    // A file where the archive folder should be.
+    QFile blok(io::joinPath(z->folder(), QStringLiteral("UE_PRAS")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    const VysledekUEPrasat r = Vytvor_textovy_soubor(*z, vyber("3", "3"), ciselniky, io::Clock::today());
+    EXPECT_FALSE(r.archivovano);
+    EXPECT_EQ(r.otazka, QStringLiteral("Textový soubor byl řádně vytvořen.\r\nSoubory se nepodařilo archivovat.\r\n\r\n"
+                                       "Požadujete vytisknout hlášení?\r\n"));
+    EXPECT_EQ(soubor(QStringLiteral("ABCD0324.txt")).size(), 2 * 46);
+}
+
 TEST_F(PigRegistry, KeysAndRecordsOfTheCountList)
 {
     // Opening state only: one closing record of month "00"; an unknown stable is holding 99999999.

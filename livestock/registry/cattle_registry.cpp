@@ -114,6 +114,43 @@ int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselni
 {
     const QString razitko = razitko_hlaseni(io::Clock::today());
     const QString rok = dve(v.rok % 100);
+    // The questions come first: no write lock is held while a question waits for the user.
+    struct Radek {
+        qint64 id = 0;
+        QString razitka[2];
+        std::vector<QVariantMap> vybrane;
+    };
+    std::vector<Radek> radky;
+    {
+        db::Query q(z, QStringLiteral("SELECT Pocitadlo, Kategorie, Staj, Inv_cislo, Pohyb_zar, mesic_zuctovani_zar, "
+                                      "Datum_zarazeni, odkud, Datum_Zapisu_zar, Datum_hlaseni_UE_zar, Pohyb_vyr, "
+                                      "mesic_zuctovani_vyr, Datum_vyrazeni, kam, Datum_Zapisu_vyr, Datum_hlaseni_UE_vyr "
+                                      "FROM Zvi_pol ORDER BY Pocitadlo"));
+        while (q.next()) {
+            Radek r{q.integer(0), {q.text(9), q.text(15)}, {}};
+            for (int vyr = 0; vyr < 2; ++vyr) {
+                const int o = vyr ? 10 : 4;
+                const PohybPolozky p{int(q.integer(1)), int(q.integer(o)), int(q.integer(o + 1)), q.date(o + 2),
+                                     q.number(o + 3), r.razitka[vyr]};
+                if (!Zaradit_do_UE(p, vyr == 1, v, dotaz))
+                    continue;
+                const bool narozeni = !vyr && (p.pohyb == v.narozeni1 || p.pohyb == v.narozeni2);
+                r.vybrane.push_back({{QStringLiteral("inv"), q.number(3)},
+                                     {QStringLiteral("datum"), p.datum},
+                                     {QStringLiteral("rok"), rok},
+                                     {QStringLiteral("pohyb"), p.pohyb},
+                                     {QStringLiteral("ue"), ciselniky.Najdi_pohyb_UE(p.pohyb)},
+                                     {QStringLiteral("staj"), ciselniky.staj_UE(int(q.integer(2)))},
+                                     {QStringLiteral("ok"), p.odkud_kam},
+                                     {QStringLiteral("zapis"), q.text(o + 4)},
+                                     {QStringLiteral("nar"), narozeni},
+                                     {QStringLiteral("porod"), narozeni ? QVariant(1) : QVariant()}});
+                r.razitka[vyr] = razitko;
+            }
+            if (!r.vybrane.empty())
+                radky.push_back(std::move(r));
+        }
+    }
     db::Transaction t(z);
     if (!z.tableExists(kUeSkot))
         z.createTable(tabulka_ue_skot());
@@ -122,45 +159,15 @@ int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselni
                                      ":rok, :pohyb, :ue, :staj, :ok, :zapis, :nar, :porod)"));
     db::Query razituj(z, QStringLiteral("UPDATE Zvi_pol SET Datum_hlaseni_UE_zar = :zar, Datum_hlaseni_UE_vyr = :vyr "
                                         "WHERE Pocitadlo = :id"));
-    db::Query q(z, QStringLiteral("SELECT Pocitadlo, Kategorie, Staj, Inv_cislo, Pohyb_zar, mesic_zuctovani_zar, "
-                                  "Datum_zarazeni, odkud, Datum_Zapisu_zar, Datum_hlaseni_UE_zar, Pohyb_vyr, "
-                                  "mesic_zuctovani_vyr, Datum_vyrazeni, kam, Datum_Zapisu_vyr, Datum_hlaseni_UE_vyr "
-                                  "FROM Zvi_pol ORDER BY Pocitadlo"));
     int pridano = 0;
-    while (q.next()) {
-        const int kategorie = int(q.integer(1));
-        const int staj = int(q.integer(2));
-        const double inv = q.number(3);
-        QString razitka[2] = {q.text(9), q.text(15)};
-        bool zmena = false;
-        for (int vyr = 0; vyr < 2; ++vyr) {
-            const int o = vyr ? 10 : 4;
-            const PohybPolozky p{kategorie, int(q.integer(o)), int(q.integer(o + 1)), q.date(o + 2), q.number(o + 3),
-                                 razitka[vyr]};
-            if (!Zaradit_do_UE(p, vyr == 1, v, dotaz))
-                continue;
-            const bool narozeni = !vyr && (p.pohyb == v.narozeni1 || p.pohyb == v.narozeni2);
-            vloz.bind(QStringLiteral("inv"), inv)
-                .bind(QStringLiteral("datum"), p.datum)
-                .bind(QStringLiteral("rok"), rok)
-                .bind(QStringLiteral("pohyb"), p.pohyb)
-                .bind(QStringLiteral("ue"), ciselniky.Najdi_pohyb_UE(p.pohyb))
-                .bind(QStringLiteral("staj"), ciselniky.staj_UE(staj))
-                .bind(QStringLiteral("ok"), p.odkud_kam)
-                .bind(QStringLiteral("zapis"), q.text(o + 4))
-                .bind(QStringLiteral("nar"), narozeni)
-                .bind(QStringLiteral("porod"), narozeni ? QVariant(1) : QVariant());
+    for (const Radek &r : radky) {
+        for (const QVariantMap &m : r.vybrane) {
+            vloz.bindAll(m);
             vloz.exec();
-            razitka[vyr] = razitko;
-            zmena = true;
             ++pridano;
         }
-        if (zmena) {
-            razituj.bind(QStringLiteral("zar"), razitka[0])
-                .bind(QStringLiteral("vyr"), razitka[1])
-                .bind(QStringLiteral("id"), q.integer(0));
-            razituj.exec();
-        }
+        razituj.bind(QStringLiteral("zar"), r.razitka[0]).bind(QStringLiteral("vyr"), r.razitka[1]).bind(QStringLiteral("id"), r.id);
+        razituj.exec();
     }
     t.commit();
     return pridano;

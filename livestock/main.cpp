@@ -4,6 +4,8 @@
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
 #include "livestock/registers/register.h"
+#include "livestock/stable/document_list_form.h"
+#include "livestock/stable/stable_forms.h"
 #include "livestock/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
         livestock::registrujUcetniPredpis();
         livestock::registrujRocniPrevod();
         livestock::registrujProhlizeni();
+        livestock::registrujStajoveRegistry();
+        livestock::registrujSeznamDokladu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

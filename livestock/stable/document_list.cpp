@@ -1,5 +1,7 @@
 #include "livestock/stable/document_list.h"
 
+#include "framework/base/numbers.h"
+#include "livestock/data/dates.h"
 #include "livestock/data/month_states.h"
 #include "livestock/reports/report_conventions.h"
 #include "livestock/reports/work_table.h"
@@ -70,6 +72,29 @@ std::vector<SeznamPrirustku::Radek> SeznamPrirustku::radky() const
     for (const auto &[k, v] : m_radky)
         r.push_back(v);
     return r;
+}
+
+TextyRadku texty_radku(const db::Record &radek, const Ciselniky &c)
+{
+    const auto cislo = [&radek](const char *pole) { return radek.value(QString::fromLatin1(pole)).toDouble(); };
+    const auto castka = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(8); };
+    TextyRadku t;
+    const int kategorie = int(cislo("Kategorie")), pohyb = int(cislo("Pohyb"));
+    const double kusy = cislo("Kusy"), kg = cislo("Kg"), kcs = cislo("Kcs"), inv = cislo("Inv_cislo");
+    t.doklad = QString::number(qint64(cislo("Doklad")));
+    t.datum = datum_na_text(QStringLiteral("..."), radek.value(QStringLiteral("Datum")).toDate());
+    t.kategorie = QString::number(kategorie);
+    t.staj = QString::number(int(cislo("Staj")));
+    t.pohyb = QString::number(pohyb) + QStringLiteral("  ") + c.pohyb_slovy(pohyb);
+    t.kusy = kusy == 0 ? QStringLiteral("..") : QString::number(qint64(kusy));
+    const double kgCele = std::nearbyint(kg);
+    t.kg = kgCele == 0 ? QStringLiteral("...") : QString::number(qint64(kgCele));
+    const double cena = cena_radku(c.Jaka_je_cena(kategorie), kcs, kg);
+    t.cena = std::abs(cena) <= 0.001 ? QStringLiteral("..") : castka(cena);
+    t.celkem = castka(kcs);
+    t.inv = inv == 0 ? QStringLiteral("..") : QString::number(qint64(inv));
+    t.text = radek.value(QStringLiteral("text")).toString();
+    return t;
 }
 
 namespace {

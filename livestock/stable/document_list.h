@@ -2,6 +2,7 @@
 // The document list of a month's livestock movements: every movement under its document number
 // (group movements, animals entered and retired, the month's gains summed per document, category
 // and stable), and the month's document numbers compressed into runs.
+#include "livestock/data/code_lists.h"
 #include "platform/db/db.h"
 
 #include <QStringList>
@@ -40,6 +41,12 @@ public:
 private:
     std::map<QString, Radek> m_radky;
 };
+
+// One row of the print as its columns show it.
+struct TextyRadku {
+    QString doklad, datum, kategorie, staj, pohyb, kusy, kg, cena, celkem, inv, text;
+};
+TextyRadku texty_radku(const db::Record &radek, const Ciselniky &c);
 
 // Asked before every row read with the row's number and the table's count; true stops the run.
 using Preruseni = std::function<bool(int radek, int pocet)>;

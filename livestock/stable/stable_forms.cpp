@@ -30,7 +30,7 @@ const QString kSablonaSkotu = QStringLiteral("zv_Stájový registr skotu");
 const QString kSablonaPrasat = QStringLiteral("zv_stajovy_registr_prasat");
 
 QButtonGroup *volby(QWidget *parent, QBoxLayout *layout, const QString &jmeno, const QString &nadpis,
-                    const QStringList &texty)
+                    const QStringList &texty, const QStringList &jmena)
 {
     auto *box = new QGroupBox(nadpis, parent);
     box->setObjectName(jmeno);
@@ -39,6 +39,7 @@ QButtonGroup *volby(QWidget *parent, QBoxLayout *layout, const QString &jmeno, c
     skupina->setObjectName(jmeno);
     for (int i = 0; i < texty.size(); ++i) {
         auto *b = new QRadioButton(texty.at(i), box);
+        b->setObjectName(jmena.at(i));
         skupina->addButton(b, i);
         l->addWidget(b);
     }
@@ -92,12 +93,14 @@ TForm61::TForm61(QWidget *parent, const QString &slozkaProgramu) : QDialog(paren
     scStaje = new QComboBox(this);
     scStaje->setObjectName(QStringLiteral("scStaje"));
     layout->addWidget(scStaje);
-    connect(scStaje, &QComboBox::activated, this, [this] { scStajeChange(); });
+    connect(scStaje, &QComboBox::currentIndexChanged, this, [this] { scStajeChange(); });
     auto *radky = new QHBoxLayout;
     RadioGroup1 = volby(this, radky, QStringLiteral("RadioGroup1"), QStringLiteral("Výběr záznamů"),
-                        {QStringLiteral("Všechny záznamy"), QStringLiteral("Jen ve stavu"), QStringLiteral("Jen vyřazené")});
+                        {QStringLiteral("Všechny záznamy"), QStringLiteral("Jen ve stavu"), QStringLiteral("Jen vyřazené")},
+                        {QStringLiteral("rbVsechnyZaznamy"), QStringLiteral("rbJenVeStavu"), QStringLiteral("rbJenVyrazene")});
     RadioGroup2 = volby(this, radky, QStringLiteral("RadioGroup2"), QStringLiteral("Třídit podle"),
-                        {QStringLiteral("Datumu zařazení"), QStringLiteral("Inventárního čísla")});
+                        {QStringLiteral("Datumu zařazení"), QStringLiteral("Inventárního čísla")},
+                        {QStringLiteral("rbDatumuZarazeni"), QStringLiteral("rbInventarnihoCisla")});
     layout->addLayout(radky);
     auto *form = new QFormLayout;
     scPohlaviJalovice = pole(this, QStringLiteral("scPohlaviJalovice"));
@@ -119,6 +122,7 @@ void TForm61::FormShow(const StavZvirat &stav)
     scPohlaviJalovice->setText(m_nastaveni.PohlaviJalovice);
     scPohlaviByk->setText(m_nastaveni.PohlaviByk);
     scPrichovky->setText(m_nastaveni.Prichovky);
+    const QSignalBlocker ticho(scStaje);
     scStaje->clear();
     db::Database z(stav.dir_zvirata);
     m_staje = stajove::staje_k_vyberu(z);
@@ -137,7 +141,8 @@ void TForm61::FormShow(const StavZvirat &stav)
 
 void TForm61::scStajeChange()
 {
-    m_nastaveni.CisloStaje = stajove::staj_z_polozky(scStaje->currentText());
+    if (scStaje->currentIndex() >= 0)
+        m_nastaveni.CisloStaje = stajove::staj_z_polozky(scStaje->currentText());
 }
 
 void TForm61::acNahledExecute()

@@ -95,7 +95,6 @@ TEST_F(StajoveOkno, CattlePreviewOfTheFirstStableKeepsTheSettings)
         EXPECT_TRUE(t.contains(QStringLiteral("---")));
         EXPECT_FALSE(t.contains(QStringLiteral("000100000999")));
         okno.scStaje->setCurrentIndex(1);
-        emit okno.scStaje->activated(1);
         okno.reject();
     }
     const stajove::NastaveniSkotu n = stajove::cti_nastaveni_skotu(program.path());

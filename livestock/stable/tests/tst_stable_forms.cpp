@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +113,22 @@ TEST_F(StajoveOkno, CattlePreviewOfTheFirstStableKeepsTheSettings)
     EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste horní interval pro kategorii zvířat."));
 }
 
+TEST_F(StajoveOkno, CattleWithoutItsTemplateSaysWhichFile)
+{
+    staje();
+    const QString sablona = tree.templates() + QStringLiteral("/zv_Stájový registr skotu.fr3");
+    ASSERT_TRUE(QFile::remove(sablona));
+    zt::Boxes boxy;
+    framework::TFUsrPrev nahled;
+    TForm61 okno(nullptr, program.path());
+    okno.FormShow(stav);
+    okno.acNahled->trigger();
+    ASSERT_EQ(boxy.texts().size(), 1);
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Soubor se sestavou \"")));
+    EXPECT_TRUE(boxy.last().endsWith(QStringLiteral("zv_Stájový registr skotu.fr3\" neexistuje.")));
+    EXPECT_EQ(nahled.document().pageCount(), 0);
+}
+
 TEST_F(StajoveOkno, PigPrintNeedsBothDatesAndAMark)
 {
     staje();
@@ -182,6 +201,15 @@ TEST_F(StajoveOkno, DocumentListPrintsRefusesAndShowsRuns)
     EXPECT_EQ(t.count(QStringLiteral(" 3000,00")), 3);
     EXPECT_TRUE(t.contains(QStringLiteral("   30,00")));
     EXPECT_TRUE(t.contains(QStringLiteral("<<<  konec tisku  >>>")));
+
+    // "Přerušit" while the rows are read: nothing is printed, no work table stays.
+    okno.Edit2->clear();
+    okno.Edit3->clear();
+    QTimer::singleShot(0, okno.Button2, [&okno] { okno.Button2->click(); });
+    okno.Button3->click();
+    EXPECT_TRUE(nahled.document().texts(0).contains(QStringLiteral("omezeni: doklad 5 až 9")));
+    for (const QString &tab : z->tables())
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("^Do[0-9]")).match(tab).hasMatch()) << tab.toStdString();
 
     okna.then(QStringLiteral("TForm59"), [](QDialog &d) {
         auto &f = static_cast<TForm59 &>(d);

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tklcombobox.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -40,6 +42,7 @@ QButtonGroup *volby(QWidget *parent, QBoxLayout *layout, const QString &jmeno, c
     for (int i = 0; i < texty.size(); ++i) {
         auto *b = new QRadioButton(texty.at(i), box);
         b->setObjectName(jmena.at(i));
+        b->installEventFilter(parent);
         skupina->addButton(b, i);
         l->addWidget(b);
     }
@@ -90,7 +93,7 @@ TForm61::TForm61(QWidget *parent, const QString &slozkaProgramu) : QDialog(paren
     horni->addWidget(framework::tlacitkoAkce(zpet, this, QStringLiteral("btZpet")));
     layout->addLayout(horni);
     layout->addWidget(new QLabel(QStringLiteral("Tisknout pro stáj"), this));
-    scStaje = new QComboBox(this);
+    scStaje = new framework::TklComboBox(this);
     scStaje->setObjectName(QStringLiteral("scStaje"));
     layout->addWidget(scStaje);
     connect(scStaje, &QComboBox::currentIndexChanged, this, [this] { scStajeChange(); });
@@ -112,6 +115,19 @@ TForm61::TForm61(QWidget *parent, const QString &slozkaProgramu) : QDialog(paren
     layout->addLayout(form);
     layout->addWidget(new QLabel(QStringLiteral("Kodexy a pohyby oddělujte čárkou"), this));
     resize(460, 330);
+}
+
+bool TForm61::eventFilter(QObject *o, QEvent *e)
+{
+    // Enter on a choice moves on, as in the boxes.
+    if (e->type() == QEvent::KeyPress && qobject_cast<QRadioButton *>(o)) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TForm61::FormShow(const StavZvirat &stav)
@@ -222,7 +238,7 @@ TForm72::TForm72(QWidget *parent, const QString &slozkaProgramu) : QDialog(paren
     datumy->addWidget(scDatumDo);
     layout->addLayout(datumy);
     layout->addWidget(new QLabel(QStringLiteral("Tetovací znak"), this));
-    scTetovaciZnaky = new QComboBox(this);
+    scTetovaciZnaky = new framework::TklComboBox(this);
     scTetovaciZnaky->setObjectName(QStringLiteral("scTetovaciZnaky"));
     connect(scTetovaciZnaky, &QComboBox::currentIndexChanged, this, [this] { scTetovaciZnakyChange(); });
     layout->addWidget(scTetovaciZnaky);

@@ -25,6 +25,7 @@ public:
     void FormShow(const StavZvirat &stav);
     void acNahledExecute();
     void done(int r) override; // writes the settings back
+    bool eventFilter(QObject *o, QEvent *e) override;
 
     QComboBox *scStaje;
     QButtonGroup *RadioGroup1, *RadioGroup2; // ids: the order of their choices

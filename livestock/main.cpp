@@ -6,6 +6,8 @@
 #include "livestock/registers/register.h"
 #include "livestock/registry/cattle_form.h"
 #include "livestock/registry/pig_form.h"
+#include "livestock/stable/document_list_form.h"
+#include "livestock/stable/stable_forms.h"
 #include "livestock/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
@@ -22,6 +24,8 @@ int main(int argc, char **argv)
         livestock::registrujProhlizeni();
         livestock::registrujUESkotu();
         livestock::registrujUEPrasat();
+        livestock::registrujStajoveRegistry();
+        livestock::registrujSeznamDokladu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

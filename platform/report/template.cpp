@@ -43,8 +43,9 @@ const int kMaxNesting = 64;
 class Builder {
 public:
     Builder(const QHash<QString, RowSet> &sets, std::function<QVariant(const QString &)> variable, QString folder,
-            QString name)
+            QString name, const QHash<QString, QString> &objectTexts = {})
         : m_sets(sets), m_variable(std::move(variable)), m_folder(std::move(folder)), m_name(std::move(name)),
+          m_objectTexts(objectTexts),
           m_sums(std::make_shared<Sums>())
     {
     }
@@ -66,6 +67,7 @@ private:
     std::function<QVariant(const QString &)> m_variable;
     QString m_folder;
     QString m_name;
+    QHash<QString, QString> m_objectTexts;
     std::shared_ptr<Sums> m_sums;
     QXmlStreamReader m_xml;
     std::unique_ptr<Report> m_report;
@@ -239,8 +241,10 @@ bool Builder::readItem(Band &band, int scope)
     const bool bandAligned = at.value(QLatin1String("bandaligned")) == QLatin1String("1");
     const double size = num("size", 8);
     const QString content = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
-
-    std::vector<Segment> segs = compile(content);
+    // A text the program set replaces the object's own and is printed as it is.
+    const auto set = name.isEmpty() ? m_objectTexts.constEnd() : m_objectTexts.constFind(name.toLower());
+    std::vector<Segment> segs = set != m_objectTexts.constEnd() ? std::vector<Segment>{Segment{Segment::Literal, *set, {}}}
+                                                                : compile(content);
     Item *item = nullptr;
     if (segs.empty() || (segs.size() == 1 && segs[0].kind == Segment::Literal)) {
         item = &band.text(l, t, w, h, segs.empty() ? QString() : segs[0].a);
@@ -543,6 +547,11 @@ void TemplateReport::setVariableProvider(std::function<QVariant(const QString &)
     m_provider = std::move(provider);
 }
 
+void TemplateReport::setObjectText(const QString &name, const QString &text)
+{
+    m_objectTexts.insert(name.toLower(), text);
+}
+
 QVariant TemplateReport::variable(const QString &name) const
 {
     const auto it = m_variables.constFind(name.toLower());
@@ -578,7 +587,7 @@ io::Result<std::unique_ptr<Report>> TemplateReport::build() const
 {
     Builder b(m_dataSets, [this](const QString &n) { return variable(n); },
               m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath(),
-              m_file.isEmpty() ? QString() : QFileInfo(m_file).completeBaseName());
+              m_file.isEmpty() ? QString() : QFileInfo(m_file).completeBaseName(), m_objectTexts);
     return b.build(m_text);
 }
 

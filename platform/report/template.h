@@ -42,6 +42,9 @@ public:
     void setVariable(const QString &name, const QVariant &value);
     // Asked for every variable the template names that was not set by setVariable.
     void setVariableProvider(std::function<QVariant(const QString &)> provider);
+    // Sets the text of the template's text object of that name before layout; a name the template
+    // lacks is skipped.
+    void setObjectText(const QString &name, const QString &text);
 
     io::Status loadFromFile(const QString &path);
     io::Status loadFromText(const QString &text);
@@ -58,6 +61,7 @@ private:
     QString m_text, m_file;
     QHash<QString, RowSet> m_dataSets; // lower-case names
     QHash<QString, QVariant> m_variables;
+    QHash<QString, QString> m_objectTexts; // lower-case names
     std::function<QVariant(const QString &)> m_provider;
 };
 

@@ -235,3 +235,25 @@ TEST(Template, ASecondDetailBandListsItsOwnDataSetAfterTheFirst)
     ASSERT_FALSE(doc.ok());
     EXPECT_EQ(doc.error(), QStringLiteral("Šabloně chybí datová sada pohyby."));
 }
+
+// The program sets a named text object's text before layout; a name the template lacks is skipped.
+TEST(Template, NamedTextObjectsTakeTheProgramsText)
+{
+    TemplateReport t;
+    t.setObjectText(QStringLiteral("memo5"), QStringLiteral("Tisknuto pro stáj: [1] - Kravín"));
+    t.setObjectText(QStringLiteral("Memo41"), QString());
+    t.setObjectText(QStringLiteral("Memo99"), QStringLiteral("nikde"));
+    ASSERT_TRUE(t.loadFromText(QStringLiteral("<report><title height=\"10\">"
+                                              "<text name=\"Memo5\" left=\"0\" top=\"0\" width=\"90\" height=\"5\">x</text>"
+                                              "<text name=\"Memo41\" left=\"100\" top=\"0\" width=\"50\" height=\"5\">[a]</text>"
+                                              "<text name=\"Memo6\" left=\"0\" top=\"5\" width=\"50\" height=\"5\">stálý</text>"
+                                              "</title></report>"))
+                    .ok());
+    const auto doc = t.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    const QStringList texty = doc->texts(0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("Tisknuto pro stáj: [1] - Kravín"))) << texty.join('|').toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("stálý")));
+    EXPECT_FALSE(texty.contains(QStringLiteral("nikde")));
+    EXPECT_FALSE(texty.contains(QStringLiteral("x")));
+}

@@ -76,7 +76,7 @@ ChybaZadani Proved_kontrolu_zadani(const ZadaniUESkotu &z, int rok, VyberUESkotu
     return {};
 }
 
-bool Zaradit_do_UE(const PohybPolozky &p, bool vyrazeni, const VyberUESkotu &v, const Dotaz &dotaz)
+bool Zaradit_do_UE(const PohybPolozky &p, bool vyrazeni, const VyberUESkotu &v, const Dotaz &zeptej)
 {
     if (p.kategorie < v.kategorieOd || p.kategorie > v.kategorieDo)
         return false;
@@ -89,7 +89,7 @@ bool Zaradit_do_UE(const PohybPolozky &p, bool vyrazeni, const VyberUESkotu &v, 
             + QStringLiteral("pohyb: ") + QString::number(p.pohyb) + QStringLiteral("\r\n\r\n")
             + QStringLiteral("Položka má datum ") + datum_na_text(QString(), p.datum) + QStringLiteral("\r\n\r\n")
             + QStringLiteral("Má být tato věta zařazena do Ústřední evidence?\r\n\r");
-        return dotaz && dotaz(text);
+        return zeptej && zeptej(text);
     }
     return p.datum.day() >= v.denOd && p.datum.day() <= v.denDo;
 }
@@ -110,7 +110,7 @@ db::TableDef tabulka_ue_skot()
              index("By_tr3", "Inv_cislo;Pohyb_zvirata;Pocitadlo"), index("By_tr4", "Staj_UE;Inv_cislo;Pocitadlo")}};
 }
 
-int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselniky &ciselniky, const Dotaz &dotaz)
+int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselniky &ciselniky, const Dotaz &zeptej)
 {
     const QString razitko = razitko_hlaseni(io::Clock::today());
     const QString rok = dve(v.rok % 100);
@@ -132,7 +132,7 @@ int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselni
                 const int o = vyr ? 10 : 4;
                 const PohybPolozky p{int(q.integer(1)), int(q.integer(o)), int(q.integer(o + 1)), q.date(o + 2),
                                      q.number(o + 3), r.razitka[vyr]};
-                if (!Zaradit_do_UE(p, vyr == 1, v, dotaz))
+                if (!Zaradit_do_UE(p, vyr == 1, v, zeptej))
                     continue;
                 const bool narozeni = !vyr && (p.pohyb == v.narozeni1 || p.pohyb == v.narozeni2);
                 r.vybrane.push_back({{QStringLiteral("inv"), q.number(3)},

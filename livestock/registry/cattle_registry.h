@@ -44,7 +44,7 @@ struct PohybPolozky {
 };
 // Yes/No question; true for Yes.
 using Dotaz = std::function<bool(const QString &text)>;
-bool Zaradit_do_UE(const PohybPolozky &p, bool vyrazeni, const VyberUESkotu &v, const Dotaz &dotaz);
+bool Zaradit_do_UE(const PohybPolozky &p, bool vyrazeni, const VyberUESkotu &v, const Dotaz &zeptej);
 
 // "dd.mm." of the day.
 QString razitko_hlaseni(const QDate &den);
@@ -55,7 +55,7 @@ db::TableDef tabulka_ue_skot();
 // earlier run keeps its rows) and stamps them with today, all in one transaction. Returns the rows
 // added.
 int Nacti_pohyby_polozkove(db::Database &zvirata, const VyberUESkotu &v, const Ciselniky &ciselniky,
-                           const Dotaz &dotaz);
+                           const Dotaz &zeptej);
 
 // The number's digits padded on the left with "0" to at least `delka` characters.
 QString Dopln_nuly(double cislo, int delka = 10);

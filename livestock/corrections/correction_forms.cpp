@@ -1,0 +1,200 @@
+#include "livestock/corrections/correction_forms.h"
+
+#include "framework/base/texts.h"
+#include "framework/forms/agenda_window.h"
+#include "framework/forms/form_actions.h"
+#include "framework/forms/look.h"
+#include "framework/forms/tag.h"
+#include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
+#include "livestock/browse/browse_forms.h"
+#include "platform/db/db.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace livestock {
+
+namespace {
+
+QString nazev(const QString &n) { return framework::orez_mezery(2, n); }
+
+} // namespace
+
+void registrujOpravy()
+{
+    registrujOpravuPohybu([](QWidget *parent, db::Database &zvirata, const QString &tabulka, qint64 radek) {
+        TForm49 okno(parent);
+        okno.ukaz(zvirata, tabulka, radek);
+    });
+}
+
+TForm49::TForm49(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form49"));
+    setWindowTitle(QStringLiteral("Oprava věty hromadné/položkové evidence"));
+    auto popisek = [this](const char *jmeno) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(jmeno));
+        return l;
+    };
+    Label51 = popisek("Label51");
+    Label52 = popisek("Label52");
+    Label53 = popisek("Label53");
+    Label54 = popisek("Label54");
+    Label99 = popisek("Label99");
+    Label99->setVisible(false);
+
+    Edit1 = new framework::TklEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEditType(framework::etInteger);
+    Edit1->setMaxLength(3);
+    framework::filtrujCelaCisla(Edit1, 3);
+    Edit2 = new framework::TklEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setEditType(framework::etDate);
+    auto cisla = [this](const char *jmeno, int cislic) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->setMaxLength(cislic);
+        framework::filtrujCelaCisla(e, cislic);
+        return e;
+    };
+    Edit3 = cisla("Edit3", 9);
+    Edit4 = new QLineEdit(this);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->setMaxLength(30);
+    Edit5 = cisla("Edit5", 11);
+    // Cattle carry twelve-digit numbers.
+    Edit6 = cisla("Edit6", 12);
+
+    auto *pohyb = new QHBoxLayout;
+    pohyb->addWidget(Edit1);
+    pohyb->addWidget(Label54, 1);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Kategorie"), Label51);
+    form->addRow(QStringLiteral("Stáj"), Label52);
+    form->addRow(QStringLiteral("Původní pohyb"), Label53);
+    form->addRow(QStringLiteral("Pohyb"), pohyb);
+    form->addRow(QStringLiteral("Datum"), Edit2);
+    form->addRow(QStringLiteral("Doklad"), Edit3);
+    form->addRow(QStringLiteral("Text"), Edit4);
+    form->addRow(QStringLiteral("Odkud - kam"), Edit5);
+    form->addRow(QStringLiteral("Inv. číslo"), Edit6);
+
+    acOK = framework::pridejAkci(this, QStringLiteral("acOK"), QStringLiteral("Uložit"), Qt::Key_F2);
+    auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(framework::tlacitkoAkce(acOK, this, QStringLiteral("btUlozit")));
+    tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Label99);
+    layout->addLayout(tlacitka);
+
+    Edit1->installEventFilter(this);
+    connect(acOK, &QAction::triggered, this, [this] { framework::guarded([this] { acOKExecute(); }); });
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+}
+
+bool TForm49::ukaz(db::Database &zvirata, const QString &tabulka, qint64 radek)
+{
+    m_db = &zvirata;
+    m_tabulka = tabulka;
+    m_radek = radek;
+    m_ulozeno = false;
+    m_c.nacti(zvirata);
+    Nastav_hodnoty(opravy::nacti_vetu(zvirata, tabulka, radek));
+    framework::guarded([this] { FormShow(); });
+    ui::execDialog(*this);
+    m_db = nullptr;
+    return m_ulozeno;
+}
+
+void TForm49::povol(QLineEdit *e, bool ano)
+{
+    e->setEnabled(ano);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, ano ? palette().color(QPalette::Base) : framework::barvy::btnFace);
+    e->setPalette(p);
+}
+
+void TForm49::Nastav_hodnoty(const opravy::VetaProhlizeni &v)
+{
+    m_veta = v;
+    const opravy::BoxyOpravy b = opravy::boxy_z_vety(v, m_c);
+    Label51->setText(QString::number(v.Kategorie) + QStringLiteral(" - ") + m_c.kategorie_slovy(v.Kategorie));
+    Label52->setText(QString::number(v.Staj) + QStringLiteral(" - ") + m_c.staj_slovy(v.Staj));
+    Label53->setText(QString::number(v.Pohyb) + QStringLiteral(" - ") + m_c.pohyb_slovy(v.Pohyb));
+    Label54->setText(nazev(m_c.pohyb_slovy(v.Pohyb)));
+    Label99->setText(QString::number(v.Pohyb));
+    Edit1->setText(b.pohyb);
+    Edit2->setText(b.datum);
+    Edit3->setText(b.doklad);
+    Edit4->setText(b.text);
+    Edit5->setText(b.odkudKam);
+    povol(Edit5, m_c.Sledujeme_v_UE(v.Kategorie));
+    if (v.typ == 1)
+        framework::setHelpContext(this, 3);
+    Edit6->setText(b.invCislo);
+    povol(Edit6, v.typ != 1);
+}
+
+void TForm49::FormShow()
+{
+    framework::vzhled(this);
+    Edit1->setFocus();
+}
+
+void TForm49::Edit1Exit()
+{
+    Label54->setText(Edit1->text().trimmed().isEmpty() ? QString()
+                                                       : nazev(m_c.pohyb_slovy(Edit1->text().trimmed().toInt())));
+}
+
+opravy::BoxyOpravy TForm49::boxy() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text()};
+}
+
+void TForm49::acOKExecute()
+{
+    if (!m_db)
+        return;
+    const opravy::BoxyOpravy b = boxy();
+    const opravy::ChybaOpravy ch = opravy::zkontroluj(m_veta, b, m_c);
+    if (!ch.zprava.isEmpty()) {
+        ui::information(ch.zprava);
+        switch (ch.box) {
+        case opravy::Box::Datum: Edit2->setFocus(); break;
+        case opravy::Box::Doklad: Edit3->setFocus(); break;
+        case opravy::Box::OdkudKam: Edit5->setFocus(); break;
+        case opravy::Box::InvCislo: Edit6->setFocus(); break;
+        default: Edit1->setFocus(); break;
+        }
+        return;
+    }
+    if (!opravy::uloz_opravu(*m_db, m_tabulka, m_radek, m_veta, b)) {
+        ui::error(opravy::kChybaOpravyVety());
+        return;
+    }
+    m_ulozeno = true;
+    accept();
+}
+
+bool TForm49::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusOut)
+        Edit1Exit();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace livestock

@@ -1,0 +1,92 @@
+#include "livestock/corrections/correction_forms.h"
+
+#include "framework/forms/tkledit.h"
+#include "framework/testing/boxes.h"
+#include "livestock/browse/browse_data.h"
+#include "livestock/data/tests/movementfixture.h"
+#include "platform/db/db.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace livestock;
+
+namespace {
+
+class OknoOpravy : public zvp::Zvirata {
+protected:
+    zt::Boxes boxes;
+    ui::DialogRunner predchozi;
+    std::function<void(TForm49 &)> naOkno;
+    std::unique_ptr<db::WorkTable> prac;
+
+    void SetUp() override
+    {
+        zvp::Zvirata::SetUp();
+        for (int p : {10, 12})
+            pohyb(p, 0);
+        kategorie(101, 1);
+        prac = std::make_unique<db::WorkTable>(zvirata, QStringLiteral("P"), prohlizeni::polePohybu(),
+                                               prohlizeni::indexyPohybu());
+        predchozi = ui::setDialogRunner([this](QDialog &d) {
+            if (auto *f = dynamic_cast<TForm49 *>(&d))
+                naOkno(*f);
+            return d.result();
+        });
+    }
+    void TearDown() override { ui::setDialogRunner(predchozi); }
+
+    qint64 radek(qint64 rec)
+    {
+        zvirata.exec(QStringLiteral("INSERT INTO ") + prac->name()
+                         + QStringLiteral(" (typ, rec_puv, mesic_zuctovani, Kategorie, Staj, Pohyb, Doklad, "
+                                          "Datum_pohybu, text) VALUES (1, :r, 3, 101, 1, 10, 5, :d, 'x')"),
+                     {{QStringLiteral("r"), rec}, {QStringLiteral("d"), QDate(2026, 3, 15)}});
+        return zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + prac->name()).toLongLong();
+    }
+    static QLineEdit *box(TForm49 &f, const char *jmeno) { return f.findChild<QLineEdit *>(QLatin1String(jmeno)); }
+    static void uloz(TForm49 &f) { f.findChild<QAction *>(QStringLiteral("acOK"))->trigger(); }
+};
+
+TEST_F(OknoOpravy, GroupRowRefusedKindKeepsTheWindowThenSaves)
+{
+    hromadny(101, 1, 5, 0, 100, 3, 10);
+    const qint64 rec = zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM Zvi_hrom")).toLongLong();
+    const qint64 r = radek(rec);
+    naOkno = [&](TForm49 &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Oprava záznamu"));
+        EXPECT_FALSE(box(f, "Edit6")->isEnabled());
+        EXPECT_FALSE(box(f, "Edit5")->isEnabled());
+        EXPECT_EQ(box(f, "Edit2")->text(), QStringLiteral("15.3.2026"));
+        EXPECT_TRUE(f.findChild<QLabel *>(QStringLiteral("Label53"))->text().startsWith(QStringLiteral("10 - pohyb 10")));
+        box(f, "Edit1")->setText(QStringLiteral("33"));
+        uloz(f);
+        EXPECT_EQ(boxes.last(), QStringLiteral("Pohyb číslo 33 není povolen."));
+        EXPECT_EQ(f.result(), int(QDialog::Rejected));
+        EXPECT_EQ(pole(QStringLiteral("Zvi_hrom"), rec, QStringLiteral("Pohyb")).toInt(), 10);
+        box(f, "Edit1")->setText(QStringLiteral("12"));
+        f.Edit1Exit();
+        EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("Label54"))->text(), QStringLiteral("pohyb 12"));
+        uloz(f);
+    };
+    TForm49 okno;
+    EXPECT_TRUE(okno.ukaz(zvirata, prac->name(), r));
+    EXPECT_EQ(pole(QStringLiteral("Zvi_hrom"), rec, QStringLiteral("Pohyb")).toInt(), 12);
+    EXPECT_EQ(pole(prac->name(), r, QStringLiteral("Pohyb")).toInt(), 12);
+}
+
+TEST_F(OknoOpravy, MissingKeptRowSaysSoAndWritesNothing)
+{
+    const qint64 r = radek(4711);
+    naOkno = [&](TForm49 &f) {
+        box(f, "Edit1")->setText(QStringLiteral("12"));
+        uloz(f);
+        EXPECT_EQ(boxes.last(), QStringLiteral("Závažná chyba při opravě věty - nepokračujte."));
+    };
+    TForm49 okno;
+    EXPECT_FALSE(okno.ukaz(zvirata, prac->name(), r));
+    EXPECT_EQ(pole(prac->name(), r, QStringLiteral("Pohyb")).toInt(), 10);
+}
+
+} // namespace

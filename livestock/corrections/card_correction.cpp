@@ -14,7 +14,11 @@ namespace {
 double realne(const QString &t) { return t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
 int cele(const QString &t) { return t.trimmed().toInt(); }
 
-QString castka(double v) { return std::fabs(v) > 0.001 ? QString::number(v, 'f', 2) : QString(); }
+// As the decimal box types it: with the comma.
+QString castka(double v)
+{
+    return std::fabs(v) > 0.001 ? QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString();
+}
 QString kladne(int v) { return v >= 1 ? QString::number(v) : QString(); }
 
 QString tabulkaKaret(const QString &tabulka)

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +35,16 @@ void registrujOpravy()
         TForm49 okno(parent);
         okno.ukaz(zvirata, tabulka, radek);
     });
+    registrujOpravuKarty(
+        [](QWidget *parent, db::Database &zvirata, const QString &tabulka, qint64 radek, bool ucetni) {
+            if (ucetni) {
+                ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
+                return;
+            }
+            auto *prohlizec = qobject_cast<TForm19 *>(parent);
+            TForm54 okno(parent);
+            okno.ukaz(zvirata, tabulka, radek, prohlizec ? prohlizec->rok() : QDate::currentDate().year());
+        });
 }
 
 TForm49::TForm49(QWidget *parent)
@@ -188,6 +200,155 @@ void TForm49::acOKExecute()
     }
     m_ulozeno = true;
     accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TForm54::TForm54(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form54"));
+    setWindowTitle(QStringLiteral("Daňové údaje"));
+    auto popisek = [this](const char *jmeno) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(jmeno));
+        return l;
+    };
+    lbKategorie = popisek("lbKategorie");
+    lbStaj = popisek("lbStaj");
+    lbVstupni = popisek("lbVstupni");
+    lbOpravky = popisek("lbOpravky");
+    Label13 = popisek("Label13");
+    auto box = [this](const char *jmeno) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(jmeno));
+        e->installEventFilter(this);
+        return e;
+    };
+    Edit1 = box("Edit1");
+    Edit2 = box("Edit2");
+    Edit3 = box("Edit3");
+    Edit4 = box("Edit4");
+    Edit5 = box("Edit5");
+    Edit6 = box("Edit6");
+    Edit7 = box("Edit7");
+    for (QLineEdit *e : {Edit1, Edit2, Edit3})
+        framework::filtrujDesetinna(e, 2, 15);
+    framework::filtrujDesetinna(Edit5, 2, 6);
+    framework::filtrujCelaCisla(Edit4, 3);
+    framework::filtrujCelaCisla(Edit6, 2);
+    framework::filtrujCelaCisla(Edit7, 4);
+
+    auto *hlava = new QFormLayout;
+    hlava->addRow(QStringLiteral("Kategorie"), lbKategorie);
+    hlava->addRow(QStringLiteral("Stáj"), lbStaj);
+    auto *hodnoty = new QGroupBox(QStringLiteral("Daňové hodnoty"), this);
+    auto *form = new QFormLayout(hodnoty);
+    form->addRow(lbVstupni, Edit1);
+    form->addRow(QStringLiteral("Povýšení během roku"), Edit2);
+    form->addRow(lbOpravky, Edit3);
+    form->addRow(QStringLiteral("Daňová skupina"), Edit4);
+    auto *procento = new QHBoxLayout;
+    procento->addWidget(Edit5);
+    procento->addWidget(new QLabel(QStringLiteral("%"), hodnoty));
+    form->addRow(QStringLiteral("Rovnoměrný odpis"), procento);
+    form->addRow(QStringLiteral("Zrychlený odpis - rok"), Edit6);
+    form->addRow(QStringLiteral("Vstupní cena byla zvýšena v roce"), Edit7);
+    form->addRow(QStringLiteral("Roční daňový odpis"), Label13);
+
+    auto *btUlozit = new QPushButton(QStringLiteral("Ulozit"), this);
+    btUlozit->setObjectName(QStringLiteral("btUlozit"));
+    btUlozit->setAutoDefault(false);
+    auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(btUlozit);
+    tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(hlava);
+    layout->addWidget(hodnoty);
+    layout->addLayout(tlacitka);
+
+    connect(btUlozit, &QPushButton::clicked, this, [this] { framework::guarded([this] { UlozitClick(); }); });
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+}
+
+bool TForm54::ukaz(db::Database &zvirata, const QString &tabulka, qint64 radek, int rok)
+{
+    m_db = &zvirata;
+    m_tabulka = tabulka;
+    m_radek = radek;
+    m_ulozeno = false;
+    Ciselniky c;
+    c.nacti(zvirata);
+    const opravy::DanoveUdaje u = opravy::nacti_danove(zvirata, tabulka, radek, nullptr);
+    const std::vector<db::Record> r = zvirata.select(QStringLiteral("SELECT Kategorie, Staj FROM ") + tabulka
+                                                         + QStringLiteral(" WHERE Pocitadlo = :p"),
+                                                     {{QStringLiteral("p"), radek}});
+    const int kat = r.empty() ? 0 : r[0].value(0).toInt(), staj = r.empty() ? 0 : r[0].value(1).toInt();
+    lbKategorie->setText(QString::number(kat) + QStringLiteral(" - ") + nazev(c.kategorie_slovy(kat)));
+    lbStaj->setText(QString::number(staj) + QStringLiteral(" - ") + nazev(c.staj_slovy(staj)));
+    lbVstupni->setText(QStringLiteral("Vstupní cena daňová k 1.1.%1").arg(rok));
+    lbOpravky->setText(QStringLiteral("Oprávky daňové k 1.1.%1").arg(rok));
+    const opravy::DanoveBoxy b = opravy::boxy_z_danovych(u);
+    Edit1->setText(b.vstupni);
+    Edit2->setText(b.povyseni);
+    Edit3->setText(b.opravky);
+    Edit4->setText(b.skupina);
+    Edit5->setText(b.procento);
+    Edit6->setText(b.rok);
+    Edit7->setText(b.rokZvyseni);
+    m_rocni = u.Rocni_danovy_odpis;
+    Label13->setText(QString::number(m_rocni, 'f', 2));
+    framework::vzhled(this);
+    Edit1->setFocus();
+    ui::execDialog(*this);
+    m_db = nullptr;
+    return m_ulozeno;
+}
+
+void TForm54::proved_vypocty_danove()
+{
+    m_rocni = opravy::rocni_danovy_odpis(opravy::danove_z_boxu(
+        {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text()}));
+    Label13->setText(QString::number(m_rocni, 'f', 2));
+}
+
+void TForm54::UlozitClick()
+{
+    if (!m_db)
+        return;
+    opravy::DanoveUdaje u = opravy::danove_z_boxu(
+        {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text()});
+    if (const QString z = opravy::kontrola_danovych(u); !z.isEmpty()) {
+        ui::information(z);
+        Edit1->setFocus();
+        return;
+    }
+    u.Rocni_danovy_odpis = m_rocni;
+    if (!opravy::uloz_danove(*m_db, m_tabulka, m_radek, u)) {
+        ui::error(opravy::kChybaOpravy());
+        reject();
+        return;
+    }
+    m_ulozeno = true;
+    accept();
+}
+
+bool TForm54::eventFilter(QObject *watched, QEvent *event)
+{
+    if (qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusOut) {
+            proved_vypocty_danove();
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TForm49::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
-// "Oprava věty hromadné/položkové evidence": the movement kind, date, document, text, registry
-// origin or destination and inventory number of one kept movement, opened from the movement browser.
+// The correction windows: "Oprava věty hromadné/položkové evidence" (the movement kind, date,
+// document, text, registry origin or destination and inventory number of one kept movement, from the
+// movement browser) and "Daňové údaje" of an animal's card (from the card viewer).
+#include "livestock/corrections/card_correction.h"
 #include "livestock/corrections/record_correction.h"
 
 #include <QDialog>
@@ -49,6 +51,34 @@ private:
     framework::TklEdit *Edit1, *Edit2;
     QLineEdit *Edit3, *Edit4, *Edit5, *Edit6;
     QAction *acOK;
+};
+
+// "Daňové údaje": the tax values of one animal's card with the yearly tax depreciation, opened from
+// the card viewer.
+class TForm54 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm54(QWidget *parent = nullptr);
+
+    // Fills the window from the viewer's card row and shows it modally; true when saved.
+    bool ukaz(db::Database &zvirata, const QString &tabulka, qint64 radek, int rok);
+
+    void proved_vypocty_danove();
+    void UlozitClick();
+    double rocni() const { return m_rocni; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    db::Database *m_db = nullptr;
+    QString m_tabulka;
+    qint64 m_radek = 0;
+    double m_rocni = 0;
+    bool m_ulozeno = false;
+
+    QLabel *lbKategorie, *lbStaj, *lbVstupni, *lbOpravky, *Label13;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
 };
 
 } // namespace livestock

@@ -68,7 +68,7 @@ TEST_F(UlozeniDanovych, AnimalRowAndCardRowTakeTheSameValues)
     qint64 puv = 0;
     DanoveUdaje u = nacti_danove(zvirata, karty->name(), r, &puv);
     EXPECT_EQ(puv, rec);
-    EXPECT_EQ(boxy_z_danovych(u).vstupni, QStringLiteral("500.00"));
+    EXPECT_EQ(boxy_z_danovych(u).vstupni, QStringLiteral("500,00"));
     EXPECT_TRUE(boxy_z_danovych(u).procento.isEmpty());
     u = danove_z_boxu({"10000", "100", "9000", "2", "20", "3", "2025"});
     u.Rocni_danovy_odpis = rocni_danovy_odpis(u);

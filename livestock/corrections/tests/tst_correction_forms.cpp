@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace livestock;
 
@@ -19,6 +20,7 @@ protected:
     zt::Boxes boxes;
     ui::DialogRunner predchozi;
     std::function<void(TForm49 &)> naOkno;
+    std::function<void(TForm54 &)> naDanove;
     std::unique_ptr<db::WorkTable> prac;
 
     void SetUp() override
@@ -32,6 +34,8 @@ protected:
         predchozi = ui::setDialogRunner([this](QDialog &d) {
             if (auto *f = dynamic_cast<TForm49 *>(&d))
                 naOkno(*f);
+            else if (auto *f = dynamic_cast<TForm54 *>(&d))
+                naDanove(*f);
             return d.result();
         });
     }
@@ -87,6 +91,40 @@ TEST_F(OknoOpravy, MissingKeptRowSaysSoAndWritesNothing)
     TForm49 okno;
     EXPECT_FALSE(okno.ukaz(zvirata, prac->name(), r));
     EXPECT_EQ(pole(prac->name(), r, QStringLiteral("Pohyb")).toInt(), 10);
+}
+
+TEST_F(OknoOpravy, TaxWindowRecomputesOnLeavingABoxAndRefusesAccumulatedAbovePrice)
+{
+    db::WorkTable karty(zvirata, QStringLiteral("K"), prohlizeni::poleKaret(), prohlizeni::indexyKaret());
+    const qint64 rec = zvire(101, 1, 77);
+    zvirata.exec(QStringLiteral("INSERT INTO ") + karty.name() + QStringLiteral(" (rec_puv, Kategorie, Staj) VALUES (:r, 101, 1)"),
+                 {{QStringLiteral("r"), rec}});
+    const qint64 r = zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + karty.name()).toLongLong();
+    bool ukazano = false;
+    naDanove = [&](TForm54 &d) {
+        TForm54 *f = &d;
+        ukazano = true;
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lbVstupni"))->text(), QStringLiteral("Vstupní cena daňová k 1.1.2026"));
+        EXPECT_TRUE(f->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
+        f->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("10000"));
+        f->findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("20"));
+        f->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(QStringLiteral("10000,01"));
+        f->proved_vypocty_danove();
+        f->findChild<QPushButton *>(QStringLiteral("btUlozit"))->click();
+        EXPECT_EQ(boxes.last(), QStringLiteral("Vstupní cena daňová je nižší než daňové oprávky - nepřípustné."));
+        EXPECT_EQ(pole(QStringLiteral("Zvi_pol"), rec, QStringLiteral("Vstupni_cena_danova_11")).toDouble(), 0);
+        f->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(QStringLiteral("9000"));
+        f->proved_vypocty_danove();
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("Label13"))->text(), QStringLiteral("1000.00"));
+        f->findChild<QPushButton *>(QStringLiteral("btUlozit"))->click();
+    };
+    TForm54 okno;
+    EXPECT_TRUE(okno.ukaz(zvirata, karty.name(), r, 2026));
+    EXPECT_TRUE(ukazano);
+    for (const auto &[tabulka, p] : {std::pair{QStringLiteral("Zvi_pol"), rec}, std::pair{karty.name(), r}}) {
+        EXPECT_EQ(pole(tabulka, p, QStringLiteral("Vstupni_cena_danova_11")).toDouble(), 10000) << tabulka.toStdString();
+        EXPECT_EQ(pole(tabulka, p, QStringLiteral("Rocni_danovy_odpis")).toDouble(), 1000) << tabulka.toStdString();
+    }
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
 
 namespace framework {
 class TklEdit;
@@ -79,6 +82,44 @@ private:
 
     QLabel *lbKategorie, *lbStaj, *lbVstupni, *lbOpravky, *Label13;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+};
+
+// "Účetní údaje na kartě": entry and retirement data, inventory number, the accounting classes and
+// values and the monthly accounting depreciation of one animal's card.
+class TForm60 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm60(QWidget *parent = nullptr);
+
+    bool ukaz(db::Database &zvirata, const QString &tabulka, qint64 radek, int rok);
+
+    void spocitej_ucetni_odpis();
+    void Zobrazit_ucetni_hodnoty();
+    void Proved_kontrolu();
+    void acUlozitExecute();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    opravy::UcetniBoxy boxy() const;
+
+    db::Database *m_db = nullptr;
+    QString m_tabulka;
+    qint64 m_radek = 0;
+    int m_rok = 0;
+    bool m_him = false;
+    bool m_ulozeno = false;
+    Ciselniky m_c;
+    std::array<double, 13> m_odpis{};
+
+    std::array<QLineEdit *, 6> m_zar{}, m_vyr{};
+    QLineEdit *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26, *Edit27;
+    QLabel *lbKategorie, *lbStaj, *lbVstupni, *lbOpravky, *lbRocniSuma;
+    QPlainTextEdit *scChyby;
+    QWidget *pnOdpisy;
+    QListWidget *lbxOdpisy;
+    QAction *acUlozit;
 };
 
 } // namespace livestock

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace livestock;
@@ -21,6 +23,7 @@ protected:
     ui::DialogRunner predchozi;
     std::function<void(TForm49 &)> naOkno;
     std::function<void(TForm54 &)> naDanove;
+    std::function<void(TForm60 &)> naUcetni;
     std::unique_ptr<db::WorkTable> prac;
 
     void SetUp() override
@@ -36,6 +39,8 @@ protected:
                 naOkno(*f);
             else if (auto *f = dynamic_cast<TForm54 *>(&d))
                 naDanove(*f);
+            else if (auto *f = dynamic_cast<TForm60 *>(&d))
+                naUcetni(*f);
             return d.result();
         });
     }
@@ -49,7 +54,7 @@ protected:
                      {{QStringLiteral("r"), rec}, {QStringLiteral("d"), QDate(2026, 3, 15)}});
         return zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + prac->name()).toLongLong();
     }
-    static QLineEdit *box(TForm49 &f, const char *jmeno) { return f.findChild<QLineEdit *>(QLatin1String(jmeno)); }
+    static QLineEdit *box(QWidget &f, const char *jmeno) { return f.findChild<QLineEdit *>(QLatin1String(jmeno)); }
     static void uloz(TForm49 &f) { f.findChild<QAction *>(QStringLiteral("acOK"))->trigger(); }
 };
 
@@ -124,6 +129,46 @@ TEST_F(OknoOpravy, TaxWindowRecomputesOnLeavingABoxAndRefusesAccumulatedAbovePri
     for (const auto &[tabulka, p] : {std::pair{QStringLiteral("Zvi_pol"), rec}, std::pair{karty.name(), r}}) {
         EXPECT_EQ(pole(tabulka, p, QStringLiteral("Vstupni_cena_danova_11")).toDouble(), 10000) << tabulka.toStdString();
         EXPECT_EQ(pole(tabulka, p, QStringLiteral("Rocni_danovy_odpis")).toDouble(), 1000) << tabulka.toStdString();
+    }
+}
+
+TEST_F(OknoOpravy, AccountingWindowChecksRecomputesAndSaves)
+{
+    kategorie(301, 3, false, 1, 20);
+    db::WorkTable karty(zvirata, QStringLiteral("K"), prohlizeni::poleKaret(), prohlizeni::indexyKaret());
+    const qint64 rec = zvire(301, 1, 5, {{QStringLiteral("Odkud"), 123}, {QStringLiteral("odpis_4"), 999}});
+    zvirata.exec(QStringLiteral("INSERT INTO ") + karty.name()
+                     + QStringLiteral(" (rec_puv, Kategorie, Staj, Inv_cislo, odkud, mesic_zuctovani_zar, Pohyb_zar, "
+                                      "Doklad_zar, Datum_zarazeni, kcs_0, Ucetni_procento, Ucetni_skupina, "
+                                      "Odpisova_skupina, odpis_4) VALUES (:r, 301, 1, 5, 123, 3, 10, 1, :d, 6000, 20, 1, 1, 999)"),
+                 {{QStringLiteral("r"), rec}, {QStringLiteral("d"), QDate(2026, 3, 1)}});
+    const qint64 r = zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + karty.name()).toLongLong();
+    naUcetni = [&](TForm60 &f) {
+        auto *suma = f.findChild<QLabel *>(QStringLiteral("lbRocniSuma"));
+        auto *ulozit = f.findChild<QAction *>(QStringLiteral("acUlozit"));
+        auto *chyby = f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"));
+        EXPECT_EQ(suma->text(), QStringLiteral("Roční suma účetních odpisů          999.00")); // as stored
+        EXPECT_TRUE(ulozit->isEnabled());
+        box(f, "Edit2")->clear();
+        f.Proved_kontrolu();
+        EXPECT_EQ(chyby->toPlainText(), QStringLiteral("Zařazení: údaj 1 až 4 musí být vždy nebo nikdy."));
+        EXPECT_FALSE(ulozit->isEnabled());
+        box(f, "Edit2")->setText(QStringLiteral("10"));
+        f.Proved_kontrolu();
+        EXPECT_TRUE(ulozit->isEnabled());
+        box(f, "Edit26")->setText(QStringLiteral("12000"));
+        EXPECT_EQ(suma->text(), QStringLiteral("Roční suma účetních odpisů         1800.00"));
+        EXPECT_EQ(f.findChild<QListWidget *>(QStringLiteral("lbxOdpisy"))->item(3)->text(),
+                  QStringLiteral("      duben 2026:         200.00"));
+        box(f, "Edit6")->clear();
+        ulozit->trigger();
+    };
+    TForm60 okno;
+    EXPECT_TRUE(okno.ukaz(zvirata, karty.name(), r, 2026));
+    for (const auto &[tabulka, p] : {std::pair{QStringLiteral("Zvi_pol"), rec}, std::pair{karty.name(), r}}) {
+        EXPECT_TRUE(pole(tabulka, p, QStringLiteral("Odkud")).isNull()) << tabulka.toStdString();
+        EXPECT_EQ(pole(tabulka, p, QStringLiteral("kcs_0")).toDouble(), 12000) << tabulka.toStdString();
+        EXPECT_EQ(pole(tabulka, p, QStringLiteral("odpis_4")).toDouble(), 200) << tabulka.toStdString();
     }
 }
 

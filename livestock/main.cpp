@@ -1,5 +1,6 @@
 #include "livestock/app/main_form.h"
 #include "livestock/browse/browse_forms.h"
+#include "livestock/corrections/completion_forms.h"
 #include "livestock/corrections/correction_forms.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         livestock::registrujRocniPrevod();
         livestock::registrujProhlizeni();
         livestock::registrujOpravy();
+        livestock::registrujDoplneniHodnot();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

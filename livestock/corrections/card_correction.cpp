@@ -130,7 +130,8 @@ bool uloz_danove(db::Database &zvirata, const QString &tabulka, qint64 radek, co
         sety << QStringLiteral("%1 = :v%2").arg(QLatin1String(kPole[i])).arg(i);
         h.insert(QStringLiteral("v%1").arg(i), hodnoty[i]);
     }
-    const QString set = QStringLiteral(" SET ") + sety.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Pocitadlo = :p");
+    const QString set
+        = QStringLiteral(" SET ") + sety.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Pocitadlo = :p");
     h.insert(QStringLiteral("p"), rec);
     zvirata.exec(QStringLiteral("UPDATE Zvi_pol") + set, h);
     h.insert(QStringLiteral("p"), radek);
@@ -150,7 +151,10 @@ namespace {
 const char *const kZar[] = {"Datum_zarazeni", "Pohyb_zar", "Doklad_zar", "mesic_zuctovani_zar", "Text_zar", "Odkud"};
 const char *const kVyr[] = {"Datum_vyrazeni", "Pohyb_vyr", "Doklad_vyr", "mesic_zuctovani_vyr", "Text_vyr", "Kam"};
 
-QString celeNeboNic(const QVariant &v) { return v.isNull() || v.toLongLong() == 0 ? QString() : QString::number(v.toLongLong()); }
+QString celeNeboNic(const QVariant &v)
+{
+    return v.isNull() || v.toLongLong() == 0 ? QString() : QString::number(v.toLongLong());
+}
 QString realneNeboNic(const QVariant &v)
 {
     return std::fabs(v.toDouble()) > 0.001 ? QString::number(v.toDouble(), 'f', 0) : QString();
@@ -301,7 +305,8 @@ bool uloz_ucetni(db::Database &zvirata, const QString &tabulka, qint64 radek, co
     } else {
         nastav(QStringLiteral("koruny_0"), realne(b.vstupni));
     }
-    const QString set = QStringLiteral(" SET ") + sety.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Pocitadlo = :p");
+    const QString set
+        = QStringLiteral(" SET ") + sety.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Pocitadlo = :p");
 
     db::Transaction t(zvirata);
     const QVariant rec = zvirata.scalar(QStringLiteral("SELECT rec_puv FROM ") + karty

@@ -54,9 +54,8 @@ bool uloz(db::Database &zvirata, qint64 pocitadlo, const Hodnoty &h)
         p.insert(QStringLiteral("d%1").arg(i), d);
     }
     db::Transaction t(zvirata);
-    if (zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol WHERE Pocitadlo = :p"), {{QStringLiteral("p"), pocitadlo}})
-            .toInt()
-        == 0)
+    const QVariantMap klic{{QStringLiteral("p"), pocitadlo}};
+    if (zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol WHERE Pocitadlo = :p"), klic).toInt() == 0)
         return false;
     zvirata.exec(sql + QStringLiteral(" WHERE Pocitadlo = :p"), p);
     t.commit();

@@ -43,12 +43,13 @@ std::vector<ui::TableColumn> sloupce()
     };
     std::vector<ui::TableColumn> out;
     for (const auto &[pole, titulek] : s)
-        out.push_back({QString::fromLatin1(pole), QString::fromUtf8(titulek), 90, pole == std::string_view("Inv_cislo") ? QStringLiteral("0") : QString()});
-    for (const char *pole :
-         {"Pohyb_vyr", "Doklad_vyr", "mesic_zuctovani_vyr", "Text_vyr", "kam", "Datum_hlaseni_UE_vyr", "Datum_Zapisu_vyr",
-          "Ucetni_skupina", "Odpisova_skupina", "Skp", "Ucetni_procento", "Vstupni_cena_danova_11", "Povyseni",
-          "Opravky_danove_11", "Danova_skupina", "Danove_procento", "Ktery_rok", "Rocni_danovy_odpis",
-          "Rok_zvyseni_vstupni_ceny", "KodZemeOdkud", "KodZemeKam", "Poznamka", "Datum_vyrazeni"})
+        out.push_back({QString::fromLatin1(pole), QString::fromUtf8(titulek), 90,
+            pole == std::string_view("Inv_cislo") ? QStringLiteral("0") : QString()});
+    for (const char *pole : {"Pohyb_vyr", "Doklad_vyr", "mesic_zuctovani_vyr", "Text_vyr", "kam",
+             "Datum_hlaseni_UE_vyr", "Datum_Zapisu_vyr", "Ucetni_skupina", "Odpisova_skupina", "Skp", "Ucetni_procento",
+             "Vstupni_cena_danova_11", "Povyseni", "Opravky_danove_11", "Danova_skupina", "Danove_procento",
+             "Ktery_rok", "Rocni_danovy_odpis", "Rok_zvyseni_vstupni_ceny", "KodZemeOdkud", "KodZemeKam", "Poznamka",
+             "Datum_vyrazeni"})
         out.push_back({QString::fromLatin1(pole), QString(), 90});
     return out;
 }

@@ -497,7 +497,8 @@ bool TForm60::ukaz(db::Database &zvirata, const QString &tabulka, qint64 radek, 
     m_c.nacti(zvirata);
     const opravy::UcetniKarta k = opravy::nacti_ucetni(zvirata, m_c, tabulka, radek);
     m_him = k.him;
-    lbKategorie->setText(QString::number(k.Kategorie) + QStringLiteral(" - ") + nazev(m_c.kategorie_slovy(k.Kategorie)));
+    lbKategorie->setText(
+        QString::number(k.Kategorie) + QStringLiteral(" - ") + nazev(m_c.kategorie_slovy(k.Kategorie)));
     lbStaj->setText(QString::number(k.Staj) + QStringLiteral(" - ") + nazev(m_c.staj_slovy(k.Staj)));
     lbVstupni->setText(QStringLiteral("Vstupní cena účetní k 1.1.%1").arg(rok));
     lbOpravky->setText(QStringLiteral("Oprávky účetní k 1.1.%1:").arg(rok));

@@ -16,9 +16,8 @@ int hledej_posledni_mesic(db::Database &zvirata)
     QStringList sloupce{QStringLiteral("mesic_zuctovani_zar"), QStringLiteral("mesic_zuctovani_vyr")};
     for (int n = 1; n <= 12; ++n)
         sloupce << QStringLiteral("Koruny_%1").arg(n) << QStringLiteral("Kcs_%1").arg(n);
-    for (const db::Record &r :
-         zvirata.select(QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" FROM Zvi_pol")))
-    {
+    for (const db::Record &r : zvirata.select(
+             QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral(" FROM Zvi_pol"))) {
         mesic = std::max({mesic, r.value(0).toInt(), r.value(1).toInt()});
         for (int n = mesic + 1; n <= 12; ++n)
             // Whole crowns, halves to even: a few hellers of an increase do not make a month.

@@ -88,7 +88,8 @@ void TSmazatZaznamyVMesici::acSmazatZaznamyExecute()
     const io::Result<QString> zaloha = framework::dmUpdate().zalohuj(
         {[](const QString &t) { framework::cekej(t); }, [] { framework::necekej(); }});
     if (!zaloha) {
-        ui::error(QStringLiteral("Zálohu se nepodařilo vytvořit, nic nebylo smazáno.\n") + zaloha.error());
+        qWarning("%s", qUtf8Printable(zaloha.error()));
+        ui::error(QStringLiteral("Zálohu se nepodařilo vytvořit, nic nebylo smazáno."));
         return;
     }
     QStringList zpravy;

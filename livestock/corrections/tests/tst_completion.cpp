@@ -59,7 +59,8 @@ TEST_F(Doplneni, SaveTouchesOnlyTheFourColumnsAndAnEmptyDateKeepsTheOld)
     EXPECT_EQ(h.datumZarazeni, QStringLiteral("1.3.2026"));
     EXPECT_TRUE(h.datumNarozeni.isEmpty());
     // Another window changes the row meanwhile; the save must not undo it.
-    zvirata.exec(QStringLiteral("UPDATE Zvi_pol SET Text_zar = 'jinde' WHERE Pocitadlo = :p"), {{QStringLiteral("p"), p}});
+    zvirata.exec(
+        QStringLiteral("UPDATE Zvi_pol SET Text_zar = 'jinde' WHERE Pocitadlo = :p"), {{QStringLiteral("p"), p}});
     h.plemeno.clear();
     h.otec = QStringLiteral("CZ 7");
     h.datumZarazeni.clear();

@@ -68,7 +68,8 @@ TEST_F(OknoOpravy, GroupRowRefusedKindKeepsTheWindowThenSaves)
         EXPECT_FALSE(box(f, "Edit6")->isEnabled());
         EXPECT_FALSE(box(f, "Edit5")->isEnabled());
         EXPECT_EQ(box(f, "Edit2")->text(), QStringLiteral("15.3.2026"));
-        EXPECT_TRUE(f.findChild<QLabel *>(QStringLiteral("Label53"))->text().startsWith(QStringLiteral("10 - pohyb 10")));
+        EXPECT_TRUE(
+            f.findChild<QLabel *>(QStringLiteral("Label53"))->text().startsWith(QStringLiteral("10 - pohyb 10")));
         box(f, "Edit1")->setText(QStringLiteral("33"));
         uloz(f);
         EXPECT_EQ(boxes.last(), QStringLiteral("Pohyb číslo 33 není povolen."));
@@ -102,14 +103,16 @@ TEST_F(OknoOpravy, TaxWindowRecomputesOnLeavingABoxAndRefusesAccumulatedAbovePri
 {
     db::WorkTable karty(zvirata, QStringLiteral("K"), prohlizeni::poleKaret(), prohlizeni::indexyKaret());
     const qint64 rec = zvire(101, 1, 77);
-    zvirata.exec(QStringLiteral("INSERT INTO ") + karty.name() + QStringLiteral(" (rec_puv, Kategorie, Staj) VALUES (:r, 101, 1)"),
-                 {{QStringLiteral("r"), rec}});
+    zvirata.exec(QStringLiteral("INSERT INTO ") + karty.name()
+            + QStringLiteral(" (rec_puv, Kategorie, Staj) VALUES (:r, 101, 1)"),
+        {{QStringLiteral("r"), rec}});
     const qint64 r = zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + karty.name()).toLongLong();
     bool ukazano = false;
     naDanove = [&](TForm54 &d) {
         TForm54 *f = &d;
         ukazano = true;
-        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lbVstupni"))->text(), QStringLiteral("Vstupní cena daňová k 1.1.2026"));
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lbVstupni"))->text(),
+            QStringLiteral("Vstupní cena daňová k 1.1.2026"));
         EXPECT_TRUE(f->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text().isEmpty());
         f->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("10000"));
         f->findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(QStringLiteral("20"));
@@ -127,7 +130,8 @@ TEST_F(OknoOpravy, TaxWindowRecomputesOnLeavingABoxAndRefusesAccumulatedAbovePri
     EXPECT_TRUE(okno.ukaz(zvirata, karty.name(), r, 2026));
     EXPECT_TRUE(ukazano);
     for (const auto &[tabulka, p] : {std::pair{QStringLiteral("Zvi_pol"), rec}, std::pair{karty.name(), r}}) {
-        EXPECT_EQ(pole(tabulka, p, QStringLiteral("Vstupni_cena_danova_11")).toDouble(), 10000) << tabulka.toStdString();
+        EXPECT_EQ(pole(tabulka, p, QStringLiteral("Vstupni_cena_danova_11")).toDouble(), 10000)
+            << tabulka.toStdString();
         EXPECT_EQ(pole(tabulka, p, QStringLiteral("Rocni_danovy_odpis")).toDouble(), 1000) << tabulka.toStdString();
     }
 }
@@ -138,10 +142,11 @@ TEST_F(OknoOpravy, AccountingWindowChecksRecomputesAndSaves)
     db::WorkTable karty(zvirata, QStringLiteral("K"), prohlizeni::poleKaret(), prohlizeni::indexyKaret());
     const qint64 rec = zvire(301, 1, 5, {{QStringLiteral("Odkud"), 123}, {QStringLiteral("odpis_4"), 999}});
     zvirata.exec(QStringLiteral("INSERT INTO ") + karty.name()
-                     + QStringLiteral(" (rec_puv, Kategorie, Staj, Inv_cislo, odkud, mesic_zuctovani_zar, Pohyb_zar, "
-                                      "Doklad_zar, Datum_zarazeni, kcs_0, Ucetni_procento, Ucetni_skupina, "
-                                      "Odpisova_skupina, odpis_4) VALUES (:r, 301, 1, 5, 123, 3, 10, 1, :d, 6000, 20, 1, 1, 999)"),
-                 {{QStringLiteral("r"), rec}, {QStringLiteral("d"), QDate(2026, 3, 1)}});
+            + QStringLiteral(
+                " (rec_puv, Kategorie, Staj, Inv_cislo, odkud, mesic_zuctovani_zar, Pohyb_zar, "
+                "Doklad_zar, Datum_zarazeni, kcs_0, Ucetni_procento, Ucetni_skupina, "
+                "Odpisova_skupina, odpis_4) VALUES (:r, 301, 1, 5, 123, 3, 10, 1, :d, 6000, 20, 1, 1, 999)"),
+        {{QStringLiteral("r"), rec}, {QStringLiteral("d"), QDate(2026, 3, 1)}});
     const qint64 r = zvirata.scalar(QStringLiteral("SELECT MAX(Pocitadlo) FROM ") + karty.name()).toLongLong();
     naUcetni = [&](TForm60 &f) {
         auto *suma = f.findChild<QLabel *>(QStringLiteral("lbRocniSuma"));

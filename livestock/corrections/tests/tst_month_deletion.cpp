@@ -38,16 +38,12 @@ protected:
         hromadny(101, 1, -2, 0, -40, 4, 60);
         const qint64 aprilova = zvire(201, 1, 1, {{QStringLiteral("mesic_zuctovani_zar"), 4},
                                                    {QStringLiteral("mesic_zuctovani_vyr"), 4}});
-        const qint64 unorova = zvire(201, 1, 2, {{QStringLiteral("mesic_zuctovani_zar"), 2},
-                                                  {QStringLiteral("mesic_zuctovani_vyr"), 4},
-                                                  {QStringLiteral("Pohyb_vyr"), 60},
-                                                  {QStringLiteral("Datum_vyrazeni"), QDate(2024, 4, 9)},
-                                                  {QStringLiteral("kam"), 77},
-                                                  {QStringLiteral("Datum_Zapisu_vyr"), QStringLiteral("240409120000001")},
-                                                  {QStringLiteral("Datum_hlaseni_UE_vyr"), QStringLiteral("100424")},
-                                                  {QStringLiteral("Koruny_3"), 50},
-                                                  {QStringLiteral("kg_kor_4"), 3},
-                                                  {QStringLiteral("Koruny_kor_4"), 30}});
+        const qint64 unorova = zvire(201, 1, 2,
+            {{QStringLiteral("mesic_zuctovani_zar"), 2}, {QStringLiteral("mesic_zuctovani_vyr"), 4},
+                {QStringLiteral("Pohyb_vyr"), 60}, {QStringLiteral("Datum_vyrazeni"), QDate(2024, 4, 9)},
+                {QStringLiteral("kam"), 77}, {QStringLiteral("Datum_Zapisu_vyr"), QStringLiteral("240409120000001")},
+                {QStringLiteral("Datum_hlaseni_UE_vyr"), QStringLiteral("100424")}, {QStringLiteral("Koruny_3"), 50},
+                {QStringLiteral("kg_kor_4"), 3}, {QStringLiteral("Koruny_kor_4"), 30}});
         QVariantMap him{{QStringLiteral("kcs_0"), 12000}, {QStringLiteral("opravky_0"), 0},
                         {QStringLiteral("mesic_zuctovani_vyr"), 4}, {QStringLiteral("odpis_3"), 200}};
         for (int n = 4; n <= 12; ++n)
@@ -153,7 +149,7 @@ TEST_F(OknoSmazani, NoBackupNothingDeletedAndNoAnswerNothingAtAll)
     boxes.yes();
     okno.otevri(stav);
     framework::globals().backup_root = koren;
-    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Zálohu se nepodařilo vytvořit, nic nebylo smazáno.")));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Zálohu se nepodařilo vytvořit, nic nebylo smazáno."));
     EXPECT_EQ(pocet(QStringLiteral("Zvi_hrom")), 2);
     EXPECT_EQ(pocet(QStringLiteral("Zvi_pol")), 4);
 }

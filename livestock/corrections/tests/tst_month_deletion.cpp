@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace livestock;
 
@@ -129,10 +130,16 @@ TEST_F(OknoSmazani, BacksUpBeforeDeleting)
     const QStringList z = zalohy();
     ASSERT_EQ(z.size(), 1);
     EXPECT_TRUE(z[0].startsWith(tree.company() + QLatin1Char('#')));
+    // The backup holds the Zvirata database as it stood before the deletion.
+    QTemporaryDir rozbaleno;
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), QDir(tree.backups()).filePath(z[0])});
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-q"), QDir(tree.backups()).filePath(z[0]),
+                                          QStringLiteral("Zvirata/*"), QStringLiteral("-d"), rozbaleno.path()});
     ASSERT_TRUE(unzip.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(unzip.readAllStandardOutput()).contains(QStringLiteral("Zvirata/"))) ;
+    ASSERT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardError().toStdString();
+    db::Database zaloha(QDir(rozbaleno.path()).filePath(QStringLiteral("Zvirata")));
+    EXPECT_EQ(zaloha.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_hrom")).toInt(), 2);
+    EXPECT_EQ(zaloha.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol")).toInt(), 4);
 }
 
 TEST_F(OknoSmazani, NoBackupNothingDeletedAndNoAnswerNothingAtAll)

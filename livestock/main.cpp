@@ -1,5 +1,8 @@
 #include "livestock/app/main_form.h"
 #include "livestock/browse/browse_forms.h"
+#include "livestock/corrections/completion_forms.h"
+#include "livestock/corrections/correction_forms.h"
+#include "livestock/corrections/month_deletion_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -26,6 +29,9 @@ int main(int argc, char **argv)
         livestock::registrujUEPrasat();
         livestock::registrujStajoveRegistry();
         livestock::registrujSeznamDokladu();
+        livestock::registrujOpravy();
+        livestock::registrujDoplneniHodnot();
+        livestock::registrujSmazaniMesice();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -132,6 +132,7 @@ public:
     void Dosad_hodnoty_do_panelu();
     void acOpravitExecute();
     ui::DataGrid *mrizka() const { return DBGrid1; }
+    int rok() const { return m_rok; } // the open year, for the corrections' captions
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

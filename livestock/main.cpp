@@ -1,5 +1,6 @@
 #include "livestock/app/main_form.h"
 #include "livestock/browse/browse_forms.h"
+#include "livestock/herd/feeding_days_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
         livestock::registrujUcetniPredpis();
         livestock::registrujRocniPrevod();
         livestock::registrujProhlizeni();
+        livestock::registrujKrmneDny();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

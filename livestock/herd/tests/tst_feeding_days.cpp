@@ -112,7 +112,7 @@ TEST_F(KrmneDnyTest, BadAndLaterYearDatesAreReportedAndNotCounted)
     QStringList chyby;
     const auto v = spocitej(TiskKrmnychDni::Sumarni, 2024, 3, &chyby);
     ASSERT_EQ(chyby.size(), 1);
-    EXPECT_EQ(chyby[0], QStringLiteral("Chybné datum:\r\n\r\nkategorie 110\r\nstáj 1\r\nzadané datum: 01.03\r\n\r\n"
+    EXPECT_EQ(chyby[0], QStringLiteral("Chybné datum:\n\nkategorie 110\nstáj 1\nzadané datum: 01.03\n\n"
                                        "Datum je chybné - nezapočítávám."));
     EXPECT_EQ(v[0].krmne_dny[3], 310);
     // Outside the days of its month, as a line written straight into the work table may be.

@@ -1,6 +1,7 @@
 #include "livestock/app/main_form.h"
 #include "livestock/browse/browse_forms.h"
 #include "livestock/herd/feeding_days_form.h"
+#include "livestock/herd/movement_statistics_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         livestock::registrujRocniPrevod();
         livestock::registrujProhlizeni();
         livestock::registrujKrmneDny();
+        livestock::registrujStatistikuPohybu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -1,5 +1,6 @@
 #include "livestock/app/main_form.h"
 #include "livestock/browse/browse_forms.h"
+#include "livestock/herd/diary_form.h"
 #include "livestock/herd/feeding_days_form.h"
 #include "livestock/herd/movement_statistics_form.h"
 #include "livestock/movements/register.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
         livestock::registrujRocniPrevod();
         livestock::registrujProhlizeni();
         livestock::registrujKrmneDny();
+        livestock::registrujDenikZvirat();
         livestock::registrujStatistikuPohybu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.

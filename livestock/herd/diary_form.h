@@ -1,0 +1,48 @@
+#pragma once
+// "Deník zvířat": the month, category and stable bounds and the prints of the states at the 1st
+// and at the end of the month.
+#include "framework/base/company_context.h"
+#include "livestock/app/windows.h"
+#include "livestock/herd/animal_states.h"
+#include "platform/report/report.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace livestock {
+
+// Registers the window under the main window's action "acSestavyDenikZvirat".
+void registrujDenikZvirat();
+
+namespace stado {
+std::unique_ptr<report::Report> tisk_stavu(const std::vector<RadekStavu> &radky, const Ciselniky &c,
+                                           const framework::FiremniUdaje &firma, int rok, const QString &nadpis,
+                                           const QString &omezeni);
+} // namespace stado
+
+class TForm20 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm20(QWidget *parent = nullptr);
+    ~TForm20() override;
+
+    // The three lists back at their first choice, the focus in the month box.
+    void otevri(StavZvirat &stav);
+    void Zpracuj_stav_pro_sumar(sestavy::Okamzik okamzik);
+
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QComboBox *scPrirustky = nullptr, *scStavy = nullptr, *scKorekce = nullptr;
+    QPushButton *btStav1 = nullptr, *Button5 = nullptr;
+
+private:
+    void Edit1Change();
+    StavZvirat *m_stav = nullptr;
+    std::unique_ptr<db::Database> m_db;
+};
+
+} // namespace livestock

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <map>
 
 namespace livestock {
 
@@ -65,6 +66,144 @@ std::unique_ptr<report::Report> tisk_stavu(const std::vector<RadekStavu> &radky,
     z.text(62, 1.5, 50, 5, QStringLiteral("Celkový součet:")).bold();
     z.text(146, 1.5, sirka - 146, 5, framework::cislo_na_text(0, 2, soucet)).right().bold();
     z.text(0, 9, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
+    r.setData(zdroj);
+    return rep;
+}
+
+namespace {
+
+QString nebo_tecky(double x, const QString &text)
+{
+    return std::fabs(x) <= 0.001 ? QStringLiteral("..") : text;
+}
+
+} // namespace
+
+std::unique_ptr<report::Report> tisk_deniku(const std::vector<RadekDeniku> &radky, const Ciselniky &c,
+                                            const framework::FiremniUdaje &firma, const ZadaniDeniku &z,
+                                            const QString &omezeni, bool sKorekci,
+                                            const std::function<StavDeniku(int kategorie, int staj)> &stavK1)
+{
+    auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
+    report::Report &r = *rep;
+    r.setFormName(QStringLiteral("Form21"));
+    r.setTitle(QStringLiteral("Deník zvířat"));
+    r.page().width = 380;
+    r.setWidthHint(380);
+    const double sirka = r.page().printableWidth();
+    sestavy::hlavicka_tisku(r, {firma, z.rok, QStringLiteral("DENÍK  ZVÍŘAT  -  ") + framework::nazev_mesice(z.mesic, z.rok),
+                                QStringLiteral("stav k 1.%1.%2").arg(z.mesic).arg(z.rok), omezeni});
+    const struct {
+        const char *pole, *horni, *dolni;
+        double x, w;
+        bool vpravo;
+    } sloupce[] = {{"staj", "", "stáj", 0, 8, true},          {"kat", "kate-", "gorie", 9, 10, true},
+                   {"datum", "", "Datum", 21, 20, false},      {"doklad", "", "doklad", 42, 18, true},
+                   {"kod", "účetní", "kód", 61, 14, true},     {"pohyb", "", "p o h y b", 77, 50, false},
+                   {"kusy", "provedený pohyb", "kusy", 128, 14, true}, {"kg", "", "kg", 143, 20, true},
+                   {"cena", "", "cena", 164, 20, true},        {"celkem", "", "celkem", 185, 28, true},
+                   {"skusy", "stav po provedeném pohybu", "kusy", 215, 14, true}, {"skg", "", "kg", 230, 20, true},
+                   {"scena", "", "cena", 251, 20, true},       {"scelkem", "", "celkem", 272, 28, true},
+                   {"inv", "Inventární", "číslo", 302, 22, true}, {"text", "", "t e x t", 326, 34, false}};
+    report::Band &h = r.columnHeader(12);
+    QStringList pole{QStringLiteral("Staj"), QStringLiteral("Klic")};
+    report::Band &d = r.detail(5);
+    for (const auto &s : sloupce) {
+        if (*s.horni)
+            h.text(s.x, 0, s.w, 5, QString::fromUtf8(s.horni));
+        auto &t = h.text(s.x, 5, s.w, 5, QString::fromUtf8(s.dolni));
+        auto &f = d.field(s.x, 0, s.w, 5, QLatin1String(s.pole));
+        if (s.vpravo)
+            t.right(), f.right();
+        pole << QLatin1String(s.pole);
+    }
+    h.line(0, 11.5, sirka, 11.5);
+
+    struct Zmena {
+        int kusy = 0;
+        double kg = 0, kc = 0;
+        StavDeniku k1;
+    };
+    auto zmeny = std::make_shared<std::map<int, Zmena>>();
+    const auto stavText = [&c](int kategorie, int kusy, double kg, double kc) {
+        return QVariantList{kusy, QString::number(kg, 'g', 15),
+                            framework::cislo_na_text(0, 2, sestavy::cena_stavu(c.Jaka_je_cena(kategorie), kc, kusy, kg)),
+                            framework::cislo_na_text(0, 2, kc)};
+    };
+    report::ListSource zdroj(pole);
+    StavDeniku stav;
+    int klic = -1;
+    for (const RadekDeniku &l : radky) {
+        const int k = l.Staj * 1000 + l.Kategorie;
+        if (k != klic) {
+            klic = k;
+            stav = stavK1(l.Kategorie, l.Staj);
+            (*zmeny)[k].k1 = stav;
+        }
+        Zmena &zm = (*zmeny)[k];
+        int kusy;
+        double kg, kc;
+        QString kgText, kcText;
+        if (l.polozkovy()) {
+            kusy = l.Ksp, kg = l.kg_pohyb + l.kg_kor, kc = l.Koruny + l.Koruny_kor + l.Kcs_Him;
+            kgText = zobrazit_kilogramy(l.kg_pohyb, l.kg_kor, sKorekci);
+            kcText = Zobrazit_koruny(l.Koruny + l.Kcs_Him, l.Koruny_kor, sKorekci);
+        } else {
+            kusy = l.Kusy, kg = std::round(l.Kg), kc = l.Kcs;
+            kgText = nebo_tecky(kg, QString::number(kg, 'f', 0));
+            kcText = framework::cislo_na_text(0, 2, l.Kcs);
+        }
+        stav.kusy += kusy, stav.kg += kg, stav.kc += kc;
+        zm.kusy += kusy, zm.kg += kg, zm.kc += kc;
+        QVariantList v{l.Staj, k, l.Staj, l.Kategorie,
+                       l.Datum.isValid() ? l.Datum.toString(QStringLiteral("d.M.yyyy")) : QStringLiteral("..."),
+                       l.Doklad == 0 ? QStringLiteral("..") : QString::number(l.Doklad), l.Kategorie * 100 + l.Pohyb,
+                       l.Pohyb < 1 ? QStringLiteral("přírůstky/povýšení")
+                                   : QString::number(l.Pohyb) + QStringLiteral("  ") + c.pohyb_slovy(l.Pohyb).trimmed(),
+                       kusy == 0 ? QStringLiteral("..") : QString::number(kusy), kgText,
+                       nebo_tecky(l.Cena, framework::cislo_na_text(0, 2, l.Cena)), kcText};
+        v += stavText(l.Kategorie, stav.kusy, stav.kg, stav.kc);
+        v << (l.Inv_cislo < 1 ? QStringLiteral("...") : QString::number(l.Inv_cislo)) << l.text;
+        zdroj.add(v);
+    }
+
+    const QString kStaj = QStringLiteral("Staj"), kKlic = QStringLiteral("Klic");
+    report::Group &gs = r.group(kStaj, 7, 0);
+    gs.header->expr(0, 1, 120, 5, [&c, kStaj](const report::Context &ctx) {
+        const int s = ctx.value(kStaj).toInt();
+        return QStringLiteral("stáj číslo %1  -  ").arg(s) + c.staj_slovy(s);
+    }).bold();
+    gs.header->expr(sirka - 120, 1, 120, 5, [&c, kStaj](const report::Context &ctx) {
+        const int s = ctx.value(kStaj).toInt();
+        return (QStringLiteral("stáj číslo %1  -  ").arg(s) + c.staj_slovy(s)).trimmed();
+    }).right().bold();
+    report::Group &gk = r.group(kKlic, 6, 7);
+    const auto nazev = [&c](const report::Context &ctx) {
+        const int k = ctx.value(QStringLiteral("Klic")).toInt() % 1000;
+        return QString::number(k) + QStringLiteral("  -  ") + c.kategorie_slovy(k).trimmed();
+    };
+    gk.header->expr(0, 0.5, 100, 5, nazev).bold();
+    gk.header->expr(sirka - 60, 0.5, 60, 5, nazev).right().bold();
+    const auto zKlice = [zmeny, kKlic](const report::Context &ctx) -> const Zmena & {
+        static const Zmena nic;
+        const auto it = zmeny->find(ctx.value(kKlic).toInt());
+        return it == zmeny->end() ? nic : it->second;
+    };
+    const double xs[] = {215, 230, 251, 272}, ws[] = {14, 20, 20, 28};
+    for (int i = 0; i < 4; ++i)
+        gk.header->expr(xs[i], 0.5, ws[i], 5, [=, &c](const report::Context &ctx) {
+            const StavDeniku &s = zKlice(ctx).k1;
+            return stavText(ctx.value(kKlic).toInt() % 1000, s.kusy, s.kg, s.kc).at(i).toString();
+        }).right();
+    gk.footer->line(128, 0.5, 213, 0.5);
+    gk.footer->text(77, 1.5, 50, 5, QStringLiteral("absolutní změna:"));
+    gk.footer->expr(128, 1.5, 14, 5, [=](const report::Context &ctx) { return QString::number(zKlice(ctx).kusy); }).right();
+    gk.footer->expr(143, 1.5, 20, 5, [=](const report::Context &ctx) { return QString::number(zKlice(ctx).kg, 'g', 15); }).right();
+    gk.footer->expr(185, 1.5, 28, 5, [=](const report::Context &ctx) {
+        return framework::cislo_na_text(15, 2, zKlice(ctx).kc);
+    }).right();
+
+    sestavy::paticka_tisku(r);
     r.setData(zdroj);
     return rep;
 }
@@ -124,16 +263,19 @@ TForm20::TForm20(QWidget *parent)
         l->addWidget(b, radek, 0, 1, 2);
         return b;
     };
-    btStav1 = tlacitko("btStav1", 7);
-    Button5 = tlacitko("Button5", 8);
+    Button4 = tlacitko("Button4", 7);
+    Button4->setText(QStringLiteral("Deník"));
+    connect(Button4, &QPushButton::clicked, this, &TForm20::Button4Click);
+    btStav1 = tlacitko("btStav1", 8);
+    Button5 = tlacitko("Button5", 9);
     connect(btStav1, &QPushButton::clicked, this, [this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::KPrvnimu); });
     connect(Button5, &QPushButton::clicked, this, [this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::NaKonci); });
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
     zpet->setObjectName(QStringLiteral("acZpet"));
     zpet->setAutoDefault(false);
-    l->addWidget(zpet, 9, 0, 1, 2);
+    l->addWidget(zpet, 10, 0, 1, 2);
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
-    sestavy::tlacitkaPodleMesice(Edit1, {btStav1, Button5});
+    sestavy::tlacitkaPodleMesice(Edit1, {Button4, btStav1, Button5});
     connect(Edit1, &QLineEdit::textChanged, this, &TForm20::Edit1Change);
 }
 
@@ -162,6 +304,25 @@ void TForm20::Edit1Change()
     btStav1->setText(QStringLiteral("Stav k 1.") + mesic + QLatin1Char('.') + QString::number(rok));
     Button5->setText(QStringLiteral("Stav k %1.").arg(framework::dni_v_mesici(mesic.toInt(), rok)) + mesic
                      + QLatin1Char('.') + QString::number(rok));
+}
+
+void TForm20::Button4Click()
+{
+    if (!m_db || !m_stav || !sestavy::mesic_povoluje_sestavy(Edit1->text()))
+        return;
+    stado::ZadaniDeniku z;
+    z.mesic = Edit1->text().toInt();
+    z.rok = m_stav->firma.rok;
+    z.meze = sestavy::mezeZeVstupu(Edit2, Edit3, nullptr, nullptr, Edit4);
+    z.polozkove = scPrirustky->currentIndex() == 1;
+    z.pohybPrirustku = m_stav->rid_zvir.pohyb_prirustku;
+    z.pohybPovyseni = m_stav->rid_zvir.pohyb_povyseni;
+    db::Database &zvirata = *m_db;
+    const Ciselniky &c = m_stav->ciselniky;
+    stado::tisk_deniku(stado::denik_zvirat(zvirata, c, z), c, m_stav->firma.udaje, z, sestavy::Omezeni(z.meze),
+                       scKorekce->currentIndex() == 0,
+                       [&](int kategorie, int staj) { return stado::stav_k_prvnimu(zvirata, c, kategorie, staj, z.mesic); })
+        ->preview();
 }
 
 void TForm20::Zpracuj_stav_pro_sumar(sestavy::Okamzik okamzik)

@@ -4,6 +4,7 @@
 #include "framework/base/company_context.h"
 #include "livestock/app/windows.h"
 #include "livestock/herd/animal_states.h"
+#include "livestock/herd/diary.h"
 #include "platform/report/report.h"
 
 #include <QDialog>
@@ -23,6 +24,11 @@ namespace stado {
 std::unique_ptr<report::Report> tisk_stavu(const std::vector<RadekStavu> &radky, const Ciselniky &c,
                                            const framework::FiremniUdaje &firma, int rok, const QString &nadpis,
                                            const QString &omezeni);
+// The diary print; the state at the 1st of each category and stable comes from `stavK1`.
+std::unique_ptr<report::Report> tisk_deniku(const std::vector<RadekDeniku> &radky, const Ciselniky &c,
+                                            const framework::FiremniUdaje &firma, const ZadaniDeniku &z,
+                                            const QString &omezeni, bool sKorekci,
+                                            const std::function<StavDeniku(int kategorie, int staj)> &stavK1);
 } // namespace stado
 
 class TForm20 : public QDialog {
@@ -34,10 +40,11 @@ public:
     // The three lists back at their first choice, the focus in the month box.
     void otevri(StavZvirat &stav);
     void Zpracuj_stav_pro_sumar(sestavy::Okamzik okamzik);
+    void Button4Click();
 
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
     QComboBox *scPrirustky = nullptr, *scStavy = nullptr, *scKorekce = nullptr;
-    QPushButton *btStav1 = nullptr, *Button5 = nullptr;
+    QPushButton *Button4 = nullptr, *btStav1 = nullptr, *Button5 = nullptr;
 
 private:
     void Edit1Change();

@@ -68,4 +68,36 @@ TEST_F(TiskStavu, StateButtonsNameTheirDaysAndAllStablesPrintOncePerCategory)
     EXPECT_TRUE(x.contains(QStringLiteral("bez omezení")));
 }
 
+TEST_F(TiskStavu, DiaryRunsTheStateAfterEachLineAndShowsTheCorrection)
+{
+    kategorie(120, 2, false, 2);
+    zvire(120, 1, 7, {{QStringLiteral("mesic_zuctovani_zar"), 3}, {QStringLiteral("Pohyb_zar"), 5},
+                      {QStringLiteral("Datum_zarazeni"), QStringLiteral("2024-03-02")}, {QStringLiteral("kg_0"), 100},
+                      {QStringLiteral("koruny_0"), 5000}, {QStringLiteral("mesic_zuctovani_vyr"), 3},
+                      {QStringLiteral("Pohyb_vyr"), 60}, {QStringLiteral("Datum_vyrazeni"), QStringLiteral("2024-03-20")},
+                      {QStringLiteral("kg_3"), 25}, {QStringLiteral("kg_kor_3"), -3}, {QStringLiteral("koruny_3"), 900}});
+    zvire(120, 1, 8, {{QStringLiteral("kg_0"), 300}, {QStringLiteral("koruny_0"), 9000}});
+    stav.ciselniky.nacti(zvirata);
+    stav.rid_zvir.pohyb_prirustku = 30;
+    stav.rid_zvir.pohyb_povyseni = 31;
+    TForm20 f;
+    f.otevri(stav);
+    f.show();
+    QTest::keyClicks(f.Edit1, QStringLiteral("3"));
+    f.scPrirustky->setCurrentIndex(1);
+    for (int korekce : {0, 1}) {
+        SCOPED_TRACE(korekce);
+        f.scKorekce->setCurrentIndex(korekce);
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        const QStringList x = texty();
+        EXPECT_TRUE(x.contains(QStringLiteral("DENÍK  ZVÍŘAT  -  březen 2024")));
+        EXPECT_TRUE(x.contains(korekce == 0 ? QStringLiteral("22") : QStringLiteral("25/-3")));
+        EXPECT_TRUE(x.contains(QStringLiteral("absolutní změna:")));
+        // The state at the 1st (one animal of 300 kg) comes back after the three lines.
+        EXPECT_EQ(x.count(QStringLiteral("9000.00")), 2);
+        EXPECT_TRUE(x.contains(QStringLiteral("14000.00"))); // after the entry
+        EXPECT_TRUE(x.contains(QStringLiteral("přírůstek")));
+    }
+}
+
 } // namespace

@@ -1,11 +1,13 @@
-// The livestock main window with the feeding days registered, over FIRMA24: ten calves of the
-// opening balance in stable 1 and a receipt of two dated in a year still to come.
+// The livestock main window with the herd reports registered, over FIRMA24: ten calves of the
+// opening balance in stable 1, a receipt of two dated in a year still to come, and a heifer kept by
+// the item that enters in March.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "livestock/app/main_form.h"
 #include "livestock/app/tests/livestockfixture.h"
 #include "livestock/data/tables.h"
+#include "livestock/herd/diary_form.h"
 #include "livestock/herd/feeding_days_form.h"
 
 namespace {
@@ -30,6 +32,12 @@ void data(const QString &firma)
     h.Datum_pohybu = QDate(2099, 3, 5);
     h.mesic_zuctovani = 3;
     livestock::zvirataHromadna().insert(zvirata, h);
+    k.Cislo = 120;
+    k.Nazev = QStringLiteral("Jalovice");
+    k.Jaka_evidence = 2;
+    livestock::kategorie().insert(zvirata, k);
+    zvirata.exec(QStringLiteral("INSERT INTO Zvi_pol (Kategorie, Staj, Inv_cislo, mesic_zuctovani_zar, Pohyb_zar, "
+                                "Datum_zarazeni, kg_0, koruny_0) VALUES (120, 1, 1001, 3, 1, '2024-03-04', 250, 9000)"));
 }
 
 QWidget *spust()
@@ -38,6 +46,7 @@ QWidget *spust()
     zv::firma(firma);
     data(firma);
     livestock::registrujKrmneDny();
+    livestock::registrujDenikZvirat();
     auto *hlavni = new livestock::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);
     return hlavni;

@@ -25,6 +25,7 @@ std::vector<RadekStavu> stavy_zvirat(db::Database &zvirata, const Ciselniky &c, 
                   {QStringLiteral("Cena"), sestavy::cena_stavu(c.Jaka_je_cena(kategorie), kc, kusy, kg)},
                   {QStringLiteral("Kcs"), kc}});
     };
+    db::Transaction zapis(zvirata); // one for the whole fill
     const QString staj = dohromady ? QStringLiteral("-1") : QStringLiteral("Staj");
     const QString podminka = QStringLiteral("Kategorie BETWEEN :ko AND :kd AND (:s < 0 OR Staj = :s)");
     const auto meze_ = [&](db::Query &q) {
@@ -67,6 +68,7 @@ std::vector<RadekStavu> stavy_zvirat(db::Database &zvirata, const Ciselniky &c, 
         kc += v.Kcs_neHim + v.Kcs_Him;
     }
     uzavri();
+    zapis.commit();
 
     std::vector<RadekStavu> r;
     for (const db::Record &z : t.radky())

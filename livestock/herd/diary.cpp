@@ -58,6 +58,7 @@ std::vector<RadekDeniku> denik_zvirat(db::Database &zvirata, const Ciselniky &c,
             .bind(QStringLiteral(":s"), z.meze.staj);
     };
 
+    db::Transaction zapisy(zvirata); // one for the whole fill
     db::Query h(zvirata, QStringLiteral("SELECT Doklad, Kategorie, Staj, Pohyb, Datum_pohybu, Ksp, Kgp, Cenap, Kcsp, "
                                         "Text FROM Zvi_hrom WHERE mesic_zuctovani = :m AND ")
                              + podminka + QStringLiteral(" ORDER BY Pocitadlo"));
@@ -169,6 +170,7 @@ std::vector<RadekDeniku> denik_zvirat(db::Database &zvirata, const Ciselniky &c,
         zapis(r);
     }
 
+    zapisy.commit();
     std::vector<RadekDeniku> radky;
     for (const db::Record &d : t.radky()) {
         const auto v = [&d](int i) { return d.value(QLatin1String(kPole[i])); };

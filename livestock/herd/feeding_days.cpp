@@ -162,11 +162,14 @@ std::vector<RadekKrmnychDni> pres_pracovni_tabulku(db::Database &zvirata, const 
                                 db::integer("Mesic"), db::integer("Rok"), db::integer("Kusy"),
                                 db::integer("Indikace_sumarizace")},
                                {QStringLiteral("Kategorie"), QStringLiteral("Staj")});
+    // One transaction for the whole fill: a year's movements are tens of thousands of lines.
+    db::Transaction zapis(zvirata);
     for (const RadekKrmnychDni &r : radky)
         t.pridej({{QStringLiteral("Kategorie"), r.Kategorie}, {QStringLiteral("Staj"), r.Staj},
                   {QStringLiteral("Den"), r.Den}, {QStringLiteral("Mesic"), r.Mesic}, {QStringLiteral("Rok"), r.Rok},
                   {QStringLiteral("Kusy"), r.Kusy},
                   {QStringLiteral("Indikace_sumarizace"), r.Kategorie * 100 + r.Staj}});
+    zapis.commit();
     std::vector<RadekKrmnychDni> serazene;
     for (const db::Record &z : t.radky()) {
         RadekKrmnychDni r;

@@ -36,6 +36,7 @@ public:
 
     std::vector<RadekStatistiky> spust()
     {
+        db::Transaction zapis(m_db); // one for the whole fill
         hromadny_stav(0, false);
         hromadny_stav(m_m.od - 1, true);
         hromadne_pohyby();
@@ -43,6 +44,7 @@ public:
         polozkovy_stav(m_m.od - 1, true);
         polozkove_pohyby();
         soucty_skupin();
+        zapis.commit();
         std::vector<RadekStatistiky> r;
         for (const db::Record &z : m_t.radky()) {
             RadekStatistiky s;

@@ -84,11 +84,11 @@ double prumer(int krmneDny, int dny)
 
 QString chybne_datum(const RadekKrmnychDni &r)
 {
-    const QString radek = QStringLiteral("\n");
-    return QStringLiteral("Chybné datum:") + radek + radek + QStringLiteral("kategorie %1").arg(r.Kategorie) + radek
-           + QStringLiteral("stáj %1").arg(r.Staj) + radek
+    const QString nl = QStringLiteral("\n");
+    return QStringLiteral("Chybné datum:") + nl + nl + QStringLiteral("kategorie %1").arg(r.Kategorie) + nl
+           + QStringLiteral("stáj %1").arg(r.Staj) + nl
            + QStringLiteral("zadané datum: %1.%2").arg(r.Den, 2, 10, QLatin1Char('0')).arg(r.Mesic, 2, 10, QLatin1Char('0'))
-           + radek + radek + QStringLiteral("Datum je chybné - nezapočítávám.");
+           + nl + nl + QStringLiteral("Datum je chybné - nezapočítávám.");
 }
 
 std::vector<KrmneDny> spocitej_krmne_dny(const std::vector<RadekKrmnychDni> &radky, int rok, int mesic,

@@ -189,6 +189,8 @@ void TForm23::Button3Click()
     m.pohybPrirustku = m_stav->rid_zvir.pohyb_prirustku;
     m.pohybPovyseni = m_stav->rid_zvir.pohyb_povyseni;
     Button3->setEnabled(false);
+    // Back on even when a table operation fails mid-run.
+    const std::unique_ptr<QPushButton, void (*)(QPushButton *)> zpet(Button3, [](QPushButton *b) { b->setEnabled(true); });
     const int rok = m_stav->firma.rok;
     const auto radky = stado::statistika_pohybu(*m_db, m_stav->ciselniky, m);
     sestavy::MezeSestavy meze;
@@ -197,7 +199,6 @@ void TForm23::Button3Click()
     stado::tisk_statistiky(radky, m_stav->ciselniky, m_stav->firma.udaje, rok, stado::nadpis_statistiky(m.od, m.po, rok),
                            sestavy::Omezeni(meze))
         ->preview();
-    Button3->setEnabled(true);
 }
 
 } // namespace livestock

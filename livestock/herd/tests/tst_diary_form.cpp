@@ -54,6 +54,7 @@ TEST_F(TiskStavu, StateButtonsNameTheirDaysAndAllStablesPrintOncePerCategory)
 
     QTest::mouseClick(f.btStav1, Qt::LeftButton);
     QStringList x = texty();
+    EXPECT_EQ(nahledy.back().pages.at(0).size, QSizeF(210, 297));
     EXPECT_TRUE(x.contains(QStringLiteral("STAVY  ZVÍŘAT  k  1.3.2024")));
     EXPECT_TRUE(x.contains(QStringLiteral("3000.00")));
     EXPECT_FALSE(x.contains(QStringLiteral("2000.00")));
@@ -90,6 +91,7 @@ TEST_F(TiskStavu, DiaryRunsTheStateAfterEachLineAndShowsTheCorrection)
         f.scKorekce->setCurrentIndex(korekce);
         QTest::mouseClick(f.Button4, Qt::LeftButton);
         const QStringList x = texty();
+        EXPECT_EQ(nahledy.back().pages.at(0).size, QSizeF(380, 297));
         EXPECT_TRUE(x.contains(QStringLiteral("DENÍK  ZVÍŘAT  -  březen 2024")));
         EXPECT_TRUE(x.contains(korekce == 0 ? QStringLiteral("22") : QStringLiteral("25/-3")));
         EXPECT_TRUE(x.contains(QStringLiteral("absolutní změna:")));

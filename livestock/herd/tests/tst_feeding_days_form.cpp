@@ -47,15 +47,19 @@ protected:
         h.mesic_zuctovani = mesic;
         zvirataHromadna().insert(zvirata, h);
     }
-    QStringList tiskni(QPushButton *tlacitko)
+    QStringList tiskni(QPushButton *tlacitko, double sirka = 0)
     {
         nahledy.clear();
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         EXPECT_EQ(nahledy.size(), 1u);
         EXPECT_TRUE(tabulkyPriNahledu.isEmpty()) << tabulkyPriNahledu.join(u',').toStdString();
         QStringList x;
-        for (int p = 0; p < (nahledy.empty() ? 0 : nahledy.back().pageCount()); ++p)
+        for (int p = 0; p < (nahledy.empty() ? 0 : nahledy.back().pageCount()); ++p) {
             x += nahledy.back().texts(p);
+            if (sirka > 0) {
+                EXPECT_EQ(nahledy.back().pages[size_t(p)].size, QSizeF(sirka, 297));
+            }
+        }
         return x;
     }
 };
@@ -74,7 +78,7 @@ TEST_F(TiskyKrmnychDni, ThreePrintsOfAMonthWithTheirTitlesAndFigures)
     QTest::keyClicks(f.Edit1, QStringLiteral("3"));
     ASSERT_TRUE(f.Button3->isEnabled());
 
-    const QStringList s = tiskni(f.Button3);
+    const QStringList s = tiskni(f.Button3, 225);
     for (const char *t : {"STATISTIKA  KRMNÝCH  DNÍ  -  březen 2024", "březen 2024", "S  O  U  Č  E  T  :",
                           "110  -  KATEGORIE 110", "<<<  konec tisku  >>>"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(t))) << t;
@@ -84,13 +88,13 @@ TEST_F(TiskyKrmnychDni, ThreePrintsOfAMonthWithTheirTitlesAndFigures)
     EXPECT_TRUE(s.contains(QString::number(kategorie)));
     EXPECT_TRUE(s.contains(framework::cislo_na_text(0, 2, kategorie / 31.0)));
 
-    const QStringList r = tiskni(f.Button4);
+    const QStringList r = tiskni(f.Button4, 335);
     EXPECT_TRUE(r.contains(QStringLiteral("STATISTIKA  KRMNÝCH  DNÍ  PODLE  MĚSÍCŮ")));
     EXPECT_TRUE(r.contains(QStringLiteral("310")));  // stable 1 in January
     EXPECT_TRUE(r.contains(QStringLiteral("10.00")));
     EXPECT_TRUE(r.contains(QStringLiteral("... ")));  // April on
 
-    const QStringList d = tiskni(f.Button5);
+    const QStringList d = tiskni(f.Button5, 350);
     EXPECT_TRUE(d.contains(QStringLiteral("DENNÍ  STAVY  ZVÍŘAT - březen 2024")));
     EXPECT_TRUE(d.contains(QStringLiteral("C E L K E M   K A T E G O R I E")));
     const QString zmena = QStringLiteral("změna:") + QString(4 * 7, u' ') + QStringLiteral("     -3")

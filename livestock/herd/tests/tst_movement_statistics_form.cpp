@@ -47,6 +47,7 @@ TEST_F(TiskStatistiky, GroupsPrintAfterTheirCategoriesWithTheStateAtTheEnd)
     QTest::keyClicks(f.Edit2, QStringLiteral("3"));
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     ASSERT_EQ(nahledy.size(), 1u);
+    EXPECT_EQ(nahledy[0].pages.at(0).size, QSizeF(230, 297));
     QStringList x;
     for (int p = 0; p < nahledy[0].pageCount(); ++p)
         x += nahledy[0].texts(p);

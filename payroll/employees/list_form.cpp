@@ -1,4 +1,5 @@
 #include "payroll/employees/list_form.h"
+#include "payroll/employees/employee_outputs.h"
 
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
@@ -853,6 +854,7 @@ void TForm6::acVseExecute()
 
 void TForm6::acTiskniExecute()
 {
+    pripravVystupyPracovniku(this, *m_stav);
     zastupceTisku(QStringLiteral("pracovnici_tisky"));
     framework::TFSkupiny okno(this);
     okno.skupiny(QStringLiteral("pracovnici_tisky"), QStringLiteral("Pracovníci - Výstupy"));

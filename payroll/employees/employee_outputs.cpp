@@ -10,8 +10,12 @@
 #include "platform/report/dbsource.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/tablemodel.h"
+#include "platform/io/clock.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QSpinBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QIdentityProxyModel>
@@ -163,6 +167,225 @@ void TForm180::nahled()
     framework::ZobrazSablonu(r, QStringLiteral("mz_potvrzeni_01"));
 }
 
+QStringList kontrola_dohody(const ZadaniDohody &d)
+{
+    QStringList chyby;
+    if (d.zastoupeny.isEmpty())
+        chyby << QStringLiteral("Zastoupený musí být vyplněn.");
+    if (d.prace.isEmpty())
+        chyby << QStringLiteral("Práce musí být vyplněna.");
+    if (d.rozsah <= 0 || d.rozsah > 300)
+        chyby << QStringLiteral("Rozsah práce musí být v rozmezí 1-300 hodin.");
+    if (d.delka.isEmpty())
+        chyby << QStringLiteral("Délka trvání dohody musí být vyplněno.");
+    if (d.odmena <= 0)
+        chyby << QStringLiteral("Odměna musí být > 0 Kč.");
+    if (d.podepsano.isEmpty())
+        chyby << QStringLiteral("Podepsáno kde musí být vyplněno.");
+    return chyby;
+}
+
+QString jmeno_prijmeni(const QString &titul, const QString &jmeno, const QString &prijmeni)
+{
+    const QString j = jmeno + QLatin1Char(' ') + prijmeni;
+    return titul.isEmpty() ? j : titul + QLatin1Char(' ') + j;
+}
+
+namespace {
+
+const QString kSekceDohody = QStringLiteral("mz_pracovnici_dpp");
+
+QString textUjednani()
+{
+    return QStringLiteral("V případě nezbytné potřeby vykonat pracovní cestu budou zaměstnanci poskytnuty cestovní "
+                          "náhrady. Pro tento účel se sjednává jako místo pravidelného pracoviště bydliště zaměstnance.");
+}
+
+QString textDelky()
+{
+    return QStringLiteral("Dohoda se uzavírá na dobu určitou <b>od  do </b> nebo do splnění úkolu. Zaměstnanec bude "
+                          "vykonávat sjednanou práci dle zadání s nepravidelnou pracovní dobou.");
+}
+
+QPlainTextEdit *memo(QWidget *rodic, const char *jmeno)
+{
+    auto *m = new QPlainTextEdit(rodic);
+    m->setObjectName(QString::fromLatin1(jmeno));
+    m->setMaximumHeight(70);
+    return m;
+}
+
+QLineEdit *radek(QWidget *rodic, const char *jmeno)
+{
+    auto *e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    return e;
+}
+
+} // namespace
+
+TForm135::TForm135(QWidget *parent) : VystupPracovniku("Form135", QStringLiteral("Dohoda o provedení práce"), parent)
+{
+    btNahled->setToolTip(QStringLiteral("Zapamatování údajů a náhled na sestavu"));
+    edZastoupeny = radek(this, "edZastoupeny");
+    mmPrace = memo(this, "mmPrace");
+    edMisto = radek(this, "edMisto");
+    mmDelka = memo(this, "mmDelka");
+    btPredvyplnitDelka = tlacitko(this, "btPredvyplnitDelka", QStringLiteral("Předvyplnit"));
+    seRozsah = new QSpinBox(this);
+    seRozsah->setObjectName(QStringLiteral("seRozsah"));
+    seRozsah->setRange(0, 9999);
+    seRozsah->setSuffix(QStringLiteral(" hodin(y)"));
+    seOdmena = new QSpinBox(this);
+    seOdmena->setObjectName(QStringLiteral("seOdmena"));
+    seOdmena->setRange(0, 9999999);
+    seOdmena->setSuffix(QStringLiteral(" Kč/hod"));
+    mmUjednani = memo(this, "mmUjednani");
+    btPredvyplnitUjednani = tlacitko(this, "btPredvyplnitUjednani", QStringLiteral("Předvyplnit"));
+    edUcet = radek(this, "edUcet");
+    edPodepsano = radek(this, "edPodepsano");
+    deDne = new QDateEdit(io::Clock::today(), this);
+    deDne->setObjectName(QStringLiteral("deDne"));
+    deDne->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    mmChyby = memo(this, "mmChyby");
+    mmChyby->setReadOnly(true);
+
+    auto *l = new QFormLayout(this);
+    l->addRow(new QLabel(QStringLiteral("Dohoda o provedení práce se automaticky předvyplní osobními údaji vybraného "
+                                        "zaměstnance a fixních položek."), this));
+    l->addRow(QStringLiteral("Zastoupený"), edZastoupeny);
+    l->addRow(QStringLiteral("Práce"), mmPrace);
+    l->addRow(QStringLiteral("Místo výkonu práce"), edMisto);
+    l->addRow(QStringLiteral("Délka trvání dohody"), mmDelka);
+    l->addRow(QString(), btPredvyplnitDelka);
+    l->addRow(QStringLiteral("Rozsah práce"), seRozsah);
+    l->addRow(new QLabel(QStringLiteral("Pokud rozsah práce v daném roce nepřevýší 300 hodin, lze uzavřít Dohodu o "
+                                        "provedení práce (DPP)."), this));
+    l->addRow(QStringLiteral("Výše odměny"), seOdmena);
+    l->addRow(QStringLiteral("Další ujednání"), mmUjednani);
+    l->addRow(QString(), btPredvyplnitUjednani);
+    l->addRow(QStringLiteral("Poslat na účet"), edUcet);
+    l->addRow(QStringLiteral("Podepsáno v"), edPodepsano);
+    l->addRow(QStringLiteral("Dne"), deDne);
+    l->addRow(new QLabel(QStringLiteral("Pole umožňuje html příkazy, např. <b>zde bude tučné písmo</b>."), this));
+    l->addRow(mmChyby);
+    l->addRow(btNahled);
+    for (QLabel *popis : findChildren<QLabel *>())
+        if (popis->text().contains(QLatin1Char('<')))
+            popis->setTextFormat(Qt::PlainText);
+
+    for (QLineEdit *e : {edZastoupeny, edMisto, edUcet, edPodepsano})
+        connect(e, &QLineEdit::textChanged, this, [this] { kontrola(); });
+    for (QPlainTextEdit *m : {mmPrace, mmDelka, mmUjednani})
+        connect(m, &QPlainTextEdit::textChanged, this, [this] { kontrola(); });
+    for (QSpinBox *s : {seRozsah, seOdmena})
+        connect(s, &QSpinBox::valueChanged, this, [this] { kontrola(); });
+    connect(btPredvyplnitDelka, &QPushButton::clicked, this, [this] { mmDelka->setPlainText(textDelky()); });
+    connect(btPredvyplnitUjednani, &QPushButton::clicked, this, [this] { mmUjednani->setPlainText(textUjednani()); });
+}
+
+ZadaniDohody TForm135::zadani() const
+{
+    ZadaniDohody d;
+    d.zastoupeny = edZastoupeny->text();
+    d.prace = mmPrace->toPlainText();
+    d.misto = edMisto->text();
+    d.delka = mmDelka->toPlainText();
+    d.ujednani = mmUjednani->toPlainText();
+    d.ucet = edUcet->text();
+    d.podepsano = edPodepsano->text();
+    d.rozsah = seRozsah->value();
+    d.odmena = seOdmena->value();
+    return d;
+}
+
+void TForm135::kontrola()
+{
+    const QStringList chyby = kontrola_dohody(zadani());
+    mmChyby->setPlainText(chyby.join(QLatin1Char('\n')));
+    mmChyby->setVisible(!chyby.isEmpty());
+    btNahled->setEnabled(chyby.isEmpty());
+    btPredvyplnitDelka->setVisible(mmDelka->toPlainText().isEmpty());
+    btPredvyplnitUjednani->setVisible(mmUjednani->toPlainText().isEmpty());
+}
+
+void TForm135::showEvent(QShowEvent *e)
+{
+    VystupPracovniku::showEvent(e);
+    const QString ini = framework::globals().data_ini;
+    edZastoupeny->setText(framework::cti_ini_text(ini, kSekceDohody, QStringLiteral("zastoupeny"), {}));
+    mmPrace->setPlainText(framework::nacti_memo_ini(ini, kSekceDohody, QStringLiteral("prace")));
+    edMisto->setText(framework::cti_ini_text(ini, kSekceDohody, QStringLiteral("misto_vykonu_prace"), {}));
+    mmDelka->setPlainText(framework::nacti_memo_ini(ini, kSekceDohody, QStringLiteral("delka_trvani_dohody")));
+    seRozsah->setValue(framework::cti_ini_cislo(ini, kSekceDohody, QStringLiteral("rozsah_prace"), 0));
+    mmUjednani->setPlainText(framework::nacti_memo_ini(ini, kSekceDohody, QStringLiteral("dalsi_ujednani")));
+    edPodepsano->setText(framework::cti_ini_text(ini, kSekceDohody, QStringLiteral("podepsano_kde"), {}));
+    const db::Record f = m_z.fixni ? m_z.fixni() : db::Record();
+    if (f.count()) {
+        seOdmena->setValue(int(f.value(QStringLiteral("Kcs")).toDouble()));
+        edUcet->setText(f.value(QStringLiteral("Ucet")).toString() + QLatin1Char('/') +
+                        QString::number(f.value(QStringLiteral("Kod_banky")).toInt()).rightJustified(4, QLatin1Char('0')));
+    }
+    kontrola();
+}
+
+void TForm135::nahled()
+{
+    const QString ini = framework::globals().data_ini;
+    const ZadaniDohody d = zadani();
+    framework::zapis_ini_text(ini, kSekceDohody, QStringLiteral("zastoupeny"), d.zastoupeny);
+    framework::uloz_memo_ini(ini, kSekceDohody, QStringLiteral("prace"), d.prace);
+    framework::zapis_ini_text(ini, kSekceDohody, QStringLiteral("misto_vykonu_prace"), d.misto);
+    framework::uloz_memo_ini(ini, kSekceDohody, QStringLiteral("delka_trvani_dohody"), d.delka);
+    framework::zapis_ini_cislo(ini, kSekceDohody, QStringLiteral("rozsah_prace"), d.rozsah);
+    framework::uloz_memo_ini(ini, kSekceDohody, QStringLiteral("dalsi_ujednani"), d.ujednani);
+    framework::zapis_ini_text(ini, kSekceDohody, QStringLiteral("podepsano_kde"), d.podepsano);
+
+    const db::Record a = m_z.aktualni();
+    db::Database mzdy(m_z.mzdy);
+    db::Record k;
+    if (a.count()) {
+        const auto karty = mzdy.select(QStringLiteral("SELECT * FROM Os_karty WHERE Cislo = :c ORDER BY Pocitadlo LIMIT 1"),
+                                       {{QStringLiteral("c"), a.value(QStringLiteral("Cislo")).toInt()}});
+        if (!karty.empty())
+            k = karty.front();
+    }
+    const auto pole = [&](const char *jmeno) {
+        return k.contains(QString::fromLatin1(jmeno)) ? k.value(QString::fromLatin1(jmeno)).toString() : QString();
+    };
+    QString pojistovna;
+    if (k.count()) {
+        const auto zp = mzdy.select(QStringLiteral("SELECT * FROM Zdr_poj WHERE Cislo = :c"),
+                                    {{QStringLiteral("c"), k.value(QStringLiteral("Cislo_zdrav_poj")).toInt()}});
+        if (!zp.empty()) {
+            const db::Record &z = zp.front();
+            const QString kod = z.contains(QStringLiteral("Kod_zp")) ? z.value(QStringLiteral("Kod_zp")).toString() : QString();
+            pojistovna = kod + QLatin1Char(' ') + z.value(QStringLiteral("Nazev")).toString();
+        }
+    }
+    report::TemplateReport r;
+    const auto v = [&r](const char *jmeno, const QVariant &hodnota) { r.setVariable(QString::fromLatin1(jmeno), hodnota); };
+    v("firma", m_z.popisFirmy);
+    v("zastoupeny", d.zastoupeny);
+    v("jmeno_prijmeni", jmeno_prijmeni(pole("Titul"), pole("Jmeno"), pole("Prijmeni")));
+    v("bytem", pole("PSC") + QLatin1Char(' ') + pole("Posta") + QStringLiteral(", ") + pole("Bydliste") + QLatin1Char(' ') +
+                   pole("Ulice"));
+    v("rc", pole("rc").remove(QLatin1Char('-')));
+    v("rodne_prijmeni", pole("Prijmeni_puvodni"));
+    v("misto_narozeni", pole("Misto_narozeni"));
+    v("zdravotni_pojistovna", pojistovna);
+    v("prace", d.prace);
+    v("misto_vykonu_prace", d.misto);
+    v("delka_trvani_dohody", d.delka);
+    v("dalsi_ujednani", d.ujednani);
+    v("rozsah_prace", d.rozsah);
+    v("odmena", d.odmena);
+    v("ucet_banka", d.ucet);
+    v("podepsano_kde", d.podepsano);
+    v("podepsano_dne", deDne->date().toString(QStringLiteral("d.M.yyyy")));
+    framework::ZobrazSablonu(r, QStringLiteral("mz_dohoda_provedeni_prace"));
+}
+
 TForm181::TForm181(QWidget *parent) : VystupPracovniku("Form181", QStringLiteral("Pracovníci - Export"), parent)
 {
     btNahled->setText(QStringLiteral("Export"));
@@ -228,6 +451,7 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
     static QPointer<TForm180> f180;
     static QPointer<TForm181> f181;
     static QPointer<Tfmz001> f001;
+    static QPointer<TForm135> f135;
     const auto jednou = [](auto &f) {
         using T = std::remove_pointer_t<decltype(f.data())>;
         if (!f) {
@@ -241,6 +465,7 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
     jednou(f180);
     jednou(f181);
     jednou(f001);
+    jednou(f135);
 
     ZdrojVystupu z;
     z.mzdy = stav.dir_mzdy();
@@ -250,7 +475,11 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
     z.dotaz = [s] { return s ? s->dotaz() : DotazPracovniku{}; };
     z.aktualni = [s] { return s ? s->aktualni() : db::Record(); };
     z.mrizka = [s]() -> const QAbstractItemModel * { return s ? s->DBGrid1->model() : nullptr; };
-    for (VystupPracovniku *f : std::initializer_list<VystupPracovniku *>{f183, f184, f179, f180, f181, f001})
+    z.fixni = [s] {
+        const auto *m = s ? qobject_cast<const ui::TableModel *>(s->gridFixni->model()) : nullptr;
+        return m && s->gridFixni->currentRow() >= 0 ? m->recordAt(s->gridFixni->currentRow()) : db::Record();
+    };
+    for (VystupPracovniku *f : std::initializer_list<VystupPracovniku *>{f183, f184, f179, f180, f181, f001, f135})
         f->nastav(z);
 }
 

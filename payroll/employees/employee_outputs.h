@@ -12,6 +12,8 @@
 
 class QAbstractItemModel;
 class QCheckBox;
+class QDateEdit;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,7 +32,17 @@ struct ZdrojVystupu {
     std::function<DotazPracovniku()> dotaz;       // the list's statement as it stands
     std::function<db::Record()> aktualni;         // the list's current employee
     std::function<const QAbstractItemModel *()> mrizka; // the employee grid
+    std::function<db::Record()> fixni;            // the row the list's fixed items stand on
 };
+
+// The agreement's checks in their order; empty when it may be previewed.
+struct ZadaniDohody {
+    QString zastoupeny, prace, misto, delka, ujednani, ucet, podepsano;
+    int rozsah = 0, odmena = 0;
+};
+QStringList kontrola_dohody(const ZadaniDohody &d);
+// "Titul Jméno Příjmení", the title and its blank only when there is one.
+QString jmeno_prijmeni(const QString &titul, const QString &jmeno, const QString &prijmeni);
 
 // The employee numbers of the payroll folder in ascending order.
 std::vector<int> cisla_pracovniku(db::Database &mzdy);
@@ -79,6 +91,24 @@ class TForm180 : public VystupPracovniku {
 public:
     explicit TForm180(QWidget *parent = nullptr);
     void nahled() override;
+};
+
+// The agreement to complete a job for the current employee; its texts are remembered in Data.ini.
+class TForm135 : public VystupPracovniku {
+    Q_OBJECT
+public:
+    explicit TForm135(QWidget *parent = nullptr);
+    void nahled() override;
+    void kontrola();
+    ZadaniDohody zadani() const;
+    QLineEdit *edZastoupeny, *edMisto, *edUcet, *edPodepsano;
+    QPlainTextEdit *mmPrace, *mmDelka, *mmUjednani, *mmChyby;
+    QSpinBox *seRozsah, *seOdmena;
+    QDateEdit *deDne;
+    QPushButton *btPredvyplnitDelka, *btPredvyplnitUjednani;
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };
 
 // The CSV export of the employee grid.

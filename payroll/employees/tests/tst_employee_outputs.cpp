@@ -9,12 +9,17 @@
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
+#include "platform/io/inifile.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QSettings>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +41,7 @@ protected:
         stav.firma = framework::firmaVeSlozce(firma.tree().dataRoot(), firma.tree().company());
         stav.kontext = firma.kontext();
         stav.firma.rok = 2026;
+        framework::globals().data_ini = QDir(firma.tree().companyDir()).filePath(QStringLiteral("Data.ini"));
         ui::setBoxAnswerer([this](const ui::BoxRequest &r) {
             boxy << r.text;
             return QMessageBox::Ok;
@@ -139,4 +145,76 @@ TEST_F(VystupyTest, ExportOfTheFilteredListMatchesTheFile)
         << io::fromCp1250(obsah).toStdString();
     ASSERT_FALSE(boxy.isEmpty());
     EXPECT_EQ(boxy.last(), QStringLiteral("Export seznamu pracovníků proběhl v pořádku."));
+}
+
+TEST_F(VystupyTest, AgreementChecksRemembersItsTextsAndPrintsTheEmployee)
+{
+    {
+        db::Database mzdy(firma.mzdy());
+        mzdy.exec(QStringLiteral("UPDATE Os_karty SET Prijmeni = 'O''Neil', Posta = 'Liberec 1' WHERE Cislo = 2"));
+    }
+    TForm6 seznam;
+    seznam.otevri(stav);
+    seznam.DBGrid1->setCurrentRow(1);
+    vVystupech(seznam, "Form135", [&](QWidget &f) {
+        auto &d = static_cast<TForm135 &>(f);
+        d.show();
+        EXPECT_FALSE(d.btNahled->isEnabled());
+        EXPECT_TRUE(d.btPredvyplnitDelka->isVisible());
+        d.edZastoupeny->setText(QStringLiteral("Ing. Novák"));
+        d.mmPrace->setPlainText(QStringLiteral("Úklid\nsklad"));
+        d.btPredvyplnitDelka->click();
+        EXPECT_FALSE(d.btPredvyplnitDelka->isVisible());
+        d.edPodepsano->setText(QStringLiteral("Liberci"));
+        d.seOdmena->setValue(1);
+        const struct {
+            int hodin, odmena;
+            const char *chyba;
+        } pripady[] = {{300, 1, nullptr}, {301, 1, "Rozsah práce musí být v rozmezí 1-300 hodin."},
+                       {0, 1, "Rozsah práce musí být v rozmezí 1-300 hodin."}, {1, 0, "Odměna musí být > 0 Kč."}};
+        for (const auto &p : pripady) {
+            d.seRozsah->setValue(p.hodin);
+            d.seOdmena->setValue(p.odmena);
+            EXPECT_EQ(d.btNahled->isEnabled(), p.chyba == nullptr) << p.hodin;
+            EXPECT_EQ(d.mmChyby->toPlainText(), p.chyba ? QString::fromUtf8(p.chyba) : QString()) << p.hodin;
+        }
+        d.seRozsah->setValue(120);
+        d.seOdmena->setValue(250);
+        d.btNahled->click();
+    });
+    const QString texty = nahled.document().texts(0).join(QLatin1Char('|'));
+    EXPECT_TRUE(texty.contains(QStringLiteral("|Marie O'Neil|"))) << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("bytem: 46007 Liberec 1, Liberec Husova 3"))) << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("Odměna: 250 Kč/hod"))) << texty.toStdString();
+
+    QSettings ini(framework::globals().data_ini, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("mz_pracovnici_dpp"));
+    EXPECT_EQ(ini.childKeys().size(), 7) << ini.childKeys().join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(ini.contains(QStringLiteral("odmena")));
+    EXPECT_EQ(framework::nacti_memo_ini(framework::globals().data_ini, QStringLiteral("mz_pracovnici_dpp"), QStringLiteral("prace")),
+              QStringLiteral("Úklid\r\nsklad"))
+        << "the memo comes back with the system's line breaks";
+}
+
+TEST(Dohoda, NameWithoutTitleHasNoLeadingBlank)
+{
+    EXPECT_EQ(jmeno_prijmeni(QString(), QStringLiteral("Jan"), QStringLiteral("Dvořák")), QStringLiteral("Jan Dvořák"));
+    EXPECT_EQ(jmeno_prijmeni(QStringLiteral("Ing."), QStringLiteral("Jan"), QStringLiteral("Dvořák")),
+              QStringLiteral("Ing. Jan Dvořák"));
+}
+
+TEST_F(VystupyTest, IspvNoteFollowsTheEmployeeOnTheIspvPage)
+{
+    io::IniFile ind(QDir(firma.mzdy()).filePath(QStringLiteral("Ispv_ind.ini")));
+    ASSERT_TRUE(ind.writeString(QStringLiteral("CISLO_2"), QStringLiteral("RADEK_1"), QStringLiteral("1")));
+    ASSERT_TRUE(ind.deleteKey(QStringLiteral("CISLO_2"), QStringLiteral("RADEK_1")));
+    TForm6 seznam;
+    seznam.otevri(stav);
+    seznam.show();
+    seznam.DBGrid1->setCurrentRow(1);
+    EXPECT_FALSE(seznam.lbIspvPoznamka->isVisibleTo(&seznam)) << "not while another page is shown";
+    seznam.PageControl1->setCurrentWidget(seznam.lbIspvPoznamka->parentWidget());
+    EXPECT_TRUE(seznam.lbIspvPoznamka->isVisibleTo(&seznam));
+    seznam.DBGrid1->setCurrentRow(0);
+    EXPECT_FALSE(seznam.lbIspvPoznamka->isVisibleTo(&seznam));
 }

@@ -74,6 +74,21 @@ io::Result<QString> Ispv_hodnota(const QString &radek, const VyhodnoceniFunkce &
     return hodnota_na_text(*v);
 }
 
+io::Result<QString> Ispv_hodnota_globalni(const QStringList &radkyOrganizace, int radek, const VyhodnoceniFunkce &funkce)
+{
+    if (radek < 1 || radek > kRadkuIspvOrganizace)
+        return QString();
+    return Ispv_hodnota(radkyOrganizace.value(radek - 1), funkce);
+}
+
+io::Result<QString> Ispv_hodnota_individualni(const QStringList &radkyPracovnika, int radek,
+                                              const VyhodnoceniFunkce &funkce)
+{
+    if (radek < 1 || radek > kRadkuIspv)
+        return QString();
+    return Ispv_hodnota(radkyPracovnika.value(radek - 1), funkce);
+}
+
 QStringList radky_organizace(const io::IniFile &ispvSum, const QString &obdobi)
 {
     QStringList radky = nactiRadky(ispvSum, QStringLiteral("MI"), kRadkuIspvOrganizace);
@@ -159,8 +174,8 @@ double Vypocti_ispv_vzorec(const QString &vzorec, const QStringList &hodnoty)
 io::Result<QStringList> vyhodnot_radky(const QStringList &radky, const VyhodnoceniFunkce &funkce)
 {
     QStringList hodnoty;
-    for (const QString &r : radky) {
-        const io::Result<QString> h = Ispv_hodnota(r, funkce);
+    for (int i = 1; i <= radky.size(); ++i) {
+        const io::Result<QString> h = Ispv_hodnota_individualni(radky, i, funkce);
         if (!h)
             return io::Result<QStringList>::failure(h.error());
         hodnoty << *h;

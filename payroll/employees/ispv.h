@@ -28,6 +28,10 @@ QString uzavrene_pololeti(const io::IniFile &ispvSum);
 // A row's value: the text trimmed; a call is evaluated and its result given as text.
 io::Result<QString> Ispv_hodnota(const QString &radek, const VyhodnoceniFunkce &funkce);
 QString hodnota_na_text(const QVariant &hodnota);
+// Row 1-21 of the organisation's rows, row 1-35 of the employee's; a row outside gives "".
+io::Result<QString> Ispv_hodnota_globalni(const QStringList &radkyOrganizace, int radek, const VyhodnoceniFunkce &funkce);
+io::Result<QString> Ispv_hodnota_individualni(const QStringList &radkyPracovnika, int radek,
+                                              const VyhodnoceniFunkce &funkce);
 
 // The organisation's 21 rows with "#ob" replaced.
 QStringList radky_organizace(const io::IniFile &ispvSum, const QString &obdobi);

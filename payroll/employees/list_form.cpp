@@ -108,7 +108,7 @@ QString ispvIni(const QString &mzdy)
 }
 
 // The note of the ISPV page: only while that page is shown, for an employee with his own prescription.
-void zobrazIspvIndividualni(TForm6 &f, const QString &mzdy, int cislo)
+void Zobraz_ispv_individualni(TForm6 &f, const QString &mzdy, int cislo)
 {
     if (f.PageControl1->currentWidget() != f.lbIspvPoznamka->parentWidget())
         return;
@@ -454,7 +454,7 @@ TForm6::TForm6(QWidget *parent)
             DBGrid1->setFocus();
         }
         if (m_stav)
-            zobrazIspvIndividualni(*this, m_stav->dir_mzdy(), cislo());
+            Zobraz_ispv_individualni(*this, m_stav->dir_mzdy(), cislo());
     });
     resize(1100, 680);
 }
@@ -602,7 +602,7 @@ void TForm6::radekZmenen()
     info(r);
     detaily();
     const int c = cislo();
-    zobrazIspvIndividualni(*this, m_stav->dir_mzdy(), c);
+    Zobraz_ispv_individualni(*this, m_stav->dir_mzdy(), c);
     if (c > 0) {
         acIspvPracovnik->setText(QStringLiteral("Předpis pro pracovníka číslo %1").arg(c));
         m_epodani->setQuery(db(), QStringLiteral("SELECT * FROM epodani WHERE Cislo_pracovnika = :c ORDER BY Odeslano DESC"),

@@ -68,7 +68,12 @@ TEST(IspvPredpis, EmployeeRowsFillFromCommonAndReplacePlaceholders)
     EXPECT_EQ(sedm[0], QStringLiteral("@hr(1:12,7,m1,Kc_cel,0)"));
     EXPECT_EQ(sedm[1], QStringLiteral("vlastní"));
     EXPECT_EQ(radky_pracovnika(sum, ind, 3, QStringLiteral("1:6"))[1], QStringLiteral("společný"));
-    EXPECT_EQ(radky_organizace(sum, QStringLiteral("7:12"))[2], QStringLiteral("@ci(7:12,*,m61,0)"));
+    const QStringList organizace = radky_organizace(sum, QStringLiteral("7:12"));
+    EXPECT_EQ(organizace[2], QStringLiteral("@ci(7:12,*,m61,0)"));
+    const VyhodnoceniFunkce f = [](const QString &v) -> io::Result<QVariant> { return QVariant(v.size()); };
+    EXPECT_EQ(Ispv_hodnota_globalni(organizace, 3, f).value(), QStringLiteral("17"));
+    EXPECT_EQ(Ispv_hodnota_globalni(organizace, 22, f).value(), QString());
+    EXPECT_EQ(Ispv_hodnota_individualni(sedm, 2, f).value(), QStringLiteral("vlastní"));
 
     EXPECT_TRUE(Ma_individualni_ispv(ind, 7));
     EXPECT_TRUE(Ma_individualni_ispv(ind, 5)) << "an empty section still counts";

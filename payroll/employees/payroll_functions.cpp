@@ -254,7 +254,7 @@ QVariant vyhodnot(const Volani &v, int funkce)
                             spoj({QStringLiteral("Mesic >= :od AND Mesic <= :do"), kdo});
         for (const db::Record &r : v.mzdy().select(sql, {{QStringLiteral("od"), od}, {QStringLiteral("do"), do_}}))
             for (int i = 0; i < 3; ++i)
-                if (pismena.contains(QLatin1Char(char('a' + i))))
+                if (pismena.contains(QLatin1Char(char('a' + i))) && !r.value(i).toString().trimmed().isEmpty())
                     minuty += framework::cas_na_minuty(r.value(i).toString());
         return framework::zaokrouhli_na(desetin, false, double(minuty) / 60.0);
     }

@@ -44,6 +44,8 @@ protected:
         listina(12, 20, 61, 1500);
         listina(12, 21, 61, 99);
         listina(7, 1, 62, 5);
+        mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Fond_A, Fond_B, Fond_C) "
+                                 "VALUES (5, 2, '8:30', '4:00', '2:00'), (5, 8, '8:00', '', ''), (1, 2, '8:00', '', '')"));
     }
     void hruba(int mesic, int cislo, int modul, int sloupec, double kc)
     {
@@ -113,6 +115,8 @@ TEST_F(FunkceTest, CallsGiveTheirValues)
         {"@ispv_konecep(1:12,5)", QStringLiteral("0")},
         {"@ispv_konecep(1:12,7)", QStringLiteral("20260131")},
         {"@ispv_absdovol(1:6,5,m3,Hod_od,0)", 64.0},
+        {"@ispv_absnemoc(1:6,5,AB,1)", 12.5},
+        {"@ispv_absnemoc(1:12,*,c,0)", 2.0},
         {"@psc", QStringLiteral("46001")},
         {"@adr1", QStringLiteral("Statek s.r.o.")},
         {"@nic(1)", QString()},

@@ -117,7 +117,10 @@ TEST_F(FunkceTest, CallsGiveTheirValues)
         {"@ispv_absdovol(1:6,5,m3,Hod_od,0)", 64.0},
         {"@ispv_absnemoc(1:6,5,AB,1)", 12.5},
         {"@ispv_absnemoc(1:12,*,c,0)", 2.0},
+        {"@ispv_dobazam(x,5)", QStringLiteral("1,08")},
+        {"@ispv_dobazam(1, 12)", QStringLiteral("7,00")},
         {"@psc", QStringLiteral("46001")},
+        {"@obec", QStringLiteral("Liberec")},
         {"@adr1", QStringLiteral("Statek s.r.o.")},
         {"@nic(1)", QString()},
     };

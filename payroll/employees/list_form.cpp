@@ -1,4 +1,6 @@
 #include "payroll/employees/list_form.h"
+#include "payroll/employees/employee_outputs.h"
+#include "payroll/employees/ispv.h"
 
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
@@ -103,6 +105,15 @@ QString datum(const QVariant &v)
 QString ispvIni(const QString &mzdy)
 {
     return QDir(mzdy).filePath(QStringLiteral("Ispv_sum.ini"));
+}
+
+// The note of the ISPV page: only while that page is shown, for an employee with his own prescription.
+void Zobraz_ispv_individualni(TForm6 &f, const QString &mzdy, int cislo)
+{
+    if (f.PageControl1->currentWidget() != f.lbIspvPoznamka->parentWidget())
+        return;
+    const io::IniFile ind(QDir(mzdy).filePath(QStringLiteral("Ispv_ind.ini")));
+    f.lbIspvPoznamka->setVisible(cislo > 0 && Ma_individualni_ispv(ind, cislo));
 }
 
 // The outputs and e-submission windows of later work: each entry says so until it lands.
@@ -442,6 +453,8 @@ TForm6::TForm6(QWidget *parent)
             framework::guarded([this] { detaily(); });
             DBGrid1->setFocus();
         }
+        if (m_stav)
+            Zobraz_ispv_individualni(*this, m_stav->dir_mzdy(), cislo());
     });
     resize(1100, 680);
 }
@@ -589,6 +602,7 @@ void TForm6::radekZmenen()
     info(r);
     detaily();
     const int c = cislo();
+    Zobraz_ispv_individualni(*this, m_stav->dir_mzdy(), c);
     if (c > 0) {
         acIspvPracovnik->setText(QStringLiteral("Předpis pro pracovníka číslo %1").arg(c));
         m_epodani->setQuery(db(), QStringLiteral("SELECT * FROM epodani WHERE Cislo_pracovnika = :c ORDER BY Odeslano DESC"),
@@ -853,6 +867,7 @@ void TForm6::acVseExecute()
 
 void TForm6::acTiskniExecute()
 {
+    pripravVystupyPracovniku(this, *m_stav);
     zastupceTisku(QStringLiteral("pracovnici_tisky"));
     framework::TFSkupiny okno(this);
     okno.skupiny(QStringLiteral("pracovnici_tisky"), QStringLiteral("Pracovníci - Výstupy"));

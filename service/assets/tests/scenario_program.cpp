@@ -1,6 +1,7 @@
 // The service program over FIRMA24 with company data, an inventory of one item SROUB (10 pieces,
 // 1000 Kč, stock price 95) whose three movements are receipts of 5, 3 and 2 pieces (500, 300 and
-// 200 Kč), and a long-term asset A12 "Traktor" in use from 7/2024 for 120000 Kč.
+// 200 Kč), and a long-term asset A12 "Traktor" in use from 7/2024 for 120000 Kč with tax group 2.
+// Beside the company, the folder DILCI of the data root holds a partial register of one asset B7.
 #include "assets/tables/tables.h"
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
@@ -52,9 +53,15 @@ QWidget *sZasobamiAMajetkem()
         hodnoty << QStringLiteral("1250");
     }
     invMaj.exec(QStringLiteral("INSERT INTO Him (Inv_cislo, Nazev, Ucetni_skupina, Odpisova_skupina, Mesic_zarazeni, "
-                               "Rok_zarazeni, Vstupni_cena_ucetni_11, Ucetni_procento, Opravky_ucetni_11, %1) "
-                               "VALUES ('A12', 'Traktor', 2, 3, 7, 2024, 120000, 12.5, 30000, %2)")
+                               "Rok_zarazeni, Vstupni_cena_ucetni_11, Ucetni_procento, Opravky_ucetni_11, Danova_skupina, %1) "
+                               "VALUES ('A12', 'Traktor', 2, 3, 7, 2024, 120000, 12.5, 30000, 2, %2)")
                     .arg(odpisy.join(QLatin1Char(',')), hodnoty.join(QLatin1Char(','))));
+
+    const QString dilci = framework::globals().DirDataRoot + QStringLiteral("/DILCI");
+    QDir().mkpath(dilci);
+    db::Database d(dilci);
+    assets::tabulky::zaloz_chybejici_tabulky(d);
+    d.exec(QStringLiteral("INSERT INTO Him (Inv_cislo, Nazev, Vstupni_cena_ucetni_11) VALUES ('B7', 'Pila', 5000)"));
     return new service::TForm1(framework::DirAplikace());
 }
 

@@ -123,6 +123,9 @@ io::Result<VysledekUseknuti> usekniPohyby(db::Database &zasoby, qint64 od, const
     const QString pohyby = inventory::tabulkaPohyby();
     const QString cenik = inventory::tabulkaCenik();
     try {
+        // Locked before the reading: a movement added after it would be cut without its rollback.
+        db::ExclusiveLock zamekPohyby(zasoby, pohyby);
+        db::ExclusiveLock zamekCenik(zasoby, cenik);
         VysledekUseknuti v;
         krok(Krok::Cteni);
         v.seznam = seznamUseknuti(zasoby, od, filtr);
@@ -152,8 +155,6 @@ io::Result<VysledekUseknuti> usekniPohyby(db::Database &zasoby, qint64 od, const
                 return v;
             }
 
-        db::ExclusiveLock zamekPohyby(zasoby, pohyby);
-        db::ExclusiveLock zamekCenik(zasoby, cenik);
         db::Transaction t(zasoby);
         krok(Krok::Cenik);
         for (const Radek &r : radky) {

@@ -48,8 +48,8 @@ struct VysledekUseknuti {
     SeznamUseknuti seznam;
 };
 
-// The whole run after the question. The price-list rollback and the new movement file are one
-// transaction under exclusive locks on both tables: a failure (thrown as db::Error by the layer
+// The whole run after the question, under exclusive locks on both tables from the reading on. The
+// price-list rollback and the new movement file are one transaction: a failure (thrown as db::Error by the layer
 // or by `poRollbacku`, a test's hook) leaves both as they were and comes back as a failure.
 io::Result<VysledekUseknuti> usekniPohyby(db::Database &zasoby, qint64 od, const FiltrUseknuti &filtr,
                                           const std::function<void(Krok)> &stav = {},

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,12 @@ TEST_F(Majetek, JoiningAppendsByTheCopyRulesAndTwiceDoubles)
         EXPECT_EQ(*r, 2);
     }
     EXPECT_EQ(invMaj.rowCount("Him"), 5);
+    const UdajeSouboru u = udajeSouboru(invMaj, DilciSoubor::Him);
+    EXPECT_EQ(u.jmeno, QStringLiteral("HIM.DB"));
+    EXPECT_EQ(u.ulozen, QDir::cleanPath(invMaj.folder()));
+    EXPECT_EQ(u.zaznamu, 5);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} v \\d{1,2}\\.\\d\\d hod\\.$")).match(u.aktualizace).hasMatch())
+        << u.aktualizace.toStdString();
     EXPECT_EQ(vypis(pridavany, "Him"), zdroj);
     const auto a12 = invMaj.select(QStringLiteral("SELECT * FROM Him WHERE Inv_cislo = 'A12' ORDER BY Pocitadlo"));
     ASSERT_EQ(a12.size(), 2u);

@@ -1,6 +1,7 @@
 #include "service/app/tools.h"
 
 #include "service/app/main_form.h"
+#include "service/assets/register.h"
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
 
@@ -11,6 +12,7 @@ namespace service {
 void registrujNastroje()
 {
     registerJournalTools();
+    registerAssetTools();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

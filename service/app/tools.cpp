@@ -3,6 +3,7 @@
 #include "service/app/main_form.h"
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
+#include "service/textexports/register.h"
 
 #include <QLineEdit>
 
@@ -11,6 +12,7 @@ namespace service {
 void registrujNastroje()
 {
     registerJournalTools();
+    registerTextExports();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

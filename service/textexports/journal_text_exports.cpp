@@ -115,7 +115,7 @@ int ucetni_mesic(int rokZaznamu, int mesic, int rokFirmy) { return rokZaznamu < 
 
 QString zpravaObratu(int rok, const QString &slozka)
 {
-    return QStringLiteral("Textový  soubor  \"OBRATY%1.TXT\"  s  obraty  účtů\r\nje  vytvořen  v  adresáři  \"%2\".")
+    return QStringLiteral("Textový  soubor  \"OBRATY%1.TXT\"  s  obraty  účtů\nje  vytvořen  v  adresáři  \"%2\".")
         .arg(ZeroPad(rok % 100, 2), bezOddelovace(slozka));
 }
 
@@ -256,7 +256,7 @@ QByteArray vetaUcPol(const ledger::UcetniZaznam &z)
 
 QString zpravaUcPol(const QString &slozka, int pocet)
 {
-    return QStringLiteral("Soubor UC_POL.TXT byl vytvořen ve složce %1.\r\nPočet zapsaných účtů: %2.")
+    return QStringLiteral("Soubor UC_POL.TXT byl vytvořen ve složce %1.\nPočet zapsaných účtů: %2.")
         .arg(bezOddelovace(slozka))
         .arg(pocet);
 }

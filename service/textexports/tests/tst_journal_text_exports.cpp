@@ -92,7 +92,7 @@ TEST_F(TextoveExporty, EmptyJournalGivesOneZeroGroupAndTheMessageKeepsItsDoubled
     ASSERT_TRUE(r);
     EXPECT_EQ(zt::readFile(*r), "00000000\r\n" + castky({}) + "\r\n" + castky({}) + "\r\n");
     EXPECT_EQ(zpravaObratu(2025, QStringLiteral("/data/F/Ucet/")),
-              QStringLiteral("Textový  soubor  \"OBRATY25.TXT\"  s  obraty  účtů\r\n"
+              QStringLiteral("Textový  soubor  \"OBRATY25.TXT\"  s  obraty  účtů\n"
                              "je  vytvořen  v  adresáři  \"/data/F/Ucet\"."));
 }
 
@@ -188,7 +188,7 @@ TEST_F(TextoveExporty, PostingFileHoldsTheChosenRowsInStoredOrder)
     EXPECT_EQ(l[0].mid(18, 6), "321005");
     EXPECT_EQ(l[2].mid(18, 6), "311001");
     EXPECT_EQ(QFileInfo(r->cesta).fileName(), QStringLiteral("Uc_pol.txt"));
-    EXPECT_EQ(zpravaUcPol(slozka, 2).section(QStringLiteral("\r\n"), 1), QStringLiteral("Počet zapsaných účtů: 2."));
+    EXPECT_EQ(zpravaUcPol(slozka, 2).section(QLatin1Char('\n'), 1), QStringLiteral("Počet zapsaných účtů: 2."));
 }
 
 } // namespace

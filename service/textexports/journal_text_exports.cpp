@@ -18,7 +18,43 @@ using framework::ZeroPad;
 
 QByteArray ascii(const QString &s) { return s.toLatin1(); }
 
-QByteArray textovePole(const QString &text) { return io::uprav_text(text.leftJustified(30, QLatin1Char(' '), true)); }
+QByteArray textovePole(const QString &text)
+{
+    if (text.isEmpty())
+        return QByteArray(30, ' ');
+    return io::uprav_text(text.leftJustified(30, QLatin1Char(' '), true));
+}
+
+// ZeroPad written straight into the line: the export writes a dozen per row.
+void cisla(QByteArray &v, qint64 cislo, int sirka)
+{
+    if (cislo < 0) {
+        v += ascii(ZeroPad(int(cislo), sirka));
+        return;
+    }
+    char buf[24];
+    int n = 0;
+    do {
+        buf[n++] = char('0' + cislo % 10);
+        cislo /= 10;
+    } while (cislo > 0);
+    for (int i = n; i < sirka; ++i)
+        v += '0';
+    while (n > 0)
+        v += buf[--n];
+}
+
+// Most amounts of a row are zero; their text is made once.
+QByteArray castka(int sirka, int desetin, double cislo)
+{
+    if (cislo == 0) {
+        static const QByteArray nuly[4] = {ascii(cislo_carka(12, 0, 0)), {}, ascii(cislo_carka(15, 2, 0)),
+                                           ascii(cislo_carka(15, 3, 0))};
+        if (const QByteArray &n = nuly[desetin]; n.size() == sirka)
+            return n;
+    }
+    return ascii(cislo_carka(sirka, desetin, cislo));
+}
 
 QString bezOddelovace(const QString &slozka) { return QDir::toNativeSeparators(QDir::cleanPath(slozka)); }
 
@@ -239,15 +275,29 @@ bool chci_tu_vetu(const ledger::UcetniZaznam &z, const MezeUcPol &m, int rokFirm
 QByteArray vetaUcPol(const ledger::UcetniZaznam &z)
 {
     const QDate &d = z.Datum_Zuctovani;
-    QByteArray v = ascii(ZeroPad(z.Mesic_zuctovani, 2) + ZeroPad(z.Doklad, 8)
-                         + (d.isValid() ? ZeroPad(d.day(), 2) + ZeroPad(d.month(), 2) + ZeroPad(d.year(), 4)
-                                        : QStringLiteral("00000000"))
-                         + ZeroPad(z.Su, 3) + ZeroPad(z.Au, 3) + ZeroPad(z.St, 2) + ZeroPad(z.Vykon, 3)
-                         + cislo_carka(15, 2, z.Kcs_MD) + cislo_carka(15, 2, z.Kcs_Dal));
+    QByteArray v;
+    v.reserve(261);
+    cisla(v, z.Mesic_zuctovani, 2);
+    cisla(v, z.Doklad, 8);
+    if (d.isValid()) {
+        cisla(v, d.day(), 2);
+        cisla(v, d.month(), 2);
+        cisla(v, d.year(), 4);
+    } else {
+        v += "00000000";
+    }
+    cisla(v, z.Su, 3);
+    cisla(v, z.Au, 3);
+    cisla(v, z.St, 2);
+    cisla(v, z.Vykon, 3);
+    v += castka(15, 2, z.Kcs_MD);
+    v += castka(15, 2, z.Kcs_Dal);
     v += textovePole(z.Text);
-    v += ascii(ZeroPad(z.Kalk_jed, 6) + cislo_carka(15, 3, z.Nj1) + cislo_carka(15, 3, z.Nj2));
+    cisla(v, z.Kalk_jed, 6);
+    v += castka(15, 3, z.Nj1);
+    v += castka(15, 3, z.Nj2);
     v += "\r\n";
-    v += ascii(cislo_carka(12, 0, z.Cfa));
+    v += castka(12, 0, z.Cfa);
     for (const QString *a : {&z.A1, &z.A2, &z.A3, &z.A4})
         v += textovePole(*a);
     v += "\r\n";

@@ -2,6 +2,7 @@
 
 #include "framework/testing/fixture.h"
 #include "ledger/journal/journal.h"
+#include "platform/io/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,15 @@ TEST_F(TextoveExporty, PostingLinesHaveTheirWidthsAndRecodedTexts)
     EXPECT_EQ(l[0].mid(89), "000042         -1,500          0,000\r");
     EXPECT_EQ(l[1].left(12), "     2024001");
     EXPECT_EQ(l[1].mid(12, 30).size(), 30);
+}
+
+TEST(TextovePole, EveryCharacterRecodesAsTheTwoCodePagesSay)
+{
+    const QString ceska = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    for (char16_t u = 1; u < 0x2200; ++u) {
+        const QString c(QChar{u});
+        ASSERT_EQ(io::uprav_text(c), ceska.contains(c) ? io::toCp852(c) : io::toCp1250(c)) << int(u);
+    }
 }
 
 TEST_F(TextoveExporty, BoundsSelectRows)

@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 
 #include <QPointer>
+#include "service/textexports/departmental_report_form.h"
 #include "service/textexports/journal_text_exports_form.h"
 #include "service/textexports/table_export_form.h"
 
@@ -17,6 +18,10 @@ void registerTextExports()
         if (!form)
             form = new TFExpHlav(parent);
         ui::execDialog(*form);
+    });
+    framework::registerWindow(QStringLiteral("acRezortniVykazy"), [](QWidget *parent, const framework::Firma &firma) {
+        TForm54 form(firma, parent);
+        ui::execDialog(form);
     });
     framework::registerWindow(QStringLiteral("acTextovySouborObratu"), [](QWidget *parent, const framework::Firma &firma) {
         TForm14 form(firma, parent);

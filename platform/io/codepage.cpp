@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace io {
 
 namespace {
@@ -28,11 +30,32 @@ QString fromCp852(const QByteArray &bytes) { return decode("IBM852", bytes); }
 
 QByteArray uprav_text(const QString &text)
 {
-    static const QString ceska = QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    // One byte per character from a table made once: a converter per character made the long
+    // exports crawl. A character neither code page knows goes through the converter as before.
+    struct Tabulka {
+        std::array<char, 0x10000> bajt{};
+        std::array<bool, 0x10000> znamy{};
+        Tabulka()
+        {
+            for (int b = 0; b < 256; ++b) {
+                const QString z = fromCp1250(QByteArray(1, char(b)));
+                if (z.size() == 1 && z[0] != QChar::ReplacementCharacter && !znamy[z[0].unicode()]) {
+                    bajt[z[0].unicode()] = char(b);
+                    znamy[z[0].unicode()] = true;
+                }
+            }
+            for (const QChar c : QStringLiteral("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"))
+                bajt[c.unicode()] = toCp852(QString(c)).at(0);
+        }
+    };
+    static const Tabulka t;
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text)
-        out += ceska.contains(c) ? toCp852(QString(c)) : toCp1250(QString(c));
+        if (t.znamy[c.unicode()])
+            out += t.bajt[c.unicode()];
+        else
+            out += toCp1250(QString(c));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "service/assets/register.h"
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
+#include "service/textexports/register.h"
 
 #include <QLineEdit>
 
@@ -13,6 +14,7 @@ void registrujNastroje()
 {
     registerJournalTools();
     registerAssetTools();
+    registerTextExports();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

@@ -1,0 +1,139 @@
+#include "service/textexports/table_export_form.h"
+
+#include "framework/testing/fixture.h"
+#include "framework/ui/shell.h"
+#include "platform/db/definitions.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/modal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace service;
+
+namespace {
+
+// Cell address -> text of the first sheet, shared strings resolved.
+QMap<QString, QString> bunky(const QString &soubor)
+{
+    QMap<QString, QString> vysledek;
+    int chyba = 0;
+    zip_t *zip = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &chyba);
+    if (!zip)
+        return vysledek;
+    auto obsah = [zip](const char *nazev) {
+        QByteArray data;
+        zip_stat_t st;
+        if (zip_stat(zip, nazev, 0, &st) != 0)
+            return data;
+        zip_file_t *f = zip_fopen(zip, nazev, 0);
+        data.resize(qsizetype(st.size));
+        zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        return data;
+    };
+    QStringList sdilene;
+    QXmlStreamReader s(obsah("xl/sharedStrings.xml"));
+    while (!s.atEnd())
+        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == QStringLiteral("t"))
+            sdilene << s.readElementText();
+    QXmlStreamReader x(obsah("xl/worksheets/sheet1.xml"));
+    QString adresa, typ;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QStringLiteral("c")) {
+            adresa = x.attributes().value(QStringLiteral("r")).toString();
+            typ = x.attributes().value(QStringLiteral("t")).toString();
+        } else if (x.name() == QStringLiteral("v") || x.name() == QStringLiteral("t")) {
+            const QString v = x.readElementText();
+            vysledek[adresa] = typ == QStringLiteral("s") ? sdilene.value(v.toInt()) : v;
+        }
+    }
+    zip_close(zip);
+    return vysledek;
+}
+
+class ExportDat : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree.startAs(QStringLiteral("Firma"));
+        db::Database d(slozka);
+        db::TableDef def;
+        def.name = QStringLiteral("Lide");
+        def.fields = {db::alpha("JMENO", 30), db::amount("CASTKA"), db::integer("KOD")};
+        d.createTable(def);
+        d.exec(QStringLiteral("INSERT INTO Lide (JMENO, CASTKA, KOD) VALUES ('Novák', 12.5, 7)"));
+        stary = ui::setBoxAnswerer([this](const ui::BoxRequest &r) {
+            zpravy << r.text;
+            return QMessageBox::Ok;
+        });
+        otevirac = framework::nastavOtevirac([](const QUrl &) { return true; });
+        form.otevri(slozka, QStringLiteral("Lide"));
+    }
+    void TearDown() override
+    {
+        ui::setBoxAnswerer(stary);
+        framework::nastavOtevirac(otevirac);
+    }
+    QListWidget *seznam() { return form.findChild<QListWidget *>(QStringLiteral("List")); }
+    QPushButton *tlacitko(const char *n) { return form.findChild<QPushButton *>(QString::fromLatin1(n)); }
+
+    zt::CompanyTree tree;
+    QString slozka = tree.agenda(QStringLiteral("Ucet"));
+    ui::BoxAnswerer stary;
+    framework::Otevirac otevirac;
+    QStringList zpravy;
+    TFExpHlav form;
+};
+
+TEST_F(ExportDat, UntickedColumnLeavesTheTextButNotTheSpreadsheet)
+{
+    seznam()->item(0)->setCheckState(Qt::Unchecked);
+    tlacitko("Button2")->click();
+    EXPECT_EQ(zt::readFile(QDir(slozka).filePath(QStringLiteral("Lide.csv"))), QByteArray("CASTKA\tKOD\t\r\n12,5\t7\t\r\n"));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Data byla exportována do souboru:\n")));
+    EXPECT_EQ(tlacitko("Button2")->text(), QStringLiteral("Exportovat"));
+
+    tlacitko("Button4")->click();
+    const QStringList xlsx = QDir(tree.outputs()).entryList({QStringLiteral("*.xlsx")});
+    ASSERT_EQ(xlsx.size(), 1);
+    const auto c = bunky(QDir(tree.outputs()).filePath(xlsx[0]));
+    EXPECT_EQ(c.value(QStringLiteral("A1")), QStringLiteral("JMENO"));
+    EXPECT_EQ(c.value(QStringLiteral("A2")), QStringLiteral("Novák"));
+    EXPECT_EQ(c.value(QStringLiteral("C2")), QStringLiteral("7"));
+
+    for (int i = 1; i < 3; ++i)
+        seznam()->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(tlacitko("Button2")->isEnabled());
+    EXPECT_FALSE(tlacitko("Button4")->isEnabled());
+    seznam()->item(2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(tlacitko("Button2")->isEnabled());
+    EXPECT_TRUE(tlacitko("Button4")->isEnabled());
+}
+
+TEST_F(ExportDat, DraggedColumnMovesInTheListAndTheFile)
+{
+    auto *grid = form.findChild<ui::DataGrid *>(QStringLiteral("DBGrid1"));
+    seznam()->item(1)->setCheckState(Qt::Unchecked);
+    grid->horizontalHeader()->moveSection(2, 0); // KOD first
+    ASSERT_EQ(seznam()->count(), 3);
+    EXPECT_EQ(seznam()->item(0)->text(), QStringLiteral("KOD"));
+    EXPECT_EQ(seznam()->item(2)->text(), QStringLiteral("CASTKA"));
+    EXPECT_EQ(seznam()->item(2)->checkState(), Qt::Unchecked);
+    form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+    tlacitko("Button2")->click();
+    EXPECT_EQ(zt::readFile(QDir(slozka).filePath(QStringLiteral("Lide.txt"))), QByteArray("KOD;JMENO;\r\n7;\"Nov\xE1k\";\r\n"));
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
+#include "payroll/averages/holiday_form.h"
 #include "platform/io/clock.h"
 #include "platform/report/datasource.h"
 #include "platform/ui/modal.h"
@@ -395,6 +396,10 @@ void registrujPrumery()
             okno = new TForm55(parent);
         okno->priprav(stav);
         ui::execDialog(*okno);
+    });
+    registrujOknoMezd(QStringLiteral("acJednorazovyPrepocetDovolene"), [](QWidget *parent, StavMezd &stav) {
+        TForm191 okno(parent, stav);
+        ui::execDialog(okno);
     });
 }
 

@@ -68,7 +68,7 @@ private:
     QLabel *m_volitelnaNazvy[10] = {};
 };
 
-// Registers the window for the main form's "Průměry na náhrady".
+// Registers the main form's "Průměry na náhrady" and the employee list's holiday carry-over.
 void registrujPrumery();
 
 } // namespace payroll

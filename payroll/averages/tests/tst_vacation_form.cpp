@@ -1,4 +1,8 @@
+#include "payroll/averages/holiday.h"
+#include "payroll/averages/holiday_form.h"
 #include "payroll/averages/vacation_form.h"
+#include "payroll/tables/registers.h"
+#include "platform/db/fields.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/tables/month_tables.h"
@@ -104,6 +108,31 @@ TEST_F(VacationForm, TickByDoubleClickStoreQuarterTwo)
     zpravy.clear();
     EXPECT_FALSE(okno.prepocitat());
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("Nebyl nalezen soubor \"LISTIN07.DB\".\nPokračovat?")});
+}
+
+TEST_F(VacationForm, HolidayCarryOverWindow)
+{
+    {
+        payroll::TForm191 okno(nullptr, stav);
+        zpravy.clear();
+        okno.spustit(); // no previous year yet
+        EXPECT_EQ(okno.result(), int(QDialog::Rejected));
+        EXPECT_EQ(zpravy.size(), 1);
+    }
+    db::Database loni(firma.tree().addCompany(QStringLiteral("FIRMA25")) + QStringLiteral("/Mzdy"));
+    loni.createTable(payroll::tabulky::os_karty());
+    for (db::Database *d : {&mzdy, &loni})
+        if (!d->tableDef(QStringLiteral("Os_karty")).field(QStringLiteral("DOVOLENA_NEVYCERPANO_HOD")))
+            d->addField(QStringLiteral("Os_karty"), db::amount("DOVOLENA_NEVYCERPANO_HOD"));
+    loni.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Dovolena_narok, DOVOLENA_NEVYCERPANO_HOD) VALUES (5, 160, 16)"));
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Cislo_min_rok = 5 WHERE Cislo = 1"));
+    stav.kontext = firma.kontext(3);
+
+    payroll::TForm191 okno(nullptr, stav);
+    okno.spustit();
+    EXPECT_EQ(okno.result(), int(QDialog::Accepted));
+    EXPECT_DOUBLE_EQ(mzdy.scalar(QStringLiteral("SELECT DOVOLENA_NEVYCERPANO_HOD FROM Os_karty WHERE Cislo = 1")).toDouble(), 176);
+    EXPECT_TRUE(payroll::proveden_prepocet_dovolene(stav.kontext));
 }
 
 } // namespace

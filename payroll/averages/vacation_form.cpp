@@ -6,7 +6,9 @@
 #include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
+#include "payroll/averages/filter_box.h"
 #include "payroll/averages/holiday_form.h"
+#include "payroll/averages/sickness_form.h"
 #include "platform/io/clock.h"
 #include "platform/report/datasource.h"
 #include "platform/ui/modal.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -180,34 +183,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     });
     pravy->addWidget(zapsat);
 
-    auto *filtr = new QGroupBox(QStringLiteral("Filtr pracovníků"), this);
-    auto *fl = new QGridLayout(filtr);
-    const auto cisla = [this](QWidget *rodic) {
-        auto *e = new QLineEdit(rodic);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
-        return e;
-    };
-    cisloOd = cisla(filtr);
-    cisloDo = cisla(filtr);
-    fl->addWidget(new QLabel(QStringLiteral("Číslo od"), filtr), 0, 0);
-    fl->addWidget(cisloOd, 0, 1);
-    fl->addWidget(new QLabel(QStringLiteral("do"), filtr), 0, 2);
-    fl->addWidget(cisloDo, 0, 3);
-    fl->addWidget(new QLabel(QStringLiteral("Volitelná hlediska"), filtr), 1, 0, 1, 4);
-    for (int i = 0; i < 10; ++i) {
-        m_volitelnaNazvy[i] = new QLabel(QString::number(i + 1), filtr);
-        volitelna[i] = cisla(filtr);
-        fl->addWidget(m_volitelnaNazvy[i], 2 + i / 2, (i % 2) * 2);
-        fl->addWidget(volitelna[i], 2 + i / 2, (i % 2) * 2 + 1);
-    }
-    auto *zrusit = new QPushButton(QStringLiteral("nic"), filtr);
-    connect(zrusit, &QPushButton::clicked, this, [this] {
-        cisloOd->clear();
-        cisloDo->clear();
-        for (QLineEdit *e : volitelna)
-            e->clear();
-    });
-    fl->addWidget(zrusit, 7, 3);
+    filtr = new FiltrPracovniku(QStringLiteral("nic"), this);
     pravy->addWidget(filtr);
 
     auto *trideni = new QGroupBox(QStringLiteral("Třídění"), this);
@@ -261,10 +237,7 @@ void TForm55::priprav(StavMezd &stav)
 {
     m_stav = &stav;
     const int rok = stav.firma.rok;
-    for (int i = 0; i < 10; ++i) {
-        const QString nazev = stav.rid_mzdy.volitText(i + 1).trimmed();
-        m_volitelnaNazvy[i]->setText(nazev.isEmpty() ? QString::number(i + 1) : nazev);
-    }
+    filtr->pojmenuj(stav.rid_mzdy);
     {
         const QSignalBlocker b(ctvrtleti);
         ctvrtleti->clear();
@@ -365,13 +338,7 @@ bool TForm55::prepocitat()
         if (ui::showBox(otazka) != QMessageBox::Yes)
             return false;
     }
-    if (!cisloOd->text().isEmpty())
-        z.filtr.cisloOd = cisloOd->text().toInt();
-    if (!cisloDo->text().isEmpty())
-        z.filtr.cisloDo = cisloDo->text().toInt();
-    for (int i = 0; i < 10; ++i)
-        if (!volitelna[i]->text().isEmpty())
-            z.filtr.volitelna[i] = volitelna[i]->text().toInt();
+    z.filtr = filtr->filtr();
     if (!fondDni->text().isEmpty())
         z.fondDni = fondDni->text().toInt();
     if (!hodinDenne->text().isEmpty())
@@ -397,6 +364,7 @@ void registrujPrumery()
         okno->priprav(stav);
         ui::execDialog(*okno);
     });
+    registrujPrumeryNaNemoc();
     registrujOknoMezd(QStringLiteral("acJednorazovyPrepocetDovolene"), [](QWidget *parent, StavMezd &stav) {
         TForm191 okno(parent, stav);
         ui::execDialog(okno);

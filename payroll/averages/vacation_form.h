@@ -28,6 +28,7 @@ class Report;
 
 namespace payroll {
 
+class FiltrPracovniku;
 struct StavMezd;
 
 // The report of a run; `abecedne` orders by surname and first name, else by number.
@@ -47,8 +48,7 @@ public:
     QSpinBox *mesicOd = nullptr, *mesicDo = nullptr;
     QComboBox *ctvrtleti = nullptr;
     QCheckBox *zapsat = nullptr;
-    QLineEdit *cisloOd = nullptr, *cisloDo = nullptr;
-    QLineEdit *volitelna[10] = {};
+    FiltrPracovniku *filtr = nullptr;
     QRadioButton *abecedne = nullptr;
     QPlainTextEdit *pomernaCast = nullptr;
     QLineEdit *fondDni = nullptr, *hodinDenne = nullptr;
@@ -65,7 +65,6 @@ private:
 
     StavMezd *m_stav = nullptr;
     QStackedWidget *m_stranky = nullptr;
-    QLabel *m_volitelnaNazvy[10] = {};
 };
 
 // Registers the main form's "Průměry na náhrady" and the employee list's holiday carry-over.

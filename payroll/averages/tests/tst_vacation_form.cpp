@@ -1,3 +1,4 @@
+#include "payroll/averages/filter_box.h"
 #include "payroll/averages/holiday.h"
 #include "payroll/averages/holiday_form.h"
 #include "payroll/averages/vacation_form.h"
@@ -88,7 +89,7 @@ TEST_F(VacationForm, TickByDoubleClickStoreQuarterTwo)
     EXPECT_EQ(okno.mesicDo->value(), 6);
     okno.fondDni->setText(QStringLiteral("21"));
     okno.hodinDenne->setText(QStringLiteral("8"));
-    okno.cisloDo->setText(QStringLiteral("1"));
+    okno.filtr->cisloDo->setText(QStringLiteral("1"));
 
     zpravy.clear();
     okno.pomernaCast->setPlainText(QStringLiteral("12 05 01/12 /etc"));

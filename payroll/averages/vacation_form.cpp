@@ -9,6 +9,7 @@
 #include "payroll/averages/filter_box.h"
 #include "payroll/averages/holiday_form.h"
 #include "payroll/averages/sickness_form.h"
+#include "payroll/averages/usage_form.h"
 #include "platform/io/clock.h"
 #include "platform/report/datasource.h"
 #include "platform/ui/modal.h"
@@ -365,6 +366,10 @@ void registrujPrumery()
         ui::execDialog(*okno);
     });
     registrujPrumeryNaNemoc();
+    registrujOknoMezd(QStringLiteral("acCerpaniDovolene"), [](QWidget *parent, StavMezd &stav) {
+        TForm192 okno(parent, stav);
+        ui::execDialog(okno);
+    });
     registrujOknoMezd(QStringLiteral("acJednorazovyPrepocetDovolene"), [](QWidget *parent, StavMezd &stav) {
         TForm191 okno(parent, stav);
         ui::execDialog(okno);

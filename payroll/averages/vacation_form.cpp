@@ -145,6 +145,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     levy->addWidget(sloupce, 1);
     auto *vseNic = new QHBoxLayout;
     auto *vse = new QPushButton(QStringLiteral("vše"), this);
+    vse->setObjectName(QStringLiteral("btVse"));
     auto *nic = new QPushButton(QStringLiteral("nic"), this);
     connect(vse, &QPushButton::clicked, this, [this] { vsechnySloupce(true); });
     connect(nic, &QPushButton::clicked, this, [this] { vsechnySloupce(false); });
@@ -169,6 +170,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     auto *ctvrt = new QWidget(m_stranky);
     auto *cl = new QHBoxLayout(ctvrt);
     ctvrtleti = new QComboBox(ctvrt);
+    ctvrtleti->setObjectName(QStringLiteral("ComboBox1"));
     cl->addWidget(ctvrtleti);
     connect(ctvrtleti, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
@@ -178,6 +180,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     m_stranky->addWidget(ctvrt);
     pravy->addWidget(m_stranky);
     zapsat = new QCheckBox(QStringLiteral("Vypočtené průměry se zapíší do karet pracovníků"), this);
+    zapsat->setObjectName(QStringLiteral("CheckBox1"));
     connect(zapsat, &QCheckBox::toggled, this, [this](bool ano) {
         m_stranky->setCurrentIndex(ano ? 1 : 0);
         predvolCtvrtleti();
@@ -208,11 +211,13 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
 
     auto *volby = new QGridLayout;
     fondDni = new QLineEdit(this);
+    fondDni->setObjectName(QStringLiteral("edFond"));
     fondDni->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), fondDni));
     volby->addWidget(new QLabel(QStringLiteral("Kalendářní fond pracovních dní"), this), 0, 0);
     volby->addWidget(fondDni, 0, 1);
     volby->addWidget(new QLabel(QStringLiteral("Prázdné pro získání údaje z VL."), this), 0, 2);
     hodinDenne = new QLineEdit(this);
+    hodinDenne->setObjectName(QStringLiteral("edHodin"));
     hodinDenne->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}([,.][0-9]{0,2})?")), hodinDenne));
     volby->addWidget(new QLabel(QStringLiteral("Způsob výpočtu denního průměru"), this), 1, 0, 1, 3);

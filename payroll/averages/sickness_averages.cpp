@@ -126,7 +126,10 @@ std::vector<PrumerNaNemoc> spocitej_prumery_na_nemoc(const KontextMezd &kontext,
                                        .arg(sloupceFiltru()));
     std::vector<PrumerNaNemoc> vysledek;
     db::Transaction transakce(mzdy);
+    int krok = 0;
     for (const db::Record &karta : karty) {
+        if (z.prubeh)
+            z.prubeh(++krok, int(karty.size()));
         if (!z.filtr.bere(karta))
             continue;
         PrumerNaNemoc p;

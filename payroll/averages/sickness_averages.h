@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 namespace payroll {
 
 struct MesicObdobi {
@@ -34,6 +36,7 @@ struct ZadaniPrumeruNaNemoc {
     QSet<int> sloupceLetosModul3; // ticked module-3 columns (in-kind wage counts into the base)
     FiltrKaret filtr;
     bool zapsat = false;          // store into Prum_nemoc_<mesic>
+    std::function<void(int krok, int celkem)> prubeh; // one step per card
 };
 
 struct PrumerNaNemoc {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -241,6 +242,9 @@ TForm109::TForm109(QWidget *parent) : QDialog(parent)
     zapsat->setChecked(true);
     layout->addWidget(zapsat);
 
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->hide();
+    layout->addWidget(ProgressBar1);
     auto *tlacitka = new QHBoxLayout;
     auto *bez = new QPushButton(QStringLiteral("Počítej průměry BEZ rozpisu"), this);
     auto *s = new QPushButton(QStringLiteral("Počítej průměry VČETNĚ rozpisu"), this);
@@ -332,7 +336,13 @@ bool TForm109::pocitej(bool rozpis)
     }
     z.filtr = filtr->filtr();
     z.zapsat = zapsat->isChecked();
+    ProgressBar1->show();
+    z.prubeh = [this](int krok, int celkem) {
+        ProgressBar1->setMaximum(celkem);
+        ProgressBar1->setValue(krok);
+    };
     posledni = spocitej_prumery_na_nemoc(m_stav->kontext, z);
+    ProgressBar1->hide();
     const auto sestava = sestava_prumeru_na_nemoc(m_stav->firma, z, posledni, abecedne->isChecked(), rozpis);
     if (framework::TFUsrPrev *nahled = framework::FUsrPrev())
         nahled->ukazAPockej(*sestava);

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -42,6 +43,7 @@ public:
     QListWidget *sloupceLoni = nullptr, *sloupceLetos = nullptr;
     QLabel *mesiceLoni = nullptr, *mesiceLetos = nullptr, *nadpis = nullptr;
     FiltrPracovniku *filtr = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
     QRadioButton *abecedne = nullptr;
     QCheckBox *zapsat = nullptr;
     std::vector<PrumerNaNemoc> posledni;

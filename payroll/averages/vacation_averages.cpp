@@ -157,7 +157,10 @@ std::vector<PrumerNaDovolenou> spocitej_prumery_na_dovolenou(db::Database &mzdy,
 
     std::vector<PrumerNaDovolenou> vysledek;
     db::Transaction transakce(mzdy);
+    int krok = 0;
     for (const db::Record &karta : karty) {
+        if (z.prubeh)
+            z.prubeh(++krok, int(karty.size()));
         if (!z.filtr.bere(karta))
             continue;
         const int cislo = karta.value(QStringLiteral("Cislo")).toInt();

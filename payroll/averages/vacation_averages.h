@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct ZadaniPrumeruNaDovolenou {
     std::optional<int> fondDni;               // "Kalendářní fond pracovních dní"
     std::optional<double> hodinDenne;         // daily working time; none: the card's tpd / 5
     int ctvrtletiKZapisu = 0;                 // 1..4: store into PdovD<q>akt / PdovH<q>akt; 0: no storing
+    std::function<void(int krok, int celkem)> prubeh; // one step per card
 };
 
 struct PrumerNaDovolenou {

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -226,6 +227,9 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     volby->addWidget(new QLabel(QStringLiteral("hodin. Prázdné pro získání údaje z VL."), this), 2, 2);
     pravy->addLayout(volby);
 
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->hide();
+    pravy->addWidget(ProgressBar1);
     auto *tlacitka = new QHBoxLayout;
     btPrepocitat = new QPushButton(QStringLiteral("Přepočítat"), this);
     btPrepocitat->setObjectName(QStringLiteral("BitBtn1"));
@@ -353,7 +357,13 @@ bool TForm55::prepocitat()
         z.ctvrtletiKZapisu = ctvrtleti->currentIndex() + 1;
 
     btPrepocitat->setEnabled(false);
+    ProgressBar1->show();
+    z.prubeh = [this](int krok, int celkem) {
+        ProgressBar1->setMaximum(celkem);
+        ProgressBar1->setValue(krok);
+    };
     posledni = spocitej_prumery_na_dovolenou(mzdy, z, koren);
+    ProgressBar1->hide();
     btPrepocitat->setEnabled(true);
     const auto sestava = sestava_prumeru_na_dovolenou(m_stav->firma, z, posledni, abecedne->isChecked());
     if (framework::TFUsrPrev *nahled = framework::FUsrPrev())

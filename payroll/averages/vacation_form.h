@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -49,6 +50,7 @@ public:
     QComboBox *ctvrtleti = nullptr;
     QCheckBox *zapsat = nullptr;
     FiltrPracovniku *filtr = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
     QRadioButton *abecedne = nullptr;
     QPlainTextEdit *pomernaCast = nullptr;
     QLineEdit *fondDni = nullptr, *hodinDenne = nullptr;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,9 @@ TEST_F(VacationForm, TickByDoubleClickStoreQuarterTwo)
     EXPECT_TRUE(okno.prepocitat());
     ASSERT_EQ(okno.posledni.size(), 1u);
     EXPECT_DOUBLE_EQ(okno.posledni[0].denni, 2000);
+    // One progress step per card.
+    EXPECT_EQ(okno.ProgressBar1->maximum(), int(mzdy.rowCount(QStringLiteral("Os_karty"))));
+    EXPECT_EQ(okno.ProgressBar1->value(), okno.ProgressBar1->maximum());
     EXPECT_DOUBLE_EQ(mzdy.scalar(QStringLiteral("SELECT PdovD2akt FROM Os_karty WHERE Cislo = 1")).toDouble(), 2000);
     EXPECT_DOUBLE_EQ(mzdy.scalar(QStringLiteral("SELECT PdovH2akt FROM Os_karty WHERE Cislo = 1")).toDouble(), 250);
 

@@ -1,6 +1,7 @@
 #include "payroll/averages/filter_box.h"
 
 #include "payroll/control/payroll_control_file.h"
+#include "payroll/overview/employee_overview_form.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -41,6 +42,16 @@ FiltrPracovniku::FiltrPracovniku(const QString &zrusitText, QWidget *parent)
             e->clear();
     });
     fl->addWidget(zrusit, 7, 3);
+    seznam = new QPushButton(QStringLiteral("..."), this);
+    seznam->setObjectName(QStringLiteral("btSeznam"));
+    seznam->setToolTip(QStringLiteral("Přehled pracovníků"));
+    connect(seznam, &QPushButton::clicked, this, [this] {
+        if (slozkaMezd.isEmpty())
+            return;
+        TForm114 okno(this);
+        okno.Zobrazit_seznam_pracovniku(slozkaMezd);
+    });
+    fl->addWidget(seznam, 0, 4);
 }
 
 void FiltrPracovniku::pojmenuj(const VetaRidiciMzdy &rid)

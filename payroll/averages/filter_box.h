@@ -21,6 +21,8 @@ public:
     QLineEdit *cisloOd = nullptr, *cisloDo = nullptr;
     QLineEdit *volitelna[10] = {};
     QPushButton *zrusit = nullptr;
+    QPushButton *seznam = nullptr; // the employee overview, for looking numbers up
+    QString slozkaMezd;            // the payroll folder the overview lists
 
 private:
     QLabel *m_nazvy[10] = {};

@@ -282,6 +282,7 @@ void TForm109::priprav(StavMezd &stav)
     m_rokLoni->setTitle(QStringLiteral("Rok %1").arg(rok - 1));
     m_rokLetos->setTitle(QStringLiteral("Rok %1").arg(rok));
     filtr->pojmenuj(stav.rid_mzdy);
+    filtr->slozkaMezd = stav.dir_mzdy();
     pocty();
     {
         const QSignalBlocker b(mesic);

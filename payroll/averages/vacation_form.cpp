@@ -248,6 +248,7 @@ void TForm55::priprav(StavMezd &stav)
     m_stav = &stav;
     const int rok = stav.firma.rok;
     filtr->pojmenuj(stav.rid_mzdy);
+    filtr->slozkaMezd = stav.dir_mzdy();
     {
         const QSignalBlocker b(ctvrtleti);
         ctvrtleti->clear();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,16 @@ TEST_F(VacationForm, TickByDoubleClickStoreQuarterTwo)
 
     EXPECT_FALSE(okno.prepocitat());
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("Nevybrali jste žádný sloupec.")});
+
+    // The button beside the numbers shows the employee overview of this folder.
+    QString otevreno;
+    ui::setDialogRunner([&](QDialog &d) {
+        otevreno = d.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    okno.filtr->seznam->click();
+    ui::setDialogRunner({});
+    EXPECT_EQ(otevreno, QStringLiteral("payroll::TForm114"));
 
     emit okno.sloupce->itemDoubleClicked(okno.sloupce->item(1));
     EXPECT_EQ(okno.sloupce->item(1)->text().mid(24, 3), QStringLiteral("ANO"));

@@ -186,8 +186,9 @@ std::vector<PrumerNaDovolenou> spocitej_prumery_na_dovolenou(db::Database &mzdy,
                 p.dny = s.dnyOd;
                 p.hodiny = s.hodOd;
             }
-            p.denni = bezDrobnych(p.dny) ? 0 : naSetiny(p.celkem / p.dny);
-            p.hodinovy = bezDrobnych(p.hodiny) ? 0 : naSetiny(p.celkem / p.hodiny);
+            // A fund below the days not worked leaves no days: no average rather than a negative one.
+            p.denni = p.dny <= 0.001 ? 0 : naSetiny(p.celkem / p.dny);
+            p.hodinovy = p.hodiny <= 0.001 ? 0 : naSetiny(p.celkem / p.hodiny);
             p.denniZHodinoveho = naSetiny(p.hodinovy * (z.hodinDenne ? *z.hodinDenne : tpd / 5));
             vysledek.push_back(p);
         }

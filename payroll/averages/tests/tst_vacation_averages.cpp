@@ -146,13 +146,17 @@ TEST_F(VacationAverages, SummedDaysHoursAndRounding)
     EXPECT_DOUBLE_EQ(v[0].hodinovy, 75);    // 36001 / 480 = 75.0020
     EXPECT_DOUBLE_EQ(v[0].denniZHodinoveho, 600); // tpd 40 / 5 = 8 hours
 
-    // A fund smaller than the days not worked gives no average, and no division by zero.
+    // A fund not above the days not worked gives no average: no division by zero, nothing negative.
     z.pomernaCast.clear();
-    z.fondDni = 3;
-    v = payroll::spocitej_prumery_na_dovolenou(mzdy, z, firma.tree().dataRoot());
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_DOUBLE_EQ(v[0].denni, 0);
-    EXPECT_DOUBLE_EQ(v[0].hodinovy, 0);
+    for (int fond : {3, 2}) {
+        z.fondDni = fond;
+        v = payroll::spocitej_prumery_na_dovolenou(mzdy, z, firma.tree().dataRoot());
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_DOUBLE_EQ(v[0].dny, fond - 3);
+        EXPECT_DOUBLE_EQ(v[0].denni, 0);
+        EXPECT_DOUBLE_EQ(v[0].hodinovy, 0);
+        EXPECT_DOUBLE_EQ(v[0].denniZHodinoveho, 0);
+    }
 }
 
 TEST_F(VacationAverages, MissingTablesAndTitle)

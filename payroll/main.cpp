@@ -1,4 +1,5 @@
 #include "payroll/app/main_form.h"
+#include "payroll/averages/vacation_form.h"
 #include "payroll/bankorders/bank_orders_form.h"
 #include "payroll/columns/register.h"
 #include "payroll/control/closed_months_form.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     payroll::registrujZuctovaniMechanizace();
     payroll::registrujUcetniPredpis();
     payroll::registrujBankovniPrikazy();
+    payroll::registrujPrumery();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

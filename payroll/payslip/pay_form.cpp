@@ -6,6 +6,7 @@
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "payroll/averages/payslip_browse_form.h"
 #include "payroll/app/windows.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/io/clock.h"
@@ -29,23 +30,6 @@ namespace payroll {
 namespace {
 
 QString kc(double castka) { return framework::cislo_na_text(0, 2, castka) + QStringLiteral(" Kč"); }
-
-// "Prohlížíme výplatní listiny" over the negative payslips.
-void prohlizej_zaporne(QWidget *parent, const QString &dirMzdy)
-{
-    db::Database mzdy(dirMzdy);
-    QDialog okno(parent);
-    okno.setWindowTitle(QStringLiteral("Prohlížíme výplatní listiny"));
-    auto *model = new ui::TableModel(mzdy, QStringLiteral("select * from Zaporna order by cislo_pracovnika,modul,sloupec,Pocitadlo"),
-                                     {}, {}, &okno);
-    auto *grid = new ui::DataGrid(&okno);
-    grid->setOptions(ui::DataGrid::readOnlyOptions());
-    grid->setSourceModel(model);
-    auto *layout = new QVBoxLayout(&okno);
-    layout->addWidget(grid);
-    okno.resize(900, 560);
-    ui::execDialog(okno);
-}
 
 } // namespace
 
@@ -213,7 +197,7 @@ void TForm21::Button2Click()
 
 void TForm21::Button3Click() { m_preruseni = true; }
 
-void TForm21::BitBtn1Click() { prohlizej_zaporne(this, m_stav->dir_mzdy()); }
+void TForm21::BitBtn1Click() { prohlizej_zaporne_vyplaty(this, m_stav->dir_mzdy(), m_stav->firma.hlavicka); }
 
 void TForm21::done(int r)
 {

@@ -1,0 +1,39 @@
+#pragma once
+// TForm192 "Čerpání dovolené": the holiday usage report over the template
+// mz_prehled_cerpani_dovolene.
+#include "payroll/averages/holiday.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace report {
+class TemplateReport;
+}
+
+namespace payroll {
+
+struct StavMezd;
+
+// Fills the report's data set TMP and the variables roro, filtr_prac and filtr_str.
+void pripravCerpaniDovolene(report::TemplateReport &r, db::Database &mzdy, const ZadaniCerpani &z, int rok);
+
+class TForm192 : public QDialog {
+public:
+    TForm192(QWidget *parent, StavMezd &stav);
+    ZadaniCerpani zadani() const;
+    bool nahled();
+
+    QRadioButton *kteremuZbyva = nullptr, *vsichni = nullptr, *rozsah = nullptr;
+    QLineEdit *cisloOd = nullptr, *cisloDo = nullptr;
+    QCheckBox *strediska = nullptr;
+    QLineEdit *strediskoOd = nullptr, *strediskoDo = nullptr;
+
+private:
+    StavMezd &m_stav;
+};
+
+} // namespace payroll

@@ -1,0 +1,12 @@
+#pragma once
+// The "soubor" run of the bank-order window: the page's bank file written from the collected list.
+namespace payroll {
+
+class TForm41;
+
+// Writes the file of the active page (2-8) after the window's checks and the collection.
+void zpracuj_data_pro_textovy_soubor(TForm41 &okno);
+// Registers the run with the window.
+void registrujBehSouboru();
+
+} // namespace payroll

@@ -6,7 +6,9 @@ class TForm41;
 
 // Writes the file of the active page (2-8) after the window's checks and the collection.
 void zpracuj_data_pro_textovy_soubor(TForm41 &okno);
-// Registers the run with the window.
+// Writes the diskette file and its cover sheet from the diskette list.
+void vytvor_disketu_pro_sporitelnu(TForm41 &okno);
+// Registers the runs with the window.
 void registrujBehSouboru();
 
 } // namespace payroll

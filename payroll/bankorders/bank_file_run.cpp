@@ -78,6 +78,11 @@ io::Result<framework::PlatebniSoubor> soubor_pro_banku(const VstupSouboru &v, co
     for (const Platba &p : platby.polozky())
         if (std::fabs(p.castka) > 0.001 && (p.castka < 0.01 || p.castka >= 1e12))
             return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_castky(p.castka));
+    // The client number becomes part of the file name: a path in it would write elsewhere.
+    const QString klient = pole(v, "edCsobKlient");
+    if (v.banka == BankaSouboru::CSOB
+        && (klient.contains(QLatin1Char('/')) || klient.contains(QLatin1Char('\\')) || klient.contains(QLatin1Char(':'))))
+        return io::Result<framework::PlatebniSoubor>::failure(QStringLiteral("Číslo klienta nesmí obsahovat cestu."));
     const framework::ZadaniPlatby z = zadani_souboru(v, platby);
     switch (v.banka) {
     case BankaSouboru::KB:

@@ -1,3 +1,4 @@
+#include "payroll/bankorders/bank_file_form.h"
 #include "payroll/bankorders/bank_orders_form.h"
 #include "payroll/bankorders/levies_form.h"
 #include "payroll/bankorders/order_print.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,4 +331,51 @@ TEST_F(OknaTest, CollectingAccountFeesAsASeparatePayment)
     EXPECT_TRUE(boxy.contains(QStringLiteral("Chcete pokračovat podle varianty číslo 2?\n\n"
                                              "(Zadáte-li \"NE\", bude program pokračovat podle varianty číslo 3.)")));
     EXPECT_EQ(tisky.size(), 1u);
+}
+
+TEST_F(OknaTest, CsobFileTypedOnItsPage)
+{
+    registrujBehSouboru();
+    VetaRidiciBanka v;
+    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+                   QStringLiteral("0558"), {}});
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    radek(1, 61, 30000);
+    // Short enough for the folder field.
+    QTemporaryDir slozka(QStringLiteral("/tmp/zbXXXXXX"));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        okno.lbVyberDoubleClick(0);
+        okno.PageControl1->setCurrentIndex(2);
+        const std::pair<const char *, QString> pole[] = {
+            {"edZaplaceno", QStringLiteral("100426")},       {"edJmenoOrganizace", QStringLiteral("Mzdy Horni Lhota")},
+            {"edCsobUcet", QStringLiteral("2000145399")},    {"edCsobSlozka", slozka.path()},
+            {"edCsobDatum", QStringLiteral("0704")},         {"edCsobKlient", QStringLiteral("A123")},
+            {"edCsobKomitent", QStringLiteral("4567")},      {"edCsobPobocka", QStringLiteral("52")},
+            {"edCsobOd", QStringLiteral("1")},               {"edCsobDo", QStringLiteral("99")},
+            {"edCsobPevny", QStringLiteral("123456")},       {"edCsobDenni", QStringLiteral("654321")}};
+        for (const auto &[jmeno, text] : pole) {
+            QLineEdit *e = okno.edit(QString::fromLatin1(jmeno));
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, text);
+            EXPECT_EQ(e->text(), text) << jmeno;
+        }
+        QTest::mouseClick(okno.btVytvorit, Qt::LeftButton);
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    ASSERT_FALSE(boxy.isEmpty());
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Textový soubor pro ČSOB byl řádně vytvořen.\n\nCelková suma odeslaných plateb činí ")))
+        << boxy.last().toStdString();
+    QFile soubor(slozka.path() + QStringLiteral("/0704A123.kpc"));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    // 30 000 Kč of gross wage at 7.1 % and 24.8 % of social insurance.
+    EXPECT_EQ(obsah, zt::readFile(zt::sourcePath(QStringLiteral("payroll/bankorders/tests/data/csob_okno.kpc"))));
 }

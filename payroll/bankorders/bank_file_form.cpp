@@ -6,6 +6,15 @@
 #include "payroll/bankorders/bank_orders_form.h"
 #include "payroll/bankorders/collection.h"
 #include "payroll/bankorders/diskette_file.h"
+#include "payroll/bankorders/book_entries.h"
+#include "framework/ui/messages.h"
+#include "framework/base/calendar.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
@@ -62,8 +71,87 @@ void vytvor_disketu_pro_sporitelnu(TForm41 &okno)
         ui::error(pruvodka.error());
 }
 
+namespace {
+
+// The focus goes to the field the message is about.
+void chybaPole(TForm41 &okno, const QString &text, const char *pole)
+{
+    ui::information(text);
+    if (QLineEdit *e = okno.edit(QString::fromLatin1(pole)))
+        e->setFocus();
+}
+
+} // namespace
+
+void zapis_do_knihy_faktur(TForm41 &okno)
+{
+    const QStringList v = okno.vyber();
+    if (std::none_of(v.begin(), v.end(), je_vybran)) {
+        ui::information(QStringLiteral("Nevybrali jste žádnou položku pro tisk bankovního příkazu."));
+        return;
+    }
+    const QString textKnihy = okno.pole(QStringLiteral("edKniha")).trimmed();
+    if (textKnihy.isEmpty())
+        return chybaPole(okno, QStringLiteral("Nezadali jste pořadové číslo knihy."), "edKniha");
+    const QString slozka = okno.stav().kontext.faktury;
+    db::Database faktury(slozka);
+    const std::optional<int> kniha = invoicing::cislo_knihy(textKnihy);
+    if (!kniha || !faktury.tableExists(invoicing::tabulkaKnihy(*kniha))) {
+        QString adresar = QDir::toNativeSeparators(slozka);
+        if (!adresar.endsWith(QDir::separator()))
+            adresar += QDir::separator();
+        return chybaPole(okno,
+                         QStringLiteral("Soubor \"KNIHA%1.DB\" v adresáři \"%2\" nebyl nalezen.\n\nSoubor založíte ve fakturaci.")
+                             .arg(textKnihy, adresar.toUpper()),
+                         "edKniha");
+    }
+    const QString textSplatnosti = okno.pole(QStringLiteral("edKnihaSplatnost")).trimmed();
+    if (textSplatnosti.isEmpty())
+        return chybaPole(okno, QStringLiteral("Nezadali jste datum splatnosti."), "edKnihaSplatnost");
+    if (!framework::platne_datum_ddmmrr(textSplatnosti))
+        return chybaPole(okno, QStringLiteral("Datum splatnosti nemá správnou strukturu."), "edKnihaSplatnost");
+
+    ParametryKnihy p;
+    p.kniha = *kniha;
+    p.splatnost = splatnost_knihy(textSplatnosti);
+    p.mesic = okno.mesic();
+    p.rok = okno.stav().firma.rok;
+    p.dnes = io::Clock::today();
+    // A second run for the same month would have everything paid twice.
+    if (kniha_ma_platby_mesice(faktury, p.kniha, p.mesic, p.rok)
+        && !framework::dotaz(QStringLiteral("Kniha %1 již obsahuje platby mezd za měsíc %2. Zapsat je znovu?")
+                                 .arg(p.kniha)
+                                 .arg(p.mesic, 2, 10, QLatin1Char('0'))))
+        return;
+    db::Database mzdy(okno.stav().dir_mzdy());
+    ZapisDoKnihy zapis(faktury, mzdy, p);
+    const bool bezChyb = okno.proved_sber(false, [&zapis](const ZapisPlatby &z) { zapis.zapis(z); });
+    if (!zapis.chyba().isEmpty()) {
+        ui::error(zapis.chyba());
+        return;
+    }
+    if (!bezChyb) {
+        // The error list is on screen; the book stays as it was.
+        ui::information(QStringLiteral("Počet zapsaných položek v knize faktur: 0"));
+        return;
+    }
+    zapis.potvrd();
+    const Sber &sber = okno.sber();
+    if (!sber.platby.prazdny()) {
+        ui::information(QStringLiteral("Celková suma zapsaných plateb činí %1 Kč.")
+                            .arg(framework::cislo_na_text(0, 2, sber.platby.celkem())));
+        if (je_vybran(v.value(0)) && sber.socialni < 0)
+            ui::information(QStringLiteral("Vystavte inkasní příkaz na inkaso sociálního pojištění\nna částku %1 Kč.")
+                                .arg(framework::cislo_na_text(0, 2, std::abs(sber.socialni))));
+    } else {
+        ui::information(QStringLiteral("Pro zadanou volbu není ve mzdách žádná položka pro tisk bankovního příkazu."));
+    }
+    ui::information(QStringLiteral("Počet zapsaných položek v knize faktur: %1").arg(zapis.pocet()));
+}
+
 void registrujBehSouboru()
 {
+    registrujBehPrikazu(QStringLiteral("kniha"), zapis_do_knihy_faktur);
     registrujBehPrikazu(QStringLiteral("soubor"), zpracuj_data_pro_textovy_soubor);
     registrujBehPrikazu(QStringLiteral("disketa"), vytvor_disketu_pro_sporitelnu);
 }

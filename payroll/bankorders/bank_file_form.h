@@ -8,6 +8,8 @@ class TForm41;
 void zpracuj_data_pro_textovy_soubor(TForm41 &okno);
 // Writes the diskette file and its cover sheet from the diskette list.
 void vytvor_disketu_pro_sporitelnu(TForm41 &okno);
+// Writes the collected payments into the chosen book of received invoices.
+void zapis_do_knihy_faktur(TForm41 &okno);
 // Registers the runs with the window.
 void registrujBehSouboru();
 

@@ -1,5 +1,6 @@
 #include "payroll/bankorders/bank_file_form.h"
 #include "payroll/bankorders/bank_orders_form.h"
+#include "invoicing/data/received_invoice_book.h"
 #include "payroll/bankorders/levies_form.h"
 #include "payroll/bankorders/order_print.h"
 #include "payroll/bankorders/parameters_form.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -378,4 +380,104 @@ TEST_F(OknaTest, CsobFileTypedOnItsPage)
     const QByteArray obsah = soubor.readAll();
     // 30 000 Kč of gross wage at 7.1 % and 24.8 % of social insurance.
     EXPECT_EQ(obsah, zt::readFile(zt::sourcePath(QStringLiteral("payroll/bankorders/tests/data/csob_okno.kpc"))));
+}
+
+TEST_F(OknaTest, BookRunWritesOneTransactionAndAsksBeforeWritingAMonthAgain)
+{
+    registrujBehSouboru();
+    db::Database faktury(stav.kontext.faktury);
+    ASSERT_TRUE(invoicing::zaloz_knihu_faktur(faktury, 3));
+    VetaRidiciBanka v;
+    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+                   QStringLiteral("0558"), {}});
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    radek(1, 61, 30000);
+    // Employee 1 of the company is Jan Dvořák; 42 is new.
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Titul = 'Ing.' WHERE Cislo = 1"));
+    mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Jmeno) VALUES (42, :p, 'Eva')"),
+              {{QStringLiteral("p"), QStringLiteral("Malá")}});
+    for (const auto &[c, kcs, ucet, kod, naListine] :
+         {std::tuple{1, 500, "111", 800, 500}, std::tuple{42, 700, "4242", 100, 600}}) {
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, 50, :k, :u, :b, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("k"), kcs}, {QStringLiteral("u"), QString::fromLatin1(ucet)},
+                   {QStringLiteral("b"), kod}});
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = c;
+        r.Modul = 10;
+        r.Sloupec = 50;
+        r.Hodnota = naListine;
+        pripojRadek(mzdy, 3, r);
+    }
+    const auto pocet = [&] { return faktury.scalar(QStringLiteral("SELECT COUNT(*) FROM Kniha3")).toInt(); };
+    odpovedi = {false};
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.PageControl1->setCurrentIndex(9);
+        okno.lbVyberDoubleClick(0);
+        okno.lbVyberDoubleClick(5);
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("4"));
+        okno.edit(QStringLiteral("edKnihaSplatnost"))->setText(QStringLiteral("150326"));
+        okno.btVytvoritClick();
+        QString slozka = QDir::toNativeSeparators(stav.kontext.faktury);
+        if (!slozka.endsWith(QDir::separator()))
+            slozka += QDir::separator();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Soubor \"KNIHA4.DB\" v adresáři \"%1\" nebyl nalezen.\n\nSoubor založíte ve fakturaci.")
+                                   .arg(slozka.toUpper()));
+
+        // Employee 42's fixed item disagrees with the payslip: the collection fails, nothing stays.
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("3"));
+        okno.btVytvoritClick();
+        EXPECT_GT(okno.lbChyby->count(), 0);
+        EXPECT_EQ(pocet(), 0);
+
+        mzdy.exec(QStringLiteral("UPDATE %1 SET Hodnota = 700 WHERE Cislo_pracovnika = 42").arg(listina(3)));
+        okno.btVytvoritClick();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Počet zapsaných položek v knize faktur: 3"));
+        EXPECT_EQ(pocet(), 3);
+
+        // A second run for March asks; No writes nothing.
+        okno.btVytvoritClick();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Kniha 3 již obsahuje platby mezd za měsíc 03. Zapsat je znovu?"));
+        EXPECT_EQ(pocet(), 3);
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+
+    auto q = faktury.query(QStringLiteral("SELECT * FROM Kniha3 ORDER BY Pocitadlo"));
+    std::vector<invoicing::ZaznamKnihy> radky;
+    while (q.next())
+        radky.push_back(invoicing::precti(q.record()));
+    ASSERT_EQ(radky.size(), 3u);
+    const struct {
+        int por;
+        double cfa;
+        const char *za_co, *adr1;
+        int dodavatel;
+        double castka;
+        int kod;
+    } ocekavane[] = {{1, 3000000, "sociální pojištění", "", 0, 9570, 710},
+                     {2, 3000001, "Spoření", "Dvořák  Jan  Ing.", 1, 500, 800},
+                     {3, 3000042, "Spoření", "Malá  Eva", 42, 700, 100}};
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const auto &r = radky[i];
+        const auto &o = ocekavane[i];
+        EXPECT_EQ(r.Por_cislo, o.por) << i;
+        EXPECT_EQ(r.Rok, 2026) << i;
+        EXPECT_EQ(r.Cfa, o.cfa) << i;
+        EXPECT_EQ(r.Za_co, QString::fromUtf8(o.za_co)) << i;
+        EXPECT_EQ(r.Adr1.trimmed(), QString::fromUtf8(o.adr1)) << i;
+        EXPECT_EQ(r.Dodavatel, o.dodavatel) << i;
+        EXPECT_EQ(r.Fakturovano, o.castka) << i;
+        EXPECT_EQ(r.Zbyva, o.castka) << i;
+        EXPECT_EQ(r.Kod_banky, o.kod) << i;
+        EXPECT_EQ(r.Datum_splatnosti, QDate(2026, 3, 15)) << i;
+        EXPECT_EQ(r.Datum_doruceni, QDate(2026, 4, 7)) << i;
+    }
+    EXPECT_EQ(radky[0].Konstantni, 558);
+    EXPECT_EQ(radky[0].Variabilni, QStringLiteral("12345679"));
 }

@@ -7,6 +7,11 @@
 #include "payroll/bankorders/collection.h"
 #include "payroll/bankorders/diskette_file.h"
 #include "payroll/bankorders/book_entries.h"
+#include "payroll/bankorders/breakdown.h"
+#include "platform/report/report.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 #include "framework/ui/messages.h"
 #include "framework/base/calendar.h"
 
@@ -149,8 +154,65 @@ void zapis_do_knihy_faktur(TForm41 &okno)
     ui::information(QStringLiteral("Počet zapsaných položek v knize faktur: %1").arg(zapis.pocet()));
 }
 
+void rozepis_srazky(TForm41 &okno)
+{
+    const QStringList vyber = okno.vyber();
+    VstupRozpisu v;
+    std::vector<int> cisla;
+    for (int i = 5; i < vyber.size(); ++i)
+        if (je_vybran(vyber[i])) {
+            const int s = vyber[i].mid(12, 2).trimmed().toInt();
+            v.sloupce.emplace_back(s, okno.stav().seznamy.sloupec_slovy(s));
+            cisla.push_back(s);
+        }
+    const QString od = okno.pole(QStringLiteral("edOd")).trimmed(), do_ = okno.pole(QStringLiteral("edDo")).trimmed();
+    v.od = od.isEmpty() ? 1 : od.toInt();
+    v.do_ = do_.isEmpty() ? 999999 : do_.toInt();
+    v.mesic = okno.mesic();
+    v.sbernyUcet = okno.rbSberny->isChecked();
+    const VetaRidiciBanka veta = okno.veta();
+    v.sberny = veta.text(pole_banky::dis_sberny_ucet);
+    v.cisloOrganizace = veta.text(pole_banky::dis_cislo_organizace);
+    v.symboly = {okno.stav().firma.udaje.ICO, io::Clock::today(), okno.mesic(), okno.stav().firma.rok};
+
+    const int stranka = okno.stranka();
+    const auto pole = [&okno](const char *jmeno) { return okno.pole(QString::fromLatin1(jmeno)).trimmed(); };
+    HlavickaRozpisu h;
+    const QString datum = stranka == 1 ? pole("edSplatnost") : stranka == 9 ? pole("edDisZaplaceno") : pole("edZaplaceno");
+    h.splatnost = stranka != 1 && datum.size() == 6
+                      ? datum.left(2) + QLatin1Char('.') + datum.mid(2, 2) + QStringLiteral(".20") + datum.mid(4, 2)
+                      : datum;
+    static const char *const banky[] = {nullptr,          "komerční banka  -  ", "ČSOB  -  ",     "Česká spořitelna  -  ",
+                                        "GE Capital bank  -  ", "Volksbank  -  ",   "Raiffeisenbank  -  ", "WaldViertler  -  ",
+                                        "disketa spořitelna  -  "};
+    static const char *const ucty[] = {nullptr,    "edKbUcet", "edCsobUcet", "edCsUcet",   "edGeUcet",
+                                       "edVbUcet", "edRbUcet", "edWvUcet",   "edDisSberny"};
+    if (stranka == 1)
+        h.banka = pole("edTiskBanka") + QStringLiteral("  -  ") + pole("edTiskUcet") + QStringLiteral(" / ") + pole("edTiskKod");
+    else if (stranka == 10)
+        h.banka = QStringLiteral("kniha došlých faktur č. ") + pole("edKniha");
+    else
+        h.banka = QString::fromUtf8(banky[stranka - 1]) + pole(ucty[stranka - 1]);
+    h.omezeni = omezeni_rozpisu(cisla, v.od, v.do_);
+    h.firma = okno.stav().firma.udaje;
+    h.rok = okno.stav().firma.rok;
+
+    okno.btVytvorit->setEnabled(false);
+    okno.btRozepsat->setEnabled(false);
+    try {
+        db::Database mzdy(okno.stav().dir_mzdy());
+        auto r = tisk_rozpisu(radky_rozpisu(mzdy, v), v, h);
+        r->preview();
+    } catch (const db::Error &e) {
+        ui::error(e.message());
+    }
+    okno.btVytvorit->setEnabled(true);
+    okno.btRozepsat->setEnabled(true);
+}
+
 void registrujBehSouboru()
 {
+    registrujBehPrikazu(QStringLiteral("rozpis"), rozepis_srazky);
     registrujBehPrikazu(QStringLiteral("kniha"), zapis_do_knihy_faktur);
     registrujBehPrikazu(QStringLiteral("soubor"), zpracuj_data_pro_textovy_soubor);
     registrujBehPrikazu(QStringLiteral("disketa"), vytvor_disketu_pro_sporitelnu);

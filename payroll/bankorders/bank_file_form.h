@@ -10,6 +10,8 @@ void zpracuj_data_pro_textovy_soubor(TForm41 &okno);
 void vytvor_disketu_pro_sporitelnu(TForm41 &okno);
 // Writes the collected payments into the chosen book of received invoices.
 void zapis_do_knihy_faktur(TForm41 &okno);
+// The breakdown of the chosen deduction columns by payee, in the preview.
+void rozepis_srazky(TForm41 &okno);
 // Registers the runs with the window.
 void registrujBehSouboru();
 

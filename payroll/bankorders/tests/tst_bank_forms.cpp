@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -480,4 +481,52 @@ TEST_F(OknaTest, BookRunWritesOneTransactionAndAsksBeforeWritingAMonthAgain)
     }
     EXPECT_EQ(radky[0].Konstantni, 558);
     EXPECT_EQ(radky[0].Variabilni, QStringLiteral("12345679"));
+}
+
+TEST_F(OknaTest, BreakdownGroupsPaymentsByPayeeAndSumsGroupsOfTwoOrMore)
+{
+    registrujBehSouboru();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (10, 51, 'Spořitelna *DIS*')"));
+    stav.seznamy.Nacti_sloupce_slovy(mzdy);
+    // Three payments to account 555 with equal symbols, one to 777; the *DIS* column to two accounts.
+    for (const auto &[c, sloupec, kcs, ucet, kod] :
+         {std::tuple{1, 50, 100, "555", 100}, std::tuple{2, 50, 200, "555", 100}, std::tuple{3, 50, 300, "555", 100},
+          std::tuple{4, 50, 400, "777", 800}, std::tuple{1, 51, 50, "888", 800}, std::tuple{2, 51, 60, "999", 100}})
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, :s, :k, :u, :b, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("s"), sloupec}, {QStringLiteral("k"), kcs},
+                   {QStringLiteral("u"), QString::fromLatin1(ucet)}, {QStringLiteral("b"), kod}});
+    VetaRidiciBanka v;
+    v.setText(pole_banky::dis_sberny_ucet, QStringLiteral("1234567890"));
+    v.setText(pole_banky::dis_cislo_organizace, QStringLiteral("00042"));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.lbVyberDoubleClick(5);
+        okno.lbVyberDoubleClick(6);
+        okno.rbSberny->setChecked(true);
+        okno.PageControl1->setCurrentIndex(9);
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("2"));
+        okno.btRozepsatClick();
+        EXPECT_TRUE(okno.btRozepsat->isEnabled());
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    ASSERT_EQ(tisky.size(), 1u);
+    QStringList texty;
+    for (size_t p = 0; p < tisky[0].pages.size(); ++p)
+        texty << tisky[0].texts(int(p));
+    const auto kc = [](double c) { return framework::cislo_na_text(0, 2, c); };
+    EXPECT_TRUE(texty.contains(QStringLiteral("kniha došlých faktur č. 2")));
+    EXPECT_TRUE(texty.contains(QStringLiteral("rozpis zahrnuje sloupec VL:  50  51  ")));
+    EXPECT_TRUE(texty.contains(kc(600)));      // the three to 555
+    EXPECT_TRUE(texty.contains(kc(110)));      // both *DIS* rows, one payee on the collecting account
+    EXPECT_FALSE(texty.contains(kc(400)));     // a payee of one row has no sum
+    EXPECT_EQ(texty.count(QStringLiteral("0138")), 2);
+    EXPECT_EQ(texty.count(QStringLiteral("1234567890")), 2);
+    EXPECT_FALSE(texty.contains(QStringLiteral("888")));
+    EXPECT_TRUE(texty.contains(kc(1110) + QStringLiteral("  Kč  =  CELKOVÝ  SOUČET")));
 }

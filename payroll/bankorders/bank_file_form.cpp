@@ -8,6 +8,7 @@
 #include "payroll/bankorders/diskette_file.h"
 #include "payroll/bankorders/book_entries.h"
 #include "payroll/bankorders/breakdown.h"
+#include "payroll/bankorders/cover_sheet.h"
 #include "platform/report/report.h"
 
 #include <QPushButton>
@@ -74,6 +75,7 @@ void vytvor_disketu_pro_sporitelnu(TForm41 &okno)
     const auto pruvodka = framework::zapis_platebni_soubor(slozka, d.value().pruvodka);
     if (!pruvodka)
         ui::error(pruvodka.error());
+    tisk_pruvodky(z, d.value())->preview();
 }
 
 namespace {

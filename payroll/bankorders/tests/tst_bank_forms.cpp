@@ -530,3 +530,53 @@ TEST_F(OknaTest, BreakdownGroupsPaymentsByPayeeAndSumsGroupsOfTwoOrMore)
     EXPECT_FALSE(texty.contains(QStringLiteral("888")));
     EXPECT_TRUE(texty.contains(kc(1110) + QStringLiteral("  Kč  =  CELKOVÝ  SOUČET")));
 }
+
+TEST_F(OknaTest, DisketteRunWritesTheFileTheCoverSheetAndPrintsIt)
+{
+    registrujBehSouboru();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (10, 51, 'Spořitelna *DIS*')"));
+    stav.seznamy.Nacti_sloupce_slovy(mzdy);
+    for (int c = 1; c <= 3; ++c) {
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, 51, 0, :u, :k, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 111)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = c;
+        r.Modul = 10;
+        r.Sloupec = 51;
+        r.Hodnota = 1000.5;
+        pripojRadek(mzdy, 3, r);
+    }
+    QTemporaryDir slozka(QStringLiteral("/tmp/zbXXXXXX"));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.lbVyberDoubleClick(6);
+        okno.PageControl1->setCurrentIndex(8);
+        const std::pair<const char *, QString> pole[] = {
+            {"edDisCislo", QStringLiteral("42")},          {"edDisPoradi", QStringLiteral("1")},
+            {"edDisVytvoreno", QStringLiteral("070426")},  {"edDisPobocka", QStringLiteral("55")},
+            {"edDisSberny", QStringLiteral("1234567890")}, {"edDisJmeno", QStringLiteral("MZDY HORNI LHOTA")},
+            {"edDisSlozka", slozka.path()},                {"edDisZaplaceno", QStringLiteral("100426")},
+            {"edDisSazbaCs", QStringLiteral("1,00")},      {"edDisSazbaJine", QStringLiteral("1,50")}};
+        for (const auto &[jmeno, text] : pole)
+            okno.edit(QString::fromLatin1(jmeno))->setText(text);
+        okno.btVytvoritClick();
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    EXPECT_TRUE(boxy.contains(QStringLiteral("Disketa pro Českou spořitelnu byla řádně vytvořena."))) << boxy.join(QLatin1Char('|')).toStdString();
+    QFile soubor(slozka.path() + QStringLiteral("/12345678.90A"));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = soubor.readAll().split('\n');
+    // The payslip's 1 000,50 three times, each rounded to the even 1 000.
+    EXPECT_TRUE(radky.value(radky.size() - 2).startsWith("KZ:00000030000000003000"));
+    EXPECT_TRUE(QFile::exists(slozka.path() + QStringLiteral("/pruvodka.txt")));
+    ASSERT_EQ(tisky.size(), 1u);
+    const QStringList texty = tisky[0].texts(0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("12345678.90A")));
+    EXPECT_TRUE(texty.contains(framework::cislo_na_text(0, 2, 3003.5) + QStringLiteral("  Kč")));
+}

@@ -132,7 +132,8 @@ io::Result<PlatebniSoubor> souborAbo(const ZadaniPlatby &z, QString jmeno, QStri
     const double celkem = soucet(z.platby);
     if (!vejdeSe(celkem, 14, true))
         return io::Result<PlatebniSoubor>::failure(hlaska_castky(celkem));
-    PlatebniSoubor s{std::move(jmeno), std::move(hlavicka)};
+    PlatebniSoubor s{z.jmeno_souboru.isEmpty() ? std::move(jmeno) : z.jmeno_souboru,
+                     z.hlavicka_abo.isEmpty() ? std::move(hlavicka) : z.hlavicka_abo};
     s.radky << radekUctu(z, vlastni, celkem);
     for (const PlatbaSouboru &p : platby)
         s.radky << polozka(p);
@@ -154,7 +155,7 @@ io::Result<PlatebniSoubor> souborZaznamu(const ZadaniPlatby &z, QString jmeno, i
     const std::vector<PlatbaSouboru> platby = kOdeslani(z);
     if (const auto chyba = kontrolaCastek(z, platby, cislic))
         return io::Result<PlatebniSoubor>::failure(*chyba);
-    PlatebniSoubor s{std::move(jmeno), {}};
+    PlatebniSoubor s{z.jmeno_souboru.isEmpty() ? std::move(jmeno) : z.jmeno_souboru, {}};
     int cislo = 0;
     for (const PlatbaSouboru &p : platby)
         s.radky << zaznam(z, p, ++cislo);
@@ -180,6 +181,16 @@ QString hlaska_uctu(const QString &ucet)
 QString hlaska_castky(double castka)
 {
     return QStringLiteral("Částku ") + cislo_carka(0, 2, castka) + QStringLiteral(" nelze zapsat do souboru pro banku.");
+}
+
+QStringList hlavicka_CSOB_mzdy(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
+                               const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
+                               const QString &denni)
+{
+    const QString rr = QStringLiteral("%1").arg(rok % 100, 2, 10, QLatin1Char('0'));
+    return {QStringLiteral("UHL1") + ddmm + rr + naDelku(organizace, 20) + dopln_nuly(komitent, 10) + dopln_nuly(od, 3)
+                + dopln_nuly(do_, 3) + dopln_nuly(pevny, 6) + dopln_nuly(denni, 6),
+            QStringLiteral("1 1501 ") + dopln_nuly(od, 3) + dopln_nuly(pobocka, 3) + QStringLiteral(" 0300")};
 }
 
 io::Result<PlatebniSoubor> soubor_CSOB(const ZadaniPlatby &z)
@@ -234,7 +245,7 @@ io::Result<PlatebniSoubor> soubor_KB(const ZadaniPlatby &z)
     const QString dnes = yymmdd(z.ted.date());
     const QString pobocka = dopln_nuly(z.kb_pobocka, 3), stanice = dopln_nuly(z.kb_stanice, 6);
     const QString vlastni = upraveny_ucet(z.ucet);
-    PlatebniSoubor s{QStringLiteral("faktury.ikm"), {}};
+    PlatebniSoubor s{z.jmeno_souboru.isEmpty() ? QStringLiteral("faktury.ikm") : z.jmeno_souboru, {}};
     s.radky << naDelku(QStringLiteral("HI") + pobocka + stanice + dnes + mezery(30) + dopln_nuly(z.kb_klient, 10)
                            + naDelku(z.jmeno_organizace, 20),
                        351);
@@ -274,7 +285,7 @@ io::Result<PlatebniSoubor> soubor_Moneta(const ZadaniPlatby &z)
 io::Result<PlatebniSoubor> soubor_Sberbank(const ZadaniPlatby &z)
 {
     return souborZaznamu(z, QStringLiteral("Volksbank.txt"), 15, [](const ZadaniPlatby &z, const PlatbaSouboru &p, int c) {
-        return hlavaZaznamu(z, p, c, QStringLiteral("6800   ")) + naDelku(p.text, 20);
+        return hlavaZaznamu(z, p, c, QStringLiteral("6800   ")) + naDelku(p.text, z.sirka_textu_volksbank);
     });
 }
 

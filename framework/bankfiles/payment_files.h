@@ -34,6 +34,9 @@ struct ZadaniPlatby {
     bool csob_text_prijemce = false;    // " NP:" and the payee text in the ČSOB item
     QString wv_jmeno, wv_od, wv_do, wv_pevny, wv_tajny;
     QString text_uhrady = QStringLiteral("úhrada faktury ");
+    int sirka_textu_volksbank = 20;     // the payee text closing a Volksbank record
+    QString jmeno_souboru;              // when given, the file's name instead of the bank's usual one
+    QStringList hlavicka_abo;           // when given, the two ABO header lines instead of the bank's usual ones
     QDateTime ted;
 };
 
@@ -50,6 +53,12 @@ io::Result<PlatebniSoubor> soubor_Waldviertler(const ZadaniPlatby &z);
 io::Result<PlatebniSoubor> soubor_Moneta(const ZadaniPlatby &z);
 io::Result<PlatebniSoubor> soubor_Sberbank(const ZadaniPlatby &z);
 io::Result<PlatebniSoubor> soubor_Raiffeisen(const ZadaniPlatby &z);
+
+// The payroll's ČSOB header: "UHL1", the creation ddmm and year, the organisation, the client's
+// number, interval and key parts (58 characters); then "1 1501 ", interval start, branch, " 0300".
+QStringList hlavicka_CSOB_mzdy(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
+                               const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
+                               const QString &denni);
 
 // "Částku <amount> nelze zapsat do souboru pro banku."
 QString hlaska_castky(double castka);

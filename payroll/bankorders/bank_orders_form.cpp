@@ -1,4 +1,5 @@
 #include "payroll/bankorders/bank_orders_form.h"
+#include "payroll/bankorders/bank_file_form.h"
 
 #include "framework/base/key_filters.h"
 #include "framework/base/numbers.h"
@@ -721,6 +722,7 @@ void otevri_bankovni_prikazy(QWidget *parent, const StavMezd &stav, int mesic)
 
 void registrujBankovniPrikazy()
 {
+    registrujBehSouboru();
     registrujOknoMezd(QStringLiteral("acBankovniPrikazy"),
                       [](QWidget *parent, StavMezd &stav) { otevri_bankovni_prikazy(parent, stav, stav.mesic_mezd); });
     registrujOknoMezd(QStringLiteral("acParametryBanky"),

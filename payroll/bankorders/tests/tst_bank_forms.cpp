@@ -1,4 +1,6 @@
+#include "payroll/bankorders/bank_file_form.h"
 #include "payroll/bankorders/bank_orders_form.h"
+#include "invoicing/data/received_invoice_book.h"
 #include "payroll/bankorders/levies_form.h"
 #include "payroll/bankorders/order_print.h"
 #include "payroll/bankorders/parameters_form.h"
@@ -12,13 +14,16 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -329,4 +334,249 @@ TEST_F(OknaTest, CollectingAccountFeesAsASeparatePayment)
     EXPECT_TRUE(boxy.contains(QStringLiteral("Chcete pokračovat podle varianty číslo 2?\n\n"
                                              "(Zadáte-li \"NE\", bude program pokračovat podle varianty číslo 3.)")));
     EXPECT_EQ(tisky.size(), 1u);
+}
+
+TEST_F(OknaTest, CsobFileTypedOnItsPage)
+{
+    registrujBehSouboru();
+    VetaRidiciBanka v;
+    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+                   QStringLiteral("0558"), {}});
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    radek(1, 61, 30000);
+    // Short enough for the folder field.
+    QTemporaryDir slozka(QStringLiteral("/tmp/zbXXXXXX"));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        okno.lbVyberDoubleClick(0);
+        okno.PageControl1->setCurrentIndex(2);
+        const std::pair<const char *, QString> pole[] = {
+            {"edZaplaceno", QStringLiteral("100426")},       {"edJmenoOrganizace", QStringLiteral("Mzdy Horni Lhota")},
+            {"edCsobUcet", QStringLiteral("2000145399")},    {"edCsobSlozka", slozka.path()},
+            {"edCsobDatum", QStringLiteral("0704")},         {"edCsobKlient", QStringLiteral("A123")},
+            {"edCsobKomitent", QStringLiteral("4567")},      {"edCsobPobocka", QStringLiteral("52")},
+            {"edCsobOd", QStringLiteral("1")},               {"edCsobDo", QStringLiteral("99")},
+            {"edCsobPevny", QStringLiteral("123456")},       {"edCsobDenni", QStringLiteral("654321")}};
+        for (const auto &[jmeno, text] : pole) {
+            QLineEdit *e = okno.edit(QString::fromLatin1(jmeno));
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, text);
+            EXPECT_EQ(e->text(), text) << jmeno;
+        }
+        QTest::mouseClick(okno.btVytvorit, Qt::LeftButton);
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    ASSERT_FALSE(boxy.isEmpty());
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Textový soubor pro ČSOB byl řádně vytvořen.\n\nCelková suma odeslaných plateb činí ")))
+        << boxy.last().toStdString();
+    QFile soubor(slozka.path() + QStringLiteral("/0704A123.kpc"));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    // 30 000 Kč of gross wage at 7.1 % and 24.8 % of social insurance.
+    EXPECT_EQ(obsah, zt::readFile(zt::sourcePath(QStringLiteral("payroll/bankorders/tests/data/csob_okno.kpc"))));
+}
+
+TEST_F(OknaTest, BookRunWritesOneTransactionAndAsksBeforeWritingAMonthAgain)
+{
+    registrujBehSouboru();
+    db::Database faktury(stav.kontext.faktury);
+    ASSERT_TRUE(invoicing::zaloz_knihu_faktur(faktury, 3));
+    VetaRidiciBanka v;
+    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+                   QStringLiteral("0558"), {}});
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    radek(1, 61, 30000);
+    // Employee 1 of the company is Jan Dvořák; 42 is new.
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Titul = 'Ing.' WHERE Cislo = 1"));
+    mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Jmeno) VALUES (42, :p, 'Eva')"),
+              {{QStringLiteral("p"), QStringLiteral("Malá")}});
+    for (const auto &[c, kcs, ucet, kod, naListine] :
+         {std::tuple{1, 500, "111", 800, 500}, std::tuple{42, 700, "4242", 100, 600}}) {
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, 50, :k, :u, :b, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("k"), kcs}, {QStringLiteral("u"), QString::fromLatin1(ucet)},
+                   {QStringLiteral("b"), kod}});
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = c;
+        r.Modul = 10;
+        r.Sloupec = 50;
+        r.Hodnota = naListine;
+        pripojRadek(mzdy, 3, r);
+    }
+    const auto pocet = [&] { return faktury.scalar(QStringLiteral("SELECT COUNT(*) FROM Kniha3")).toInt(); };
+    odpovedi = {false};
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.PageControl1->setCurrentIndex(9);
+        okno.lbVyberDoubleClick(0);
+        okno.lbVyberDoubleClick(5);
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("4"));
+        okno.edit(QStringLiteral("edKnihaSplatnost"))->setText(QStringLiteral("150326"));
+        okno.btVytvoritClick();
+        QString slozka = QDir::toNativeSeparators(stav.kontext.faktury);
+        if (!slozka.endsWith(QDir::separator()))
+            slozka += QDir::separator();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Soubor \"KNIHA4.DB\" v adresáři \"%1\" nebyl nalezen.\n\nSoubor založíte ve fakturaci.")
+                                   .arg(slozka.toUpper()));
+
+        // Employee 42's fixed item disagrees with the payslip: the collection fails, nothing stays.
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("3"));
+        okno.btVytvoritClick();
+        EXPECT_GT(okno.lbChyby->count(), 0);
+        EXPECT_EQ(pocet(), 0);
+
+        mzdy.exec(QStringLiteral("UPDATE %1 SET Hodnota = 700 WHERE Cislo_pracovnika = 42").arg(listina(3)));
+        okno.btVytvoritClick();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Počet zapsaných položek v knize faktur: 3"));
+        EXPECT_EQ(pocet(), 3);
+
+        // A second run for March asks; No writes nothing.
+        okno.btVytvoritClick();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Kniha 3 již obsahuje platby mezd za měsíc 03. Zapsat je znovu?"));
+        EXPECT_EQ(pocet(), 3);
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+
+    auto q = faktury.query(QStringLiteral("SELECT * FROM Kniha3 ORDER BY Pocitadlo"));
+    std::vector<invoicing::ZaznamKnihy> radky;
+    while (q.next())
+        radky.push_back(invoicing::precti(q.record()));
+    ASSERT_EQ(radky.size(), 3u);
+    const struct {
+        int por;
+        double cfa;
+        const char *za_co, *adr1;
+        int dodavatel;
+        double castka;
+        int kod;
+    } ocekavane[] = {{1, 3000000, "sociální pojištění", "", 0, 9570, 710},
+                     {2, 3000001, "Spoření", "Dvořák  Jan  Ing.", 1, 500, 800},
+                     {3, 3000042, "Spoření", "Malá  Eva", 42, 700, 100}};
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const auto &r = radky[i];
+        const auto &o = ocekavane[i];
+        EXPECT_EQ(r.Por_cislo, o.por) << i;
+        EXPECT_EQ(r.Rok, 2026) << i;
+        EXPECT_EQ(r.Cfa, o.cfa) << i;
+        EXPECT_EQ(r.Za_co, QString::fromUtf8(o.za_co)) << i;
+        EXPECT_EQ(r.Adr1.trimmed(), QString::fromUtf8(o.adr1)) << i;
+        EXPECT_EQ(r.Dodavatel, o.dodavatel) << i;
+        EXPECT_EQ(r.Fakturovano, o.castka) << i;
+        EXPECT_EQ(r.Zbyva, o.castka) << i;
+        EXPECT_EQ(r.Kod_banky, o.kod) << i;
+        EXPECT_EQ(r.Datum_splatnosti, QDate(2026, 3, 15)) << i;
+        EXPECT_EQ(r.Datum_doruceni, QDate(2026, 4, 7)) << i;
+    }
+    EXPECT_EQ(radky[0].Konstantni, 558);
+    EXPECT_EQ(radky[0].Variabilni, QStringLiteral("12345679"));
+}
+
+TEST_F(OknaTest, BreakdownGroupsPaymentsByPayeeAndSumsGroupsOfTwoOrMore)
+{
+    registrujBehSouboru();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (10, 51, 'Spořitelna *DIS*')"));
+    stav.seznamy.Nacti_sloupce_slovy(mzdy);
+    // Three payments to account 555 with equal symbols, one to 777; the *DIS* column to two accounts.
+    for (const auto &[c, sloupec, kcs, ucet, kod] :
+         {std::tuple{1, 50, 100, "555", 100}, std::tuple{2, 50, 200, "555", 100}, std::tuple{3, 50, 300, "555", 100},
+          std::tuple{4, 50, 400, "777", 800}, std::tuple{1, 51, 50, "888", 800}, std::tuple{2, 51, 60, "999", 100}})
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, :s, :k, :u, :b, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("s"), sloupec}, {QStringLiteral("k"), kcs},
+                   {QStringLiteral("u"), QString::fromLatin1(ucet)}, {QStringLiteral("b"), kod}});
+    VetaRidiciBanka v;
+    v.setText(pole_banky::dis_sberny_ucet, QStringLiteral("1234567890"));
+    v.setText(pole_banky::dis_cislo_organizace, QStringLiteral("00042"));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.lbVyberDoubleClick(5);
+        okno.lbVyberDoubleClick(6);
+        okno.rbSberny->setChecked(true);
+        okno.PageControl1->setCurrentIndex(9);
+        okno.edit(QStringLiteral("edKniha"))->setText(QStringLiteral("2"));
+        okno.btRozepsatClick();
+        EXPECT_TRUE(okno.btRozepsat->isEnabled());
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    ASSERT_EQ(tisky.size(), 1u);
+    QStringList texty;
+    for (size_t p = 0; p < tisky[0].pages.size(); ++p)
+        texty << tisky[0].texts(int(p));
+    const auto kc = [](double c) { return framework::cislo_na_text(0, 2, c); };
+    EXPECT_TRUE(texty.contains(QStringLiteral("kniha došlých faktur č. 2")));
+    EXPECT_TRUE(texty.contains(QStringLiteral("rozpis zahrnuje sloupec VL:  50  51  ")));
+    EXPECT_TRUE(texty.contains(kc(600)));      // the three to 555
+    EXPECT_TRUE(texty.contains(kc(110)));      // both *DIS* rows, one payee on the collecting account
+    EXPECT_FALSE(texty.contains(kc(400)));     // a payee of one row has no sum
+    EXPECT_EQ(texty.count(QStringLiteral("0138")), 2);
+    EXPECT_EQ(texty.count(QStringLiteral("1234567890")), 2);
+    EXPECT_FALSE(texty.contains(QStringLiteral("888")));
+    EXPECT_TRUE(texty.contains(kc(1110) + QStringLiteral("  Kč  =  CELKOVÝ  SOUČET")));
+}
+
+TEST_F(OknaTest, DisketteRunWritesTheFileTheCoverSheetAndPrintsIt)
+{
+    registrujBehSouboru();
+    mzdy.exec(QStringLiteral("INSERT INTO Ridici (Modul, Sloupec, text) VALUES (10, 51, 'Spořitelna *DIS*')"));
+    stav.seznamy.Nacti_sloupce_slovy(mzdy);
+    for (int c = 1; c <= 3; ++c) {
+        mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
+                                 "VALUES (:c, 51, 0, :u, :k, 0)"),
+                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 111)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = c;
+        r.Modul = 10;
+        r.Sloupec = 51;
+        r.Hodnota = 1000.5;
+        pripojRadek(mzdy, 3, r);
+    }
+    QTemporaryDir slozka(QStringLiteral("/tmp/zbXXXXXX"));
+    ui::setDialogRunner([&](QDialog &d) {
+        auto &okno = static_cast<TForm41 &>(d);
+        okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");
+        okno.lbVyberDoubleClick(6);
+        okno.PageControl1->setCurrentIndex(8);
+        const std::pair<const char *, QString> pole[] = {
+            {"edDisCislo", QStringLiteral("42")},          {"edDisPoradi", QStringLiteral("1")},
+            {"edDisVytvoreno", QStringLiteral("070426")},  {"edDisPobocka", QStringLiteral("55")},
+            {"edDisSberny", QStringLiteral("1234567890")}, {"edDisJmeno", QStringLiteral("MZDY HORNI LHOTA")},
+            {"edDisSlozka", slozka.path()},                {"edDisZaplaceno", QStringLiteral("100426")},
+            {"edDisSazbaCs", QStringLiteral("1,00")},      {"edDisSazbaJine", QStringLiteral("1,50")}};
+        for (const auto &[jmeno, text] : pole)
+            okno.edit(QString::fromLatin1(jmeno))->setText(text);
+        okno.btVytvoritClick();
+        d.reject();
+        return 0;
+    });
+    QWidget rodic;
+    otevri_bankovni_prikazy(&rodic, stav, 3);
+    EXPECT_TRUE(boxy.contains(QStringLiteral("Disketa pro Českou spořitelnu byla řádně vytvořena."))) << boxy.join(QLatin1Char('|')).toStdString();
+    QFile soubor(slozka.path() + QStringLiteral("/12345678.90A"));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = soubor.readAll().split('\n');
+    // The payslip's 1 000,50 three times, each rounded to the even 1 000.
+    EXPECT_TRUE(radky.value(radky.size() - 2).startsWith("KZ:00000030000000003000"));
+    EXPECT_TRUE(QFile::exists(slozka.path() + QStringLiteral("/pruvodka.txt")));
+    ASSERT_EQ(tisky.size(), 1u);
+    const QStringList texty = tisky[0].texts(0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("12345678.90A")));
+    EXPECT_TRUE(texty.contains(framework::cislo_na_text(0, 2, 3003.5) + QStringLiteral("  Kč")));
 }

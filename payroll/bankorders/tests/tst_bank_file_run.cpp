@@ -1,0 +1,266 @@
+// The payroll's bank files against golden files typed from the record layouts, read back by a
+// reader that knows the layouts only as tables of positions and shares nothing with the writers.
+#include "payroll/bankorders/bank_file_run.h"
+
+#include "framework/testing/fixture.h"
+#include "platform/io/codepage.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace payroll;
+
+namespace {
+
+// Bank, account, variable, constant, specific symbol, haléře.
+struct Ocekavana {
+    const char *banka, *ucet16, *vs, *ks, *ss;
+    qint64 halere;
+};
+// 123456-1234567890, 19-123457 and 1234567890 in their 16-digit forms; the first has no specific symbol.
+const Ocekavana kOcekavane[] = {{"0800", "1234561234567890", "0000001234", "0558", "0000000000", 123450},
+                                {"0100", "0000190000123457", "0000000042", "0308", "0000000777", 1500000},
+                                {"2010", "0000001234567890", "0000000003", "0000", "0000000099", 25025}};
+const qint64 kCelkem = 123450 + 1500000 + 25025;
+
+SeznamPlateb seznam()
+{
+    SeznamPlateb s;
+    s.polozky() = {Platba::z(QStringLiteral("123456-1234567890"), QStringLiteral("0800"), QStringLiteral("1234"),
+                             QStringLiteral("0558"), QString(), 1234.50),
+                   Platba::z(QStringLiteral("19-123457"), QStringLiteral("0100"), QStringLiteral("42"),
+                             QStringLiteral("0308"), QStringLiteral("777"), 15000.00),
+                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("2010"), QStringLiteral("3"),
+                             QStringLiteral("0000"), QStringLiteral("99"), 250.25),
+                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("2010"), QStringLiteral("4"),
+                             QStringLiteral("0000"), QStringLiteral("99"), 0.0)};
+    return s;
+}
+
+const QMap<QString, QString> kPole = {
+    {QStringLiteral("edZaplaceno"), QStringLiteral("100326")},
+    {QStringLiteral("edJmenoOrganizace"), QStringLiteral("Mzdy Horní Lhota s.r.o.")},
+    {QStringLiteral("edKbUcet"), QStringLiteral("35-1234567")},
+    {QStringLiteral("edKbPolozka"), QStringLiteral("7")},
+    {QStringLiteral("edKbPobocka"), QStringLiteral("12")},
+    {QStringLiteral("edKbStanice"), QStringLiteral("345")},
+    {QStringLiteral("edKbKlient"), QStringLiteral("6789")},
+    {QStringLiteral("edCsobUcet"), QStringLiteral("2000145399")},
+    {QStringLiteral("edCsobDatum"), QStringLiteral("0503")},
+    {QStringLiteral("edCsobKlient"), QStringLiteral("A123")},
+    {QStringLiteral("edCsobKomitent"), QStringLiteral("4567")},
+    {QStringLiteral("edCsobPobocka"), QStringLiteral("52")},
+    {QStringLiteral("edCsobOd"), QStringLiteral("1")},
+    {QStringLiteral("edCsobDo"), QStringLiteral("99")},
+    {QStringLiteral("edCsobPevny"), QStringLiteral("123456")},
+    {QStringLiteral("edCsobDenni"), QStringLiteral("654321")},
+    {QStringLiteral("edCsUcet"), QStringLiteral("1234-98765")},
+    {QStringLiteral("edGeUcet"), QStringLiteral("19-2000145399")},
+    {QStringLiteral("edVbUcet"), QStringLiteral("4200000012")},
+    {QStringLiteral("edRbUcet"), QStringLiteral("1001234567")},
+    {QStringLiteral("edWvUcet"), QStringLiteral("7940123456")},
+    {QStringLiteral("edWvJmeno"), QStringLiteral("PLDDMM.KPC")},
+    {QStringLiteral("edWvOd"), QStringLiteral("2")},
+    {QStringLiteral("edWvDo"), QStringLiteral("50")},
+    {QStringLiteral("edWvPevny"), QStringLiteral("111")},
+    {QStringLiteral("edWvTajny"), QStringLiteral("2222")},
+};
+
+VstupSouboru vstup(BankaSouboru banka, const QString &slozka = {})
+{
+    VstupSouboru v;
+    v.banka = banka;
+    v.pole = [slozka](const QString &p) { return p.endsWith(QStringLiteral("Slozka")) ? slozka : kPole.value(p); };
+    v.mesic = 3;
+    v.rok = 2026;
+    v.adr1 = QStringLiteral("Stavební družstvo Horní Lhota");
+    v.ted = QDateTime(QDate(2026, 3, 5), QTime(10, 35));
+    return v;
+}
+
+// ---- the reader ----
+
+// A field: its name, first position (1-based) and length, as the layout tables give them.
+struct Pole {
+    const char *jmeno;
+    int od, delka;
+};
+using Zaznam = std::vector<Pole>;
+
+QMap<QString, QString> rozeber(const QString &radek, const Zaznam &z)
+{
+    QMap<QString, QString> m;
+    for (const Pole &p : z)
+        m[QString::fromLatin1(p.jmeno)] = radek.mid(p.od - 1, p.delka);
+    return m;
+}
+
+const Zaznam kKbPolozka = {{"cislo", 3, 5},  {"castka", 27, 15}, {"ks", 47, 10},  {"banka", 273, 4},
+                           {"ucet", 277, 16}, {"vs", 293, 10},    {"ss", 303, 10}};
+const Zaznam kKbKonec = {{"znacka", 1, 2}, {"pocet", 18, 6}, {"soucet", 27, 15}, {"nula", 219, 5}};
+const Zaznam kGe = {{"cislo", 17, 10}, {"predcisli", 27, 6}, {"banka", 33, 4},   {"ss", 50, 10},
+                    {"vs", 70, 10},    {"text", 100, 20},    {"ks", 120, 10},    {"castka", 130, 14}};
+const Zaznam kVb = {{"cislo", 1, 6}, {"banka", 22, 4}, {"castka", 29, 15}, {"ks", 50, 10},
+                    {"vs", 60, 10},  {"ss", 70, 10},   {"vlastni", 80, 16}, {"ucet", 96, 16}};
+
+struct Precteno {
+    QString banka, ucet16, vs, ks, ss;
+    qint64 halere = 0;
+};
+
+// An ABO item: account (with or without a dash), amount, variable symbol, bank code with the
+// constant symbol, and the specific symbol when there is one.
+Precteno aboPolozka(const QString &radek)
+{
+    const QStringList c = radek.split(QLatin1Char(' '));
+    EXPECT_TRUE(c.size() == 4 || c.size() == 5) << radek.toStdString();
+    Precteno p;
+    p.ucet16 = QString(c.value(0)).remove(QLatin1Char('-'));
+    p.halere = c.value(1).toLongLong();
+    p.vs = c.value(2);
+    p.banka = c.value(3).left(4);
+    p.ks = c.value(3).mid(4);
+    p.ss = c.size() == 5 ? c[4] : QStringLiteral("0000000000");
+    return p;
+}
+
+void porovnej(const std::vector<Precteno> &precteno)
+{
+    ASSERT_EQ(precteno.size(), std::size(kOcekavane));
+    for (size_t i = 0; i < precteno.size(); ++i) {
+        const Ocekavana &o = kOcekavane[i];
+        const Precteno &p = precteno[i];
+        EXPECT_EQ(p.banka, QLatin1String(o.banka)) << i;
+        EXPECT_EQ(p.ucet16, QLatin1String(o.ucet16)) << i;
+        EXPECT_EQ(p.vs, QLatin1String(o.vs)) << i;
+        EXPECT_EQ(p.ks.right(4), QLatin1String(o.ks)) << i;
+        EXPECT_EQ(p.ss, QLatin1String(o.ss)) << i;
+        EXPECT_EQ(p.halere, o.halere) << i;
+    }
+}
+
+QStringList radky(const QByteArray &data)
+{
+    EXPECT_TRUE(data.endsWith("\r\n"));
+    QStringList r = io::fromCp1250(data).split(QStringLiteral("\r\n"));
+    r.removeLast();
+    return r;
+}
+
+struct Banka {
+    BankaSouboru banka;
+    const char *zlaty, *jmeno;
+    int delka; // every line's, 0 for the ABO files
+};
+const Banka kBanky[] = {{BankaSouboru::KB, "kb.ikm", "mzdy.ikm", 351},
+                        {BankaSouboru::CSOB, "csob.kpc", "0503A123.kpc", 0},
+                        {BankaSouboru::Sporitelna, "sporitelna.kpc", "mzdy.kpc", 0},
+                        {BankaSouboru::GE, "ge", "GE0503A3", 195},
+                        {BankaSouboru::Volksbank, "volksbank.txt", "Volksbank.txt", 115},
+                        {BankaSouboru::Raiffeisen, "raiffeisen.txt", "Reifeisenbank.txt", 591},
+                        {BankaSouboru::Waldviertler, "waldviertler.kpc", "PL0503.KPC", 0}};
+
+} // namespace
+
+TEST(SouboryMezd, EveryBankFileEqualsItsGoldenFileAndReadsBack)
+{
+    for (const Banka &b : kBanky) {
+        SCOPED_TRACE(b.zlaty);
+        QTemporaryDir dir;
+        const auto soubor = soubor_pro_banku(vstup(b.banka, dir.path()), seznam());
+        ASSERT_TRUE(soubor) << soubor.error().toStdString();
+        EXPECT_EQ(soubor.value().jmeno, QString::fromUtf8(b.jmeno));
+        const auto cesta = framework::zapis_platebni_soubor(slozka_banky(vstup(b.banka, dir.path())), soubor.value());
+        ASSERT_TRUE(cesta);
+        const QByteArray data = zt::readFile(cesta.value());
+        EXPECT_EQ(data, zt::readFile(zt::sourcePath(QStringLiteral("payroll/bankorders/tests/data/") + QString::fromUtf8(b.zlaty))));
+
+        const QStringList r = radky(data);
+        for (const QString &radek : r)
+            if (b.delka > 0) {
+                EXPECT_EQ(radek.size(), b.delka);
+            }
+        std::vector<Precteno> precteno;
+        switch (b.banka) {
+        case BankaSouboru::KB: {
+            ASSERT_EQ(r.size(), 5);
+            for (int i = 1; i <= 3; ++i) {
+                const auto m = rozeber(r[i], kKbPolozka);
+                EXPECT_EQ(m["cislo"].toInt(), 6 + i);
+                precteno.push_back({m["banka"], m["ucet"], m["vs"], m["ks"], m["ss"], m["castka"].toLongLong()});
+            }
+            const auto k = rozeber(r[4], kKbKonec);
+            EXPECT_EQ(k["znacka"], QStringLiteral("TI"));
+            EXPECT_EQ(k["pocet"], QStringLiteral("000003"));
+            EXPECT_EQ(k["soucet"], QString::number(kCelkem).rightJustified(15, QLatin1Char(' ')));
+            EXPECT_EQ(k["nula"], QStringLiteral("    0"));
+            break;
+        }
+        case BankaSouboru::GE:
+            for (const QString &radek : r) {
+                const auto m = rozeber(radek, kGe);
+                EXPECT_EQ(m["text"], QStringLiteral("mzdy03/2026         "));
+                precteno.push_back({m["banka"], m["predcisli"] + m["cislo"], m["vs"], m["ks"], m["ss"], m["castka"].toLongLong()});
+            }
+            break;
+        case BankaSouboru::Volksbank:
+        case BankaSouboru::Raiffeisen:
+            for (int i = 0; i < r.size(); ++i) {
+                const auto m = rozeber(r[i], kVb);
+                EXPECT_EQ(m["cislo"].toInt(), i + 1);
+                precteno.push_back({m["banka"], m["ucet"], m["vs"], m["ks"], m["ss"], m["castka"].toLongLong()});
+            }
+            if (b.banka == BankaSouboru::Volksbank)
+                EXPECT_TRUE(r.value(0).endsWith(QStringLiteral("mzdy")));
+            else
+                EXPECT_EQ(r.value(0).mid(251, 20), QStringLiteral("Stavební družstvo Ho"));
+            break;
+        default: {
+            ASSERT_EQ(r.size(), 8);
+            EXPECT_EQ(r[0].size(), 58);
+            EXPECT_TRUE(r[0].startsWith(QStringLiteral("UHL1")));
+            EXPECT_TRUE(r[2].startsWith(QStringLiteral("2 ")));
+            EXPECT_EQ(r[2].split(QLatin1Char(' ')).value(2).toLongLong(), kCelkem);
+            EXPECT_EQ(r[2].split(QLatin1Char(' ')).value(3), QStringLiteral("100326"));
+            for (int i = 3; i < 6; ++i)
+                precteno.push_back(aboPolozka(r[i]));
+            EXPECT_EQ(r[6], QStringLiteral("3 +"));
+            EXPECT_EQ(r[7], QStringLiteral("5 +"));
+        }
+        }
+        porovnej(precteno);
+    }
+}
+
+TEST(SouboryMezd, AboItemsFollowEachBanksDashAndSymbolRules)
+{
+    const auto csob = soubor_pro_banku(vstup(BankaSouboru::CSOB), seznam());
+    const auto cs = soubor_pro_banku(vstup(BankaSouboru::Sporitelna), seznam());
+    const auto wv = soubor_pro_banku(vstup(BankaSouboru::Waldviertler), seznam());
+    ASSERT_TRUE(csob && cs && wv);
+    EXPECT_EQ(csob.value().radky[3], QStringLiteral("123456-1234567890 000000123450 0000001234 08000558"));
+    EXPECT_EQ(cs.value().radky[3], QStringLiteral("123456-1234567890 000000123450 0000001234 08000558 0000000000"));
+    // No prefix: a dash only in Česká spořitelna.
+    EXPECT_TRUE(csob.value().radky[5].startsWith(QStringLiteral("0000001234567890 ")));
+    EXPECT_TRUE(cs.value().radky[5].startsWith(QStringLiteral("000000-1234567890 ")));
+    EXPECT_TRUE(wv.value().radky[5].startsWith(QStringLiteral("0000001234567890 ")));
+    EXPECT_EQ(csob.value().radky[1], QStringLiteral("1 1501 001052 0300"));
+    EXPECT_EQ(cs.value().radky[2].left(20), QStringLiteral("2 001234-0000098765 "));
+}
+
+TEST(SouboryMezd, AmountsTheFieldsCannotHoldAreRefused)
+{
+    // Below one haléř, negative, or too long for the narrowest amount field.
+    for (const double castka : {0.004, -5.0, 1e12}) {
+        SeznamPlateb s = seznam();
+        s.polozky()[1].castka = castka;
+        for (const Banka &b : kBanky) {
+            const auto r = soubor_pro_banku(vstup(b.banka), s);
+            ASSERT_FALSE(r) << b.zlaty << " " << castka;
+            EXPECT_TRUE(r.error().startsWith(QStringLiteral("Částku ")) && r.error().endsWith(QStringLiteral(" nelze zapsat do souboru pro banku.")))
+                << b.zlaty << " " << r.error().toStdString();
+        }
+    }
+}

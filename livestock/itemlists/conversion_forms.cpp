@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -140,13 +141,13 @@ void TForm74::acProvedExecute()
 {
     if (!m_stav)
         return;
-    if (!framework::dotaz(zmena_odpisu::kOtazka(), zmena_odpisu::kTitulek()))
-        return;
     const auto rok = zmena_odpisu::rok_zarazeni(scRok->text());
     if (!rok) {
         ui::error(zmena_odpisu::kChybnyRok());
         return;
     }
+    if (!framework::dotaz(zmena_odpisu::kOtazka(), zmena_odpisu::kTitulek()))
+        return;
     povol_ovladani(false);
     const auto zpet = qScopeGuard([this] { povol_ovladani(true); });
     {
@@ -206,8 +207,6 @@ void TForm75::acProvedExecute()
 {
     if (!m_stav)
         return;
-    if (!framework::dotaz(zmena_odpisu::kOtazka(), zmena_odpisu::kTitulek()))
-        return;
     const auto rok = zmena_odpisu::rok_zarazeni(scRok->text());
     if (!rok) {
         ui::error(zmena_odpisu::kChybnyRok());
@@ -218,6 +217,8 @@ void TForm75::acProvedExecute()
         ui::error(zmena_odpisu::kChybneProcento());
         return;
     }
+    if (!framework::dotaz(zmena_odpisu::kOtazka(), zmena_odpisu::kTitulek()))
+        return;
     povol_ovladani(false);
     const auto zpet = qScopeGuard([this] { povol_ovladani(true); });
     {

@@ -4,6 +4,7 @@
 #include "livestock/corrections/correction_forms.h"
 #include "livestock/corrections/month_deletion_form.h"
 #include "livestock/itemlists/conversion_forms.h"
+#include "livestock/itemlists/plan_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
         livestock::registrujDoplneniHodnot();
         livestock::registrujSmazaniMesice();
         livestock::registrujZmenyOdpisu();
+        livestock::registrujPlanOdpisu();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -5,6 +5,7 @@
 #include "livestock/corrections/month_deletion_form.h"
 #include "livestock/itemlists/conversion_forms.h"
 #include "livestock/itemlists/plan_form.h"
+#include "livestock/itemlists/tax_list_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
         livestock::registrujSmazaniMesice();
         livestock::registrujZmenyOdpisu();
         livestock::registrujPlanOdpisu();
+        livestock::registrujRocniDanoveOdpisy();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -1,4 +1,5 @@
 #include "livestock/itemlists/tax_list.h"
+#include "livestock/itemlists/tax_list_form.h"
 
 #include "livestock/data/tests/movementfixture.h"
 
@@ -124,6 +125,36 @@ TEST_F(SeznamDani, TaxOfTheYearByPresence)
     ASSERT_EQ(vyrazene.size(), 3u);
     for (const RadekDane &v : vyrazene)
         EXPECT_NE(v.mes_vyr, 0);
+}
+
+TEST_F(SeznamDani, PrintGroupsPresenceSumsAndEmptyList)
+{
+    const framework::FiremniUdaje firma{QStringLiteral("ZD Zvířata a.s."), QString(), QStringLiteral("Brno"),
+                                        QStringLiteral("12345678"), QString()};
+    const auto prazdny = tisk_seznamu({}, firma, 2024, true, omezeni_slovy({}));
+    EXPECT_EQ(prazdny->title(), QStringLiteral("soupis daňových odpisů"));
+    EXPECT_EQ(prazdny->page().pageWidth(), 330);
+    const QStringList e = prazdny->layout().texts(0);
+    for (const char *text : {"SOUPIS  DAŇOVÝCH  ODPISŮ  ZVÍŘAT  k  31.12.2024", "BEZ  OMEZENÍ",
+                             "C E L K O V Ý   S O U Č E T :", "nebyly  a  nejsou", "<<<  konec tisku  >>>"})
+        EXPECT_TRUE(e.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(e.count(QStringLiteral("počet  položek:  0")), 5);
+    EXPECT_FALSE(e.contains(QStringLiteral("Součet za daňovou skupinu:")));
+
+    zaznam(301, 1, 1);
+    zaznam(301, 2, 1, pohyby(0, 0, 60, 5));
+    zaznam(301, 3, 0);
+    const auto rep = tisk_seznamu(radky(zvirata, c, {}, true), firma, 2024, true, omezeni_slovy({}));
+    const QStringList x = rep->layout().texts(0);
+    for (const char *text : {"( tříděno daňovou skupinou )", "BYL  A  JE", "BYL  A  NENÍ", "hodnoty daňové:", "1500.00",
+                             "2500.00", "...   "})
+        EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
+    EXPECT_EQ(x.count(QStringLiteral("Součet za daňovou skupinu:")), 2);
+    // Group 0 holds one animal, group 1 two, the list three.
+    // group 0 kind 1 and total, group 1 kinds 1 and 3, list kind 3
+    EXPECT_EQ(x.count(QStringLiteral("počet  položek:  1")), 5);
+    EXPECT_EQ(x.count(QStringLiteral("počet  položek:  2")), 2); // group 1 total, list kind 1
+    EXPECT_EQ(x.count(QStringLiteral("počet  položek:  3")), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "livestock/corrections/correction_forms.h"
 #include "livestock/corrections/month_deletion_form.h"
 #include "livestock/itemlists/conversion_forms.h"
+#include "livestock/itemlists/item_list_form.h"
 #include "livestock/itemlists/plan_form.h"
 #include "livestock/itemlists/tax_list_form.h"
 #include "livestock/movements/register.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
         livestock::registrujDoplneniHodnot();
         livestock::registrujSmazaniMesice();
         livestock::registrujZmenyOdpisu();
+        livestock::registrujPolozkoveSeznamy();
         livestock::registrujPlanOdpisu();
         livestock::registrujRocniDanoveOdpisy();
         auto hlavni = std::make_unique<livestock::TForm1>();

@@ -1,0 +1,90 @@
+#include "livestock/itemlists/item_list.h"
+
+#include "livestock/data/code_lists.h"
+#include "livestock/data/month_states.h"
+#include "platform/db/db.h"
+
+#include <algorithm>
+
+namespace livestock::polozkovy_seznam {
+
+QString Omezeni_seznam(const Zadani &z)
+{
+    QString t;
+    if (z.kategorieOd != 101 || z.kategorieDo != 999)
+        t += QStringLiteral("kategorie: ") + QString::number(z.kategorieOd) + QStringLiteral(" - ")
+            + QString::number(z.kategorieDo) + QStringLiteral(",  ");
+    if (z.staj >= 0)
+        t += QStringLiteral("stáj: ") + QString::number(z.staj) + QStringLiteral(",  ");
+    if (t.isEmpty())
+        return QStringLiteral("bez omezení");
+    t.chop(3);
+    return QStringLiteral("OMEZENÍ: ") + t;
+}
+
+std::vector<Radek> radky(db::Database &zvirata, const Ciselniky &c, const Zadani &z)
+{
+    QString sql = QStringLiteral("SELECT ") + sloupceZvirete()
+        + QStringLiteral(", Ucetni_skupina, Odpisova_skupina, Datum_narozeni, Ucetni_procento FROM Zvi_pol "
+                         "WHERE COALESCE(mesic_zuctovani_zar, 0) <= :m "
+                         "AND (COALESCE(mesic_zuctovani_vyr, 0) = 0 OR mesic_zuctovani_vyr > :m) "
+                         "AND Kategorie BETWEEN :ko AND :kd");
+    if (z.staj >= 0)
+        sql += QStringLiteral(" AND Staj = :s");
+    sql += z.stajKategorie ? QStringLiteral(" ORDER BY Staj, Kategorie, Inv_cislo, Pocitadlo")
+                           : QStringLiteral(" ORDER BY Kategorie, Staj, Inv_cislo, Pocitadlo");
+    db::Query q = zvirata.query(sql);
+    q.bind(QStringLiteral(":m"), z.mesic).bind(QStringLiteral(":ko"), z.kategorieOd).bind(QStringLiteral(":kd"), z.kategorieDo);
+    if (z.staj >= 0)
+        q.bind(QStringLiteral(":s"), z.staj);
+    std::vector<Radek> vysledek;
+    while (q.next()) {
+        const SloupceZvirete s = nactiSloupce(q);
+        const HodnotyZvirete h = Sumarizuj_udaje(s, z.mesic);
+        Radek r;
+        r.inv = s.Inv_cislo;
+        r.kategorie = s.Kategorie;
+        r.staj = s.Staj;
+        r.kategorie_slovy = c.kategorie_slovy(s.Kategorie);
+        r.ucetni_skupina = int(q.value(QStringLiteral("Ucetni_skupina")).toInt());
+        r.odpisova_skupina = int(q.value(QStringLiteral("Odpisova_skupina")).toInt());
+        r.datum_narozeni = QDate::fromString(q.value(QStringLiteral("Datum_narozeni")).toString().left(10),
+                                             QStringLiteral("yyyy-MM-dd"));
+        r.ucetni_procento = q.value(QStringLiteral("Ucetni_procento")).toDouble();
+        r.mesic_zar = s.mesic_zuctovani_zar;
+        r.kg = h.kg;
+        r.hodnota = h.Kcs_neHim + h.Kcs_Him;
+        r.odpis_mesice = s.odpis[size_t(z.mesic)];
+        for (int k = 1; k <= z.mesic; ++k)
+            r.odpis_roku += s.odpis[size_t(k)];
+        r.opravky = s.opravky_0 + r.odpis_roku;
+        vysledek.push_back(r);
+    }
+    return vysledek;
+}
+
+void Soucet::pricti(const Radek &r)
+{
+    ++pocet;
+    kg += r.kg;
+    hodnota += r.hodnota;
+    odpis_mesice += r.odpis_mesice;
+    odpis_roku += r.odpis_roku;
+    opravky += r.opravky;
+    zustatek += r.zustatek();
+}
+
+Soucty secti(const std::vector<Radek> &radky, bool stajKategorie)
+{
+    Soucty s;
+    for (const Radek &r : radky) {
+        const int vnejsi = stajKategorie ? r.staj : r.kategorie;
+        const int vnitrni = stajKategorie ? r.kategorie : r.staj;
+        s.vnejsi[vnejsi].pricti(r);
+        s.vnitrni[{vnejsi, vnitrni}].pricti(r);
+        s.vse.pricti(r);
+    }
+    return s;
+}
+
+} // namespace livestock::polozkovy_seznam

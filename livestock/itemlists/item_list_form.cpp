@@ -1,0 +1,262 @@
+#include "livestock/itemlists/item_list_form.h"
+
+#include "framework/base/numbers.h"
+#include "framework/forms/form_actions.h"
+#include "framework/forms/look.h"
+#include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
+#include "livestock/reports/report_conventions.h"
+#include "livestock/reports/report_header.h"
+#include "livestock/reports/report_inputs.h"
+#include "platform/db/db.h"
+#include "platform/report/datasource.h"
+#include "platform/ui/modal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace livestock {
+
+namespace polozkovy_seznam {
+
+namespace {
+
+QString castka(double x)
+{
+    return framework::cislo_na_text(0, 2, x);
+}
+// A detail amount at most 0.001 prints a placeholder: "...  " for weight and depreciation, "...   " else.
+QString tecky2(double x, int desetin = 2)
+{
+    return std::abs(x) <= 0.001 ? QStringLiteral("...  ") : framework::cislo_na_text(0, desetin, x);
+}
+QString tecky3(double x)
+{
+    return std::abs(x) <= 0.001 ? QStringLiteral("...   ") : castka(x);
+}
+
+// Columns of the amounts: W, month, V, A, V − A, year.
+constexpr double kX0 = 180, kW = 30;
+double xs(int i)
+{
+    return kX0 + i * kW;
+}
+
+void radekSouctu(report::Band &b, double y, const QString &popisek, std::function<Soucet(const report::Context &)> f)
+{
+    b.text(0, y, 60, 5, popisek);
+    b.expr(62, y, 60, 5, [f](const report::Context &c) { return QStringLiteral("Počet položek: ") + QString::number(f(c).pocet); });
+    const std::function<double(const Soucet &)> sloupce[] = {
+        [](const Soucet &s) { return s.kg; },        [](const Soucet &s) { return s.odpis_mesice; },
+        [](const Soucet &s) { return s.hodnota; },   [](const Soucet &s) { return s.opravky; },
+        [](const Soucet &s) { return s.zustatek; },  [](const Soucet &s) { return s.odpis_roku; }};
+    for (int i = 0; i < 6; ++i)
+        b.expr(xs(i), y, kW, 5, [f, g = sloupce[i], i](const report::Context &c) {
+             return framework::cislo_na_text(0, i == 0 ? 0 : 2, g(f(c)));
+         }).right();
+}
+
+} // namespace
+
+QString datum_konce(int mesic, int rok)
+{
+    const QDate d = sestavy::konec_mesice(mesic, rok);
+    return QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+}
+
+std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, const Zadani &z,
+                                             const framework::FiremniUdaje &firma, int rok, const QString &nadpis)
+{
+    auto soucty = std::make_shared<Soucty>(secti(radky, z.stajKategorie));
+    report::ListSource zdroj({QStringLiteral("Vnejsi"), QStringLiteral("Vnitrni"), QStringLiteral("Inv"),
+                              QStringLiteral("Ucetni_skupina"), QStringLiteral("Odpisova_skupina"),
+                              QStringLiteral("Narozeni"), QStringLiteral("Procento"), QStringLiteral("Kategorie"),
+                              QStringLiteral("Staj"), QStringLiteral("Zar"), QStringLiteral("W"), QStringLiteral("M"),
+                              QStringLiteral("V"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("R")});
+    for (const Radek &r : radky)
+        zdroj.add({z.stajKategorie ? r.staj : r.kategorie, z.stajKategorie ? r.kategorie : r.staj,
+                   framework::desetinny_text(r.inv), r.ucetni_skupina, r.odpisova_skupina,
+                   r.datum_narozeni.isValid() ? r.datum_narozeni.toString(QStringLiteral("d.M.yyyy")) : QString(),
+                   castka(r.ucetni_procento), r.kategorie_slovy,
+                   r.staj == 0 ? QStringLiteral("...") : QString::number(r.staj),
+                   r.mesic_zar == 0 ? QStringLiteral("..") : QString::number(r.mesic_zar), tecky2(r.kg, 0),
+                   tecky2(r.odpis_mesice), tecky3(r.hodnota), tecky3(r.opravky), tecky3(r.zustatek()),
+                   tecky2(r.odpis_roku)});
+
+    auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
+    report::Report &r = *rep;
+    r.setFormName(QStringLiteral("Form26"));
+    r.setTitle(QStringLiteral("položkový seznam zvířat"));
+    r.page().width = 400;
+    r.page().length = 305;
+    r.page().left = r.page().right = r.page().top = r.page().bottom = 10;
+    const double sirka = r.page().printableWidth();
+    const QString datum = datum_konce(z.mesic, rok);
+    const QString trideni =
+        z.stajKategorie ? QStringLiteral("tříděno: stáj, kategorie") : QStringLiteral("tříděno: kategorie, stáj");
+    sestavy::hlavicka_tisku(
+        r, {firma, rok, nadpis.isEmpty() ? QStringLiteral("POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  ") + datum : nadpis, {},
+            Omezeni_seznam(z)});
+
+    report::Band &h = r.columnHeader(17);
+    h.text(0, 0, sirka, 5, trideni).center();
+    h.text(xs(1), 6, kW, 5, QStringLiteral("odpis")).right();
+    h.text(xs(1), 11, kW, 5, QString::number(z.mesic) + QStringLiteral(" / ") + QString::number(rok)).right();
+    h.text(xs(2), 6, kW, 5, QStringLiteral("vstupní")).right();
+    h.text(xs(2), 11, kW, 5, QStringLiteral("cena")).right();
+    h.text(xs(3), 6, kW, 5, QStringLiteral("oprávky")).right();
+    h.text(xs(4), 6, kW, 5, QStringLiteral("zůst. hodnota")).right();
+    h.text(xs(3), 11, 2 * kW, 5, QStringLiteral("k  ") + datum).right();
+    h.text(xs(0), 11, kW, 5, QStringLiteral("kg")).right();
+    h.text(xs(5), 11, kW, 5, QStringLiteral("1 - ") + QString::number(z.mesic)).right();
+    h.line(0, 16.5, sirka, 16.5);
+
+    report::Band &d = r.detail(5);
+    d.field(0, 0, 20, 5, QStringLiteral("Inv")).right();
+    d.field(22, 0, 8, 5, QStringLiteral("Ucetni_skupina")).right();
+    d.field(32, 0, 8, 5, QStringLiteral("Odpisova_skupina")).right();
+    d.field(42, 0, 22, 5, QStringLiteral("Narozeni"));
+    d.field(64, 0, 14, 5, QStringLiteral("Procento")).right();
+    d.field(80, 0, 70, 5, QStringLiteral("Kategorie"));
+    d.field(150, 0, 10, 5, QStringLiteral("Staj")).right();
+    d.field(162, 0, 10, 5, QStringLiteral("Zar")).right();
+    const char *pole[] = {"W", "M", "V", "A", "Z", "R"};
+    for (int i = 0; i < 6; ++i)
+        d.field(xs(i), 0, kW, 5, QString::fromLatin1(pole[i])).right();
+
+    const QString zaStaj = QStringLiteral("Součet za stáj:"), zaKategorii = QStringLiteral("Součet za kategorii:");
+    report::Group &vnejsi = r.group(QStringLiteral("Vnejsi"), 0, 8);
+    report::Group &vnitrni = r.group(QStringLiteral("Vnitrni"), 0, 7);
+    radekSouctu(*vnitrni.footer, 1, z.stajKategorie ? zaKategorii : zaStaj, [soucty](const report::Context &c) {
+        const auto it = soucty->vnitrni.find({c.value(QStringLiteral("Vnejsi")).toInt(), c.value(QStringLiteral("Vnitrni")).toInt()});
+        return it == soucty->vnitrni.end() ? Soucet{} : it->second;
+    });
+    vnejsi.footer->line(0, 0.5, sirka, 0.5);
+    radekSouctu(*vnejsi.footer, 2, z.stajKategorie ? zaStaj : zaKategorii, [soucty](const report::Context &c) {
+        const auto it = soucty->vnejsi.find(c.value(QStringLiteral("Vnejsi")).toInt());
+        return it == soucty->vnejsi.end() ? Soucet{} : it->second;
+    });
+
+    sestavy::paticka_tisku(r);
+    report::Band &s = *r.band(report::BandType::Summary);
+    const double vyska = 9;
+    for (report::Item &i : s.items())
+        i.rect.translate(0, vyska);
+    s.setHeight(s.height() + vyska);
+    s.line(0, 1, sirka, 1);
+    radekSouctu(s, 2, QStringLiteral("C E L K O V Ý   S O U Č E T :"),
+                [soucty](const report::Context &) { return soucty->vse; });
+    r.setData(zdroj);
+    return rep;
+}
+
+} // namespace polozkovy_seznam
+
+void registrujPolozkoveSeznamy()
+{
+    registrujOknoZvirat(QStringLiteral("acSestavyPolozkoveSeznamy"), [](QWidget *parent, PredaniZvirat &predani) {
+        if (!predani.stav.maFirmu()) {
+            ui::information(QStringLiteral("Nejdříve vyberte firmu."));
+            return;
+        }
+        static QPointer<TForm25> okno;
+        if (!okno || okno->parent() != parent)
+            okno = new TForm25(parent);
+        okno->otevri(predani.stav);
+    });
+}
+
+TForm25::TForm25(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form25"));
+    setWindowTitle(QStringLiteral("Položkové seznamy zvířat"));
+    auto edit = [this](const char *jmeno, int delka) {
+        auto *e = new framework::TklEdit(this);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        if (delka > 0)
+            sestavy::vstupSestavy(e, delka);
+        return e;
+    };
+    Edit1 = edit("Edit1", sestavy::kDelkaMesice);
+    Edit2 = edit("Edit2", sestavy::kDelkaKategorie);
+    Edit3 = edit("Edit3", sestavy::kDelkaKategorie);
+    Edit4 = edit("Edit4", sestavy::kDelkaStaje);
+    Edit21 = edit("Edit21", 0);
+    scTrideni = new QComboBox(this);
+    scTrideni->setObjectName(QStringLiteral("scTrideni"));
+    scTrideni->addItems({QStringLiteral("Kategorie - Stáj"), QStringLiteral("Stáj - Kategorie")});
+    Button2 = new QPushButton(QStringLiteral("Položkový seznam"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    auto *mrizka = new QGridLayout;
+    mrizka->addWidget(new QLabel(QStringLiteral("Na konci měsíce"), this), 0, 0);
+    mrizka->addWidget(Edit1, 0, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Kategorie od"), this), 1, 0);
+    mrizka->addWidget(Edit2, 1, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("do"), this), 1, 2);
+    mrizka->addWidget(Edit3, 1, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("Stáj"), this), 2, 0);
+    mrizka->addWidget(Edit4, 2, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Třídění"), this), 3, 0);
+    mrizka->addWidget(scTrideni, 3, 1, 1, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("Nadpis sestavy"), this), 4, 0);
+    mrizka->addWidget(Edit21, 4, 1, 1, 3);
+    auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(Button2);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(mrizka);
+    layout->addLayout(tlacitka);
+    sestavy::tlacitkaPodleMesice(Edit1, {Button2});
+    framework::vzhled(this);
+    connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
+    connect(acZpet, &QAction::triggered, this, &QDialog::reject);
+}
+
+polozkovy_seznam::Zadani TForm25::zadani() const
+{
+    polozkovy_seznam::Zadani z;
+    z.mesic = sestavy::mez(Edit1->text(), 0);
+    z.kategorieOd = sestavy::mez(Edit2->text(), 101);
+    z.kategorieDo = sestavy::mez(Edit3->text(), 999);
+    z.staj = Edit4->text().trimmed().isEmpty() ? -1 : sestavy::mez(Edit4->text(), -1);
+    z.stajKategorie = scTrideni->currentIndex() == 1;
+    return z;
+}
+
+void TForm25::otevri(StavZvirat &stav)
+{
+    m_stav = &stav;
+    scTrideni->setCurrentIndex(0);
+    Edit1->setFocus();
+    ui::execDialog(*this);
+    m_stav = nullptr;
+}
+
+void TForm25::Button2Click()
+{
+    if (!m_stav)
+        return;
+    const polozkovy_seznam::Zadani z = zadani();
+    if (!sestavy::mesic_povoluje_sestavy(Edit1->text()))
+        return;
+    Button2->setEnabled(false);
+    const auto zpet = qScopeGuard([this] { Button2->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text())); });
+    std::vector<polozkovy_seznam::Radek> radky;
+    {
+        db::Database zvirata(m_stav->dir_zvirata);
+        radky = polozkovy_seznam::radky(zvirata, m_stav->ciselniky, z);
+    }
+    polozkovy_seznam::tisk_seznamu(radky, z, m_stav->firma.udaje, m_stav->firma.rok, Edit21->text().trimmed())->preview();
+}
+
+} // namespace livestock

@@ -1,0 +1,48 @@
+#pragma once
+// "Položkové seznamy zvířat" (TForm25) with its item list at the end of a month (print TForm26).
+#include "framework/base/company_context.h"
+#include "livestock/app/windows.h"
+#include "livestock/itemlists/item_list.h"
+#include "platform/report/report.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+
+namespace framework {
+class TklEdit;
+}
+
+namespace livestock {
+
+// Registers the dialog under the main window's action "acSestavyPolozkoveSeznamy".
+void registrujPolozkoveSeznamy();
+
+namespace polozkovy_seznam {
+// The end of month m as titles write it: 31.1.2004.
+QString datum_konce(int mesic, int rok);
+// The item list on a page of 400 × 305 mm; `nadpis` replaces the built title when not empty.
+std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, const Zadani &z,
+                                             const framework::FiremniUdaje &firma, int rok, const QString &nadpis);
+} // namespace polozkovy_seznam
+
+class TForm25 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm25(QWidget *parent = nullptr);
+    void otevri(StavZvirat &stav);
+    void Button2Click();
+    polozkovy_seznam::Zadani zadani() const;
+
+    framework::TklEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit21;
+    QComboBox *scTrideni;
+    QPushButton *Button2;
+
+private:
+    StavZvirat *m_stav = nullptr;
+};
+
+} // namespace livestock

@@ -1,0 +1,75 @@
+#include "livestock/itemlists/item_list.h"
+#include "livestock/itemlists/item_list_form.h"
+
+#include "livestock/data/tests/movementfixture.h"
+
+using namespace livestock::polozkovy_seznam;
+
+namespace {
+
+TEST(PolozkovySeznam, RestrictionAndDate)
+{
+    EXPECT_EQ(Omezeni_seznam({3}), QStringLiteral("bez omezení"));
+    EXPECT_EQ(Omezeni_seznam({3, 110, 190, -1}), QStringLiteral("OMEZENÍ: kategorie: 110 - 190"));
+    EXPECT_EQ(Omezeni_seznam({3, 101, 999, 0}), QStringLiteral("OMEZENÍ: stáj: 0"));
+    EXPECT_EQ(Omezeni_seznam({3, 1, 200, 4}), QStringLiteral("OMEZENÍ: kategorie: 1 - 200,  stáj: 4"));
+    EXPECT_EQ(datum_konce(1, 2004), QStringLiteral("31.1.2004"));
+    EXPECT_EQ(datum_konce(2, 2024), QStringLiteral("29.2.2024"));
+}
+
+class SeznamNaKonciMesice : public zvp::Zvirata {
+protected:
+    void SetUp() override
+    {
+        zvp::Zvirata::SetUp();
+        kategorie(201, 3, false, 1, 20);
+        kategorie(202, 3, false, 1, 20);
+    }
+};
+
+TEST_F(SeznamNaKonciMesice, ValuesPresenceAndPrint)
+{
+    QVariantMap a{{QStringLiteral("kcs_0"), 10000}, {QStringLiteral("opravky_0"), 2000},
+                  {QStringLiteral("odpis_1"), 100}, {QStringLiteral("odpis_2"), 100}, {QStringLiteral("odpis_3"), 100},
+                  {QStringLiteral("odpis_4"), 100}};
+    zvire(201, 0, 1, a);
+    zvire(201, 2, 2, {{QStringLiteral("mesic_zuctovani_vyr"), 3}});
+    zvire(201, 2, 3, {{QStringLiteral("mesic_zuctovani_vyr"), 4}});
+    zvire(201, 2, 4, {{QStringLiteral("mesic_zuctovani_zar"), 4}});
+    // Moved between categories in the month: a row in each.
+    zvire(201, 2, 5, {{QStringLiteral("mesic_zuctovani_vyr"), 5}});
+    zvire(202, 2, 5, {{QStringLiteral("mesic_zuctovani_zar"), 2}});
+    zvire(100, 2, 6);
+
+    const Zadani z{3};
+    const std::vector<Radek> r = radky(zvirata, c, z);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].inv, 1);
+    EXPECT_EQ(r[0].hodnota, 10000);
+    EXPECT_EQ(r[0].opravky, 2300);
+    EXPECT_EQ(r[0].zustatek(), 7700);
+    EXPECT_EQ(r[0].odpis_mesice, 100);
+    EXPECT_EQ(r[0].odpis_roku, 300);
+    EXPECT_EQ(r[1].inv, 3);
+    EXPECT_EQ(r[2].inv, 5);
+    EXPECT_EQ(r[3].inv, 5);
+    EXPECT_EQ(r[3].kategorie, 202);
+    EXPECT_EQ(radky(zvirata, c, {3, 101, 999, 2}).size(), 3u);
+
+    const framework::FiremniUdaje firma{QStringLiteral("ZD Zvířata a.s."), QString(), QStringLiteral("Brno"),
+                                        QStringLiteral("12345678"), QString()};
+    const auto rep = tisk_seznamu(r, z, firma, 2004, {});
+    EXPECT_EQ(rep->title(), QStringLiteral("položkový seznam zvířat"));
+    EXPECT_EQ(rep->page().pageWidth(), 400);
+    const QStringList x = rep->layout().texts(0);
+    for (const char *text : {"POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  31.3.2004", "bez omezení", "tříděno: kategorie, stáj", "...",
+                             "10000.00", "2300.00", "7700.00", "300.00", "...   ", "...  ", "Součet za stáj:",
+                             "Součet za kategorii:", "C E L K O V Ý   S O U Č E T :", "Počet položek: 4",
+                             "Počet položek: 3", "<<<  konec tisku  >>>"})
+        EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
+    EXPECT_EQ(x.count(QStringLiteral("Součet za kategorii:")), 2);
+    const QStringList vlastni = tisk_seznamu(r, z, firma, 2004, QStringLiteral("Moje"))->layout().texts(0);
+    EXPECT_TRUE(vlastni.contains(QStringLiteral("Moje")));
+}
+
+} // namespace

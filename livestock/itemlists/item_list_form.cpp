@@ -1,6 +1,7 @@
 #include "livestock/itemlists/item_list_form.h"
 
 #include "framework/base/numbers.h"
+#include "framework/base/texts.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -43,16 +44,34 @@ QString tecky3(double x)
 }
 
 // Columns of the amounts: W, month, V, A, V − A, year.
-constexpr double kX0 = 180, kW = 30;
+constexpr double kX0 = 170, kW = 30;
 double xs(int i)
 {
     return kX0 + i * kW;
 }
 
-void radekSouctu(report::Band &b, double y, const QString &popisek, std::function<Soucet(const report::Context &)> f)
+QString plne(double x)
+{
+    return std::abs(x) <= 0.001 ? QStringLiteral("..") : framework::desetinny_text(x);
+}
+QString nebo_tecky(int x)
+{
+    return x == 0 ? QStringLiteral("..") : QString::number(x);
+}
+
+void radekSouctu(report::Band &b, double y, const QString &popisek, Druh druh,
+                 std::function<Soucet(const report::Context &)> f)
 {
     b.text(0, y, 60, 5, popisek);
     b.expr(62, y, 60, 5, [f](const report::Context &c) { return QStringLiteral("Počet položek: ") + QString::number(f(c).pocet); });
+    if (druh == Druh::Danove) {
+        const std::function<double(const Soucet &)> dane[] = {[](const Soucet &s) { return s.vstupni_cena_danova; },
+                                                              [](const Soucet &s) { return s.opravky_danove; },
+                                                              [](const Soucet &s) { return s.rocni_danovy_odpis; }};
+        for (int i = 0; i < 3; ++i)
+            b.expr(xs(i) + 10, y, kW, 5, [f, g = dane[i]](const report::Context &c) { return castka(g(f(c))); }).right();
+        return;
+    }
     const std::function<double(const Soucet &)> sloupce[] = {
         [](const Soucet &s) { return s.kg; },        [](const Soucet &s) { return s.odpis_mesice; },
         [](const Soucet &s) { return s.hodnota; },   [](const Soucet &s) { return s.opravky; },
@@ -79,7 +98,10 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
                               QStringLiteral("Ucetni_skupina"), QStringLiteral("Odpisova_skupina"),
                               QStringLiteral("Narozeni"), QStringLiteral("Procento"), QStringLiteral("Kategorie"),
                               QStringLiteral("Staj"), QStringLiteral("Zar"), QStringLiteral("W"), QStringLiteral("M"),
-                              QStringLiteral("V"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("R")});
+                              QStringLiteral("V"), QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("R"),
+                              QStringLiteral("Skp"), QStringLiteral("SUAU"), QStringLiteral("Danova"),
+                              QStringLiteral("DProcento"), QStringLiteral("Rok"), QStringLiteral("Puvodni"),
+                              QStringLiteral("VCD"), QStringLiteral("OD"), QStringLiteral("RD")});
     for (const Radek &r : radky)
         zdroj.add({z.stajKategorie ? r.staj : r.kategorie, z.stajKategorie ? r.kategorie : r.staj,
                    framework::desetinny_text(r.inv), r.ucetni_skupina, r.odpisova_skupina,
@@ -88,58 +110,94 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
                    r.staj == 0 ? QStringLiteral("...") : QString::number(r.staj),
                    r.mesic_zar == 0 ? QStringLiteral("..") : QString::number(r.mesic_zar), tecky2(r.kg, 0),
                    tecky2(r.odpis_mesice), tecky3(r.hodnota), tecky3(r.opravky), tecky3(r.zustatek()),
-                   tecky2(r.odpis_roku)});
+                   tecky2(r.odpis_roku), r.skp,
+                   framework::ZeroPad(r.su, 3) + QStringLiteral(" / ") + framework::ZeroPad(r.au, 3),
+                   nebo_tecky(r.danova_skupina), plne(r.danove_procento), nebo_tecky(r.ktery_rok), r.puvodni_zarazeni,
+                   plne(r.vstupni_cena_danova), plne(r.opravky_danove), plne(r.rocni_danovy_odpis)});
 
     auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
     report::Report &r = *rep;
     r.setFormName(QStringLiteral("Form26"));
-    r.setTitle(QStringLiteral("položkový seznam zvířat"));
-    r.page().width = 400;
+    r.setTitle(z.druh == Druh::Danove ? QStringLiteral("daňové údaje") : QStringLiteral("položkový seznam zvířat"));
+    r.page().width = z.druh == Druh::Danove ? 340 : 400;
     r.page().length = 305;
     r.page().left = r.page().right = r.page().top = r.page().bottom = 10;
     const double sirka = r.page().printableWidth();
     const QString datum = datum_konce(z.mesic, rok);
     const QString trideni =
         z.stajKategorie ? QStringLiteral("tříděno: stáj, kategorie") : QStringLiteral("tříděno: kategorie, stáj");
-    sestavy::hlavicka_tisku(
-        r, {firma, rok, nadpis.isEmpty() ? QStringLiteral("POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  ") + datum : nadpis, {},
-            Omezeni_seznam(z)});
+    QString vychozi = QStringLiteral("POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  ") + datum;
+    if (z.druh == Druh::Inventurni)
+        vychozi = QStringLiteral("INVENTURNÍ SOUPIS DOSPĚLÝCH ZVÍŘAT k  ") + datum;
+    else if (z.druh == Druh::Danove)
+        vychozi += QStringLiteral("  -  daňové údaje");
+    sestavy::hlavicka_tisku(r, {firma, rok, nadpis.isEmpty() ? vychozi : nadpis, {}, Omezeni_seznam(z)});
 
     report::Band &h = r.columnHeader(17);
     h.text(0, 0, sirka, 5, trideni).center();
-    h.text(xs(1), 6, kW, 5, QStringLiteral("odpis")).right();
-    h.text(xs(1), 11, kW, 5, QString::number(z.mesic) + QStringLiteral(" / ") + QString::number(rok)).right();
-    h.text(xs(2), 6, kW, 5, QStringLiteral("vstupní")).right();
-    h.text(xs(2), 11, kW, 5, QStringLiteral("cena")).right();
-    h.text(xs(3), 6, kW, 5, QStringLiteral("oprávky")).right();
-    h.text(xs(4), 6, kW, 5, QStringLiteral("zůst. hodnota")).right();
-    h.text(xs(3), 11, 2 * kW, 5, QStringLiteral("k  ") + datum).right();
-    h.text(xs(0), 11, kW, 5, QStringLiteral("kg")).right();
-    h.text(xs(5), 11, kW, 5, QStringLiteral("1 - ") + QString::number(z.mesic)).right();
-    h.line(0, 16.5, sirka, 16.5);
-
     report::Band &d = r.detail(5);
     d.field(0, 0, 20, 5, QStringLiteral("Inv")).right();
-    d.field(22, 0, 8, 5, QStringLiteral("Ucetni_skupina")).right();
-    d.field(32, 0, 8, 5, QStringLiteral("Odpisova_skupina")).right();
-    d.field(42, 0, 22, 5, QStringLiteral("Narozeni"));
-    d.field(64, 0, 14, 5, QStringLiteral("Procento")).right();
-    d.field(80, 0, 70, 5, QStringLiteral("Kategorie"));
-    d.field(150, 0, 10, 5, QStringLiteral("Staj")).right();
-    d.field(162, 0, 10, 5, QStringLiteral("Zar")).right();
-    const char *pole[] = {"W", "M", "V", "A", "Z", "R"};
-    for (int i = 0; i < 6; ++i)
-        d.field(xs(i), 0, kW, 5, QString::fromLatin1(pole[i])).right();
+    if (z.druh == Druh::Danove) {
+        const struct {
+            double x, w;
+            const char *pole, *horni, *dolni;
+        } sloupce[] = {{22, 70, "Kategorie", "", "kategorie"},  {94, 10, "Staj", "", "stáj"},
+                       {106, 10, "Zar", "měs.", "zař."},        {118, 12, "Danova", "daň.", "skup."},
+                       {132, 14, "DProcento", "", "%"},          {148, 10, "Rok", "", "rok"},
+                       {160, 20, "Puvodni", "původní", "zařazení"}};
+        for (const auto &c : sloupce) {
+            d.field(c.x, 0, c.w, 5, QString::fromLatin1(c.pole));
+            if (*c.horni)
+                h.text(c.x, 6, c.w, 5, QString::fromUtf8(c.horni));
+            h.text(c.x, 11, c.w, 5, QString::fromUtf8(c.dolni));
+        }
+        const char *dane[][2] = {{"VCD", "vstupní cena"}, {"OD", "oprávky"}, {"RD", "roční odpis"}};
+        for (int i = 0; i < 3; ++i) {
+            d.field(xs(i) + 10, 0, kW, 5, QString::fromLatin1(dane[i][0])).right();
+            h.text(xs(i) + 10, 6, kW, 5, QString::fromUtf8(dane[i][1])).right();
+        }
+        h.text(xs(0) + 10, 11, kW, 5, QStringLiteral("k  1. 1.") + QString::number(rok)).right();
+    } else {
+        h.text(xs(1), 6, kW, 5, QStringLiteral("odpis")).right();
+        h.text(xs(1), 11, kW, 5, QString::number(z.mesic) + QStringLiteral(" / ") + QString::number(rok)).right();
+        h.text(xs(2), 6, kW, 5, QStringLiteral("vstupní")).right();
+        h.text(xs(2), 11, kW, 5, QStringLiteral("cena")).right();
+        h.text(xs(3), 6, kW, 5, QStringLiteral("oprávky")).right();
+        h.text(xs(4), 6, kW, 5, QStringLiteral("zůst. hodnota")).right();
+        h.text(xs(3), 11, 2 * kW, 5, QStringLiteral("k  ") + datum).right();
+        h.text(xs(0), 11, kW, 5, QStringLiteral("kg")).right();
+        h.text(xs(5), 11, kW, 5, QStringLiteral("1 - ") + QString::number(z.mesic)).right();
+        if (z.druh == Druh::Inventurni) {
+            d.field(32, 0, 8, 5, QStringLiteral("Odpisova_skupina")).right();
+            d.field(42, 0, 20, 5, QStringLiteral("Skp"));
+            d.field(62, 0, 20, 5, QStringLiteral("SUAU"));
+            h.text(62, 11, 20, 5, QStringLiteral("SU/AU"));
+            h.text(xs(6), 11, kW, 5, QStringLiteral("skut. stav")).right();
+            d.text(xs(6), 0, kW, 5, QStringLiteral("_ _ _ _ _ _")).right();
+        } else {
+            d.field(22, 0, 8, 5, QStringLiteral("Ucetni_skupina")).right();
+            d.field(32, 0, 8, 5, QStringLiteral("Odpisova_skupina")).right();
+            d.field(42, 0, 22, 5, QStringLiteral("Narozeni"));
+        }
+        d.field(82, 0, 12, 5, QStringLiteral("Procento")).right();
+        d.field(96, 0, 48, 5, QStringLiteral("Kategorie"));
+        d.field(144, 0, 10, 5, QStringLiteral("Staj")).right();
+        d.field(156, 0, 10, 5, QStringLiteral("Zar")).right();
+        const char *pole[] = {"W", "M", "V", "A", "Z", "R"};
+        for (int i = 0; i < 6; ++i)
+            d.field(xs(i), 0, kW, 5, QString::fromLatin1(pole[i])).right();
+    }
+    h.line(0, 16.5, sirka, 16.5);
 
     const QString zaStaj = QStringLiteral("Součet za stáj:"), zaKategorii = QStringLiteral("Součet za kategorii:");
     report::Group &vnejsi = r.group(QStringLiteral("Vnejsi"), 0, 8);
     report::Group &vnitrni = r.group(QStringLiteral("Vnitrni"), 0, 7);
-    radekSouctu(*vnitrni.footer, 1, z.stajKategorie ? zaKategorii : zaStaj, [soucty](const report::Context &c) {
+    radekSouctu(*vnitrni.footer, 1, z.stajKategorie ? zaKategorii : zaStaj, z.druh, [soucty](const report::Context &c) {
         const auto it = soucty->vnitrni.find({c.value(QStringLiteral("Vnejsi")).toInt(), c.value(QStringLiteral("Vnitrni")).toInt()});
         return it == soucty->vnitrni.end() ? Soucet{} : it->second;
     });
     vnejsi.footer->line(0, 0.5, sirka, 0.5);
-    radekSouctu(*vnejsi.footer, 2, z.stajKategorie ? zaStaj : zaKategorii, [soucty](const report::Context &c) {
+    radekSouctu(*vnejsi.footer, 2, z.stajKategorie ? zaStaj : zaKategorii, z.druh, [soucty](const report::Context &c) {
         const auto it = soucty->vnejsi.find(c.value(QStringLiteral("Vnejsi")).toInt());
         return it == soucty->vnejsi.end() ? Soucet{} : it->second;
     });
@@ -151,7 +209,7 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
         i.rect.translate(0, vyska);
     s.setHeight(s.height() + vyska);
     s.line(0, 1, sirka, 1);
-    radekSouctu(s, 2, QStringLiteral("C E L K O V Ý   S O U Č E T :"),
+    radekSouctu(s, 2, QStringLiteral("C E L K O V Ý   S O U Č E T :"), z.druh,
                 [soucty](const report::Context &) { return soucty->vse; });
     r.setData(zdroj);
     return rep;
@@ -193,8 +251,14 @@ TForm25::TForm25(QWidget *parent)
     scTrideni = new QComboBox(this);
     scTrideni->setObjectName(QStringLiteral("scTrideni"));
     scTrideni->addItems({QStringLiteral("Kategorie - Stáj"), QStringLiteral("Stáj - Kategorie")});
-    Button2 = new QPushButton(QStringLiteral("Položkový seznam"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    auto tlacitko = [this](const char *jmeno, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        return b;
+    };
+    Button2 = tlacitko("Button2", QStringLiteral("Položkový seznam"));
+    Button7 = tlacitko("Button7", QStringLiteral("Inventární seznam"));
+    Button6 = tlacitko("Button6", QStringLiteral("Daňové údaje"));
     auto *mrizka = new QGridLayout;
     mrizka->addWidget(new QLabel(QStringLiteral("Na konci měsíce"), this), 0, 0);
     mrizka->addWidget(Edit1, 0, 1);
@@ -211,14 +275,19 @@ TForm25::TForm25(QWidget *parent)
     auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(Button2);
+    tlacitka->addWidget(Button7);
+    tlacitka->addWidget(Button6);
     tlacitka->addStretch(1);
     tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(mrizka);
     layout->addLayout(tlacitka);
-    sestavy::tlacitkaPodleMesice(Edit1, {Button2});
+    sestavy::tlacitkaPodleMesice(Edit1, {Button2, Button7, Button6});
     framework::vzhled(this);
-    connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
+    using polozkovy_seznam::Druh;
+    for (const auto &[b, druh] : {std::pair{Button2, Druh::Polozkovy}, std::pair{Button7, Druh::Inventurni},
+                                  std::pair{Button6, Druh::Danove}})
+        connect(b, &QPushButton::clicked, this, [this, druh] { framework::guarded([this, druh] { spust(druh); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -242,15 +311,19 @@ void TForm25::otevri(StavZvirat &stav)
     m_stav = nullptr;
 }
 
-void TForm25::Button2Click()
+void TForm25::spust(polozkovy_seznam::Druh druh)
 {
-    if (!m_stav)
+    if (!m_stav || !sestavy::mesic_povoluje_sestavy(Edit1->text()))
         return;
-    const polozkovy_seznam::Zadani z = zadani();
-    if (!sestavy::mesic_povoluje_sestavy(Edit1->text()))
-        return;
-    Button2->setEnabled(false);
-    const auto zpet = qScopeGuard([this] { Button2->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text())); });
+    polozkovy_seznam::Zadani z = zadani();
+    z.druh = druh;
+    const QList<QPushButton *> tlacitka{Button2, Button7, Button6};
+    for (QPushButton *b : tlacitka)
+        b->setEnabled(false);
+    const auto zpet = qScopeGuard([this, tlacitka] {
+        for (QPushButton *b : tlacitka)
+            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
+    });
     std::vector<polozkovy_seznam::Radek> radky;
     {
         db::Database zvirata(m_stav->dir_zvirata);

@@ -34,12 +34,13 @@ class TForm25 : public QDialog {
 public:
     explicit TForm25(QWidget *parent = nullptr);
     void otevri(StavZvirat &stav);
-    void Button2Click();
+    // Button2, Button7 and Button6: the lists at the end of the month.
+    void spust(polozkovy_seznam::Druh druh);
     polozkovy_seznam::Zadani zadani() const;
 
     framework::TklEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit21;
     QComboBox *scTrideni;
-    QPushButton *Button2;
+    QPushButton *Button2, *Button7, *Button6;
 
 private:
     StavZvirat *m_stav = nullptr;

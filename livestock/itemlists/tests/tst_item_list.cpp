@@ -72,4 +72,38 @@ TEST_F(SeznamNaKonciMesice, ValuesPresenceAndPrint)
     EXPECT_TRUE(vlastni.contains(QStringLiteral("Moje")));
 }
 
+TEST_F(SeznamNaKonciMesice, StockTakingAndTaxData)
+{
+    zvirata.exec(QStringLiteral("UPDATE Kateg SET SU = 124, AU = 1 WHERE Cislo = 201"));
+    zvire(201, 3, 1, {{QStringLiteral("Radek1"), QStringLiteral("Datum původního zařazení do stáda: 03/2019")},
+                      {QStringLiteral("Vstupni_cena_danova_11"), 12000}, {QStringLiteral("Danove_procento"), 33.3},
+                      {QStringLiteral("Opravky_danove_11"), 1500.5}});
+    zvire(201, 4, 2);
+    zvire(250, 3, 3, {{QStringLiteral("Vstupni_cena_danova_11"), 100}}); // no category row
+
+    const framework::FiremniUdaje firma{QStringLiteral("ZD Zvířata a.s."), QString(), QStringLiteral("Brno"),
+                                        QStringLiteral("12345678"), QString()};
+    Zadani z{3};
+    z.druh = Druh::Inventurni;
+    const QStringList inv = tisk_seznamu(radky(zvirata, c, z), z, firma, 2024, {})->layout().texts(0);
+    for (const char *text : {"INVENTURNÍ SOUPIS DOSPĚLÝCH ZVÍŘAT k  31.3.2024", "124 / 001", "000 / 000",
+                             "_ _ _ _ _ _", "12345678", "Počet položek: 3"})
+        EXPECT_TRUE(inv.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(inv.join(QLatin1Char('|')));
+
+    z.druh = Druh::Danove;
+    z.staj = 3;
+    const std::vector<Radek> r = radky(zvirata, c, z);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].puvodni_zarazeni, QStringLiteral("03/2019"));
+    EXPECT_EQ(r[1].puvodni_zarazeni, QStringLiteral(".."));
+    const auto rep = tisk_seznamu(r, z, firma, 2024, {});
+    EXPECT_EQ(rep->title(), QStringLiteral("daňové údaje"));
+    EXPECT_EQ(rep->page().pageWidth(), 340);
+    const QStringList x = rep->layout().texts(0);
+    for (const char *text : {"POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  31.3.2024  -  daňové údaje", "OMEZENÍ: stáj: 3",
+                             "03/2019", "33,3", "12000", "1500,5", "..", "k  1. 1.2024", "12100.00", "1500.50",
+                             "Počet položek: 2"})
+        EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
+}
+
 } // namespace

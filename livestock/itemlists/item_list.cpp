@@ -56,7 +56,7 @@ std::vector<Radek> radky(db::Database &zvirata, const Ciselniky &c, const Zadani
         r.inv = s.Inv_cislo;
         r.kategorie = s.Kategorie;
         r.staj = s.Staj;
-        r.kategorie_slovy = c.kategorie_slovy(s.Kategorie);
+        r.kategorie_slovy = QString::number(s.Kategorie) + QStringLiteral(" - ") + c.kategorie_slovy(s.Kategorie).trimmed();
         r.ucetni_skupina = int(q.value(QStringLiteral("Ucetni_skupina")).toInt());
         r.odpisova_skupina = int(q.value(QStringLiteral("Odpisova_skupina")).toInt());
         r.datum_narozeni = QDate::fromString(q.value(QStringLiteral("Datum_narozeni")).toString().left(10),

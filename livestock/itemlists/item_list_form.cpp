@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/base/texts.h"
+#include "framework/base/calendar.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -217,6 +218,71 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
 
 } // namespace polozkovy_seznam
 
+namespace rekapitulace {
+
+std::unique_ptr<report::Report> tisk_rekapitulace(const Rekapitulace &rek, int mesic, const framework::FiremniUdaje &firma,
+                                                  int rok)
+{
+    auto hodnoty = [](const Radek &r) {
+        return QVariantList{r.kategorie_slovy,
+                            framework::cislo_na_text(0, 2, r.odpis_mesice),
+                            framework::cislo_na_text(0, 2, r.cena),
+                            framework::cislo_na_text(0, 2, r.opravky),
+                            framework::cislo_na_text(0, 2, r.zustatek()),
+                            framework::cislo_na_text(0, 2, r.odpis_roku)};
+    };
+    const QStringList pole{QStringLiteral("Kategorie"), QStringLiteral("M"), QStringLiteral("P"), QStringLiteral("A"),
+                           QStringLiteral("Z"), QStringLiteral("S")};
+    report::ListSource zdroj(pole);
+    for (const Radek &r : rek.kategorie)
+        zdroj.add(hodnoty(r));
+
+    auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
+    report::Report &r = *rep;
+    r.setFormName(QStringLiteral("Form35"));
+    r.setTitle(QStringLiteral("rekapitulace DHM - zvířata"));
+    r.page().width = 245;
+    r.page().length = 297;
+    r.page().left = r.page().right = r.page().top = r.page().bottom = 10;
+    const double sirka = r.page().printableWidth();
+    sestavy::hlavicka_tisku(r, {firma, rok, QStringLiteral("STAVY  ZVÍŘAT  k  ") + polozkovy_seznam::datum_konce(mesic, rok), {}, {}});
+    const double x0 = 70, w = 33;
+    report::Band &h = r.columnHeader(22);
+    h.text(x0, 0, sirka - x0, 5,
+           QStringLiteral("< - - - - - - - - - - - - - - - jen zvířata, která jsou ve stavu - - - - - - - - - - - - - - - > "
+                          "<  všechna zvířata  >"));
+    h.text(0, 11, x0, 5, QStringLiteral("k a t e g o r i e"));
+    h.text(x0, 6, w, 5, QStringLiteral("suma odpisů")).right();
+    h.text(x0, 11, w, 5, framework::nazev_mesice(mesic, rok)).right();
+    h.text(x0 + w, 6, w, 5, QStringLiteral("vstupní")).right();
+    h.text(x0 + w, 11, w, 5, QStringLiteral("cena")).right();
+    h.text(x0 + 2 * w, 11, w, 5, QStringLiteral("oprávky")).right();
+    h.text(x0 + 3 * w, 6, w, 5, QStringLiteral("zůstatková")).right();
+    h.text(x0 + 3 * w, 11, w, 5, QStringLiteral("hodnota")).right();
+    h.text(x0 + 4 * w, 6, w, 5, QStringLiteral("odpisy celkem")).right();
+    h.text(x0 + 4 * w, 11, w, 5, QStringLiteral("1 až ") + QString::number(mesic) + QStringLiteral(" / ") + QString::number(rok)).right();
+    h.line(0, 17, sirka, 17);
+    report::Band &d = r.detail(5);
+    d.field(0, 0, x0, 5, pole[0]);
+    for (int i = 1; i < pole.size(); ++i)
+        d.field(x0 + (i - 1) * w, 0, w, 5, pole[i]).right();
+
+    sestavy::paticka_tisku(r);
+    report::Band &s = *r.band(report::BandType::Summary);
+    for (report::Item &i : s.items())
+        i.rect.translate(0, 8);
+    s.setHeight(s.height() + 8);
+    s.line(0, 1, sirka, 1);
+    const QVariantList celkem = hodnoty(rek.celkem);
+    s.text(0, 2, x0, 5, QStringLiteral("Celkový součet:"));
+    for (int i = 1; i < celkem.size(); ++i)
+        s.text(x0 + (i - 1) * w, 2, w, 5, celkem[i].toString()).right();
+    r.setData(zdroj);
+    return rep;
+}
+
+} // namespace rekapitulace
+
 void registrujPolozkoveSeznamy()
 {
     registrujOknoZvirat(QStringLiteral("acSestavyPolozkoveSeznamy"), [](QWidget *parent, PredaniZvirat &predani) {
@@ -258,6 +324,7 @@ TForm25::TForm25(QWidget *parent)
     };
     Button2 = tlacitko("Button2", QStringLiteral("Položkový seznam"));
     Button7 = tlacitko("Button7", QStringLiteral("Inventární seznam"));
+    Button5 = tlacitko("Button5", QStringLiteral("Rekapitulace DHM"));
     Button6 = tlacitko("Button6", QStringLiteral("Daňové údaje"));
     auto *mrizka = new QGridLayout;
     mrizka->addWidget(new QLabel(QStringLiteral("Na konci měsíce"), this), 0, 0);
@@ -276,18 +343,20 @@ TForm25::TForm25(QWidget *parent)
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(Button2);
     tlacitka->addWidget(Button7);
+    tlacitka->addWidget(Button5);
     tlacitka->addWidget(Button6);
     tlacitka->addStretch(1);
     tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(mrizka);
     layout->addLayout(tlacitka);
-    sestavy::tlacitkaPodleMesice(Edit1, {Button2, Button7, Button6});
+    sestavy::tlacitkaPodleMesice(Edit1, {Button2, Button7, Button5, Button6});
     framework::vzhled(this);
     using polozkovy_seznam::Druh;
     for (const auto &[b, druh] : {std::pair{Button2, Druh::Polozkovy}, std::pair{Button7, Druh::Inventurni},
                                   std::pair{Button6, Druh::Danove}})
         connect(b, &QPushButton::clicked, this, [this, druh] { framework::guarded([this, druh] { spust(druh); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button5Click(); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -317,7 +386,7 @@ void TForm25::spust(polozkovy_seznam::Druh druh)
         return;
     polozkovy_seznam::Zadani z = zadani();
     z.druh = druh;
-    const QList<QPushButton *> tlacitka{Button2, Button7, Button6};
+    const QList<QPushButton *> tlacitka{Button2, Button7, Button5, Button6};
     for (QPushButton *b : tlacitka)
         b->setEnabled(false);
     const auto zpet = qScopeGuard([this, tlacitka] {
@@ -330,6 +399,26 @@ void TForm25::spust(polozkovy_seznam::Druh druh)
         radky = polozkovy_seznam::radky(zvirata, m_stav->ciselniky, z);
     }
     polozkovy_seznam::tisk_seznamu(radky, z, m_stav->firma.udaje, m_stav->firma.rok, Edit21->text().trimmed())->preview();
+}
+
+void TForm25::Button5Click()
+{
+    if (!m_stav || !sestavy::mesic_povoluje_sestavy(Edit1->text()))
+        return;
+    const int mesic = sestavy::mez(Edit1->text(), 0);
+    const QList<QPushButton *> tlacitka{Button2, Button7, Button5, Button6};
+    for (QPushButton *b : tlacitka)
+        b->setEnabled(false);
+    const auto zpet = qScopeGuard([this, tlacitka] {
+        for (QPushButton *b : tlacitka)
+            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
+    });
+    rekapitulace::Rekapitulace rek;
+    {
+        db::Database zvirata(m_stav->dir_zvirata);
+        rek = rekapitulace::pocitej_hodnoty(zvirata, m_stav->ciselniky, mesic);
+    }
+    rekapitulace::tisk_rekapitulace(rek, mesic, m_stav->firma.udaje, m_stav->firma.rok)->preview();
 }
 
 } // namespace livestock

@@ -3,6 +3,7 @@
 #include "framework/base/company_context.h"
 #include "livestock/app/windows.h"
 #include "livestock/itemlists/item_list.h"
+#include "livestock/itemlists/recapitulation.h"
 #include "platform/report/report.h"
 
 #include <QDialog>
@@ -29,6 +30,12 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
                                              const framework::FiremniUdaje &firma, int rok, const QString &nadpis);
 } // namespace polozkovy_seznam
 
+namespace rekapitulace {
+// A line per category and the totals on a page of 245 × 297 mm.
+std::unique_ptr<report::Report> tisk_rekapitulace(const Rekapitulace &r, int mesic, const framework::FiremniUdaje &firma,
+                                                  int rok);
+} // namespace rekapitulace
+
 class TForm25 : public QDialog {
     Q_OBJECT
 public:
@@ -36,11 +43,12 @@ public:
     void otevri(StavZvirat &stav);
     // Button2, Button7 and Button6: the lists at the end of the month.
     void spust(polozkovy_seznam::Druh druh);
+    void Button5Click();
     polozkovy_seznam::Zadani zadani() const;
 
     framework::TklEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit21;
     QComboBox *scTrideni;
-    QPushButton *Button2, *Button7, *Button6;
+    QPushButton *Button2, *Button7, *Button5, *Button6;
 
 private:
     StavZvirat *m_stav = nullptr;

@@ -189,7 +189,7 @@ std::vector<RadekDane> radky(db::Database &zvirata, const Ciselniky &c, const Za
 
     // Without a tax group the list shows the stored tax amount of every record of the number.
     for (RadekDane &r : vysledek) {
-        r.kategorie_slovy = c.kategorie_slovy(r.kategorie);
+        r.kategorie_slovy = QString::number(r.kategorie) + QStringLiteral(" - ") + c.kategorie_slovy(r.kategorie).trimmed();
         if (r.danova_skupina == 0)
             r.odpis_danovy_tisk =
                 zvirata

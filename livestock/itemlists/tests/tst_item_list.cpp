@@ -106,4 +106,37 @@ TEST_F(SeznamNaKonciMesice, StockTakingAndTaxData)
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
 }
 
+TEST_F(SeznamNaKonciMesice, RecapitulationCountsRetiredOnlyInTheYear)
+{
+    auto odpisy = [](double kcs0, double opravky0, QVariantMap m) {
+        m.insert(QStringLiteral("kcs_0"), kcs0);
+        m.insert(QStringLiteral("opravky_0"), opravky0);
+        for (int k = 1; k <= 4; ++k)
+            m.insert(QStringLiteral("odpis_%1").arg(k), 100);
+        return m;
+    };
+    zvire(201, 1, 1, odpisy(10000, 2000, {{QStringLiteral("kcs_2"), 500}}));
+    zvire(201, 1, 2, odpisy(8000, 1000, {{QStringLiteral("mesic_zuctovani_vyr"), 2}}));
+    zvire(202, 1, 3, odpisy(6000, 0, {{QStringLiteral("mesic_zuctovani_zar"), 4}})); // not yet entered
+    zvire(100, 1, 4, odpisy(6000, 0, {}));                                            // not an asset category
+
+    const livestock::rekapitulace::Rekapitulace r = livestock::rekapitulace::pocitej_hodnoty(zvirata, c, 3);
+    ASSERT_EQ(r.kategorie.size(), 1u);
+    EXPECT_EQ(r.kategorie[0].kategorie_slovy, QStringLiteral("201 - kategorie 201"));
+    EXPECT_EQ(r.celkem.odpis_mesice, 100);
+    EXPECT_EQ(r.celkem.cena, 10500);
+    EXPECT_EQ(r.celkem.opravky, 2300);
+    EXPECT_EQ(r.celkem.odpis_roku, 600);
+
+    const framework::FiremniUdaje firma{QStringLiteral("ZD Zvířata a.s."), QString(), QStringLiteral("Brno"),
+                                        QStringLiteral("12345678"), QString()};
+    const auto rep = livestock::rekapitulace::tisk_rekapitulace(r, 3, firma, 2024);
+    EXPECT_EQ(rep->title(), QStringLiteral("rekapitulace DHM - zvířata"));
+    EXPECT_EQ(rep->page().pageWidth(), 245);
+    const QStringList x = rep->layout().texts(0);
+    for (const char *text : {"STAVY  ZVÍŘAT  k  31.3.2024", "201 - kategorie 201", "Celkový součet:", "10500.00",
+                             "8200.00", "600.00", "1 až 3 / 2024", "<<<  konec tisku  >>>"})
+        EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
+}
+
 } // namespace

@@ -283,6 +283,83 @@ std::unique_ptr<report::Report> tisk_rekapitulace(const Rekapitulace &rek, int m
 
 } // namespace rekapitulace
 
+namespace zarazene_vyrazene {
+
+std::unique_ptr<report::Report> tisk_zarazenych(const std::vector<Radek> &radky, const Zadani &z,
+                                                const framework::FiremniUdaje &firma, int rok, const QString &nadpis)
+{
+    auto soucty = std::make_shared<Soucty>(secti(radky));
+    report::ListSource zdroj({QStringLiteral("Mesic"), QStringLiteral("Inv"), QStringLiteral("Kategorie"),
+                              QStringLiteral("Staj"), QStringLiteral("Hodnota"), QStringLiteral("Datum"),
+                              QStringLiteral("Doklad"), QStringLiteral("Pohyb"), QStringLiteral("Text")});
+    for (const Radek &r : radky)
+        zdroj.add({r.mesic, framework::desetinny_text(r.inv), r.kategorie, r.staj, framework::cislo_na_text(0, 2, r.hodnota),
+                   r.datum, r.doklad, r.pohyb, r.text});
+    auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
+    report::Report &r = *rep;
+    r.setFormName(QStringLiteral("Form27"));
+    r.setTitle(z.vyrazene ? QStringLiteral("seznam vyřazených zvířat") : QStringLiteral("seznam zařazených zvířat"));
+    r.page().width = 250;
+    r.page().length = 297;
+    r.page().left = r.page().right = r.page().top = r.page().bottom = 10;
+    const double sirka = r.page().printableWidth();
+    const QString vychozi =
+        z.vyrazene ? QStringLiteral("SEZNAM  VYŘAZENÝCH  ZVÍŘAT") : QStringLiteral("SEZNAM  ZAŘAZENÝCH  ZVÍŘAT");
+    sestavy::hlavicka_tisku(r, {firma, rok, nadpis.isEmpty() ? vychozi : nadpis, {}, Omezeni_zar_vyr(z)});
+    report::Band &h = r.columnHeader(17);
+    h.text(0, 0, sirka, 5, Jak_je_to_tridene(z.trideni)).center();
+    h.text(0, 6, sirka, 5,
+           z.vyrazene ? QStringLiteral("i n d i k a c e   v y ř a z e n í") : QStringLiteral("i n d i k a c e   z a ř a z e n í"))
+        .center();
+    const struct {
+        double x, w;
+        const char *pole, *nazev;
+        bool vpravo;
+    } sloupce[] = {{0, 22, "Inv", "inv. číslo", true},   {24, 12, "Kategorie", "kat.", true},
+                   {38, 10, "Staj", "stáj", true},         {50, 10, "Mesic", "měs.", true},
+                   {62, 28, "Hodnota", "hodnota", true},  {92, 22, "Datum", "datum", false},
+                   {116, 16, "Doklad", "doklad", true},   {134, 10, "Pohyb", "pohyb", true},
+                   {146, 84, "Text", "kategorie - pohyb", false}};
+    report::Band &d = r.detail(5);
+    for (const auto &c : sloupce) {
+        auto &t = h.text(c.x, 11, c.w, 5, QString::fromUtf8(c.nazev));
+        auto &f = d.field(c.x, 0, c.w, 5, QString::fromLatin1(c.pole));
+        if (c.vpravo) {
+            t.right();
+            f.right();
+        }
+    }
+    h.line(0, 16.5, sirka, 16.5);
+    report::Group &g = r.group(QStringLiteral("Mesic"), 6, 8);
+    auto nazev = [rok](const report::Context &c) { return framework::nazev_mesice(c.value(QStringLiteral("Mesic")).toInt(), rok); };
+    g.header->expr(0, 0, 60, 5, nazev);
+    g.header->expr(sirka - 60, 0, 60, 5, nazev).right();
+    g.footer->line(0, 0.5, sirka, 0.5);
+    g.footer->expr(0, 1, 60, 5, [rok](const report::Context &c) {
+        return QStringLiteral("Součet  za  ") + framework::nazev_mesice(c.value(QStringLiteral("Mesic")).toInt(), rok)
+            + QStringLiteral(" :");
+    });
+    g.footer->expr(62, 1, 28, 5, [soucty](const report::Context &c) {
+        return framework::cislo_na_text(0, 2, soucty->mesice[c.value(QStringLiteral("Mesic")).toInt()].hodnota);
+    }).right();
+    g.footer->expr(116, 1, 60, 5, [soucty](const report::Context &c) {
+        return QStringLiteral("Počet zvířat: ") + QString::number(soucty->mesice[c.value(QStringLiteral("Mesic")).toInt()].pocet);
+    });
+    sestavy::paticka_tisku(r);
+    report::Band &s = *r.band(report::BandType::Summary);
+    for (report::Item &i : s.items())
+        i.rect.translate(0, 8);
+    s.setHeight(s.height() + 8);
+    s.line(0, 1, sirka, 1);
+    s.text(0, 2, 60, 5, QStringLiteral("C E L K O V Ý   S O U Č E T :"));
+    s.text(62, 2, 28, 5, framework::cislo_na_text(0, 2, soucty->vse.hodnota)).right();
+    s.text(116, 2, 60, 5, QStringLiteral("Počet zvířat: ") + QString::number(soucty->vse.pocet));
+    r.setData(zdroj);
+    return rep;
+}
+
+} // namespace zarazene_vyrazene
+
 void registrujPolozkoveSeznamy()
 {
     registrujOknoZvirat(QStringLiteral("acSestavyPolozkoveSeznamy"), [](QWidget *parent, PredaniZvirat &predani) {
@@ -313,7 +390,15 @@ TForm25::TForm25(QWidget *parent)
     Edit2 = edit("Edit2", sestavy::kDelkaKategorie);
     Edit3 = edit("Edit3", sestavy::kDelkaKategorie);
     Edit4 = edit("Edit4", sestavy::kDelkaStaje);
+    Edit11 = edit("Edit11", sestavy::kDelkaMesice);
+    Edit12 = edit("Edit12", sestavy::kDelkaMesice);
+    Edit13 = edit("Edit13", sestavy::kDelkaKategorie);
+    Edit14 = edit("Edit14", sestavy::kDelkaKategorie);
+    Edit15 = edit("Edit15", sestavy::kDelkaStaje);
     Edit21 = edit("Edit21", 0);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(zarazene_vyrazene::polozkyTrideni());
     scTrideni = new QComboBox(this);
     scTrideni->setObjectName(QStringLiteral("scTrideni"));
     scTrideni->addItems({QStringLiteral("Kategorie - Stáj"), QStringLiteral("Stáj - Kategorie")});
@@ -325,6 +410,8 @@ TForm25::TForm25(QWidget *parent)
     Button2 = tlacitko("Button2", QStringLiteral("Položkový seznam"));
     Button7 = tlacitko("Button7", QStringLiteral("Inventární seznam"));
     Button5 = tlacitko("Button5", QStringLiteral("Rekapitulace DHM"));
+    Button3 = tlacitko("Button3", QStringLiteral("Zařazená zvířata"));
+    Button4 = tlacitko("Button4", QStringLiteral("Vyřazená zvířata"));
     Button6 = tlacitko("Button6", QStringLiteral("Daňové údaje"));
     auto *mrizka = new QGridLayout;
     mrizka->addWidget(new QLabel(QStringLiteral("Na konci měsíce"), this), 0, 0);
@@ -337,8 +424,25 @@ TForm25::TForm25(QWidget *parent)
     mrizka->addWidget(Edit4, 2, 1);
     mrizka->addWidget(new QLabel(QStringLiteral("Třídění"), this), 3, 0);
     mrizka->addWidget(scTrideni, 3, 1, 1, 3);
-    mrizka->addWidget(new QLabel(QStringLiteral("Nadpis sestavy"), this), 4, 0);
-    mrizka->addWidget(Edit21, 4, 1, 1, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("Období - měsíc"), this), 5, 0);
+    mrizka->addWidget(new QLabel(QStringLiteral("Od"), this), 4, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Do"), this), 4, 3);
+    mrizka->addWidget(Edit11, 5, 1);
+    mrizka->addWidget(Edit12, 5, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("Kategorie"), this), 6, 0);
+    mrizka->addWidget(Edit13, 6, 1);
+    mrizka->addWidget(Edit14, 6, 3);
+    mrizka->addWidget(new QLabel(QStringLiteral("Stáj číslo"), this), 7, 0);
+    mrizka->addWidget(Edit15, 7, 1);
+    mrizka->addWidget(new QLabel(QStringLiteral("Třídění"), this), 8, 0);
+    mrizka->addWidget(ComboBox1, 8, 1, 1, 3);
+    auto *rozsah = new QHBoxLayout;
+    rozsah->addWidget(Button3);
+    rozsah->addWidget(Button4);
+    rozsah->addStretch(1);
+    mrizka->addLayout(rozsah, 9, 0, 1, 4);
+    mrizka->addWidget(new QLabel(QStringLiteral("Nadpis sestavy"), this), 10, 0);
+    mrizka->addWidget(Edit21, 10, 1, 1, 3);
     auto *acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(Button2);
@@ -357,6 +461,8 @@ TForm25::TForm25(QWidget *parent)
                                   std::pair{Button6, Druh::Danove}})
         connect(b, &QPushButton::clicked, this, [this, druh] { framework::guarded([this, druh] { spust(druh); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button5Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { framework::guarded([this] { Zarazene_vyrazene(1); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { framework::guarded([this] { Zarazene_vyrazene(2); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -399,6 +505,41 @@ void TForm25::spust(polozkovy_seznam::Druh druh)
         radky = polozkovy_seznam::radky(zvirata, m_stav->ciselniky, z);
     }
     polozkovy_seznam::tisk_seznamu(radky, z, m_stav->firma.udaje, m_stav->firma.rok, Edit21->text().trimmed())->preview();
+}
+
+void TForm25::Zarazene_vyrazene(int ktery)
+{
+    if (!m_stav)
+        return;
+    zarazene_vyrazene::Zadani z;
+    z.vyrazene = ktery == 2;
+    z.mesicOd = sestavy::mez(Edit11->text(), 1);
+    z.mesicDo = sestavy::mez(Edit12->text(), 12);
+    z.kategorieOd = sestavy::mez(Edit13->text(), 101);
+    z.kategorieDo = sestavy::mez(Edit14->text(), 999);
+    z.staj = Edit15->text().trimmed().isEmpty() ? -1 : sestavy::mez(Edit15->text(), -1);
+    z.trideni = ComboBox1->currentIndex();
+    if (z.mesicOd > z.mesicDo) {
+        ui::information(zarazene_vyrazene::kNestandardniMesic());
+        Edit11->setFocus();
+        return;
+    }
+    const QList<QPushButton *> mesicni{Button2, Button7, Button5, Button6};
+    for (QPushButton *b : mesicni + QList<QPushButton *>{Button3, Button4})
+        b->setEnabled(false);
+    const auto zpet = qScopeGuard([this, mesicni] {
+        Button3->setEnabled(true);
+        Button4->setEnabled(true);
+        for (QPushButton *b : mesicni)
+            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
+    });
+    std::vector<zarazene_vyrazene::Radek> radky;
+    {
+        db::Database zvirata(m_stav->dir_zvirata);
+        radky = zarazene_vyrazene::radky(zvirata, m_stav->ciselniky, z);
+    }
+    zarazene_vyrazene::tisk_zarazenych(radky, z, m_stav->firma.udaje, m_stav->firma.rok, Edit21->text().trimmed())
+        ->preview();
 }
 
 void TForm25::Button5Click()

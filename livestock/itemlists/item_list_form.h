@@ -2,6 +2,7 @@
 // "Položkové seznamy zvířat" (TForm25) with its item list at the end of a month (print TForm26).
 #include "framework/base/company_context.h"
 #include "livestock/app/windows.h"
+#include "livestock/itemlists/entered_retired.h"
 #include "livestock/itemlists/item_list.h"
 #include "livestock/itemlists/recapitulation.h"
 #include "platform/report/report.h"
@@ -36,6 +37,12 @@ std::unique_ptr<report::Report> tisk_rekapitulace(const Rekapitulace &r, int mes
                                                   int rok);
 } // namespace rekapitulace
 
+namespace zarazene_vyrazene {
+// The entered or retired animals on a page of 250 × 297 mm, a group per month.
+std::unique_ptr<report::Report> tisk_zarazenych(const std::vector<Radek> &radky, const Zadani &z,
+                                                const framework::FiremniUdaje &firma, int rok, const QString &nadpis);
+} // namespace zarazene_vyrazene
+
 class TForm25 : public QDialog {
     Q_OBJECT
 public:
@@ -44,9 +51,13 @@ public:
     // Button2, Button7 and Button6: the lists at the end of the month.
     void spust(polozkovy_seznam::Druh druh);
     void Button5Click();
+    // Button3 with 1 (entered), Button4 with 2 (retired).
+    void Zarazene_vyrazene(int ktery);
     polozkovy_seznam::Zadani zadani() const;
 
-    framework::TklEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit21;
+    framework::TklEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit21;
+    QComboBox *ComboBox1;
+    QPushButton *Button3, *Button4;
     QComboBox *scTrideni;
     QPushButton *Button2, *Button7, *Button5, *Button6;
 

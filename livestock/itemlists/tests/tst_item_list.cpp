@@ -139,4 +139,49 @@ TEST_F(SeznamNaKonciMesice, RecapitulationCountsRetiredOnlyInTheYear)
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
 }
 
+TEST_F(SeznamNaKonciMesice, EnteredAndRetiredByMonth)
+{
+    namespace zv = livestock::zarazene_vyrazene;
+    EXPECT_EQ(zv::Omezeni_zar_vyr({}), QStringLiteral("bez omezení"));
+    EXPECT_EQ(zv::Omezeni_zar_vyr({false, 2, 3, 101, 999, 5}), QStringLiteral("OMEZENÍ: měsíc: 2 - 3,  stáj: 5"));
+    EXPECT_EQ(zv::Jak_je_to_tridene(3), QStringLiteral("tříděno:  měsíc - kategorie - datum"));
+    pohyb(1, 0);
+    pohyb(60, 0);
+    zvire(201, 1, 7, {{QStringLiteral("mesic_zuctovani_zar"), 2}, {QStringLiteral("Pohyb_zar"), 1},
+                      {QStringLiteral("Datum_zarazeni"), QDate(2024, 2, 9)}, {QStringLiteral("Doklad_zar"), 12},
+                      {QStringLiteral("koruny_0"), 100}, {QStringLiteral("koruny_2"), 900},
+                      {QStringLiteral("Koruny_kor_2"), 50}, {QStringLiteral("koruny_3"), 10}});
+    zvire(201, 1, 3, {{QStringLiteral("mesic_zuctovani_zar"), 2}, {QStringLiteral("Pohyb_zar"), 1},
+                      {QStringLiteral("mesic_zuctovani_vyr"), 3}, {QStringLiteral("Pohyb_vyr"), 60}});
+    zvire(202, 1, 5, {{QStringLiteral("mesic_zuctovani_zar"), 3}, {QStringLiteral("Pohyb_zar"), 1}});
+
+    zv::Zadani z;
+    z.mesicOd = 2;
+    z.mesicDo = 3;
+    const std::vector<zv::Radek> r = zv::radky(zvirata, c, z);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].inv, 3);
+    EXPECT_EQ(r[1].inv, 7);
+    EXPECT_EQ(r[1].hodnota, 1000); // up to its month, without the correction
+    EXPECT_EQ(r[1].datum, QStringLiteral("9.2.2024"));
+    EXPECT_EQ(r[1].text, QStringLiteral("kategorie 201 - pohyb 1"));
+    EXPECT_EQ(r[0].datum, QStringLiteral("..."));
+    EXPECT_EQ(r[2].mesic, 3);
+    z.vyrazene = true;
+    const std::vector<zv::Radek> v = zv::radky(zvirata, c, z);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].pohyb, 60);
+
+    const framework::FiremniUdaje firma{QStringLiteral("ZD Zvířata a.s."), QString(), QStringLiteral("Brno"),
+                                        QStringLiteral("12345678"), QString()};
+    z.vyrazene = false;
+    const auto rep = zv::tisk_zarazenych(r, z, firma, 2024, {});
+    EXPECT_EQ(rep->title(), QStringLiteral("seznam zařazených zvířat"));
+    const QStringList x = rep->layout().texts(0);
+    for (const char *text : {"SEZNAM  ZAŘAZENÝCH  ZVÍŘAT", "i n d i k a c e   z a ř a z e n í", "únor 2024",
+                             "Součet  za  únor 2024 :", "Počet zvířat: 2", "Počet zvířat: 3", "1000.00",
+                             "C E L K O V Ý   S O U Č E T :", "tříděno:  měsíc - inv.číslo"})
+        EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
+}
+
 } // namespace

@@ -492,19 +492,27 @@ void TForm25::spust(polozkovy_seznam::Druh druh)
         return;
     polozkovy_seznam::Zadani z = zadani();
     z.druh = druh;
-    const QList<QPushButton *> tlacitka{Button2, Button7, Button5, Button6};
-    for (QPushButton *b : tlacitka)
-        b->setEnabled(false);
-    const auto zpet = qScopeGuard([this, tlacitka] {
-        for (QPushButton *b : tlacitka)
-            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
-    });
+    const auto zpet = zakazTlacitka();
     std::vector<polozkovy_seznam::Radek> radky;
     {
         db::Database zvirata(m_stav->dir_zvirata);
         radky = polozkovy_seznam::radky(zvirata, m_stav->ciselniky, z);
     }
     polozkovy_seznam::tisk_seznamu(radky, z, m_stav->firma.udaje, m_stav->firma.rok, Edit21->text().trimmed())->preview();
+}
+
+// A run disables all six buttons; at its end the range buttons come back, the month buttons by the month.
+QScopeGuard<std::function<void()>> TForm25::zakazTlacitka()
+{
+    const QList<QPushButton *> mesicni{Button2, Button7, Button5, Button6};
+    for (QPushButton *b : mesicni + QList<QPushButton *>{Button3, Button4})
+        b->setEnabled(false);
+    return QScopeGuard<std::function<void()>>([this, mesicni] {
+        Button3->setEnabled(true);
+        Button4->setEnabled(true);
+        for (QPushButton *b : mesicni)
+            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
+    });
 }
 
 void TForm25::Zarazene_vyrazene(int ktery)
@@ -524,15 +532,7 @@ void TForm25::Zarazene_vyrazene(int ktery)
         Edit11->setFocus();
         return;
     }
-    const QList<QPushButton *> mesicni{Button2, Button7, Button5, Button6};
-    for (QPushButton *b : mesicni + QList<QPushButton *>{Button3, Button4})
-        b->setEnabled(false);
-    const auto zpet = qScopeGuard([this, mesicni] {
-        Button3->setEnabled(true);
-        Button4->setEnabled(true);
-        for (QPushButton *b : mesicni)
-            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
-    });
+    const auto zpet = zakazTlacitka();
     std::vector<zarazene_vyrazene::Radek> radky;
     {
         db::Database zvirata(m_stav->dir_zvirata);
@@ -547,13 +547,7 @@ void TForm25::Button5Click()
     if (!m_stav || !sestavy::mesic_povoluje_sestavy(Edit1->text()))
         return;
     const int mesic = sestavy::mez(Edit1->text(), 0);
-    const QList<QPushButton *> tlacitka{Button2, Button7, Button5, Button6};
-    for (QPushButton *b : tlacitka)
-        b->setEnabled(false);
-    const auto zpet = qScopeGuard([this, tlacitka] {
-        for (QPushButton *b : tlacitka)
-            b->setEnabled(sestavy::mesic_povoluje_sestavy(Edit1->text()));
-    });
+    const auto zpet = zakazTlacitka();
     rekapitulace::Rekapitulace rek;
     {
         db::Database zvirata(m_stav->dir_zvirata);

@@ -8,6 +8,9 @@
 #include "platform/report/report.h"
 
 #include <QDialog>
+#include <QScopeGuard>
+
+#include <functional>
 
 #include <memory>
 
@@ -62,6 +65,8 @@ public:
     QPushButton *Button2, *Button7, *Button5, *Button6;
 
 private:
+    QScopeGuard<std::function<void()>> zakazTlacitka();
+
     StavZvirat *m_stav = nullptr;
 };
 

@@ -6,6 +6,10 @@
 #include "livestock/herd/diary_form.h"
 #include "livestock/herd/feeding_days_form.h"
 #include "livestock/herd/movement_statistics_form.h"
+#include "livestock/itemlists/conversion_forms.h"
+#include "livestock/itemlists/item_list_form.h"
+#include "livestock/itemlists/plan_form.h"
+#include "livestock/itemlists/tax_list_form.h"
 #include "livestock/movements/register.h"
 #include "livestock/posting/posting_form.h"
 #include "livestock/posting/prescription_form.h"
@@ -38,6 +42,10 @@ int main(int argc, char **argv)
         livestock::registrujKrmneDny();
         livestock::registrujDenikZvirat();
         livestock::registrujStatistikuPohybu();
+        livestock::registrujZmenyOdpisu();
+        livestock::registrujPolozkoveSeznamy();
+        livestock::registrujPlanOdpisu();
+        livestock::registrujRocniDanoveOdpisy();
         auto hlavni = std::make_unique<livestock::TForm1>();
         // The program's one preview window: every livestock print shows in it.
         new framework::TFUsrPrev(hlavni.get());

@@ -41,11 +41,12 @@ void zahlavi_sloupcu(report::Band &b, double top)
     b.line(0, top + 8.5, 196, top + 8.5);
 }
 
-// One item line; the item's interest goes into the sum.
-void radek_polozky(report::Band &b, const std::vector<PolozkaUroku> &p, bool seznam)
+// One item line; the item's interest goes into the sum. The band outlives the caller's list,
+// so it holds the report's own copy.
+void radek_polozky(report::Band &b, std::shared_ptr<const std::vector<PolozkaUroku>> p, bool seznam)
 {
-    auto pol = [&p](const report::Context &c) -> const PolozkaUroku & {
-        return p[size_t(c.value(QStringLiteral("i")).toInt())];
+    auto pol = [p](const report::Context &c) -> const PolozkaUroku & {
+        return (*p)[size_t(c.value(QStringLiteral("i")).toInt())];
     };
     b.expr(0, 0, 26, 4.5, [pol](const report::Context &c) { return framework::desetinny_text(pol(c).Cfa); }).right();
     b.expr(26, 0, 28, 4.5, [pol](const report::Context &c) { return castka(pol(c).Zaplaceno); }).right();
@@ -198,7 +199,7 @@ std::unique_ptr<report::Report> sestav_faktury_uroku(const HlavickaFakturUroku &
     hlava.setHeight(y + 11);
 
     report::Band &detail = r->detail(4.5);
-    radek_polozky(detail, polozky, false);
+    radek_polozky(detail, p, false);
     detail.beforePrint([st, p](report::Context &c) {
         st->suma += (*p)[size_t(c.value(QStringLiteral("i")).toInt())].Celkem_kc;
     });
@@ -312,7 +313,7 @@ std::unique_ptr<report::Report> sestav_seznam_uroku(const HlavickaSeznamu &h, co
             c.setText(QStringLiteral("a%1").arg(i), x.A[size_t(i)]);
     });
     report::Band &detail = r->detail(4.5);
-    radek_polozky(detail, polozky, true);
+    radek_polozky(detail, p, true);
     detail.beforePrint([pol, suma](report::Context &c) { *suma += pol(c).Celkem_kc; });
     // An item without a customer carries its own address.
     report::Band &adresa = detail.child(18);

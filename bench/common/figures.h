@@ -3,9 +3,13 @@
 // benchmark's repetitions in seconds, and the plain "name value" lines that end every run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -53,6 +57,20 @@ inline void run(int argc, char **argv, Medians &reporter)
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// Takes "--rows=N" out of the arguments, N at least `least`, and returns the rest for run().
+template <typename N>
+std::vector<char *> takeRows(int argc, char **argv, N &rows, std::type_identity_t<N> least)
+{
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rows=", 7) == 0)
+            rows = std::max<N>(least, std::atoi(argv[i] + 7));
+        else
+            args.push_back(argv[i]);
+    }
+    return args;
 }
 
 inline void figure(const char *name, double value, int decimals = 3)

@@ -154,13 +154,7 @@ BENCHMARK(BM_Scan)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            g_radku = std::max(1000, std::atoi(argv[i] + 7));
-        else
-            args.push_back(argv[i]);
-    }
+    std::vector<char *> args = bench::takeRows(argc, argv, g_radku, 1000);
     journal();
     bench::Medians medians;
     bench::run(int(args.size()), args.data(), medians);

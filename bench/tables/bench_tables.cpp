@@ -356,13 +356,7 @@ double ratio(const char *what)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rows=", 7) == 0)
-            g_rows = std::max(kBatch, std::atoi(argv[i] + 7));
-        else
-            args.push_back(argv[i]);
-    }
+    std::vector<char *> args = bench::takeRows(argc, argv, g_rows, kBatch);
     int n = int(args.size());
     QTemporaryDir dir;
     g_dir = &dir;

@@ -12,6 +12,8 @@
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
+#include "payroll/yearend/tax_settlement_form.h"
+#include "payroll/yearend/transfer_form.h"
 
 #include "framework/preview/preview_window.h"
 #include "framework/ui/program.h"
@@ -31,6 +33,8 @@ int main(int argc, char **argv)
     payroll::registrujUcetniPredpis();
     payroll::registrujBankovniPrikazy();
     payroll::registrujPrumery();
+    payroll::registrujRocniZuctovani();
+    payroll::registrujRocniPrevod();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

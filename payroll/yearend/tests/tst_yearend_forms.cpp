@@ -1,14 +1,18 @@
 #include "payroll/yearend/tax_settlement_form.h"
 #include "payroll/yearend/transfer_form.h"
 
+#include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "ledger/journal/setup.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/report/template.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -134,6 +138,33 @@ TEST_F(Okna, TransferFormDefaultsFromTheNextYearsRow)
     EXPECT_EQ(okno.edMinMzda->text(), QStringLiteral("22400"));
     EXPECT_TRUE(okno.edNeprevadetOd->text().isEmpty());
     EXPECT_TRUE(okno.edStudent->isHidden());
+}
+
+TEST_F(Okna, TransferChecksTheFormBeforeWriting)
+{
+    const QString cil = firma.tree().addCompany(QStringLiteral("FIRMA27"));
+    db::Database ucet(cil + QStringLiteral("/Ucet"));
+    ledger::zaloz_firmu(ucet);
+    radek(mzdy, 1, 1, 2, 30000);
+    ASSERT_TRUE(stav.rid_mzdy.nacti(souborRidiciMzdy(firma.mzdy())).ok());
+    TFRocniPrevod okno;
+    okno.priprav(stav);
+    okno.edMinMzda->clear();
+    zt::Boxes boxy;
+    boxy.yes();
+    okno.btPrevedClick();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Údaj Minimální mzda musí být celé číslo."));
+    EXPECT_TRUE(QDir(cil + QStringLiteral("/Mzdy")).entryList(QDir::Files).isEmpty());
+
+    okno.edMinMzda->setText(QStringLiteral("23000"));
+    okno.edNeprevadetOd->setText(QStringLiteral("3"));
+    boxy.yes();
+    okno.btPrevedClick();
+    EXPECT_EQ(boxy.last(), QStringLiteral("V novém roce nezapomeňte na kartě pracovníků\r\nprovést Přepočet nároku na dovolenou."));
+    EXPECT_EQ(okno.lbProtokol->count(), 8);
+    EXPECT_EQ(okno.lbProtokol->item(prevod::Verdikt)->text(), QStringLiteral("PŘEVOD BYL ÚSPĚŠNĚ UKONČEN."));
+    ASSERT_EQ(okno.lbPrevedeni->count(), 2); // 3 and up are left out
+    EXPECT_EQ(okno.lbPrevedeni->item(1)->text(), QStringLiteral("000002 000,00"));
 }
 
 } // namespace

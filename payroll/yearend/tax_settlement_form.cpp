@@ -4,6 +4,7 @@
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/window_registry.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
 #include "platform/report/datasource.h"
@@ -353,10 +354,9 @@ void registrujRocniZuctovani()
                 ui::error(l.error());
                 return;
             }
-            if (!okno)
-                okno = new TFMZ_118(parent);
-            if (okno->priprav(stav, l->hodnoty))
-                ui::execDialog(*okno);
+            TFMZ_118 &o = framework::kept(okno, parent);
+            if (o.priprav(stav, l->hodnoty))
+                ui::execDialog(o);
         });
     });
 }

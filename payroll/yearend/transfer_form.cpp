@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/window_registry.h"
 #include "ledger/yearend/copy_window.h"
 #include "ledger/yearend/next_year.h"
 #include "payroll/app/company_opening.h"
@@ -215,10 +216,9 @@ void registrujRocniPrevod()
     registrujOknoMezd(QStringLiteral("acRocniPrevod"), [](QWidget *parent, StavMezd &stav) {
         static QPointer<TFRocniPrevod> okno;
         framework::guarded([&] {
-            if (!okno)
-                okno = new TFRocniPrevod(parent);
-            okno->priprav(stav);
-            ui::execDialog(*okno);
+            TFRocniPrevod &o = framework::kept(okno, parent);
+            o.priprav(stav);
+            ui::execDialog(o);
         });
     });
 }

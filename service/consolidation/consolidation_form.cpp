@@ -286,7 +286,7 @@ void TFKonsolidace::zablokuj(bool ano)
 
 void TFKonsolidace::prubehBajtu(qint64 hotovo, qint64 celkem)
 {
-    if (celkem > 0 && m_pb->maximum() != int(qMin<qint64>(celkem, INT_MAX))) {
+    if (celkem > 0) {
         m_pb->setMaximum(int(qMin<qint64>(celkem, INT_MAX)));
         m_pb->show();
     }

@@ -122,6 +122,9 @@ TEST_F(Konsolidace, BranchRowsAreAppendedAndTheSummaryKeepsItsFilings)
         payroll::pripojRadek(mzdy, 7, r);
         r.Kc_cel = 100;
         payroll::pripojRadek(mzdy, 7, r);
+        // An older children's table with the birth number the summary's table lacks.
+        mzdy.addField(QStringLiteral("Deti"), {QStringLiteral("Rodne_cislo"), db::FieldType::Alpha, 11});
+        mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Jmeno, rc, Rodne_cislo) VALUES (1, 'Eva', '1', '1-1')"));
         QFile ini(cesta(pobocka, QStringLiteral("Mzdy/ispv_ind.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[CISLO_1]\nA=1\n");
@@ -155,6 +158,7 @@ TEST_F(Konsolidace, BranchRowsAreAppendedAndTheSummaryKeepsItsFilings)
     EXPECT_EQ(mzdy.rowCount(QStringLiteral("Karty")), 1);
     EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT hodnota FROM Karty")).toString(), QStringLiteral("Matka"));
     EXPECT_EQ(mzdy.rowCount(QStringLiteral("Podani")), 1) << "the summary's own filing survives";
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Jmeno || '/' || rc FROM Deti")).toString(), QStringLiteral("Eva/1"));
     const auto hrube = mzdy.select(QStringLiteral("SELECT Kc_cel FROM Hrube07 ORDER BY Pocitadlo"));
     ASSERT_EQ(hrube.size(), 2u);
     EXPECT_EQ(hrube[0].value(0).toDouble(), 12345.5);

@@ -172,6 +172,7 @@ TFKonsolidace::TFKonsolidace(QWidget *parent, const QString &souborNastaveni, co
     dole->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
     l->addLayout(dole);
     framework::vzhled1(this);
+    setMinimumWidth(640);
     m_akce = {acOdeslat, acPrihrat, acKonsolidovat, acZpet};
 
     connect(acOdeslat, &QAction::triggered, this, [this] { acOdeslatExecute(); });

@@ -17,6 +17,9 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace service {
 
 namespace {
@@ -298,6 +301,27 @@ void vratPrezivajici(const QString &stara, const QString &nova)
     }
 }
 
+// Another program with a table of the folder tree open holds a lock in a folder's lock file;
+// moving the folder away under it would send its next writes into the trash.
+QString otevrenaJinde(const QString &slozka)
+{
+    QDirIterator it(slozka, {db::Database::lockFileName()}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const int fd = ::open(QFile::encodeName(soubor).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        const bool drzena = ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+        ::close(fd);
+        if (drzena)
+            return QFileInfo(soubor).absolutePath();
+    }
+    return {};
+}
+
 } // namespace
 
 QString normalizujSlozku(const QString &cesta)
@@ -357,6 +381,13 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
             firmy << io::resolvePath(normalizujSlozku(radek));
     const QString sumar = io::resolvePath(normalizujSlozku(zadani.sumar));
     const QFileInfo sumarInfo(sumar);
+    const auto otevrena = [](const QString &jinde) {
+        return R::failure(QStringLiteral("Složku %1 výsledné firmy má otevřenou jiný program. Zavřete ho; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(jinde)));
+    };
+    if (sumarInfo.isDir())
+        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
+            return otevrena(jinde);
     if (!QDir().mkpath(sumarInfo.absolutePath()))
         return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(sumarInfo.absolutePath())));
 
@@ -426,6 +457,8 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
     postup(QStringLiteral("Mažu předchozí data výsledné firmy.."));
     QString odlozena;
     if (sumarInfo.exists()) {
+        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
+            return otevrena(jinde);
         odlozena = sumar + QStringLiteral(".zaloha-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         while (QFileInfo::exists(odlozena))
             odlozena += QLatin1Char('_');

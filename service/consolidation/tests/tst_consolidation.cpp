@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 
 using namespace service;
 
@@ -232,6 +233,27 @@ TEST_F(Konsolidace, ASummaryLackingACarriedColumnFailsWithoutHarm)
     ASSERT_FALSE(r);
     EXPECT_TRUE(r.error().contains(QStringLiteral("Navic"))) << qPrintable(r.error());
     EXPECT_EQ(otisk(sumar), pred);
+}
+
+TEST_F(Konsolidace, ASummaryAnotherProgramHasOpenStaysUntilItIsClosed)
+{
+    staraSouhrnna();
+    const QByteArray pred = otisk(sumar);
+    // Another program's open table: a shared lock in the folder's lock file.
+    QProcess jiny;
+    jiny.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import fcntl, sys\nf = open(sys.argv[1], 'a+')\nfcntl.lockf(f, fcntl.LOCK_SH, 1, 7)\n"
+                               "print('ok', flush=True)\nsys.stdin.read()\n"),
+                QDir(cesta(sumar, QStringLiteral("Mzdy"))).filePath(db::Database::lockFileName())});
+    ASSERT_TRUE(jiny.waitForReadyRead(10000));
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(QStringLiteral("má otevřenou jiný program"))) << qPrintable(r.error());
+    EXPECT_EQ(otisk(sumar), pred);
+    jiny.closeWriteChannel();
+    ASSERT_TRUE(jiny.waitForFinished(10000));
+    EXPECT_TRUE(konsoliduj(zadani({matka, pobocka})));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace framework {
 
-// The user's key file; created on the first protect().
+// The user's key file; created by the first chranHeslo().
 QString souborKliceHesel();
 
 // "chr1:" + base 64 of nonce, cipher text and tag (AES-256-GCM). An empty text stays empty.

@@ -482,7 +482,7 @@ void Runner::cmdType(const Line &l)
         activate(target);
         target->setFocus(Qt::TabFocusReason);
     }
-    const QString text = l.args.last();
+    const QString text = expandPath(l.args.last());
     for (QChar c : text) {
         QWidget *to = target && target->hasFocus() ? target : focusTarget();
         if (!to)

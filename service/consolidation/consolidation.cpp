@@ -1,0 +1,483 @@
+#include "service/consolidation/consolidation.h"
+
+#include "framework/base/files.h"
+#include "ledger/journal/company_folders.h"
+#include "ledger/journal/setup.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "platform/db/db.h"
+#include "platform/io/paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace service {
+
+namespace {
+
+const QString kVetev = QStringLiteral("vetev");
+
+// The payroll filings and registrations of the summary company itself survive a new run.
+const QStringList &prezivajiciTabulky()
+{
+    static const QStringList t{QStringLiteral("Podani"), QStringLiteral("Pomery"), QStringLiteral("Souhrny"),
+                               QStringLiteral("PEldp"), QStringLiteral("PDeti"), QStringLiteral("PVyzivuje"),
+                               QStringLiteral("Atributy2"), QStringLiteral("Pod_zam"), QStringLiteral("RegZec")};
+    return t;
+}
+
+QString kanonicka(const QString &cesta)
+{
+    const QFileInfo fi(io::resolvePath(cesta));
+    if (fi.exists())
+        return fi.canonicalFilePath();
+    // A summary not made yet: its parent's real path and its own name.
+    const QString rodic = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((rodic.isEmpty() ? fi.absolutePath() : rodic) + QLatin1Char('/') + fi.fileName());
+}
+
+bool uvnitr(const QString &cesta, const QString &slozka)
+{
+    return cesta == slozka || cesta.startsWith(slozka.endsWith(QLatin1Char('/')) ? slozka : slozka + QLatin1Char('/'));
+}
+
+QString slozkaAgendy(const QString &firma, const QString &agenda)
+{
+    return io::resolvePath(io::joinPath(firma, agenda));
+}
+
+// A database of a folder only when it is there: a branch is never written, not even created.
+std::optional<db::Database> otevriExistujici(const QString &slozka)
+{
+    if (!db::Database::existsIn(slozka))
+        return std::nullopt;
+    return db::Database(slozka);
+}
+
+QString nazevSloupce(const QString &n)
+{
+    return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// The branch's columns less the ones never carried; the summary must hold each of them.
+QStringList sloupceKPrenosu(const db::TableDef &vetev, const db::TableDef &sumar, const QStringList &vynechat,
+                            const QStringList &jen = {})
+{
+    QStringList out;
+    for (const db::FieldDef &f : vetev.fields) {
+        if (vynechat.contains(f.name, Qt::CaseInsensitive))
+            continue;
+        if (!jen.isEmpty() && !jen.contains(f.name, Qt::CaseInsensitive))
+            continue;
+        if (!sumar.field(f.name))
+            throw db::Error(QStringLiteral("Tabulka %1 výsledné firmy nemá sloupec %2.").arg(sumar.name, f.name));
+        out << f.name;
+    }
+    return out;
+}
+
+// Appends every row of the branch's table in its order, in one transaction. Values go over as
+// stored, so an empty value stays empty.
+void pripoj(db::Database &sumar, const QString &tabulka, const QStringList &sloupce, const QString &podminka = {})
+{
+    QStringList cile;
+    QStringList zdroje;
+    for (const QString &s : sloupce) {
+        cile << nazevSloupce(s);
+        zdroje << QStringLiteral("v.") + nazevSloupce(s);
+    }
+    db::Transaction t(sumar);
+    sumar.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4.%1 v %5 ORDER BY v.rowid")
+                   .arg(nazevSloupce(db::Database::tableName(tabulka)), cile.join(QLatin1Char(',')),
+                        zdroje.join(QLatin1Char(',')), kVetev, podminka));
+    sumar.touch(tabulka);
+    t.commit();
+}
+
+// The branch's folder attached to the summary's database for the length of one step.
+class PripojenaVetev {
+public:
+    PripojenaVetev(db::Database &sumar, const QString &slozka) : m_db(sumar) { m_db.attach(kVetev, slozka); }
+    ~PripojenaVetev()
+    {
+        try {
+            m_db.detach(kVetev);
+        } catch (const db::Error &e) {
+            qWarning("detach: %s", qPrintable(e.detail()));
+        }
+    }
+    PripojenaVetev(const PripojenaVetev &) = delete;
+    PripojenaVetev &operator=(const PripojenaVetev &) = delete;
+
+private:
+    db::Database &m_db;
+};
+
+struct Krok {
+    QString agenda;
+    QString tabulka;
+    QStringList vynechat;
+    QStringList jen; // when set: only these columns
+};
+
+void pripojTabulku(const QString &vetevFirma, const QString &sumarFirma, const Krok &k)
+{
+    const QString zdroj = slozkaAgendy(vetevFirma, k.agenda);
+    auto vetev = otevriExistujici(zdroj);
+    if (!vetev || !vetev->tableExists(k.tabulka))
+        return;
+    auto sumar = otevriExistujici(slozkaAgendy(sumarFirma, k.agenda));
+    if (!sumar || !sumar->tableExists(k.tabulka))
+        throw db::Error(QStringLiteral("Výsledná firma nemá tabulku %1.").arg(k.tabulka));
+    const QStringList sloupce = sloupceKPrenosu(vetev->tableDef(k.tabulka), sumar->tableDef(k.tabulka), k.vynechat, k.jen);
+    PripojenaVetev p(*sumar, zdroj);
+    pripoj(*sumar, k.tabulka, sloupce);
+}
+
+void sehrajMesice(const QString &vetevFirma, const QString &sumarFirma, QString (*nazev)(int))
+{
+    const QString zdroj = slozkaAgendy(vetevFirma, QStringLiteral("Mzdy"));
+    auto vetev = otevriExistujici(zdroj);
+    if (!vetev)
+        return;
+    db::Database sumar(slozkaAgendy(sumarFirma, QStringLiteral("Mzdy")));
+    for (int m = 1; m <= 12; ++m) {
+        const QString t = nazev(m);
+        if (!vetev->tableExists(t))
+            continue;
+        if (!sumar.tableExists(t)) {
+            vetev->copyTable(t, sumar);
+            continue;
+        }
+        const QStringList sloupce =
+            sloupceKPrenosu(vetev->tableDef(t), sumar.tableDef(t), {QStringLiteral("Pocitadlo")});
+        PripojenaVetev p(sumar, zdroj);
+        pripoj(sumar, t, sloupce);
+    }
+}
+
+void sehrajKartyPracovniku(const QString &vetevFirma, const QString &sumarFirma)
+{
+    // The card's columns as payroll creates it: those the data upgrade adds stay behind.
+    QStringList jen;
+    for (const auto &f : payroll::osobniKarty().fields())
+        jen << f.name();
+    pripojTabulku(vetevFirma, sumarFirma,
+                  {QStringLiteral("Mzdy"), QStringLiteral("Os_karty"),
+                   {QStringLiteral("Pocitadlo"), QStringLiteral("Id_rpd_min"), QStringLiteral("klice")}, jen});
+}
+
+void sehrajDeti(const QString &vetevFirma, const QString &sumarFirma)
+{
+    const QString zdroj = slozkaAgendy(vetevFirma, QStringLiteral("Mzdy"));
+    auto vetev = otevriExistujici(zdroj);
+    if (!vetev || !vetev->tableExists(QStringLiteral("Deti")))
+        return;
+    db::Database sumar(slozkaAgendy(sumarFirma, QStringLiteral("Mzdy")));
+    const db::TableDef dv = vetev->tableDef(QStringLiteral("Deti"));
+    const db::TableDef ds = sumar.tableDef(QStringLiteral("Deti"));
+    QStringList jen{QStringLiteral("Cislo_pracovnika"), QStringLiteral("Prijmeni"), QStringLiteral("Jmeno"),
+                    QStringLiteral("Bydliste"), QStringLiteral("Poradi"), QStringLiteral("Datum_narozeni"),
+                    QStringLiteral("Odpocitatelna_dan"), QStringLiteral("rc")};
+    // The older birth-number column goes over only where both tables still have it.
+    if (dv.field(QStringLiteral("Rodne_cislo")) && ds.field(QStringLiteral("Rodne_cislo")))
+        jen << QStringLiteral("Rodne_cislo");
+    const QStringList sloupce = sloupceKPrenosu(dv, ds, {}, jen);
+    PripojenaVetev p(sumar, zdroj);
+    pripoj(sumar, QStringLiteral("Deti"), sloupce);
+}
+
+void sehrajPersonalistiku(const QString &vetevFirma, const QString &sumarFirma, QStringList &vynechane)
+{
+    const QString zdroj = slozkaAgendy(vetevFirma, QStringLiteral("Mzdy"));
+    auto vetev = otevriExistujici(zdroj);
+    if (!vetev || !vetev->tableExists(QStringLiteral("Karty")))
+        return;
+    db::Database sumar(slozkaAgendy(sumarFirma, QStringLiteral("Mzdy")));
+    const QStringList sloupce = sloupceKPrenosu(vetev->tableDef(QStringLiteral("Karty")), sumar.tableDef(QStringLiteral("Karty")),
+                                                {}, {QStringLiteral("Cislo"), QStringLiteral("Id"), QStringLiteral("Hodnota")});
+    PripojenaVetev p(sumar, zdroj);
+    // An attribute the summary already holds for that employee number stays as it is.
+    const QString existuje = QStringLiteral("EXISTS (SELECT 1 FROM Karty k WHERE k.cislo = v.cislo AND UPPER(k.id) = UPPER(v.id))");
+    for (const db::Record &r : sumar.select(QStringLiteral("SELECT v.cislo, v.id FROM %1.Karty v WHERE %2 ORDER BY v.rowid")
+                                                .arg(kVetev, existuje)))
+        vynechane << r.value(0).toString() + QLatin1Char('/') + r.value(1).toString();
+    pripoj(sumar, QStringLiteral("Karty"), sloupce, QStringLiteral("WHERE NOT ") + existuje);
+}
+
+void sehrajIspv(const QString &vetevFirma, const QString &sumarFirma)
+{
+    const QString zdroj = io::resolvePath(io::joinPath(vetevFirma, QStringLiteral("Mzdy/ispv_ind.ini")));
+    QFile v(zdroj);
+    if (!v.exists())
+        return;
+    if (!v.open(QIODevice::ReadOnly))
+        throw db::Error(QStringLiteral("Soubor %1 nelze přečíst.").arg(QDir::toNativeSeparators(zdroj)));
+    const QString cil = io::resolvePath(io::joinPath(sumarFirma, QStringLiteral("Mzdy/ispv_ind.ini")));
+    QByteArray obsah;
+    QFile s(cil);
+    if (s.exists()) {
+        if (!s.open(QIODevice::ReadOnly))
+            throw db::Error(QStringLiteral("Soubor %1 nelze přečíst.").arg(QDir::toNativeSeparators(cil)));
+        obsah = s.readAll();
+        s.close();
+    }
+    // Joined as plain lines: sections of equal names stay apart.
+    if (!obsah.isEmpty() && !obsah.endsWith('\n'))
+        obsah += obsah.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    obsah += v.readAll();
+    QDir().mkpath(QFileInfo(cil).absolutePath());
+    QFile w(cil);
+    if (!w.open(QIODevice::WriteOnly | QIODevice::Truncate) || w.write(obsah) != obsah.size())
+        throw db::Error(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cil)));
+}
+
+// The company folder copied file by file; each database as a consistent snapshot without the
+// engine's side files, links left out.
+void kopirujFirmu(const QString &zdroj, const QString &cil)
+{
+    QDirIterator it(zdroj, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir z(zdroj);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo f = it.fileInfo();
+        if (f.isSymLink())
+            continue;
+        const QString kam = QDir(cil).filePath(z.relativeFilePath(f.filePath()));
+        if (f.isDir()) {
+            if (!QDir().mkpath(kam))
+                throw db::Error(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(kam)));
+            continue;
+        }
+        QDir().mkpath(QFileInfo(kam).absolutePath());
+        if (db::Database::isSideFile(f.fileName()))
+            continue;
+        if (f.fileName().compare(db::Database::fileName(), Qt::CaseInsensitive) == 0) {
+            db::Database(f.absolutePath()).snapshotTo(QFileInfo(kam).absolutePath() + QLatin1Char('/') + db::Database::fileName());
+            continue;
+        }
+        if (!QFile::copy(f.filePath(), kam))
+            throw db::Error(QStringLiteral("Soubor %1 nelze zkopírovat.").arg(QDir::toNativeSeparators(f.filePath())));
+    }
+}
+
+void vratPrezivajici(const QString &stara, const QString &nova)
+{
+    const QString mzdyStare = slozkaAgendy(stara, QStringLiteral("Mzdy"));
+    const QString mzdyNove = slozkaAgendy(nova, QStringLiteral("Mzdy"));
+    if (auto zdroj = otevriExistujici(mzdyStare)) {
+        QDir().mkpath(mzdyNove);
+        db::Database cil(mzdyNove);
+        for (const QString &t : zdroj->tables())
+            if (prezivajiciTabulky().contains(t, Qt::CaseInsensitive))
+                zdroj->copyTable(t, cil);
+    }
+    // Files of those names that are not tables (index files of an older tree) go over as well.
+    QStringList masky;
+    for (const QString &t : prezivajiciTabulky())
+        masky << t + QStringLiteral(".*");
+    for (const QFileInfo &f : QDir(mzdyStare).entryInfoList(masky, QDir::Files | QDir::Hidden)) {
+        const QString kam = QDir(mzdyNove).filePath(f.fileName());
+        QFile::remove(kam);
+        if (!QFile::copy(f.filePath(), kam))
+            throw db::Error(QStringLiteral("Soubor %1 nelze zkopírovat.").arg(QDir::toNativeSeparators(f.filePath())));
+    }
+    const QString dataIni = io::resolvePath(io::joinPath(stara, QStringLiteral("Data.ini")));
+    if (QFileInfo(dataIni).isFile()) {
+        const QString kam = io::resolvePath(io::joinPath(nova, QStringLiteral("Data.ini")));
+        QFile::remove(kam);
+        if (!QFile::copy(dataIni, kam))
+            throw db::Error(QStringLiteral("Soubor %1 nelze zkopírovat.").arg(QDir::toNativeSeparators(dataIni)));
+    }
+}
+
+// Another program with a table of the folder tree open holds a lock in a folder's lock file;
+// moving the folder away under it would send its next writes into the trash.
+QString otevrenaJinde(const QString &slozka)
+{
+    QDirIterator it(slozka, {db::Database::lockFileName()}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString soubor = it.next();
+        const int fd = ::open(QFile::encodeName(soubor).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        const bool drzena = ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+        ::close(fd);
+        if (drzena)
+            return QFileInfo(soubor).absolutePath();
+    }
+    return {};
+}
+
+} // namespace
+
+QString normalizujSlozku(const QString &cesta)
+{
+    QString c = io::mapWindowsPath(cesta.trimmed());
+    while (c.size() > 1 && (c.endsWith(QLatin1Char('/')) || c.endsWith(QLatin1Char('\\'))))
+        c.chop(1);
+    return c;
+}
+
+io::Status overKonsolidaci(const ZadaniKonsolidace &zadani)
+{
+    QStringList firmy;
+    for (const QString &radek : zadani.firmy)
+        if (!radek.trimmed().isEmpty())
+            firmy << normalizujSlozku(radek);
+    if (firmy.isEmpty())
+        return io::Status::failure(QStringLiteral("Seznam konsolidovaných firem je prázdný."));
+    QStringList kanonicke;
+    for (const QString &f : firmy) {
+        const QString skutecna = io::resolvePath(f);
+        if (!QFileInfo(skutecna).isDir() || !ledger::maFiremniData(skutecna))
+            return io::Status::failure(QStringLiteral("Složka ") + f + QStringLiteral(" neobsahuje firmu."));
+        kanonicke << kanonicka(skutecna);
+    }
+    const QString chyba = QStringLiteral("Výsledná firma nesmí být totožná s konsolidovanou firmou ani ji obsahovat.");
+    const QString sumarText = normalizujSlozku(zadani.sumar);
+    if (sumarText.isEmpty() || !QDir::isAbsolutePath(sumarText))
+        return io::Status::failure(chyba);
+    const QString sumar = kanonicka(sumarText);
+    if (QDir(sumar).isRoot() || sumar == QDir::rootPath() || sumar == QDir::homePath()
+        || (!zadani.dataRoot.isEmpty() && sumar == kanonicka(normalizujSlozku(zadani.dataRoot))))
+        return io::Status::failure(chyba);
+    for (const QString &f : kanonicke)
+        if (uvnitr(sumar, f) || uvnitr(f, sumar))
+            return io::Status::failure(chyba);
+    return {};
+}
+
+QString textVynechanych(const QStringList &vynechane)
+{
+    return vynechane.isEmpty() ? QString() : QStringLiteral("Vynechané osobní údaje: ") + vynechane.join(QStringLiteral(", "));
+}
+
+io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, const PrubehKonsolidace &prubeh)
+{
+    using R = io::Result<VysledekKonsolidace>;
+    if (const io::Status s = overKonsolidaci(zadani); !s)
+        return R::failure(s.error());
+    const auto postup = [&](const QString &text) {
+        if (prubeh.postup)
+            prubeh.postup(text);
+    };
+    QStringList firmy;
+    for (const QString &radek : zadani.firmy)
+        if (!radek.trimmed().isEmpty())
+            firmy << io::resolvePath(normalizujSlozku(radek));
+    const QString sumar = io::resolvePath(normalizujSlozku(zadani.sumar));
+    const QFileInfo sumarInfo(sumar);
+    const auto otevrena = [](const QString &jinde) {
+        return R::failure(QStringLiteral("Složku %1 výsledné firmy má otevřenou jiný program. Zavřete ho; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(jinde)));
+    };
+    if (sumarInfo.isDir())
+        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
+            return otevrena(jinde);
+    if (!QDir().mkpath(sumarInfo.absolutePath()))
+        return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(sumarInfo.absolutePath())));
+
+    VysledekKonsolidace vysledek;
+    // Removed with its content unless the run gets to the end.
+    QTemporaryDir nova(sumarInfo.absolutePath() + QStringLiteral("/.") + sumarInfo.fileName() + QStringLiteral(".novy-XXXXXX"));
+    if (!nova.isValid())
+        return R::failure(QStringLiteral("Složku pro novou výslednou firmu nelze vytvořit vedle %1.")
+                              .arg(QDir::toNativeSeparators(sumar)));
+    try {
+        postup(QStringLiteral("Kopíruji firmu ") + firmy.first() + QStringLiteral(".."));
+        kopirujFirmu(firmy.first(), nova.path());
+        if (sumarInfo.isDir())
+            vratPrezivajici(sumar, nova.path());
+        const QString cil = nova.path();
+        for (int i = 1; i < firmy.size(); ++i) {
+            const QString &v = firmy[i];
+            const auto krok = [&](const QString &nazev, const QString &text, const std::function<void()> &prace) {
+                postup(text + v + QStringLiteral(".."));
+                if (prubeh.predKrokem)
+                    if (const io::Status s = prubeh.predKrokem(nazev, v); !s)
+                        throw db::Error(s.error());
+                prace();
+            };
+            const QString mzdy = QStringLiteral("Mzdy");
+            const QStringList bezPocitadla{QStringLiteral("Pocitadlo")};
+            krok(QStringLiteral("sehraj_ispv"), QStringLiteral("Sehrávám ISPV "), [&] { sehrajIspv(v, cil); });
+            krok(QStringLiteral("sehraj_ucetni_zaznamy"), QStringLiteral("Sehrávám účetní záznamy firmy "), [&] {
+                pripojTabulku(v, cil, {QStringLiteral("Ucet"), QStringLiteral("Uctovano"),
+                                       {QStringLiteral("Pocitadlo"), QStringLiteral("Kontrola")}, {}});
+            });
+            krok(QStringLiteral("sehraj_osnovu"), QStringLiteral("Sehrávám účetní osnovu firmy "),
+                 [&] { pripojTabulku(v, cil, {QStringLiteral("Ucet"), QStringLiteral("Osnova"), bezPocitadla, {}}); });
+            krok(QStringLiteral("sehraj_hrube_mzdy"), QStringLiteral("Sehrávám hrubé mzdy firmy "),
+                 [&] { sehrajMesice(v, cil, &payroll::hrube); });
+            krok(QStringLiteral("sehraj_vyplaty"), QStringLiteral("Sehrávám výplaty firmy "),
+                 [&] { sehrajMesice(v, cil, &payroll::listina); });
+            krok(QStringLiteral("sehraj_karty_pracovniku"), QStringLiteral("Sehrávám karty pracovníků firmy "),
+                 [&] { sehrajKartyPracovniku(v, cil); });
+            krok(QStringLiteral("sehraj_deti"), QStringLiteral("Sehrávám děti pracovníků firmy "), [&] { sehrajDeti(v, cil); });
+            krok(QStringLiteral("sehraj_him"), QStringLiteral("Sehrávám HIM firmy "), [&] {
+                pripojTabulku(v, cil, {QStringLiteral("Inv_maj"), QStringLiteral("Him"),
+                                       {QStringLiteral("Pocitadlo"), QStringLiteral("CZ_C")}, {}});
+            });
+            krok(QStringLiteral("sehraj_nahrady"), QStringLiteral("Sehrávám Náhrady mezd "),
+                 [&] { pripojTabulku(v, cil, {mzdy, QStringLiteral("Nahrady"), bezPocitadla, {}}); });
+            krok(QStringLiteral("sehraj_personalistiku"), QStringLiteral("Sehrávám Personalistiku "),
+                 [&] { sehrajPersonalistiku(v, cil, vysledek.vynechane); });
+            krok(QStringLiteral("sehraj_vyzivujici_osoby"), QStringLiteral("Sehrávám vyživující osoby "), [&] {
+                pripojTabulku(v, cil, {mzdy, QStringLiteral("Vyzivuje"), {},
+                                       {QStringLiteral("ID"), QStringLiteral("CisloPracovnika"), QStringLiteral("Jmeno"),
+                                        QStringLiteral("Prijmeni"), QStringLiteral("DatumNarozeni"),
+                                        QStringLiteral("RodneCislo"), QStringLiteral("MesiceVyzivovani")}});
+            });
+        }
+        {
+            db::Database ucet(slozkaAgendy(cil, QStringLiteral("Ucet")));
+            ledger::zapisFiremniUdaje(ucet, zadani.udaje);
+        }
+    } catch (const db::Error &e) {
+        if (!e.detail().isEmpty())
+            qWarning("consolidation: %s", qPrintable(e.detail()));
+        return R::failure(e.message());
+    }
+
+    // Every handle on the new folder is gone with the scopes above; now the swap.
+    postup(QStringLiteral("Mažu předchozí data výsledné firmy.."));
+    QString odlozena;
+    if (sumarInfo.exists()) {
+        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
+            return otevrena(jinde);
+        odlozena = sumar + QStringLiteral(".zaloha-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        while (QFileInfo::exists(odlozena))
+            odlozena += QLatin1Char('_');
+        if (!QDir().rename(sumar, odlozena))
+            return R::failure(QStringLiteral("Předchozí výslednou firmu %1 nelze odložit; nic se nezměnilo.")
+                                  .arg(QDir::toNativeSeparators(sumar)));
+    }
+    if (!QDir().rename(nova.path(), sumar)) {
+        if (!odlozena.isEmpty())
+            QDir().rename(odlozena, sumar);
+        return R::failure(QStringLiteral("Novou výslednou firmu nelze přesunout do %1; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(sumar)));
+    }
+    nova.setAutoRemove(false);
+    // The old summary goes to the trash; where there is none it stays as the dated copy.
+    if (!odlozena.isEmpty() && !framework::smaz_do_kose(odlozena))
+        vysledek.zaloha = odlozena;
+    postup(QStringLiteral("HOTOVO"));
+    return vysledek;
+}
+
+} // namespace service

@@ -1,0 +1,44 @@
+#pragma once
+// The consolidation of a parent company and its branches into one summary company. The new
+// summary is built in a sibling folder and takes the summary's name only when every step has
+// succeeded; the old summary then goes to the trash. A failure leaves every folder as it was.
+#include "framework/base/company_context.h"
+#include "platform/io/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace service {
+
+struct ZadaniKonsolidace {
+    QString dataRoot;  // the installation's data root: never a summary
+    QString sumar;     // the summary company's folder
+    QStringList firmy; // the parent first, then the branches in order
+    framework::FiremniUdaje udaje;
+};
+
+struct PrubehKonsolidace {
+    std::function<void(const QString &text)> postup; // the progress label
+    // Called before each step of a branch with the step's name; a failure ends the run (tests).
+    std::function<io::Status(const QString &krok, const QString &vetev)> predKrokem;
+};
+
+struct VysledekKonsolidace {
+    QStringList vynechane; // personnel attributes skipped as "cislo/id"
+    QString zaloha;        // where the old summary went when the trash was not available
+};
+
+// A folder path as typed: trimmed, without a trailing separator.
+QString normalizujSlozku(const QString &cesta);
+
+// The checks made before anything changes; the first failure's message.
+io::Status overKonsolidaci(const ZadaniKonsolidace &zadani);
+
+io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, const PrubehKonsolidace &prubeh = {});
+
+// "Vynechané osobní údaje: 1/ZP, 2/OP"; empty when nothing was skipped.
+QString textVynechanych(const QStringList &vynechane);
+
+} // namespace service

@@ -1,0 +1,302 @@
+#include "service/consolidation/exchange.h"
+
+#include "platform/db/db.h"
+#include "platform/io/clock.h"
+#include "platform/io/codepage.h"
+#include "platform/io/paths.h"
+#include "service/consolidation/consolidation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace service {
+
+namespace {
+
+QString posledniCast(const QString &slozka)
+{
+    const QString c = normalizujSlozku(slozka);
+    return c.mid(c.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool jeBezpecnyNazev(const QString &nazev)
+{
+    return !nazev.isEmpty() && nazev != QLatin1String(".") && nazev != QLatin1String("..")
+           && !nazev.contains(QLatin1Char('/')) && !nazev.contains(QLatin1Char('\\')) && !nazev.contains(QLatin1Char(':'));
+}
+
+// A plain relative path inside the target: no "..", no root, no drive.
+bool jeBezpecnaCesta(const QString &vstup)
+{
+    const QString c = QString(vstup).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (c.isEmpty() || c.startsWith(QLatin1Char('/')) || c.contains(QLatin1Char(':')))
+        return false;
+    for (const QString &cast : c.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (cast == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool jeOdkaz(zip_t *z, zip_uint64_t i)
+{
+    zip_uint8_t os = 0;
+    zip_uint32_t atributy = 0;
+    if (zip_file_get_external_attributes(z, i, 0, &os, &atributy) < 0)
+        return false;
+    return os == ZIP_OPSYS_UNIX && ((atributy >> 16) & S_IFMT) == S_IFLNK;
+}
+
+struct ModulSlozka {
+    bool Moduly::*priznak;
+    const char *slozka;
+};
+const ModulSlozka kModuly[] = {{&Moduly::uc, "Ucet"},    {&Moduly::mz, "Mzdy"},   {&Moduly::fa, "Faktury"},
+                               {&Moduly::ma, "Inv_maj"}, {&Moduly::za, "Zasoby"}, {&Moduly::zv, "Zvirata"}};
+
+void odstranPrivesky(const QString &slozka)
+{
+    for (const QString &p : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(QDir(slozka).filePath(db::Database::fileName() + p));
+}
+
+} // namespace
+
+QString nazevZipu(const QString &slozka)
+{
+    return posledniCast(slozka).toLower() + QStringLiteral(".zip");
+}
+
+bool jePobocka(const QString &slozka)
+{
+    return slozka.contains(QLatin1String("POD"));
+}
+
+io::Status zabalFirmu(const QString &dataRoot, const QString &slozka, const Moduly &moduly, const QString &zip)
+{
+    const QString nazev = posledniCast(slozka);
+    const QString firma = io::resolvePath(io::joinPath(dataRoot, nazev));
+    if (!jeBezpecnyNazev(nazev) || !QFileInfo(firma).isDir())
+        return io::Status::failure(QStringLiteral("Složka ") + io::joinPath(dataRoot, nazev) + QStringLiteral(" neobsahuje firmu."));
+    const QString chyba = QStringLiteral("Archiv %1 nelze vytvořit.").arg(QDir::toNativeSeparators(zip));
+    QTemporaryDir snimky;
+    if (!snimky.isValid() || !QDir().mkpath(QFileInfo(zip).absolutePath()))
+        return io::Status::failure(chyba);
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        return io::Status::failure(chyba);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archiv(za, &zip_discard);
+    const auto selhalo = [&](const char *co) {
+        qWarning("zip %s: %s", co, zip_strerror(za));
+        return io::Status::failure(chyba);
+    };
+    const QByteArray komentar = io::toCp1250(io::Clock::now().toString(QStringLiteral("d.M.yyyy H:mm:ss")));
+    if (zip_set_archive_comment(za, komentar.constData(), zip_uint16_t(komentar.size())) < 0)
+        return selhalo("comment");
+
+    const QDir koren(firma);
+    int n = 0;
+    for (const ModulSlozka &m : kModuly) {
+        if (!(moduly.*m.priznak) || (m.priznak == &Moduly::mz && jePobocka(nazev)))
+            continue;
+        const QString modul = io::resolvePath(koren.filePath(QString::fromLatin1(m.slozka)));
+        if (!QFileInfo(modul).isDir())
+            continue;
+        QDirIterator it(modul, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QStringList soubory;
+        while (it.hasNext())
+            soubory << it.next();
+        soubory.sort();
+        for (const QString &s : soubory) {
+            const QFileInfo f(s);
+            if (f.isSymLink() || db::Database::isSideFile(f.fileName()))
+                continue;
+            QString zdroj = s;
+            if (f.fileName().compare(db::Database::fileName(), Qt::CaseInsensitive) == 0) {
+                // Never the live file: an agenda may be writing it.
+                zdroj = snimky.filePath(QString::number(++n) + QStringLiteral(".sqlite"));
+                try {
+                    db::Database(f.absolutePath()).snapshotTo(zdroj);
+                } catch (const db::Error &e) {
+                    qWarning("snapshot %s: %s", qPrintable(s), qPrintable(e.detail()));
+                    return io::Status::failure(e.message());
+                }
+            }
+            zip_source_t *src = zip_source_file(za, QFile::encodeName(zdroj).constData(), 0, -1);
+            if (!src)
+                return selhalo("source");
+            const QByteArray vstup = koren.relativeFilePath(s).toUtf8();
+            if (zip_file_add(za, vstup.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+                zip_source_free(src);
+                return selhalo("add");
+            }
+        }
+    }
+    if (zip_close(za) < 0)
+        return selhalo("close");
+    archiv.release();
+    return {};
+}
+
+io::Status rozbalArchiv(const QString &zip, const QString &cilText)
+{
+    const QString jmeno = QFileInfo(zip).fileName();
+    const QString chyba = QStringLiteral("Archiv %1 nelze rozbalit.").arg(jmeno);
+    int err = 0;
+    zip_t *za = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return io::Status::failure(chyba);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archiv(za, &zip_discard);
+    const zip_int64_t pocet = zip_get_num_entries(za, 0);
+    QStringList vstupy;
+    for (zip_int64_t i = 0; i < pocet; ++i) {
+        const char *n = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString vstup = n ? QString::fromUtf8(n) : QString();
+        if (!jeBezpecnaCesta(vstup) || jeOdkaz(za, zip_uint64_t(i)))
+            return io::Status::failure(QStringLiteral("Archiv ") + jmeno + QStringLiteral(" obsahuje nepřípustnou cestu ")
+                                       + vstup + QStringLiteral("."));
+        vstupy << QString(vstup).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    }
+
+    const QString cil = normalizujSlozku(cilText);
+    const QFileInfo cilInfo(io::resolvePath(cil));
+    if (!QDir().mkpath(cilInfo.absolutePath()))
+        return io::Status::failure(chyba);
+    QTemporaryDir priprava(cilInfo.absolutePath() + QStringLiteral("/.") + cilInfo.fileName() + QStringLiteral(".prijem-XXXXXX"));
+    if (!priprava.isValid())
+        return io::Status::failure(chyba);
+    for (zip_int64_t i = 0; i < pocet; ++i) {
+        const QString &vstup = vstupy[int(i)];
+        const QString kam = QDir(priprava.path()).filePath(vstup);
+        if (vstup.endsWith(QLatin1Char('/'))) {
+            QDir().mkpath(kam);
+            continue;
+        }
+        QDir().mkpath(QFileInfo(kam).absolutePath());
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> zf(zip_fopen_index(za, zip_uint64_t(i), 0), &zip_fclose);
+        QFile out(kam);
+        if (!zf || !out.open(QIODevice::WriteOnly))
+            return io::Status::failure(chyba);
+        char buf[65536];
+        zip_int64_t r = 0;
+        while ((r = zip_fread(zf.get(), buf, sizeof buf)) > 0)
+            if (out.write(buf, r) != r)
+                return io::Status::failure(chyba);
+        if (r < 0)
+            return io::Status::failure(chyba);
+    }
+
+    // All written: now into place, replacing files of the same names (read-only ones too).
+    QDirIterator it(priprava.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QDir zdroj(priprava.path());
+    while (it.hasNext()) {
+        const QString s = it.next();
+        const QString kam = io::resolvePath(io::joinPath(cilInfo.absoluteFilePath(), zdroj.relativeFilePath(s)));
+        QDir().mkpath(QFileInfo(kam).absolutePath());
+        if (QFileInfo::exists(kam)) {
+            QFile::setPermissions(kam, QFile::permissions(kam) | QFileDevice::WriteOwner);
+            QFile::remove(kam);
+        }
+        // A replaced database must not meet the old one's journal.
+        if (QFileInfo(kam).fileName().compare(db::Database::fileName(), Qt::CaseInsensitive) == 0)
+            odstranPrivesky(QFileInfo(kam).absolutePath());
+        if (!QFile::rename(s, kam))
+            return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(kam)));
+    }
+    for (const QString &v : vstupy)
+        if (v.endsWith(QLatin1Char('/')))
+            QDir().mkpath(io::resolvePath(io::joinPath(cilInfo.absoluteFilePath(), v)));
+    return {};
+}
+
+bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, const QString &docasna,
+                const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh)
+{
+    const auto zprava = [&](const QString &t) {
+        if (prubeh.zprava)
+            prubeh.zprava(t);
+    };
+    const QString nazev = nazevZipu(slozka);
+    const QString zip = io::joinPath(normalizujSlozku(docasna), nazev);
+    if (const io::Status s = zabalFirmu(dataRoot, slozka, moduly, zip); !s) {
+        zprava(s.error());
+        return false;
+    }
+    if (!net::ftpPosli(spojeni, zip, nazev, prubeh.bajty)) {
+        zprava(QStringLiteral("Přenos na FTP server se nezdařil !!!"));
+        return false;
+    }
+    zprava(QStringLiteral("Hotovo"));
+    return true;
+}
+
+bool prihrajData(const QStringList &zipy, const QStringList &data, const QString &docasna,
+                 const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh)
+{
+    const auto zprava = [&](const QString &t) {
+        if (prubeh.zprava)
+            prubeh.zprava(t);
+    };
+    const auto soubor = [&](const QString &t) {
+        if (prubeh.prijimanySoubor)
+            prubeh.prijimanySoubor(t);
+    };
+    if (!net::ftpOverPrihlaseni(spojeni)) {
+        zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!!"));
+        return false;
+    }
+    const QString slozka = normalizujSlozku(docasna);
+    QDir().mkpath(slozka);
+    bool vse = true;
+    for (int i = 0; i < zipy.size(); ++i) {
+        const QString nazev = zipy[i].trimmed().toLower();
+        if (nazev.isEmpty())
+            continue;
+        if (!jeBezpecnyNazev(nazev)) {
+            zprava(QStringLiteral("Název souboru ") + zipy[i].trimmed() + QStringLiteral(" není platný."));
+            vse = false;
+            continue;
+        }
+        const QString cil = i < data.size() ? normalizujSlozku(data[i]) : QString();
+        if (cil.isEmpty()) {
+            zprava(QStringLiteral("Pro soubor ") + nazev + QStringLiteral(" není zadaná cílová složka."));
+            vse = false;
+            continue;
+        }
+        soubor(nazev);
+        const QString mistni = io::joinPath(slozka, nazev);
+        const QString docasny = mistni + QStringLiteral(".stahuji");
+        // An older copy of the zip is never unpacked in place of the new data.
+        if (!net::ftpStahni(spojeni, nazev, docasny, prubeh.bajty)) {
+            QFile::remove(docasny);
+            zprava(QStringLiteral("Přihrání soboru >> ") + nazev.toUpper() + QStringLiteral(" << z FTP serveru se nezdařil !!!"));
+            vse = false;
+            continue;
+        }
+        QFile::remove(mistni);
+        if (!QFile::rename(docasny, mistni)) {
+            zprava(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(mistni)));
+            vse = false;
+            continue;
+        }
+        if (const io::Status s = rozbalArchiv(mistni, cil); !s) {
+            zprava(s.error());
+            vse = false;
+        }
+    }
+    soubor(QString());
+    if (vse)
+        zprava(QStringLiteral("Hotovo"));
+    return vse;
+}
+
+} // namespace service

@@ -1,0 +1,49 @@
+#pragma once
+// The exchange of company folders between computers: chosen agenda folders packed into one zip
+// and sent to an FTP server; zips fetched from it and unpacked into local company folders.
+#include "platform/io/result.h"
+#include "platform/net/ftp.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace service {
+
+struct Moduly {
+    bool uc = false, mz = false, fa = false, ma = false, za = false, zv = false;
+};
+
+// "FIRMA13" (or a full path ending in it) gives "firma13.zip".
+QString nazevZipu(const QString &slozka);
+
+// A folder name with "POD" (a branch) never sends its payroll.
+bool jePobocka(const QString &slozka);
+
+// Packs the chosen agenda folders of <data root>/<last component of slozka> into `zip`:
+// entries relative to the company folder, databases as snapshots without side files, links
+// left out, the packing time as the comment in code page 1250.
+io::Status zabalFirmu(const QString &dataRoot, const QString &slozka, const Moduly &moduly, const QString &zip);
+
+// Unpacks every entry into `cil`. The archive is refused whole when an entry is not a plain
+// relative path (a "..", an absolute path, a drive or a link); entries go into a staging folder
+// beside the target first and move into place only when all of them were written.
+io::Status rozbalArchiv(const QString &zip, const QString &cil);
+
+struct PrubehVymeny {
+    std::function<void(const QString &)> zprava;          // a message for the user, in order
+    std::function<void(const QString &)> prijimanySoubor; // the zip being received ("" at the end)
+    net::FtpPrubeh bajty;
+};
+
+// Sending: the zip in the temporary folder, then the upload. True when all went well ("Hotovo").
+bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, const QString &docasna,
+                const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh);
+
+// Receiving every line of `zipy` into the folder of the same line of `data`. A line whose
+// download failed unpacks nothing; the run goes on with the next line. True when all went well.
+bool prihrajData(const QStringList &zipy, const QStringList &data, const QString &docasna,
+                 const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh);
+
+} // namespace service

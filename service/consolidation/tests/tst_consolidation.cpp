@@ -1,0 +1,259 @@
+#include "service/consolidation/consolidation.h"
+
+#include "framework/testing/fixture.h"
+#include "ledger/journal/journal.h"
+#include "ledger/journal/registers.h"
+#include "ledger/journal/setup.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
+#include "payroll/tables/tables.h"
+#include "platform/db/db.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+using namespace service;
+
+namespace {
+
+QString cesta(const QString &slozka, const QString &agenda) { return QDir(slozka).filePath(agenda); }
+
+// A company with the tables the run reads: one employee numbered 1 and one journal row.
+void naplnFirmu(const QString &firma, const QString &jmeno, bool prazdneDatumy)
+{
+    db::Database ucet(cesta(firma, QStringLiteral("Ucet")));
+    ledger::zaloz_firmu(ucet);
+    ledger::zapisFiremniUdaje(ucet, {jmeno, {}, {}, {}, {}});
+    ucet.createTable(ledger::uctovano().tableDef());
+    ucet.createTable(ledger::osnovaDef());
+    ledger::UcetniZaznam z;
+    z.Davka = 1;
+    z.Su = 311;
+    z.Text = jmeno;
+    z.Datum_Zuctovani = QDate(2013, 7, 1);
+    if (!prazdneDatumy)
+        z.Datum_splatnosti = QDate(2013, 7, 15);
+    ledger::pripoj(ucet, z);
+
+    db::Database mzdy(cesta(firma, QStringLiteral("Mzdy")));
+    mzdy.createTable(payroll::osobniKarty().tableDef());
+    mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, pomer_od, pomer_do) VALUES (1, :p, '2013-01-01', :do)"),
+              {{QStringLiteral("p"), jmeno},
+               {QStringLiteral("do"), prazdneDatumy ? QVariant() : QVariant(QStringLiteral("2013-12-31"))}});
+    mzdy.createTable(payroll::tabulky::karty());
+    mzdy.exec(QStringLiteral("INSERT INTO Karty (cislo, id, hodnota) VALUES (1, 'ZP', :h)"), {{QStringLiteral("h"), jmeno}});
+    mzdy.createTable(payroll::tabulky::deti());
+    mzdy.createTable(payroll::tabulky::nahrady());
+    mzdy.createTable(payroll::tabulky::vyzivuje());
+}
+
+QByteArray otisk(const QString &slozka)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!QFileInfo::exists(slozka))
+        return "chybi";
+    QDirIterator it(slozka, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList soubory;
+    while (it.hasNext())
+        soubory << it.next();
+    soubory.sort();
+    for (const QString &s : soubory) {
+        if (db::Database::isSideFile(QFileInfo(s).fileName()))
+            continue;
+        h.addData(s.toUtf8());
+        QFile f(s);
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    return h.result().toHex();
+}
+
+QStringList sourozenci(const QString &slozka)
+{
+    return QDir(slozka).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Konsolidace : public ::testing::Test {
+protected:
+    Konsolidace() : tree(QStringLiteral("FIRMA13"))
+    {
+        matka = tree.companyDir();
+        pobocka = tree.addCompany(QStringLiteral("POBOCKA13"));
+        sumar = QDir(tree.dataRoot()).filePath(QStringLiteral("SUM13"));
+        naplnFirmu(matka, QStringLiteral("Matka"), false);
+        naplnFirmu(pobocka, QStringLiteral("Pobočka"), true);
+    }
+    ZadaniKonsolidace zadani(QStringList firmy) const
+    {
+        return {tree.dataRoot(), sumar, firmy, {QStringLiteral("Souhrn s.r.o."), QStringLiteral("Ulice 1"),
+                                                QStringLiteral("Praha"), QStringLiteral("12345678"), QStringLiteral("CZ12345678")}};
+    }
+    // An earlier summary with its own filing and Data.ini.
+    void staraSouhrnna()
+    {
+        ASSERT_TRUE(konsoliduj(zadani({matka})));
+        db::Database mzdy(cesta(sumar, QStringLiteral("Mzdy")));
+        mzdy.createTable(payroll::tabulky::podani());
+        mzdy.exec(QStringLiteral("INSERT INTO Podani DEFAULT VALUES"));
+        QFile ini(QDir(sumar).filePath(QStringLiteral("Data.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Souhrn]\nVerze=7\n");
+    }
+
+    zt::CompanyTree tree;
+    QString matka, pobocka, sumar;
+};
+
+TEST_F(Konsolidace, BranchRowsAreAppendedAndTheSummaryKeepsItsFilings)
+{
+    staraSouhrnna();
+    // Only the branch has a July gross-wage table, and an ISPV file.
+    {
+        db::Database mzdy(cesta(pobocka, QStringLiteral("Mzdy")));
+        mzdy.createTable(payroll::hrubeDef(7));
+        payroll::RadekHrubych r;
+        r.Cislo_pracovnika = 1;
+        r.Kc_cel = 12345.5;
+        payroll::pripojRadek(mzdy, 7, r);
+        r.Kc_cel = 100;
+        payroll::pripojRadek(mzdy, 7, r);
+        // An older children's table with the birth number the summary's table lacks.
+        mzdy.addField(QStringLiteral("Deti"), {QStringLiteral("Rodne_cislo"), db::FieldType::Alpha, 11});
+        mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Jmeno, rc, Rodne_cislo) VALUES (1, 'Eva', '1', '1-1')"));
+        QFile ini(cesta(pobocka, QStringLiteral("Mzdy/ispv_ind.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[CISLO_1]\nA=1\n");
+    }
+    QStringList texty;
+    const auto r = konsoliduj(zadani({matka, pobocka + QStringLiteral("/")}),
+                              {[&](const QString &t) { texty << t; }, {}});
+    ASSERT_TRUE(r) << qPrintable(r.error());
+    EXPECT_EQ(texty.last(), QStringLiteral("HOTOVO"));
+    EXPECT_TRUE(texty.contains(QStringLiteral("Sehrávám účetní záznamy firmy ") + pobocka + QStringLiteral("..")));
+    EXPECT_EQ(r->vynechane, QStringList{QStringLiteral("1/ZP")}) << "the branch's attribute of employee 1 exists";
+    EXPECT_EQ(textVynechanych(r->vynechane), QStringLiteral("Vynechané osobní údaje: 1/ZP"));
+
+    db::Database ucet(cesta(sumar, QStringLiteral("Ucet")));
+    const auto radky = ucet.select(QStringLiteral("SELECT Pocitadlo, Text, Datum_splatnosti FROM Uctovano ORDER BY Pocitadlo"));
+    ASSERT_EQ(radky.size(), 2u);
+    EXPECT_EQ(radky[0].value(1).toString(), QStringLiteral("Matka"));
+    EXPECT_EQ(radky[1].value(1).toString(), QStringLiteral("Pobočka"));
+    EXPECT_NE(radky[0].value(0), radky[1].value(0));
+    EXPECT_TRUE(radky[1].value(2).isNull()) << "an empty due date stays empty";
+    const auto udaje = ledger::ctiFiremniUdaje(ucet);
+    EXPECT_EQ(udaje->Adr1, QStringLiteral("Souhrn s.r.o."));
+    EXPECT_EQ(udaje->DIC, QStringLiteral("CZ12345678"));
+
+    db::Database mzdy(cesta(sumar, QStringLiteral("Mzdy")));
+    const auto karty = mzdy.select(QStringLiteral("SELECT Cislo, Prijmeni, pomer_do FROM Os_karty ORDER BY Pocitadlo"));
+    ASSERT_EQ(karty.size(), 2u);
+    EXPECT_EQ(karty[0].value(0).toInt(), 1);
+    EXPECT_EQ(karty[1].value(0).toInt(), 1);
+    EXPECT_TRUE(karty[1].value(2).isNull()) << "an empty end of employment stays empty";
+    EXPECT_EQ(mzdy.rowCount(QStringLiteral("Karty")), 1);
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT hodnota FROM Karty")).toString(), QStringLiteral("Matka"));
+    EXPECT_EQ(mzdy.rowCount(QStringLiteral("Podani")), 1) << "the summary's own filing survives";
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Jmeno || '/' || rc FROM Deti")).toString(), QStringLiteral("Eva/1"));
+    const auto hrube = mzdy.select(QStringLiteral("SELECT Kc_cel FROM Hrube07 ORDER BY Pocitadlo"));
+    ASSERT_EQ(hrube.size(), 2u);
+    EXPECT_EQ(hrube[0].value(0).toDouble(), 12345.5);
+    EXPECT_EQ(zt::readFile(QDir(sumar).filePath(QStringLiteral("Data.ini"))), QByteArray("[Souhrn]\nVerze=7\n"));
+    EXPECT_EQ(zt::readFile(cesta(sumar, QStringLiteral("Mzdy/ispv_ind.ini"))), QByteArray("[CISLO_1]\nA=1\n"));
+    for (const QString &s : sourozenci(tree.dataRoot()))
+        EXPECT_FALSE(s.contains(QStringLiteral(".novy-"))) << qPrintable(s);
+}
+
+TEST_F(Konsolidace, RefusedInputsChangeNothing)
+{
+    staraSouhrnna();
+    const QByteArray pred = otisk(tree.dataRoot());
+    struct Pripad {
+        QString sumar;
+        QStringList firmy;
+        QString zprava;
+    };
+    const QString chyba = QStringLiteral("Výsledná firma nesmí být totožná s konsolidovanou firmou ani ji obsahovat.");
+    const QString chybi = QDir(tree.dataRoot()).filePath(QStringLiteral("CHYBI13"));
+    const std::vector<Pripad> pripady{
+        {sumar, {}, QStringLiteral("Seznam konsolidovaných firem je prázdný.")},
+        {sumar, {QStringLiteral("  ")}, QStringLiteral("Seznam konsolidovaných firem je prázdný.")},
+        {sumar, {matka, chybi}, QStringLiteral("Složka ") + chybi + QStringLiteral(" neobsahuje firmu.")},
+        {matka, {matka, pobocka}, chyba},
+        {matka.toLower() + QStringLiteral("/"), {matka, pobocka}, chyba},
+        {cesta(matka, QStringLiteral("Ucet")), {matka, pobocka}, chyba},
+        {tree.dataRoot(), {matka, pobocka}, chyba},
+        {QStringLiteral("/"), {matka, pobocka}, chyba},
+        {sumar, {matka, sumar}, chyba},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(qPrintable(p.sumar + QStringLiteral(" <- ") + p.firmy.join(QLatin1Char(','))));
+        ZadaniKonsolidace z = zadani(p.firmy);
+        z.sumar = p.sumar;
+        const auto r = konsoliduj(z);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), p.zprava);
+        EXPECT_EQ(otisk(tree.dataRoot()), pred);
+    }
+}
+
+TEST_F(Konsolidace, AFailureInTheSecondBranchLeavesTheOldSummary)
+{
+    staraSouhrnna();
+    const QString druha = tree.addCompany(QStringLiteral("DRUHA13"));
+    naplnFirmu(druha, QStringLiteral("Druhá"), false);
+    const QByteArray pred = otisk(sumar);
+    const QStringList predSlozky = sourozenci(tree.dataRoot());
+    const auto r = konsoliduj(zadani({matka, pobocka, druha}),
+                              {{}, [&](const QString &krok, const QString &vetev) {
+                                   if (vetev == druha && krok == QStringLiteral("sehraj_karty_pracovniku"))
+                                       return io::Status::failure(QStringLiteral("Selhání"));
+                                   return io::Status{};
+                               }});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), QStringLiteral("Selhání"));
+    EXPECT_EQ(otisk(sumar), pred);
+    EXPECT_EQ(sourozenci(tree.dataRoot()), predSlozky) << "no half-built folder is left";
+}
+
+TEST_F(Konsolidace, ASummaryLackingACarriedColumnFailsWithoutHarm)
+{
+    staraSouhrnna();
+    {
+        db::Database mzdy(cesta(pobocka, QStringLiteral("Mzdy")));
+        mzdy.addField(QStringLiteral("Nahrady"), {QStringLiteral("Navic"), db::FieldType::Long});
+    }
+    const QByteArray pred = otisk(sumar);
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(QStringLiteral("Navic"))) << qPrintable(r.error());
+    EXPECT_EQ(otisk(sumar), pred);
+}
+
+TEST_F(Konsolidace, ASummaryAnotherProgramHasOpenStaysUntilItIsClosed)
+{
+    staraSouhrnna();
+    const QByteArray pred = otisk(sumar);
+    // Another program's open table: a shared lock in the folder's lock file.
+    QProcess jiny;
+    jiny.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import fcntl, sys\nf = open(sys.argv[1], 'a+')\nfcntl.lockf(f, fcntl.LOCK_SH, 1, 7)\n"
+                               "print('ok', flush=True)\nsys.stdin.read()\n"),
+                QDir(cesta(sumar, QStringLiteral("Mzdy"))).filePath(db::Database::lockFileName())});
+    ASSERT_TRUE(jiny.waitForReadyRead(10000));
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(QStringLiteral("má otevřenou jiný program"))) << qPrintable(r.error());
+    EXPECT_EQ(otisk(sumar), pred);
+    jiny.closeWriteChannel();
+    ASSERT_TRUE(jiny.waitForFinished(10000));
+    EXPECT_TRUE(konsoliduj(zadani({matka, pobocka})));
+}
+
+} // namespace

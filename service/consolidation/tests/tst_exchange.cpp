@@ -1,0 +1,208 @@
+#include "service/consolidation/exchange.h"
+
+#include "framework/testing/fixture.h"
+#include "platform/db/db.h"
+#include "platform/io/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+using namespace service;
+
+namespace {
+
+// pyftpdlib on 127.0.0.1, one folder, one user; stopped with the test.
+class FtpServer {
+public:
+    FtpServer()
+    {
+        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The system interpreter: the Debian package installs the server module for it.
+        m_proc.start(QStringLiteral("/usr/bin/python3"), {zt::sourcePath(QStringLiteral("service/consolidation/tests/ftp_server.py")),
+                                                 m_dir.path(), QStringLiteral("pobocka"), QStringLiteral("Heslo 1")});
+        if (m_proc.waitForReadyRead(15000))
+            m_port = m_proc.readLine().trimmed().toInt();
+    }
+    ~FtpServer()
+    {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    net::FtpSpojeni spojeni(const QString &heslo = QStringLiteral("Heslo 1")) const
+    {
+        return {QStringLiteral("127.0.0.1"), QStringLiteral("pobocka"), heslo, m_port, 10};
+    }
+    QString slozka() const { return m_dir.path(); }
+    int port() const { return m_port; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    int m_port = 0;
+};
+
+QString vypis(const QString &slozka, const QString &tabulka)
+{
+    db::Database d(slozka);
+    QStringList radky;
+    for (const db::Record &r : d.select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tabulka))) {
+        QStringList hodnoty;
+        for (const QVariant &v : r.values())
+            hodnoty << v.toString();
+        radky << hodnoty.join(QLatin1Char('|'));
+    }
+    return radky.join(QLatin1Char('\n'));
+}
+
+QString unzipL(const QString &zip)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-l"), zip});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+class Vymena : public ::testing::Test {
+protected:
+    Vymena() : tree(QStringLiteral("FIRMA13"))
+    {
+        io::Clock::setFixed(QDateTime(QDate(2026, 12, 18), QTime(14, 5, 9)));
+        for (const char *agenda : {"Ucet", "Mzdy"}) {
+            db::Database d(tree.agenda(QString::fromLatin1(agenda)));
+            d.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 30}}, {}});
+            d.exec(QStringLiteral("INSERT INTO Pokus (Text) VALUES (:t)"), {{QStringLiteral("t"), QString::fromLatin1(agenda) + "ř"}});
+        }
+        QFile ini(QDir(tree.agenda(QStringLiteral("Mzdy"))).filePath(QStringLiteral("ispv_ind.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[CISLO_1]\n");
+        docasna = QDir(tree.home()).filePath(QStringLiteral("Temp"));
+    }
+    ~Vymena() override { io::Clock::reset(); }
+    PrubehVymeny zachyt() { return {[this](const QString &t) { zpravy << t; }, {}, {}}; }
+
+    zt::CompanyTree tree;
+    FtpServer server;
+    QString docasna;
+    QStringList zpravy;
+};
+
+TEST_F(Vymena, SendingPutsTheZipOnTheServerAndReceivingGivesEqualTables)
+{
+    ASSERT_GT(server.port(), 0) << "python3-pyftpdlib is needed";
+    Moduly m;
+    m.uc = m.mz = true;
+    qint64 nejvic = 0;
+    PrubehVymeny p = zachyt();
+    p.bajty = [&](qint64 hotovo, qint64) { nejvic = std::max(nejvic, hotovo); };
+    ASSERT_TRUE(odesliData(tree.dataRoot(), QStringLiteral("C:\\Data\\FIRMA13\\"), m, docasna, server.spojeni(), p));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Hotovo")});
+    const QString naServeru = QDir(server.slozka()).filePath(QStringLiteral("firma13.zip"));
+    ASSERT_TRUE(QFileInfo::exists(naServeru));
+    EXPECT_EQ(nejvic, QFileInfo(naServeru).size());
+    const QString seznam = unzipL(naServeru);
+    EXPECT_TRUE(seznam.contains(QStringLiteral("Ucet/tables.sqlite"))) << qPrintable(seznam);
+    EXPECT_TRUE(seznam.contains(QStringLiteral("Mzdy/ispv_ind.ini"))) << qPrintable(seznam);
+    EXPECT_TRUE(seznam.contains(QStringLiteral("18.12.2026 14:05:09"))) << qPrintable(seznam);
+    EXPECT_FALSE(seznam.contains(QStringLiteral("-wal")));
+
+    zpravy.clear();
+    const QString cil = QDir(tree.dataRoot()).filePath(QStringLiteral("PRIJATA13"));
+    QStringList soubory;
+    p.prijimanySoubor = [&](const QString &s) { soubory << s; };
+    ASSERT_TRUE(prihrajData({QStringLiteral("FIRMA13.zip")}, {cil + QStringLiteral("/")}, docasna, server.spojeni(), p));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Hotovo")});
+    EXPECT_EQ(soubory, (QStringList{QStringLiteral("firma13.zip"), QString()}));
+    for (const char *agenda : {"Ucet", "Mzdy"})
+        EXPECT_EQ(vypis(QDir(cil).filePath(QString::fromLatin1(agenda)), QStringLiteral("Pokus")),
+                  vypis(tree.agenda(QString::fromLatin1(agenda)), QStringLiteral("Pokus")));
+    EXPECT_TRUE(QDir(tree.dataRoot()).entryList(QDir::Hidden | QDir::Dirs).filter(QStringLiteral("prijem")).isEmpty());
+}
+
+TEST_F(Vymena, ABranchNeverSendsItsPayroll)
+{
+    ASSERT_GT(server.port(), 0);
+    const QString pobocka = tree.addCompany(QStringLiteral("FIRMA13POD"));
+    QFile f(QDir(pobocka).filePath(QStringLiteral("Mzdy/mzdy.txt")));
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    QFile u(QDir(pobocka).filePath(QStringLiteral("Ucet/ucet.txt")));
+    u.open(QIODevice::WriteOnly);
+    u.close();
+    Moduly m;
+    m.uc = m.mz = true;
+    ASSERT_TRUE(odesliData(tree.dataRoot(), QStringLiteral("FIRMA13POD"), m, docasna, server.spojeni(), zachyt()));
+    const QString seznam = unzipL(QDir(server.slozka()).filePath(QStringLiteral("firma13pod.zip")));
+    EXPECT_TRUE(seznam.contains(QStringLiteral("Ucet/ucet.txt"))) << qPrintable(seznam);
+    EXPECT_FALSE(seznam.contains(QStringLiteral("Mzdy"))) << qPrintable(seznam);
+    EXPECT_TRUE(jePobocka(QStringLiteral("FIRMA13POD")));
+    EXPECT_FALSE(jePobocka(QStringLiteral("FIRMA13pod")));
+}
+
+TEST_F(Vymena, FailuresAreToldAndNothingOlderIsUnpacked)
+{
+    ASSERT_GT(server.port(), 0);
+    Moduly m;
+    m.uc = true;
+    EXPECT_FALSE(odesliData(tree.dataRoot(), QStringLiteral("FIRMA13"), m, docasna, server.spojeni(QStringLiteral("spatne")), zachyt()));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přenos na FTP server se nezdařil !!!")});
+
+    zpravy.clear();
+    EXPECT_FALSE(prihrajData({QStringLiteral("firma13.zip")}, {QStringLiteral("/tmp/x")}, docasna,
+                             server.spojeni(QStringLiteral("spatne")), zachyt()));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Připojení na FTP server se nezdařilo !!!")});
+
+    // An older local zip of the missing file's name stays packed.
+    ASSERT_TRUE(zabalFirmu(tree.dataRoot(), QStringLiteral("FIRMA13"), m, QDir(docasna).filePath(QStringLiteral("stara13.zip"))));
+    zpravy.clear();
+    const QString cil = QDir(tree.dataRoot()).filePath(QStringLiteral("NOVA13"));
+    EXPECT_FALSE(prihrajData({QStringLiteral("stara13.zip"), QStringLiteral("dalsi.zip")}, {cil}, docasna, server.spojeni(), zachyt()));
+    EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Přihrání soboru >> STARA13.ZIP << z FTP serveru se nezdařil !!!"),
+                                   QStringLiteral("Pro soubor dalsi.zip není zadaná cílová složka.")}));
+    EXPECT_FALSE(QFileInfo::exists(cil));
+}
+
+TEST(Rozbaleni, AnArchiveWithAnUnsafeEntryIsRefusedWhole)
+{
+    QTemporaryDir dir;
+    const QString cil = dir.filePath(QStringLiteral("data/FIRMA13"));
+    struct Pripad {
+        QByteArray vstup;
+        bool odkaz;
+    };
+    const std::vector<Pripad> pripady{{"../evil.txt", false}, {"Ucet/../../evil.txt", false}, {"/tmp/evil.txt", false},
+                                      {"C:/evil.txt", false},  {"..\\evil.txt", false},         {"Ucet/odkaz", true}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.vstup.constData());
+        const QString zip = dir.filePath(QStringLiteral("zly.zip"));
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_TRUE(z);
+        static const char obsah[] = "data";
+        zip_file_add(z, "Ucet/dobry.txt", zip_source_buffer(z, obsah, 4, 0), 0);
+        const zip_int64_t i = zip_file_add(z, p.vstup.constData(), zip_source_buffer(z, obsah, 4, 0), 0);
+        if (p.odkaz)
+            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+        ASSERT_EQ(zip_close(z), 0);
+
+        const io::Status s = rozbalArchiv(zip, cil);
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.error(), QStringLiteral("Archiv zly.zip obsahuje nepřípustnou cestu ") + QString::fromUtf8(p.vstup)
+                                 + QStringLiteral("."));
+        EXPECT_FALSE(QFileInfo::exists(cil));
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList vse;
+        while (it.hasNext())
+            vse << it.next();
+        EXPECT_EQ(vse, QStringList{zip});
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/evil.txt")));
+    }
+}
+
+} // namespace

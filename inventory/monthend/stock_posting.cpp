@@ -164,7 +164,8 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             return it->second;
         };
         // Only the fields the posting uses, read by type, in the order of By_tr9.
-        db::Query q = zasoby.query(QStringLiteral("SELECT pohyb, sklad, mat_sk, doklad, mnozstvi, celkem_Kc, Stredisko, Vykon, ")
+        db::Query q = zasoby.query(QStringLiteral("SELECT pohyb, sklad, mat_sk, doklad, mnozstvi, celkem_Kc, "
+                                                  "Stredisko, Vykon, ")
                                    + sloupec_kalkulacni_jednotky(z.ridZas)
                                    + QStringLiteral(" FROM Pohyby WHERE ucetni_obdobi = ?1 "
                                                     "ORDER BY Ucetni_obdobi, Mat_sk, Pohyb, Pocitadlo"));
@@ -286,7 +287,8 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             seznam.pridej(r.doklad, r.cast, r.kalk, -r.md, 0, -r.nj1, -r.nj2);
         if (std::fabs(r.dal) > 0.001)
             seznam.pridej(r.doklad, r.cast, r.kalk, 0, -r.dal, -r.nj1, -r.nj2);
-        if (std::fabs(r.md) < 0.001 && std::fabs(r.dal) < 0.001 && (std::fabs(r.nj1) > 0.001 || std::fabs(r.nj2) > 0.001))
+        if (std::fabs(r.md) < 0.001 && std::fabs(r.dal) < 0.001
+            && (std::fabs(r.nj1) > 0.001 || std::fabs(r.nj2) > 0.001))
             seznam.pridej(r.doklad, r.cast, r.kalk, 0, 0, -r.nj1, -r.nj2, true);
     }
     v.davka = davka + 1;

@@ -11,8 +11,12 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace inventory::zuctovani_zasob {
 
@@ -21,6 +25,41 @@ namespace {
 double zaokrouhli(double x, double rad) { return std::round(x * rad) / rad; }
 
 QString cislice(qint64 x, int sirka) { return QStringLiteral("%1").arg(x, sirka, 10, QLatin1Char('0')); }
+
+// Appends the digits as cislice() writes them; a key is built twice for every movement, so the
+// common case (a number that fits) goes without Qt's formatting.
+void pripoj_cislice(std::string &cil, qint64 x, int sirka)
+{
+    static constexpr qint64 mez[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (x < 0 || sirka < 1 || sirka > 9 || x >= mez[sirka]) {
+        cil += cislice(x, sirka).toStdString();
+        return;
+    }
+    const size_t zacatek = cil.size();
+    cil.append(size_t(sirka), '0');
+    for (size_t i = zacatek + size_t(sirka); x > 0; x /= 10)
+        cil[--i] = char('0' + x % 10);
+}
+
+std::string cislice8(qint64 x)
+{
+    std::string s;
+    pripoj_cislice(s, x, 8);
+    return s;
+}
+
+// The account of a key: its first three characters read as a number.
+int ucet_klice(std::string_view cast)
+{
+    const std::string_view su = cast.substr(0, 3);
+    int n = 0;
+    for (const char c : su) {
+        if (c < '0' || c > '9')
+            return QString::fromLatin1(su.data(), qsizetype(su.size())).toInt();
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 io::Result<Vysledek> konec(Konec k, const QString &zprava, Vysledek v = {})
 {
@@ -36,14 +75,15 @@ int stredisko(const ledger::RidUcet &rid, const RidZas &zas, int su, int kandida
     return priznak == 1 ? kandidat : 0;
 }
 
-QString kalkulacni_jednotka(const RidZas &zas, const Pohyb &p)
+// The movement field the calculation unit comes from; none reads 0, written "000000".
+QString sloupec_kalkulacni_jednotky(const RidZas &zas)
 {
     switch (zas.indikace_ke_zuctovani) {
-    case 1: return cislice(p.ind_1, 6);
-    case 2: return cislice(p.ind_2, 6);
-    case 3: return cislice(p.ind_3, 6);
-    case 4: return cislice(p.ind_4, 6);
-    default: return QStringLiteral("000000");
+    case 1: return QStringLiteral("ind_1");
+    case 2: return QStringLiteral("ind_2");
+    case 3: return QStringLiteral("ind_3");
+    case 4: return QStringLiteral("ind_4");
+    default: return QStringLiteral("0");
     }
 }
 
@@ -55,13 +95,18 @@ bool jeZasob(const QString &puvod)
 
 } // namespace
 
-void SeznamRadku::pridej(const QString &doklad, const QString &cast, const QString &kalk, double md, double dal,
-                         double nj1, double nj2, bool jenJednotky)
+void SeznamRadku::pridej(std::string_view doklad, std::string_view cast, std::string_view kalk, double md,
+                         double dal, double nj1, double nj2, bool jenJednotky)
 {
     if (!(std::fabs(md) >= 0.001 || std::fabs(dal) >= 0.01 || jenJednotky))
         return;
-    const QString jednotka = m_rid.naklad_vynos(cast.left(3).toInt()) ? kalk : QStringLiteral("000000");
-    Sumy &s = m_radky[(doklad + cast + jednotka).toStdString()];
+    m_klic.assign(doklad);
+    m_klic.append(cast);
+    m_klic.append(m_rid.naklad_vynos(ucet_klice(cast)) ? kalk : std::string_view("000000"));
+    auto it = m_radky.find(m_klic);
+    if (it == m_radky.end())
+        it = m_radky.emplace(m_klic, Sumy{}).first;
+    Sumy &s = it->second;
     s.md = zaokrouhli(s.md + md, 100);
     s.dal = zaokrouhli(s.dal + dal, 100);
     s.nj1 = zaokrouhli(s.nj1 + nj1, 1000);
@@ -101,38 +146,67 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             prubeh.etapa(QString::fromUtf8(text));
     };
     SeznamRadku seznam(rid);
+    // One connection for the reading and the marking: the marking finds the month's pages in its
+    // cache instead of reading them again.
+    db::Database zasoby(z.dirZasoby);
     {
-        db::Database zasoby(z.dirZasoby);
         etapa("Čtu soubor \"PRED_ZAS.DB\"");
         const std::vector<UcetniPredpis> predpisy = nacti_predpisy(zasoby);
         etapa("Čtu soubor \"POHYBY.DB\"");
         const int celkem = int(zasoby.rowCount(tabulkaPohyby()));
-        const QString spolecny = cislice(z.doklad, 8);
+        const std::string spolecny = cislice8(z.doklad);
+        // Each group and kind is looked up once: the rows are few, the movements many.
+        std::map<std::pair<int, int>, std::optional<UcetPredpisu>> nalezene;
+        auto predpis = [&](int skupina, int druh) -> const std::optional<UcetPredpisu> & {
+            const auto [it, nove] = nalezene.try_emplace({skupina, druh});
+            if (nove)
+                it->second = hledej_predpis(predpisy, skupina, druh);
+            return it->second;
+        };
+        // Only the fields the posting uses, read by type, in the order of By_tr9.
+        db::Query q = zasoby.query(QStringLiteral("SELECT pohyb, sklad, mat_sk, doklad, mnozstvi, celkem_Kc, "
+                                                  "Stredisko, Vykon, ")
+                                   + sloupec_kalkulacni_jednotky(z.ridZas)
+                                   + QStringLiteral(" FROM Pohyby WHERE ucetni_obdobi = ?1 "
+                                                    "ORDER BY Ucetni_obdobi, Mat_sk, Pohyb, Pocitadlo"));
+        q.bindInteger(1, z.mesic);
+        std::string doklad, kalk, cast;
         int hotovo = 0;
-        for (const Pohyb &p : pohyby().select(zasoby, QStringLiteral("SELECT * FROM Pohyby WHERE ucetni_obdobi = ")
-                                                         + QString::number(z.mesic)
-                                                         + QStringLiteral(" ORDER BY Ucetni_obdobi, Mat_sk, Pohyb, Pocitadlo"))) {
+        while (q.next()) {
             if (prubeh.krok && !prubeh.krok(++hotovo, celkem))
                 return konec(Konec::Preruseno, {}, v);
-            const QString doklad = z.spolecnyDoklad ? spolecny : cislice(p.doklad, 8);
-            const QString kalk = kalkulacni_jednotka(z.ridZas, p);
-            const bool prijem = z.ridZas.je_prijem(p.pohyb);
-            if (const auto u = hledej_predpis(predpisy, p.mat_sk, 0)) {
-                const QString cast = cislice(u->su, 3) + cislice(u->au, 3)
-                                     + cislice(stredisko(rid, z.ridZas, u->su, p.sklad), 2) + QStringLiteral("000");
-                seznam.pridej(doklad, cast, kalk, prijem ? p.celkem_Kc : 0, prijem ? 0 : -p.celkem_Kc, 0, 0);
+            const int druh = int(q.integer(0)), sklad = int(q.integer(1)), skupina = int(q.integer(2));
+            const double mnozstvi = q.number(4), celkem_Kc = q.number(5);
+            doklad.clear();
+            if (z.spolecnyDoklad)
+                doklad = spolecny;
+            else
+                pripoj_cislice(doklad, int(q.integer(3)), 8);
+            kalk.clear();
+            pripoj_cislice(kalk, int(q.integer(8)), 6);
+            const bool prijem = z.ridZas.je_prijem(druh);
+            if (const auto &u = predpis(skupina, 0)) {
+                cast.clear();
+                pripoj_cislice(cast, u->su, 3);
+                pripoj_cislice(cast, u->au, 3);
+                pripoj_cislice(cast, stredisko(rid, z.ridZas, u->su, sklad), 2);
+                cast += "000";
+                seznam.pridej(doklad, cast, kalk, prijem ? celkem_Kc : 0, prijem ? 0 : -celkem_Kc, 0, 0);
             } else {
-                v.nenalezene << QStringLiteral("msk %1: nenalezen majetkový úcet.").arg(p.mat_sk);
+                v.nenalezene << QStringLiteral("msk %1: nenalezen majetkový úcet.").arg(skupina);
             }
-            if (const auto u = hledej_predpis(predpisy, p.mat_sk, p.pohyb)) {
-                const int kandidat = rid.naklad_vynos(u->su) ? p.Stredisko : p.sklad;
-                const QString cast = cislice(u->su, 3) + cislice(u->au, 3)
-                                     + cislice(stredisko(rid, z.ridZas, u->su, kandidat), 2) + cislice(p.Vykon, 3);
-                const double mno = prijem ? p.mnozstvi : -p.mnozstvi;
-                seznam.pridej(doklad, cast, kalk, prijem ? 0 : -p.celkem_Kc, prijem ? p.celkem_Kc : 0,
+            if (const auto &u = predpis(skupina, druh)) {
+                const int kandidat = rid.naklad_vynos(u->su) ? int(q.integer(6)) : sklad;
+                cast.clear();
+                pripoj_cislice(cast, u->su, 3);
+                pripoj_cislice(cast, u->au, 3);
+                pripoj_cislice(cast, stredisko(rid, z.ridZas, u->su, kandidat), 2);
+                pripoj_cislice(cast, int(q.integer(7)), 3);
+                const double mno = prijem ? mnozstvi : -mnozstvi;
+                seznam.pridej(doklad, cast, kalk, prijem ? 0 : -celkem_Kc, prijem ? celkem_Kc : 0,
                               u->jednotka == 1 ? mno : 0, u->jednotka == 2 ? mno : 0);
             } else {
-                v.nenalezene << QStringLiteral("msk %1 - pohyb %2: nenalezen zúčtovací kód.").arg(p.mat_sk).arg(p.pohyb);
+                v.nenalezene << QStringLiteral("msk %1 - pohyb %2: nenalezen zúčtovací kód.").arg(skupina).arg(druh);
             }
         }
     }
@@ -166,13 +240,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             v.posledniPred = mx.integer(0);
     }
     etapa("Čtu soubor \"UCTOVANO.DB\"");
-    db::Query zpet = ucet.query(QStringLiteral(
-        "SELECT Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod, Davka FROM Uctovano "
-        "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 AND UPPER(Puvod) LIKE '%ZÁ%' ORDER BY Pocitadlo"));
-    zpet.bindInteger(1, z.rok);
-    zpet.bindInteger(2, z.mesic);
-    // The batch counts rows of any origin; the read-back only this program's, sifted by the
-    // engine first so the ledger's own rows of the month never come this far.
+    // The batch counts rows of any origin; the read-back only this program's.
     int davka = 0;
     {
         db::Query mx = ucet.query(QStringLiteral(
@@ -182,20 +250,46 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
         if (mx.next())
             davka = int(mx.integer(0));
     }
-    while (zpet.next()) {
-        if (!jeZasob(zpet.text(10)))
-            continue;
-        const QString doklad = cislice(zpet.integer(0), 8);
-        const QString cast = cislice(zpet.integer(1), 3) + cislice(zpet.integer(2), 3) + cislice(zpet.integer(3), 2)
-                             + cislice(zpet.integer(4), 3);
-        const QString kalk = cislice(zpet.integer(5), 6);
-        const double md = zpet.number(6), dal = zpet.number(7), nj1 = zpet.number(8), nj2 = zpet.number(9);
-        if (std::fabs(md) > 0.001)
-            seznam.pridej(doklad, cast, kalk, -md, 0, -nj1, -nj2);
-        if (std::fabs(dal) > 0.001)
-            seznam.pridej(doklad, cast, kalk, 0, -dal, -nj1, -nj2);
-        if (std::fabs(md) < 0.001 && std::fabs(dal) < 0.001 && (std::fabs(nj1) > 0.001 || std::fabs(nj2) > 0.001))
-            seznam.pridej(doklad, cast, kalk, 0, 0, -nj1, -nj2, true);
+    // The engine sifts the month's rows first: an upper-cased origin holds "ZÁ" only where the
+    // origin holds "z" or "Z" followed by "á" or "Á", which the engine finds without calling back
+    // for every row. Read in batch order the month's rows come from the table front to back per
+    // batch rather than at random, so the few found are put back in the order of entry.
+    struct Zpet {
+        qint64 pocitadlo;
+        std::string doklad, cast, kalk;
+        double md, dal, nj1, nj2;
+    };
+    std::vector<Zpet> zpetne;
+    {
+        db::Query zpet = ucet.query(QStringLiteral(
+            "SELECT Pocitadlo, Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod FROM Uctovano "
+            "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 "
+            "AND (instr(Puvod, 'zá') > 0 OR instr(Puvod, 'zÁ') > 0 OR instr(Puvod, 'Zá') > 0 OR instr(Puvod, 'ZÁ') > 0) "
+            "ORDER BY Davka, Pocitadlo"));
+        zpet.bindInteger(1, z.rok);
+        zpet.bindInteger(2, z.mesic);
+        while (zpet.next()) {
+            if (!jeZasob(zpet.text(11)))
+                continue;
+            Zpet r{zpet.integer(0), {}, {}, {}, zpet.number(7), zpet.number(8), zpet.number(9), zpet.number(10)};
+            pripoj_cislice(r.doklad, zpet.integer(1), 8);
+            pripoj_cislice(r.cast, zpet.integer(2), 3);
+            pripoj_cislice(r.cast, zpet.integer(3), 3);
+            pripoj_cislice(r.cast, zpet.integer(4), 2);
+            pripoj_cislice(r.cast, zpet.integer(5), 3);
+            pripoj_cislice(r.kalk, zpet.integer(6), 6);
+            zpetne.push_back(std::move(r));
+        }
+    }
+    std::sort(zpetne.begin(), zpetne.end(), [](const Zpet &a, const Zpet &b) { return a.pocitadlo < b.pocitadlo; });
+    for (const Zpet &r : zpetne) {
+        if (std::fabs(r.md) > 0.001)
+            seznam.pridej(r.doklad, r.cast, r.kalk, -r.md, 0, -r.nj1, -r.nj2);
+        if (std::fabs(r.dal) > 0.001)
+            seznam.pridej(r.doklad, r.cast, r.kalk, 0, -r.dal, -r.nj1, -r.nj2);
+        if (std::fabs(r.md) < 0.001 && std::fabs(r.dal) < 0.001
+            && (std::fabs(r.nj1) > 0.001 || std::fabs(r.nj2) > 0.001))
+            seznam.pridej(r.doklad, r.cast, r.kalk, 0, 0, -r.nj1, -r.nj2, true);
     }
     v.davka = davka + 1;
 
@@ -246,7 +340,6 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
         if (prubeh.poZapisu)
             prubeh.poZapisu();
         etapa("Zapisuji číslo dávky z účetnictví do \"POHYBY.DB\"");
-        db::Database zasoby(z.dirZasoby);
         db::Transaction t(zasoby);
         db::Query q = zasoby.query(QStringLiteral(
             "UPDATE Pohyby SET polozka_ucetnictvi = ?1 WHERE ucetni_obdobi = ?2 "

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace inventory::zuctovani_zasob {
@@ -26,13 +27,14 @@ class SeznamRadku {
 public:
     explicit SeznamRadku(ledger::RidUcet rid) : m_rid(std::move(rid)) {}
     // cast: SU, AU, centre and performance (11 digits); kalk: 6 digits.
-    void pridej(const QString &doklad, const QString &cast, const QString &kalk, double md, double dal, double nj1,
-                double nj2, bool jenJednotky = false);
-    const std::map<std::string, Sumy> &radky() const { return m_radky; }
+    void pridej(std::string_view doklad, std::string_view cast, std::string_view kalk, double md, double dal,
+                double nj1, double nj2, bool jenJednotky = false);
+    const std::map<std::string, Sumy, std::less<>> &radky() const { return m_radky; }
 
 private:
     ledger::RidUcet m_rid;
-    std::map<std::string, Sumy> m_radky;
+    std::map<std::string, Sumy, std::less<>> m_radky;
+    std::string m_klic; // reused: a key is built for every movement
 };
 
 struct Zadani {

@@ -74,6 +74,38 @@ TEST(StockPosting, MonthIsOneBatchOfDifferencesAndARerunCorrects)
                                                        {501, 0, 3, -50, 0, -1, 41}}));
 }
 
+// Earlier rows come back by their origin in any letter case: upper-cased it holds "ZÁ" but not
+// "ZÁPOČ"; rows of other months stay.
+TEST(StockPosting, ReadBackTakesOriginsHoldingZaButNotZapoc)
+{
+    Mesic m;
+    const std::vector<std::tuple<const char *, int, int>> radky{
+        {"ZÁSOBY", 311, 3},          {"zásoby ruční", 312, 3},    {"Zálohy", 313, 3},
+        {"skladové zÁsoby", 314, 3}, {"započtení", 315, 3},       {"zápočet zásob", 316, 3},
+        {"ZASOBY", 317, 3},          {"ruční", 318, 3},           {"zásoby", 319, 2}};
+    {
+        db::Database u(m.ucet);
+        ledger::PripojovaniDoDeniku pripoj(u);
+        for (const auto &[puvod, su, mesic] : radky) {
+            ledger::UcetniZaznam z;
+            z.Rok_zuctovani = 2024;
+            z.Mesic_zuctovani = mesic;
+            z.Davka = 4;
+            z.Su = su;
+            z.Kcs_MD = z.Kcs = su - 300;
+            z.Puvod = QString::fromUtf8(puvod);
+            pripoj.pripoj(z);
+        }
+    }
+    const auto r = zuctuj(m.zadani());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    ASSERT_EQ(r->konec, Konec::Zapsano);
+    std::vector<std::pair<int, double>> zpet;
+    for (const auto &z : m.radky(5))
+        zpet.emplace_back(z.Su, z.Kcs_MD);
+    EXPECT_EQ(zpet, (std::vector<std::pair<int, double>>{{311, -11}, {312, -12}, {313, -13}, {314, -14}}));
+}
+
 TEST(StockPosting, RunsThatMustNotWriteLeaveTheJournalAlone)
 {
     {

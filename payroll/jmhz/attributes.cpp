@@ -3,6 +3,8 @@
 #include "framework/base/input_checks.h"
 #include "framework/base/texts.h"
 #include "payroll/employees/payroll_functions.h"
+#include "payroll/jmhz/regzec.h"
+#include "payroll/tables/employee_card.h"
 #include "payroll/services/employee_values.h"
 #include "platform/db/definitions.h"
 
@@ -19,6 +21,36 @@ db::TableDef atributy()
              db::alpha("Parametry", 200), db::integer("Korekce"), db::alpha("Ciselnik", 50), db::memo("Informace"),
              db::alpha("Pokyny", 200)},
             {db::primaryIndex({QStringLiteral("ID")})}};
+}
+
+io::Status nahrajAtributy(db::Database &sablony, const QString &text)
+{
+    const QStringList radky = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    db::Transaction t(sablony);
+    sablony.createTable(atributy(), true);
+    db::Query q = sablony.query(QStringLiteral("INSERT INTO atributy (ID, Atribut, Nazev, Funkce, Parametry, Korekce, Ciselnik, Pokyny) "
+                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (qsizetype i = 1; i < radky.size(); ++i) {
+        if (radky[i].trimmed().isEmpty())
+            continue;
+        const QStringList p = poleCsv(radky[i]);
+        if (p.size() < 8)
+            return io::Status::failure(QStringLiteral("Řádek %1 atributů nemá osm polí.").arg(i + 1));
+        if (p[3].toInt() == 1 && !p[4].trimmed().isEmpty()) {
+            // the card's columns as payroll creates them
+            if (const auto s = vyraz_nad_sloupci(p[4], osobniKarty().tableDef()); !s)
+                return io::Status::failure(QStringLiteral("Atribut %1: %2").arg(p[1], s.error()));
+        }
+        for (int j = 0; j < 8; ++j) {
+            if (j == 3 || j == 5)
+                q.bind(j + 1, p[j].trimmed().toInt());
+            else
+                q.bind(j + 1, p[j]);
+        }
+        q.exec();
+    }
+    t.commit();
+    return {};
 }
 
 QString DatumNaIso(const QString &text)

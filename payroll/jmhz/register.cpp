@@ -1,12 +1,14 @@
 #include "payroll/jmhz/register.h"
 
 #include "payroll/jmhz/employer_forms.h"
+#include "payroll/jmhz/registration_forms.h"
 
 namespace payroll {
 
 void registrujRegistraceCssz()
 {
     registrujNastaveniZamestnavatele();
+    registrujRegistraciZamestnancu();
 }
 
 } // namespace payroll

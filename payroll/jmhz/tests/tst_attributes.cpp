@@ -123,3 +123,27 @@ TEST_F(Hodnoty, TheRegisterIsReadFromTheTemplatesDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DodanyRegistr, TheDeliveredRegisterLoadsAndAnUnsafeExpressionDoesNot)
+{
+    pt::Firma26 firma;
+    db::Database sablony(firma.tree().templates());
+    const QString text = QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("templates/jmhz/atributy.csv"))));
+    ASSERT_TRUE(nahrajAtributy(sablony, text));
+    const RegistrAtributu r = RegistrAtributu::nacti(sablony);
+    ASSERT_NE(r.najdi(QStringLiteral("10057")), nullptr);
+    EXPECT_EQ(r.najdi(QStringLiteral("10057"))->funkce, 1);
+    EXPECT_EQ(r.NazevAtributu(QStringLiteral("10051")).isEmpty(), false);
+    db::Database mzdy(firma.mzdy());
+    HodnotyAtributu h(mzdy, r);
+    EXPECT_EQ(h.HodnotaAtributu(2, QStringLiteral("10057")), QStringLiteral("8555150010"));
+    EXPECT_EQ(h.HodnotaAtributu(2, QStringLiteral("10056")), QStringLiteral("1985-05-15"));
+
+    const io::Status zly = nahrajAtributy(sablony, QStringLiteral("hlavička\n{X};1;Zlý;1;rc UNION SELECT hodnota FROM karty;0;;\n"));
+    EXPECT_FALSE(zly);
+    EXPECT_NE(RegistrAtributu::nacti(sablony).najdi(QStringLiteral("10057")), nullptr); // the old register stays
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "payroll/jmhz/register.h"
 
 #include "payroll/jmhz/employer_forms.h"
+#include "payroll/jmhz/id_import_form.h"
+#include "payroll/jmhz/personnel_form.h"
 #include "payroll/jmhz/registration_forms.h"
 
 namespace payroll {
@@ -9,6 +11,8 @@ void registrujRegistraceCssz()
 {
     registrujNastaveniZamestnavatele();
     registrujRegistraciZamestnancu();
+    registrujPersonalistiku();
+    registrujNacteniIdentifikaci();
 }
 
 } // namespace payroll

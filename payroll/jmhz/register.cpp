@@ -1,5 +1,6 @@
 #include "payroll/jmhz/register.h"
 
+#include "payroll/jmhz/attributes_form.h"
 #include "payroll/jmhz/employer_forms.h"
 #include "payroll/jmhz/id_import_form.h"
 #include "payroll/jmhz/personnel_form.h"
@@ -13,6 +14,7 @@ void registrujRegistraceCssz()
     registrujRegistraciZamestnancu();
     registrujPersonalistiku();
     registrujNacteniIdentifikaci();
+    registrujAtributy();
 }
 
 } // namespace payroll

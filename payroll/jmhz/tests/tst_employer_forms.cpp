@@ -1,9 +1,12 @@
+#include "payroll/jmhz/attributes_form.h"
 #include "payroll/jmhz/employer_forms.h"
 
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/tablemodel.h"
 #include "xml_check.h"
 
 #include <QAction>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,6 +100,49 @@ TEST_F(OknaZamestnavatele, TheSupplementaryRegistrationIsWrittenIntoTheOutputs)
     EXPECT_EQ(jt::chybySchematu(xml, QStringLiteral("regzeldopl/REGZELDOPL25.xsd")), QString());
     EXPECT_TRUE(xml.contains("<kodPracovisteCSSZ>123</kodPracovisteCSSZ>"));
     EXPECT_TRUE(xml.contains("xmlns=\"http://schemas.cssz.cz/REGZELDOPL/2025\""));
+}
+
+TEST_F(OknaZamestnavatele, AttributesAreFilteredAddedAndKeptUntilSavedOrDropped)
+{
+    zt::Boxes boxes;
+    db::Database sablony(tree.templates());
+    TAtributy okno;
+    EXPECT_FALSE(okno.zobraz(tree.templates())); // nothing delivered
+    ASSERT_TRUE(jmhz::nahrajAtributy(sablony, QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("templates/jmhz/atributy.csv"))))));
+    ASSERT_TRUE(okno.zobraz(tree.templates()));
+    const int vsechny = okno.model->rowCount();
+    QTest::keyClicks(okno.edFAtribut, QStringLiteral("1005"));  // 10051 ... 10059
+    QTest::keyClick(okno.edFAtribut, Qt::Key_Return);
+    EXPECT_LT(okno.model->rowCount(), vsechny);
+    EXPECT_EQ(okno.edAtribut->text(), QStringLiteral("10051"));
+    okno.btVse->click();
+    EXPECT_EQ(okno.model->rowCount(), vsechny);
+    EXPECT_EQ(okno.edAtribut->text(), QStringLiteral("10051")); // back on the row it stood on
+
+    okno.acPridat->trigger();
+    EXPECT_EQ(okno.edFunkce->text(), QStringLiteral("0"));
+    EXPECT_EQ(okno.memChyby->toPlainText(), QStringLiteral("Atribut musí být vyplněn.\nNázev musí být vyplněn."));
+    EXPECT_FALSE(okno.acUlozit->isEnabled());
+    EXPECT_FALSE(okno.acPridat->isEnabled());
+    QTest::keyClicks(okno.edAtribut, QStringLiteral("19999"));
+    okno.edNazev->setText(QStringLiteral("Pohlaví"));
+    ASSERT_TRUE(okno.acUlozit->isEnabled());
+    okno.acUlozit->trigger();
+    EXPECT_EQ(okno.edAtribut->text(), QStringLiteral("19999"));
+    EXPECT_EQ(okno.model->value(okno.grid->currentRow(), QStringLiteral("ID")).toString().size(), 38);
+
+    // Zpět with a change asks only; No drops it and the window stays
+    okno.edNazev->setText(QStringLiteral("Jiný"));
+    boxes.no();
+    okno.acZpet->trigger();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Záznam jste změnili. Chcete tyto změny uložit?"));
+    EXPECT_EQ(okno.edNazev->text(), QStringLiteral("Pohlaví"));
+    EXPECT_FALSE(okno.zmeneno);
+
+    boxes.yes();
+    okno.acSmazat->trigger();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Smazat záznam?"));
+    EXPECT_EQ(sablony.select(QStringLiteral("SELECT 1 FROM atributy WHERE Atribut = '19999'")).size(), 0u);
 }
 
 } // namespace

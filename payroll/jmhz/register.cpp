@@ -4,6 +4,7 @@
 #include "payroll/jmhz/employer_forms.h"
 #include "payroll/jmhz/id_import_form.h"
 #include "payroll/jmhz/personnel_form.h"
+#include "payroll/jmhz/questionnaire_form.h"
 #include "payroll/jmhz/registration_forms.h"
 
 namespace payroll {
@@ -15,6 +16,7 @@ void registrujRegistraceCssz()
     registrujPersonalistiku();
     registrujNacteniIdentifikaci();
     registrujAtributy();
+    registrujDotaznik();
 }
 
 } // namespace payroll

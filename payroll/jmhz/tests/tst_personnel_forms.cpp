@@ -1,5 +1,8 @@
 #include "payroll/jmhz/id_import_form.h"
 #include "payroll/jmhz/personnel_form.h"
+#include "payroll/jmhz/questionnaire_form.h"
+#include "platform/report/report.h"
+#include "platform/report/template.h"
 
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
@@ -126,6 +129,36 @@ TEST_F(OknaPersonalistiky, TheAuthoritysListFillsTheMatchingCards)
     okno.nactiSoubor(dir.filePath(QStringLiteral("missing.csv")));
     EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Soubor")));
     EXPECT_FALSE(okno.acUlozit->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OknaPersonalistiky, TheQuestionnairePrintsTheChosenEmployees)
+{
+    TDotaznikJmhz okno;
+    okno.zobraz(stav.firma);
+    okno.acNahled->trigger();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Není vybrán žádný zaměstnanec k tisku. Zaškrtněte prosím požadované záznamy."));
+    okno.prepni(1);
+    okno.prepni(0);
+    okno.prepni(2);
+    okno.prepni(2);
+    EXPECT_EQ(okno.vyber(), (QList<int>{1, 2}));
+
+    report::TemplateReport r;
+    db::Database mzdy(firma.mzdy());
+    ASSERT_TRUE(pripravDotaznik(r, mzdy, okno.vyber()));
+    ASSERT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/mz_jmhz_dotaznik.fr3"))));
+    const auto sestava = r.build();
+    ASSERT_TRUE(sestava) << sestava.error().toStdString();
+    const report::Document strany = (*sestava)->layout();
+    ASSERT_EQ(strany.pageCount(), 2); // one page each
+    EXPECT_TRUE(strany.texts(1).contains(QStringLiteral("NOVOTNÁ Marie")));
+    EXPECT_TRUE(strany.texts(0).contains(QStringLiteral("OIČ")));
+    okno.acNic->trigger();
+    EXPECT_TRUE(okno.vyber().isEmpty());
 }
 
 } // namespace

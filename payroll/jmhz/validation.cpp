@@ -106,11 +106,14 @@ SpojeniValidace spojeniValidace()
     QString host = hostValidace();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
-    if (!host.isEmpty())
+    if (!host.isEmpty() && !host.contains(QStringLiteral("://")))
+        host.prepend(QStringLiteral("https://"));
+    // the document carries personal data: only over a checked TLS connection
+    if (QUrl(host).scheme() == QStringLiteral("https"))
         s.adresa = QUrl(host + QStringLiteral("/ePodaniValidace.svc"));
     s.posli = [](const QUrl &adresa, const QByteArray &pozadavek) -> io::Result<QByteArray> {
         if (adresa.isEmpty())
-            return io::Result<QByteArray>::failure(QStringLiteral("Adresa validační služby ČSSZ není nastavena."));
+            return io::Result<QByteArray>::failure(QStringLiteral("Adresa validační služby ČSSZ (HTTPS) není nastavena."));
         net::HttpClient klient(30000, 30000);
         return klient.post(adresa, pozadavek,
                            {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},

@@ -1,6 +1,7 @@
 #include "payroll/jmhz/validation.h"
 
 #include "framework/testing/fixture.h"
+#include "platform/io/inifile.h"
 #include "platform/net/testing/testserver.h"
 #include "xml_check.h"
 
@@ -112,6 +113,25 @@ TEST_F(Validace, NoAnswerFromTheAuthorityMeansTheTestDidNotRun)
     f.close();
     EXPECT_EQ(ValidujSoubor(s, soubor).text,
               QStringLiteral("CHYBA: V souboru nebyl nalezen element <REGZEC>! Ujistěte se, že jde o validní XML e-Podání."));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdresaValidace, TheConfiguredHostIsReachedOnlyOverHttps)
+{
+    zt::CompanyTree tree;
+    tree.startAs(QStringLiteral("Wagix8"));
+    io::IniFile ini(tree.zorvatIni());
+    EXPECT_TRUE(spojeniValidace().adresa.isEmpty()); // nothing delivered
+    const Verdikt v = OdesliValidaci(spojeniValidace(), QStringLiteral("<REGZEC/>"));
+    EXPECT_FALSE(v.odpoved);
+    EXPECT_EQ(v.text, QStringLiteral("CHYBA PŘI ZPRACOVÁNÍ SOUBORU: Adresa validační služby ČSSZ (HTTPS) není nastavena."));
+    ini.writeString(QStringLiteral("Mzdy"), QStringLiteral("HostValidaceCssz"), QStringLiteral("validace.example/"));
+    EXPECT_EQ(spojeniValidace().adresa, QUrl(QStringLiteral("https://validace.example/ePodaniValidace.svc")));
+    ini.writeString(QStringLiteral("Mzdy"), QStringLiteral("HostValidaceCssz"), QStringLiteral("http://validace.example"));
+    EXPECT_TRUE(spojeniValidace().adresa.isEmpty());
 }
 
 } // namespace

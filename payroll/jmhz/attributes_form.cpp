@@ -4,9 +4,12 @@
 #include "framework/forms/code_list_picker.h"
 #include "framework/forms/code_lists.h"
 #include "framework/forms/form_actions.h"
+#include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
+#include "platform/report/datasource.h"
+#include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -138,6 +141,7 @@ TAtributy::TAtributy(QWidget *parent) : QDialog(parent)
     acStorno = framework::pridejAkci(this, QStringLiteral("acStorno"), QStringLiteral("Storno"));
     acSmazat = framework::pridejAkci(this, QStringLiteral("acSmazat"), QStringLiteral("Smazat"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
+    acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
 
     auto *filtrovani = new QGridLayout;
     filtrovani->addWidget(new QLabel(QStringLiteral("Třídění"), this), 0, 0);
@@ -162,6 +166,7 @@ TAtributy::TAtributy(QWidget *parent) : QDialog(parent)
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(framework::tlacitkoAkce(acPridat, this, QStringLiteral("btPridat")));
     tlacitka->addWidget(framework::tlacitkoAkce(acSmazat, this, QStringLiteral("btSmazat")));
+    tlacitka->addWidget(framework::tlacitkoAkce(acNahled, this, QStringLiteral("btNahled")));
     tlacitka->addStretch();
     tlacitka->addWidget(pnUlozit);
     tlacitka->addWidget(framework::tlacitkoAkce(acZpet, this, QStringLiteral("btZpet")));
@@ -192,6 +197,7 @@ TAtributy::TAtributy(QWidget *parent) : QDialog(parent)
     spoj(acStorno, &TAtributy::acStornoExecute);
     spoj(acSmazat, &TAtributy::acSmazatExecute);
     spoj(acZpet, &TAtributy::acZpetExecute);
+    spoj(acNahled, &TAtributy::acNahledExecute);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         framework::guarded([&] {
             if (m_nacitani || i.row() == m_radek)
@@ -364,6 +370,22 @@ void TAtributy::acSmazatExecute()
         return;
     jmhz::smazAtribut(*m_sablony, id);
     otevri(QString());
+}
+
+void TAtributy::pripravNahled(report::TemplateReport &r)
+{
+    const auto [sql, p] = jmhz::dotazAtributu(filtr());
+    report::ListSource zdroj({QStringLiteral("Atribut"), QStringLiteral("Nazev")});
+    for (const db::Record &a : m_sablony->select(sql, p))
+        zdroj.add({a.value(QStringLiteral("Atribut")), a.value(QStringLiteral("Nazev"))});
+    r.setDataSet(QStringLiteral("atributy"), report::RowSet::read(zdroj));
+}
+
+void TAtributy::acNahledExecute()
+{
+    report::TemplateReport r;
+    pripravNahled(r);
+    framework::ZobrazSablonu(r, QStringLiteral("mz_datovy_model_atributu"));
 }
 
 bool TAtributy::mohuOdejit()

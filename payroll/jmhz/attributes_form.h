@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace report {
+class TemplateReport;
+}
 namespace ui {
 class DataGrid;
 class TableModel;
@@ -34,6 +37,9 @@ public:
     void acStornoExecute();
     void acSmazatExecute();
     void acZpetExecute();
+    void acNahledExecute();
+    // The rows of the current filter as the print's data set `atributy`.
+    void pripravNahled(report::TemplateReport &r);
     QString aktualniId() const;
 
     jmhz::FiltrAtributu filtr() const;
@@ -50,7 +56,7 @@ public:
     QLineEdit *edAtribut, *edNazev, *edCiselnik, *edPokyny, *edFunkce, *edKorekce, *edParametry;
     QPlainTextEdit *memInformace, *memChyby;
     QWidget *pnUlozit;
-    QAction *acPridat, *acUlozit, *acStorno, *acSmazat, *acZpet;
+    QAction *acPridat, *acUlozit, *acStorno, *acSmazat, *acZpet, *acNahled;
     bool zmeneno = false, pridavani = false, chyby = false;
 
 protected:

@@ -5,6 +5,8 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"
+#include "platform/report/report.h"
+#include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/tablemodel.h"
 #include "xml_check.h"
@@ -115,6 +117,16 @@ TEST_F(OknaZamestnavatele, AttributesAreFilteredAddedAndKeptUntilSavedOrDropped)
     QTest::keyClick(okno.edFAtribut, Qt::Key_Return);
     EXPECT_LT(okno.model->rowCount(), vsechny);
     EXPECT_EQ(okno.edAtribut->text(), QStringLiteral("10051"));
+    {
+        report::TemplateReport r;
+        okno.pripravNahled(r);
+        ASSERT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/mz_datovy_model_atributu.fr3"))));
+        const auto sestava = r.build();
+        ASSERT_TRUE(sestava);
+        const QStringList texty = (*sestava)->layout().texts(0);
+        EXPECT_TRUE(texty.contains(QStringLiteral("10051")));
+        EXPECT_FALSE(texty.contains(QStringLiteral("10091"))); // only the filtered rows
+    }
     okno.btVse->click();
     EXPECT_EQ(okno.model->rowCount(), vsechny);
     EXPECT_EQ(okno.edAtribut->text(), QStringLiteral("10051")); // back on the row it stood on

@@ -260,7 +260,22 @@ void TPersonalistika::acSloupecExecute()
     if (klic == m_sloupec)
         return;
     m_sloupec = klic;
-    model->setHeaderData(4, Qt::Horizontal, popis);
+    // the free column takes the element's description as its title
+    std::vector<ui::GridColumn> sloupce;
+    for (const auto &[pole, titulek, sirka] : {std::tuple{"narozen", "Narozen", 90}, std::tuple{"cislo", "Číslo", 60},
+                                              std::tuple{"prijmeni", "Příjmení", 150}, std::tuple{"jmeno", "Jméno", 110}}) {
+        ui::GridColumn g;
+        g.field = QLatin1String(pole);
+        g.title = QString::fromUtf8(titulek);
+        g.width = sirka;
+        sloupce.push_back(g);
+    }
+    ui::GridColumn volny;
+    volny.field = QStringLiteral("volny");
+    volny.title = popis;
+    volny.width = 160;
+    sloupce.push_back(volny);
+    grid->setColumns(sloupce);
     otevri(aktualniCislo());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/tablemodel.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -183,6 +184,31 @@ TEST_F(OknoRegistrace, WithFindingsOnlyTheOfflinePageShows)
     });
     okno.acVygenerovatExecute();
     EXPECT_TRUE(dialogy.done());
+}
+
+TEST_F(OknoRegistrace, ThePickerStartsUnmarkedAndAddsEachEmployeeOnce)
+{
+    db::Database mzdy(firma.mzdy());
+    mzdy.exec(QStringLiteral("UPDATE os_karty SET znacka = 1"));
+    const int id = jmhz::pridejPodani(mzdy, 1, QDate(2026, 4, 1));
+    jmhz::pridejZamestnance(mzdy, id, {2});
+    TPodaniRegzec okno;
+    ASSERT_TRUE(okno.zobraz(stav.firma));
+    okno.jdiNaPodani(id);
+    zt::Dialogs dialogy;
+    dialogy.then(QStringLiteral("VyberZamestnancu"), [](QDialog &d) {
+        auto &v = static_cast<TVyberZamestnancu &>(d);
+        EXPECT_TRUE(v.oznaceni().isEmpty()); // marks left from before are cleared
+        v.btVse->click();
+        EXPECT_EQ(v.oznaceni().size(), v.model->rowCount());
+        v.btNic->click();
+        EXPECT_TRUE(v.oznaceni().isEmpty());
+        v.btVse->click();
+        return int(QDialog::Accepted);
+    });
+    okno.acPridatZamExecute();
+    EXPECT_EQ(okno.mdZamestnanci->rowCount(), int(mzdy.rowCount(QStringLiteral("Os_karty"))));
+    EXPECT_EQ(mzdy.select(QStringLiteral("SELECT 1 FROM pod_zam WHERE cislo = 2")).size(), 1u);
 }
 
 TEST_F(OknoRegistrace, AnUnreadableDutyFileKeepsTheWindowClosed)

@@ -207,6 +207,17 @@ TEST_F(Registrace, ActionThreeWritesTheDefaultTaxResidence)
     EXPECT_EQ(t->atribut(QStringLiteral("statchang")), QStringLiteral("2026-01-01"));
 }
 
+TEST_F(Registrace, AnEmployeeWithoutAddressLosesTheWholeElement)
+{
+    const VysledekRegzec v = sestavRegzec(z, podani(1, {3}));
+    const io::Result<Uzel> d = nactiXml(QString::fromUtf8(v.xml));
+    ASSERT_TRUE(d);
+    const Uzel *client = najdi(*d, {"employees", "employee", "client"});
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(najdi(*client, {"adr"}), nullptr);
+    EXPECT_NE(najdi(*client, {"name"}), nullptr);
+}
+
 TEST_F(Registrace, AnUnknownActionWritesOnlyTheFixedParts)
 {
     const VysledekRegzec v = sestavRegzec(z, podani(9, {1}));

@@ -72,7 +72,7 @@ def items(path, sheet, key=0, name=1):
 
 
 def write(path, lines):
-    with open(path, "w", encoding="utf-8", newline="\r\n") as f:
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         for line in lines:
             f.write(line + "\n")
 

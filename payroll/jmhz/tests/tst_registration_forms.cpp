@@ -79,6 +79,9 @@ TEST_F(OknoRegistrace, ASubmissionIsAddedFilledGeneratedTestedAndSaved)
     ASSERT_EQ(okno.mdPodani->rowCount(), 1);
     const int id = okno.aktualniPodani();
     EXPECT_GT(id, 0);
+    EXPECT_TRUE(okno.mdPodani->data(okno.mdPodani->index(0, 1)).toString().startsWith(
+        QStringLiteral("1 - Registrace zaměstnance - Nástup do zaměstnání")));
+    EXPECT_EQ(okno.mdPodani->data(okno.mdPodani->index(0, 3)).toString(), QStringLiteral("..."));
     EXPECT_FALSE(okno.acVygenerovat->isEnabled()); // no employee yet
 
     dialogy.then(QStringLiteral("VyberZamestnancu"), [](QDialog &d) {

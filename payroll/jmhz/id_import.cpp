@@ -34,7 +34,8 @@ io::Result<QString> nactiTextCsv(const QString &soubor)
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "cannot read" << soubor << f.errorString();
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze načíst: %2").arg(QDir::toNativeSeparators(soubor), f.errorString()));
+        return io::Result<QString>::failure(
+            QStringLiteral("Soubor %1 nelze načíst: %2").arg(QDir::toNativeSeparators(soubor), f.errorString()));
     }
     const QByteArray b = f.readAll();
     if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(b)) {

@@ -89,7 +89,8 @@ void TPodaniRegzecDetail::nacti(db::Database &mzdy, Rezim mode, int aid)
         edAkce->clear();
         edPlatno->setText(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
     } else {
-        const auto r = mzdy.select(QStringLiteral("SELECT * FROM regzec WHERE pocitadlo = :pocitadlo"), {{QStringLiteral("pocitadlo"), aid}});
+        const auto r = mzdy.select(QStringLiteral("SELECT * FROM regzec WHERE pocitadlo = :pocitadlo"),
+                                   {{QStringLiteral("pocitadlo"), aid}});
         edAkce->setText(r.empty() ? QString() : r.front().value(QStringLiteral("akce")).toString());
         edPlatno->setText(r.empty() ? QString() : r.front().value(QStringLiteral("platno")).toDate().toString(QStringLiteral("d.M.yyyy")));
     }

@@ -121,9 +121,8 @@ void TValidaceXml::acSpustitTestExecute()
     const jmhz::Verdikt v = jmhz::ValidujSoubor(m_spojeni, jmhz::souborRegzecTemp(m_dirMzdy));
     // only an answer of the authority counts as a test; otherwise saving asks as untested
     m_testProbehl = v.odpoved;
-    memOnline->setPlainText(v.text.isEmpty()
-                                ? QStringLiteral("Online validace ČSSZ proběhla v pořádku. Můžete přistoupit k uložení XML souboru.")
-                                : v.text);
+    const QString vPoradku = QStringLiteral("Online validace ČSSZ proběhla v pořádku. Můžete přistoupit k uložení XML souboru.");
+    memOnline->setPlainText(v.text.isEmpty() ? vPoradku : v.text);
     naZacatek(memOnline);
     aktualizuj();
 }

@@ -53,7 +53,8 @@ TEST(HttpClient, PostSendsBodyAndHeaders)
     server.serve(QStringLiteral("/chyba"), QByteArrayLiteral("fault"), 500);
     net::HttpClient client(2000);
     const QByteArray body = QStringLiteral("<dotaz>příliš žluťoučký</dotaz>").toUtf8();
-    const io::Result<QByteArray> a = client.post(server.url(QStringLiteral("/sluzba")), body, {{"Content-Type", "text/xml"}, {"SOAPAction", "\"akce\""}});
+    const io::Result<QByteArray> a =
+        client.post(server.url(QStringLiteral("/sluzba")), body, {{"Content-Type", "text/xml"}, {"SOAPAction", "\"akce\""}});
     ASSERT_TRUE(a) << a.error().toStdString();
     EXPECT_EQ(*a, QByteArrayLiteral("<ok/>"));
     const QByteArray request = server.lastRequest(QStringLiteral("/sluzba"));

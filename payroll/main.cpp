@@ -6,6 +6,7 @@
 #include "payroll/employees/list_form.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/jmhz/register.h"
 #include "payroll/payslip/pay_form.h"
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();
+    payroll::registrujRegistraceCssz();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

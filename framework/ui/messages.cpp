@@ -121,6 +121,34 @@ bool dotaz(const QString &text, const QString &caption)
     return answer == QMessageBox::Yes;
 }
 
+bool DotazUlozitZmeny(bool &zmeneno, bool &pridavani, bool chyby, const std::function<void()> &uloz)
+{
+    if (!zmeneno)
+        return true;
+    const auto zahod = [&] {
+        zmeneno = false;
+        pridavani = false;
+        return true;
+    };
+    if (chyby) {
+        const auto a = ui::showBox({ui::BoxKind::Question, QStringLiteral("Chybné údaje"),
+                                    QStringLiteral("Máte rozpracovaný záznam s chybami. Pokračovat v editaci?"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+        if (a == QMessageBox::Yes)
+            return false;
+        return a == QMessageBox::No ? zahod() : true;
+    }
+    const auto a = ui::showBox({ui::BoxKind::Question, QStringLiteral("Údaje v pořádku"),
+                                QStringLiteral("Záznam jste změnili. Chcete tyto změny uložit?"),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
+    switch (a) {
+    case QMessageBox::Cancel: return false;
+    case QMessageBox::Yes: uloz(); return true;
+    case QMessageBox::No: return zahod();
+    default: return true;
+    }
+}
+
 void cekej(const QString &aZprava)
 {
     if (!splashWindow()) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -42,6 +44,10 @@ private:
 void hlaska(const QString &aHlaska, int aTrvaniSekund, const QColor &aBarvaPozadi, const QColor &aBarvaPismo);
 // Yes/No question, No being the default; true only for Yes.
 bool dotaz(const QString &text, const QString &caption = {});
+// Leaving a changed record: true when the caller may go on. With errors it asks whether to keep
+// editing (Yes stays); without, whether to save (Yes runs `uloz`), drop (No) or stay (Cancel).
+// Dropping clears both flags.
+bool DotazUlozitZmeny(bool &zmeneno, bool &pridavani, bool chyby, const std::function<void()> &uloz);
 void cekej(const QString &aZprava);
 void necekej();
 

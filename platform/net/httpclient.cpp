@@ -32,8 +32,10 @@ HttpClient::~HttpClient()
     delete m_manager;
 }
 
-io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take)
+io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take,
+                             const QByteArray *body, const Headers &headers)
 {
+    const char *method = body ? "HTTP POST" : "HTTP GET";
     m_status = 0;
     if (!url.isValid() || url.isRelative())
         return io::Status::failure(QStringLiteral("Neplatná adresa serveru."));
@@ -41,7 +43,9 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
-    QNetworkReply *reply = m_manager->get(request);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = body ? m_manager->post(request, *body) : m_manager->get(request);
 
     qint64 received = 0;
     bool tooBig = false;
@@ -99,7 +103,7 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     reply->deleteLater();
 
     if (tooBig) {
-        qWarning().noquote() << "HTTP GET" << url.toString(QUrl::RemoveUserInfo) << "refused: larger than" << maxBytes << "bytes";
+        qWarning().noquote() << method << url.toString(QUrl::RemoveUserInfo) << "refused: larger than" << maxBytes << "bytes";
         return io::Status::failure(kTooBig);
     }
     if (stopped)
@@ -107,7 +111,7 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     if (err == QNetworkReply::NoError && status >= 200 && status < 300)
         return {};
 
-    qWarning().noquote() << "HTTP GET" << url.toString(QUrl::RemoveUserInfo) << "failed:" << status << detail;
+    qWarning().noquote() << method << url.toString(QUrl::RemoveUserInfo) << "failed:" << status << detail;
     if (status >= 400)
         return io::Status::failure(QStringLiteral("Server vrátil chybu %1.").arg(status));
     switch (err) {
@@ -133,6 +137,21 @@ io::Result<QByteArray> HttpClient::get(const QUrl &url, qint64 maxBytes)
     if (!st)
         return io::Result<QByteArray>::failure(st.error());
     return body;
+}
+
+io::Result<QByteArray> HttpClient::post(const QUrl &url, const QByteArray &body, const Headers &headers, qint64 maxBytes)
+{
+    QByteArray answer;
+    const io::Status st = fetch(
+        url, maxBytes,
+        [&answer](const QByteArray &chunk) {
+            answer += chunk;
+            return true;
+        },
+        &body, headers);
+    if (!st)
+        return io::Result<QByteArray>::failure(st.error());
+    return answer;
 }
 
 io::Status HttpClient::download(const QUrl &url, const QString &filePath, qint64 maxBytes)

@@ -1,8 +1,11 @@
 #pragma once
-// Small synchronous HTTP(S) client for the update check: one request at a time on the GUI thread.
+// Small synchronous HTTP(S) client for the update check and the authority's validation service:
+// one request at a time on the GUI thread.
 #include "platform/io/result.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QUrl>
 
 #include <functional>
@@ -28,6 +31,10 @@ public:
     // Streams the body into `filePath`, which is created or replaced only once the whole body
     // arrived; a body over `maxBytes` is refused.
     io::Status download(const QUrl &url, const QString &filePath, qint64 maxBytes = kMaxDownload);
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // Sends `body` with the given headers; the body of a successful (2xx) answer, otherwise a
+    // Czech message.
+    io::Result<QByteArray> post(const QUrl &url, const QByteArray &body, const Headers &headers, qint64 maxBytes = kMaxGet);
 
     int timeoutMs() const { return m_timeoutMs; }
     int connectTimeoutMs() const { return m_connectTimeoutMs; }
@@ -36,7 +43,9 @@ public:
 
 private:
     // Runs one request to its end; `take` gets the body of a 2xx answer piece by piece.
-    io::Status fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take);
+    // A `body` makes it a POST.
+    io::Status fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take,
+                     const QByteArray *body = nullptr, const Headers &headers = {});
 
     QNetworkAccessManager *m_manager;
     int m_timeoutMs;

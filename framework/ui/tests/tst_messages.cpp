@@ -21,6 +21,39 @@ TEST(Dotaz, EnterAnswersNo)
     EXPECT_EQ(boxes.shown()[1].caption, QStringLiteral("Pozor"));
 }
 
+TEST(DotazUlozitZmeny, KeepsSavesOrDropsTheChangedRecord)
+{
+    zt::Boxes boxes;
+    int ulozeno = 0;
+    const auto uloz = [&] { ++ulozeno; };
+    bool zmeneno = false, pridavani = true;
+    EXPECT_TRUE(framework::DotazUlozitZmeny(zmeneno, pridavani, true, uloz)); // nothing changed: no question
+    EXPECT_TRUE(boxes.shown().empty());
+
+    zmeneno = true;
+    boxes.yes(); // keep editing the faulty record
+    EXPECT_FALSE(framework::DotazUlozitZmeny(zmeneno, pridavani, true, uloz));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Máte rozpracovaný záznam s chybami. Pokračovat v editaci?"));
+    EXPECT_TRUE(zmeneno);
+    boxes.no(); // drop it
+    EXPECT_TRUE(framework::DotazUlozitZmeny(zmeneno, pridavani, true, uloz));
+    EXPECT_FALSE(zmeneno);
+    EXPECT_FALSE(pridavani);
+
+    zmeneno = pridavani = true;
+    boxes.answer(QMessageBox::Cancel);
+    EXPECT_FALSE(framework::DotazUlozitZmeny(zmeneno, pridavani, false, uloz));
+    EXPECT_EQ(boxes.shown().back().caption, QStringLiteral("Údaje v pořádku"));
+    EXPECT_EQ(boxes.shown().back().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    boxes.yes();
+    EXPECT_TRUE(framework::DotazUlozitZmeny(zmeneno, pridavani, false, uloz));
+    EXPECT_EQ(ulozeno, 1);
+    boxes.no();
+    EXPECT_TRUE(framework::DotazUlozitZmeny(zmeneno, pridavani, false, uloz));
+    EXPECT_EQ(ulozeno, 1);
+    EXPECT_FALSE(zmeneno);
+}
+
 TEST(Cekej, OneWindowReusedAndHiddenOnce)
 {
     framework::necekej(); // before any cekej: nothing happens

@@ -68,11 +68,20 @@ void HttpServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);
-    if (!request.contains("\r\n\r\n"))
+    const qsizetype headEnd = request.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    // a POST is answered once its whole body is in
+    qsizetype length = 0;
+    for (const QByteArray &h : request.left(headEnd).split('\n'))
+        if (h.toLower().startsWith("content-length:"))
+            length = h.mid(15).trimmed().toLongLong();
+    if (request.size() < headEnd + 4 + length)
         return;
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = line.size() > 1 ? QString::fromUtf8(line.at(1)) : QString();
     m_hits[path] += 1;
+    m_requests[path] = request;
 
     Answer a = m_answers.value(path, Answer{404, QByteArrayLiteral("not found"), {}, false});
     if (a.hang)

@@ -26,6 +26,8 @@ public:
     // Accepts the request and never answers (for time-outs).
     void hang(const QString &path);
     int hits(const QString &path) const { return m_hits.value(path); }
+    // The last request to the path as it came: request line, headers and body.
+    QByteArray lastRequest(const QString &path) const { return m_requests.value(path); }
 
     // A port where nothing listens (bound once and released).
     static quint16 closedPort();
@@ -43,6 +45,7 @@ private:
     QTcpServer *m_server;
     QHash<QString, Answer> m_answers;
     QHash<QString, int> m_hits;
+    QHash<QString, QByteArray> m_requests;
 };
 
 } // namespace nettest

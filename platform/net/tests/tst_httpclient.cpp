@@ -46,6 +46,27 @@ TEST(HttpClient, AnswersAndFailures)
     }
 }
 
+TEST(HttpClient, PostSendsBodyAndHeaders)
+{
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/sluzba"), QByteArrayLiteral("<ok/>"));
+    server.serve(QStringLiteral("/chyba"), QByteArrayLiteral("fault"), 500);
+    net::HttpClient client(2000);
+    const QByteArray body = QStringLiteral("<dotaz>příliš žluťoučký</dotaz>").toUtf8();
+    const io::Result<QByteArray> a =
+        client.post(server.url(QStringLiteral("/sluzba")), body, {{"Content-Type", "text/xml"}, {"SOAPAction", "\"akce\""}});
+    ASSERT_TRUE(a) << a.error().toStdString();
+    EXPECT_EQ(*a, QByteArrayLiteral("<ok/>"));
+    const QByteArray request = server.lastRequest(QStringLiteral("/sluzba"));
+    EXPECT_TRUE(request.startsWith("POST /sluzba HTTP/1.1\r\n"));
+    EXPECT_TRUE(request.contains("\r\nSOAPAction: \"akce\"\r\n"));
+    EXPECT_TRUE(request.endsWith("\r\n\r\n" + body));
+    const io::Result<QByteArray> e = client.post(server.url(QStringLiteral("/chyba")), body, {{"Content-Type", "text/xml"}});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.error(), QStringLiteral("Server vrátil chybu 500."));
+    EXPECT_EQ(client.status(), 500);
+}
+
 TEST(HttpClient, DownloadLeavesOldFileOnFailure)
 {
     nettest::HttpServer server;

@@ -35,8 +35,12 @@ struct Stmt {
     ~Stmt();
 };
 
+class Checkpointer;
+
 struct Database::Connection {
     sqlite3 *handle = nullptr;
+    // Copies the write-ahead log into the database file on a thread of its own.
+    std::unique_ptr<Checkpointer> checkpointer;
     QString folder;
     QString file;
     int depth = 0;                          // open Transaction scopes

@@ -11,6 +11,7 @@
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/document_writer.h"
+#include "platform/db/checkpointer.h"
 #include "platform/db/definitions.h"
 
 #include <QCoreApplication>
@@ -23,12 +24,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -150,59 +148,6 @@ struct SurovyRadek {
     bool partner;
 };
 
-// The same durability as the table layer: its log is checkpointed on a thread and connection of
-// its own once it holds 1,000 pages, so neither side waits for a checkpoint inside a document.
-class SurovyKontrolniBod {
-public:
-    explicit SurovyKontrolniBod(std::string file) : m_file(std::move(file)), m_vlakno([this] { bez(); }) {}
-    ~SurovyKontrolniBod()
-    {
-        {
-            std::lock_guard<std::mutex> g(m_mutex);
-            m_konec = true;
-        }
-        m_cv.notify_one();
-        m_vlakno.join();
-    }
-    static int poZapisu(void *self, sqlite3 *, const char *, int stran)
-    {
-        if (stran >= 1000) {
-            auto *k = static_cast<SurovyKontrolniBod *>(self);
-            {
-                std::lock_guard<std::mutex> g(k->m_mutex);
-                k->m_chce = true;
-            }
-            k->m_cv.notify_one();
-        }
-        return SQLITE_OK;
-    }
-
-private:
-    void bez()
-    {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(m_file.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        std::unique_lock<std::mutex> g(m_mutex);
-        for (;;) {
-            m_cv.wait(g, [this] { return m_chce || m_konec; });
-            if (m_konec)
-                break;
-            m_chce = false;
-            g.unlock();
-            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            g.lock();
-        }
-        g.unlock();
-        sqlite3_close(h);
-    }
-
-    std::string m_file;
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_chce = false, m_konec = false;
-    std::thread m_vlakno;
-};
-
 class SurovyZapis {
 public:
     explicit SurovyZapis(const QString &slozka)
@@ -212,8 +157,8 @@ public:
         sqlite3_exec(m_h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr,
                      nullptr, nullptr);
         sqlite3_exec(m_h, surovaSchema().c_str(), nullptr, nullptr, nullptr);
-        m_kontrolniBod = std::make_unique<SurovyKontrolniBod>(file);
-        sqlite3_wal_hook(m_h, &SurovyKontrolniBod::poZapisu, m_kontrolniBod.get());
+        // The same durability and checkpoints as the table layer's connection.
+        m_kontrolniBod = std::make_unique<db::Checkpointer>(m_h, QByteArray::fromStdString(file));
         const db::TableDef def = ledger::uctovanoDef();
         std::string insert = "INSERT INTO Uctovano(";
         std::string params;
@@ -310,7 +255,7 @@ public:
 
 private:
     sqlite3 *m_h = nullptr;
-    std::unique_ptr<SurovyKontrolniBod> m_kontrolniBod;
+    std::unique_ptr<db::Checkpointer> m_kontrolniBod;
     sqlite3_stmt *m_begin = nullptr, *m_commit = nullptr, *m_ins = nullptr;
 };
 

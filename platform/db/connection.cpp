@@ -7,81 +7,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace db {
 
-// A checkpoint copies the log's pages into the database file and syncs that file: tens of
-// milliseconds in a large file, which in the writer's thread would hold up whichever document
-// happened to fill the log. Here it runs on a connection and thread of its own, which SQLite lets
-// go on beside the writer; the durability is the same, only the waiting moves.
-class Checkpointer {
-public:
-    // Pages in the log from which a checkpoint is asked for (SQLite's own default).
-    static constexpr int kPages = 1000;
-
-    explicit Checkpointer(QByteArray path) : m_path(std::move(path)) {}
-    ~Checkpointer()
-    {
-        {
-            std::lock_guard<std::mutex> g(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    // False when the thread has no connection: the caller checkpoints itself then.
-    bool request()
-    {
-        {
-            std::lock_guard<std::mutex> g(m_mutex);
-            if (m_failed)
-                return false;
-            m_pending = true;
-            if (!m_thread.joinable())
-                m_thread = std::thread(&Checkpointer::run, this);
-        }
-        m_wake.notify_one();
-        return true;
-    }
-
-private:
-    void run()
-    {
-        sqlite3 *h = nullptr;
-        if (sqlite3_open_v2(m_path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            sqlite3_close(h);
-            std::lock_guard<std::mutex> g(m_mutex);
-            m_failed = true;
-            return;
-        }
-        std::unique_lock<std::mutex> g(m_mutex);
-        for (;;) {
-            m_wake.wait(g, [this] { return m_pending || m_stop; });
-            if (m_stop)
-                break;
-            m_pending = false;
-            g.unlock();
-            // Passive: copies what no reader still needs and never waits for a lock.
-            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            g.lock();
-        }
-        g.unlock();
-        sqlite3_close(h);
-    }
-
-    QByteArray m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::thread m_thread;
-    bool m_pending = false;
-    bool m_stop = false;
-    bool m_failed = false;
-};
 
 namespace {
 
@@ -168,18 +97,6 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
-// After each commit: the folder's own log goes to the checkpoint thread; an attached folder's
-// log, and any log when that thread has no connection, is checkpointed here as SQLite would.
-int afterCommit(void *arg, sqlite3 *h, const char *dbName, int pages)
-{
-    if (pages < Checkpointer::kPages)
-        return SQLITE_OK;
-    auto *conn = static_cast<Database::Connection *>(arg);
-    if (qstrcmp(dbName, "main") != 0 || !conn->checkpointer->request())
-        sqlite3_wal_checkpoint_v2(h, dbName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return SQLITE_OK;
-}
-
 std::shared_ptr<Database::Connection> openConnection(const QString &folder)
 {
     auto conn = std::make_shared<Database::Connection>();
@@ -208,8 +125,7 @@ std::shared_ptr<Database::Connection> openConnection(const QString &folder)
                     detail);
     }
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-    conn->checkpointer = std::make_unique<Checkpointer>(path);
-    sqlite3_wal_hook(h, afterCommit, conn.get());
+    conn->checkpointer = std::make_unique<Checkpointer>(h, path);
     return conn;
 }
 

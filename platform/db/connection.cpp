@@ -11,7 +11,6 @@
 
 namespace db {
 
-
 namespace {
 
 const char *const kCatalogueDdl =

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <system_error>
 
 namespace db {
 
@@ -45,8 +46,15 @@ bool Checkpointer::writerCopies(int pages)
         return true;
     }
     m_pending = true;
-    if (!m_thread.joinable())
-        m_thread = std::thread(&Checkpointer::run, this);
+    if (!m_thread.joinable()) {
+        // Called from inside SQLite: nothing may be thrown through it.
+        try {
+            m_thread = std::thread(&Checkpointer::run, this);
+        } catch (const std::system_error &) {
+            m_failed = true;
+            return true;
+        }
+    }
     m_wake.notify_one();
     return false;
 }

@@ -11,6 +11,7 @@
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/document_writer.h"
+#include "platform/db/checkpointer.h"
 #include "platform/db/definitions.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,8 @@ public:
         sqlite3_exec(m_h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr,
                      nullptr, nullptr);
         sqlite3_exec(m_h, surovaSchema().c_str(), nullptr, nullptr, nullptr);
+        // The same durability and checkpoints as the table layer's connection.
+        m_kontrolniBod = std::make_unique<db::Checkpointer>(m_h, QByteArray::fromStdString(file));
         const db::TableDef def = ledger::uctovanoDef();
         std::string insert = "INSERT INTO Uctovano(";
         std::string params;
@@ -175,6 +179,7 @@ public:
         sqlite3_finalize(m_begin);
         sqlite3_finalize(m_commit);
         sqlite3_finalize(m_ins);
+        m_kontrolniBod.reset();
         sqlite3_close(m_h);
     }
 
@@ -250,6 +255,7 @@ public:
 
 private:
     sqlite3 *m_h = nullptr;
+    std::unique_ptr<db::Checkpointer> m_kontrolniBod;
     sqlite3_stmt *m_begin = nullptr, *m_commit = nullptr, *m_ins = nullptr;
 };
 

@@ -244,6 +244,22 @@ QString desetinny_text(double cislo)
 
 int na_cele_cislo(const QString &text)
 {
+    // Plain digits, the common cell, without a trimmed copy; up to 9 digits cannot overflow.
+    const qsizetype delka = text.size();
+    if (delka > 0 && delka <= 10) {
+        const bool minus = text.front() == u'-';
+        qsizetype i = minus ? 1 : 0;
+        int v = 0;
+        for (; i < delka; ++i) {
+            const char16_t u = text.at(i).unicode();
+            if (u < u'0' || u > u'9')
+                break;
+            v = v * 10 + (u - u'0');
+        }
+        const qsizetype cislic = delka - (minus ? 1 : 0);
+        if (i == delka && cislic > 0 && cislic <= 9)
+            return minus ? -v : v;
+    }
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : 0;
@@ -289,8 +305,45 @@ bool platne_cislo(const QString &text)
     return prectiCislo(text, &v);
 }
 
+namespace {
+// The common amount, digits with an optional minus and decimal comma, read without building a
+// string: at most 15 digits make an exact integer, and one division by an exact power of ten is
+// rounded once, so the result is the same double the general way gives. False: the general way.
+bool prostaCastka(const QString &text, double *castka)
+{
+    static constexpr double mocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 cislice = 0;
+    int pocet = 0, desetin = 0;
+    bool minus = false, carka = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++pocet > 15)
+                return false;
+            cislice = cislice * 10 + (u - u'0');
+            desetin += carka ? 1 : 0;
+        } else if (u == u'-' && pocet == 0 && !minus && !carka) {
+            minus = true;
+        } else if (u == u',' && pocet > 0 && !carka) {
+            carka = true;
+        } else if (!c.isSpace() && c != oddelovac_tisicu()) {
+            return false;
+        }
+    }
+    if (pocet == 0 || (carka && desetin == 0))
+        return false;
+    const double v = double(cislice) / mocniny[desetin];
+    *castka = minus ? -v : v;
+    return true;
+}
+} // namespace
+
 double castka_z_textu(const QString &text)
 {
+    double rychle = 0.0;
+    if (prostaCastka(text, &rychle))
+        return rychle;
     QString s;
     for (QChar c : text)
         if (!c.isSpace() && c != oddelovac_tisicu())

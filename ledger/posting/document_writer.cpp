@@ -148,7 +148,8 @@ void ZapisDokladu::zapis_vetu_vseobecnou(const Doklad &d, const Mrizka &r, int r
 io::Result<qint64> ZapisDokladu::zapis_vseobecna_data_do_souboru(const Doklad &d)
 {
     return vTransakci(d, [&](const TridyUctu &tridy, PanelDph &panel) {
-        Mrizka r = d.radky;
+        // Empty cells read as 0, so the grid is read as it stands.
+        const Mrizka &r = d.radky;
         bool sDph = false;
         for (int i = 1; i <= kRadkuDokladu; ++i)
             sDph = sDph || tridy.dph(int(framework::na_cele_cislo(r(i, sl::MdSu)))) || tridy.dph(int(framework::na_cele_cislo(r(i, sl::DalSu))));
@@ -156,9 +157,6 @@ io::Result<qint64> ZapisDokladu::zapis_vseobecna_data_do_souboru(const Doklad &d
             if (!je_udaj(r(i, sl::Castka)) && !je_udaj(r(i, sl::KalkJed)) && !je_udaj(r(i, sl::Nj1))
                 && !je_udaj(r(i, sl::Nj2)))
                 continue;
-            for (int c = sl::Castka; c <= sl::DalVykon; ++c)
-                if (!je_udaj(r(i, c)))
-                    r(i, c) = QStringLiteral("0");
             if (je_udaj(r(i, sl::MdSu)))
                 zapis_vetu_vseobecnou(d, r, i, 1, sDph, tridy, panel);
             if (je_udaj(r(i, sl::DalSu)))

@@ -124,6 +124,7 @@ std::shared_ptr<Database::Connection> openConnection(const QString &folder)
                     detail);
     }
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    conn->checkpointer = std::make_unique<Checkpointer>(h, path);
     return conn;
 }
 
@@ -142,6 +143,8 @@ Stmt::~Stmt()
 
 Database::Connection::~Connection()
 {
+    // Its connection closes first, so that the closing below is the last and empties the log.
+    checkpointer.reset();
     cache.clear();
     for (sqlite3_stmt *st : {schemaStmt, beginStmt, commitStmt, stampStmt})
         if (st)

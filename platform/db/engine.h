@@ -2,6 +2,7 @@
 // The SQLite side of the table layer: one connection per folder and thread, its catalogue,
 // statement cache and the conversions between catalogue types and stored values.
 // Only platform/db includes this header.
+#include "platform/db/checkpointer.h"
 #include "platform/db/db.h"
 
 #include <sqlite3.h>
@@ -37,6 +38,8 @@ struct Stmt {
 
 struct Database::Connection {
     sqlite3 *handle = nullptr;
+    // Checkpoints the log beside the writer; goes before the handle closes.
+    std::unique_ptr<Checkpointer> checkpointer;
     QString folder;
     QString file;
     int depth = 0;                          // open Transaction scopes

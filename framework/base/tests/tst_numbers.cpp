@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 using namespace framework;
 
@@ -98,6 +100,40 @@ TEST(Cisla, TextToNumbers)
         cele_cislo_nebo_chyba(QStringLiteral("ab"));
     } catch (const ChybaPrevodu &e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("'ab' není platné celé číslo."));
+    }
+}
+
+// Plain amounts and whole numbers take a shorter way than the general reading; both give the same.
+TEST(Cisla, PlainNumbersReadAsTheGeneralReadingDoes)
+{
+    const char *tvary[] = {"0", "-0", "007", "0,1", "0,3", "45,5", "210,00", "-1234,56", "999999999999999",
+                           "99999999999,9999", "0,000000000000001", "1 234 567,89", "- 5", "1234567890123456",
+                           ",5", "5,", "1,2,3", "+5", "5-", "1.5", "1e3", "12 x", ""};
+    for (const char *t : tvary) {
+        SCOPED_TRACE(t);
+        QString bezMezer = QString::fromUtf8(t).remove(QLatin1Char(' '));
+        const double obecne = na_realne_cislo(bezMezer);
+        EXPECT_EQ(castka_z_textu(QString::fromUtf8(t)), obecne);
+        EXPECT_EQ(std::signbit(castka_z_textu(QString::fromUtf8(t))), std::signbit(obecne));
+    }
+    const char *cela[] = {"0", "-0", "7", "-7", "007", "123456789", "-123456789", "2147483647", "-2147483648",
+                          "2147483648", "99999999999", " 12 ", "+5", "-", "", "1,5", "12a", "1-"};
+    for (const char *t : cela) {
+        SCOPED_TRACE(t);
+        bool ok = false;
+        const int obecne = QString::fromUtf8(t).trimmed().toInt(&ok);
+        EXPECT_EQ(na_cele_cislo(QString::fromUtf8(t)), ok ? obecne : 0);
+    }
+    std::mt19937_64 nahoda(19);
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 cislice = qint64(nahoda() % 1000000000000000ULL);
+        const int desetin = int(nahoda() % 8);
+        QString t = QString::number(cislice).rightJustified(desetin + 1, QLatin1Char('0'));
+        if (desetin > 0)
+            t.insert(t.size() - desetin, QLatin1Char(','));
+        if (nahoda() % 2)
+            t.prepend(QLatin1Char('-'));
+        ASSERT_EQ(castka_z_textu(t), QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) << t.toStdString();
     }
 }
 

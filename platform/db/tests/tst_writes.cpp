@@ -1,10 +1,15 @@
 // Repeated writes: stored forms of dates and times, write stamps per transaction, kept statements.
+#include "platform/db/checkpointer.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +130,39 @@ TEST(Writes, KeptStatementsFollowATableMadeAgain)
         const QVariant den = d.scalar(QStringLiteral("SELECT Den FROM Okamziky"));
         EXPECT_EQ(den, round == 1 ? QVariant(2.5) : QVariant(QDate(2024, 1, round + 1)));
     }
+}
+
+// Checkpoints run on their own thread: the log stays bounded however fast one transaction
+// follows another, and closing the last connection copies it into the file.
+TEST(Writes, TheLogIsCheckpointedBesideTheWriterAndEmptiedOnClose)
+{
+    QTemporaryDir dir;
+    const QString log = QDir(dir.path()).filePath(db::Database::fileName() + QStringLiteral("-wal"));
+    const QString text(900, QLatin1Char('x'));
+    constexpr int kZapisu = 8000; // over 100 MB of log if nothing checkpointed it
+    qint64 nejvetsi = 0;
+    {
+        db::Database d(dir.path());
+        d.createTable(db::TableDef{QStringLiteral("Zaznamy"),
+                                   {{QStringLiteral("Pocitadlo"), db::FieldType::AutoInc, 0, false},
+                                    {QStringLiteral("Text"), db::FieldType::Memo, 0, false}},
+                                   {}});
+        db::Query ins = d.query(QStringLiteral("INSERT INTO Zaznamy(Text) VALUES(:t)"));
+        for (int i = 0; i < kZapisu; ++i) {
+            db::Transaction t(d);
+            ins.bindText(1, text);
+            ins.exec();
+            t.commit();
+            if (i % 500 == 0)
+                nejvetsi = std::max(nejvetsi, QFileInfo(log).size());
+        }
+        nejvetsi = std::max(nejvetsi, QFileInfo(log).size());
+    }
+    EXPECT_GT(nejvetsi, 0);
+    EXPECT_LT(nejvetsi, (db::Checkpointer::kWriterPages + 100) * 4096);
+    EXPECT_FALSE(QFileInfo::exists(log));
+    db::Database znovu(dir.path());
+    EXPECT_EQ(znovu.rowCount(QStringLiteral("Zaznamy")), kZapisu);
 }
 
 } // namespace

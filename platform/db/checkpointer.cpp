@@ -1,0 +1,91 @@
+#include "platform/db/checkpointer.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <system_error>
+
+namespace db {
+
+Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path) : m_path(std::move(path))
+{
+    sqlite3_wal_hook(writer, &Checkpointer::afterCommit, this);
+}
+
+Checkpointer::~Checkpointer()
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+// An attached database's log is checkpointed by the writer as SQLite would.
+int Checkpointer::afterCommit(void *self, sqlite3 *writer, const char *dbName, int pages)
+{
+    if (pages < kPages)
+        return SQLITE_OK;
+    if (std::strcmp(dbName, "main") != 0 || static_cast<Checkpointer *>(self)->writerCopies(pages))
+        sqlite3_wal_checkpoint_v2(writer, dbName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+bool Checkpointer::writerCopies(int pages)
+{
+    std::unique_lock<std::mutex> g(m_mutex);
+    if (m_failed)
+        return true;
+    if (pages >= kWriterPages && (m_copying || m_pending)) {
+        // The thread falls behind: the writer takes over once its pass, which holds the
+        // checkpoint, ends. One large transaction alone still goes to the thread.
+        m_pending = false;
+        m_done.wait(g, [this] { return !m_copying; });
+        return true;
+    }
+    m_pending = true;
+    if (!m_thread.joinable()) {
+        // Called from inside SQLite: nothing may be thrown through it.
+        try {
+            m_thread = std::thread(&Checkpointer::run, this);
+        } catch (const std::system_error &) {
+            m_failed = true;
+            return true;
+        }
+    }
+    m_wake.notify_one();
+    return false;
+}
+
+void Checkpointer::run()
+{
+    sqlite3 *h = nullptr;
+    // A connection finds the log at its first read; before it, a checkpoint has nothing to copy.
+    if (sqlite3_open_v2(m_path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
+        || sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(h);
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_failed = true;
+        return;
+    }
+    std::unique_lock<std::mutex> g(m_mutex);
+    for (;;) {
+        m_wake.wait(g, [this] { return m_pending || m_stop; });
+        if (m_stop)
+            break;
+        m_pending = false;
+        m_copying = true;
+        g.unlock();
+        // Passive: copies what no reader still needs and never waits for a lock.
+        sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        g.lock();
+        m_copying = false;
+        m_done.notify_all();
+    }
+    g.unlock();
+    sqlite3_close(h);
+}
+
+} // namespace db

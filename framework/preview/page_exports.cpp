@@ -42,6 +42,30 @@ QString ramecek(int frame, double pero)
     return s;
 }
 
+// The item's text for a page of HTML: its marked runs as <b>, <i>, <u> around the escaped text.
+QString htmlText(const report::PageItem &it)
+{
+    const auto escaped = [&it](qsizetype from, qsizetype length) {
+        return it.text.mid(from, length).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    };
+    QString out;
+    qsizetype at = 0;
+    for (const report::TextRun &r : it.runs) {
+        if (r.start < at || r.start + r.length > it.text.size())
+            continue;
+        out += escaped(at, r.start - at);
+        QString open, close;
+        for (const auto &[on, tag] : {std::pair{r.bold, "b"}, std::pair{r.italic, "i"}, std::pair{r.underline, "u"}})
+            if (on) {
+                open += QStringLiteral("<%1>").arg(QLatin1String(tag));
+                close.prepend(QStringLiteral("</%1>").arg(QLatin1String(tag)));
+            }
+        out += open + escaped(r.start, r.length) + close;
+        at = r.start + r.length;
+    }
+    return out + escaped(at, it.text.size() - at);
+}
+
 QString polozka(const report::PageItem &it)
 {
     const QRectF r = it.rect.normalized();
@@ -55,7 +79,7 @@ QString polozka(const report::PageItem &it)
                     .arg(zarovnani(it.align), it.color.name(), it.font.bold ? QStringLiteral("font-weight:bold;") : QString(),
                          it.font.italic ? QStringLiteral("font-style:italic;") : QString(),
                          it.wordWrap ? QString() : QStringLiteral("white-space:pre;"), ramecek(it.frame, it.penWidth));
-        return QStringLiteral("<div style=\"%1\">%2</div>\n").arg(styl, it.text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+        return QStringLiteral("<div style=\"%1\">%2</div>\n").arg(styl, htmlText(it));
     case report::ItemKind::Line:
         return QStringLiteral("<div style=\"%1border-top:%2 solid black;\"></div>\n").arg(styl, mm(it.penWidth));
     case report::ItemKind::Box:

@@ -7,6 +7,23 @@ namespace report {
 
 namespace {
 const double kEps = 1e-6;
+
+// Replaces every `from` in a text item, moving its marked runs along.
+void replaceInItem(PageItem &it, const QString &from, const QString &to)
+{
+    const int delta = int(to.size() - from.size());
+    qsizetype at = 0;
+    while ((at = it.text.indexOf(from, at)) >= 0) {
+        it.text.replace(at, from.size(), to);
+        for (TextRun &r : it.runs) {
+            if (r.start >= at + from.size())
+                r.start += delta;
+            else if (r.start + r.length > at) // the run holds the mark
+                r.length = std::max(0, r.length + delta);
+        }
+        at += to.size();
+    }
+}
 }
 
 class Layouter {
@@ -209,8 +226,13 @@ void Layouter::emitItems(const Band &band, const Context &ctx, double x0, double
         p.wordWrap = it.wordWrap;
         p.image = it.image;
         p.color = it.color;
-        if (it.kind == ItemKind::Text)
+        if (it.kind == ItemKind::Text && it.richText) {
+            RichText rich = parseMarks(textOf(it, ctx));
+            p.text = std::move(rich.text);
+            p.runs = std::move(rich.runs);
+        } else if (it.kind == ItemKind::Text) {
             p.text = textOf(it, ctx);
+        }
         page.items.push_back(std::move(p));
     }
 }
@@ -321,7 +343,7 @@ Document Layouter::run()
     for (Page &p : m_doc.pages)
         for (PageItem &it : p.items)
             if (it.kind == ItemKind::Text && it.text.contains(mark))
-                it.text.replace(mark, total);
+                replaceInItem(it, mark, total);
     return std::move(m_doc);
 }
 

@@ -9,8 +9,8 @@ namespace report {
 
 namespace {
 const quint32 kMagic = 0x5A525047; // "ZRPG"
-// 1: before text colours; still read.
-const quint32 kVersion = 2;
+// 1: before text colours, 2: before marked runs; both still read.
+const quint32 kVersion = 3;
 
 // Fewest bytes a stored image, page and item take: a count in the file is believed only when
 // the rest of the file can hold that many, before anything is reserved for them.
@@ -19,8 +19,9 @@ const qint64 kMinPage = 16 + 4; // size, item count
 qint64 minItem(quint32 version)
 {
     const qint64 font = 4 + 8 + 3;
-    return 4 + 32 + 4 + font + 4 + 4 + 8 + 1 + 4 + (version >= 2 ? 4 : 0);
+    return 4 + 32 + 4 + font + 4 + 4 + 8 + 1 + 4 + (version >= 2 ? 4 : 0) + (version >= 3 ? 4 : 0);
 }
+const qint64 kRun = 4 + 4 + 1;
 
 bool fits(const QIODevice &f, qint32 count, qint64 each)
 {
@@ -36,6 +37,57 @@ QDataStream &operator>>(QDataStream &s, Font &f)
     return s >> f.family >> f.size >> f.bold >> f.italic >> f.underline;
 }
 } // namespace
+
+RichText parseMarks(const QString &marked)
+{
+    RichText out;
+    out.text.reserve(marked.size());
+    int bold = 0, italic = 0, underline = 0;
+    auto add = [&](QChar c) {
+        out.text += c;
+        if (!bold && !italic && !underline)
+            return;
+        const int at = int(out.text.size()) - 1;
+        TextRun run{at, 1, bold > 0, italic > 0, underline > 0};
+        if (!out.runs.empty()) {
+            TextRun &last = out.runs.back();
+            if (last.start + last.length == at && last.bold == run.bold && last.italic == run.italic
+                && last.underline == run.underline) {
+                ++last.length;
+                return;
+            }
+        }
+        out.runs.push_back(run);
+    };
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] == QLatin1Char('<')) {
+            const qsizetype end = marked.indexOf(QLatin1Char('>'), i + 1);
+            if (end > i && end - i <= 5) {
+                const QString tag = marked.mid(i + 1, end - i - 1).toLower();
+                const bool closing = tag.startsWith(QLatin1Char('/'));
+                const QString name = closing ? tag.mid(1) : tag;
+                int *depth = name == QLatin1String("b") ? &bold
+                    : name == QLatin1String("i")        ? &italic
+                    : name == QLatin1String("u")        ? &underline
+                                                        : nullptr;
+                if (depth) {
+                    // A closing mark without its opening one is dropped, as a browser does.
+                    *depth = closing ? std::max(0, *depth - 1) : *depth + 1;
+                    i = end;
+                    continue;
+                }
+                if (!closing && (name == QLatin1String("br") || name == QLatin1String("br/")
+                                 || name == QLatin1String("br /"))) {
+                    add(QLatin1Char('\n'));
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        add(marked[i]);
+    }
+    return out;
+}
 
 QStringList Document::texts(int page) const
 {
@@ -71,9 +123,13 @@ io::Status Document::save(const QString &path) const
     s << qint32(pages.size());
     for (const Page &p : pages) {
         s << p.size << qint32(p.items.size());
-        for (const PageItem &it : p.items)
+        for (const PageItem &it : p.items) {
             s << qint32(it.kind) << it.rect << it.text << it.font << qint32(it.align) << qint32(it.frame)
-              << it.penWidth << it.wordWrap << qint32(it.image) << quint32(it.color.rgba());
+              << it.penWidth << it.wordWrap << qint32(it.image) << quint32(it.color.rgba()) << qint32(it.runs.size());
+            for (const TextRun &r : it.runs)
+                s << qint32(r.start) << qint32(r.length)
+                  << quint8((r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0));
+        }
     }
     if (s.status() != QDataStream::Ok || !f.commit()) {
         qWarning() << "saved pages: write failed" << path;
@@ -128,6 +184,21 @@ io::Result<Document> Document::load(const QString &path)
                 quint32 rgba = 0;
                 s >> rgba;
                 it.color = QColor::fromRgba(rgba);
+            }
+            if (version >= 3) {
+                qint32 runs = 0;
+                s >> runs;
+                if (s.status() != QDataStream::Ok || !fits(f, runs, kRun))
+                    return io::Result<Document>::failure(bad);
+                it.runs.resize(size_t(runs));
+                for (TextRun &r : it.runs) {
+                    qint32 start = 0, length = 0;
+                    quint8 marks = 0;
+                    s >> start >> length >> marks;
+                    if (start < 0 || length < 0 || qint64(start) + length > it.text.size())
+                        return io::Result<Document>::failure(bad);
+                    r = TextRun{start, length, bool(marks & 1), bool(marks & 2), bool(marks & 4)};
+                }
             }
             if (kind < 0 || kind > int(ItemKind::Picture) || image < -1 || image >= nImages)
                 return io::Result<Document>::failure(bad);

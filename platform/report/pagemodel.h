@@ -27,6 +27,25 @@ struct Font {
 
 enum class ItemKind { Text, Line, Box, Picture };
 
+// A stretch of a text item's text marked bold, italic or underlined (on top of the item's font).
+struct TextRun {
+    int start = 0;
+    int length = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const TextRun &o) const = default;
+};
+
+// The marks <b>, <i>, <u> (each with its closing tag) and <br> of a rich text item, case ignored:
+// the plain text with the marks taken out and <br> made a line break, and the marked stretches.
+// Any other "<" prints as typed.
+struct RichText {
+    QString text;
+    std::vector<TextRun> runs;
+};
+RichText parseMarks(const QString &marked);
+
 struct PageItem {
     ItemKind kind = ItemKind::Text;
     QRectF rect;     // a line runs from rect.topLeft() to rect.bottomRight()
@@ -38,6 +57,7 @@ struct PageItem {
     bool wordWrap = false;
     int image = -1;  // index into Document::images
     QColor color{Qt::black}; // of a text
+    std::vector<TextRun> runs; // of a rich text item; none: the whole text in the item's font
 };
 
 struct Page {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QtDebug>
 
 #include <cmath>
@@ -133,6 +134,48 @@ void drawLine(QPainter &p, const FontCache::Entry &e, const QRectF &r, int align
         p.drawText(QPointF(x, y), text);
 }
 
+// A rich text item: its marked runs in their styles, lines broken at line breaks (and at the
+// item's width when it wraps), placed in the rectangle as the plain form places its text.
+void drawRich(QPainter &p, const QFont &font, const QRectF &r, const PageItem &it)
+{
+    QString text = it.text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font, p.device());
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextRun &run : it.runs) {
+        QTextLayout::FormatRange f;
+        f.start = run.start;
+        f.length = run.length;
+        if (run.bold)
+            f.format.setFontWeight(QFont::Bold);
+        if (run.italic)
+            f.format.setFontItalic(true);
+        if (run.underline)
+            f.format.setFontUnderline(true);
+        formats << f;
+    }
+    layout.setFormats(formats);
+    QTextOption option(Qt::Alignment(it.align) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(it.wordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(r.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double y = r.top() + (r.height() - height) / 2;
+    if (it.align & Qt::AlignTop)
+        y = r.top();
+    else if (it.align & Qt::AlignBottom)
+        y = r.bottom() - height;
+    p.save(); // the layout sets the painter's font and pen on its own
+    layout.draw(&p, QPointF(r.left(), y));
+    p.restore();
+}
+
 // The painter's pen and font set only when they change: each change is written into a PDF page.
 class Pens {
 public:
@@ -186,7 +229,9 @@ void renderWith(QPainter &p, const Document &doc, int pageIndex, double k, FontC
                 const FontCache::Entry &e = fonts.entry(it.font, k);
                 pens.font(e);
                 pens.text(it.color);
-                if (it.wordWrap || it.text.contains(QLatin1Char('\n')))
+                if (!it.runs.empty())
+                    drawRich(p, e.font, r, it);
+                else if (it.wordWrap || it.text.contains(QLatin1Char('\n')))
                     p.drawText(r, it.align | Qt::TextWordWrap, it.text);
                 else
                     drawLine(p, e, r, it.align, it.text);

@@ -46,6 +46,7 @@ struct Item {
     bool alignToBand = false; // stretched over the band: not part of the report's width
     bool visible = true;
     bool wordWrap = false;
+    bool richText = false;    // the marks <b>, <i>, <u>, <br> of the text print as styles (see parseMarks)
     int image = -1;           // index into Report::images()
     QColor color{Qt::black};  // of the text
 
@@ -62,6 +63,7 @@ struct Item {
     Item &framed(int sides = FrameAll, double width = 0.2) { frame = sides; penWidth = width; return *this; }
     Item &bandAligned(bool b = true) { alignToBand = b; return *this; }
     Item &wrapped(bool b = true) { wordWrap = b; return *this; }
+    Item &rich(bool b = true) { richText = b; return *this; }
     Item &after(const QString &s) { suffix = s; return *this; }
     Item &hidden() { visible = false; return *this; }
     Item &colored(const QColor &c) { color = c; return *this; }

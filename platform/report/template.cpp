@@ -61,6 +61,7 @@ private:
     double num(const char *name, double def = 0) const;
     bool visibleAttr() const;
     std::vector<Segment> compile(const QString &text);
+    QString readMarkedText();
     void fail(const QString &why);
 
     const QHash<QString, RowSet> &m_sets;
@@ -193,6 +194,44 @@ std::vector<Segment> Builder::compile(const QString &text)
     return out;
 }
 
+// A rich text's content: <b>, <i>, <u> and <br/> written in the template stay marks of the text.
+QString Builder::readMarkedText()
+{
+    QString out;
+    int depth = 0;
+    while (!m_xml.atEnd()) {
+        switch (m_xml.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            out += m_xml.text();
+            break;
+        case QXmlStreamReader::StartElement: {
+            const QString tag = m_xml.name().toString().toLower();
+            if (tag != QLatin1String("b") && tag != QLatin1String("i") && tag != QLatin1String("u")
+                && tag != QLatin1String("br")) {
+                fail(QStringLiteral("Neznámý prvek šablony: ") + tag);
+                return out;
+            }
+            out += QLatin1Char('<') + tag + QLatin1Char('>');
+            ++depth;
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (depth == 0)
+                return out;
+            --depth;
+            const QString tag = m_xml.name().toString().toLower();
+            if (tag != QLatin1String("br"))
+                out += QStringLiteral("</") + tag + QLatin1Char('>');
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
 bool Builder::readItem(Band &band, int scope)
 {
     const QString tag = m_xml.name().toString().toLower();
@@ -238,9 +277,12 @@ bool Builder::readItem(Band &band, int scope)
     const bool bold = at.value(QLatin1String("bold")) == QLatin1String("1");
     const bool italic = at.value(QLatin1String("italic")) == QLatin1String("1");
     const bool wrap = at.value(QLatin1String("wrap")) == QLatin1String("1");
+    const bool rich = at.value(QLatin1String("rich")) == QLatin1String("1");
     const bool bandAligned = at.value(QLatin1String("bandaligned")) == QLatin1String("1");
     const double size = num("size", 8);
-    const QString content = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    const QString content = rich ? readMarkedText() : m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    if (m_xml.hasError())
+        return false;
     // A text the program set replaces the object's own and is printed as it is.
     const auto set = name.isEmpty() ? m_objectTexts.constEnd() : m_objectTexts.constFind(name.toLower());
     std::vector<Segment> segs = set != m_objectTexts.constEnd() ? std::vector<Segment>{Segment{Segment::Literal, *set, {}}}
@@ -311,7 +353,7 @@ bool Builder::readItem(Band &band, int scope)
             return out;
         });
     }
-    item->named(name).sized(size).bold(bold).italic(italic).wrapped(wrap).bandAligned(bandAligned);
+    item->named(name).sized(size).bold(bold).italic(italic).wrapped(wrap).rich(rich).bandAligned(bandAligned);
     if (!family.isEmpty())
         item->family(family);
     if (alignText == QLatin1String("right"))

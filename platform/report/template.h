@@ -15,6 +15,8 @@
 // Text tokens: [Dataset.Field], [SUM(Dataset.Field)], [COUNT], [Page], [TotalPages], [GroupPage],
 // [Date], [Time], [Line], otherwise a variable by name; "[[" prints "[". A variable's value is
 // printed as it is, never read as a template.
+// A text with rich="1" prints the marks <b>, <i>, <u> and <br> of its filled-in text (variables'
+// values included, so a typed note can be bold) as styles; the page model keeps the plain text.
 #include "platform/io/result.h"
 #include "platform/report/datasource.h"
 #include "platform/report/pagemodel.h"

@@ -46,6 +46,19 @@ TEST(RadkyStranek, LinesTopToBottomItemsLeftToRightPageAfterPage)
     EXPECT_EQ(radkyStranek(doc), ocekavane);
 }
 
+TEST(HtmlStranek, MarkedRunsOfARichTextStayMarked)
+{
+    report::Document doc;
+    report::Page p;
+    report::PageItem it = text(10, 10, "a < od\nb & c");
+    it.runs = {{4, 2, true, false, false}, {9, 1, false, true, true}};
+    p.items = {it, text(10, 20, "<b>jak bylo</b>")};
+    doc.pages = {p};
+    const QString html = htmlStranek(doc);
+    EXPECT_TRUE(html.contains(QStringLiteral(">a &lt; <b>od</b><br>b <i><u>&amp;</u></i> c</div>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral(">&lt;b&gt;jak bylo&lt;/b&gt;</div>"))) << html.toStdString();
+}
+
 const char *kSablona = R"(<report title="Střediska">
   <pageheader height="10"><text left="0" top="0" width="100" height="5">Rok: [roro]</text></pageheader>
   <detail dataset="Strediska" height="5"><text left="40" top="0" width="60" height="5">[Strediska.Nazev]</text><text left="0" top="0" width="30" height="5">[Strediska.Cislo]</text></detail>

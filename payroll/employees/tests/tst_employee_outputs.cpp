@@ -186,6 +186,14 @@ TEST_F(VystupyTest, AgreementChecksRemembersItsTextsAndPrintsTheEmployee)
     EXPECT_TRUE(texty.contains(QStringLiteral("|Marie O'Neil|"))) << texty.toStdString();
     EXPECT_TRUE(texty.contains(QStringLiteral("bytem: 46007 Liberec 1, Liberec Husova 3"))) << texty.toStdString();
     EXPECT_TRUE(texty.contains(QStringLiteral("Odměna: 250 Kč/hod"))) << texty.toStdString();
+    // The prefilled length of the agreement marks its dates bold: the page keeps the text without the marks.
+    const QString delka = QStringLiteral("Dohoda se uzavírá na dobu určitou od  do  nebo do splnění úkolu.");
+    const auto &polozky = nahled.document().pages.at(0).items;
+    const auto it = std::find_if(polozky.begin(), polozky.end(),
+                                 [&](const report::PageItem &p) { return p.text.startsWith(delka); });
+    ASSERT_NE(it, polozky.end()) << texty.toStdString();
+    EXPECT_EQ(it->runs, (std::vector<report::TextRun>{{int(delka.indexOf(QStringLiteral("od  do "))), 7, true, false, false}}));
+    EXPECT_TRUE(texty.contains(QStringLiteral("|Práce: Úklid\nsklad|"))) << texty.toStdString();
 
     QSettings ini(framework::globals().data_ini, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("mz_pracovnici_dpp"));

@@ -23,6 +23,7 @@ TEST(FuzzTemplate, DamagedTemplatesGiveAMessageOrPages)
         "<report><detail dataset=\"Strediska\" height=\"5\"><child height=\"2\"><child height=\"1\"><text>[Page]"
         "</text></child></child></detail></report>",
         "<report>" + deep + "</report>",
+        "<report><title height=\"10\"><text rich=\"1\">a <b>b<i>c</i></b><br/>[roro] &lt;u&gt;d</text></title></report>",
     };
     fuzz::run(seeds, [&](const QByteArray &bytes) {
         TemplateReport t;
@@ -46,6 +47,7 @@ TEST(FuzzSavedPages, DamagedFilesAreRefusedOrRead)
     Page p;
     PageItem t;
     t.text = QStringLiteral("Žluťoučký kůň");
+    t.runs = {{0, 3, true, false, false}, {4, 2, false, true, true}};
     p.items.push_back(t);
     PageItem pic;
     pic.kind = ItemKind::Picture;

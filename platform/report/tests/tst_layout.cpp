@@ -348,3 +348,44 @@ TEST(Layout, LongChainOfChildBandsIsPlacedWithoutRecursion)
     EXPECT_EQ(doc.texts(0), QStringList({QStringLiteral("1250"), QStringLiteral("2500"), QStringLiteral("3750"),
                                          QStringLiteral("5000")}));
 }
+
+TEST(Layout, RichTextPaintsItsMarkedRunsAndLineBreaks)
+{
+    ListSource src({QStringLiteral("N")});
+    for (int i = 0; i < 60; ++i)
+        src.add({i});
+    Report rep;
+    Band &title = rep.title(30);
+    title.text(0, 0, 60, 8, QStringLiteral("<b>od</b>")).sized(14).rich();
+    title.text(0, 10, 60, 8, QStringLiteral("od")).sized(14);
+    title.text(100, 0, 60, 20, QStringLiteral("a<br>b")).sized(14).rich();
+    rep.detail(50).field(0, 0, 20, 5, QStringLiteral("N"));
+    // The page count is filled in after layout: the runs after it move with it.
+    rep.pageFooter(6).system(0, 0, 60, 5, System::TotalPages, QStringLiteral("<b>z ")).after(QStringLiteral("</b> <u>x</u>")).rich();
+    rep.setData(src);
+    const Document d = rep.layout();
+    ASSERT_EQ(d.pageCount(), 13);
+    const std::vector<PageItem> &items = d.pages[0].items;
+    EXPECT_EQ(items[0].text, QStringLiteral("od"));
+    EXPECT_EQ(items[0].runs, (std::vector<TextRun>{{0, 2, true, false, false}}));
+    EXPECT_TRUE(items[1].runs.empty());
+    EXPECT_EQ(items[2].text, QStringLiteral("a\nb"));
+    const PageItem &footer = d.pages[12].items.back();
+    EXPECT_EQ(footer.text, QStringLiteral("z 13 x"));
+    EXPECT_EQ(footer.runs, (std::vector<TextRun>{{0, 4, true, false, false}, {5, 1, false, false, true}}));
+
+    const double k = 8;
+    QImage img(QSizeF(210 * k, 297 * k).toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        renderPage(p, d, 0, k);
+    }
+    const int bold = darkPixels(img, items[0].rect, k), plain = darkPixels(img, items[1].rect, k);
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(bold, plain * 6 / 5) << "the bold run prints heavier than the same text plain";
+    const QRectF r = items[2].rect;
+    EXPECT_GT(darkPixels(img, QRectF(r.x(), r.y(), r.width(), r.height() / 2), k), 20);
+    EXPECT_GT(darkPixels(img, QRectF(r.x(), r.center().y(), r.width(), r.height() / 2), k), 20)
+        << "the break puts b on a line of its own";
+}

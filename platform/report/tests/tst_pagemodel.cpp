@@ -29,6 +29,7 @@ TEST(SavedPages, ReopenIntoTheSamePages)
         t.font.bold = true;
         t.frame = FrameTop | FrameBottom;
         t.color = i == 1 ? QColor(Qt::red) : QColor(Qt::black);
+        t.runs = {{0, 6, true, false, true}, {9, 1, false, true, false}};
         p.items.push_back(t);
         PageItem pic;
         pic.kind = ItemKind::Picture;
@@ -51,6 +52,8 @@ TEST(SavedPages, ReopenIntoTheSamePages)
     EXPECT_TRUE(t.font.bold);
     EXPECT_EQ(t.frame, FrameTop | FrameBottom);
     EXPECT_EQ(t.color, QColor(Qt::red));
+    EXPECT_EQ(t.runs, d.pages[1].items[0].runs);
+    EXPECT_TRUE(back->pages[1].items[1].runs.empty());
     EXPECT_EQ(back->pages[0].items[0].color, QColor(Qt::black));
     EXPECT_EQ(back->pages[0].size, QSizeF(210, 305));
     EXPECT_EQ(back->images.at(0).pixelColor(1, 1), QColor(Qt::red));
@@ -68,6 +71,52 @@ TEST(SavedPages, ForeignOrDamagedFileIsRefused)
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.error(), QStringLiteral("Soubor uložené sestavy nelze přečíst."));
     EXPECT_FALSE(Document::load(dir.filePath(QStringLiteral("missing"))).ok());
+
+    // A marked run reaching past its text.
+    Document d;
+    d.pages.resize(1);
+    PageItem t;
+    t.text = QStringLiteral("od");
+    t.runs = {{1, 2, true, false, false}};
+    d.pages[0].items.push_back(t);
+    const QString beyond = dir.filePath(QStringLiteral("beyond"));
+    ASSERT_TRUE(d.save(beyond).ok());
+    EXPECT_FALSE(Document::load(beyond).ok());
+}
+
+TEST(RichText, MarksBecomeRunsOverThePlainText)
+{
+    const auto b = [](int start, int length) { return TextRun{start, length, true, false, false}; };
+    struct Case {
+        QString marked, text;
+        std::vector<TextRun> runs;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("<b>od</b>"), QStringLiteral("od"), {b(0, 2)}},
+        {QStringLiteral("na dobu <B>od  do </B> nebo"), QStringLiteral("na dobu od  do  nebo"), {b(8, 7)}},
+        {QStringLiteral("<b>a<i>b</i></b><u>c</u>"), QStringLiteral("abc"),
+         {b(0, 1), {1, 1, true, true, false}, {2, 1, false, false, true}}},
+        {QStringLiteral("<b><b>a</b>b</b>c"), QStringLiteral("abc"), {b(0, 2)}},
+        {QStringLiteral("řádek<br>další<BR/>třetí<br />"), QStringLiteral("řádek\ndalší\ntřetí\n"), {}},
+        {QStringLiteral("jen <b>začátek"), QStringLiteral("jen začátek"), {b(4, 7)}},
+        {QStringLiteral("</b>x<b></b>"), QStringLiteral("x"), {}},
+        // Anything else keeps its "<" as typed.
+        {QStringLiteral("a < b > c"), QStringLiteral("a < b > c"), {}},
+        {QStringLiteral("x<y, <p>odstavec</p> <bold> <b"), QStringLiteral("x<y, <p>odstavec</p> <bold> <b"), {}},
+        {QStringLiteral("Strana 1 – Žluťoučký kůň"), QStringLiteral("Strana 1 – Žluťoučký kůň"), {}},
+        {QString(), QString(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marked.toStdString());
+        const RichText r = parseMarks(c.marked);
+        EXPECT_EQ(r.text, c.text);
+        ASSERT_EQ(r.runs.size(), c.runs.size());
+        for (size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(r.runs[i].start, c.runs[i].start) << i;
+            EXPECT_EQ(r.runs[i].length, c.runs[i].length) << i;
+            EXPECT_EQ(r.runs[i], c.runs[i]) << i;
+        }
+    }
 }
 
 TEST(SavedPages, FilesWrittenBeforeTextColoursStillOpen)

@@ -257,3 +257,37 @@ TEST(Template, NamedTextObjectsTakeTheProgramsText)
     EXPECT_FALSE(texty.contains(QStringLiteral("nikde")));
     EXPECT_FALSE(texty.contains(QStringLiteral("x")));
 }
+
+TEST(Template, RichTextsPrintTheirMarksAsStylesAndKeepThePlainText)
+{
+    TemplateReport t;
+    t.setVariable(QStringLiteral("doba"), QStringLiteral("<i>do</i> konce<br>roku"));
+    t.setVariable(QStringLiteral("vzorec"), QStringLiteral("a < b"));
+    ASSERT_TRUE(t.loadFromText(QStringLiteral(
+                                   "<report><title height=\"40\">"
+                                   "<text rich=\"1\" left=\"0\" top=\"0\" width=\"90\" height=\"10\">Doba <b>od</b> [doba]</text>"
+                                   "<text rich=\"1\" left=\"0\" top=\"10\" width=\"90\" height=\"5\">x &lt;U&gt;y&lt;/U&gt;<br/>[vzorec]</text>"
+                                   "<text left=\"0\" top=\"20\" width=\"90\" height=\"5\">[doba]</text>"
+                                   "<text rich=\"1\" left=\"0\" top=\"30\" width=\"90\" height=\"5\">bez značek</text>"
+                                   "</title></report>"))
+                    .ok());
+    const auto doc = t.prepare();
+    ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+    const std::vector<PageItem> &items = doc->pages.at(0).items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, QStringLiteral("Doba od do konce\nroku"));
+    EXPECT_EQ(items[0].runs, (std::vector<TextRun>{{5, 2, true, false, false}, {8, 2, false, true, false}}));
+    EXPECT_EQ(items[1].text, QStringLiteral("x y\na < b"));
+    EXPECT_EQ(items[1].runs, (std::vector<TextRun>{{2, 1, false, false, true}}));
+    // A text without rich="1" prints its marks as typed.
+    EXPECT_EQ(items[2].text, QStringLiteral("<i>do</i> konce<br>roku"));
+    EXPECT_TRUE(items[2].runs.empty());
+    EXPECT_EQ(items[3].text, QStringLiteral("bez značek"));
+    EXPECT_TRUE(items[3].runs.empty());
+
+    TemplateReport jiny;
+    jiny.loadFromText(QStringLiteral("<report><title height=\"5\"><text rich=\"1\">a <p>b</p></text></title></report>"));
+    const auto chyba = jiny.prepare();
+    ASSERT_FALSE(chyba.ok());
+    EXPECT_EQ(chyba.error(), QStringLiteral("Neznámý prvek šablony: p"));
+}

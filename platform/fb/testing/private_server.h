@@ -1,0 +1,32 @@
+#pragma once
+// A Firebird server of the test's own: a temporary root folder with its configuration, a copy of
+// the security database with a random administrator password, listening on a free loopback port.
+// The system's server and its settings are not touched.
+#include "platform/fb/firebird.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace fb::testing {
+
+class PrivateServer {
+public:
+    PrivateServer();
+    ~PrivateServer();
+
+    // Empty when the server runs; otherwise why it could not start.
+    const QString &error() const { return m_error; }
+    const Settings &settings() const { return m_settings; }
+    // A database file path inside the server's folder.
+    QString file(const QString &name) const;
+
+private:
+    QString prepare();
+
+    QTemporaryDir m_root;
+    QProcess m_server;
+    Settings m_settings;
+    QString m_error;
+};
+
+} // namespace fb::testing

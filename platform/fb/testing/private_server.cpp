@@ -106,9 +106,11 @@ QString PrivateServer::prepare()
     if (port == 0)
         return QStringLiteral("no free port");
 
-    // With FIREBIRD set, the server reads its configuration and messages from that folder.
+    // With FIREBIRD set, the server reads its configuration and messages from that folder. The
+    // security database must be named here too: the default is the system's.
     const QByteArray conf = QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                                           "ServerMode = Super\nTempDirectories = %2/tmp\nUdfAccess = None\n")
+                                           "ServerMode = Super\nTempDirectories = %2/tmp\nUdfAccess = None\n"
+                                           "SecurityDatabase = %2/security3.fdb\n")
                                 .arg(port)
                                 .arg(root)
                                 .toUtf8();
@@ -132,6 +134,7 @@ QString PrivateServer::prepare()
     for (int i = 0; i < 4; ++i)
         password += QString::number(QRandomGenerator::system()->generate(), 36);
     QProcess setup;
+    setup.setProcessChannelMode(QProcess::MergedChannels);
     setup.setProcessEnvironment(env);
     setup.setWorkingDirectory(root);
     setup.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("security.db")});

@@ -2,6 +2,7 @@
 
 #include "service/app/main_form.h"
 #include "service/assets/register.h"
+#include "service/export/register.h"
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
@@ -15,6 +16,7 @@ void registrujNastroje()
     registerJournalTools();
     registerAssetTools();
     registerTextExports();
+    registerDatabaseExport();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,6 +120,17 @@ TExportDat::TExportDat(QWidget *parent) : QDialog(parent)
 
 QString TExportDat::nastaveniIni() const { return io::joinPath(framework::globals().DirProgram, QStringLiteral("nastaveni.ini")); }
 
+QString TExportDat::slozkaDat() const
+{
+    // A Windows path maps as everywhere; a bare folder name is one of the data root.
+    const QString t = m_slozka->text().trimmed();
+    if (t.size() >= 2 && t[1] == QLatin1Char(':'))
+        return io::mapWindowsPath(t);
+    if (!t.isEmpty() && QDir::isRelativePath(QString(t).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        return io::joinPath(framework::globals().DirDataRoot, t);
+    return t;
+}
+
 QString TExportDat::instalaceIni() const { return framework::souborInstalace(framework::DirAplikace()); }
 
 void TExportDat::showEvent(QShowEvent *e)
@@ -178,7 +190,7 @@ void TExportDat::acExportExecute()
     if (!server)
         return ui::error(server.error());
     exportdat::ParametryExportu p;
-    p.slozka = m_slozka->text();
+    p.slozka = slozkaDat();
     p.soubor = m_fbSoubor->text();
     for (auto it = m_boxy.cbegin(); it != m_boxy.cend(); ++it)
         if (it.value()->isChecked())

@@ -34,6 +34,7 @@ protected:
 private:
     QString nastaveniIni() const;
     QString instalaceIni() const;
+    QString slozkaDat() const;
     bool ulozZadaneHeslo();
 
     QLineEdit *m_fbSoubor;

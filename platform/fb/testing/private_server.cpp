@@ -66,9 +66,9 @@ bool write(const QString &path, const QByteArray &text)
 
 } // namespace
 
-PrivateServer::PrivateServer()
+PrivateServer::PrivateServer(const QStringList &aliases)
 {
-    m_error = prepare();
+    m_error = prepare(aliases);
 }
 
 PrivateServer::~PrivateServer()
@@ -87,7 +87,7 @@ QString PrivateServer::file(const QString &name) const
     return m_root.filePath(QStringLiteral("data/") + name);
 }
 
-QString PrivateServer::prepare()
+QString PrivateServer::prepare(const QStringList &aliases)
 {
     if (!m_root.isValid())
         return QStringLiteral("no temporary folder");
@@ -114,8 +114,10 @@ QString PrivateServer::prepare()
                                 .arg(port)
                                 .arg(root)
                                 .toUtf8();
-    const QByteArray aliases = QStringLiteral("security.db = %1/security3.fdb\n{\n\tRemoteAccess = false\n}\n").arg(root).toUtf8();
-    if (!write(root + QStringLiteral("/firebird.conf"), conf) || !write(root + QStringLiteral("/databases.conf"), aliases)
+    QString aliasy = QStringLiteral("security.db = %1/security3.fdb\n{\n\tRemoteAccess = false\n}\n").arg(root);
+    for (const QString &a : aliases)
+        aliasy += QStringLiteral("%1 = %2\n").arg(a, file(a + QStringLiteral(".fdb")));
+    if (!write(root + QStringLiteral("/firebird.conf"), conf) || !write(root + QStringLiteral("/databases.conf"), aliasy.toUtf8())
         || !QFile::copy(lib + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"))
         || !QFile::copy(lib + QStringLiteral("/plugins.conf"), root + QStringLiteral("/plugins.conf"))
         || !QFile::copy(security, root + QStringLiteral("/security3.fdb")))

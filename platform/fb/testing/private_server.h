@@ -11,7 +11,8 @@ namespace fb::testing {
 
 class PrivateServer {
 public:
-    PrivateServer();
+    // Each alias names the file data/<alias>.fdb of the server's folder, as a user would type it.
+    explicit PrivateServer(const QStringList &aliases = {});
     ~PrivateServer();
 
     // Empty when the server runs; otherwise why it could not start.
@@ -21,7 +22,7 @@ public:
     QString file(const QString &name) const;
 
 private:
-    QString prepare();
+    QString prepare(const QStringList &aliases);
 
     QTemporaryDir m_root;
     QProcess m_server;

@@ -2,8 +2,11 @@
 
 #include <ibase.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
 #include <cstring>
 #include <type_traits>
 
@@ -80,18 +83,75 @@ XSQLDA *sqlda(std::unique_ptr<char[]> &storage, int n)
     return da;
 }
 
+// The SQL type of a described parameter, for declaring it in an execute block.
+QString declaration(const XSQLVAR &v)
+{
+    const int scale = -v.sqlscale;
+    switch (v.sqltype & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT: {
+        const int charset = v.sqlsubtype & 0xff;
+        if (charset == kUtf8)
+            return QStringLiteral("varchar(%1) character set utf8").arg(std::max(1, v.sqllen / 4));
+        return QStringLiteral("varchar(%1) character set octets").arg(std::max<int>(1, v.sqllen));
+    }
+    case SQL_SHORT:
+        return scale ? QStringLiteral("numeric(4, %1)").arg(scale) : QStringLiteral("smallint");
+    case SQL_LONG:
+        return scale ? QStringLiteral("numeric(9, %1)").arg(scale) : QStringLiteral("integer");
+    case SQL_INT64:
+        return scale ? QStringLiteral("numeric(18, %1)").arg(scale) : QStringLiteral("bigint");
+    case SQL_FLOAT:
+        return QStringLiteral("float");
+    case SQL_DOUBLE:
+        return QStringLiteral("double precision");
+    case SQL_TYPE_DATE:
+        return QStringLiteral("date");
+    case SQL_TYPE_TIME:
+        return QStringLiteral("time");
+    case SQL_TIMESTAMP:
+        return QStringLiteral("timestamp");
+    case SQL_BOOLEAN:
+        return QStringLiteral("boolean");
+    default:
+        return {};
+    }
+}
+
 bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
 } // namespace
 
-QString positionalParameters(const QString &sql, QStringList *names)
+namespace {
+// Walks the statement text and hands each :name outside literals, quoted names and comments to
+// `replace`, which gives the text put in its place.
+QString rewriteParameters(const QString &sql, const std::function<QString(const QString &)> &replace)
 {
     QString out;
     out.reserve(sql.size());
     const int n = int(sql.size());
+    // In an execute block only the header takes parameters; :name in its body is a variable.
+    static const QRegularExpression blok(QStringLiteral("^\\s*execute\\s+block\\b"), QRegularExpression::CaseInsensitiveOption);
+    const bool jeBlok = blok.match(sql).hasMatch();
+    int hloubka = 0;
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
+        if (jeBlok && isIdentStart(c)) {
+            int j = i;
+            while (j < n && isIdentPart(sql[j]))
+                ++j;
+            const QStringView slovo = QStringView(sql).mid(i, j - i);
+            if (hloubka == 0 && slovo.compare(QLatin1String("as"), Qt::CaseInsensitive) == 0)
+                return out + sql.mid(i);
+            out += slovo;
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++hloubka;
+        else if (c == QLatin1Char(')'))
+            --hloubka;
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             // A quote inside is doubled, which this loop reads as two adjacent literals.
             int j = i + 1;
@@ -114,9 +174,7 @@ QString positionalParameters(const QString &sql, QStringList *names)
             int j = i + 1;
             while (j < n && isIdentPart(sql[j]))
                 ++j;
-            if (names)
-                *names << sql.mid(i + 1, j - i - 1).toLower();
-            out += QLatin1Char('?');
+            out += replace(sql.mid(i + 1, j - i - 1));
             i = j;
         } else {
             out += c;
@@ -124,6 +182,21 @@ QString positionalParameters(const QString &sql, QStringList *names)
         }
     }
     return out;
+}
+} // namespace
+
+QString positionalParameters(const QString &sql, QStringList *names)
+{
+    return rewriteParameters(sql, [names](const QString &name) {
+        if (names)
+            *names << name.toLower();
+        return QStringLiteral("?");
+    });
+}
+
+QString prefixedParameters(const QString &sql, const QString &prefix)
+{
+    return rewriteParameters(sql, [&prefix](const QString &name) { return QLatin1Char(':') + prefix + name.toLower(); });
 }
 
 // ---------------------------------------------------------------- Database
@@ -213,6 +286,7 @@ void Transaction::rollback()
 struct Statement::Slot {
     std::vector<char> data;
     short indicator = -1;
+    short textCapacity = 0; // bytes of the described text parameter
 };
 
 Statement::Statement(Database &db, Transaction &tr, const QString &sql) : m_db(db), m_tr(tr)
@@ -259,7 +333,15 @@ Statement::Statement(Database &db, Transaction &tr, const QString &sql) : m_db(d
     for (int i = 0; i < int(names.size()); ++i) {
         m_names[names[i]].push_back(i);
         XSQLVAR &v = in->sqlvar[i];
+        if (!m_types.contains(names[i])) {
+            m_order << names[i];
+            m_types.insert(names[i], declaration(v));
+            m_sizes.insert(names[i], (v.sqltype & ~1) == SQL_VARYING ? v.sqllen + 2 : v.sqllen);
+        }
         // Unset parameters go as null of whatever type the server described.
+        const int described = v.sqltype & ~1;
+        if (described == SQL_VARYING || described == SQL_TEXT)
+            m_in[i].textCapacity = v.sqllen;
         v.sqltype = short(v.sqltype | 1);
         m_in[i].data.resize(v.sqllen + 2);
         v.sqldata = m_in[i].data.data();
@@ -277,7 +359,9 @@ Statement::~Statement()
 
 std::vector<int> &Statement::positions(const QString &name)
 {
-    const auto it = m_names.find(name.toLower());
+    auto it = m_names.find(name);
+    if (it == m_names.end())
+        it = m_names.find(name.toLower());
     if (it == m_names.end())
         throw Error(QStringLiteral("Příkaz nemá parametr %1.").arg(name));
     return *it;
@@ -294,7 +378,10 @@ void Statement::bind(const QString &name, short type, const void *data, int leng
             continue;
         }
         const bool varying = type == SQL_VARYING;
-        slot.data.resize(varying ? length + 2 : length);
+        // A text keeps the described width as its declared length, so every row sends the same
+        // message format and the server does not rebuild it per row.
+        const int declared = varying ? std::max<int>(length, slot.textCapacity) : length;
+        slot.data.resize(varying ? declared + 2 : declared);
         if (varying) {
             const short len = short(length);
             std::memcpy(slot.data.data(), &len, 2);
@@ -303,7 +390,7 @@ void Statement::bind(const QString &name, short type, const void *data, int leng
             std::memcpy(slot.data.data(), data, length);
         }
         v.sqltype = short(type | 1);
-        v.sqllen = short(length);
+        v.sqllen = short(declared);
         v.sqlscale = 0;
         v.sqlsubtype = varying ? kUtf8 : 0;
         v.sqldata = slot.data.data();
@@ -333,13 +420,13 @@ void Statement::setDate(const QString &name, const QDate &value)
     bind(name, SQL_TYPE_DATE, &days, sizeof days);
 }
 
-void Statement::setTimestamp(const QString &name, const QDateTime &value)
+void Statement::setTimestamp(const QString &name, const QDate &date, const QTime &time)
 {
-    if (!value.isValid())
+    if (!date.isValid())
         return setNull(name);
     ISC_TIMESTAMP ts;
-    ts.timestamp_date = ISC_DATE(value.date().toJulianDay() - 2400001);
-    ts.timestamp_time = ISC_TIME(value.time().msecsSinceStartOfDay()) * (ISC_TIME_SECONDS_PRECISION / 1000);
+    ts.timestamp_date = ISC_DATE(date.toJulianDay() - 2400001);
+    ts.timestamp_time = ISC_TIME(time.isValid() ? time.msecsSinceStartOfDay() : 0) * (ISC_TIME_SECONDS_PRECISION / 1000);
     bind(name, SQL_TIMESTAMP, &ts, sizeof ts);
 }
 
@@ -452,6 +539,146 @@ QVariant Statement::value(int column) const
     }
     default:
         throw Error(QStringLiteral("Nepodporovaný typ sloupce %1.").arg(QString::fromUtf8(v.sqlname, v.sqlname_length)));
+    }
+}
+
+QString Statement::declaredType(const QString &name) const { return m_types.value(name.toLower()); }
+int Statement::declaredSize(const QString &name) const { return m_sizes.value(name.toLower()); }
+
+// ---------------------------------------------------------------- BatchInsert
+
+struct BatchInsert::Value {
+    enum Kind : char { Null, Int, Small, Big, Double, Text, Date, Stamp, Bool } kind = Null;
+    qint64 whole = 0;
+    double real = 0;
+    QString text;
+    QDate date;
+    QTime time;
+};
+
+namespace {
+// Firebird's limits: a message of 64 KB, 255 contexts a statement; kept well below.
+constexpr int kMessageBudget = 48000;
+constexpr int kMostRows = 100;
+} // namespace
+
+BatchInsert::BatchInsert(Database &db, Transaction &tr, const QString &insertSql, int rowsPerBlock)
+    : m_single(db, tr, insertSql)
+{
+    m_names = m_single.parameterNames();
+    for (int i = 0; i < int(m_names.size()); ++i)
+        m_index.insert(m_names[i], i);
+    m_current.resize(m_names.size());
+    int bytes = 0;
+    bool declarable = true;
+    for (const QString &n : std::as_const(m_names)) {
+        bytes += m_single.declaredSize(n) + 8;
+        declarable = declarable && !m_single.declaredType(n).isEmpty();
+    }
+    int rows = std::clamp(std::min(rowsPerBlock, kMessageBudget / std::max(bytes, 1)), 1, kMostRows);
+    // A statement the server will not take as a block (too large, an unusual type) falls back to
+    // smaller blocks and at last to one row at a time.
+    while (declarable && rows > 1) {
+        QStringList header;
+        QString body;
+        std::vector<QStringList> blockNames;
+        blockNames.resize(size_t(rows));
+        for (int k = 0; k < rows; ++k) {
+            const QString prefix = QStringLiteral("r%1_").arg(k);
+            for (const QString &n : std::as_const(m_names)) {
+                blockNames[size_t(k)] << prefix + n;
+                header << QStringLiteral("%1%2 %3 = :%1%2").arg(prefix, n, m_single.declaredType(n));
+            }
+            body += prefixedParameters(insertSql, prefix) + QStringLiteral(";\n");
+        }
+        const QString sql = QStringLiteral("execute block (") + header.join(QStringLiteral(", ")) + QStringLiteral(") as begin\n")
+                            + body + QStringLiteral("end");
+        try {
+            m_block = std::make_unique<Statement>(db, tr, sql);
+            m_blockNames = std::move(blockNames);
+            break;
+        } catch (const Error &) {
+            rows /= 2;
+        }
+    }
+    m_rows = m_block ? rows : 1;
+}
+
+BatchInsert::~BatchInsert() = default;
+
+BatchInsert::Value &BatchInsert::value(const QString &name)
+{
+    auto it = m_index.constFind(name);
+    if (it == m_index.constEnd())
+        it = m_index.constFind(name.toLower());
+    if (it == m_index.constEnd())
+        throw Error(QStringLiteral("Příkaz nemá parametr %1.").arg(name));
+    return m_current[size_t(*it)];
+}
+
+void BatchInsert::setInt(const QString &name, qint32 v) { Value &x = value(name); x.kind = Value::Int; x.whole = v; }
+void BatchInsert::setSmallInt(const QString &name, qint16 v) { Value &x = value(name); x.kind = Value::Small; x.whole = v; }
+void BatchInsert::setInt64(const QString &name, qint64 v) { Value &x = value(name); x.kind = Value::Big; x.whole = v; }
+void BatchInsert::setDouble(const QString &name, double v) { Value &x = value(name); x.kind = Value::Double; x.real = v; }
+void BatchInsert::setText(const QString &name, const QString &v) { Value &x = value(name); x.kind = Value::Text; x.text = v; }
+void BatchInsert::setDate(const QString &name, const QDate &v)
+{
+    Value &x = value(name);
+    x.kind = v.isValid() ? Value::Date : Value::Null;
+    x.date = v;
+}
+void BatchInsert::setTimestamp(const QString &name, const QDate &d, const QTime &t)
+{
+    Value &x = value(name);
+    x.kind = d.isValid() ? Value::Stamp : Value::Null;
+    x.date = d;
+    x.time = t;
+}
+void BatchInsert::setBool(const QString &name, bool v) { Value &x = value(name); x.kind = Value::Bool; x.whole = v; }
+void BatchInsert::setNull(const QString &name) { value(name).kind = Value::Null; }
+
+void BatchInsert::send(Parameters &target, const std::vector<Value> &row, const QStringList &names)
+{
+    for (size_t i = 0; i < row.size(); ++i) {
+        const Value &x = row[i];
+        const QString &n = names[qsizetype(i)];
+        switch (x.kind) {
+        case Value::Null: target.setNull(n); break;
+        case Value::Int: target.setInt(n, qint32(x.whole)); break;
+        case Value::Small: target.setSmallInt(n, qint16(x.whole)); break;
+        case Value::Big: target.setInt64(n, x.whole); break;
+        case Value::Double: target.setDouble(n, x.real); break;
+        case Value::Text: target.setText(n, x.text); break;
+        case Value::Date: target.setDate(n, x.date); break;
+        case Value::Stamp: target.setTimestamp(n, x.date, x.time); break;
+        case Value::Bool: target.setBool(n, x.whole != 0); break;
+        }
+    }
+}
+
+void BatchInsert::add()
+{
+    m_waiting.push_back(std::move(m_current));
+    m_current.assign(m_names.size(), Value());
+    if (int(m_waiting.size()) < m_rows)
+        return;
+    if (m_block) {
+        for (size_t k = 0; k < m_waiting.size(); ++k)
+            send(*m_block, m_waiting[k], m_blockNames[k]);
+        m_waiting.clear();
+        m_block->execute();
+    } else {
+        flush();
+    }
+}
+
+void BatchInsert::flush()
+{
+    std::vector<std::vector<Value>> rows;
+    rows.swap(m_waiting);
+    for (const auto &row : rows) {
+        send(m_single, row, m_names);
+        m_single.execute();
     }
 }
 

@@ -34,6 +34,31 @@ struct Settings {
 // Statement text with every :name outside literals, quoted names and comments replaced by "?";
 // `names` gets the lower-case name of each placeholder in order.
 QString positionalParameters(const QString &sql, QStringList *names);
+// The statement text with each :name outside literals and comments renamed to :prefix + name.
+QString prefixedParameters(const QString &sql, const QString &prefix);
+
+// Binding values by parameter name: a prepared statement, or one row of a batch.
+class Parameters {
+public:
+    virtual ~Parameters() = default;
+    virtual void setInt(const QString &name, qint32 value) = 0;
+    virtual void setSmallInt(const QString &name, qint16 value) = 0;
+    virtual void setInt64(const QString &name, qint64 value) = 0;
+    virtual void setDouble(const QString &name, double value) = 0;
+    virtual void setText(const QString &name, const QString &value) = 0;
+    virtual void setDate(const QString &name, const QDate &value) = 0;
+    // From its parts, without a time-zone lookup per row.
+    virtual void setTimestamp(const QString &name, const QDate &date, const QTime &time) = 0;
+    virtual void setBool(const QString &name, bool value) = 0;
+    virtual void setNull(const QString &name) = 0;
+    void setTimestamp(const QString &name, const QDateTime &value)
+    {
+        if (value.isValid())
+            setTimestamp(name, value.date(), value.time());
+        else
+            setNull(name);
+    }
+};
 
 class Database {
 public:
@@ -74,22 +99,29 @@ private:
 
 // A prepared statement. Parameters keep their value between executions until set again; one
 // never set is null.
-class Statement {
+class Statement : public Parameters {
 public:
     Statement(Database &db, Transaction &tr, const QString &sql);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    void setInt(const QString &name, qint32 value);
-    void setSmallInt(const QString &name, qint16 value);
-    void setInt64(const QString &name, qint64 value);
-    void setDouble(const QString &name, double value);
-    void setText(const QString &name, const QString &value);
-    void setDate(const QString &name, const QDate &value);
-    void setTimestamp(const QString &name, const QDateTime &value);
-    void setBool(const QString &name, bool value);
-    void setNull(const QString &name);
+    using Parameters::setTimestamp;
+    void setInt(const QString &name, qint32 value) override;
+    void setSmallInt(const QString &name, qint16 value) override;
+    void setInt64(const QString &name, qint64 value) override;
+    void setDouble(const QString &name, double value) override;
+    void setText(const QString &name, const QString &value) override;
+    void setDate(const QString &name, const QDate &value) override;
+    void setTimestamp(const QString &name, const QDate &date, const QTime &time) override;
+    void setBool(const QString &name, bool value) override;
+    void setNull(const QString &name) override;
+
+    // The parameter names in order of first use, and each one's declared SQL type and size in
+    // bytes as the server described them (for building a block of rows).
+    const QStringList &parameterNames() const { return m_order; }
+    QString declaredType(const QString &name) const;
+    int declaredSize(const QString &name) const;
 
     void execute();
     // Rows of a select after execute(): false at the end.
@@ -110,10 +142,51 @@ private:
     bool m_select = false;
     bool m_cursorOpen = false;
     QHash<QString, std::vector<int>> m_names;
+    QStringList m_order;
+    QHash<QString, QString> m_types;
+    QHash<QString, int> m_sizes;
     std::vector<Slot> m_in;
     std::vector<Slot> m_out;
     std::unique_ptr<char[]> m_inDa;
     std::unique_ptr<char[]> m_outDa;
+};
+
+// Many rows of one insert statement sent a block at a time inside an execute block: one round trip
+// per block instead of one per row. Each row binds by the insert's own names, then add(); a
+// parameter not set in a row is null. flush() sends the rows still waiting (before a commit).
+class BatchInsert : public Parameters {
+public:
+    BatchInsert(Database &db, Transaction &tr, const QString &insertSql, int rowsPerBlock = 32);
+    ~BatchInsert() override;
+
+    using Parameters::setTimestamp;
+    void setInt(const QString &name, qint32 value) override;
+    void setSmallInt(const QString &name, qint16 value) override;
+    void setInt64(const QString &name, qint64 value) override;
+    void setDouble(const QString &name, double value) override;
+    void setText(const QString &name, const QString &value) override;
+    void setDate(const QString &name, const QDate &value) override;
+    void setTimestamp(const QString &name, const QDate &date, const QTime &time) override;
+    void setBool(const QString &name, bool value) override;
+    void setNull(const QString &name) override;
+
+    void add();
+    void flush();
+    int rowsPerBlock() const { return m_rows; }
+
+private:
+    struct Value;
+    Value &value(const QString &name);
+    void send(Parameters &target, const std::vector<Value> &row, const QStringList &names);
+
+    Statement m_single;
+    std::unique_ptr<Statement> m_block;
+    int m_rows = 1;
+    QStringList m_names;
+    std::vector<QStringList> m_blockNames; // per row of a block: its parameters' names
+    QHash<QString, int> m_index;
+    std::vector<std::vector<Value>> m_waiting;
+    std::vector<Value> m_current;
 };
 
 // One-off helpers for reading back: the first column of the first row (invalid when no row).

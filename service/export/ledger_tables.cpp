@@ -5,7 +5,6 @@
 #include "framework/base/texts.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/registers.h"
-#include "platform/io/clock.h"
 
 namespace service::exportdat {
 
@@ -21,7 +20,7 @@ QString strediskaZeZdroje(const Zdroj &z)
     return seznamStredisek(st, int(z.cele(QStringLiteral("Stod"))), int(z.cele(QStringLiteral("Stdo"))));
 }
 
-void sazba(fb::Statement &st, const QString &nazev, double dan, double zaklad)
+void sazba(fb::Parameters &st, const QString &nazev, double dan, double zaklad)
 {
     st.setDouble(nazev, framework::sazba_z_dane(dan, zaklad));
 }
@@ -58,12 +57,15 @@ void exportujUctovano(Beh &beh)
                      QStringLiteral("kh_sekce, kh_predmet, kh_rezim, kh_pomer, kh_44,"),
                      QStringLiteral("dph_doklad, cfa, puvod")},
                     true};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
-        const QDateTime zapis = z.cas(QStringLiteral("Datum_Zapisu"));
-        const QDateTime kdy = zapis.isValid() && zapis.date() > QDate(1899, 12, 30) ? zapis : io::Clock::now();
+    beh.exportujTabulku(t, [&beh](const Zdroj &z, fb::Parameters &st) {
+        auto [datum, cas] = z.cas(QStringLiteral("Datum_Zapisu"));
+        if (!datum.isValid() || datum <= QDate(1899, 12, 30)) {
+            datum = beh.tedDatum();
+            cas = beh.tedCas();
+        }
         st.setNull(QStringLiteral("uuid_master"));
-        st.setTimestamp(QStringLiteral("zapsano"), kdy);
-        st.setTimestamp(QStringLiteral("opraveno"), kdy);
+        st.setTimestamp(QStringLiteral("zapsano"), datum, cas);
+        st.setTimestamp(QStringLiteral("opraveno"), datum, cas);
         st.setInt(QStringLiteral("mesic"), qint32(z.cele(QStringLiteral("Mesic_zuctovani"))));
         st.setInt(QStringLiteral("rok"), qint32(z.cele(QStringLiteral("Rok_zuctovani"))));
         st.setInt(QStringLiteral("davka"), qint32(z.cele(QStringLiteral("Davka"))));
@@ -157,7 +159,7 @@ void exportujOsnovu(Beh &beh)
 {
     const Tabulka t{QStringLiteral("rozvrh"), zdrojUcetu(ledger::osnovaDef().name), QStringLiteral("osnova"),
                     {QStringLiteral("su, au, nazev, aktivni, priznani, strediska")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         st.setInt(QStringLiteral("su"), qint32(z.cele(QStringLiteral("Su"))));
         st.setInt(QStringLiteral("au"), qint32(z.cele(QStringLiteral("Au"))));
         st.setText(QStringLiteral("nazev"), z.text(QStringLiteral("Nazev")));
@@ -180,7 +182,7 @@ void exportujStrediska(Beh &beh)
 {
     const Tabulka t{QStringLiteral("strediska"), zdrojUcetu(ledger::strediskaDef().name), QStringLiteral("strediska"),
                     {QStringLiteral("stredisko, nazev")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         const qint32 cislo = qint32(z.cele(QStringLiteral("Stred")));
         const QString nazev = z.text(QStringLiteral("Text")).trimmed();
         st.setInt(QStringLiteral("stredisko"), cislo);
@@ -192,7 +194,7 @@ void exportujVykony(Beh &beh)
 {
     const Tabulka t{QStringLiteral("vykony"), zdrojUcetu(ledger::vykonyDef().name), QStringLiteral("vykony"),
                     {QStringLiteral("vykon, nazev, strediska")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         st.setInt(QStringLiteral("vykon"), qint32(z.cele(QStringLiteral("Vykon"))));
         st.setText(QStringLiteral("nazev"), z.text(QStringLiteral("Text")));
         st.setText(QStringLiteral("strediska"), strediskaZeZdroje(z));
@@ -203,7 +205,7 @@ void exportujKalkJed(Beh &beh)
 {
     const Tabulka t{QStringLiteral("kalk_jed"), zdrojUcetu(ledger::kalkJedDef().name),
                     QStringLiteral("Kalkulační jednotky"), {QStringLiteral("cislo, nazev")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         st.setInt(QStringLiteral("cislo"), qint32(z.cele(QStringLiteral("Cislo"))));
         st.setText(QStringLiteral("nazev"), z.text(QStringLiteral("Text")));
     });
@@ -214,7 +216,7 @@ void exportujTexty(Beh &beh)
     const Tabulka t{QStringLiteral("texty"), zdrojUcetu(ledger::textyDef().name), QStringLiteral("texty"),
                     {QStringLiteral("nazev,"), QStringLiteral("md_su, md_au, md_st, md_vy,"),
                      QStringLiteral("dal_su, dal_au, dal_st, dal_vy")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         st.setText(QStringLiteral("nazev"), z.text(QStringLiteral("Text")));
         const QString ucty = z.text(QStringLiteral("Ucty"));
         const struct {
@@ -232,7 +234,7 @@ void exportujMinRok(Beh &beh)
 {
     const Tabulka t{QStringLiteral("min_rok"), zdrojUcetu(ledger::minRokDef().name), QStringLiteral("min_rok"),
                     {QStringLiteral("su, au, stredisko, vykon, castka_md, castka_dal")}};
-    beh.exportujTabulku(t, [](const Zdroj &z, fb::Statement &st) {
+    beh.exportujTabulku(t, [](const Zdroj &z, fb::Parameters &st) {
         st.setSmallInt(QStringLiteral("su"), qint16(z.cele(QStringLiteral("U1"))));
         st.setSmallInt(QStringLiteral("au"), qint16(z.cele(QStringLiteral("U2"))));
         st.setSmallInt(QStringLiteral("stredisko"), qint16(z.cele(QStringLiteral("U3"))));

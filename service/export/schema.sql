@@ -1,9 +1,10 @@
 -- The target database of the company export: one table per exported register, filled whole by
 -- each run. Every row gets a uuid and its write times; texts are as wide as their source fields.
+-- The uuid is unique by how it is made; no index on it, which would cost every insert of a run.
 -- Statements end with ";" at the end of a line.
 
 create table uctovano (
-  uuid varchar(36) not null primary key,
+  uuid varchar(36) not null,
   uuid_master varchar(36),
   zapsano timestamp, opraveno timestamp,
   mesic integer, rok integer, davka integer, doklad integer,
@@ -30,82 +31,82 @@ create table Adresy (
 );
 
 create table rozvrh (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   su integer, au integer, nazev varchar(40), aktivni smallint, priznani boolean, strediska varchar(100)
 );
 
 create table strediska (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   stredisko integer, nazev varchar(30)
 );
 
 create table vykony (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   vykon integer, nazev varchar(30), strediska varchar(100)
 );
 
 create table kalk_jed (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo integer, nazev varchar(30)
 );
 
 create table texty (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   nazev varchar(30),
   md_su varchar(3), md_au varchar(3), md_st varchar(2), md_vy varchar(3),
   dal_su varchar(3), dal_au varchar(3), dal_st varchar(2), dal_vy varchar(3)
 );
 
 create table min_rok (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   su smallint, au smallint, stredisko smallint, vykon smallint,
   castka_md double precision, castka_dal double precision
 );
 
 create table banky (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   banka_nazev varchar(30), banka_ucet varchar(20), banka_kod varchar(10), stat_kod varchar(4)
 );
 
 create table odberna_mista (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   odberatel integer, odberne_misto smallint, nazev varchar(70)
 );
 
 create table neskladove_polozky (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   nazev varchar(70), mj varchar(8), mnozstvi double precision, cena double precision,
   celkem double precision, sleva double precision, typ_slevy smallint, sazba double precision
 );
 
 create table mistnosti (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo integer, nazev varchar(60)
 );
 
 create table osoby (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo integer, jmeno varchar(50)
 );
 
 create table staje (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   staj integer, nazev varchar(60), cislo_ue varchar(20), znak_prasat varchar(4)
 );
 
 create table dod_odb (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo bigint, nazev varchar(60)
 );
 
 create table druhy_pohybu_zvirat (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo integer, nazev varchar(60), cislo_ue integer, kusy_zadavat boolean, kilogramy_zadavat boolean,
   predsazovat_cenu integer
 );
 
 create table kategorie (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   cislo integer, nazev varchar(60), skp varchar(8), su integer, au integer, vykon integer,
   cena_prichovku double precision, cena_prirustku double precision, jaka_cena integer, jaka_evidence integer,
   povolene_pohyby varchar(150), povolene_prevody varchar(100), povolene_staje varchar(100),
@@ -115,7 +116,7 @@ create table kategorie (
 );
 
 create table predpis_zvirat (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   kategorie smallint, pohyb smallint,
   md_su smallint, md_au smallint, md_st smallint, md_vy smallint,
   dal_su smallint, dal_au smallint, dal_st smallint, dal_vy smallint,
@@ -123,7 +124,7 @@ create table predpis_zvirat (
 );
 
 create table blok (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   mesic integer, cislo_pracovnika integer,
   socialni_zaklad_abs integer, socialni_zaklad_dif integer, socialni_abs integer, socialni_dif integer,
   zdravotni_zaklad_abs integer, zdravotni_zaklad_dif integer, zdravotni_abs integer, zdravotni_dif integer,
@@ -131,7 +132,7 @@ create table blok (
 );
 
 create table hrube (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   mesic integer, cislo_pracovnika integer, prijmeni varchar(50), jmeno varchar(50),
   modul integer, sloupec integer, sloupec_slovy varchar(30),
   dny_od double precision, dny_neod double precision, hod_od double precision, hod_neod double precision,
@@ -144,7 +145,7 @@ create table hrube (
 );
 
 create table listin (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   mesic integer, cislo_pracovnika integer, prijmeni varchar(50), jmeno varchar(50),
   modul integer, sloupec integer, co_je_to varchar(30), hodnota double precision, poznamka varchar(100),
   volit_1 integer, volit_2 integer, volit_3 integer, volit_4 integer, volit_5 integer,
@@ -152,24 +153,24 @@ create table listin (
 );
 
 create table stroje (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   stroj integer, su integer, au integer, st integer, vykon integer, sazba double precision
 );
 
 create table druhy_pohybu (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   pohyb integer, nazev varchar(60), druh integer
 );
 
 create table mat_skupiny (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   skupina integer, nazev varchar(60),
   proc_dph double precision, proc_a double precision, proc_b double precision, proc_c double precision,
   zaradit_do_fakturace boolean
 );
 
 create table cenik (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   sklad integer, mat_skupina integer, nomenklatura varchar(15), nazev varchar(60), mj varchar(8),
   dph_proc double precision, mnozstvi double precision, skladova_bez double precision, skladova_celkem double precision,
   prirazka_proc_a double precision, prirazka_a double precision, prodejni_bez_a double precision,
@@ -183,7 +184,7 @@ create table cenik (
 );
 
 create table pohyby_zasob (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   ucetni_obdobi integer, pohyb integer, datum date, sklad integer, mat_sk integer,
   nomenklatura varchar(15), nazev varchar(60), mj varchar(8),
   doklad integer, mnozstvi double precision, cena double precision, cena_celkem double precision,
@@ -195,11 +196,11 @@ create table pohyby_zasob (
 );
 
 create table pred_zas (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   mat_sk integer, druh_poh integer, su integer, au integer, nj integer
 );
 
 create table hodnoty (
-  uuid varchar(36) not null primary key, zapsano timestamp, opraveno timestamp,
+  uuid varchar(36) not null, zapsano timestamp, opraveno timestamp,
   nazev varchar(100) not null unique, hodnota varchar(2000)
 );

@@ -4,6 +4,7 @@
 #include "platform/io/paths.h"
 
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cmath>
 #include <stdexcept>
@@ -72,7 +73,12 @@ double Zdroj::cislo(const QString &pole) const { return m_dotaz->number(sloupec(
 QString Zdroj::text(const QString &pole) const { return m_dotaz->text(sloupec(pole)); }
 bool Zdroj::logicka(const QString &pole) const { return m_dotaz->integer(sloupec(pole)) != 0; }
 QDate Zdroj::datum(const QString &pole) const { return m_dotaz->date(sloupec(pole)); }
-QDateTime Zdroj::cas(const QString &pole) const { return hodnota(pole).toDateTime(); }
+std::pair<QDate, QTime> Zdroj::cas(const QString &pole) const
+{
+    // Stored as "yyyy-mm-dd hh:mm:ss"; read without building a local date-time per row.
+    const QString t = m_dotaz->text(sloupec(pole));
+    return {QDate::fromString(t.left(10), Qt::ISODate), QTime::fromString(t.mid(11, 8), Qt::ISODate)};
+}
 
 // ---------------------------------------------------------------- binding rules
 
@@ -86,7 +92,7 @@ double zaokrouhliSude(double cislo, int desetin)
     return std::nearbyint(posunute) / mocnina; // the default rounding mode: ties to even
 }
 
-void datumNeboNull(fb::Statement &st, const QString &nazev, const QDate &d)
+void datumNeboNull(fb::Parameters &st, const QString &nazev, const QDate &d)
 {
     if (!d.isValid() || d <= kPrazdneDatum)
         st.setNull(nazev);
@@ -94,7 +100,7 @@ void datumNeboNull(fb::Statement &st, const QString &nazev, const QDate &d)
         st.setDate(nazev, d);
 }
 
-void datum(fb::Statement &st, const QString &nazev, const QDate &d)
+void datum(fb::Parameters &st, const QString &nazev, const QDate &d)
 {
     st.setDate(nazev, d.isValid() ? d : kPrazdneDatum);
 }
@@ -106,8 +112,9 @@ QString prikazVlozeni(const QString &cil, const QStringList &radkySloupcu, bool 
     radky << (sMasterem ? QStringLiteral("uuid, uuid_master, zapsano, opraveno,") : QStringLiteral("uuid, zapsano, opraveno,"));
     radky << radkySloupcu;
     radky << QStringLiteral(") values (");
-    radky << (sMasterem ? QStringLiteral("uuid_to_char(gen_uuid()), :uuid_master, :zapsano, :opraveno,")
-                        : QStringLiteral("uuid_to_char(gen_uuid()), :zapsano, :opraveno,"));
+    // The row's uuid is made here rather than by the server's gen_uuid, which reads the system's
+    // random device anew for every row and would bound the whole export.
+    radky << (sMasterem ? QStringLiteral(":uuid, :uuid_master, :zapsano, :opraveno,") : QStringLiteral(":uuid, :zapsano, :opraveno,"));
     for (const QString &r : radkySloupcu) {
         QStringList nazvy;
         for (const QString &n : r.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -142,17 +149,20 @@ void Beh::predRadkem(const QString &cil, int radek) const
         m_hlaseni.predVlozenim(cil, radek);
 }
 
-void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::Statement &vloz, const Vazba &vazba)
+void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::BatchInsert &vloz, const Vazba &vazba)
 {
     Zdroj zdroj(m_slozka, cesta);
     int radek = 0;
     while (zdroj.next()) {
         predRadkem(t.cil, ++radek);
         const QDateTime ted = io::Clock::now();
-        vloz.setTimestamp(QStringLiteral("zapsano"), ted);
-        vloz.setTimestamp(QStringLiteral("opraveno"), ted);
+        m_tedDatum = ted.date();
+        m_tedCas = ted.time();
+        vloz.setText(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        vloz.setTimestamp(QStringLiteral("zapsano"), m_tedDatum, m_tedCas);
+        vloz.setTimestamp(QStringLiteral("opraveno"), m_tedDatum, m_tedCas);
         vazba(zdroj, vloz);
-        vloz.execute();
+        vloz.add();
     }
 }
 
@@ -164,26 +174,29 @@ void Beh::exportujTabulku(const Tabulka &t, const Vazba &vazba)
         Zdroj(m_slozka, t.zdroj);
     fb::Transaction tr(m_db);
     fb::Statement(m_db, tr, QStringLiteral("delete from ") + t.cil).execute();
-    fb::Statement vloz(m_db, tr, prikazVlozeni(t.cil, t.radkySloupcu, t.sMasterem));
+    // Rows go to the server a block at a time; the table still commits whole or not at all.
+    fb::BatchInsert vloz(m_db, tr, prikazVlozeni(t.cil, t.radkySloupcu, t.sMasterem));
     kopiruj(t, t.zdroj, vloz, vazba);
+    vloz.flush();
     tr.commit();
 }
 
 void Beh::exportujMesice(const Tabulka &t, const QString &postupMesice,
-                         const std::function<void(const Zdroj &, fb::Statement &, int)> &vazba)
+                         const std::function<void(const Zdroj &, fb::Parameters &, int)> &vazba)
 {
     postup(t.postup);
     fb::Transaction tr(m_db);
     fb::Statement(m_db, tr, QStringLiteral("delete from ") + t.cil).execute();
-    fb::Statement vloz(m_db, tr, prikazVlozeni(t.cil, t.radkySloupcu, t.sMasterem));
+    fb::BatchInsert vloz(m_db, tr, prikazVlozeni(t.cil, t.radkySloupcu, t.sMasterem));
     for (int mesic = 1; mesic <= 12; ++mesic) {
         const QString dvemista = QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0'));
         const QString cesta = t.zdroj + dvemista + QStringLiteral(".db");
         if (!Zdroj::existuje(m_slozka, cesta))
             continue;
         postup(postupMesice + dvemista);
-        kopiruj(t, cesta, vloz, [&](const Zdroj &z, fb::Statement &st) { vazba(z, st, mesic); });
+        kopiruj(t, cesta, vloz, [&](const Zdroj &z, fb::Parameters &st) { vazba(z, st, mesic); });
     }
+    vloz.flush();
     tr.commit();
 }
 

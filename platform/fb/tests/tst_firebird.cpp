@@ -22,6 +22,8 @@ TEST(FirebirdParameters, NamedBecomePositionalOutsideLiteralsAndComments)
         {"select 'it''s :no' from t -- :no\nwhere a = :a /* :no */", "select 'it''s :no' from t -- :no\nwhere a = ? /* :no */", {"a"}},
         {"update t set a = :v where b = :v", "update t set a = ? where b = ?", {"v", "v"}},
         {"select a from t where b = :Čas", "select a from t where b = ?", {"čas"}},
+        {"execute block (x integer = :x) as declare y integer; begin y = :x; insert into t values (:y); end",
+         "execute block (x integer = ?) as declare y integer; begin y = :x; insert into t values (:y); end", {"x"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sql);
@@ -84,6 +86,39 @@ TEST_F(FirebirdServer, EveryKindGoesInAndComesBack)
     ASSERT_TRUE(sel.next());
     for (int c = 0; c < sel.columnCount(); ++c)
         EXPECT_FALSE(sel.value(c).isValid()) << c;
+    EXPECT_FALSE(sel.next());
+}
+
+TEST_F(FirebirdServer, BatchedRowsArriveInOrderWithUnsetParametersNull)
+{
+    fb::Transaction tr(*db);
+    fb::BatchInsert ins(*db, tr, QStringLiteral("insert into vse (i, t, d, dt, ok) values (:i, :t, :d, :dt, :ok)"), 8);
+    EXPECT_EQ(ins.rowsPerBlock(), 8);
+    const int n = 27; // three blocks and three rows left for flush()
+    for (int r = 0; r < n; ++r) {
+        ins.setInt(QStringLiteral("i"), r);
+        if (r % 2 == 0)
+            ins.setText(QStringLiteral("t"), QStringLiteral("řádek %1").arg(r));
+        ins.setDouble(QStringLiteral("d"), r / 4.0);
+        ins.setDate(QStringLiteral("dt"), r % 3 ? QDate(2023, 1, 1).addDays(r) : QDate());
+        ins.setBool(QStringLiteral("ok"), r % 5 == 0);
+        ins.add();
+    }
+    ins.flush();
+    tr.commit();
+
+    fb::Transaction rd(*db);
+    fb::Statement sel(*db, rd, QStringLiteral("select i, t, d, dt, ok from vse order by i"));
+    sel.execute();
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_TRUE(sel.next());
+        EXPECT_EQ(sel.value(0).toInt(), r);
+        EXPECT_EQ(sel.value(1), r % 2 == 0 ? QVariant(QStringLiteral("řádek %1").arg(r)) : QVariant());
+        EXPECT_EQ(sel.value(2).toDouble(), r / 4.0);
+        EXPECT_EQ(sel.value(3), r % 3 ? QVariant(QDate(2023, 1, 1).addDays(r)) : QVariant());
+        EXPECT_EQ(sel.value(4).toBool(), r % 5 == 0);
+    }
     EXPECT_FALSE(sel.next());
 }
 

@@ -95,8 +95,7 @@ QString PrivateServer::prepare(const QStringList &aliases)
     const QString lib = fbLibDir();
     const QString serverBin = firstExisting({QStringLiteral("/usr/sbin/firebird")});
     const QString isql = firstExisting({QStringLiteral("/usr/bin/isql-fb")});
-    const QString security = firstExisting({QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb")});
-    if (lib.isEmpty() || serverBin.isEmpty() || isql.isEmpty() || security.isEmpty())
+    if (lib.isEmpty() || serverBin.isEmpty() || isql.isEmpty())
         return QStringLiteral("firebird3.0-server and firebird3.0-utils are not installed");
 
     QDir(root).mkpath(QStringLiteral("data"));
@@ -119,10 +118,8 @@ QString PrivateServer::prepare(const QStringList &aliases)
         aliasy += QStringLiteral("%1 = %2\n").arg(a, file(a + QStringLiteral(".fdb")));
     if (!write(root + QStringLiteral("/firebird.conf"), conf) || !write(root + QStringLiteral("/databases.conf"), aliasy.toUtf8())
         || !QFile::copy(lib + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"))
-        || !QFile::copy(lib + QStringLiteral("/plugins.conf"), root + QStringLiteral("/plugins.conf"))
-        || !QFile::copy(security, root + QStringLiteral("/security3.fdb")))
+        || !QFile::copy(lib + QStringLiteral("/plugins.conf"), root + QStringLiteral("/plugins.conf")))
         return QStringLiteral("cannot prepare the server folder");
-    QFile::setPermissions(root + QStringLiteral("/security3.fdb"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD"), root);
@@ -131,7 +128,8 @@ QString PrivateServer::prepare(const QStringList &aliases)
     env.remove(QStringLiteral("ISC_USER"));
     env.remove(QStringLiteral("ISC_PASSWORD"));
 
-    // The copied security database is opened directly (embedded) to set our own password.
+    // A new security database, made and given its administrator directly (embedded): nothing of
+    // the system's server is read or changed.
     QString password;
     for (int i = 0; i < 4; ++i)
         password += QString::number(QRandomGenerator::system()->generate(), 36);
@@ -139,11 +137,12 @@ QString PrivateServer::prepare(const QStringList &aliases)
     setup.setProcessChannelMode(QProcess::MergedChannels);
     setup.setProcessEnvironment(env);
     setup.setWorkingDirectory(root);
-    setup.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("security.db")});
+    setup.start(isql, {QStringLiteral("-q")});
     if (!setup.waitForStarted(10000))
         return QStringLiteral("isql-fb does not start");
-    setup.write(QStringLiteral("create or alter user SYSDBA password '%1' using plugin Srp;\ncommit;\nquit;\n")
-                    .arg(password)
+    setup.write(QStringLiteral("create database '%1/security3.fdb' user SYSDBA;\n"
+                               "create or alter user SYSDBA password '%2' using plugin Srp;\ncommit;\nquit;\n")
+                    .arg(root, password)
                     .toUtf8());
     setup.closeWriteChannel();
     if (!setup.waitForFinished(30000) || setup.exitCode() != 0)

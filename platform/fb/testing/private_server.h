@@ -1,6 +1,6 @@
 #pragma once
-// A Firebird server of the test's own: a temporary root folder with its configuration, a copy of
-// the security database with a random administrator password, listening on a free loopback port.
+// A Firebird server of the test's own: a temporary root folder with its configuration, its own
+// security database with a random administrator password, listening on a free loopback port.
 // The system's server and its settings are not touched.
 #include "platform/fb/firebird.h"
 

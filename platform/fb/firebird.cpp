@@ -369,13 +369,19 @@ std::vector<int> &Statement::positions(const QString &name)
 
 void Statement::bind(const QString &name, short type, const void *data, int length)
 {
+    for (int i : positions(name))
+        bindAt(i, type, data, length);
+}
+
+void Statement::bindAt(int i, short type, const void *data, int length)
+{
     auto *in = reinterpret_cast<XSQLDA *>(m_inDa.get());
-    for (int i : positions(name)) {
+    {
         XSQLVAR &v = in->sqlvar[i];
-        Slot &slot = m_in[i];
+        Slot &slot = m_in[size_t(i)];
         if (!data) {
             slot.indicator = -1;
-            continue;
+            return;
         }
         const bool varying = type == SQL_VARYING;
         // A text keeps the described width as its declared length, so every row sends the same
@@ -581,12 +587,9 @@ BatchInsert::BatchInsert(Database &db, Transaction &tr, const QString &insertSql
     while (declarable && rows > 1) {
         QStringList header;
         QString body;
-        std::vector<QStringList> blockNames;
-        blockNames.resize(size_t(rows));
         for (int k = 0; k < rows; ++k) {
             const QString prefix = QStringLiteral("r%1_").arg(k);
             for (const QString &n : std::as_const(m_names)) {
-                blockNames[size_t(k)] << prefix + n;
                 header << QStringLiteral("%1%2 %3 = :%1%2").arg(prefix, n, m_single.declaredType(n));
             }
             body += prefixedParameters(insertSql, prefix) + QStringLiteral(";\n");
@@ -595,7 +598,6 @@ BatchInsert::BatchInsert(Database &db, Transaction &tr, const QString &insertSql
                             + body + QStringLiteral("end");
         try {
             m_block = std::make_unique<Statement>(db, tr, sql);
-            m_blockNames = std::move(blockNames);
             break;
         } catch (const Error &) {
             rows /= 2;
@@ -656,6 +658,59 @@ void BatchInsert::send(Parameters &target, const std::vector<Value> &row, const 
     }
 }
 
+void BatchInsert::sendAt(Statement &block, const std::vector<Value> &row, int first)
+{
+    for (size_t i = 0; i < row.size(); ++i) {
+        const Value &x = row[i];
+        const int at = first + int(i);
+        switch (x.kind) {
+        case Value::Null:
+            block.bindAt(at, 0, nullptr, 0);
+            break;
+        case Value::Int: {
+            const qint32 v = qint32(x.whole);
+            block.bindAt(at, SQL_LONG, &v, 4);
+            break;
+        }
+        case Value::Small: {
+            const qint16 v = qint16(x.whole);
+            block.bindAt(at, SQL_SHORT, &v, 2);
+            break;
+        }
+        case Value::Big:
+            block.bindAt(at, SQL_INT64, &x.whole, 8);
+            break;
+        case Value::Double:
+            block.bindAt(at, SQL_DOUBLE, &x.real, 8);
+            break;
+        case Value::Text: {
+            const QByteArray bytes = x.text.toUtf8();
+            if (bytes.size() > 32765)
+                throw Error(QStringLiteral("Text parametru %1 je příliš dlouhý.").arg(m_names[qsizetype(i)]));
+            block.bindAt(at, SQL_VARYING, bytes.constData(), int(bytes.size()));
+            break;
+        }
+        case Value::Date: {
+            const ISC_DATE days = ISC_DATE(x.date.toJulianDay() - 2400001);
+            block.bindAt(at, SQL_TYPE_DATE, &days, sizeof days);
+            break;
+        }
+        case Value::Stamp: {
+            ISC_TIMESTAMP ts;
+            ts.timestamp_date = ISC_DATE(x.date.toJulianDay() - 2400001);
+            ts.timestamp_time = ISC_TIME(x.time.isValid() ? x.time.msecsSinceStartOfDay() : 0) * (ISC_TIME_SECONDS_PRECISION / 1000);
+            block.bindAt(at, SQL_TIMESTAMP, &ts, sizeof ts);
+            break;
+        }
+        case Value::Bool: {
+            const FB_BOOLEAN b = x.whole ? FB_TRUE : FB_FALSE;
+            block.bindAt(at, SQL_BOOLEAN, &b, 1);
+            break;
+        }
+        }
+    }
+}
+
 void BatchInsert::add()
 {
     m_waiting.push_back(std::move(m_current));
@@ -663,8 +718,9 @@ void BatchInsert::add()
     if (int(m_waiting.size()) < m_rows)
         return;
     if (m_block) {
+        // The block's header declares row k's parameters at k × (parameters of a row) onwards.
         for (size_t k = 0; k < m_waiting.size(); ++k)
-            send(*m_block, m_waiting[k], m_blockNames[k]);
+            sendAt(*m_block, m_waiting[k], int(k) * int(m_names.size()));
         m_waiting.clear();
         m_block->execute();
     } else {

@@ -132,8 +132,10 @@ public:
     QVariant value(int column) const;
 
 private:
+    friend class BatchInsert;
     struct Slot;
     void bind(const QString &name, short type, const void *data, int length);
+    void bindAt(int position, short type, const void *data, int length);
     std::vector<int> &positions(const QString &name);
 
     Database &m_db;
@@ -178,12 +180,13 @@ private:
     struct Value;
     Value &value(const QString &name);
     void send(Parameters &target, const std::vector<Value> &row, const QStringList &names);
+    // A row of a block by position: no name lookups for the thousand parameters of a block.
+    void sendAt(Statement &block, const std::vector<Value> &row, int first);
 
     Statement m_single;
     std::unique_ptr<Statement> m_block;
     int m_rows = 1;
     QStringList m_names;
-    std::vector<QStringList> m_blockNames; // per row of a block: its parameters' names
     QHash<QString, int> m_index;
     std::vector<std::vector<Value>> m_waiting;
     std::vector<Value> m_current;

@@ -31,8 +31,9 @@ struct Settings {
     QString password;
 };
 
-// Statement text with every :name outside literals, quoted names and comments replaced by "?";
-// `names` gets the lower-case name of each placeholder in order.
+// Statement text with every :name outside literals, quoted names and comments replaced by "?"
+// (in an execute block only in its header: :name in its body is a variable); `names` gets the
+// lower-case name of each placeholder in order.
 QString positionalParameters(const QString &sql, QStringList *names);
 // The statement text with each :name outside literals and comments renamed to :prefix + name.
 QString prefixedParameters(const QString &sql, const QString &prefix);

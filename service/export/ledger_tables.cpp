@@ -129,8 +129,7 @@ void exportujAdresy(Beh &beh)
 {
     // Its own statements and no uuid or times; like every table, emptied and filled in one transaction.
     const QString cesta = zdrojUcetu(ledger::adresyDef().name);
-    if (!Zdroj::existuje(beh.slozka(), cesta))
-        Zdroj(beh.slozka(), cesta);
+    Zdroj::over(beh.slozka(), cesta);
     fb::Database &db = beh.databaze();
     fb::Transaction tr(db);
     fb::Statement(db, tr, QStringLiteral("DELETE FROM Adresy")).execute();

@@ -41,6 +41,12 @@ bool Zdroj::existuje(const QString &slozka, const QString &cesta)
     return db::Database(folder).tableExists(table);
 }
 
+void Zdroj::over(const QString &slozka, const QString &cesta)
+{
+    if (!existuje(slozka, cesta))
+        throw std::runtime_error(QStringLiteral("Nenalezena tabulka %1").arg(plnaCesta(slozka, cesta)).toStdString());
+}
+
 Zdroj::Zdroj(const QString &slozka, const QString &cesta)
 {
     const auto [folder, table] = rozloz(slozka, cesta);
@@ -169,9 +175,8 @@ void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::BatchInsert &vloz,
 void Beh::exportujTabulku(const Tabulka &t, const Vazba &vazba)
 {
     postup(t.postup);
-    // Read the source first: a missing one leaves the target as it was.
-    if (!Zdroj::existuje(m_slozka, t.zdroj))
-        Zdroj(m_slozka, t.zdroj);
+    // Look for the source first: a missing one leaves the target as it was.
+    Zdroj::over(m_slozka, t.zdroj);
     fb::Transaction tr(m_db);
     fb::Statement(m_db, tr, QStringLiteral("delete from ") + t.cil).execute();
     // Rows go to the server a block at a time; the table still commits whole or not at all.

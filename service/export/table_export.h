@@ -30,6 +30,8 @@ public:
     // Throws std::runtime_error "Nenalezena tabulka …" when the folder or table is missing.
     Zdroj(const QString &slozka, const QString &cesta);
     static bool existuje(const QString &slozka, const QString &cesta);
+    // Throws as the constructor does when the table is missing.
+    static void over(const QString &slozka, const QString &cesta);
 
     bool next();
     QVariant hodnota(const QString &pole) const;

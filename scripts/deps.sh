@@ -3,8 +3,10 @@ ZORVAT_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-d
 libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
 xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
-libssl-dev cups printer-driver-cups-pdf firebird-dev firebird3.0-server firebird3.0-utils"
+libssl-dev cups printer-driver-cups-pdf"
 
+# The Firebird client for the company export; the server and its tools for the export's tests.
+ZORVAT_PACKAGES="$ZORVAT_PACKAGES firebird-dev firebird3.0-server firebird3.0-utils"
 zorvat_install_deps() {
   local missing=()
   for p in $ZORVAT_PACKAGES; do

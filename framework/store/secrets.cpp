@@ -1,146 +1,129 @@
 #include "framework/store/secrets.h"
 
-#include "platform/io/inifile.h"
-
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <openssl/evp.h>
 
 #include <memory>
-#include <optional>
 
 namespace framework {
 
 namespace {
+const QLatin1String kPredpona("chr1:");
 constexpr int kDelkaKlice = 32;
 constexpr int kDelkaNonce = 12;
 constexpr int kDelkaZnacky = 16;
 constexpr auto kVlastnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-const QString kPredpona = QStringLiteral("aes256gcm:");
 
-QString chybaUlozeni() { return QStringLiteral("Heslo nelze uložit."); }
-QString chybaCteni() { return QStringLiteral("Uložené heslo nelze přečíst. Zadejte je znovu."); }
-
-QByteArray nahodne(int n)
+QString nelzeKlic(const QString &soubor)
 {
-    QByteArray b(n, Qt::Uninitialized);
-    for (char &c : b)
-        c = char(QRandomGenerator::system()->bounded(256));
-    return b;
+    return QStringLiteral("Klíč pro uložení hesel %1 nelze použít.").arg(QDir::toNativeSeparators(soubor));
 }
 
-QByteArray nactiKlic(const QString &soubor)
+io::Result<QByteArray> ctiKlic(const QString &soubor, bool zalozit)
 {
+    using R = io::Result<QByteArray>;
     QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray k = f.readAll();
-    return k.size() == kDelkaKlice ? k : QByteArray();
-}
-
-QByteArray klicProZapis(const QString &soubor)
-{
-    QByteArray k = nactiKlic(soubor);
-    if (!k.isEmpty())
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            return R::failure(nelzeKlic(soubor));
+        const QByteArray k = f.readAll();
+        if (k.size() != kDelkaKlice)
+            return R::failure(nelzeKlic(soubor));
         return k;
-    k = nahodne(kDelkaKlice);
-    QSaveFile f(soubor);
-    // Owner-only before a byte of the key is written.
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kVlastnik) || f.write(k) != k.size() || !f.commit()) {
-        qWarning().noquote() << "cannot write the secret key file" << soubor << f.errorString();
-        return {};
     }
+    if (!zalozit)
+        return R::failure(nelzeKlic(soubor));
+    QByteArray k(kDelkaKlice, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(k.data()),
+                                         reinterpret_cast<quint32 *>(k.data() + k.size()));
+    if (!QDir().mkpath(QFileInfo(soubor).absolutePath()))
+        return R::failure(nelzeKlic(soubor));
+    QSaveFile s(soubor);
+    // Owner-only before the key is written into it.
+    if (!s.open(QIODevice::WriteOnly) || !s.setPermissions(kVlastnik) || s.write(k) != k.size() || !s.commit())
+        return R::failure(nelzeKlic(soubor));
     return k;
 }
 
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-QByteArray zasifruj(const QByteArray &klic, const QByteArray &text)
-{
-    const QByteArray nonce = nahodne(kDelkaNonce);
-    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray out(text.size() + 16, Qt::Uninitialized);
-    int n = 0;
-    int m = 0;
-    QByteArray znacka(kDelkaZnacky, Qt::Uninitialized);
-    const auto *k = reinterpret_cast<const unsigned char *>(klic.constData());
-    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, iv) != 1
-        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &n,
-                             reinterpret_cast<const unsigned char *>(text.constData()), int(text.size())) != 1
-        || EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + n, &m) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kDelkaZnacky, znacka.data()) != 1)
-        return {};
-    out.truncate(n + m);
-    return nonce + out + znacka;
-}
-
-std::optional<QByteArray> desifruj(const QByteArray &klic, const QByteArray &data)
-{
-    if (data.size() < kDelkaNonce + kDelkaZnacky)
-        return std::nullopt;
-    const QByteArray nonce = data.left(kDelkaNonce);
-    QByteArray znacka = data.right(kDelkaZnacky);
-    const QByteArray sifra = data.mid(kDelkaNonce, data.size() - kDelkaNonce - kDelkaZnacky);
-    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray out(sifra.size() + 16, Qt::Uninitialized);
-    int n = 0;
-    int m = 0;
-    const auto *k = reinterpret_cast<const unsigned char *>(klic.constData());
-    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, iv) != 1
-        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &n,
-                             reinterpret_cast<const unsigned char *>(sifra.constData()), int(sifra.size())) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kDelkaZnacky, znacka.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + n, &m) != 1)
-        return std::nullopt;
-    out.truncate(n + m);
-    return out;
-}
 } // namespace
 
-QString souborKliceTajemstvi(const QString &iniFile)
+QString souborKliceHesel()
 {
-    const QFileInfo fi(iniFile);
-    return fi.absoluteDir().filePath(fi.completeBaseName() + QStringLiteral(".klic"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Zorvat/klic_hesel"));
 }
 
-io::Status ulozTajemstvi(const QString &iniFile, const QString &section, const QString &key, const QString &value)
+bool jeChraneneHeslo(const QString &ulozeno)
 {
-    QString zaznam;
-    if (!value.isEmpty()) {
-        const QByteArray klic = klicProZapis(souborKliceTajemstvi(iniFile));
-        const QByteArray data = klic.isEmpty() ? QByteArray() : zasifruj(klic, value.toUtf8());
-        if (data.isEmpty())
-            return io::Status::failure(chybaUlozeni());
-        zaznam = kPredpona + QString::fromLatin1(data.toBase64());
-    }
-    const io::Status s = io::IniFile(iniFile).writeString(section, key, zaznam);
-    if (!s)
-        return s;
-    return {};
+    return ulozeno.startsWith(kPredpona);
 }
 
-io::Result<QString> nactiTajemstvi(const QString &iniFile, const QString &section, const QString &key)
+io::Result<QString> chranHeslo(const QString &heslo, const QString &souborKlice)
 {
-    const QString zaznam = io::IniFile(iniFile).readString(section, key);
-    if (zaznam.isEmpty())
+    using R = io::Result<QString>;
+    if (heslo.isEmpty())
         return QString();
-    if (!zaznam.startsWith(kPredpona))
-        return io::Result<QString>::failure(chybaCteni());
-    const QByteArray klic = nactiKlic(souborKliceTajemstvi(iniFile));
-    const auto text = klic.isEmpty() ? std::nullopt
-                                     : desifruj(klic, QByteArray::fromBase64(zaznam.mid(kPredpona.size()).toLatin1()));
-    if (!text) {
-        qWarning() << "a stored secret could not be decrypted:" << section << key;
-        return io::Result<QString>::failure(chybaCteni());
-    }
-    return QString::fromUtf8(*text);
+    const auto klic = ctiKlic(souborKlice, true);
+    if (!klic)
+        return R::failure(klic.error());
+    QByteArray nonce(kDelkaNonce, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(nonce.data()),
+                                         reinterpret_cast<quint32 *>(nonce.data() + nonce.size()));
+    const QByteArray text = heslo.toUtf8();
+    QByteArray sifra(text.size(), Qt::Uninitialized);
+    QByteArray znacka(kDelkaZnacky, Qt::Uninitialized);
+    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int n = 0;
+    int konec = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(klic->constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, iv) != 1
+        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(sifra.data()), &n,
+                             reinterpret_cast<const unsigned char *>(text.constData()), int(text.size())) != 1
+        || EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(sifra.data()) + n, &konec) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kDelkaZnacky, znacka.data()) != 1)
+        return R::failure(QStringLiteral("Heslo nelze zašifrovat."));
+    return kPredpona + QString::fromLatin1((nonce + sifra + znacka).toBase64());
+}
+
+io::Result<UlozeneHeslo> ctiChraneneHeslo(const QString &ulozeno, const QString &souborKlice)
+{
+    using R = io::Result<UlozeneHeslo>;
+    if (ulozeno.isEmpty())
+        return UlozeneHeslo{};
+    if (!jeChraneneHeslo(ulozeno))
+        return UlozeneHeslo{ulozeno, true};
+    const QString nelze = QStringLiteral("Uložené heslo nelze přečíst, zadejte ho znovu.");
+    const QByteArray data = QByteArray::fromBase64(ulozeno.mid(kPredpona.size()).toLatin1());
+    if (data.size() < kDelkaNonce + kDelkaZnacky)
+        return R::failure(nelze);
+    const auto klic = ctiKlic(souborKlice, false);
+    if (!klic)
+        return R::failure(nelze);
+    const QByteArray nonce = data.left(kDelkaNonce);
+    const QByteArray sifra = data.mid(kDelkaNonce, data.size() - kDelkaNonce - kDelkaZnacky);
+    QByteArray znacka = data.right(kDelkaZnacky);
+    QByteArray text(sifra.size(), Qt::Uninitialized);
+    Ctx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    int n = 0;
+    int konec = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(klic->constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, k, iv) != 1
+        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(text.data()), &n,
+                             reinterpret_cast<const unsigned char *>(sifra.constData()), int(sifra.size())) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kDelkaZnacky, znacka.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(text.data()) + n, &konec) != 1)
+        return R::failure(nelze);
+    return UlozeneHeslo{QString::fromUtf8(text.left(n + konec)), false};
 }
 
 } // namespace framework

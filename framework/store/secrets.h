@@ -1,20 +1,27 @@
 #pragma once
-// A secret of the installation that the program must send on (a server password), kept under
-// [section] key of an ini file encrypted with AES-256-GCM. The key is a random file beside the
-// ini, readable by its owner only and made on the first save; the clear text is never stored,
-// logged or shown.
+// The installation's store of passwords that must be read back (an FTP login, say): each value
+// is kept as text encrypted with a key of the current user, a file readable by its owner only
+// in the user's configuration folder. A settings file then holds only the protected text.
 #include "platform/io/result.h"
 
 #include <QString>
 
 namespace framework {
 
-// The key file used for secrets of `iniFile`.
-QString souborKliceTajemstvi(const QString &iniFile);
+// The user's key file; created by the first chranHeslo().
+QString souborKliceHesel();
 
-// An empty text clears the secret.
-io::Status ulozTajemstvi(const QString &iniFile, const QString &section, const QString &key, const QString &value);
-// Empty when not set; a failure when the stored value or its key is unreadable or tampered with.
-io::Result<QString> nactiTajemstvi(const QString &iniFile, const QString &section, const QString &key);
+// "chr1:" + base 64 of nonce, cipher text and tag (AES-256-GCM). An empty text stays empty.
+io::Result<QString> chranHeslo(const QString &heslo, const QString &souborKlice = souborKliceHesel());
+
+// A kept value read back. A value without the protected form is an older clear-text one:
+// it is the password itself and `zastarale` says it should be written back protected.
+struct UlozeneHeslo {
+    QString heslo;
+    bool zastarale = false;
+};
+io::Result<UlozeneHeslo> ctiChraneneHeslo(const QString &ulozeno, const QString &souborKlice = souborKliceHesel());
+
+bool jeChraneneHeslo(const QString &ulozeno);
 
 } // namespace framework

@@ -2,10 +2,10 @@
 
 #include "service/app/main_form.h"
 #include "service/assets/register.h"
-#include "service/export/register.h"
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
+#include "service/export/register.h"
 
 #include <QLineEdit>
 
@@ -13,10 +13,10 @@ namespace service {
 
 void registrujNastroje()
 {
+    registerDatabaseExport();
     registerJournalTools();
     registerAssetTools();
     registerTextExports();
-    registerDatabaseExport();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

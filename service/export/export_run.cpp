@@ -77,21 +77,27 @@ int rokZeSlozky(const QString &slozka)
 
 io::Result<fb::Settings> nastaveniServeru(const QString &instalaceIni)
 {
-    const io::IniFile ini(instalaceIni);
+    io::IniFile ini(instalaceIni);
     fb::Settings s;
     s.host = ini.readString(kSekce, QStringLiteral("Server"), s.host);
     s.port = ini.readInteger(kSekce, QStringLiteral("Port"), s.port);
     s.user = ini.readString(kSekce, QStringLiteral("Uzivatel"), s.user);
-    const io::Result<QString> heslo = framework::nactiTajemstvi(instalaceIni, kSekce, kHeslo);
+    const io::Result<framework::UlozeneHeslo> heslo = framework::ctiChraneneHeslo(ini.readString(kSekce, kHeslo));
     if (!heslo)
         return io::Result<fb::Settings>::failure(heslo.error());
-    s.password = *heslo;
+    s.password = heslo->heslo;
+    // A password written in the clear by hand is protected at its first use.
+    if (heslo->zastarale)
+        ulozHesloSpravce(instalaceIni, s.password);
     return s;
 }
 
 io::Status ulozHesloSpravce(const QString &instalaceIni, const QString &heslo)
 {
-    return framework::ulozTajemstvi(instalaceIni, kSekce, kHeslo, heslo);
+    const io::Result<QString> chranene = framework::chranHeslo(heslo);
+    if (!chranene)
+        return io::Status::failure(chranene.error());
+    return io::IniFile(instalaceIni).writeString(kSekce, kHeslo, *chranene);
 }
 
 io::Status spustExport(const ParametryExportu &p, const fb::Settings &server, const Hlaseni &hlaseni, bool *zapis)

@@ -25,7 +25,8 @@ const std::vector<PolozkaExportu> &polozkyExportu();
 int rokZeSlozky(const QString &slozka);
 
 // The connection settings of the installation: [Firebird] Server, Port, Uzivatel of Instalace.ini
-// and the administrator password from the secret store (empty when not set).
+// and the administrator password kept there protected by the framework's store of passwords
+// (empty when not set).
 io::Result<fb::Settings> nastaveniServeru(const QString &instalaceIni);
 io::Status ulozHesloSpravce(const QString &instalaceIni, const QString &heslo);
 

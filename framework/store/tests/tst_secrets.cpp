@@ -1,58 +1,50 @@
 #include "framework/store/secrets.h"
 
-#include "platform/io/inifile.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+using namespace framework;
 
-TEST(Secrets, KeptEncryptedWithAnOwnerOnlyKeyAndReadBack)
+TEST(Secrets, ProtectedTextReadsBackAndHidesThePassword)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Instalace.ini"));
-    const QString heslo = QStringLiteral("Žluťoučký kůň 1234");
-    EXPECT_EQ(framework::nactiTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo")).value(), QString());
+    const QString klic = dir.filePath(QStringLiteral("cfg/klic"));
+    const QString heslo = QStringLiteral("Tajné heslo 1;x");
+    const auto chranene = chranHeslo(heslo, klic);
+    ASSERT_TRUE(chranene) << qPrintable(chranene.error());
+    EXPECT_TRUE(jeChraneneHeslo(*chranene));
+    EXPECT_FALSE(chranene->contains(QStringLiteral("Tajn")));
+    EXPECT_EQ(QFile::permissions(klic) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0)
+        << "the key is the owner's only";
+    EXPECT_NE(*chranene, *chranHeslo(heslo, klic)) << "a fresh nonce every time";
 
-    ASSERT_TRUE(framework::ulozTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo"), heslo));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray obsah = f.readAll();
-    EXPECT_FALSE(obsah.contains(heslo.toUtf8()));
-    EXPECT_FALSE(obsah.contains("1234"));
-    const QString klic = framework::souborKliceTajemstvi(ini);
-    EXPECT_EQ(QFile::permissions(klic) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                          | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
-    EXPECT_EQ(framework::nactiTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo")).value(), heslo);
-
-    // The same text twice gives two different records (a fresh nonce each time).
-    const QString prvni = io::IniFile(ini).readString(QStringLiteral("Firebird"), QStringLiteral("Heslo"));
-    ASSERT_TRUE(framework::ulozTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo"), heslo));
-    EXPECT_NE(io::IniFile(ini).readString(QStringLiteral("Firebird"), QStringLiteral("Heslo")), prvni);
-
-    ASSERT_TRUE(framework::ulozTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo"), QString()));
-    EXPECT_EQ(framework::nactiTajemstvi(ini, QStringLiteral("Firebird"), QStringLiteral("Heslo")).value(), QString());
+    const auto zpet = ctiChraneneHeslo(*chranene, klic);
+    ASSERT_TRUE(zpet);
+    EXPECT_EQ(zpet->heslo, heslo);
+    EXPECT_FALSE(zpet->zastarale);
 }
 
-TEST(Secrets, TamperedRecordOrLostKeyIsAFailureNotGarbage)
+TEST(Secrets, OldClearTextIsThePasswordAndAskedToBeRewritten)
 {
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Instalace.ini"));
-    ASSERT_TRUE(framework::ulozTajemstvi(ini, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("tajne")));
-    QString zaznam = io::IniFile(ini).readString(QStringLiteral("S"), QStringLiteral("K"));
-    const int i = int(zaznam.size()) - 6;
-    zaznam[i] = zaznam[i] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    ASSERT_TRUE(io::IniFile(ini).writeString(QStringLiteral("S"), QStringLiteral("K"), zaznam));
-    EXPECT_FALSE(framework::nactiTajemstvi(ini, QStringLiteral("S"), QStringLiteral("K")));
-
-    ASSERT_TRUE(framework::ulozTajemstvi(ini, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("tajne")));
-    QFile::remove(framework::souborKliceTajemstvi(ini));
-    EXPECT_FALSE(framework::nactiTajemstvi(ini, QStringLiteral("S"), QStringLiteral("K")));
-    ASSERT_TRUE(io::IniFile(ini).writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v cistem")));
-    EXPECT_FALSE(framework::nactiTajemstvi(ini, QStringLiteral("S"), QStringLiteral("K")));
+    const auto r = ctiChraneneHeslo(QStringLiteral("stare"), dir.filePath(QStringLiteral("klic")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->heslo, QStringLiteral("stare"));
+    EXPECT_TRUE(r->zastarale);
+    EXPECT_EQ(chranHeslo(QString(), dir.filePath(QStringLiteral("klic")))->size(), 0);
 }
 
-} // namespace
+TEST(Secrets, AnotherUsersKeyOrAChangedTextIsRefused)
+{
+    QTemporaryDir dir;
+    const QString klic = dir.filePath(QStringLiteral("a"));
+    const QString chranene = *chranHeslo(QStringLiteral("heslo"), klic);
+    ASSERT_TRUE(chranHeslo(QStringLiteral("x"), dir.filePath(QStringLiteral("b"))));
+    EXPECT_FALSE(ctiChraneneHeslo(chranene, dir.filePath(QStringLiteral("b"))));
+    EXPECT_FALSE(ctiChraneneHeslo(chranene, dir.filePath(QStringLiteral("chybi"))));
+    QString zmenene = chranene;
+    zmenene[10] = zmenene[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    EXPECT_FALSE(ctiChraneneHeslo(zmenene, klic));
+}

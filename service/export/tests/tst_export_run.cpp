@@ -1,5 +1,7 @@
 #include "export_fixture.h"
 
+#include "platform/io/inifile.h"
+
 #include <QFile>
 
 namespace {
@@ -23,6 +25,7 @@ TEST(ExportYear, FromTheFolderNameWithOrWithoutTrailingSeparator)
 
 TEST(ExportSettings, PasswordKeptOutOfTheSettingsFile)
 {
+    zt::CompanyTree strom; // a temporary HOME for the key of the password store
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Instalace.ini"));
     EXPECT_EQ(nastaveniServeru(ini)->password, QString());
@@ -30,10 +33,18 @@ TEST(ExportSettings, PasswordKeptOutOfTheSettingsFile)
     EXPECT_EQ(nastaveniServeru(ini)->port, 3050);
     EXPECT_EQ(nastaveniServeru(ini)->user, QStringLiteral("SYSDBA"));
     ASSERT_TRUE(ulozHesloSpravce(ini, QStringLiteral("Tajne-heslo-42")));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().contains("Tajne-heslo-42"));
+    auto obsah = [&ini] {
+        QFile f(ini);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    EXPECT_FALSE(obsah().contains("Tajne-heslo-42"));
     EXPECT_EQ(nastaveniServeru(ini)->password, QStringLiteral("Tajne-heslo-42"));
+    // One written in the clear by hand works and is protected at its first use.
+    ASSERT_TRUE(io::IniFile(ini).writeString(QStringLiteral("Firebird"), QStringLiteral("Heslo"), QStringLiteral("rucne-psane")));
+    EXPECT_EQ(nastaveniServeru(ini)->password, QStringLiteral("rucne-psane"));
+    EXPECT_FALSE(obsah().contains("rucne-psane"));
+    EXPECT_EQ(nastaveniServeru(ini)->password, QStringLiteral("rucne-psane"));
 
     // Without a password nothing starts, not even the folder checks.
     ParametryExportu p;

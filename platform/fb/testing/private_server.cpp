@@ -7,7 +7,9 @@
 #include <QThread>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -150,6 +152,8 @@ QString PrivateServer::prepare(const QStringList &aliases)
 
     m_server.setProcessEnvironment(env);
     m_server.setWorkingDirectory(root);
+    // A test that crashes takes its server with it.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(serverBin, {});
     if (!m_server.waitForStarted(10000))

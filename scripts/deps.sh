@@ -5,6 +5,8 @@ libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
 xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
 libssl-dev cups printer-driver-cups-pdf python3-pyftpdlib"
 
+# The Firebird client for the company export; the server and its tools for the export's tests.
+ZORVAT_PACKAGES="$ZORVAT_PACKAGES firebird-dev firebird3.0-server firebird3.0-utils"
 zorvat_install_deps() {
   local missing=()
   for p in $ZORVAT_PACKAGES; do
@@ -19,7 +21,16 @@ zorvat_install_deps() {
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
+  # Packages with a service (the Firebird server) must not start it: the tests run their own.
+  local policy=""
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    policy=/usr/sbin/policy-rc.d
+    printf '#!/bin/sh\nexit 101\n' > "$policy" && chmod 755 "$policy"
+  fi
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local rc=$?
+  [ -n "$policy" ] && rm -f "$policy"
+  return $rc
 }
 
 # zorvat_build <folder> [cmake options...]: RelWithDebInfo unless the options say otherwise.

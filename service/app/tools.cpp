@@ -6,6 +6,7 @@
 #include "service/journaltools/register.h"
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
+#include "service/export/register.h"
 
 #include <QLineEdit>
 
@@ -13,6 +14,7 @@ namespace service {
 
 void registrujNastroje()
 {
+    registerDatabaseExport();
     registerJournalTools();
     registerAssetTools();
     registerTextExports();

@@ -1,5 +1,6 @@
 #include "service/export/export_run.h"
 
+#include "service/export/agenda_registers.h"
 #include "service/export/ledger_tables.h"
 
 #include "framework/store/secrets.h"
@@ -37,17 +38,17 @@ const std::vector<PolozkaExportu> &polozkyExportu()
         {QStringLiteral("scKalkJed"), QStringLiteral("Kalkulační jednotky"), ucto, exportujKalkJed},
         {QStringLiteral("scTexty"), QStringLiteral("Předsazované texty"), ucto, exportujTexty},
         {QStringLiteral("scMinRok"), QStringLiteral("Minulý rok"), ucto, exportujMinRok},
-        {QStringLiteral("scBanky"), QStringLiteral("Banky"), fakt, nullptr},
-        {QStringLiteral("scOdbMista"), QStringLiteral("Odběrná místa"), fakt, nullptr},
-        {QStringLiteral("scNeskladovePolozky"), QStringLiteral("Neskladové položky"), fakt, nullptr},
-        {QStringLiteral("scMistnosti"), QStringLiteral("Místnosti"), maj, nullptr},
-        {QStringLiteral("scOsoby"), QStringLiteral("Osoby"), maj, nullptr},
-        {QStringLiteral("scStaje"), QStringLiteral("Stáje"), zvi, nullptr},
-        {QStringLiteral("scDodOdb"), QStringLiteral("Dodavatelé a odběratelé"), zvi, nullptr},
-        {QStringLiteral("scDruhyPohybuZvirat"), QStringLiteral("Druhy pohybů zvířat"), zvi, nullptr},
+        {QStringLiteral("scBanky"), QStringLiteral("Banky"), fakt, exportujBanky},
+        {QStringLiteral("scOdbMista"), QStringLiteral("Odběrná místa"), fakt, exportujOdbernaMista},
+        {QStringLiteral("scNeskladovePolozky"), QStringLiteral("Neskladové položky"), fakt, exportujNeskladovePolozky},
+        {QStringLiteral("scMistnosti"), QStringLiteral("Místnosti"), maj, exportujMistnosti},
+        {QStringLiteral("scOsoby"), QStringLiteral("Osoby"), maj, exportujOsoby},
+        {QStringLiteral("scStaje"), QStringLiteral("Stáje"), zvi, exportujStaje},
+        {QStringLiteral("scDodOdb"), QStringLiteral("Dodavatelé a odběratelé"), zvi, exportujDodOdb},
+        {QStringLiteral("scDruhyPohybuZvirat"), QStringLiteral("Druhy pohybů zvířat"), zvi, exportujDruhyPohybuZvirat},
         {QStringLiteral("scZviHrom"), QStringLiteral("Hromadný pohyb zvířat"), zvi, nullptr},
-        {QStringLiteral("scKategorieZvirat"), QStringLiteral("Kategorie zvířat"), zvi, nullptr},
-        {QStringLiteral("scPredpisZvirat"), QStringLiteral("Předpis zvířat"), zvi, nullptr},
+        {QStringLiteral("scKategorieZvirat"), QStringLiteral("Kategorie zvířat"), zvi, exportujKategorie},
+        {QStringLiteral("scPredpisZvirat"), QStringLiteral("Předpis zvířat"), zvi, exportujPredpisZvirat},
         {QStringLiteral("scMzVr"), QStringLiteral("Věta řídící (vr)"), rid, nullptr},
         {QStringLiteral("scBlok"), QStringLiteral("Blokované mzdy (blok)"), mzdy, nullptr},
         {QStringLiteral("scHrube"), QStringLiteral("Hrubé mzdy (hrube)"), mzdy, nullptr},

@@ -2,6 +2,7 @@
 
 #include "service/export/agenda_registers.h"
 #include "service/export/ledger_tables.h"
+#include "service/export/payroll_tables.h"
 
 #include "framework/store/secrets.h"
 #include "platform/io/inifile.h"
@@ -50,10 +51,10 @@ const std::vector<PolozkaExportu> &polozkyExportu()
         {QStringLiteral("scKategorieZvirat"), QStringLiteral("Kategorie zvířat"), zvi, exportujKategorie},
         {QStringLiteral("scPredpisZvirat"), QStringLiteral("Předpis zvířat"), zvi, exportujPredpisZvirat},
         {QStringLiteral("scMzVr"), QStringLiteral("Věta řídící (vr)"), rid, nullptr},
-        {QStringLiteral("scBlok"), QStringLiteral("Blokované mzdy (blok)"), mzdy, nullptr},
-        {QStringLiteral("scHrube"), QStringLiteral("Hrubé mzdy (hrube)"), mzdy, nullptr},
-        {QStringLiteral("scListin"), QStringLiteral("Čísté mzdy (listin)"), mzdy, nullptr},
-        {QStringLiteral("scStroje"), QStringLiteral("Stroje"), mzdy, nullptr},
+        {QStringLiteral("scBlok"), QStringLiteral("Blokované mzdy (blok)"), mzdy, exportujBlok},
+        {QStringLiteral("scHrube"), QStringLiteral("Hrubé mzdy (hrube)"), mzdy, exportujHrube},
+        {QStringLiteral("scListin"), QStringLiteral("Čísté mzdy (listin)"), mzdy, exportujListin},
+        {QStringLiteral("scStroje"), QStringLiteral("Stroje"), mzdy, exportujStroje},
         {QStringLiteral("scRidZas"), QStringLiteral("Zásoby (rid_zas)"), rid, nullptr},
         {QStringLiteral("scDruhyPohybuZasob"), QStringLiteral("Druhy pohybů"), zas, nullptr},
         {QStringLiteral("scMatSkupiny"), QStringLiteral("Materiálové skupiny"), zas, nullptr},

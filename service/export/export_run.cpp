@@ -1,6 +1,7 @@
 #include "service/export/export_run.h"
 
 #include "service/export/agenda_registers.h"
+#include "service/export/inventory_tables.h"
 #include "service/export/ledger_tables.h"
 #include "service/export/payroll_tables.h"
 
@@ -56,11 +57,11 @@ const std::vector<PolozkaExportu> &polozkyExportu()
         {QStringLiteral("scListin"), QStringLiteral("Čísté mzdy (listin)"), mzdy, exportujListin},
         {QStringLiteral("scStroje"), QStringLiteral("Stroje"), mzdy, exportujStroje},
         {QStringLiteral("scRidZas"), QStringLiteral("Zásoby (rid_zas)"), rid, nullptr},
-        {QStringLiteral("scDruhyPohybuZasob"), QStringLiteral("Druhy pohybů"), zas, nullptr},
-        {QStringLiteral("scMatSkupiny"), QStringLiteral("Materiálové skupiny"), zas, nullptr},
-        {QStringLiteral("scCenik"), QStringLiteral("Ceník"), zas, nullptr},
-        {QStringLiteral("scPohybyZasob"), QStringLiteral("Pohyby zásob"), zas, nullptr},
-        {QStringLiteral("scPredZas"), QStringLiteral("Účetní předpis zásob"), zas, nullptr},
+        {QStringLiteral("scDruhyPohybuZasob"), QStringLiteral("Druhy pohybů"), zas, exportujDruhyPohybu},
+        {QStringLiteral("scMatSkupiny"), QStringLiteral("Materiálové skupiny"), zas, exportujMatSkupiny},
+        {QStringLiteral("scCenik"), QStringLiteral("Ceník"), zas, exportujCenik},
+        {QStringLiteral("scPohybyZasob"), QStringLiteral("Pohyby zásob"), zas, exportujPohybyZasob},
+        {QStringLiteral("scPredZas"), QStringLiteral("Účetní předpis zásob"), zas, exportujPredZas},
     };
     return polozky;
 }

@@ -175,6 +175,8 @@ void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::BatchInsert &vloz,
 void Beh::exportujTabulku(const Tabulka &t, const Vazba &vazba)
 {
     postup(t.postup);
+    if (t.predVyprazdnenim)
+        t.predVyprazdnenim();
     // Look for the source first: a missing one leaves the target as it was.
     Zdroj::over(m_slozka, t.zdroj);
     fb::Transaction tr(m_db);

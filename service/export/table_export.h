@@ -68,6 +68,9 @@ struct Tabulka {
     QString postup;             // the progress text
     QStringList radkySloupcu;   // the column lines of the insert, without uuid and the times
     bool sMasterem = false;     // the journal's insert also names uuid_master
+    // Runs right after the progress text, before anything is looked up or emptied (reads a
+    // control record the rows need; throwing leaves the target as it was).
+    std::function<void()> predVyprazdnenim = {};
 };
 
 // One run of the export over one connection.

@@ -1,6 +1,7 @@
 #include "service/export/export_run.h"
 
 #include "service/export/agenda_registers.h"
+#include "service/export/control_settings.h"
 #include "service/export/inventory_tables.h"
 #include "service/export/ledger_tables.h"
 #include "service/export/payroll_tables.h"
@@ -31,7 +32,7 @@ const std::vector<PolozkaExportu> &polozkyExportu()
     const QString zas = QStringLiteral("Zásoby");
     const QString rid = QStringLiteral("Řídící soubory rid_*.idx");
     static const std::vector<PolozkaExportu> polozky{
-        {QStringLiteral("scNv"), QStringLiteral("Nedokončená výroba (rid_nv.idx)"), rid, nullptr},
+        {QStringLiteral("scNv"), QStringLiteral("Nedokončená výroba (rid_nv.idx)"), rid, exportujRidNv},
         {QStringLiteral("scUctovano"), QStringLiteral("Uctovano"), ucto, exportujUctovano},
         {QStringLiteral("scAdresy"), QStringLiteral("Adresy"), QString(), exportujAdresy},
         {QStringLiteral("scOsnova"), QStringLiteral("Osnova"), ucto, exportujOsnovu},
@@ -51,12 +52,12 @@ const std::vector<PolozkaExportu> &polozkyExportu()
         {QStringLiteral("scZviHrom"), QStringLiteral("Hromadný pohyb zvířat"), zvi, nullptr},
         {QStringLiteral("scKategorieZvirat"), QStringLiteral("Kategorie zvířat"), zvi, exportujKategorie},
         {QStringLiteral("scPredpisZvirat"), QStringLiteral("Předpis zvířat"), zvi, exportujPredpisZvirat},
-        {QStringLiteral("scMzVr"), QStringLiteral("Věta řídící (vr)"), rid, nullptr},
+        {QStringLiteral("scMzVr"), QStringLiteral("Věta řídící (vr)"), rid, exportujRidMzdy},
         {QStringLiteral("scBlok"), QStringLiteral("Blokované mzdy (blok)"), mzdy, exportujBlok},
         {QStringLiteral("scHrube"), QStringLiteral("Hrubé mzdy (hrube)"), mzdy, exportujHrube},
         {QStringLiteral("scListin"), QStringLiteral("Čísté mzdy (listin)"), mzdy, exportujListin},
         {QStringLiteral("scStroje"), QStringLiteral("Stroje"), mzdy, exportujStroje},
-        {QStringLiteral("scRidZas"), QStringLiteral("Zásoby (rid_zas)"), rid, nullptr},
+        {QStringLiteral("scRidZas"), QStringLiteral("Zásoby (rid_zas)"), rid, exportujRidZasoby},
         {QStringLiteral("scDruhyPohybuZasob"), QStringLiteral("Druhy pohybů"), zas, exportujDruhyPohybu},
         {QStringLiteral("scMatSkupiny"), QStringLiteral("Materiálové skupiny"), zas, exportujMatSkupiny},
         {QStringLiteral("scCenik"), QStringLiteral("Ceník"), zas, exportujCenik},

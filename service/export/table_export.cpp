@@ -211,7 +211,9 @@ void Beh::uloz_do_hodnot(fb::Transaction &tr, const QString &nazev, const QStrin
 {
     fb::Statement st(m_db, tr,
                      QStringLiteral("update or insert into hodnoty (uuid, zapsano, opraveno, nazev, hodnota) values "
-                                    "(uuid_to_char(gen_uuid()), current_timestamp, :opraveno, :nazev, :hodnota) matching (nazev)"));
+                                    "(:uuid, current_timestamp, :opraveno, :nazev, :hodnota) matching (nazev)"));
+    // As for table rows, the uuid is made here: the server's gen_uuid is slow per row.
+    st.setText(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     st.setTimestamp(QStringLiteral("opraveno"), io::Clock::now());
     st.setText(QStringLiteral("nazev"), nazev.toLower());
     st.setText(QStringLiteral("hodnota"), hodnota);

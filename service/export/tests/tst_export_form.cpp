@@ -1,5 +1,6 @@
 #include "service/export/export_form.h"
 #include "service/export/export_run.h"
+#include "service/export/testing/company_fill.h"
 
 #include "framework/base/globals.h"
 #include "framework/store/passwords.h"
@@ -128,6 +129,42 @@ TEST_F(ExportForm, ExportRunsWithTheButtonDisabledAndEndsWithHotovo)
     EXPECT_EQ(najdi<QLabel>("lbTabulka")->text(), QStringLiteral("HOTOVO"));
     auto db = fb::Database::attach(server.settings(), soubor);
     EXPECT_EQ(fb::scalar(*db, QStringLiteral("select count(*) from vykony")).toInt(), 12);
+}
+
+TEST_F(ExportForm, EveryEnabledBoxExportsTheWholeCompany)
+{
+    fb::testing::PrivateServer server;
+    ASSERT_TRUE(server.error().isEmpty()) << server.error().toStdString();
+    io::IniFile(instalace()).writeString(QStringLiteral("Firebird"), QStringLiteral("Server"), server.settings().host);
+    io::IniFile(instalace()).writeInteger(QStringLiteral("Firebird"), QStringLiteral("Port"), server.settings().port);
+    ASSERT_TRUE(exportdat::ulozHesloSpravce(instalace(), server.settings().password));
+    const std::map<QString, int> ocekavane = exporttest::naplnFirmu(strom.companyDir());
+
+    form->show();
+    const QString soubor = server.file(QStringLiteral("firma.fdb"));
+    najdi<QLineEdit>("scFbSoubor")->setText(soubor);
+    najdi<QLineEdit>("scSlozka")->setText(strom.companyDir());
+    form->acZalozDatabaziExecute();
+    ASSERT_TRUE(boxy.texts().isEmpty()) << boxy.last().toStdString();
+    QStringList vypnute;
+    for (QCheckBox *b : form->findChildren<QCheckBox *>()) {
+        if (b->isEnabled())
+            b->setChecked(true);
+        else
+            vypnute << b->objectName();
+    }
+    EXPECT_EQ(vypnute, QStringList{QStringLiteral("scZviHrom")});
+    form->findChild<QAction *>(QStringLiteral("acExport"))->trigger();
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.last().toStdString();
+    EXPECT_EQ(najdi<QLabel>("lbTabulka")->text(), QStringLiteral("HOTOVO"));
+
+    auto db = fb::Database::attach(server.settings(), soubor);
+    for (const auto &[tabulka, radku] : ocekavane)
+        EXPECT_EQ(fb::scalar(*db, QStringLiteral("select count(*) from ") + tabulka).toInt(), radku) << tabulka.toStdString();
+    const QString klice = QStringLiteral("select count(*) from hodnoty where nazev starting with '%1'");
+    EXPECT_GT(fb::scalar(*db, klice.arg(QStringLiteral("nv_"))).toInt(), 0);
+    EXPECT_EQ(fb::scalar(*db, klice.arg(QStringLiteral("mz_"))).toInt(), 33);
+    EXPECT_GT(fb::scalar(*db, klice.arg(QStringLiteral("za_"))).toInt(), 0);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The company export of a journal of 200,000 rows (--rows=N changes the size) into a Firebird
 // database of a private server on this computer: "rows_per_second" of the whole run (each row one
-// prepared insert, the table in one transaction).
+// prepared insert, the table in one transaction), and "seconds_all" of every box over a company of
+// 100,000 stock movements and twelve payroll months of 200 employees.
 #include "bench/common/figures.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/setup.h"
 #include "platform/fb/testing/private_server.h"
 #include "service/export/export_run.h"
+#include "service/export/testing/company_fill.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ qint64 g_radku = 200000;
 fb::testing::PrivateServer *g_server = nullptr;
 QString g_slozka;
 QString g_databaze;
+QString g_celaFirma;
 
 void zalozDenik(const QString &ucet)
 {
@@ -68,6 +71,23 @@ void BM_Export(benchmark::State &state)
 
 BENCHMARK(BM_Export)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
+void BM_ExportAll(benchmark::State &state)
+{
+    service::exportdat::ParametryExportu p;
+    p.slozka = g_celaFirma;
+    p.soubor = g_databaze;
+    for (const service::exportdat::PolozkaExportu &pol : service::exportdat::polozkyExportu())
+        if (pol.spust)
+            p.zaskrtnute.insert(pol.box);
+    for (auto _ : state) {
+        const io::Status s = service::exportdat::spustExport(p, g_server->settings());
+        if (!s)
+            state.SkipWithError(s.error().toStdString().c_str());
+    }
+}
+
+BENCHMARK(BM_ExportAll)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +103,8 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     g_slozka = data.filePath(QStringLiteral("BENCH24"));
     zalozDenik(g_slozka + QStringLiteral("/Ucet"));
+    g_celaFirma = data.filePath(QStringLiteral("CELA23"));
+    exporttest::naplnFirmu(g_celaFirma, 100000, 200);
     g_databaze = server.file(QStringLiteral("bench.fdb"));
     const io::Status s = service::exportdat::zalozDatabazi(g_databaze, server.settings());
     if (!s) {
@@ -92,5 +114,6 @@ int main(int argc, char **argv)
     bench::Medians medians;
     bench::run(int(args.size()), args.data(), medians);
     bench::figure("rows_per_second", bench::ratio(double(g_radku), medians.real("BM_Export")), 0);
+    bench::figure("seconds_all", medians.real("BM_ExportAll"), 1);
     return 0;
 }

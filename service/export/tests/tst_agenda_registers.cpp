@@ -115,6 +115,8 @@ TEST_F(RegisterExport, AssetAndLivestockRegistersFollowTheirRules)
         p.NJ = nj;
         livestock::predpisy().insert(*zvirata, p);
     }
+    // A row whose NJ was never set (empty).
+    vloz(*zvirata, QStringLiteral("Predpis"), {{QStringLiteral("Kategorie"), 101}, {QStringLiteral("Pohyb"), 99}});
     const QStringList boxy{QStringLiteral("scMistnosti"), QStringLiteral("scOsoby"), QStringLiteral("scStaje"),
                            QStringLiteral("scDodOdb"), QStringLiteral("scDruhyPohybuZvirat"), QStringLiteral("scKategorieZvirat"),
                            QStringLiteral("scPredpisZvirat")};
@@ -141,7 +143,7 @@ TEST_F(RegisterExport, AssetAndLivestockRegistersFollowTheirRules)
     const auto pred = radky(QStringLiteral(
         "select pohyb, md_su, md_au, md_st, md_vy, dal_su, dal_au, dal_st, dal_vy, jaka_hodnota, uctovat_nj from predpis_zvirat "
         "order by pohyb"));
-    ASSERT_EQ(pred.size(), 2u);
+    ASSERT_EQ(pred.size(), 3u);
     EXPECT_EQ(pred[0][1].toInt(), 124);
     EXPECT_EQ(pred[0][2].toInt(), 1);
     EXPECT_EQ(pred[0][5].toInt(), 311);
@@ -149,6 +151,8 @@ TEST_F(RegisterExport, AssetAndLivestockRegistersFollowTheirRules)
     EXPECT_EQ(pred[0][9].toInt(), 2);
     EXPECT_TRUE(pred[0][10].toBool());
     EXPECT_FALSE(pred[1][10].toBool());
+    EXPECT_FALSE(pred[2][10].isNull());
+    EXPECT_FALSE(pred[2][10].toBool());
     // Movement kinds: the folder's fixed transfer kinds, each flag and number as stored.
     EXPECT_EQ(pocet(QStringLiteral("druhy_pohybu_zvirat")), zdrojovych(*zvirata, QStringLiteral("Pohyby")));
     const auto druhy = radky(QStringLiteral("select cislo, nazev, cislo_ue, kusy_zadavat, kilogramy_zadavat, predsazovat_cenu "

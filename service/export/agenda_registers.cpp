@@ -10,28 +10,6 @@ namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-// Columns copied from the same-named field, by kind.
-void cela(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setInt(QLatin1String(c), qint32(z.cele(QLatin1String(c))));
-}
-void male(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setSmallInt(QLatin1String(c), qint16(z.cele(QLatin1String(c))));
-}
-void texty(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setText(QLatin1String(c), z.text(QLatin1String(c)));
-}
-void cisla(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setDouble(QLatin1String(c), z.cislo(QLatin1String(c)));
-}
-
 } // namespace
 
 std::pair<double, qint16> slevaATyp(double sleva)
@@ -90,8 +68,8 @@ void exportujMistnosti(Beh &beh)
 {
     beh.exportujTabulku({s("mistnosti"), s("inv_maj\\mistnost.db"), s("mistnosti"), {s("cislo, nazev")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"cislo"});
-                            texty(z, st, {"nazev"});
+                            stejnaCela(z, st, {"cislo"});
+                            stejneTexty(z, st, {"nazev"});
                         });
 }
 
@@ -99,8 +77,8 @@ void exportujOsoby(Beh &beh)
 {
     beh.exportujTabulku({s("osoby"), s("inv_maj\\osoby.db"), s("osoby"), {s("cislo, jmeno")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"cislo"});
-                            texty(z, st, {"jmeno"});
+                            stejnaCela(z, st, {"cislo"});
+                            stejneTexty(z, st, {"jmeno"});
                         });
 }
 
@@ -108,8 +86,8 @@ void exportujStaje(Beh &beh)
 {
     beh.exportujTabulku({s("staje"), s("zvirata\\staje.db"), s("Stáje"), {s("staj, nazev, cislo_ue, znak_prasat")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"staj"});
-                            texty(z, st, {"nazev"});
+                            stejnaCela(z, st, {"staj"});
+                            stejneTexty(z, st, {"nazev"});
                             st.setText(s("cislo_ue"), cisloUE(z.cislo(s("Cislo_UE"))));
                             st.setText(s("znak_prasat"), z.text(s("Cislo_UE_prasata")));
                         });
@@ -121,7 +99,7 @@ void exportujDodOdb(Beh &beh)
                         [](const Zdroj &z, fb::Parameters &st) {
                             const double cislo = z.cislo(s("Dod_odb"));
                             st.setInt64(s("cislo"), std::isfinite(cislo) ? qint64(std::trunc(cislo)) : 0);
-                            texty(z, st, {"nazev"});
+                            stejneTexty(z, st, {"nazev"});
                         });
 }
 
@@ -130,8 +108,8 @@ void exportujDruhyPohybuZvirat(Beh &beh)
     beh.exportujTabulku({s("druhy_pohybu_zvirat"), s("zvirata\\pohyby.db"), s("Druhy pohybů zvířat"),
                          {s("cislo, nazev, cislo_ue, kusy_zadavat, kilogramy_zadavat, predsazovat_cenu")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"cislo", "cislo_ue", "predsazovat_cenu"});
-                            texty(z, st, {"nazev"});
+                            stejnaCela(z, st, {"cislo", "cislo_ue", "predsazovat_cenu"});
+                            stejneTexty(z, st, {"nazev"});
                             st.setBool(s("kusy_zadavat"), z.logicka(s("Kusy_zadavat")));
                             st.setBool(s("kilogramy_zadavat"), z.logicka(s("Kilogramy_zadavat")));
                         });
@@ -145,11 +123,11 @@ void exportujKategorie(Beh &beh)
                           s("ucetni_skupina, ucetni_procento, danova_skupina, danove_procento,"),
                           s("ktery_rok, ucetni_odpisova_skupina")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"cislo", "su", "au", "vykon", "jaka_cena", "jaka_evidence", "ucetni_skupina",
+                            stejnaCela(z, st, {"cislo", "su", "au", "vykon", "jaka_cena", "jaka_evidence", "ucetni_skupina",
                                          "danova_skupina", "ktery_rok", "ucetni_odpisova_skupina"});
-                            texty(z, st, {"nazev", "skp", "povolene_pohyby", "povolene_prevody", "povolene_staje",
+                            stejneTexty(z, st, {"nazev", "skp", "povolene_pohyby", "povolene_prevody", "povolene_staje",
                                           "prevody_staj_stredisko"});
-                            cisla(z, st, {"cena_prichovku", "cena_prirustku", "ucetni_procento", "danove_procento"});
+                            stejnaCisla(z, st, {"cena_prichovku", "cena_prirustku", "ucetni_procento", "danove_procento"});
                             st.setBool(s("je_ue"), z.logicka(s("je_UE")));
                         });
 }
@@ -160,7 +138,7 @@ void exportujPredpisZvirat(Beh &beh)
                          {s("kategorie, pohyb,"), s("md_su, md_au, md_st, md_vy,"), s("dal_su, dal_au, dal_st, dal_vy,"),
                           s("jaka_hodnota, uctovat_nj")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            male(z, st, {"kategorie", "pohyb", "jaka_hodnota"});
+                            stejnaMala(z, st, {"kategorie", "pohyb", "jaka_hodnota"});
                             const char *cile[8] = {"md_su", "md_au", "md_st", "md_vy", "dal_su", "dal_au", "dal_st", "dal_vy"};
                             for (int i = 0; i < 8; ++i)
                                 st.setSmallInt(QLatin1String(cile[i]), qint16(z.cele(QStringLiteral("U%1").arg(i + 1))));

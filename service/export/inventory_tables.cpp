@@ -12,22 +12,6 @@ namespace {
 
 QString s(const char *t) { return QString::fromUtf8(t); }
 
-void cela(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setInt(QLatin1String(c), qint32(z.cele(QLatin1String(c))));
-}
-void cisla(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setDouble(QLatin1String(c), z.cislo(QLatin1String(c)));
-}
-void texty(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setText(QLatin1String(c), z.text(QLatin1String(c)));
-}
-
 int celeNeboMinus1(const QString &t)
 {
     bool ok = false;
@@ -91,7 +75,7 @@ void exportujDruhyPohybu(Beh &beh)
     beh.exportujTabulku(t, [&rid](const Zdroj &z, fb::Parameters &st) {
         const int pohyb = int(z.cele(s("pohyb")));
         st.setInt(s("pohyb"), pohyb);
-        texty(z, st, {"nazev"});
+        stejneTexty(z, st, {"nazev"});
         st.setInt(s("druh"), tridaPohybu(rid, pohyb));
     });
 }
@@ -105,8 +89,8 @@ void exportujMatSkupiny(Beh &beh)
     beh.exportujTabulku(t, [&rid](const Zdroj &z, fb::Parameters &st) {
         const int skupina = int(z.cele(s("Skupina")));
         st.setInt(s("skupina"), skupina);
-        texty(z, st, {"nazev"});
-        cisla(z, st, {"proc_dph"});
+        stejneTexty(z, st, {"nazev"});
+        stejnaCisla(z, st, {"proc_dph"});
         st.setDouble(s("proc_a"), z.cislo(s("proc_skl_A")));
         st.setDouble(s("proc_b"), z.cislo(s("proc_skl_B")));
         st.setDouble(s("proc_c"), z.cislo(s("proc_skl_C")));
@@ -123,11 +107,11 @@ void exportujCenik(Beh &beh)
     radky << s("posl_prijem_datum, posl_prijem_doklad, posl_prijem_pohyb,")
           << s("posl_vydej_datum,  posl_vydej_doklad,  posl_vydej_pohyb");
     beh.exportujTabulku({s("cenik"), s("zasoby\\cenik.db"), s("cenik"), radky}, [](const Zdroj &z, fb::Parameters &st) {
-        cela(z, st, {"sklad", "posl_prijem_doklad", "posl_prijem_pohyb", "posl_vydej_doklad", "posl_vydej_pohyb"});
+        stejnaCela(z, st, {"sklad", "posl_prijem_doklad", "posl_prijem_pohyb", "posl_vydej_doklad", "posl_vydej_pohyb"});
         st.setInt(s("mat_skupina"), qint32(z.cele(s("mat_sk"))));
-        texty(z, st, {"nomenklatura", "nazev", "mj"});
+        stejneTexty(z, st, {"nomenklatura", "nazev", "mj"});
         st.setDouble(s("dph_proc"), z.cislo(s("proc_DPH")));
-        cisla(z, st, {"mnozstvi"});
+        stejnaCisla(z, st, {"mnozstvi"});
         st.setDouble(s("skladova_bez"), z.cislo(s("cena_skladova")));
         st.setDouble(s("skladova_celkem"), z.cislo(s("Kcs_celkem")));
         for (const char *c : {"A", "B", "C"}) {
@@ -153,11 +137,11 @@ void exportujPohybyZasob(Beh &beh)
           s("stav_mnozstvi, stav_cena, ind_1, ind_2, ind_3, ind_4,"),
           s("odb_misto, cislo_adresy, firma, kontakt, ulice, obec, psc,"), s("prodejni_bez_dph, sazba_dph, cfa, dod_list, davka")}},
         [](const Zdroj &z, fb::Parameters &st) {
-            cela(z, st, {"ucetni_obdobi", "pohyb", "sklad", "mat_sk", "doklad", "stredisko", "vykon", "ind_1", "ind_2", "ind_3",
+            stejnaCela(z, st, {"ucetni_obdobi", "pohyb", "sklad", "mat_sk", "doklad", "stredisko", "vykon", "ind_1", "ind_2", "ind_3",
                          "ind_4", "odb_misto"});
             datum(st, s("datum"), z.datum(s("datum")));
-            texty(z, st, {"nomenklatura", "nazev", "mj"});
-            cisla(z, st, {"mnozstvi", "cena"});
+            stejneTexty(z, st, {"nomenklatura", "nazev", "mj"});
+            stejnaCisla(z, st, {"mnozstvi", "cena"});
             st.setDouble(s("cena_celkem"), z.cislo(s("celkem_Kc")));
             st.setText(s("popis"), z.text(s("Text")));
             st.setDouble(s("stav_mnozstvi"), z.cislo(s("stav_mno")));
@@ -181,7 +165,7 @@ void exportujPredZas(Beh &beh)
 {
     beh.exportujTabulku({s("pred_zas"), s("zasoby\\pred_zas.db"), s("předpis zásob"), {s("mat_sk, druh_poh, su, au, nj")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"mat_sk", "druh_poh"});
+                            stejnaCela(z, st, {"mat_sk", "druh_poh"});
                             const CastiPredpisu c = rozloz_predpis(z.text(s("predpis")));
                             st.setInt(s("su"), c.su);
                             st.setInt(s("au"), c.au);

@@ -12,21 +12,6 @@ QString s(const char *t) { return QString::fromUtf8(t); }
 
 const QString kVolitelne = s("volit_1, volit_2, volit_3, volit_4, volit_5, volit_6, volit_7, volit_8, volit_9, volit_10");
 
-void cela(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setInt(QLatin1String(c), qint32(z.cele(QLatin1String(c))));
-}
-void cisla(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setDouble(QLatin1String(c), z.cislo(QLatin1String(c)));
-}
-void texty(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
-{
-    for (const char *c : sloupce)
-        st.setText(QLatin1String(c), z.text(QLatin1String(c)));
-}
 void volitelne(const Zdroj &z, fb::Parameters &st)
 {
     for (int i = 1; i <= 10; ++i) {
@@ -61,7 +46,7 @@ void exportujBlok(Beh &beh)
                          s("dan_zaklad_abs,       dan_zaklad_dif,       dan_abs,       dan_dif")}},
                        s("Blok"), [](const Zdroj &z, fb::Parameters &st, int mesic) {
                            st.setInt(s("mesic"), mesic);
-                           cela(z, st, {"cislo_pracovnika", "socialni_zaklad_abs", "socialni_zaklad_dif", "socialni_abs",
+                           stejnaCela(z, st, {"cislo_pracovnika", "socialni_zaklad_abs", "socialni_zaklad_dif", "socialni_abs",
                                         "socialni_dif", "zdravotni_zaklad_abs", "zdravotni_zaklad_dif", "zdravotni_abs",
                                         "zdravotni_dif", "dan_zaklad_abs", "dan_zaklad_dif", "dan_abs", "dan_dif"});
                        });
@@ -75,9 +60,9 @@ void exportujHrube(Beh &beh)
                          s("dny_od, dny_neod, hod_od, hod_neod, hod_vedl,"),
                          s("datum, stredisko, vykon, stroj, kc1, kc2, kc3, kc4, kc_cel, poznamka,"), kVolitelne}},
                        s("Hrube"), [rok](const Zdroj &z, fb::Parameters &st, int mesic) {
-                           cela(z, st, {"mesic", "cislo_pracovnika", "modul", "sloupec", "stredisko", "vykon", "stroj"});
-                           texty(z, st, {"prijmeni", "jmeno", "sloupec_slovy"});
-                           cisla(z, st, {"dny_od", "dny_neod", "hod_od", "hod_neod", "hod_vedl", "kc1", "kc2", "kc3", "kc4",
+                           stejnaCela(z, st, {"mesic", "cislo_pracovnika", "modul", "sloupec", "stredisko", "vykon", "stroj"});
+                           stejneTexty(z, st, {"prijmeni", "jmeno", "sloupec_slovy"});
+                           stejnaCisla(z, st, {"dny_od", "dny_neod", "hod_od", "hod_neod", "hod_vedl", "kc1", "kc2", "kc3", "kc4",
                                          "kc_cel"});
                            const auto d = datumHrubych(z.text(s("Datum")), rok, mesic,
                                                        int(z.cele(s("Cislo_pracovnika"))));
@@ -96,9 +81,9 @@ void exportujListin(Beh &beh)
                         {s("mesic,"), s("cislo_pracovnika, prijmeni, jmeno,"), s("modul, sloupec, co_je_to, hodnota, poznamka,"),
                          kVolitelne}},
                        s("Listin"), [](const Zdroj &z, fb::Parameters &st, int) {
-                           cela(z, st, {"mesic", "cislo_pracovnika", "modul", "sloupec"});
-                           texty(z, st, {"prijmeni", "jmeno", "co_je_to", "poznamka"});
-                           cisla(z, st, {"hodnota"});
+                           stejnaCela(z, st, {"mesic", "cislo_pracovnika", "modul", "sloupec"});
+                           stejneTexty(z, st, {"prijmeni", "jmeno", "co_je_to", "poznamka"});
+                           stejnaCisla(z, st, {"hodnota"});
                            volitelne(z, st);
                        });
 }
@@ -107,8 +92,8 @@ void exportujStroje(Beh &beh)
 {
     beh.exportujTabulku({s("stroje"), s("mzdy\\stroje.db"), s("stroje"), {s("stroj, su, au, st, vykon, sazba")}},
                         [](const Zdroj &z, fb::Parameters &st) {
-                            cela(z, st, {"stroj", "su", "au", "st", "vykon"});
-                            cisla(z, st, {"sazba"});
+                            stejnaCela(z, st, {"stroj", "su", "au", "st", "vykon"});
+                            stejnaCisla(z, st, {"sazba"});
                         });
 }
 

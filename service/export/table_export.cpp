@@ -111,6 +111,30 @@ void datum(fb::Parameters &st, const QString &nazev, const QDate &d)
     st.setDate(nazev, d.isValid() ? d : kPrazdneDatum);
 }
 
+void stejnaCela(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
+{
+    for (const char *c : sloupce)
+        st.setInt(QLatin1String(c), qint32(z.cele(QLatin1String(c))));
+}
+
+void stejnaMala(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
+{
+    for (const char *c : sloupce)
+        st.setSmallInt(QLatin1String(c), qint16(z.cele(QLatin1String(c))));
+}
+
+void stejneTexty(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
+{
+    for (const char *c : sloupce)
+        st.setText(QLatin1String(c), z.text(QLatin1String(c)));
+}
+
+void stejnaCisla(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce)
+{
+    for (const char *c : sloupce)
+        st.setDouble(QLatin1String(c), z.cislo(QLatin1String(c)));
+}
+
 QString prikazVlozeni(const QString &cil, const QStringList &radkySloupcu, bool sMasterem)
 {
     QStringList radky;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,11 @@ double zaokrouhliSude(double cislo, int desetin);
 void datumNeboNull(fb::Parameters &st, const QString &nazev, const QDate &datum);
 // Any other date column: an empty date is written as 30 December 1899.
 void datum(fb::Parameters &st, const QString &nazev, const QDate &datum);
+// Columns bound from the source field of the same name (in any letter case), by kind.
+void stejnaCela(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce);
+void stejnaMala(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce);
+void stejneTexty(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce);
+void stejnaCisla(const Zdroj &z, fb::Parameters &st, std::initializer_list<const char *> sloupce);
 // The insert text: "insert into t (" / "uuid, zapsano, opraveno," / lines / ") values (" / ":uuid, ..." ...
 QString prikazVlozeni(const QString &cil, const QStringList &radkySloupcu, bool sMasterem = false);
 

@@ -24,15 +24,6 @@ namespace exporttest {
 
 namespace {
 
-void vloz(db::Database &db, const QString &tabulka, const QVariantMap &hodnoty)
-{
-    db::Cursor c(db, tabulka);
-    c.append();
-    for (auto it = hodnoty.begin(); it != hodnoty.end(); ++it)
-        c.setValue(it.key(), it.value());
-    c.post();
-}
-
 int radku(db::Database &db, const QString &tabulka)
 {
     db::Query q(db, QStringLiteral("select count(*) from ") + db::Database::tableName(tabulka));
@@ -252,6 +243,15 @@ void naplnZasoby(const QString &slozka, int pohybu, std::map<QString, int> &ocek
 }
 
 } // namespace
+
+void vloz(db::Database &db, const QString &tabulka, const QVariantMap &hodnoty)
+{
+    db::Cursor c(db, tabulka);
+    c.append();
+    for (auto it = hodnoty.begin(); it != hodnoty.end(); ++it)
+        c.setValue(it.key(), it.value());
+    c.post();
+}
 
 std::map<QString, int> naplnFirmu(const QString &slozka, int pohybu, int pracovniku)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A company tree FIRMA23 beside a private Firebird server holding a new export database.
 #include "service/export/export_run.h"
+#include "service/export/testing/company_fill.h"
 
 #include "framework/testing/fixture.h"
 #include "ledger/journal/journal.h"
@@ -12,15 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace exporttest {
-
-inline void vloz(db::Database &db, const QString &tabulka, const QVariantMap &hodnoty)
-{
-    db::Cursor c(db, tabulka);
-    c.append();
-    for (auto it = hodnoty.begin(); it != hodnoty.end(); ++it)
-        c.setValue(it.key(), it.value());
-    c.post();
-}
 
 class ExportFixture : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/io/inifile.h"
 #include "service/app/main_form.h"
 #include "service/export/export_run.h"
+#include "service/export/testing/company_fill.h"
 
 #include <QDir>
 
@@ -43,5 +44,15 @@ QWidget *sExportem()
     return new service::TForm1(framework::DirAplikace());
 }
 
+// The same server beside FIRMA23, whose every agenda holds the tables and control files the
+// export reads.
+QWidget *sAgendami()
+{
+    QWidget *form = sExportem();
+    exporttest::naplnFirmu(framework::globals().DirDataRoot + QStringLiteral("/FIRMA23"));
+    return form;
+}
+
 const scenario::Registrar program("service_export", "Firma", sExportem);
+const scenario::Registrar agendy("service_export_agendas", "Firma", sAgendami);
 } // namespace

@@ -244,12 +244,13 @@ QString desetinny_text(double cislo)
 
 int na_cele_cislo(const QString &text)
 {
-    // Plain digits, the common cell, without a trimmed copy; up to 9 digits cannot overflow.
+    // Plain digits, the common cell, without a trimmed copy; ten digits fit a 64-bit sum, and
+    // only up to nine are taken here, so the result fits an int.
     const qsizetype delka = text.size();
     if (delka > 0 && delka <= 10) {
         const bool minus = text.front() == u'-';
         qsizetype i = minus ? 1 : 0;
-        int v = 0;
+        qint64 v = 0;
         for (; i < delka; ++i) {
             const char16_t u = text.at(i).unicode();
             if (u < u'0' || u > u'9')
@@ -258,7 +259,7 @@ int na_cele_cislo(const QString &text)
         }
         const qsizetype cislic = delka - (minus ? 1 : 0);
         if (i == delka && cislic > 0 && cislic <= 9)
-            return minus ? -v : v;
+            return int(minus ? -v : v);
     }
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);

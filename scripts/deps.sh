@@ -37,6 +37,11 @@ zorvat_install_deps() {
 zorvat_build() {
   local dir="$1"
   shift
+  # One compiler cache for every checkout: paths below the source folder are hashed relative to it,
+  # so a fresh clone (as CI makes) finds what an earlier build in another folder compiled.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZORVAT_SRC}"
+  export CCACHE_NOHASHDIR=true
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
   cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -115,40 +115,37 @@ int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselni
     const QString razitko = razitko_hlaseni(io::Clock::today());
     const QString rok = dve(v.rok % 100);
     // The questions come first: no write lock is held while a question waits for the user.
-    struct Radek {
+    struct Vybrany {
         qint64 id = 0;
-        QString razitka[2];
-        std::vector<QVariantMap> vybrane;
+        bool vyrazeni = false;
+        QVariantMap radek;
     };
-    std::vector<Radek> radky;
+    std::vector<Vybrany> vybrane;
     {
         db::Query q(z, QStringLiteral("SELECT Pocitadlo, Kategorie, Staj, Inv_cislo, Pohyb_zar, mesic_zuctovani_zar, "
                                       "Datum_zarazeni, odkud, Datum_Zapisu_zar, Datum_hlaseni_UE_zar, Pohyb_vyr, "
                                       "mesic_zuctovani_vyr, Datum_vyrazeni, kam, Datum_Zapisu_vyr, Datum_hlaseni_UE_vyr "
                                       "FROM Zvi_pol ORDER BY Pocitadlo"));
         while (q.next()) {
-            Radek r{q.integer(0), {q.text(9), q.text(15)}, {}};
             for (int vyr = 0; vyr < 2; ++vyr) {
                 const int o = vyr ? 10 : 4;
                 const PohybPolozky p{int(q.integer(1)), int(q.integer(o)), int(q.integer(o + 1)), q.date(o + 2),
-                                     q.number(o + 3), r.razitka[vyr]};
+                                     q.number(o + 3), q.text(o + 5)};
                 if (!Zaradit_do_UE(p, vyr == 1, v, zeptej))
                     continue;
                 const bool narozeni = !vyr && (p.pohyb == v.narozeni1 || p.pohyb == v.narozeni2);
-                r.vybrane.push_back({{QStringLiteral("inv"), q.number(3)},
-                                     {QStringLiteral("datum"), p.datum},
-                                     {QStringLiteral("rok"), rok},
-                                     {QStringLiteral("pohyb"), p.pohyb},
-                                     {QStringLiteral("ue"), ciselniky.Najdi_pohyb_UE(p.pohyb)},
-                                     {QStringLiteral("staj"), ciselniky.staj_UE(int(q.integer(2)))},
-                                     {QStringLiteral("ok"), p.odkud_kam},
-                                     {QStringLiteral("zapis"), q.text(o + 4)},
-                                     {QStringLiteral("nar"), narozeni},
-                                     {QStringLiteral("porod"), narozeni ? QVariant(1) : QVariant()}});
-                r.razitka[vyr] = razitko;
+                vybrane.push_back({q.integer(0), vyr == 1,
+                                   {{QStringLiteral("inv"), q.number(3)},
+                                    {QStringLiteral("datum"), p.datum},
+                                    {QStringLiteral("rok"), rok},
+                                    {QStringLiteral("pohyb"), p.pohyb},
+                                    {QStringLiteral("ue"), ciselniky.Najdi_pohyb_UE(p.pohyb)},
+                                    {QStringLiteral("staj"), ciselniky.staj_UE(int(q.integer(2)))},
+                                    {QStringLiteral("ok"), p.odkud_kam},
+                                    {QStringLiteral("zapis"), q.text(o + 4)},
+                                    {QStringLiteral("nar"), narozeni},
+                                    {QStringLiteral("porod"), narozeni ? QVariant(1) : QVariant()}}});
             }
-            if (!r.vybrane.empty())
-                radky.push_back(std::move(r));
         }
     }
     db::Transaction t(z);
@@ -157,17 +154,21 @@ int Nacti_pohyby_polozkove(db::Database &z, const VyberUESkotu &v, const Ciselni
     db::Query vloz(z, QStringLiteral("INSERT INTO Ue_skot (Inv_cislo, Datum, rok, Pohyb_zvirata, Pohyb_UE, Staj_UE, "
                                      "odkud_kam, Datum_Zapisu, Je_to_narozeni, Prubeh_porodu) VALUES (:inv, :datum, "
                                      ":rok, :pohyb, :ue, :staj, :ok, :zapis, :nar, :porod)"));
-    db::Query razituj(z, QStringLiteral("UPDATE Zvi_pol SET Datum_hlaseni_UE_zar = :zar, Datum_hlaseni_UE_vyr = :vyr "
-                                        "WHERE Pocitadlo = :id"));
+    // Another user may have stamped a chosen movement since it was read: only a stamp that is
+    // still empty is taken, and only the chosen movement's own stamp is written.
+    const QString razituj = QStringLiteral("UPDATE Zvi_pol SET %1 = :r WHERE Pocitadlo = :id AND COALESCE(%1, '') = ''");
+    db::Query razitujZar(z, razituj.arg(QStringLiteral("Datum_hlaseni_UE_zar")));
+    db::Query razitujVyr(z, razituj.arg(QStringLiteral("Datum_hlaseni_UE_vyr")));
     int pridano = 0;
-    for (const Radek &r : radky) {
-        for (const QVariantMap &m : r.vybrane) {
-            vloz.bindAll(m);
-            vloz.exec();
-            ++pridano;
-        }
-        razituj.bind(QStringLiteral("zar"), r.razitka[0]).bind(QStringLiteral("vyr"), r.razitka[1]).bind(QStringLiteral("id"), r.id);
-        razituj.exec();
+    for (const Vybrany &m : vybrane) {
+        db::Query &r = m.vyrazeni ? razitujVyr : razitujZar;
+        r.bind(QStringLiteral("r"), razitko).bind(QStringLiteral("id"), m.id);
+        r.exec();
+        if (r.changes() == 0)
+            continue;
+        vloz.bindAll(m.radek);
+        vloz.exec();
+        ++pridano;
     }
     t.commit();
     return pridano;

@@ -52,8 +52,8 @@ QString razitko_hlaseni(const QDate &den);
 db::TableDef tabulka_ue_skot();
 
 // Step A: appends the selected movements to the work table (created when missing, so an unsent
-// earlier run keeps its rows) and stamps them with today, all in one transaction. Returns the rows
-// added.
+// earlier run keeps its rows) and stamps them with today, all in one transaction. A movement
+// another user stamped after it was chosen is skipped. Returns the rows added.
 int Nacti_pohyby_polozkove(db::Database &zvirata, const VyberUESkotu &v, const Ciselniky &ciselniky,
                            const Dotaz &zeptej);
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace livestock;
@@ -165,6 +167,37 @@ TEST_F(CattleRegistry, SecondRunBeforeTheFileKeepsTheFirstRunsRows)
     pridej(110, 1, 2, 8, 3, QDate(2024, 3, 7), 12);
     EXPECT_EQ(Nacti_pohyby_polozkove(*z, vyber(), ciselniky, {}), 1);
     EXPECT_EQ(z->rowCount(kUeSkot), 2);
+}
+
+TEST_F(CattleRegistry, MovementsStampedByAnotherUserMeanwhileAreSkipped)
+{
+    // Entry in month 3, retirement in month 4; a February-dated entry whose question keeps the
+    // first user waiting between the choice and the write.
+    pridej(110, 1, 1, 8, 3, QDate(2024, 3, 6), 11, {}, 8, 4, QDate(2024, 4, 4), 12);
+    pridej(110, 1, 2, 8, 3, QDate(2024, 2, 28), 21);
+    const QString slozka = z->folder();
+    int druhy = -1;
+    const int prvni = Nacti_pohyby_polozkove(*z, vyber(3), ciselniky, [&](const QString &) {
+        // The second user has a connection of its own: runs months 3 and 4 while the question waits.
+        std::thread jiny([&] {
+            db::Database z2(slozka);
+            Ciselniky c2;
+            c2.nacti(z2);
+            druhy = Nacti_pohyby_polozkove(z2, vyber(3), c2, [](const QString &) { return true; })
+                + Nacti_pohyby_polozkove(z2, vyber(4), c2, {});
+        });
+        jiny.join();
+        return true;
+    });
+    EXPECT_EQ(druhy, 3);
+    EXPECT_EQ(prvni, 0);
+    const auto rows = z->select(QStringLiteral("SELECT Inv_cislo, Pohyb_zvirata FROM Ue_skot ORDER BY Pocitadlo"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].value(0).toDouble(), 1);
+    EXPECT_EQ(rows[1].value(0).toDouble(), 2);
+    EXPECT_EQ(rows[2].value(0).toDouble(), 1);
+    // The first user's write leaves the retirement's stamp as the second user set it.
+    EXPECT_EQ(razitka(), (QStringList{QStringLiteral("10.03.|10.03."), QStringLiteral("10.03.|")}));
 }
 
 TEST_F(CattleRegistry, FinalFileArchiveAndCancel)

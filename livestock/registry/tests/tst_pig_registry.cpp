@@ -142,13 +142,31 @@ TEST_F(PigRegistry, KeysAndRecordsOfTheCountList)
 
 TEST_F(PigRegistry, RunsThatWriteNothing)
 {
-    EXPECT_EQ(Vytvor_textovy_soubor(*z, vyber("3", "3"), ciselniky, io::Clock::today()).chyba,
-              QStringLiteral("Za zadané období není co hlásit."));
-    // A sale without a state before it would go below 0.
-    skupina(1, 60, 3, -5, 11223344);
-    EXPECT_EQ(Vytvor_textovy_soubor(*z, vyber("3", "3"), ciselniky, io::Clock::today()).chyba,
-              QStringLiteral("Stav hospodářství 12345678 v měsíci 03 nelze zapsat do hlášení."));
-    EXPECT_EQ(soubor(QStringLiteral("ABCD0324.txt")), QByteArray("(none)"));
+    struct Skupina {
+        int staj, pohyb, ksp;
+        double odkud;
+    };
+    const struct {
+        const char *proc;
+        std::vector<Skupina> skupiny;
+        const char *zprava;
+    } pripady[] = {
+        {"empty count list", {}, "Za zadané období není co hlásit."},
+        // A sale without a state before it would go below 0.
+        {"state below 0", {{1, 60, -5, 11223344}}, "Stav hospodářství 12345678 v měsíci 03 nelze zapsat do hlášení."},
+        // The second holding's count does not fit five digits: the first holding's file is not written either.
+        {"count above 99999", {{1, 10, 10, 87654321}, {3, 10, 100000, 11223344}},
+         "Stav hospodářství 87654321 v měsíci 03 nelze zapsat do hlášení."},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.proc);
+        z->exec(QStringLiteral("DELETE FROM Zvi_hrom"));
+        for (const Skupina &s : p.skupiny)
+            skupina(s.staj, s.pohyb, 3, s.ksp, s.odkud);
+        EXPECT_EQ(Vytvor_textovy_soubor(*z, vyber("3", "3"), ciselniky, io::Clock::today()).chyba,
+                  QString::fromUtf8(p.zprava));
+        EXPECT_EQ(QDir(cil).entryList(QDir::Files), QStringList());
+    }
 }
 
 TEST(PigRegistryInput, ChecksInOrderWithTheirFocus)

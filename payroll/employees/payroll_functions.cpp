@@ -292,7 +292,8 @@ bool jeCislice(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 io::Result<QString> vyraz_nad_sloupci(const QString &vyraz, const db::TableDef &tabulka)
 {
     const auto chyba = [&] { return io::Result<QString>::failure(chybnyVyraz(vyraz)); };
-    QString sql;
+    // Tokens go out separated by blanks, so no two of them can meet as a comment ("--", "/*").
+    QStringList sql;
     int hloubka = 0;
     bool operand = false; // the last token was a value: an operator or ")" may follow
     for (qsizetype i = 0; i < vyraz.size();) {
@@ -310,7 +311,7 @@ io::Result<QString> vyraz_nad_sloupci(const QString &vyraz, const db::TableDef &
             const db::FieldDef *pole = tabulka.field(vyraz.mid(i, j - i));
             if (!pole)
                 return chyba();
-            sql += QLatin1Char('"') + pole->name + QLatin1Char('"');
+            sql << QLatin1Char('"') + pole->name + QLatin1Char('"');
             operand = true;
             i = j;
         } else if (jeCislice(c)) {
@@ -327,25 +328,25 @@ io::Result<QString> vyraz_nad_sloupci(const QString &vyraz, const db::TableDef &
                 if (j == desetiny)
                     return chyba();
             }
-            sql += QString(vyraz.mid(i, j - i)).replace(QLatin1Char(','), QLatin1Char('.'));
+            sql << QString(vyraz.mid(i, j - i)).replace(QLatin1Char(','), QLatin1Char('.'));
             operand = true;
             i = j;
         } else if (c == QLatin1Char('(')) {
             if (operand)
                 return chyba();
             ++hloubka;
-            sql += c;
+            sql << QString(c);
             ++i;
         } else if (c == QLatin1Char(')')) {
             if (!operand || --hloubka < 0)
                 return chyba();
-            sql += c;
+            sql << QString(c);
             ++i;
         } else if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*') || c == QLatin1Char('/')) {
             // A sign may open an operand; otherwise an operator needs a value before it.
             if (!operand && c != QLatin1Char('-') && c != QLatin1Char('+'))
                 return chyba();
-            sql += c;
+            sql << QString(c);
             operand = false;
             ++i;
         } else {
@@ -354,7 +355,7 @@ io::Result<QString> vyraz_nad_sloupci(const QString &vyraz, const db::TableDef &
     }
     if (!operand || hloubka != 0)
         return chyba();
-    return sql;
+    return sql.join(QLatin1Char(' '));
 }
 
 io::Result<QVariant> VyhodnotFunkci(const ZdrojeFunkci &z, const QString &volani)

@@ -99,10 +99,14 @@ TEST_F(FunkceTest, CallsGiveTheirValues)
         {"@hr(1:6,5,m1+m3-s12,Kc_cel,2)", 1200.5},
         {"@hr(1-6,*,*,Kc_cel,0)", 8551.0},
         {"@hr(1:6,5,m1,(Kc_cel + 10) * 2 - Hod_od / 4,1)", 2137.0},
+        {"@hr(1:6,*,m1,Kc_cel--1,0)", 1354.0}, // two minus signs, not a comment
+        {"@hr(1:6,*,m1,Kc_cel - -1,0)", 1354.0},
+        {"@hr(1:6,*,m1,-Kc_cel*-1,0)", 1351.0},
         {"@ci(7:12,1:20,m61,0)", 21500.0},
         {"@os(5,Prijmeni)", QStringLiteral("Bílý")},
         {"@os(*,Prijmeni)", QStringLiteral("Dvořák")},
         {"@os(5, pomer_od)", QStringLiteral("01.12.2025")},
+        {"@os(5,Cislo--1)", QStringLiteral("6")},
         {"@ispv_invald(5)", QStringLiteral("Z")},
         {"@ispv_invald(12)", QStringLiteral("C")},
         {"@ispv_roknar(5)", QStringLiteral("1975")},
@@ -149,6 +153,10 @@ TEST_F(FunkceTest, ForeignTextFailsBeforeAnyStatement)
         {"@hr(1:6,*,m1,Neni_sloupec,0)", "Chybně zadaný výraz: Neni_sloupec"},
         {"@hr(1:6,*,m1,'1',0)", "Chybně zadaný výraz: '1'"},
         {"@hr(1:6,*,m1,Kc_cel Kc1,0)", "Chybně zadaný výraz: Kc_cel Kc1"},
+        {"@hr(1:6,*,m1,Kc_cel/*Hod_od,0)", "Chybně zadaný výraz: Kc_cel/*Hod_od"},
+        {"@hr(1:6,*,m1,Kc_cel/*1*/,0)", "Chybně zadaný výraz: Kc_cel/*1*/"},
+        {"@hr(1:6,*,m1,Kc_cel-,0)", "Chybně zadaný výraz: Kc_cel-"},
+        {"@os(5,Prijmeni--)", "Chybně zadaný výraz: Prijmeni--"},
         {"@hr(1:6,1 OR 1=1,m1,Kc_cel,0)", nullptr},
         {"@ci(7:12,*,m61 OR 1,0)", nullptr},
         {"@hr(1:6,*,m1,Kc_cel,x)", nullptr},
@@ -165,4 +173,14 @@ TEST_F(FunkceTest, ForeignTextFailsBeforeAnyStatement)
             EXPECT_FALSE(v.error().isEmpty());
     }
     EXPECT_EQ(obsah(), pred);
+}
+
+TEST_F(FunkceTest, TwoSignsCannotCutTheCardQueryShort)
+{
+    // "--" glued together would hide the rest of the statement and give the column's name back.
+    for (const char *volani : {"@os(*,Prijmeni--1)", "@os(5,Prijmeni--1)"}) {
+        const QVariant v = hodnota(QString::fromLatin1(volani));
+        EXPECT_NE(v, QVariant(QStringLiteral("Prijmeni"))) << volani;
+        EXPECT_EQ(v, QVariant(QStringLiteral("1"))) << volani; // a text counts as 0
+    }
 }

@@ -107,6 +107,9 @@ TEST_F(Hodnoty, AnExpressionBeyondCardColumnsIsRefusedAndChangesNothing)
     EXPECT_EQ(mzdy.rowCount(QStringLiteral("karty")), 1);
     EXPECT_FALSE(HodnotaZOsobniKarty(mzdy, QStringLiteral("rc UNION SELECT hodnota FROM karty"), 1));
     EXPECT_EQ(*HodnotaZOsobniKarty(mzdy, QStringLiteral("rc"), 2), QStringLiteral("8555150010"));
+    // two signs stay arithmetic: the card's own condition still applies
+    EXPECT_EQ(*HodnotaZOsobniKarty(mzdy, QStringLiteral("Cislo--1"), 2), QStringLiteral("3"));
+    EXPECT_FALSE(HodnotaZOsobniKarty(mzdy, QStringLiteral("rc/*x*/"), 2));
 }
 
 TEST_F(Hodnoty, TheRegisterIsReadFromTheTemplatesDatabase)

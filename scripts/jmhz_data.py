@@ -2,15 +2,28 @@
 """Writes the employer-reporting data of templates/Sablony from the authority's data dictionary:
 the code lists (.cis, "key;description" in UTF-8) and mz_jmhz_povinnosti_atributu.csv.
 
-usage: jmhz_data.py <datovy_slovnik.xlsx> <templates/Sablony> <templates/jmhz>
+usage: jmhz_data.py <datovy_slovnik.xlsx> <datove_scenare.xlsx> <templates/Sablony> <templates/jmhz>
 
 The attribute register (templates/jmhz/atributy.csv) lists the elements of the employee registration
 and of the personnel data; those the employee card holds are read from it (CARD below).
 
-The dictionary names which data elements the employee registration carries, not what each
-category must carry: every such element is written as optional ("N") for every category, and
-the conditional rules ("PP") are left to whoever completes the duty file by hand. The lists of
-states, municipalities and occupations are the statistical office's and not in the dictionary.
+Duties come from the scenarios workbook (sheet SLOVNÍK). It describes the monthly report, not the
+registration: one column per data scenario, i.e. per kind of activity (10239, with 10502), telling
+whether an element belongs to it (through the core data, the meta data or an interaction), and one
+duty per element ("P", "N", "NSP" conditional). A registration category takes the scenarios of its
+activity kinds (SCENARIOS) and the duty they all agree on; the action (A1..A8) is not in the
+workbook, so every action gets the same duties. The registration is the situation of interaction
+IN01 (registered, no IK MPSV yet): what IN01 adds counts, what it removes (IK MPSV 10051 and the
+employment's id 10228, which the registration returns) does not. With workbook 1.4.0.2 that makes
+10005, 10053, 10054, 10056, 10221, 10223 and 10239 "P" in every category. Everything else stays "N"
+because it cannot be derived: elements that only the registration carries (the workbook leaves
+them blank: 10009, 10057, 10102 and every name-title, birth, address, tax-residence, document,
+job-detail, pension, health, foreigner, permit and termination element), elements the scenarios
+of a category disagree on, and elements added by other interactions of the monthly report.
+"NSP" would become "PP" only for the elements the registration has a rule for (RULED); no
+registration element has it in 1.4.0.2, so the file holds no "PP".
+
+The lists of states, municipalities and occupations are other offices' and not in the dictionary.
 """
 import os
 import sys
@@ -36,6 +49,19 @@ CODE_LISTS = {
 # the registration builds its categories from these actions only
 REGZEC_ACTIONS = {str(a) for a in range(1, 9)}
 CATEGORIES = ["A%d-%s" % (a, k) for a in range(1, 5) for k in ("OST", "SPEC", "10")] + ["A%d" % a for a in range(5, 9)]
+# category suffix -> the workbook's scenario columns (their titles) of its activity kinds;
+# deferred income is chosen by hand in the monthly report and has no registration category
+SCENARIOS = {
+    "OST": ['1 až 9 s příznakem 10502 = "žádné"; 15; 16; A až J; T až ZC',
+            "K,N,O,P,Q,R,S nebo 1 až 9 s příznakem 10502 = pracovní vztah specifické skupiny"],
+    "SPEC": ["M", "1 až 9 s příznakem 10502 = výkon trestu odnětí svobody", "11, 13 ,14", "12"],
+    "10": ["10"],
+}
+SCENARIOS[""] = SCENARIOS["OST"] + SCENARIOS["SPEC"] + SCENARIOS["10"]
+DUTY_CODES = {"P": "P", "N": "N", "NSP": "PP"}
+# elements whose "PP" the registration resolves by a rule of its own
+RULED = {"10057", "10077", "10078", "10080", "10082", "10083", "10513", "10514", "10516", "10517", "10459",
+         "10248", "10113", "10114", "10534", "10105", "10106"}
 
 
 # element -> (expression over Os_karty, conversion)
@@ -77,7 +103,7 @@ def write(path, lines):
             f.write(line + "\n")
 
 
-def main(dictionary, templates):
+def main(dictionary, scenarios, templates):
     for name, sheet in CODE_LISTS.items():
         rows = items(dictionary, sheet)
         if name == "mz_akce_regzec":
@@ -88,12 +114,51 @@ def main(dictionary, templates):
     write(os.path.join(templates, "gfr_pracoviste.cis"), ["%s;%s" % r for r in gfr])
     write(os.path.join(templates, "gfr_pracoviste_nadrizene.cis"), ["%s;%s" % r for r in gfr if r[0] in parents])
 
+    known = scenario_duties(scenarios)
     lines = [";".join(["Atribut"] + CATEGORIES)]
     for row in list(xlsx_rows.rows(dictionary, "SLOVNÍK"))[2:]:
         row = row + [""] * 20
-        if row[0].strip().isdigit() and row[8].strip() and row[16].strip():
-            lines.append(";".join([row[0].strip()] + ["N"] * len(CATEGORIES)))
+        number = row[0].strip()
+        if number.isdigit() and row[8].strip() and row[16].strip():
+            lines.append(";".join([number] + [category_duty(known.get(number, {}), c) for c in CATEGORIES]))
     write(os.path.join(templates, "mz_jmhz_povinnosti_atributu.csv"), lines)
+
+
+def membership_counts(text):
+    # "IN01", "CORE DATA", "IN01(-)/CORE DATA(+)": only what holds while no IK MPSV is assigned
+    parts = [p.strip().upper() for p in text.split("/") if p.strip()]
+    if "IN01(-)" in parts:
+        return False
+    return any(p.removesuffix("(+)").strip() in ("CORE DATA", "META", "IN01") for p in parts)
+
+
+def scenario_duties(path):
+    """element -> {scenario title -> "P", "N" or "PP"} over the scenarios where it counts."""
+    table = list(xlsx_rows.rows(path, "SLOVNÍK"))
+    header = [clean(h) for h in table[0]]
+    columns = {}
+    for title in SCENARIOS[""]:
+        if header.count(title) != 1:
+            sys.exit("scenario column %r: %d in the workbook" % (title, header.count(title)))
+        columns[title] = header.index(title)
+    duty_column = header.index("POVINNOST")
+    out = {}
+    for row in table[1:]:
+        row = row + [""] * len(header)
+        number = row[0].strip()
+        code = DUTY_CODES.get(row[duty_column].strip().upper(), "")
+        if code == "PP" and number not in RULED:
+            code = "N"
+        if not number.isdigit() or not code:
+            continue
+        out[number] = {t: code for t, i in columns.items() if membership_counts(row[i])}
+    return out
+
+
+def category_duty(duties, category):
+    suffix = category.split("-")[1] if "-" in category else ""
+    codes = {duties.get(t, "") for t in SCENARIOS[suffix]}
+    return codes.pop() if len(codes) == 1 and "" not in codes else "N"
 
 
 def code_list(title):
@@ -120,5 +185,5 @@ def attributes(dictionary, target):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
-    attributes(sys.argv[1], sys.argv[3])
+    main(sys.argv[1], sys.argv[2], sys.argv[3])
+    attributes(sys.argv[1], sys.argv[4])

@@ -1,6 +1,7 @@
 #include "payroll/jmhz/personnel_form.h"
 
 #include "framework/forms/code_list_picker.h"
+#include "framework/forms/code_lists.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/validation_window.h"
 #include "framework/ui/guard.h"
@@ -24,9 +25,24 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace payroll {
 
 using jmhz::DruhPole;
+
+namespace {
+
+bool maPolozky(const QString &ciselnik)
+{
+    try {
+        return !framework::nacti_ciselnik(framework::soubor_ciselniku(ciselnik)).empty();
+    } catch (const std::runtime_error &) { // the file is missing
+        return false;
+    }
+}
+
+} // namespace
 
 TPersonalistika::TPersonalistika(QWidget *parent) : QDialog(parent)
 {
@@ -155,6 +171,10 @@ TPersonalistika::TPersonalistika(QWidget *parent) : QDialog(parent)
 void TPersonalistika::zobraz(const framework::Firma &firma)
 {
     m_mzdy.emplace(firma.agenda(framework::Agenda::Mzdy));
+    // a code list that is not delivered leaves the code to be typed, or the window could never save
+    for (const jmhz::PolePersonalistiky &p : jmhz::polePersonalistiky())
+        if (p.druh == DruhPole::Ciselnik)
+            text(p.atribut)->setReadOnly(maPolozky(p.ciselnik));
     otevri(aktualniCislo());
 }
 

@@ -47,16 +47,27 @@ protected:
 TEST_F(OknaPersonalistiky, PersonnelDataAreCheckedStoredAndRemovedWhenCleared)
 {
     db::Database mzdy(firma.mzdy());
+    QFile prazdny(framework::globals().DirSablony + QStringLiteral("/pracovni_rezim.cis"));
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    prazdny.close();
     TPersonalistika okno;
     okno.zobraz(stav.firma);
     okno.show();
     ASSERT_EQ(okno.aktualniCislo(), 1);
+    // a code list not delivered (states, municipalities, occupations) or empty leaves the code to be typed
+    for (const char *a : {"10234", "10072", "10068", "10529", "10255"}) {
+        SCOPED_TRACE(a);
+        EXPECT_FALSE(okno.text(QLatin1String(a))->isReadOnly());
+    }
+    EXPECT_TRUE(okno.text(QStringLiteral("10249"))->isReadOnly());
+    EXPECT_TRUE(okno.text(QStringLiteral("10528"))->isReadOnly());
     EXPECT_FALSE(okno.pnUlozit->isVisible());
     QTest::keyClicks(okno.text(QStringLiteral("10051")), QStringLiteral("10000000x02"));
     EXPECT_EQ(okno.text(QStringLiteral("10051"))->text(), QStringLiteral("1000000002"));
     EXPECT_TRUE(okno.pnUlozit->isVisible());
     okno.nastavKod(QStringLiteral("10249"), QStringLiteral("1111"));
-    okno.nastavKod(QStringLiteral("10234"), QStringLiteral("2512"));
+    okno.text(QStringLiteral("10234"))->clear();
+    QTest::keyClicks(okno.text(QStringLiteral("10234")), QStringLiteral("25"));
     okno.nastavKod(QStringLiteral("10529"), QStringLiteral("563889"), QStringLiteral("Liberec"));
     EXPECT_EQ(okno.text(QStringLiteral("10528"))->text(), QStringLiteral("Liberec"));
     okno.zaskrtnuti(QStringLiteral("10090"))->setChecked(true);
@@ -64,7 +75,10 @@ TEST_F(OknaPersonalistiky, PersonnelDataAreCheckedStoredAndRemovedWhenCleared)
     zt::Dialogs dialogy;
     dialogy.then(QStringLiteral("frmValidaceDat"), [](QDialog &d) {
         auto &v = static_cast<framework::TfrmValidaceDat &>(d);
-        EXPECT_EQ(v.lvChyby()->topLevelItemCount(), 1);
+        EXPECT_EQ(v.lvChyby()->topLevelItemCount(), 2);
+        if (v.lvChyby()->topLevelItemCount() > 0) {
+            EXPECT_EQ(v.lvChyby()->topLevelItem(0)->text(0), QStringLiteral("Profese musí mít minimálně 3 znaky."));
+        }
         return int(QDialog::Rejected);
     });
     okno.acUlozit->trigger();
@@ -73,9 +87,11 @@ TEST_F(OknaPersonalistiky, PersonnelDataAreCheckedStoredAndRemovedWhenCleared)
     EXPECT_EQ(ZjistiHodnotu(mzdy, 1, QStringLiteral("10090")), QString());
 
     okno.text(QStringLiteral("10051"))->setText(QStringLiteral("1000000001"));
+    QTest::keyClicks(okno.text(QStringLiteral("10234")), QStringLiteral("12"));
     okno.acUlozit->trigger();
     EXPECT_FALSE(okno.zmeneno);
     EXPECT_EQ(ZjistiHodnotu(mzdy, 1, QStringLiteral("10051")), QStringLiteral("1000000001"));
+    EXPECT_EQ(ZjistiHodnotu(mzdy, 1, QStringLiteral("10234")), QStringLiteral("2512"));
     EXPECT_EQ(ZjistiHodnotu(mzdy, 1, QStringLiteral("10090")), QStringLiteral("A"));
     EXPECT_EQ(ZjistiHodnotu(mzdy, 1, QStringLiteral("10528")), QStringLiteral("Liberec"));
 

@@ -30,6 +30,24 @@ TEST(Povinnosti, TheFileGivesACodePerAttributeAndCategory)
     EXPECT_FALSE(NactiPovinnosti(QStringLiteral("/nonexistent/mz_jmhz_povinnosti_atributu.csv")));
 }
 
+TEST(Povinnosti, TheDeliveredFileRequiresWhatIdentifiesAnEmployeeWithoutIkMpsv)
+{
+    const io::Result<Povinnosti> p = NactiPovinnosti(souborPovinnosti(zt::sourcePath(QStringLiteral("templates/Sablony"))));
+    ASSERT_TRUE(p) << p.error().toStdString();
+    const char *kategorie[] = {"A1-OST", "A1-SPEC", "A1-10", "A2-OST", "A3-SPEC", "A4-10", "A5", "A8"};
+    // surname, first name, birth date, start, kind of activity; IK MPSV and the employment's id
+    // come only after the registration; the birth number is not in the scenarios
+    const std::pair<const char *, const char *> povinnosti[] = {
+        {"10053", "P"}, {"10054", "P"}, {"10056", "P"}, {"10223", "P"}, {"10239", "P"},
+        {"10051", "N"}, {"10228", "N"}, {"10057", "N"},
+    };
+    for (const char *k : kategorie)
+        for (const auto &[atribut, kod] : povinnosti) {
+            SCOPED_TRACE(std::string(k) + " " + atribut);
+            EXPECT_EQ(ZjistiPovinnost(*p, QLatin1String(atribut), QLatin1String(k)), QLatin1String(kod));
+        }
+}
+
 TEST(Kategorie, FromTheActionAndTheKindOfEmployment)
 {
     struct Pripad {

@@ -4,6 +4,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
 #include "ledger/costing/universal_output_prints.h"
 #include "platform/ui/modal.h"
 
@@ -128,8 +129,8 @@ TForm69::TForm69(QWidget *parent) : QDialog(parent)
     addAction(acZpet);
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(ButtonZpet, &QPushButton::clicked, acZpet, &QAction::trigger);
-    connect(ButtonPolozkovy, &QPushButton::clicked, this, &TForm69::PolozkovyClick);
-    connect(ButtonSumarni, &QPushButton::clicked, this, &TForm69::SumarniClick);
+    connect(ButtonPolozkovy, &QPushButton::clicked, this, [this] { framework::guarded([this] { PolozkovyClick(); }); });
+    connect(ButtonSumarni, &QPushButton::clicked, this, [this] { framework::guarded([this] { SumarniClick(); }); });
     connect(ButtonVse, &QPushButton::clicked, this, &TForm69::VseClick);
     m_od[0]->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
+#include "framework/ui/guard.h"
 #include "ledger/costing/shared_pieces.h"
 #include "ledger/costing/work_in_progress_print.h"
 #include "platform/ui/modal.h"
@@ -187,10 +188,14 @@ TForm56::TForm56(QWidget *parent) : QDialog(parent)
     hlavni->addLayout(vpravo);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button2, &QPushButton::clicked, this, &TForm56::UplnyKonecSklizneClick);
-    connect(Button3, &QPushButton::clicked, this, &TForm56::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { UplnyKonecSklizneClick(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        // A run that failed on the way ends like a reported failure: the window closes.
+        if (!framework::guarded([this] { Button3Click(); }))
+            reject();
+    });
     connect(Button4, &QPushButton::clicked, this, &TForm56::ZrusitSklizenClick);
-    connect(Button5, &QPushButton::clicked, this, &TForm56::TiskClick);
+    connect(Button5, &QPushButton::clicked, this, [this] { framework::guarded([this] { TiskClick(); }); });
     connect(Button6, &QPushButton::clicked, this, [this] { m_preruseno = true; });
 }
 

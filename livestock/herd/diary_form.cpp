@@ -3,6 +3,7 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
+#include "framework/ui/guard.h"
 #include "livestock/reports/report_header.h"
 #include "livestock/reports/report_inputs.h"
 #include "platform/report/datasource.h"
@@ -265,11 +266,13 @@ TForm20::TForm20(QWidget *parent)
     };
     Button4 = tlacitko("Button4", 7);
     Button4->setText(QStringLiteral("Deník"));
-    connect(Button4, &QPushButton::clicked, this, &TForm20::Button4Click);
+    connect(Button4, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button4Click(); }); });
     btStav1 = tlacitko("btStav1", 8);
     Button5 = tlacitko("Button5", 9);
-    connect(btStav1, &QPushButton::clicked, this, [this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::KPrvnimu); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::NaKonci); });
+    connect(btStav1, &QPushButton::clicked, this,
+            [this] { framework::guarded([this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::KPrvnimu); }); });
+    connect(Button5, &QPushButton::clicked, this,
+            [this] { framework::guarded([this] { Zpracuj_stav_pro_sumar(sestavy::Okamzik::NaKonci); }); });
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
     zpet->setObjectName(QStringLiteral("acZpet"));
     zpet->setAutoDefault(false);

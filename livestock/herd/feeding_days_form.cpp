@@ -5,6 +5,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/ui/guard.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ TForm37::TForm37(QWidget *parent)
         b->setObjectName(QLatin1String(jmeno));
         b->setAutoDefault(false);
         l->addWidget(b, radek, 0, 1, 2);
-        connect(b, &QPushButton::clicked, this, [this, tisk] { spust(tisk); });
+        connect(b, &QPushButton::clicked, this, [this, tisk] { framework::guarded([this, tisk] { spust(tisk); }); });
         return b;
     };
     Button3 = tlacitko("Button3", "Sumární statistika", 1, stado::TiskKrmnychDni::Sumarni);

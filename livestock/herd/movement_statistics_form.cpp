@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
+#include "framework/ui/guard.h"
 #include "livestock/reports/report_conventions.h"
 #include "livestock/reports/report_header.h"
 #include "livestock/reports/report_inputs.h"
@@ -153,7 +154,7 @@ TForm23::TForm23(QWidget *parent)
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setAutoDefault(false);
     l->addWidget(Button3, 3, 0, 1, 3);
-    connect(Button3, &QPushButton::clicked, this, &TForm23::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button3Click(); }); });
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
     zpet->setObjectName(QStringLiteral("acZpet"));
     zpet->setAutoDefault(false);

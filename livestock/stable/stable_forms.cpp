@@ -240,7 +240,8 @@ TForm72::TForm72(QWidget *parent, const QString &slozkaProgramu) : QDialog(paren
     layout->addWidget(new QLabel(QStringLiteral("Tetovací znak"), this));
     scTetovaciZnaky = new framework::TklComboBox(this);
     scTetovaciZnaky->setObjectName(QStringLiteral("scTetovaciZnaky"));
-    connect(scTetovaciZnaky, &QComboBox::currentIndexChanged, this, [this] { scTetovaciZnakyChange(); });
+    connect(scTetovaciZnaky, &QComboBox::currentIndexChanged, this,
+            [this] { framework::guarded([this] { scTetovaciZnakyChange(); }); });
     layout->addWidget(scTetovaciZnaky);
     layout->addWidget(new QLabel(QStringLiteral("Odpovídající stáje"), this));
     scStaje = new QPlainTextEdit(this);

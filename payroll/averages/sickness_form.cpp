@@ -3,6 +3,7 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/preview/preview_window.h"
+#include "framework/ui/guard.h"
 #include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
@@ -249,8 +250,8 @@ TForm109::TForm109(QWidget *parent) : QDialog(parent)
     auto *bez = new QPushButton(QStringLiteral("Počítej průměry BEZ rozpisu"), this);
     auto *s = new QPushButton(QStringLiteral("Počítej průměry VČETNĚ rozpisu"), this);
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    connect(bez, &QPushButton::clicked, this, [this] { pocitej(false); });
-    connect(s, &QPushButton::clicked, this, [this] { pocitej(true); });
+    connect(bez, &QPushButton::clicked, this, [this] { framework::guarded([this] { pocitej(false); }); });
+    connect(s, &QPushButton::clicked, this, [this] { framework::guarded([this] { pocitej(true); }); });
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
     tlacitka->addWidget(bez);
     tlacitka->addWidget(s);

@@ -1,6 +1,7 @@
 #include "payroll/averages/usage_form.h"
 
 #include "framework/preview/template_reports.h"
+#include "framework/ui/guard.h"
 #include "payroll/app/company_opening.h"
 #include "platform/report/datasource.h"
 #include "platform/report/template.h"
@@ -107,7 +108,7 @@ TForm192::TForm192(QWidget *parent, StavMezd &stav) : QDialog(parent), m_stav(st
     auto *tl = new QHBoxLayout;
     auto *nahledBt = new QPushButton(QStringLiteral("Náhled"), this);
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    connect(nahledBt, &QPushButton::clicked, this, [this] { nahled(); });
+    connect(nahledBt, &QPushButton::clicked, this, [this] { framework::guarded([this] { nahled(); }); });
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
     tl->addStretch(1);
     tl->addWidget(nahledBt);

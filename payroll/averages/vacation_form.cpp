@@ -3,6 +3,7 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/preview/preview_window.h"
+#include "framework/ui/guard.h"
 #include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
@@ -234,7 +235,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     btPrepocitat = new QPushButton(QStringLiteral("Přepočítat"), this);
     btPrepocitat->setObjectName(QStringLiteral("BitBtn1"));
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
-    connect(btPrepocitat, &QPushButton::clicked, this, [this] { prepocitat(); });
+    connect(btPrepocitat, &QPushButton::clicked, this, [this] { framework::guarded([this] { prepocitat(); }); });
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
     tlacitka->addStretch(1);
     tlacitka->addWidget(btPrepocitat);

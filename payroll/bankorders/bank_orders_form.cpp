@@ -6,6 +6,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "payroll/app/windows.h"
@@ -296,9 +297,10 @@ TForm41::TForm41(QWidget *parent) : QDialog(parent), souborKlicu(souborKlicuBank
     btVyberUctu->setObjectName(QStringLiteral("btVyberUctu"));
     for (QPushButton *b : {btVytvorit, btRozepsat, btVyberUctu})
         b->setAutoDefault(false);
-    connect(btVytvorit, &QPushButton::clicked, this, [this] { btVytvoritClick(); });
-    connect(btRozepsat, &QPushButton::clicked, this, [this] { btRozepsatClick(); });
-    connect(btVyberUctu, &QPushButton::clicked, this, [this] { hledej_bankovni_ucet(); });
+    connect(btVytvorit, &QPushButton::clicked, this, [this] { framework::guarded([this] { btVytvoritClick(); }); });
+    connect(btRozepsat, &QPushButton::clicked, this, [this] { framework::guarded([this] { btRozepsatClick(); }); });
+    connect(btVyberUctu, &QPushButton::clicked, this,
+            [this] { framework::guarded([this] { hledej_bankovni_ucet(); }); });
     acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {

@@ -4,6 +4,7 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/report/report.h"
@@ -94,7 +95,7 @@ TForm44::TForm44(const StavMezd &stav, int mesic, QWidget *parent) : QDialog(par
 
     acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
     acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
-    connect(acNahled, &QAction::triggered, this, [this] { acNahledExecute(); });
+    connect(acNahled, &QAction::triggered, this, [this] { framework::guarded([this] { acNahledExecute(); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

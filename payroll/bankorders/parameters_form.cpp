@@ -4,6 +4,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/bankorders/order_print.h"
 #include "payroll/fixed/fixed_items.h"
@@ -149,7 +150,7 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_sta
     StringGrid1 = new MrizkaOdvodu(odvody);
     lo->addWidget(StringGrid1);
     auto *acNahled = framework::pridejAkci(this, QStringLiteral("acNahled"), QStringLiteral("Náhled"));
-    connect(acNahled, &QAction::triggered, this, [this] { acNahledExecute(); });
+    connect(acNahled, &QAction::triggered, this, [this] { framework::guarded([this] { acNahledExecute(); }); });
     lo->addLayout(framework::radekTlacitek(odvody, {acNahled}));
     PageControl1->addTab(odvody, QStringLiteral("Soc. poj. - Daně - Odborový příspěvek"));
 
@@ -170,9 +171,10 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_sta
     gridPojistovny->setSourceModel(m_pojistovny);
     lp->addWidget(gridPojistovny);
     auto *acUpravitPoj = framework::pridejAkci(this, QStringLiteral("acUpravitPojistovnu"), QStringLiteral("Upravit"));
-    connect(acUpravitPoj, &QAction::triggered, this, [this] { acUpravitPojistovnuExecute(); });
+    connect(acUpravitPoj, &QAction::triggered, this,
+            [this] { framework::guarded([this] { acUpravitPojistovnuExecute(); }); });
     auto *acNahled2 = framework::pridejAkci(this, QStringLiteral("acNahledPojistovny"), QStringLiteral("Náhled"));
-    connect(acNahled2, &QAction::triggered, this, [this] { acNahledExecute(); });
+    connect(acNahled2, &QAction::triggered, this, [this] { framework::guarded([this] { acNahledExecute(); }); });
     lp->addLayout(framework::radekTlacitek(pojistovny, {acUpravitPoj, acNahled2}));
     PageControl1->addTab(pojistovny, QStringLiteral("Zdr. pojišťovny a penzijní fondy"));
 
@@ -210,7 +212,8 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_sta
     lf->addWidget(skupinaTrideni);
     lf->addWidget(gridFixni);
     auto *acUpravitFix = framework::pridejAkci(this, QStringLiteral("acUpravitFixni"), QStringLiteral("Upravit"));
-    connect(acUpravitFix, &QAction::triggered, this, [this] { acUpravitFixniExecute(); });
+    connect(acUpravitFix, &QAction::triggered, this,
+            [this] { framework::guarded([this] { acUpravitFixniExecute(); }); });
     lf->addLayout(framework::radekTlacitek(fixni, {acUpravitFix}));
     PageControl1->addTab(fixni, QStringLiteral("Ostatní srážky"));
 
@@ -341,7 +344,7 @@ DialogSpojeni::DialogSpojeni(const QString &titulek, db::Database &mzdy, const Q
     btStorno = new QPushButton(QStringLiteral("Storno"), this);
     btStorno->setObjectName(QStringLiteral("btStorno"));
     btStorno->setAutoDefault(false);
-    connect(btUlozit, &QPushButton::clicked, this, [this] { btUlozitClick(); });
+    connect(btUlozit, &QPushButton::clicked, this, [this] { framework::guarded([this] { btUlozitClick(); }); });
     connect(btStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -2,17 +2,17 @@
 #include "ledger/costing/universal_output_form.h"
 #include "ledger/costing/universal_output_prints.h"
 #include "ledger/journal/registers.h"
+#include "platform/db/db.h"
 #include "platform/report/pagemodel.h"
 #include "platform/report/report.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace ledger;
 using namespace ledger::costing;
@@ -187,8 +187,11 @@ TEST_F(Vystup, FormRefusesBadInputAndLeavesNoWorkTable)
             if (i.name == QLatin1String("Zahlavi2")) {
                 EXPECT_EQ(i.rect.left(), sloupecSumarni(2));
             }
-    report::Report::setPreviewHandler([](report::Report &) { throw std::runtime_error("tiskárna"); });
-    EXPECT_THROW(okno.PolozkovyClick(), std::runtime_error);
+    // A failure on the way is the box's Czech message, never an exception out of the button.
+    const QString zamceno = QStringLiteral("Tabulku Uctovano právě používá jiný program.");
+    report::Report::setPreviewHandler([&](report::Report &) { throw db::Error(zamceno); });
+    okno.findChild<QPushButton *>(QStringLiteral("ButtonPolozkovy"))->click();
+    EXPECT_EQ(boxes.last(), zamceno);
     EXPECT_TRUE(pracovniTabulky().isEmpty());
     report::Report::setPreviewHandler(stary);
 

@@ -151,4 +151,20 @@ TEST_F(OknoNv, ClosedMonthIsRefusedWithTheButtonsBack)
     EXPECT_TRUE(okno.tiskovaTabulka().isEmpty());
 }
 
+TEST_F(OknoNv, MissingJournalIsTheMessageAndTheWindowCloses)
+{
+    ASSERT_TRUE(okno.otevri(f));
+    okno.nastav(wip_test::parametry());
+    w<QLineEdit>("Edit1")->setText(QStringLiteral("3"));
+    w<QLineEdit>("Edit2")->setText(QStringLiteral("77"));
+    d->dropTable(QStringLiteral("Uctovano"));
+    okno.show();
+    w<QPushButton>("Button3")->click();
+    EXPECT_EQ(boxes.last(),
+              QStringLiteral("Tabulka Uctovano neexistuje ve složce %1.").arg(QDir::toNativeSeparators(ucet)));
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(okno.result(), QDialog::Rejected);
+    EXPECT_TRUE(okno.tiskovaTabulka().isEmpty());
+}
+
 } // namespace

@@ -167,6 +167,20 @@ TEST_F(StajoveOkno, PigPrintNeedsBothDatesAndAMark)
     EXPECT_FALSE(prazdne.acTisk->isEnabled());
 }
 
+TEST_F(StajoveOkno, MissingStablesAreTheMessageOfTheMarkChoice)
+{
+    staje();
+    zt::Boxes boxy;
+    TForm72 okno(nullptr, program.path());
+    okno.FormShow(stav);
+    ASSERT_EQ(okno.scTetovaciZnaky->count(), 1);
+    okno.scTetovaciZnaky->setCurrentIndex(-1);
+    z->dropTable(QStringLiteral("Staje"));
+    okno.scTetovaciZnaky->setCurrentIndex(0);
+    EXPECT_EQ(boxy.texts(), QStringList{QStringLiteral("Příkaz nad tabulkou Staje se nepodařil.")});
+    EXPECT_TRUE(okno.scStaje->toPlainText().isEmpty());
+}
+
 TEST_F(StajoveOkno, DocumentListPrintsRefusesAndShowsRuns)
 {
     staje();

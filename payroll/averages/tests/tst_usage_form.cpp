@@ -1,4 +1,5 @@
 #include "payroll/averages/usage_form.h"
+#include "framework/testing/boxes.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,21 @@ TEST(UsageForm, BoundsFollowAndTemplateShowsRows)
                           "rozsah kmenových středisek od 1 do 1", "Dvořák", "zbývá 20"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("NOVOTNÁ"))) << text.toStdString(); // cost centre 2
+}
+
+TEST(UsageForm, MissingCardsAreTheMessageOfThePreviewButton)
+{
+    pt::Firma26 firma;
+    payroll::StavMezd stav;
+    stav.firma = framework::firmaVeSlozce(firma.tree().dataRoot(), firma.tree().company());
+    stav.kontext = firma.kontext(3);
+    db::Database(firma.mzdy()).dropTable(QStringLiteral("Os_karty"));
+    zt::Boxes boxes;
+    payroll::TForm192 okno(nullptr, stav);
+    for (QPushButton *b : okno.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Náhled"))
+            b->click();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Tabulka Os_karty neexistuje.")});
 }
 
 } // namespace

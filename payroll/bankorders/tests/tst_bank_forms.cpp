@@ -14,6 +14,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -133,6 +134,16 @@ TEST_F(OknaTest, ParametersWithoutFileWriteTheEmptyRecordAndTheGridKeepsItsRules
     const auto zpet = cti_ridici_soubor_pro_banku(firma.mzdy()).value();
     EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925201"));
     EXPECT_EQ(zpet.typBanky(), 1);
+}
+
+TEST_F(OknaTest, MissingInsurersAreTheMessageOfThePreview)
+{
+    TForm38 okno(stav);
+    okno.otevri(VetaRidiciBanka{});
+    mzdy.dropTable(QStringLiteral("Zdr_poj"));
+    okno.findChild<QAction *>(QStringLiteral("acNahled"))->trigger();
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Příkaz nad tabulkou Zdr_poj se nepodařil.")});
+    EXPECT_TRUE(tisky.empty());
 }
 
 TEST_F(OknaTest, InsurerAndFixedItemDialogsValidateAndTheArchiveRestoresTheWholeAccount)

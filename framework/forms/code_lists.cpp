@@ -95,6 +95,15 @@ std::vector<PolozkaCiselniku> nacti_ciselnik(const QString &soubor, QChar delimi
     return rows;
 }
 
+bool ciselnik_ma_polozky(const QString &nazev)
+{
+    try {
+        return !nacti_ciselnik(soubor_ciselniku(nazev)).empty();
+    } catch (const std::runtime_error &) { // the file is missing
+        return false;
+    }
+}
+
 QString ciselnik_popis(const QString &nazev, const QString &klic)
 {
     bool found = false;

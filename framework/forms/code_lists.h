@@ -29,6 +29,9 @@ QStringList rozdel_radek(const QString &radek, QChar delimiter);
 // Throws std::runtime_error "Soubor nebyl nalezen: <file>" when the file is missing.
 std::vector<PolozkaCiselniku> nacti_ciselnik(const QString &soubor, QChar delimiter = u';');
 
+// Whether the code list exists and holds an entry; a field whose list is not delivered takes a typed code.
+bool ciselnik_ma_polozky(const QString &nazev);
+
 // Description of the first entry whose key equals `klic` ignoring case; empty when none or no file.
 QString ciselnik_popis(const QString &nazev, const QString &klic);
 

@@ -135,6 +135,7 @@ framework::TklEdit *TForm7::ciselnik(QWidget *rodic, const char *jmeno, const QS
     auto *e = new framework::TklEdit(rodic);
     e->setObjectName(QString::fromLatin1(jmeno));
     e->setReadOnly(true);
+    m_ciselniky.emplace_back(e, nazev);
     auto *b = new QPushButton(QStringLiteral("..."), rodic);
     b->setObjectName(QStringLiteral("bt") + QString::fromLatin1(jmeno).mid(2));
     b->setFocusPolicy(Qt::NoFocus);
@@ -514,6 +515,9 @@ void TForm7::otevri(const StavMezd &stav, qint64 pocitadlo)
     m_ulozeno = 0;
     setResult(QDialog::Rejected);
     framework::vzhled(this);
+    // a code whose list is not delivered is typed, or the field could never be filled
+    for (const auto &[e, nazev] : m_ciselniky)
+        e->setReadOnly(framework::ciselnik_ma_polozky(nazev));
 
     db::Database mzdy(m_mzdy);
     m_def = mzdy.tableDef(QStringLiteral("Os_karty"));

@@ -10,6 +10,8 @@
 #include <QMap>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -90,6 +92,7 @@ private:
     QVariantMap m_radek; // the row as loaded (a new card: its defaults)
     db::TableDef m_def;
     QMap<QString, framework::TklEdit *> m_edity;
+    std::vector<std::pair<framework::TklEdit *, QString>> m_ciselniky; // code fields and their lists
     IdentitaKarty m_otevreni;
     std::array<qint64, 2> m_kalendar{}; // this year's and last year's choice
     VetaRidiciMzdy m_rid;

@@ -25,24 +25,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 namespace payroll {
 
 using jmhz::DruhPole;
-
-namespace {
-
-bool maPolozky(const QString &ciselnik)
-{
-    try {
-        return !framework::nacti_ciselnik(framework::soubor_ciselniku(ciselnik)).empty();
-    } catch (const std::runtime_error &) { // the file is missing
-        return false;
-    }
-}
-
-} // namespace
 
 TPersonalistika::TPersonalistika(QWidget *parent) : QDialog(parent)
 {
@@ -174,7 +159,7 @@ void TPersonalistika::zobraz(const framework::Firma &firma)
     // a code list that is not delivered leaves the code to be typed, or the window could never save
     for (const jmhz::PolePersonalistiky &p : jmhz::polePersonalistiky())
         if (p.druh == DruhPole::Ciselnik)
-            text(p.atribut)->setReadOnly(maPolozky(p.ciselnik));
+            text(p.atribut)->setReadOnly(framework::ciselnik_ma_polozky(p.ciselnik));
     otevri(aktualniCislo());
 }
 

@@ -144,6 +144,10 @@ TEST_F(KartaFormTest, NewCardStartsWithTheYearsDefaultsAndSaves)
     EXPECT_EQ(text("tpd"), QStringLiteral("40"));
     EXPECT_EQ(okno.edStat->text(), QStringLiteral("CZ"));
     EXPECT_EQ(okno.edDruhDuchodu->text(), QStringLiteral("0"));
+    // a code whose list is not delivered is typed; a delivered list is the only way in
+    EXPECT_FALSE(okno.edStat->isReadOnly());
+    EXPECT_FALSE(okno.edDruhDuchodu->isReadOnly());
+    EXPECT_TRUE(okno.edPohlavi->isReadOnly());
     EXPECT_EQ(okno.edPomerOd->text(), QStringLiteral("15.3.2026"));
     EXPECT_EQ(okno.lbRpd->text(), QStringLiteral("vyberte klepnutím zde"));
     EXPECT_EQ(okno.cbJakeZdravotni->itemText(1), QStringLiteral("platí 4,5 %, min. 3024 Kč"));

@@ -208,6 +208,21 @@ io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const
     return {};
 }
 
+io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy)
+{
+    const auto zdroj = cti_klice_banky(soubor, zDirMzdy);
+    if (!zdroj)
+        return io::Status::failure(zdroj.error());
+    if (zdroj.value() == KliceBanky{})
+        return {};
+    const auto cil = cti_klice_banky(soubor, doDirMzdy);
+    if (!cil)
+        return io::Status::failure(cil.error());
+    if (cil.value() != KliceBanky{})
+        return {};
+    return uloz_klice_banky(soubor, doDirMzdy, zdroj.value());
+}
+
 KliceBanky klice_k_zobrazeni(const KliceBanky &zUloziste, const VetaRidiciBanka &veta)
 {
     const KliceBanky ve = veta.klice();

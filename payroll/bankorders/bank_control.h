@@ -96,6 +96,9 @@ io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidic
 QString souborKlicuBanky();
 io::Result<KliceBanky> cti_klice_banky(const QString &soubor, const QString &dirMzdy);
 io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const KliceBanky &klice);
+// The year transfer: the keys of one payroll folder given to the next year's, unless that one
+// holds a key part of its own.
+io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy);
 
 // The keys a window shows: the store's, with any value an older rid_bank.idx still holds taking
 // their place (it is moved into the store at the next save).

@@ -2,7 +2,6 @@
 
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
-#include "payroll/app/company_opening.h"
 #include "platform/report/datasource.h"
 #include "platform/report/template.h"
 
@@ -62,9 +61,10 @@ void pripravCerpaniDovolene(report::TemplateReport &r, db::Database &mzdy, const
     r.setVariable(QStringLiteral("filtr_str"), filtr_stredisek_slovy(z));
 }
 
-TForm192::TForm192(QWidget *parent, StavMezd &stav) : QDialog(parent), m_stav(stav)
+TForm192::TForm192(QWidget *parent, const StavMezd &stav) : QDialog(parent), m_stav(stav)
 {
-    setObjectName(QStringLiteral("TForm192"));
+    // The outputs hub docks it by this name.
+    setObjectName(QStringLiteral("Form192"));
     setWindowTitle(QStringLiteral("Čerpání dovolené"));
     auto *layout = new QVBoxLayout(this);
     auto *prac = new QGroupBox(QStringLiteral("Pracovníci"), this);
@@ -107,9 +107,15 @@ TForm192::TForm192(QWidget *parent, StavMezd &stav) : QDialog(parent), m_stav(st
 
     auto *tl = new QHBoxLayout;
     auto *nahledBt = new QPushButton(QStringLiteral("Náhled"), this);
+    nahledBt->setObjectName(QStringLiteral("btNahled"));
     auto *zpet = new QPushButton(QStringLiteral("Zpět"), this);
+    zpet->setObjectName(QStringLiteral("btZpet"));
     connect(nahledBt, &QPushButton::clicked, this, [this] { framework::guarded([this] { nahled(); }); });
-    connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
+    // Docked in the outputs hub, "Zpět" leaves the hub.
+    connect(zpet, &QPushButton::clicked, this, [this] {
+        if (auto *d = qobject_cast<QDialog *>(window()))
+            d->reject();
+    });
     tl->addStretch(1);
     tl->addWidget(nahledBt);
     tl->addWidget(zpet);

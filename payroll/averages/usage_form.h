@@ -1,6 +1,7 @@
 #pragma once
 // TForm192 "Čerpání dovolené": the holiday usage report over the template
 // mz_prehled_cerpani_dovolene.
+#include "payroll/app/company_opening.h"
 #include "payroll/averages/holiday.h"
 
 #include <QDialog>
@@ -16,14 +17,14 @@ class TemplateReport;
 
 namespace payroll {
 
-struct StavMezd;
-
 // Fills the report's data set TMP and the variables roro, filtr_prac and filtr_str.
 void pripravCerpaniDovolene(report::TemplateReport &r, db::Database &mzdy, const ZadaniCerpani &z, int rok);
 
 class TForm192 : public QDialog {
 public:
-    TForm192(QWidget *parent, StavMezd &stav);
+    TForm192(QWidget *parent, const StavMezd &stav);
+    // The employee list's outputs keep one docked and hand it the open company each time.
+    void nastav(const StavMezd &stav) { m_stav = stav; }
     ZadaniCerpani zadani() const;
     bool nahled();
 
@@ -33,7 +34,7 @@ public:
     QLineEdit *strediskoOd = nullptr, *strediskoDo = nullptr;
 
 private:
-    StavMezd &m_stav;
+    StavMezd m_stav;
 };
 
 } // namespace payroll

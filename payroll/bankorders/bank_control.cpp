@@ -28,9 +28,6 @@ int poziceOdvodu(SloupecOdvodu s, int radek, int *delka)
     return 0;
 }
 
-constexpr PoleBanky klicovaPole[] = {pole_banky::csob_klic_pevny, pole_banky::csob_klic_denni,
-                                     pole_banky::wv_kod_pevny, pole_banky::wv_kod_tajny};
-
 QString klicSlozky(const QString &dirMzdy)
 {
     const QFileInfo fi(dirMzdy);
@@ -116,6 +113,14 @@ KliceBanky VetaRidiciBanka::klice() const
             text(pole_banky::wv_kod_tajny)};
 }
 
+void VetaRidiciBanka::setKlice(const KliceBanky &klice)
+{
+    setText(pole_banky::csob_klic_pevny, klice.csobPevny);
+    setText(pole_banky::csob_klic_denni, klice.csobDenni);
+    setText(pole_banky::wv_kod_pevny, klice.wvPevny);
+    setText(pole_banky::wv_kod_tajny, klice.wvTajny);
+}
+
 QString souborRidiciBanky(const QString &dirMzdy)
 {
     const QDir d(dirMzdy);
@@ -141,11 +146,18 @@ io::Result<VetaRidiciBanka> cti_ridici_soubor_pro_banku(const QString &dirMzdy)
     return VetaRidiciBanka::zBajtu(b);
 }
 
-io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidiciBanka &veta)
+io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidiciBanka &veta,
+                                         const QString &souborKlicu)
 {
+    if (const KliceBanky ve = veta.klice(); ve != KliceBanky{}) {
+        const auto ulozene = cti_klice_banky(souborKlicu, dirMzdy);
+        if (!ulozene)
+            return io::Status::failure(ulozene.error());
+        if (const io::Status s = uloz_klice_banky(souborKlicu, dirMzdy, klice_k_zobrazeni(ulozene.value(), veta)); !s)
+            return s;
+    }
     VetaRidiciBanka zapis = veta;
-    for (const PoleBanky &p : klicovaPole)
-        zapis.setText(p, QString());
+    zapis.setKlice({});
     QSaveFile f(souborRidiciBanky(dirMzdy));
     if (!f.open(QIODevice::WriteOnly) || f.write(zapis.zaznam().bytes()) != V::velikost || !f.commit())
         return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(souborRidiciBanky(dirMzdy)));
@@ -194,6 +206,21 @@ io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const
     if (!QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return chyba();
     return {};
+}
+
+io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy)
+{
+    const auto zdroj = cti_klice_banky(soubor, zDirMzdy);
+    if (!zdroj)
+        return io::Status::failure(zdroj.error());
+    if (zdroj.value() == KliceBanky{})
+        return {};
+    const auto cil = cti_klice_banky(soubor, doDirMzdy);
+    if (!cil)
+        return io::Status::failure(cil.error());
+    if (cil.value() != KliceBanky{})
+        return {};
+    return uloz_klice_banky(soubor, doDirMzdy, zdroj.value());
 }
 
 KliceBanky klice_k_zobrazeni(const KliceBanky &zUloziste, const VetaRidiciBanka &veta)

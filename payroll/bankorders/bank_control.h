@@ -74,6 +74,7 @@ public:
     void setTypBanky(int typ);
 
     KliceBanky klice() const;
+    void setKlice(const KliceBanky &klice);
 
     const io::BinRecord &zaznam() const { return m_rec; }
 
@@ -85,14 +86,19 @@ QString souborRidiciBanky(const QString &dirMzdy);
 
 // A missing file gives empty texts and typ_banky 1; a short or unreadable one fails.
 io::Result<VetaRidiciBanka> cti_ridici_soubor_pro_banku(const QString &dirMzdy);
-// Rewrites the whole record; the key fields are always written empty.
-io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidiciBanka &veta);
+// Rewrites the whole record; the key fields are always written empty. Key parts the record still
+// holds (an older file's) go into the key store souborKlicu first, so no writer loses them.
+io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidiciBanka &veta,
+                                         const QString &souborKlicu);
 
 // The per-user key store: a file of mode 0600 in the user's configuration folder, one entry per
 // payroll folder.
 QString souborKlicuBanky();
 io::Result<KliceBanky> cti_klice_banky(const QString &soubor, const QString &dirMzdy);
 io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const KliceBanky &klice);
+// The year transfer: the keys of one payroll folder given to the next year's, unless that one
+// holds a key part of its own.
+io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy);
 
 // The keys a window shows: the store's, with any value an older rid_bank.idx still holds taking
 // their place (it is moved into the store at the next save).

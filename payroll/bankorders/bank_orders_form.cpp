@@ -430,10 +430,12 @@ io::Status TForm41::uloz()
     if (const auto naDisku = cti_ridici_soubor_pro_banku(m_stav.dir_mzdy()))
         for (int r = 1; r <= 4; ++r)
             v.setOdvod(r, naDisku->odvod(r));
-    m_veta = v;
     if (const io::Status s = uloz_klice_banky(souborKlicu, m_stav.dir_mzdy(), klice()); !s)
         return s;
-    return zapis_ridici_soubor_pro_banku(m_stav.dir_mzdy(), v);
+    // What the record still held is in the store now, as typed; the writer must not put it back.
+    v.setKlice({});
+    m_veta = v;
+    return zapis_ridici_soubor_pro_banku(m_stav.dir_mzdy(), v, souborKlicu);
 }
 
 bool TForm41::eventFilter(QObject *o, QEvent *e)

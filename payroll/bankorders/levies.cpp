@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace payroll {
 
@@ -62,7 +63,7 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
         o.textVysledku = QStringLiteral("Organizace neodvede žádné sociální pojištění");
     o.celkovyOdvod += o.vysledek + o.druhyPilir;
 
-    // Health insurance per insurer; each employee's last module-62 row counts.
+    // Health insurance per insurer; each module-62 row is rounded by itself, as the bank orders do.
     struct Soucty {
         double zamestnanec = 0, organizace = 0, celkem = 0;
     };
@@ -75,11 +76,11 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
     while (i < radky.size()) {
         const int cislo = radky[i].value(0).toInt();
         std::optional<int> pojistovna;
-        std::optional<double> zaklad;
+        std::vector<double> zaklady;
         for (; i < radky.size() && radky[i].value(0).toInt() == cislo; ++i) {
             const db::Record &r = radky[i];
             if (r.value(1).toInt() == 62) {
-                zaklad = r.value(2).toDouble();
+                zaklady.push_back(r.value(2).toDouble());
             } else if (r.value(1).toInt() == 87) {
                 bool ok = false;
                 const int c = r.value(3).toString().left(2).trimmed().toInt(&ok);
@@ -94,8 +95,8 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
             continue;
         }
         Soucty &s = pojistovny[*pojistovna];
-        if (zaklad) {
-            const double celkem = std::ceil(*zaklad * sazbaZdrav / 100 - 1e-9);
+        for (const double zaklad : zaklady) {
+            const double celkem = std::ceil(zaklad * sazbaZdrav / 100 - 1e-9);
             const double zamestnanec = std::ceil(celkem / 3 - 1e-9);
             s.zamestnanec += zamestnanec;
             s.organizace += celkem - zamestnanec;

@@ -137,7 +137,8 @@ void MrizkaOdvodu::mousePressEvent(QMouseEvent *e)
     QTableWidget::mousePressEvent(e);
 }
 
-TForm38::TForm38(const StavMezd &stav, QWidget *parent) : QDialog(parent), m_stav(stav), m_mzdy(stav.dir_mzdy())
+TForm38::TForm38(const StavMezd &stav, QWidget *parent)
+    : QDialog(parent), souborKlicu(souborKlicuBanky()), m_stav(stav), m_mzdy(stav.dir_mzdy())
 {
     setObjectName(QStringLiteral("TForm38"));
     setWindowTitle(QStringLiteral("Bankovní příkazy"));
@@ -301,7 +302,7 @@ io::Status TForm38::uloz()
             v.setOdvod(r, m_veta.odvod(r));
         m_veta = v;
     }
-    return zapis_ridici_soubor_pro_banku(m_stav.dir_mzdy(), m_veta);
+    return zapis_ridici_soubor_pro_banku(m_stav.dir_mzdy(), m_veta, souborKlicu);
 }
 
 void TForm38::done(int r)

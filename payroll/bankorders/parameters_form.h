@@ -61,6 +61,7 @@ public:
     ui::DataGrid *gridPojistovny, *gridFixni;
     QRadioButton *rbSloupecPracovnik, *rbPracovnikSloupec;
     QAction *acZpet;
+    QString souborKlicu; // the key store; the user's own unless a test says otherwise
 
 protected:
     void done(int r) override;

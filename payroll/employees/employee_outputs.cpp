@@ -5,6 +5,7 @@
 #include "framework/preview/report_groups_window.h"
 #include "framework/preview/template_reports.h"
 #include "payroll/app/company_opening.h"
+#include "payroll/averages/usage_form.h"
 #include "payroll/employees/ispv.h"
 #include "payroll/employees/list_form.h"
 #include "platform/report/dbsource.h"
@@ -481,6 +482,13 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
     };
     for (VystupPracovniku *f : std::initializer_list<VystupPracovniku *>{f183, f184, f179, f180, f181, f001, f135})
         f->nastav(z);
+
+    static QPointer<TForm192> f192;
+    if (!f192) {
+        f192 = new TForm192(nullptr, stav);
+        framework::registerPrintForm(f192);
+    }
+    f192->nastav(stav);
 }
 
 } // namespace payroll

@@ -134,7 +134,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 };
 
-// Creates the outputs once, registers them with the outputs hub and hands them the list.
+// Creates the outputs once (the holiday usage among them), registers them with the outputs hub
+// and hands them the list.
 void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav);
 
 } // namespace payroll

@@ -403,6 +403,9 @@ private:
             protokol(Verdikt, QStringLiteral("POZOR: KOPÍROVÁNÍ BYLO PŘERUŠENO."));
             throw Chyba(QStringLiteral("Kopírování ostatních souborů bylo přerušeno."));
         }
+        // The bank parameters travel above; their key parts are kept per folder outside it.
+        if (const io::Status s = prenes_klice_banky(m_p.souborKlicu, m_k.mzdy, m_cil); !s.ok())
+            throw Chyba(s.error());
     }
 
     void legislativa() const

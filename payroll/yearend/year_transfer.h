@@ -3,6 +3,7 @@
 // cards with their holidays and new credits, their children and fixed items, the control record,
 // the registers and the new year's legal values. Widget-free; a run that fails takes back every
 // table and file it made in the target, so a repaired run is not refused.
+#include "payroll/bankorders/bank_control.h"
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/legislation/legislation.h"
 #include "payroll/services/context.h"
@@ -64,6 +65,8 @@ struct Prubeh {
     PrubehKopirovani kopie;
     // After each of the eight steps (1..8); tests throw here to fail the run.
     std::function<void(int krok)> poKroku;
+    // The bank key store whose entry the next year's folder takes over.
+    QString souborKlicu = souborKlicuBanky();
 };
 
 struct Vysledek {

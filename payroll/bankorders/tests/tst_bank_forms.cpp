@@ -81,6 +81,7 @@ protected:
         r.Poznamka = poznamka;
         pripojRadek(mzdy, 3, r);
     }
+    QString klicovySoubor() { return firma.tree().companyDir() + QStringLiteral("/klice.json"); }
     QByteArray ridiciSoubor() const
     {
         QFile f(souborRidiciBanky(firma.mzdy()));
@@ -144,6 +145,36 @@ TEST_F(OknaTest, MissingInsurersAreTheMessageOfThePreview)
     okno.findChild<QAction *>(QStringLiteral("acNahled"))->trigger();
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Příkaz nad tabulkou Zdr_poj se nepodařil.")});
     EXPECT_TRUE(tisky.empty());
+}
+
+TEST_F(OknaTest, ClosingTheParametersMovesAnOldFilesKeysIntoTheStore)
+{
+    VetaRidiciBanka v;
+    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+                   QStringLiteral("0558"), {}});
+    const KliceBanky stare{QStringLiteral("864201"), QStringLiteral("975310"), QStringLiteral("314159"),
+                           QStringLiteral("271828")};
+    v.setKlice(stare);
+    QFile stary(souborRidiciBanky(firma.mzdy()));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write(v.zaznam().bytes());
+    stary.close();
+
+    ui::setDialogRunner([&](QDialog &d) {
+        static_cast<TForm38 &>(d).souborKlicu = klicovySoubor();
+        d.reject();
+        return 0;
+    });
+    otevri_parametry_banky(nullptr, stav);
+
+    EXPECT_EQ(cti_klice_banky(klicovySoubor(), firma.mzdy()).value(), stare);
+    const QByteArray soubor = ridiciSoubor();
+    ASSERT_EQ(soubor.size(), 888);
+    for (const char *klic : {"864201", "975310", "314159", "271828"})
+        EXPECT_FALSE(soubor.contains(klic)) << klic;
+    const VetaRidiciBanka zpet = VetaRidiciBanka::zBajtu(soubor);
+    EXPECT_EQ(zpet.klice(), KliceBanky{});
+    EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925201"));
 }
 
 TEST_F(OknaTest, InsurerAndFixedItemDialogsValidateAndTheArchiveRestoresTheWholeAccount)
@@ -227,9 +258,8 @@ TEST_F(OknaTest, BankOrderWindowForMarch)
                    QStringLiteral("0558"), {}});
     v.setOdvod(4, {QStringLiteral("123456789"), QStringLiteral("0100"), QStringLiteral("mmrrrr"), {}, {}});
     v.setText(pole_banky::csob_klic_pevny, QStringLiteral("654321")); // an older file's key
-    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
     QFile stary(souborRidiciBanky(firma.mzdy()));
-    ASSERT_TRUE(stary.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
     stary.write(v.zaznam().bytes());
     stary.close();
     radek(1, 61, 30000);
@@ -322,7 +352,7 @@ TEST_F(OknaTest, CollectingAccountFeesAsASeparatePayment)
     for (const auto &[p, t] : {std::pair{pole_banky::tisk_ucet, "19-123457"}, std::pair{pole_banky::tisk_kod_banky, "0100"},
                                std::pair{pole_banky::tisk_banka, "KB"}, std::pair{pole_banky::tisk_pobocka, "Liberec"}})
         v.setText(p, QString::fromLatin1(t));
-    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     odpovedi = {false, true};
     ui::setDialogRunner([&](QDialog &d) {
         auto &okno = static_cast<TForm41 &>(d);
@@ -353,7 +383,7 @@ TEST_F(OknaTest, CsobFileTypedOnItsPage)
     VetaRidiciBanka v;
     v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
-    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     radek(1, 61, 30000);
     // Short enough for the folder field.
     QTemporaryDir slozka(QStringLiteral("/tmp/zbXXXXXX"));
@@ -402,7 +432,7 @@ TEST_F(OknaTest, BookRunWritesOneTransactionAndAsksBeforeWritingAMonthAgain)
     VetaRidiciBanka v;
     v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
-    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     radek(1, 61, 30000);
     // Employee 1 of the company is Jan Dvořák; 42 is new.
     mzdy.exec(QStringLiteral("UPDATE Os_karty SET Titul = 'Ing.' WHERE Cislo = 1"));
@@ -510,7 +540,7 @@ TEST_F(OknaTest, BreakdownGroupsPaymentsByPayeeAndSumsGroupsOfTwoOrMore)
     VetaRidiciBanka v;
     v.setText(pole_banky::dis_sberny_ucet, QStringLiteral("1234567890"));
     v.setText(pole_banky::dis_cislo_organizace, QStringLiteral("00042"));
-    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v));
+    ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     ui::setDialogRunner([&](QDialog &d) {
         auto &okno = static_cast<TForm41 &>(d);
         okno.souborKlicu = firma.tree().companyDir() + QStringLiteral("/klice.json");

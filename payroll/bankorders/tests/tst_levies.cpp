@@ -1,5 +1,6 @@
 #include "payroll/bankorders/levies.h"
 
+#include "framework/base/numbers.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 
@@ -43,8 +44,10 @@ public:
 
 TEST_F(OdvodyTest, HealthPerInsurerAndFindings)
 {
-    radek(1, 62, 10000);
-    radek(1, 62, 20000); // the last base of an employee counts
+    // Each base of an employee is rounded up by itself: 1 351 (451 + 900) and 2 701 (901 + 1 800),
+    // where the sum rounded once would give 4 051 and the last base alone 2 701.
+    radek(1, 62, 10001);
+    radek(1, 62, 20001);
     radek(1, 87, 0, QStringLiteral("11 - ČPZP"));
     radek(4, 62, 20000);
     radek(5, 62, 20000);
@@ -59,9 +62,11 @@ TEST_F(OdvodyTest, HealthPerInsurerAndFindings)
     EXPECT_TRUE(o.pojistovny[3].startsWith(QStringLiteral("11 - Česká průmyslová zdravotní poj ")));
     EXPECT_TRUE(o.pojistovny[4].startsWith(QStringLiteral("42 - neznámá pojišťovna            ")));
     EXPECT_EQ(o.pojistovny[3].size(), 5 + 30 + 36);
-    EXPECT_EQ(o.zdravZamestnanci, 900 + 45);
-    EXPECT_EQ(o.zdravOrganizace, 1800 + 90);
-    EXPECT_EQ(o.zdravCelkem, 2700 + 135);
+    EXPECT_EQ(o.pojistovny[3].mid(35), framework::cislo_na_text(12, 2, 1352) + framework::cislo_na_text(12, 2, 2700) +
+                                           framework::cislo_na_text(12, 2, 4052));
+    EXPECT_EQ(o.zdravZamestnanci, 451 + 901 + 45);
+    EXPECT_EQ(o.zdravOrganizace, 900 + 1800 + 90);
+    EXPECT_EQ(o.zdravCelkem, 1351 + 2701 + 135);
     EXPECT_TRUE(o.radekCelkemZdrav.startsWith(QStringLiteral("Celkem:")));
 }
 

@@ -4,11 +4,13 @@
 #include "framework/preview/report_groups_window.h"
 #include "framework/testing/fixture.h"
 #include "payroll/app/company_opening.h"
+#include "payroll/averages/usage_form.h"
 #include "payroll/employees/employee_outputs.h"
 #include "payroll/employees/list_form.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
+#include "platform/db/fields.h"
 #include "platform/io/inifile.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
@@ -22,8 +24,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,6 +213,41 @@ TEST(Dohoda, NameWithoutTitleHasNoLeadingBlank)
     EXPECT_EQ(jmeno_prijmeni(QString(), QStringLiteral("Jan"), QStringLiteral("Dvořák")), QStringLiteral("Jan Dvořák"));
     EXPECT_EQ(jmeno_prijmeni(QStringLiteral("Ing."), QStringLiteral("Jan"), QStringLiteral("Dvořák")),
               QStringLiteral("Ing. Jan Dvořák"));
+}
+
+TEST_F(VystupyTest, HolidayUsageIsOfferedAmongTheOutputs)
+{
+    {
+        db::Database mzdy(firma.mzdy());
+        if (!mzdy.tableDef(QStringLiteral("Os_karty")).field(QStringLiteral("DOVOLENA_NEVYCERPANO_HOD")))
+            mzdy.addField(QStringLiteral("Os_karty"), db::amount("DOVOLENA_NEVYCERPANO_HOD"));
+        mzdy.exec(QStringLiteral("UPDATE Os_karty SET Dovolena_narok = 160, Dovolena_nevycerpano = 20 WHERE Cislo = 1"));
+    }
+    TForm6 seznam;
+    seznam.otevri(stav);
+    QStringList nabidka;
+    ui::setDialogRunner([&](QDialog &d) {
+        if (d.objectName() != QStringLiteral("FSkupiny"))
+            return int(QDialog::Rejected);
+        auto &skupiny = static_cast<framework::TFSkupiny &>(d);
+        auto *seznamSestav = d.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        for (int i = 0; i < seznamSestav->count(); ++i)
+            nabidka << seznamSestav->item(i)->text();
+        seznamSestav->setCurrentRow(int(skupiny.sestavy.indexOf(QStringLiteral("Form192"))));
+        auto *cerpani = dynamic_cast<TForm192 *>(skupiny.docked());
+        EXPECT_NE(cerpani, nullptr) << "a stand-in is docked instead of the report";
+        if (cerpani) {
+            cerpani->vsichni->setChecked(true);
+            cerpani->findChild<QPushButton *>(QStringLiteral("btNahled"))->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    seznam.acTiskni->trigger();
+    ui::setDialogRunner({});
+    EXPECT_TRUE(nabidka.contains(QStringLiteral("Čerpání dovolené"))) << nabidka.join(QLatin1Char('|')).toStdString();
+    const QString texty = nahled.document().texts(0).join(QLatin1Char('|'));
+    for (const char *t : {"ČERPÁNÍ  DOVOLENÉ", "Rok: 2026", "všichni pracovníci", "Dvořák", "zbývá 20"})
+        EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << t << "\n" << texty.toStdString();
 }
 
 TEST_F(VystupyTest, IspvNoteFollowsTheEmployeeOnTheIspvPage)

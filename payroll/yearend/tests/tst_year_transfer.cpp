@@ -2,6 +2,7 @@
 
 #include "framework/testing/fixture.h"
 #include "ledger/journal/setup.h"
+#include "payroll/bankorders/bank_control.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/inifile.h"
@@ -97,6 +98,9 @@ protected:
     Hodnoty h;
     Legislativa pristi;
     QStringList protokol = QStringList(8, QString());
+    QString klice = firma.tree().companyDir() + QStringLiteral("/klice.json");
+    const KliceBanky letosniKlice{QStringLiteral("864201"), QStringLiteral("975310"), QStringLiteral("314159"),
+                                  QStringLiteral("271828")};
 
     void SetUp() override
     {
@@ -120,6 +124,7 @@ protected:
         isp.open(QIODevice::WriteOnly);
         isp.write("isp");
         isp.close();
+        ASSERT_TRUE(uloz_klice_banky(klice, firma.mzdy(), letosniKlice).ok());
         io::IniFile(firma.mzdy() + QStringLiteral("/Nastaveni.ini"))
             .writeInteger(QStringLiteral("Legislativa2009"), QStringLiteral("MinimalniMzda"), 22400);
         ASSERT_TRUE(rid.nacti(souborRidiciMzdy(firma.mzdy())).ok());
@@ -155,6 +160,7 @@ protected:
         Prubeh p;
         p.protokol = [this](int r, const QString &t) { protokol[r] = t; };
         p.poKroku = std::move(poKroku);
+        p.souborKlicu = klice;
         return rocni_prevod(firma.kontext(), rid, h, 2570, pristi, p);
     }
 
@@ -219,6 +225,9 @@ TEST_F(Prevod, CarriesTheContinuingEmployees)
     EXPECT_EQ(ini.readInteger(QStringLiteral("Legislativa2009"), QStringLiteral("MinimalniMzda"), 0), 23000);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Legislativa2009"), QStringLiteral("max_vz_soc"), 0), 2400000);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Legislativa2009"), QStringLiteral("limit_vydelku_srazkova"), 0), 4500);
+    // The bank keys are kept per folder: the next year's gets this year's, which stay too.
+    EXPECT_EQ(cti_klice_banky(klice, cilMzdy).value(), letosniKlice);
+    EXPECT_EQ(cti_klice_banky(klice, firma.mzdy()).value(), letosniKlice);
 
     EXPECT_EQ(protokol, (QStringList{QStringLiteral("Kmenový seznam byl vytvořen."),
                                      QStringLiteral("Údaje o čerpané dovolené byly načteny."),
@@ -233,6 +242,16 @@ TEST_F(Prevod, CarriesTheContinuingEmployees)
     EXPECT_EQ(znovu.error(), QStringLiteral("Převod dat byl již proveden. Pro opakovaný převod je nutné\r\n"
                                             "ručně smazat soubory ve složce %1/Mzdy.")
                                  .arg(cil));
+}
+
+TEST_F(Prevod, TheNextYearsOwnBankKeysAreKept)
+{
+    QDir().mkpath(cilMzdy);
+    const KliceBanky vlastni{{}, QStringLiteral("111222"), {}, {}};
+    ASSERT_TRUE(uloz_klice_banky(klice, cilMzdy, vlastni).ok());
+    const auto r = preved();
+    ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_EQ(cti_klice_banky(klice, cilMzdy).value(), vlastni);
 }
 
 TEST_F(Prevod, RangesFromTheForm)

@@ -154,13 +154,14 @@ void TForm23::BitBtn1Click()
 {
     if (!m_model || m_mrizka->currentRow() < 0)
         return;
-    if (!framework::dotaz(QStringLiteral("Opravdu chcete vypustit věty? Máte udělánu zálohu dat?")))
-        return;
+    // Checked first: the user is never asked to confirm a cut that cannot run.
     const auto filtr = ctiFiltr(m_sklad->text(), m_matSk->text(), m_nomenklatura->text());
     if (!filtr.ok()) {
         ui::error(filtr.error());
         return;
     }
+    if (!framework::dotaz(QStringLiteral("Opravdu chcete vypustit věty? Máte udělánu zálohu dat?")))
+        return;
     const int radek = m_mrizka->currentRow();
     const qint64 od = m_model->value(radek, QStringLiteral("Pocitadlo")).toLongLong();
     m_start->setEnabled(false);

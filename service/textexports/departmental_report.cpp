@@ -104,7 +104,8 @@ double zaokrouhliRezortni(int zaokrouhleni, double c)
     }
 }
 
-io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const ZadaniRezortni &z, const QStringList &tabulka)
+io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const ZadaniRezortni &z, const QStringList &tabulka,
+                                                 const PrubehSkupin &prubeh)
 {
     using R = io::Result<VysledekRezortni>;
     VysledekRezortni v;
@@ -118,15 +119,27 @@ io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const Zadan
         q.bind(QStringLiteral("rok"), z.rok).bind(QStringLiteral("mesic"), z.mesic);
         for (int i = 0; i < 3; ++i)
             q.bind(QStringLiteral("s%1").arg(i + 1), i < int(z.strediska.size()) ? z.strediska[size_t(i)] : -1);
-        while (q.next()) {
-            int su = int(q.integer(0));
+        // The groups are read first so that the progress knows their count.
+        struct Skupina {
+            int su, au, st, vykon;
+            double md, dal;
+        };
+        std::vector<Skupina> skupiny;
+        while (q.next())
+            skupiny.push_back({int(q.integer(0)), int(q.integer(1)), int(q.integer(2)), int(q.integer(3)), q.number(4), q.number(5)});
+        const int celkem = int(skupiny.size());
+        for (int i = 0; i < celkem; ++i) {
+            if (prubeh)
+                prubeh(i, celkem);
+            const Skupina &g = skupiny[size_t(i)];
+            int su = g.su;
             if (su == 599 || su == 699)
                 su = 549;
             const bool naklad = su < 600;
-            const double castka = naklad ? q.number(4) - q.number(5) : q.number(5) - q.number(4);
+            const double castka = naklad ? g.md - g.dal : g.dal - g.md;
             if (std::fabs(castka) < 0.001)
                 continue;
-            const QString klic = klicSkupiny(su, int(q.integer(1)), int(q.integer(2)), int(q.integer(3)));
+            const QString klic = klicSkupiny(su, g.au, g.st, g.vykon);
             const auto kody = najdiKody(tabulka, klic);
             if (!kody) {
                 v.chybejici << QStringLiteral("Nebyl nalezen kód: ") + klic;
@@ -144,6 +157,8 @@ io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const Zadan
                     + (zaokrouhlena < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                     + QString::number(qint64(setiny)).rightJustified(13, QLatin1Char('0')) + QString(17, QLatin1Char(' '));
         }
+        if (prubeh)
+            prubeh(celkem, celkem);
     } catch (const db::Error &e) {
         return R::failure(e.message());
     }

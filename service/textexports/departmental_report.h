@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,7 +42,10 @@ struct ZadaniRezortni {
     int zaokrouhleni = 0;
     QString ico;
 };
-io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const ZadaniRezortni &z, const QStringList &tabulka);
+// Told (done, total) before each group of the journal summary and (total, total) at the end.
+using PrubehSkupin = std::function<void(int hotovo, int celkem)>;
+io::Result<VysledekRezortni> sestavRezortniVykaz(db::Database &ucet, const ZadaniRezortni &z, const QStringList &tabulka,
+                                                 const PrubehSkupin &prubeh = {});
 
 // Appends the records to <folder>/<IČO>.10 all or nothing: a copy holding them replaces the file.
 // The message of success.

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace service {
 
@@ -104,9 +107,14 @@ void TForm54::Button2Click()
         if (m_chyby->count() > 0)
             return ui::information(QStringLiteral("Textový soubor má chybnou strukturu - nelze pokračovat."));
         m_vytvor->setEnabled(false);
+        m_prubeh->reset();
         const auto r = [&] {
             db::Database ucet(ucetSlozka);
-            return sestavRezortniVykaz(ucet, z, *tabulka);
+            return sestavRezortniVykaz(ucet, z, *tabulka, [this](int hotovo, int celkem) {
+                m_prubeh->setMaximum(std::max(celkem, 1));
+                m_prubeh->setValue(hotovo);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
         }();
         m_vytvor->setEnabled(true);
         if (!r)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace service;
 
 namespace {
@@ -56,8 +58,11 @@ TEST_F(RezortniVykaz, RecordsOfCostsAndRevenuesUpToTheMonthOfTheCentres)
            {699, 0, 2, 0, 0, 5000, 2024, 0},  // reported as cost account 549
            {602, 0, 2, 0, 100, 7600},
            {511, 0, 2, 0, 300, 300}});        // zero needs no code
-    auto r = sestavRezortniVykaz(ucet, zadani(), tabulka);
+    // The progress walks the four groups of the month and centre, the zero one included.
+    std::vector<std::pair<int, int>> prubeh;
+    auto r = sestavRezortniVykaz(ucet, zadani(), tabulka, [&](int hotovo, int celkem) { prubeh.emplace_back(hotovo, celkem); });
     ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_EQ(prubeh, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     EXPECT_TRUE(r->chybejici.isEmpty());
     ASSERT_EQ(r->vety.size(), 3);
     EXPECT_EQ(r->vety[0], QStringLiteral("00123456      N 31037782501112345678  A     +0000000001200") + blanky17);

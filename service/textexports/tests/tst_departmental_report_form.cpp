@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,8 @@ TEST(RezortniVykazOkno, FaultyLinesListedThenRecordsAppendedInTheStatementFolder
         z.Vykon = 3;
         z.Kcs_MD = 12000;
         ledger::pripoj(d, z);
+        z.St = 100;
+        ledger::pripoj(d, z);
     }
     zapis(QDir(ucet).filePath(QStringLiteral("Muzo.txt")), "*01/***-** ***:1234 5678\r\n");
     const QString vykaz = QDir(tree.outputs()).filePath(QStringLiteral("00123456.10"));
@@ -67,9 +70,25 @@ TEST(RezortniVykazOkno, FaultyLinesListedThenRecordsAppendedInTheStatementFolder
     ASSERT_EQ(chyby->count(), 1);
     EXPECT_EQ(chyby->item(0)->text(), QStringLiteral("řádek 1:   *01/***-** ***:1234 5678"));
 
+    // A centre of three digits makes a key no line matches: nothing is appended, not even the found group.
     zapis(QDir(ucet).filePath(QStringLiteral("Muzo.txt")), "5**/***-** ***:1234 5678\r\n");
+    auto *stredisko3 = form.findChild<QLineEdit *>(QStringLiteral("Edit4"));
+    stredisko3->setText(QStringLiteral("100"));
     vytvor->click();
-    EXPECT_EQ(zpravy.value(2), QStringLiteral("Soubor je nahraný ve složce %1.").arg(tree.outputs()));
+    ASSERT_EQ(chyby->count(), 1);
+    EXPECT_EQ(chyby->item(0)->text(), QStringLiteral("Nebyl nalezen kód: 501/001-100 003"));
+    EXPECT_EQ(zpravy.value(2), QStringLiteral("Soubor nelze nahrát - doplňte chybějící kódy."));
+    EXPECT_EQ(zt::readFile(vykaz), "hlavicka\r\n");
+    EXPECT_TRUE(vytvor->isEnabled());
+    auto *prubeh = form.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    EXPECT_EQ(prubeh->maximum(), 2);
+    EXPECT_EQ(prubeh->value(), 2);
+
+    stredisko3->clear();
+    vytvor->click();
+    EXPECT_EQ(zpravy.value(3), QStringLiteral("Soubor je nahraný ve složce %1.").arg(tree.outputs()));
+    EXPECT_EQ(prubeh->maximum(), 1);
+    EXPECT_EQ(prubeh->value(), 1);
     EXPECT_EQ(zt::readFile(vykaz), "hlavicka\r\n00123456      N 31037782501112345678  A     +0000001200000" + QByteArray(17, ' ') + "\r\n");
     ui::setBoxAnswerer(stary);
 }

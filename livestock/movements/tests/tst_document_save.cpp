@@ -224,22 +224,41 @@ TEST_F(Ulozeni, GroupTransferSplitsOverNewAnimalsOrPricesTheHerdRow)
 TEST_F(Ulozeni, RegistryNumbersOfMovesFollowTheStables)
 {
     const QString k = kat2(110, 1, 1, true);
+    kat2(111, 1, 1, true);
     const QString p98 = druh(98, true, false);
+    const QString p99 = druh(99, true, true);
     hromadny(110, 1, 10, 0, 5000, 1);
+    // A move (p14) or a transfer into a herd category (p13) to another stable: stables 1 and 2 share
+    // their registry number, so neither row carries one; stable 3 has its own.
     struct Pripad {
+        int panel;
         const char *cil;
         int staj;
         double vydej, prijem;
     };
-    for (const Pripad &p : {Pripad{"02 - stáj 2", 2, 0, 0}, Pripad{"03 - stáj 3", 3, 333, 111}}) {
-        SCOPED_TRACE(p.cil);
-        DokladKUlozeni d = doklad(14, k, p98,
-                                  {{"Edit31", "15.3.2024"}, {"Edit32", "9"}, {"Edit33", "2"}, {"Edit35", "500"},
-                                   {"ComboBox3", QString::fromLatin1(p.cil)}});
+    for (const Pripad &p : {Pripad{14, "02 - stáj 2", 2, 0, 0}, Pripad{14, "03 - stáj 3", 3, 333, 111},
+                            Pripad{13, "02 - stáj 2", 2, 0, 0}, Pripad{13, "03 - stáj 3", 3, 333, 111}}) {
+        SCOPED_TRACE(QStringLiteral("p%1 %2").arg(p.panel).arg(QString::fromUtf8(p.cil)).toStdString());
+        const QString cil = QString::fromUtf8(p.cil);
+        const bool presun = p.panel == 14;
+        DokladKUlozeni d =
+            presun ? doklad(14, k, p98,
+                            {{"Edit31", "15.3.2024"}, {"Edit32", "9"}, {"Edit33", "2"}, {"Edit35", "500"}, {"ComboBox3", cil}})
+                   : doklad(13, k, p99,
+                            {{"Edit21", "15.3.2024"}, {"Edit22", "9"}, {"Edit23", "2"}, {"Edit25", "500"},
+                             {"ComboBox1", QStringLiteral("111 - cíl")}, {"ComboBox2", cil}});
         d.kc_pohybu = 1000;
         ASSERT_TRUE(uloz(d));
-        EXPECT_EQ(cislo("SELECT odkud_kam FROM Zvi_hrom WHERE Pohyb = 98 ORDER BY Pocitadlo DESC LIMIT 1"), p.vydej);
-        const auto r = radky("SELECT odkud_kam, Staj, Ksp, Kcsp FROM Zvi_hrom WHERE Pohyb = 48 ORDER BY Pocitadlo DESC LIMIT 1");
+        const int vydej = presun ? 98 : 99;
+        const int kategorie = presun ? 110 : 111;
+        EXPECT_EQ(cislo(QStringLiteral("SELECT odkud_kam FROM Zvi_hrom WHERE Pohyb = %1 AND Kategorie = 110 "
+                                       "ORDER BY Pocitadlo DESC LIMIT 1")
+                            .arg(vydej)),
+                  p.vydej);
+        const auto r = radky(QStringLiteral("SELECT odkud_kam, Staj, Ksp, Kcsp FROM Zvi_hrom WHERE Pohyb = %1 AND "
+                                            "Kategorie = %2 ORDER BY Pocitadlo DESC LIMIT 1")
+                                 .arg(vydej - 50)
+                                 .arg(kategorie));
         ASSERT_EQ(r.size(), 1);
         EXPECT_EQ(r[0], (QVariantList{p.prijem, p.staj, 2, 1000.0}));
     }

@@ -7,6 +7,7 @@
 #include "livestock/data/tables.h"
 #include "livestock/stable/document_list_form.h"
 #include "livestock/stable/stable_forms.h"
+#include "platform/io/inifile.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -207,6 +208,10 @@ TEST_F(StajoveOkno, DocumentListPrintsRefusesAndShowsRuns)
     okno.Edit2->setText(QStringLiteral("5"));
     okno.Edit3->setText(QStringLiteral("9"));
     okno.Button3->click();
+    // The designed page as the preview records it, before fitting it to the chosen paper.
+    const io::IniFile navrh(nahled.reportIni());
+    EXPECT_EQ(navrh.readInteger(QStringLiteral("Factory"), QStringLiteral("Width"), 0), 290);
+    EXPECT_EQ(navrh.readInteger(QStringLiteral("Factory"), QStringLiteral("Length"), 0), 297);
     QStringList t = nahled.document().texts(0);
     EXPECT_TRUE(t.contains(QStringLiteral("omezeni: doklad 5 až 9"))) << t.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("doklad číslo 7")));

@@ -229,6 +229,36 @@ TEST_F(RucniMesic, PolovinaNahradSeVzdyZapiseZnovu)
     EXPECT_EQ(davka(3).at(901), (Sumy{0, -6378}));
 }
 
+// The employer's premium discounts of payroll years before 2010: the month's rows of SlevySocPoj
+// posted whole on the employer's insurance accounts, from 2010 on nothing.
+TEST_F(RucniMesic, SlevyPojistnehoPredRokem2010)
+{
+    struct Pripad {
+        int rok;
+        QStringList radky;
+    };
+    const Pripad pripady[] = {
+        {2009, {"mzdy 904 336/2-0 450.5 0 slevy soc. poj. (odvody)", "mzdy 903 524/1-0 0 450.5 slevy soc. poj. (náklady)"}},
+        {2010, {}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.rok);
+        RucniProstredi t;
+        t.mzdy.exec(QStringLiteral("CREATE TABLE SlevySocPoj (mesic INTEGER, Sleva DOUBLE)"));
+        t.mzdy.exec(QStringLiteral("INSERT INTO SlevySocPoj (mesic, Sleva) VALUES (3, 300), (3, 150.5), (4, 999)"));
+        Zadani z = t.zadani();
+        z.rok = p.rok;
+        const auto r = zuctuj(z);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        QStringList radky;
+        for (const db::Record &x : t.ucet.select(QStringLiteral("SELECT Puvod, Su, Au, St, Kcs_MD, Kcs_Dal, Text FROM Uctovano ORDER BY Pocitadlo")))
+            radky << QStringLiteral("%1 %2/%3-%4 %5 %6 %7")
+                         .arg(x.value(0).toString()).arg(x.value(1).toInt()).arg(x.value(2).toInt()).arg(x.value(3).toInt())
+                         .arg(x.value(4).toDouble()).arg(x.value(5).toDouble()).arg(x.value(6).toString());
+        EXPECT_EQ(radky.join(QLatin1Char('|')).toStdString(), p.radky.join(QLatin1Char('|')).toStdString());
+    }
+}
+
 TEST_F(RucniMesic, NalezyARezervyVypoctu)
 {
     // Column 1 has no prescription (removed), so its amount shows up in the rounding difference.

@@ -1,9 +1,12 @@
 // The payroll's main window over FIRMA26 with a computed March: one employee's salary of 20 000 Kč
-// and the prescriptions that post it.
+// and the prescriptions that post it ("mzdy"), or the golden March of four employees ("mzdy_brezen").
+#include "golden_march.h"
+
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "payroll/app/main_form.h"
+#include "payroll/control/closed_months_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
@@ -11,13 +14,27 @@
 #include <QDir>
 
 namespace {
-QWidget *spust()
+QString zalozFirmu26()
 {
     const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA26");
     for (const QString &a : framework::agendoveSlozky())
         QDir().mkpath(firma + QLatin1Char('/') + a);
     pt::naplnFirmu26(firma);
-    const QString slozka = firma + QStringLiteral("/Mzdy");
+    return firma;
+}
+
+QWidget *hlavniOkno()
+{
+    payroll::registrujZuctovaniMezd();
+    payroll::registrujOknaRidicichSouboru();
+    auto *hlavni = new payroll::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+QWidget *spust()
+{
+    const QString slozka = zalozFirmu26() + QStringLiteral("/Mzdy");
     db::Database mzdy(slozka);
     payroll::VetaRidiciMzdy rid;
     rid.nacti(payroll::souborRidiciMzdy(slozka));
@@ -57,11 +74,24 @@ QWidget *spust()
     radek(2, 3, 20000, {});
     radek(14, 18, 17000, {});
     radek(61, 0, 20000, {});
-    payroll::registrujZuctovaniMezd();
-    auto *hlavni = new payroll::TForm1(framework::DirAplikace());
-    new framework::TFUsrPrev(hlavni);
-    return hlavni;
+    return hlavniOkno();
+}
+
+QWidget *spustZlatyBrezen()
+{
+    const QString slozka = zalozFirmu26() + QStringLiteral("/Mzdy");
+    db::Database mzdy(slozka);
+    const framework::Firma firma = framework::firmaVeSlozce(framework::globals().DirDataRoot, QStringLiteral("FIRMA26"));
+    const payroll::VstupVypoctu vstup = pt::vstupBrezna(payroll::kontextMezd(firma, 3), framework::globals().DirSablony);
+    vstup.ridici.uloz(payroll::souborRidiciMzdy(slozka));
+    pt::pripravBrezen(mzdy);
+    pt::zapisZlatyBrezen(mzdy);
+    const payroll::VysledekVypoctu v = pt::vypoctiBrezen(mzdy, vstup);
+    if (!v.listinaZapsana)
+        qFatal("The golden March was not computed: %s", qPrintable(v.chyby.join(QLatin1Char('\n'))));
+    return hlavniOkno();
 }
 
 const scenario::Registrar payrollProgram("mzdy", "Wagix8", [] { return spust(); });
+const scenario::Registrar goldenMarch("mzdy_brezen", "Wagix8", [] { return spustZlatyBrezen(); });
 } // namespace

@@ -1,5 +1,7 @@
 #include "payroll/posting/payroll_posting.h"
 
+#include "golden_march.h"
+
 #include "framework/testing/fixture.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
@@ -28,83 +30,18 @@ struct Sumy {
 };
 std::ostream &operator<<(std::ostream &o, const Sumy &s) { return o << "{" << s.md << ", " << s.dal << "}"; }
 
-// FIRMA26 in March 2026 with the payslip structure 1..18 (module 1 columns 1-2, module 2 column 3,
-// module 3 columns 4-5, module 4 column 6, module 5 columns 7-8, ... module 9 column 12, module 10
-// columns 13-14, module 11 column 15, module 13 column 17, module 14 column 18) and the fixture's
-// prescriptions: wages 521/001 against 331, employees' insurance against 336, net pay to 221.
+// FIRMA26 in March 2026 with the golden month's control record and prescriptions.
 class Prostredi {
 public:
     Prostredi() : mzdy(firma.mzdy()), ucet(firma.ucet())
     {
         io::Clock::setFixed(QDateTime(QDate(2026, 4, 7), QTime(10, 30)));
-        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
-        mzdy.exec(QStringLiteral("DELETE FROM Deti"));
-        zaloz_hrube_mzdy(mzdy, 3);
-        vstup.kontext = firma.kontext(3);
-        vstup.ridici = VetaRidiciMzdy::vychozi(QStringLiteral("C"));
-        for (int i = 0; i < 18; ++i)
-            vstup.ridici.setModul(i, i + 1);
-        io::BinRecord &r = vstup.ridici.zaznam();
-        r.setU8(P::staly_plat_sl, 1);
-        vstup.ridici.setProcSoc(0, 7.1);
-        vstup.ridici.setProcZdrav(0, 4.5);
-        vstup.ridici.setProcZdrav(1, 9);
-        r.setF64(P::sazba_OS1, 0.01);
-        const auto radek = radek_legislativy(souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2026);
-        vstup.legislativa = radek->hodnoty;
-        pojistne(P::soc_prac, {331, 0, 336, 1});
-        pojistne(P::soc_pod, {524, 1, 336, 2});
-        pojistne(P::zdrav_prac, {331, 0, 336, 10});
-        pojistne(P::zdrav_pod, {524, 2, 336, 20});
-        r.setU8(P::srazkova_dan_oddelene, 1);
+        vstup = pt::vstupBrezna(firma.kontext(3), zt::sourcePath(QStringLiteral("templates/Sablony")));
         EXPECT_TRUE(vstup.ridici.uloz(souborRidiciMzdy(firma.mzdy())).ok());
-
-        mzdy.exec(QStringLiteral("DELETE FROM Uctuj_hr"));
-        mzdy.exec(QStringLiteral("DELETE FROM Uctuj_ci"));
-        for (int s : {1, 2})
-            predpisHrube(s, {521, 1, 331, 0, 523, 1, 366, 0});
-        predpisCiste(12, {331, 0, 0, 0, 342, 1, 0, 0});
-        predpisCiste(15, {331, 0, 0, 0, 379, 5, 0, 0});
-        predpisCiste(18, {331, 0, 0, 0, 221, 0, 0, 0});
-        predpisCiste(7, {336, 0, 0, 0, 331, 0, -1, 0});
+        pt::pripravBrezen(mzdy);
     }
     ~Prostredi() { io::Clock::reset(); }
 
-    void pojistne(int offset, std::array<int, 4> u)
-    {
-        for (int i = 0; i < 4; ++i)
-            vstup.ridici.zaznam().setI16(offset + 2 * i, qint16(u[i]));
-    }
-    void predpisHrube(int sloupec, std::array<int, 8> u)
-    {
-        mzdy.exec(QStringLiteral("INSERT INTO Uctuj_hr (Sloupec, U1z, U2z, U3z, U4z, U1c, U2c, U3c, U4c) VALUES "
-                                 "(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
-                      .arg(sloupec)
-                      .arg(u[0]).arg(u[1]).arg(u[2]).arg(u[3]).arg(u[4]).arg(u[5]).arg(u[6]).arg(u[7]));
-    }
-    void predpisCiste(int sloupec, std::array<int, 8> u)
-    {
-        mzdy.exec(QStringLiteral("INSERT INTO Uctuj_ci (Sloupec, U1, U2, U3, U4, U5, U6, U7, U8) VALUES "
-                                 "(%1, %2, %3, %4, %5, %6, %7, %8, %9)")
-                      .arg(sloupec)
-                      .arg(u[0]).arg(u[1]).arg(u[2]).arg(u[3]).arg(u[4]).arg(u[5]).arg(u[6]).arg(u[7]));
-    }
-    void karta(const OsobniKarta &k) { db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k); }
-    static OsobniKarta osoba(int cislo, int plat = 0)
-    {
-        OsobniKarta k;
-        k.Cislo = cislo;
-        k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
-        k.Jmeno = QStringLiteral("Jan");
-        k.rc = QStringLiteral("8001010006");
-        k.pomer_od = QDate(2020, 1, 1);
-        k.Staly_plat = plat;
-        k.Cislo_zdrav_poj = 1;
-        k.Stredisko = 1;
-        k.Vykon = 1;
-        k.Odp_poplatnik = 2570;
-        return k;
-    }
     void hruba(int cislo, double kc, int sloupec = 2)
     {
         RadekHrubych h;
@@ -115,33 +52,14 @@ public:
         h.Kc_cel = kc;
         pripojRadek(mzdy, 3, h);
     }
-    // The golden March of the pay computation: a salary of 30 000, 150 000, a withholding-taxed
-    // 11 999 and 12 000 with a child.
     void breznovaVyplata()
     {
-        OsobniKarta k1 = osoba(1, 30000);
-        k1.Clenstvi_OS = true;
-        karta(k1);
-        mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Odpocitatelna_dan) "
-                                 "VALUES (1, 'Dítě', 'Adam', '1401010006', 1267), (4, 'Dítě', 'Eva', '1401010006', 1267)"));
-        karta(osoba(2));
-        hruba(2, 150000);
-        OsobniKarta k3 = osoba(3);
-        k3.Odp_poplatnik = 0;
-        k3.Jake_socialni = 3;
-        k3.Jake_zdravotni = 4;
-        k3.Jaka_dan = 2;
-        karta(k3);
-        hruba(3, 11999);
-        karta(osoba(4));
-        hruba(4, 12000);
+        pt::zapisZlatyBrezen(mzdy);
         vypocti();
     }
     void vypocti()
     {
-        RizeniVypoctu r;
-        r.dotaz = [](const QString &) { return false; };
-        const VysledekVypoctu v = proved_vypocet_vyplat(mzdy, vstup, r);
+        const VysledekVypoctu v = pt::vypoctiBrezen(mzdy, vstup);
         ASSERT_TRUE(v.listinaZapsana) << v.chyby.join(QLatin1Char('\n')).toStdString();
     }
     Zadani zadani()
@@ -309,6 +227,36 @@ TEST_F(RucniMesic, PolovinaNahradSeVzdyZapiseZnovu)
     r = zuctuj(zadani());
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(davka(3).at(901), (Sumy{0, -6378}));
+}
+
+// The employer's premium discounts of payroll years before 2010: the month's rows of SlevySocPoj
+// posted whole on the employer's insurance accounts, from 2010 on nothing.
+TEST_F(RucniMesic, SlevyPojistnehoPredRokem2010)
+{
+    struct Pripad {
+        int rok;
+        QStringList radky;
+    };
+    const Pripad pripady[] = {
+        {2009, {"mzdy 904 336/2-0 450.5 0 slevy soc. poj. (odvody)", "mzdy 903 524/1-0 0 450.5 slevy soc. poj. (náklady)"}},
+        {2010, {}},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.rok);
+        RucniProstredi t;
+        t.mzdy.exec(QStringLiteral("CREATE TABLE SlevySocPoj (mesic INTEGER, Sleva DOUBLE)"));
+        t.mzdy.exec(QStringLiteral("INSERT INTO SlevySocPoj (mesic, Sleva) VALUES (3, 300), (3, 150.5), (4, 999)"));
+        Zadani z = t.zadani();
+        z.rok = p.rok;
+        const auto r = zuctuj(z);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        QStringList radky;
+        for (const db::Record &x : t.ucet.select(QStringLiteral("SELECT Puvod, Su, Au, St, Kcs_MD, Kcs_Dal, Text FROM Uctovano ORDER BY Pocitadlo")))
+            radky << QStringLiteral("%1 %2/%3-%4 %5 %6 %7")
+                         .arg(x.value(0).toString()).arg(x.value(1).toInt()).arg(x.value(2).toInt()).arg(x.value(3).toInt())
+                         .arg(x.value(4).toDouble()).arg(x.value(5).toDouble()).arg(x.value(6).toString());
+        EXPECT_EQ(radky.join(QLatin1Char('|')).toStdString(), p.radky.join(QLatin1Char('|')).toStdString());
+    }
 }
 
 TEST_F(RucniMesic, NalezyARezervyVypoctu)

@@ -87,6 +87,31 @@ QString sloupec_kalkulacni_jednotky(const RidZas &zas)
     }
 }
 
+// Origins that may be this program's: the engine's test before the exact one of jeZasob. The
+// read-back and the partial index spell it alike, or the planner would not take the index.
+constexpr char kPuvodSeZa[] = "(instr(Puvod, 'zá') > 0 OR instr(Puvod, 'zÁ') > 0 OR instr(Puvod, 'Zá') > 0 "
+                              "OR instr(Puvod, 'ZÁ') > 0)";
+constexpr char kIndexPuvoduSeZa[] = "Uctovano_puvod_za";
+
+// Made on the first run over a journal and kept by it (renames and rebuilds of the table layer
+// leave it alone); a same-named index left on another table is dropped first.
+void zajistiIndexPuvoduSeZa(db::Database &ucet)
+{
+    const QString tabulka =
+        ucet.scalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = :n"),
+                    {{QStringLiteral("n"), QLatin1String(kIndexPuvoduSeZa)}})
+            .toString();
+    if (tabulka.compare(ledger::tabulkaUctovano(), Qt::CaseInsensitive) == 0)
+        return;
+    db::Transaction t(ucet);
+    if (!tabulka.isEmpty())
+        ucet.exec(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(kIndexPuvoduSeZa)));
+    ucet.exec(QStringLiteral("CREATE INDEX \"%1\" ON Uctovano(Rok_zuctovani, Mesic_zuctovani, Davka, Pocitadlo) "
+                             "WHERE %2")
+                  .arg(QLatin1String(kIndexPuvoduSeZa), QString::fromUtf8(kPuvodSeZa)));
+    t.commit();
+}
+
 bool jeZasob(const QString &puvod)
 {
     const QString velke = puvod.toUpper();
@@ -251,9 +276,10 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             davka = int(mx.integer(0));
     }
     // The engine sifts the month's rows first: an upper-cased origin holds "ZÁ" only where the
-    // origin holds "z" or "Z" followed by "á" or "Á", which the engine finds without calling back
-    // for every row. Read in batch order the month's rows come from the table front to back per
-    // batch rather than at random, so the few found are put back in the order of entry.
+    // origin holds "z" or "Z" followed by "á" or "Á". The partial index holds just those rows, so
+    // the read-back never touches the month's other postings; read in batch order they come from
+    // the table front to back, and the few found are put back in the order of entry.
+    zajistiIndexPuvoduSeZa(ucet);
     struct Zpet {
         qint64 pocitadlo;
         std::string doklad, cast, kalk;
@@ -261,11 +287,10 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     };
     std::vector<Zpet> zpetne;
     {
-        db::Query zpet = ucet.query(QStringLiteral(
-            "SELECT Pocitadlo, Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod FROM Uctovano "
-            "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 "
-            "AND (instr(Puvod, 'zá') > 0 OR instr(Puvod, 'zÁ') > 0 OR instr(Puvod, 'Zá') > 0 OR instr(Puvod, 'ZÁ') > 0) "
-            "ORDER BY Davka, Pocitadlo"));
+        db::Query zpet = ucet.query(
+            QStringLiteral("SELECT Pocitadlo, Doklad, Su, Au, St, Vykon, Kalk_jed, Kcs_MD, Kcs_Dal, Nj1, Nj2, Puvod "
+                           "FROM Uctovano WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 AND ")
+            + QString::fromUtf8(kPuvodSeZa) + QStringLiteral(" ORDER BY Davka, Pocitadlo"));
         zpet.bindInteger(1, z.rok);
         zpet.bindInteger(2, z.mesic);
         while (zpet.next()) {

@@ -66,6 +66,19 @@ bool write(const QString &path, const QByteArray &text)
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
+// With FIREBIRD set, the server and the embedded isql read their configuration and messages from
+// that folder. The security database must be named here too: the default is the system's.
+bool writeConf(const QString &root, int port)
+{
+    return write(root + QStringLiteral("/firebird.conf"),
+                 QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
+                                "ServerMode = Super\nTempDirectories = %2/tmp\nUdfAccess = None\n"
+                                "SecurityDatabase = %2/security3.fdb\n")
+                     .arg(port)
+                     .arg(root)
+                     .toUtf8());
+}
+
 } // namespace
 
 PrivateServer::PrivateServer(const QStringList &aliases)
@@ -75,13 +88,7 @@ PrivateServer::PrivateServer(const QStringList &aliases)
 
 PrivateServer::~PrivateServer()
 {
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) {
-            m_server.kill();
-            m_server.waitForFinished(5000);
-        }
-    }
+    stop();
 }
 
 QString PrivateServer::file(const QString &name) const
@@ -103,22 +110,10 @@ QString PrivateServer::prepare(const QStringList &aliases)
     QDir(root).mkpath(QStringLiteral("data"));
     QDir(root).mkpath(QStringLiteral("lock"));
     QDir(root).mkpath(QStringLiteral("tmp"));
-    const int port = freePort();
-    if (port == 0)
-        return QStringLiteral("no free port");
-
-    // With FIREBIRD set, the server reads its configuration and messages from that folder. The
-    // security database must be named here too: the default is the system's.
-    const QByteArray conf = QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                                           "ServerMode = Super\nTempDirectories = %2/tmp\nUdfAccess = None\n"
-                                           "SecurityDatabase = %2/security3.fdb\n")
-                                .arg(port)
-                                .arg(root)
-                                .toUtf8();
     QString aliasy = QStringLiteral("security.db = %1/security3.fdb\n{\n\tRemoteAccess = false\n}\n").arg(root);
     for (const QString &a : aliases)
         aliasy += QStringLiteral("%1 = %2\n").arg(a, file(a + QStringLiteral(".fdb")));
-    if (!write(root + QStringLiteral("/firebird.conf"), conf) || !write(root + QStringLiteral("/databases.conf"), aliasy.toUtf8())
+    if (!writeConf(root, 3050) || !write(root + QStringLiteral("/databases.conf"), aliasy.toUtf8())
         || !QFile::copy(lib + QStringLiteral("/firebird.msg"), root + QStringLiteral("/firebird.msg"))
         || !QFile::copy(lib + QStringLiteral("/plugins.conf"), root + QStringLiteral("/plugins.conf")))
         return QStringLiteral("cannot prepare the server folder");
@@ -150,6 +145,37 @@ QString PrivateServer::prepare(const QStringList &aliases)
     if (!setup.waitForFinished(30000) || setup.exitCode() != 0)
         return QStringLiteral("cannot set the administrator password: ") + QString::fromUtf8(setup.readAll());
 
+    m_settings.host = QStringLiteral("127.0.0.1");
+    m_settings.user = QStringLiteral("SYSDBA");
+    m_settings.password = password;
+    // The free port is only free when asked: a server of a test running beside may take it before
+    // ours listens, and would then answer in its place. The server is ours when our password
+    // creates a database through it; otherwise it goes and another port is tried.
+    QString why;
+    for (int pokus = 0; pokus < 5; ++pokus) {
+        why = start(serverBin, env, root);
+        if (why.isEmpty()) {
+            try {
+                Database::create(m_settings, file(QStringLiteral("probe%1.fdb").arg(pokus)));
+                return {};
+            } catch (const Error &e) {
+                why = QStringLiteral("the server on port %1 does not take our login: %2")
+                          .arg(m_settings.port)
+                          .arg(e.message());
+            }
+        }
+        stop();
+    }
+    return why;
+}
+
+QString PrivateServer::start(const QString &serverBin, const QProcessEnvironment &env, const QString &root)
+{
+    const int port = freePort();
+    if (port == 0)
+        return QStringLiteral("no free port");
+    if (!writeConf(root, port))
+        return QStringLiteral("cannot prepare the server folder");
     m_server.setProcessEnvironment(env);
     m_server.setWorkingDirectory(root);
     // A test that crashes takes its server with it.
@@ -165,12 +191,19 @@ QString PrivateServer::prepare(const QStringList &aliases)
     }
     if (!accepts(port))
         return QStringLiteral("the server does not listen on port %1").arg(port);
-
-    m_settings.host = QStringLiteral("127.0.0.1");
     m_settings.port = port;
-    m_settings.user = QStringLiteral("SYSDBA");
-    m_settings.password = password;
     return {};
+}
+
+void PrivateServer::stop()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000)) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
 }
 
 } // namespace fb::testing

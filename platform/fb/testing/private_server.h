@@ -23,6 +23,8 @@ public:
 
 private:
     QString prepare(const QStringList &aliases);
+    QString start(const QString &serverBin, const QProcessEnvironment &env, const QString &root);
+    void stop();
 
     QTemporaryDir m_root;
     QProcess m_server;

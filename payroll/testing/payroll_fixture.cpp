@@ -143,6 +143,21 @@ const std::vector<payroll::OsobniKarta> &kartyFirmy26()
     return k;
 }
 
+payroll::OsobniKarta osoba(int cislo, int plat)
+{
+    payroll::OsobniKarta k;
+    k.Cislo = cislo;
+    k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
+    k.Jmeno = QStringLiteral("Jan");
+    k.rc = QStringLiteral("8001010006");
+    k.pomer_od = QDate(2020, 1, 1);
+    k.Staly_plat = plat;
+    k.Cislo_zdrav_poj = 1;
+    k.Stredisko = 1;
+    k.Vykon = 1;
+    return k;
+}
+
 void naplnFirmu26(const QString &companyDir)
 {
     db::Database ucet(companyDir + QStringLiteral("/Ucet"));

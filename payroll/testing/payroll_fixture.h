@@ -13,6 +13,10 @@ namespace pt {
 // The cards as the fixture writes them, in number order.
 const std::vector<payroll::OsobniKarta> &kartyFirmy26();
 
+// A plain employee card for computation tests: "Pracovník<n>" Jan, employed since 1.1.2020,
+// insurer 1, centre 1, performance 1 and the given monthly salary.
+payroll::OsobniKarta osoba(int cislo, int plat = 0);
+
 // Fills a company-year folder (its agenda folders exist) with the fixture's data.
 void naplnFirmu26(const QString &companyDir);
 

@@ -16,20 +16,7 @@ namespace {
 
 namespace P = veta_ridici_mzdy;
 
-OsobniKarta osoba(int cislo, int plat = 0)
-{
-    OsobniKarta k;
-    k.Cislo = cislo;
-    k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
-    k.Jmeno = QStringLiteral("Jan");
-    k.rc = QStringLiteral("8001010006");
-    k.pomer_od = QDate(2020, 1, 1);
-    k.Staly_plat = plat;
-    k.Cislo_zdrav_poj = 1;
-    k.Stredisko = 1;
-    k.Vykon = 1;
-    return k;
-}
+using pt::osoba;
 
 struct Radek {
     QVariant hodnota;

@@ -2,6 +2,7 @@
 
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
+#include "payroll/testing/payroll_fixture.h"
 
 #include <QStringList>
 
@@ -36,18 +37,10 @@ void predpisCiste(db::Database &mzdy, int sloupec, std::array<int, 8> u)
     predpis(mzdy, QStringLiteral("Uctuj_ci"), QStringLiteral("U1, U2, U3, U4, U5, U6, U7, U8"), sloupec, u);
 }
 
-payroll::OsobniKarta osoba(int cislo, int plat = 0)
+// The golden March's cards claim the taxpayer's credit.
+payroll::OsobniKarta poplatnik(int cislo, int plat = 0)
 {
-    payroll::OsobniKarta k;
-    k.Cislo = cislo;
-    k.Prijmeni = QStringLiteral("Pracovník%1").arg(cislo);
-    k.Jmeno = QStringLiteral("Jan");
-    k.rc = QStringLiteral("8001010006");
-    k.pomer_od = QDate(2020, 1, 1);
-    k.Staly_plat = plat;
-    k.Cislo_zdrav_poj = 1;
-    k.Stredisko = 1;
-    k.Vykon = 1;
+    payroll::OsobniKarta k = osoba(cislo, plat);
     k.Odp_poplatnik = 2570;
     return k;
 }
@@ -111,21 +104,21 @@ void pripravBrezen(db::Database &mzdy)
 void zapisZlatyBrezen(db::Database &mzdy)
 {
     db::Inserter<payroll::OsobniKarta> karty(payroll::osobniKarty(), mzdy);
-    payroll::OsobniKarta k1 = osoba(1, 30000);
+    payroll::OsobniKarta k1 = poplatnik(1, 30000);
     k1.Clenstvi_OS = true;
     karty.insert(k1);
     mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Odpocitatelna_dan) "
                              "VALUES (1, 'Dítě', 'Adam', '1401010006', 1267), (4, 'Dítě', 'Eva', '1401010006', 1267)"));
-    karty.insert(osoba(2));
+    karty.insert(poplatnik(2));
     hruba(mzdy, 2, 150000);
-    payroll::OsobniKarta k3 = osoba(3);
+    payroll::OsobniKarta k3 = poplatnik(3);
     k3.Odp_poplatnik = 0;
     k3.Jake_socialni = 3;
     k3.Jake_zdravotni = 4;
     k3.Jaka_dan = 2;
     karty.insert(k3);
     hruba(mzdy, 3, 11999);
-    karty.insert(osoba(4));
+    karty.insert(poplatnik(4));
     hruba(mzdy, 4, 12000);
 }
 

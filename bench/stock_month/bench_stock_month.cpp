@@ -89,8 +89,12 @@ void movements()
     const QString dir = slozka("Zasoby");
     QDir().mkpath(dir);
     db::Database d(dir);
+    // Data of an earlier layout, where a month's rows lay apart, is made again.
     if (d.tableExists(inventory::tabulkaPohyby())
-        && d.rowCount(inventory::tabulkaPohyby()) == qint64(kMesicu) * kNaMesic) {
+        && d.rowCount(inventory::tabulkaPohyby()) == qint64(kMesicu) * kNaMesic
+        && d.scalar(QStringLiteral("SELECT max(Pocitadlo) - min(Pocitadlo) FROM Pohyby WHERE ucetni_obdobi = 1"))
+                   .toLongLong()
+               == kNaMesic - 1) {
         d.exec(QStringLiteral("UPDATE Pohyby SET polozka_ucetnictvi = 0"));
         return;
     }
@@ -125,7 +129,7 @@ void movements()
             p.Stredisko = 1 + n % 5;
             vse.push_back(p);
         }
-    // Running states that agree: summed in the check's order, which is the order of entry too.
+    // Running states that agree: summed in the check's order.
     std::stable_sort(vse.begin(), vse.end(), [](const inventory::Pohyb &a, const inventory::Pohyb &b) {
         return std::tie(a.Nomenklatura, a.mat_sk, a.datum, a.pohyb) < std::tie(b.Nomenklatura, b.mat_sk, b.datum, b.pohyb);
     });
@@ -141,6 +145,9 @@ void movements()
         p.stav_mno = mno;
         p.stav_Kc = kc;
     }
+    // Entered day by day, as the receipts and issues are: each month's rows lie together.
+    std::stable_sort(vse.begin(), vse.end(),
+                     [](const inventory::Pohyb &a, const inventory::Pohyb &b) { return a.datum < b.datum; });
     db::Transaction tx(d);
     for (const inventory::Pohyb &p : vse)
         inventory::pohyby().insert(d, p);

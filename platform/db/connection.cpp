@@ -536,10 +536,12 @@ void Database::Connection::stampTouched()
 {
     if (touched.isEmpty())
         return;
-    const QByteArray now = writeStamp(io::Clock::now());
-    // The catalogue table appears with the first table made through the layer.
+    char now[io::Clock::kStampLength];
+    io::Clock::stamp(now);
+    // The catalogue table appears with the first table made through the layer. A stamp equal to
+    // the stored one (commits within one millisecond) leaves its page alone.
     if (!stampStmt
-        && sqlite3_prepare_v3(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2", -1,
+        && sqlite3_prepare_v3(handle, "UPDATE _zorvat_tables SET written=?1 WHERE name=?2 AND written IS NOT ?1", -1,
                               SQLITE_PREPARE_PERSISTENT, &stampStmt, nullptr)
                != SQLITE_OK) {
         stampStmt = nullptr;
@@ -548,7 +550,7 @@ void Database::Connection::stampTouched()
     }
     sqlite3_stmt *st = stampStmt;
     for (const QString &t : std::as_const(touched)) {
-        sqlite3_bind_text(st, 1, now.constData(), int(now.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 1, now, int(sizeof now), SQLITE_STATIC);
         const QByteArray n = t.toUtf8();
         sqlite3_bind_text(st, 2, n.constData(), int(n.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(st);

@@ -121,8 +121,6 @@ bool bindStoredStamp(sqlite3_stmt *stmt, int position, const FieldDef &field, co
                      int *rc);
 // Text encoded as UTF-8 into the parameter's buffer and bound from there.
 int bindUtf8(sqlite3_stmt *stmt, int position, QStringView text, ParamBuffer &buf);
-// A table's last-written stamp, "yyyy-mm-dd hh:mm:ss.zzz".
-QByteArray writeStamp(const QDateTime &t);
 // A date column in its stored text form ("yyyy-mm-dd"); invalid for NULL or another text.
 QDate readDate(sqlite3_stmt *stmt, int column);
 // Reads a column typed by `field` (nullptr: SQLite's own type).

@@ -552,19 +552,6 @@ bool bindStored(sqlite3_stmt *stmt, int position, const FieldDef &field, const Q
     }
 }
 
-QByteArray writeStamp(const QDateTime &t)
-{
-    char b[23];
-    if (!stampChars(t, b))
-        return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
-    const int ms = t.time().msec();
-    b[19] = '.';
-    b[20] = char('0' + ms / 100);
-    b[21] = char('0' + ms / 10 % 10);
-    b[22] = char('0' + ms % 10);
-    return QByteArray(b, 23);
-}
-
 QDate readDate(sqlite3_stmt *stmt, int column)
 {
     const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));

@@ -1,5 +1,8 @@
 #include "platform/io/clock.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace io {
 
 namespace {
@@ -7,6 +10,12 @@ QDateTime &fixedMoment()
 {
     static QDateTime moment;
     return moment;
+}
+
+void digits(char *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = char('0' + value % 10);
 }
 } // namespace
 
@@ -17,5 +26,52 @@ QDateTime Clock::now()
 
 void Clock::setFixed(const QDateTime &moment) { fixedMoment() = moment; }
 void Clock::reset() { fixedMoment() = QDateTime(); }
+
+void Clock::stamp(char (&out)[kStampLength])
+{
+    int year, month, day, hour, minute, second, msec;
+    if (const QDateTime &fixed = fixedMoment(); fixed.isValid()) {
+        const QDate d = fixed.date();
+        const QTime t = fixed.time();
+        year = std::clamp(d.year(), 0, 9999);
+        month = d.month();
+        day = d.day();
+        hour = t.hour();
+        minute = t.minute();
+        second = t.second();
+        msec = t.msec();
+    } else {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        // The offset from UTC changes only on a whole second, so one conversion a second is enough.
+        thread_local time_t convertedSecond = -1;
+        thread_local std::tm local{};
+        if (ts.tv_sec != convertedSecond) {
+            tzset(); // a changed TZ is seen, as QDateTime sees it
+            localtime_r(&ts.tv_sec, &local);
+            convertedSecond = ts.tv_sec;
+        }
+        year = std::clamp(local.tm_year + 1900, 0, 9999);
+        month = local.tm_mon + 1;
+        day = local.tm_mday;
+        hour = local.tm_hour;
+        minute = local.tm_min;
+        second = std::min(local.tm_sec, 59); // a leap second reads as QTime has it
+        msec = int(ts.tv_nsec / 1000000);
+    }
+    digits(out, year, 4);
+    out[4] = '-';
+    digits(out + 5, month, 2);
+    out[7] = '-';
+    digits(out + 8, day, 2);
+    out[10] = ' ';
+    digits(out + 11, hour, 2);
+    out[13] = ':';
+    digits(out + 14, minute, 2);
+    out[16] = ':';
+    digits(out + 17, second, 2);
+    out[19] = '.';
+    digits(out + 20, msec, 3);
+}
 
 } // namespace io

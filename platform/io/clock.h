@@ -11,6 +11,11 @@ public:
     static QDate today() { return now().date(); }
     static void setFixed(const QDateTime &moment);
     static void reset();
+
+    // now() as local "yyyy-mm-dd hh:mm:ss.zzz", for what writes the moment many times a second:
+    // a QDateTime in local time costs as much as a small database write.
+    static constexpr int kStampLength = 23;
+    static void stamp(char (&out)[kStampLength]);
 };
 
 } // namespace io

@@ -5,12 +5,17 @@
 #include "platform/io/codepage.h"
 #include "platform/io/paths.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ledger {
 
@@ -349,22 +354,58 @@ io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder)
     return ctiNeboZaloz(ucetFolder, RidUcet{});
 }
 
+namespace {
+
+bool otisk(const QByteArray &cesta, RidiciSouborUctu::Otisk &o)
+{
+    struct stat st {};
+    if (::stat(cesta.constData(), &st) != 0)
+        return false;
+    o = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+         qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+    return true;
+}
+
+// Seconds a file's times may lag behind a write: file systems that keep whole or even seconds
+// show no fraction; the others keep ticks of a few milliseconds.
+qint64 hrubostCasu(const RidiciSouborUctu::Otisk &o)
+{
+    return o.zmena_ns == 0 && o.stav_ns == 0 ? 3 : 1;
+}
+
+} // namespace
+
 io::Result<bool> RidiciSouborUctu::nacti()
 {
     if (!m_cesta.isEmpty()) {
-        // A bare unbuffered read: a file object of Qt's cost more than the read itself.
-        char bajty[RidUcet::kVelikost + 1];
-        size_t precteno = 0;
-        if (std::FILE *f = std::fopen(m_cestaSouboru.constData(), "rb")) {
-            std::setvbuf(f, nullptr, _IONBF, 0);
-            precteno = std::fread(bajty, 1, sizeof bajty, f);
-            std::fclose(f);
-        }
-        if (precteno == RidUcet::kVelikost && std::memcmp(bajty, m_rid.puvodni.constData(), precteno) == 0)
+        // Any write replaces the file or changes its status time, which no program can set back.
+        // Only times older than the read by more than their coarseness prove that: a write in the
+        // same tick as the read would leave them as they were, so a fresh file is read every time.
+        const qint64 pred = QDateTime::currentSecsSinceEpoch();
+        Otisk o;
+        const bool maOtisk = otisk(m_cestaSouboru, o);
+        if (maOtisk && m_otiskPlati && o == m_otisk)
             return false;
+        // A bare read: a file object, of Qt's or of C's, costs more than the read itself.
+        char bajty[RidUcet::kVelikost + 1];
+        ssize_t precteno = -1;
+        const int fd = ::open(m_cestaSouboru.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            do
+                precteno = ::read(fd, bajty, sizeof bajty);
+            while (precteno < 0 && errno == EINTR);
+            ::close(fd);
+        }
+        if (precteno == RidUcet::kVelikost && std::memcmp(bajty, m_rid.puvodni.constData(), size_t(precteno)) == 0) {
+            // Taken before the read, the print shows this content or an older one.
+            m_otisk = o;
+            m_otiskPlati = maOtisk && std::max(o.zmena_s, o.stav_s) + hrubostCasu(o) < pred;
+            return false;
+        }
     }
     // The first read, and a changed, moved or bad file, go the whole way.
     m_cesta.clear();
+    m_otiskPlati = false;
     const io::Result<RidUcet> r = cti_ridici_soubor(m_slozka);
     if (!r)
         return io::Result<bool>::failure(r.error());

@@ -125,7 +125,8 @@ io::Result<RidUcet> cti_ridici_soubor(const QString &ucetFolder);
 io::Status zapis_ridici_soubor(const QString &ucetFolder, const RidUcet &rid);
 
 // rid_ucet.idx for a writer that checks it before every document: another program may close a
-// month at any moment, so the bytes are read every time, but parsed again only when they changed.
+// month at any moment. The bytes are read again unless the file's identity and times show it
+// untouched since a read (see nacti), and parsed again only when they changed.
 class RidiciSouborUctu {
 public:
     explicit RidiciSouborUctu(QString ucetFolder) : m_slozka(std::move(ucetFolder)) {}
@@ -133,11 +134,21 @@ public:
     io::Result<bool> nacti();
     const RidUcet &rid() const { return m_rid; }
 
+    // What tells a file that nobody has touched since it was read.
+    struct Otisk {
+        quint64 zarizeni = 0, uzel = 0;
+        qint64 velikost = -1;
+        qint64 zmena_s = 0, zmena_ns = 0, stav_s = 0, stav_ns = 0;
+        bool operator==(const Otisk &) const = default;
+    };
+
 private:
     QString m_slozka;
     QString m_cesta; // the file found, empty until a read succeeded
     QByteArray m_cestaSouboru;
     RidUcet m_rid;
+    Otisk m_otisk;
+    bool m_otiskPlati = false;
 };
 
 // rid-DPH.idx: read, or created cleared when missing; written back whole.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,8 @@ TEST_F(ControlFiles, ClosedMonthAndSubledgerAccounts)
     EXPECT_FALSE(rid.fa_prijata(0));
 }
 
-// The record a writer keeps: the file is read every time and any change seen, even one that
-// leaves the size and the modification time as they were.
+// The record a writer keeps: any change is seen, even one that leaves the size and the
+// modification time as they were.
 TEST_F(ControlFiles, KeptRecordSeesEveryChangeOfTheFile)
 {
     const QString path = file(QStringLiteral("rid_ucet.idx"));
@@ -172,6 +173,52 @@ TEST_F(ControlFiles, KeptRecordSeesEveryChangeOfTheFile)
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(*r);
     EXPECT_FALSE(kept.rid().jeUzavreno(3));
+}
+
+// Once the file's times are old enough to be trusted the bytes are no longer read, and still a
+// rewrite in place (its time set back) and a replacement are both seen.
+TEST(KeptControlRecord, AFileLeftAloneLongEnoughStillShowsEveryChange)
+{
+    QTemporaryDir vMiste, nahrazeny;
+    ledger::RidiciSouborUctu keptVMiste(vMiste.path()), keptNahrazeny(nahrazeny.path());
+    ASSERT_TRUE(keptVMiste.nacti().ok());
+    ASSERT_TRUE(keptNahrazeny.nacti().ok());
+    const QString path = QDir(vMiste.path()).filePath(QStringLiteral("rid_ucet.idx"));
+    const QDateTime cas = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+    }
+    // The status time, which only the system sets, has to grow old on its own.
+    QThread::sleep(5);
+    for (ledger::RidiciSouborUctu *k : {&keptVMiste, &keptNahrazeny})
+        for (int i = 0; i < 2; ++i) {
+            const auto r = k->nacti();
+            ASSERT_TRUE(r.ok());
+            EXPECT_FALSE(*r);
+        }
+
+    QByteArray data = readAll(path);
+    data[118 + 3] = 1; // month 3 closed by another program
+    writeAll(path, data);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+    }
+    auto r = keptVMiste.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(*r);
+    EXPECT_TRUE(keptVMiste.rid().jeUzavreno(3));
+
+    ledger::RidUcet jiny = keptNahrazeny.rid();
+    jiny.uzavreno[4] = true;
+    ASSERT_TRUE(ledger::zapis_ridici_soubor(nahrazeny.path(), jiny).ok());
+    r = keptNahrazeny.nacti();
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(*r);
+    EXPECT_TRUE(keptNahrazeny.rid().jeUzavreno(4));
 }
 
 TEST_F(ControlFiles, BytesNotModelledSurviveARewrite)

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -186,7 +187,7 @@ public:
     bool zapis(int cislo)
     {
         static const SurovyRadek radky[8] = {
-            {501, 0, 1, 5, 1210, 0, "Materiál", 2024001, false},
+            {501, 0, 1, 5, 1210, 0, "Materiál", 0, false},
             {321, 0, 0, 0, 0, 1210, "Materiál", 2024001, true},
             {343, 21, 0, 0, 210, 0, "DPH", 2024001, false},
             {321, 0, 0, 0, 0, 210, "DPH", 2024001, true},
@@ -233,14 +234,17 @@ public:
             sqlite3_bind_int(ins, ++p, dph ? 40 : 0);
             sqlite3_bind_double(ins, ++p, dph ? 210 : 0);
             sqlite3_bind_double(ins, ++p, dph ? 1000 : 0);
-            for (int k = 0; k < 2; ++k) {
+            auto bezDph = [&] {
                 sqlite3_bind_int(ins, ++p, 0);
                 sqlite3_bind_double(ins, ++p, 0);
                 sqlite3_bind_double(ins, ++p, 0);
-            }
+            };
+            bezDph(); // the second rate
             sqlite3_bind_text(ins, ++p, dph ? "2024001" : "", -1, SQLITE_STATIC);
-            for (int t = 0; t < 3; ++t)
-                sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC);
+            sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC); // Dic
+            sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC); // Banka
+            bezDph(); // the third rate
+            sqlite3_bind_text(ins, ++p, "", 0, SQLITE_STATIC); // KH_SEKCE
             sqlite3_bind_null(ins, ++p);
             for (int k = 0; k < 5; ++k)
                 sqlite3_bind_int(ins, ++p, 0);
@@ -270,6 +274,9 @@ bool srovnejSeSurovym(Srovnani &s)
     db::Database ucet(dirZapis.path());
     ledger::zaloz_ucetni_pripady(ucet);
     zapisRidici(dirZapis.path());
+    // A company's control record was written long before the day's documents, and the writer
+    // trusts the times of the file only once they are older than their coarseness.
+    QThread::sleep(2);
     ledger::ZapisDokladu zapis(ucet, dirZapis.path(), {21, 12, 0});
     SurovyZapis surovy(dirSurovy.path());
     const std::vector<ledger::Doklad> dd = doklady(kDokladu);

@@ -93,8 +93,8 @@ io::Result<qint64> ZapisDokladu::vTransakci(const Doklad &d, F &&zapis)
             m_nejvyssi.emplace(dotazNejvyssiPocitadlo(m_ucet));
         }
         const qint64 puvodni = nejvyssi_pocitadlo(*m_nejvyssi);
-        // The rows of one document are written at one moment.
-        m_zapsano = io::Clock::now();
+        // The rows of one document are written at one moment, kept to the second.
+        m_zapsano = io::Clock::nowToSecond();
         PanelDph panel = d.panel;
         zapis(m_tridy, panel);
         t.commit();

@@ -27,6 +27,20 @@ QDateTime Clock::now()
 void Clock::setFixed(const QDateTime &moment) { fixedMoment() = moment; }
 void Clock::reset() { fixedMoment() = QDateTime(); }
 
+QDateTime Clock::nowToSecond()
+{
+    if (fixedMoment().isValid())
+        return fixedMoment();
+    thread_local qint64 convertedSecond = -1;
+    thread_local QDateTime local;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != convertedSecond) {
+        local = QDateTime::fromSecsSinceEpoch(second);
+        convertedSecond = second;
+    }
+    return local;
+}
+
 void Clock::stamp(char (&out)[kStampLength])
 {
     int year, month, day, hour, minute, second, msec;

@@ -12,8 +12,11 @@ public:
     static void setFixed(const QDateTime &moment);
     static void reset();
 
-    // now() as local "yyyy-mm-dd hh:mm:ss.zzz", for what writes the moment many times a second:
-    // a QDateTime in local time costs as much as a small database write.
+    // For what writes the moment many times a second: a QDateTime in local time costs as much
+    // as a small database write, so these convert the system clock once a second.
+    // now() to the whole second (a fixed moment as it is), for records that keep no fraction.
+    static QDateTime nowToSecond();
+    // now() as local "yyyy-mm-dd hh:mm:ss.zzz".
     static constexpr int kStampLength = 23;
     static void stamp(char (&out)[kStampLength]);
 };

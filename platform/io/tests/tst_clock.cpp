@@ -13,12 +13,14 @@ QDateTime parsed(const char (&text)[io::Clock::kStampLength])
                                  QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
-TEST(Clock, StampTextShowsTheFixedMomentOrTheLocalTimeOfNow)
+TEST(Clock, TheQuickFormsShowTheFixedMomentOrTheLocalTimeOfNow)
 {
     char text[io::Clock::kStampLength];
-    io::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(7, 4, 9, 30)));
+    const QDateTime fixed(QDate(2024, 3, 5), QTime(7, 4, 9, 30));
+    io::Clock::setFixed(fixed);
     io::Clock::stamp(text);
     EXPECT_EQ(QByteArray(text, sizeof text), QByteArray("2024-03-05 07:04:09.030"));
+    EXPECT_EQ(io::Clock::nowToSecond(), fixed);
     io::Clock::reset();
 
     // A zone with summer time, so that the local time differs from UTC.
@@ -32,6 +34,12 @@ TEST(Clock, StampTextShowsTheFixedMomentOrTheLocalTimeOfNow)
         ASSERT_TRUE(t.isValid()) << text;
         ASSERT_LE(pred, t) << text;
         ASSERT_LE(t, po) << text;
+        const QDateTime s = io::Clock::nowToSecond();
+        const QDateTime po2 = QDateTime::currentDateTime();
+        ASSERT_EQ(s.time().msec(), 0);
+        ASSERT_LE(pred.addMSecs(-pred.time().msec()), s);
+        ASSERT_LE(s, po2);
+        ASSERT_EQ(s.timeSpec(), Qt::LocalTime);
     }
 }
 

@@ -27,6 +27,22 @@ void writeAll(const QString &path, const QByteArray &data)
     f.write(data);
 }
 
+void nastavZmenu(const QString &path, const QDateTime &cas)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+}
+
+// Month 3 closed by another program that writes in place and sets the modification time back.
+void zavriBrezenVMiste(const QString &path, const QDateTime &cas)
+{
+    QByteArray data = readAll(path);
+    data[118 + 3] = 1;
+    writeAll(path, data);
+    nastavZmenu(path, cas);
+}
+
 QString golden(const QString &name)
 {
     return zt::sourcePath(QStringLiteral("ledger/journal/tests/golden/") + name);
@@ -150,14 +166,7 @@ TEST_F(ControlFiles, KeptRecordSeesEveryChangeOfTheFile)
     EXPECT_FALSE(*r);
 
     const QDateTime cas = QFileInfo(path).lastModified();
-    QByteArray data = readAll(path);
-    data[118 + 3] = 1; // month 3 closed by another program
-    writeAll(path, data);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
-    }
+    zavriBrezenVMiste(path, cas);
     r = kept.nacti();
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(*r);
@@ -185,11 +194,7 @@ TEST(KeptControlRecord, AFileLeftAloneLongEnoughStillShowsEveryChange)
     ASSERT_TRUE(keptNahrazeny.nacti().ok());
     const QString path = QDir(vMiste.path()).filePath(QStringLiteral("rid_ucet.idx"));
     const QDateTime cas = QDateTime::currentDateTime().addSecs(-3600);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
-    }
+    nastavZmenu(path, cas);
     // The status time, which only the system sets, has to grow old on its own.
     QThread::sleep(5);
     for (ledger::RidiciSouborUctu *k : {&keptVMiste, &keptNahrazeny})
@@ -199,14 +204,7 @@ TEST(KeptControlRecord, AFileLeftAloneLongEnoughStillShowsEveryChange)
             EXPECT_FALSE(*r);
         }
 
-    QByteArray data = readAll(path);
-    data[118 + 3] = 1; // month 3 closed by another program
-    writeAll(path, data);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
-    }
+    zavriBrezenVMiste(path, cas);
     auto r = keptVMiste.nacti();
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(*r);

@@ -45,18 +45,18 @@ payroll::OsobniKarta poplatnik(int cislo, int plat = 0)
     return k;
 }
 
-void hruba(db::Database &mzdy, int cislo, double kc)
+} // namespace
+
+void hruba(db::Database &mzdy, int cislo, double kc, int sloupec)
 {
     payroll::RadekHrubych h;
     h.Mesic = 3;
     h.Cislo_pracovnika = cislo;
     h.Modul = 1;
-    h.Sloupec = 2;
+    h.Sloupec = sloupec;
     h.Kc_cel = kc;
     payroll::pripojRadek(mzdy, 3, h);
 }
-
-} // namespace
 
 payroll::VetaRidiciMzdy ridiciBrezna()
 {

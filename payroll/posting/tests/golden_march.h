@@ -25,6 +25,9 @@ payroll::VstupVypoctu vstupBrezna(const payroll::KontextMezd &kontext, const QSt
 // to 221.
 void pripravBrezen(db::Database &mzdy);
 
+// A March gross-wage row of module 1.
+void hruba(db::Database &mzdy, int cislo, double kc, int sloupec = 2);
+
 // The month: a salary of 30 000, 150 000, a withholding-taxed 11 999 and 12 000 with a child.
 void zapisZlatyBrezen(db::Database &mzdy);
 

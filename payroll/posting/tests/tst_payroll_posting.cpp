@@ -42,16 +42,7 @@ public:
     }
     ~Prostredi() { io::Clock::reset(); }
 
-    void hruba(int cislo, double kc, int sloupec = 2)
-    {
-        RadekHrubych h;
-        h.Mesic = 3;
-        h.Cislo_pracovnika = cislo;
-        h.Modul = 1;
-        h.Sloupec = sloupec;
-        h.Kc_cel = kc;
-        pripojRadek(mzdy, 3, h);
-    }
+    void hruba(int cislo, double kc, int sloupec = 2) { pt::hruba(mzdy, cislo, kc, sloupec); }
     void breznovaVyplata()
     {
         pt::zapisZlatyBrezen(mzdy);

@@ -3,7 +3,7 @@ ZORVAT_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-d
 libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
 xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
-libssl-dev cups printer-driver-cups-pdf python3-pyftpdlib"
+libssl-dev cups printer-driver-cups-pdf python3-pyftpdlib lld"
 
 # The Firebird client for the company export; the server and its tools for the export's tests.
 ZORVAT_PACKAGES="$ZORVAT_PACKAGES firebird-dev firebird3.0-server firebird3.0-utils"
@@ -33,15 +33,27 @@ zorvat_install_deps() {
   return $rc
 }
 
+# zorvat_stage <name> <command...>: runs the command and prints "stage <name> <seconds>".
+zorvat_stage() {
+  local name="$1" t0=$SECONDS
+  shift
+  "$@"
+  echo "stage $name $((SECONDS - t0))"
+}
+
 # zorvat_build <folder> [cmake options...]: RelWithDebInfo unless the options say otherwise.
+# ZORVAT_STAGE names the stage lines of its configure and build ("configure-<name>").
 zorvat_build() {
-  local dir="$1"
+  local dir="$1" tag="${ZORVAT_STAGE:-normal}"
   shift
   # One compiler cache for every checkout: paths below the source folder are hashed relative to it,
   # so a fresh clone (as CI makes) finds what an earlier build in another folder compiled.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZORVAT_SRC}"
   export CCACHE_NOHASHDIR=true
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
-  cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  # The shared precompiled headers: their own macros and __DATE__ do not change what we compile.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
+  zorvat_stage "configure-$tag" \
+    cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING "$@"
+  zorvat_stage "build-$tag" cmake --build "$dir" -j "$(nproc)"
 }

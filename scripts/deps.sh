@@ -46,13 +46,8 @@ zorvat_stage() {
 zorvat_build() {
   local dir="$1" tag="${ZORVAT_STAGE:-normal}"
   shift
-  # One compiler cache for every checkout: paths below the source folder are hashed relative to it,
-  # so a fresh clone (as CI makes) finds what an earlier build in another folder compiled.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZORVAT_SRC}"
-  export CCACHE_NOHASHDIR=true
+  # Three build trees of the suite fit; the other cache settings travel with the compile lines.
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
-  # The shared precompiled headers: their own macros and __DATE__ do not change what we compile.
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
   zorvat_stage "configure-$tag" \
     cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING "$@"
   zorvat_stage "build-$tag" cmake --build "$dir" -j "$(nproc)"

@@ -61,8 +61,9 @@ void nastavRezim(QComboBox *c, const QVariant &v)
 } // namespace
 
 const QString TForm7::vyberteKlepnutim = QStringLiteral("vyberte klepnutím zde");
-const QStringList TForm7::slevySoc{QStringLiteral("nemá"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                   QStringLiteral("d"),    QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")};
+const QStringList TForm7::slevySoc{QStringLiteral("nemá"), QStringLiteral("a"), QStringLiteral("b"),
+                                   QStringLiteral("c"),    QStringLiteral("d"), QStringLiteral("e"),
+                                   QStringLiteral("f"),    QStringLiteral("g")};
 
 framework::TklEdit *TForm7::edit(const QString &pole) const
 {

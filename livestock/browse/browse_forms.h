@@ -1,33 +1,20 @@
 #pragma once
-// "Prohlížení inventárních karet a pohybů": the selection window that fills a work table of
-// movements or of animal cards, the movement browser over the first (with the removal of the last
-// written records) and the card viewer over the second.
+// "Prohlížení inventárních karet a pohybů" (TForm17): the selection window that fills a work table
+// of movements or of animal cards and shows it in the movement browser or the card viewer.
 #include "livestock/app/windows.h"
 #include "livestock/browse/browse_data.h"
+#include "livestock/browse/card_browser.h"
+#include "livestock/browse/movement_browser.h"
 
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 
-class QAction;
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
 
 namespace framework {
 class TklEdit;
-}
-namespace ui {
-class DataGrid;
-class TableModel;
 }
 
 namespace livestock {
@@ -43,9 +30,6 @@ void registrujOpravuKarty(OtevriOpravuKarty otevri);
 
 // Registers the selection window under the main window's action "acPohybyProhlizeni".
 void registrujProhlizeni();
-
-class TForm18;
-class TForm19;
 
 class TForm17 : public QDialog {
     Q_OBJECT
@@ -79,83 +63,6 @@ private:
     QProgressBar *ProgressBar1;
     TForm18 *m_form18 = nullptr;
     TForm19 *m_form19 = nullptr;
-};
-
-class TForm18 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm18(QWidget *parent = nullptr);
-    ~TForm18() override;
-
-    // Opens the filled work table at the first sort, on its last row, and shows it modally; the
-    // table is let go before returning.
-    void ukaz(db::Database &zvirata, const Ciselniky &c, int rok, const QString &tabulka, const QString &omezeni,
-              bool vyberBezOmezeni);
-
-    void ComboBox1Change();
-    void DataSource1DataChange();
-    void acOpravitExecute();
-    void Button2Click(); // "Vypustit věty od kurzoru do konce souboru"
-    ui::DataGrid *mrizka() const { return DBGrid1; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void detail(const QString &jmeno, const QString &text);
-    void povolVypousteni();
-
-    db::Database *m_db = nullptr;
-    const Ciselniky *m_c = nullptr;
-    int m_rok = 0;
-    bool m_bezOmezeni = true;
-    std::unique_ptr<db::Cursor> m_cursor;
-    ui::TableModel *m_model;
-    ui::DataGrid *DBGrid1;
-    QPushButton *Button2, *Button3;
-    QComboBox *ComboBox1;
-    QLabel *Label11, *lbTyp, *lbPrijemVydej, *Label60;
-    QGroupBox *GroupBox1;
-    QAction *acOpravit;
-};
-
-class TForm19 : public QDialog {
-    Q_OBJECT
-public:
-    explicit TForm19(QWidget *parent = nullptr);
-    ~TForm19() override;
-
-    void ukaz(db::Database &zvirata, const Ciselniky &c, int rok, const QString &tabulka, const QString &omezeni);
-
-    void ComboBox1Change();
-    void PageControl1Change();
-    void Dosad_hodnoty_do_panelu();
-    void acOpravitExecute();
-    ui::DataGrid *mrizka() const { return DBGrid1; }
-    int rok() const { return m_rok; } // the open year, for the corrections' captions
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QLabel *hodnota(const QString &jmeno) const;
-
-    db::Database *m_db = nullptr;
-    const Ciselniky *m_c = nullptr;
-    int m_rok = 0;
-    QString m_tabulka;
-    std::unique_ptr<db::Cursor> m_cursor;
-    ui::TableModel *m_model;
-    ui::DataGrid *DBGrid1;
-    QComboBox *ComboBox1;
-    QLabel *Label20;
-    QTabWidget *PageControl1;
-    QGroupBox *GroupBox6, *GroupBox4;
-    QRadioButton *RadioButton1, *RadioButton2;
-    QWidget *pnHIM, *pnNeHIM, *pnDan, *pnSkupiny;
-    QLabel *lbNeHIM, *lbNeDan, *lbNeodepisuje, *lbNesledujeHIM;
-    QListWidget *lbxHIM, *lbxNeHIM, *lbxKarta;
-    QAction *acOpravit;
 };
 
 } // namespace livestock

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QStringList>
 
 #include <array>
 #include <utility>
@@ -76,6 +77,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The pages in their order and the parts built after them (card_form_layout.cpp); what the
+    // actions and the wiring need of the pages comes back in PrvkyStranek.
+    struct PrvkyStranek;
+    void strankaJmhz(PrvkyStranek &t);
+    void strankaOsobni(PrvkyStranek &t);
+    void strankaDanove(PrvkyStranek &t);
+    void strankaPrumery();
+    void strankaVolitelne();
+    void strankaTexty();
+    void strankaCssz();
+    void strankaCizozemci();
+    void vytvorAkce(const PrvkyStranek &t);
+    void propoj(const PrvkyStranek &t);
+
     framework::TklEdit *vazany(QWidget *rodic, const QString &pole, int delka = 0);
     framework::TklEdit *cislo(QWidget *rodic, const QString &pole, int cislic);
     framework::TklEdit *desetinne(QWidget *rodic, const QString &pole, int delka, int desetin);
@@ -84,6 +99,10 @@ private:
     void nastavKalendar(bool minulyRok, qint64 id);
     QVariantMap hodnoty() const;
     void prepisSeznamy();
+
+    // Texts both the pages and the loading show.
+    static const QString vyberteKlepnutim;
+    static const QStringList slevySoc;
 
     QString m_mzdy;
     int m_rok = 0;

@@ -14,6 +14,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -95,6 +96,23 @@ protected:
     void done(int r) override;
 
 private:
+    // The window's parts in the order the constructor builds them (list_form_layout.cpp).
+    QGroupBox *panelFiltru();
+    void seznamPracovniku();
+    void vytvorAkce();
+    void strankaFixni(QWidget *tsFixni);
+    void strankaDeti(QWidget *tsDeti);
+    void strankaEPodani(QWidget *tsEPodani);
+    void strankaInfo(QWidget *tsInfo);
+    void strankaIspv(QWidget *tsIspv);
+    void propoj();
+
+    // The answer of the functions of later work; the outputs and e-submission windows stand in
+    // under their names until they land.
+    static QString nedostupne();
+    static void zastupceTisku(const QString &skupina);
+    void Zobraz_ispv_individualni(const QString &mzdy, int cislo);
+
     void resetFiltru();
     // Runs the statement and stands on the row of that Pocitadlo, or on the first row.
     void obnov(qint64 naPocitadlo = 0);

@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -85,6 +86,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The window's parts in the order the constructor builds them (gross_form_layout.cpp).
+    void vytvorAkce();
+    QHBoxLayout *horniRadek();
+    void mrizky();
+    void strankaOstatni();
+    void strankaPrispevku();
+    void propoj();
+
     // Re-runs the employee statement and stands on the card of that counter, else on the first.
     void obnovPracovniky(qint64 naPocitadlo);
     void pracovnikZmenen();

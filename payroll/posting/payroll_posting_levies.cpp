@@ -1,0 +1,150 @@
+#include "payroll/posting/payroll_posting_parts.h"
+
+#include "payroll/tables/month_tables.h"
+
+#include <algorithm>
+
+namespace payroll::zuctovani_mezd {
+
+// The employer's insurance spread over the cost lines and paid out per centre (codes 401, 402, 501,
+// 502), and the halves of the wage compensations and older discounts written whole (901-904).
+
+// The employer's levy spread over the cost lines by their debit sums (the first largest share
+// takes the rounding); with no posted gross wage it goes whole on the prescription's cost account.
+void Beh::rozpocti(int kodNaklad, const Predpis4 &p, double celkem, const QString &predpis)
+{
+    struct Podil {
+        int st, vykon;
+        double castka;
+    };
+    std::vector<Podil> podily;
+    if (nula(m_g)) {
+        podily.push_back({0, 0, celkem});
+    } else {
+        for (const auto &[k, s] : m_polozky.radky()) {
+            if (k.compare(0, 3, "101") != 0)
+                continue;
+            podily.push_back({std::stoi(k.substr(9, 2)), std::stoi(k.substr(11, 3)), setiny(celkem / m_g * s.md)});
+        }
+        double soucet = 0;
+        std::size_t nejvetsi = 0;
+        for (std::size_t i = 0; i < podily.size(); ++i) {
+            soucet += podily[i].castka;
+            if (podily[i].castka > podily[nejvetsi].castka)
+                nejvetsi = i;
+        }
+        if (!podily.empty() && std::fabs(celkem - soucet) > 0.001)
+            podily[nejvetsi].castka = setiny(podily[nejvetsi].castka + celkem - soucet);
+    }
+    for (const Podil &d : podily)
+        pridej(kodNaklad, p[0], p[1], d.st, d.vykon, d.castka, 0, predpis);
+}
+
+void Beh::socialniPodniku()
+{
+    const Predpis4 p = pojistne(m_z.ridici, P::soc_pod);
+    const double sazba = m_z.procSoc2;
+    std::vector<std::pair<std::array<int, 2>, double>> odvody; // (centre, 0), amount, in first-seen order
+    double a = 0, b = 0;
+    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Hodnota, Poznamka FROM %1 WHERE Modul = 61 "
+                                              "ORDER BY Cislo_pracovnika, Pocitadlo")
+                                   .arg(listina(m_z.mesic)));
+    while (q.next()) {
+        const double zaklad = q.number(1);
+        const double odvod = std::trunc(zaklad * sazba / 100 + 0.9999);
+        const int st = rozvah() ? domovske(int(q.integer(0))) : 0;
+        auto it = std::find_if(odvody.begin(), odvody.end(), [st](const auto &o) { return o.first[0] == st; });
+        if (it == odvody.end())
+            odvody.push_back({{st, 0}, odvod});
+        else
+            it->second += odvod;
+        // The pay computation stores the kind of insurance and a blank; the table drops the blank.
+        (q.text(2).trimmed() == QLatin1String("3") ? b : a) += zaklad;
+    }
+    const double e = std::trunc(sazba * a / 100 + 0.9999) + std::trunc(sazba * b / 100 + 0.9999);
+    if (std::fabs(e) < 0.001)
+        return;
+    const QString predpis = jednaStrana(p[0], p[2], QStringLiteral("\"sociální pojištění-podnik\""));
+    double soucet = 0;
+    std::size_t nejvetsi = 0;
+    for (std::size_t i = 0; i < odvody.size(); ++i) {
+        soucet += odvody[i].second;
+        if (odvody[i].second > odvody[nejvetsi].second)
+            nejvetsi = i;
+    }
+    if (!odvody.empty() && std::fabs(e - soucet) > 0.001)
+        odvody[nejvetsi].second += e - soucet;
+    rozpocti(401, p, e, predpis);
+    for (const auto &[k, castka] : odvody)
+        pridej(402, p[2], p[3], k[0], 0, 0, castka, predpis);
+}
+
+void Beh::zdravotniPodniku()
+{
+    const Predpis4 p = pojistne(m_z.ridici, P::zdrav_pod);
+    const double sazba = m_z.ridici.procZdrav(0) + m_z.ridici.procZdrav(1);
+    std::vector<std::pair<std::array<int, 2>, double>> odvody; // (centre, AU)
+    double h = 0;
+    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Hodnota FROM %1 WHERE Modul = 62 "
+                                              "ORDER BY Cislo_pracovnika, Pocitadlo")
+                                   .arg(listina(m_z.mesic)));
+    while (q.next()) {
+        const int cislo = int(q.integer(0));
+        const double t = std::ceil(q.number(1) * sazba / 100 - 1e-9);
+        const double castka = t - std::ceil(t / 3 - 1e-9);
+        const int st = rozvah() ? domovske(cislo) : 0;
+        const int au = p[3] + (auDlePojistovny() ? pojistovna(cislo) : 0);
+        auto it = std::find_if(odvody.begin(), odvody.end(),
+                               [&](const auto &o) { return o.first[0] == st && o.first[1] == au; });
+        if (it == odvody.end())
+            odvody.push_back({{st, au}, castka});
+        else
+            it->second += castka;
+        h += castka;
+    }
+    if (std::fabs(h) < 0.001)
+        return;
+    const QString predpis = jednaStrana(p[0], p[2], QStringLiteral("\"zdravotní pojištění-podnik\""));
+    rozpocti(501, p, h, predpis);
+    for (const auto &[k, castka] : odvody)
+        pridej(502, p[2], k[1], k[0], 0, 0, castka, predpis);
+}
+
+// Half of the wage compensations and the discounts of older years: written whole by every run.
+void Beh::primeRadky()
+{
+    const NastaveniFirmy &n = m_z.nastaveni;
+    const Predpis4 p = pojistne(m_z.ridici, P::soc_pod);
+    QStringList sloupce;
+    for (int s : {n.NahradaNemocSloupec, n.NahradaKarantenaSloupec, n.NahradaOCRSloupec, n.NahradaPPMSloupec})
+        if (s > 0)
+            sloupce << QString::number(s);
+    double polovina = 0;
+    if (!sloupce.isEmpty() && !(m_z.rok > 2010 && n.KodSazbyPojistneho == 1)) {
+        const double s = m_mzdy.scalar(QStringLiteral("SELECT COALESCE(SUM(Hodnota), 0) FROM %1 WHERE Modul = 5 AND Sloupec IN (%2)")
+                                           .arg(listina(m_z.mesic), sloupce.join(QLatin1Char(','))))
+                             .toDouble();
+        polovina = std::ceil(s / 2 - 1e-9);
+    }
+    int st = 0, vykon = 0;
+    if (const auto it = m_ci.find(n.NahradaNemocSloupec); it != m_ci.end()) {
+        st = std::max(0, it->second[2]);
+        vykon = std::max(0, it->second[3]);
+    }
+    auto prime = [&](int kodMd, int kodDal, double castka) {
+        if (nula(castka))
+            return;
+        m_prime.push_back({kodMd, p[2], p[3], 0, 0, castka, 0});
+        m_prime.push_back({kodDal, p[0], p[1], st, vykon, 0, castka});
+        if ((p[0] == 0) != (p[2] == 0))
+            m_jednostrannyPrimy = QStringLiteral("\"sociální pojištění-podnik\"");
+    };
+    prime(902, 901, polovina);
+    if (m_z.rok < 2010 && m_mzdy.tableExists(QStringLiteral("SlevySocPoj"))) {
+        db::Query q = m_mzdy.query(QStringLiteral("SELECT COALESCE(SUM(Sleva), 0) FROM SlevySocPoj WHERE mesic = ?1"));
+        q.bindInteger(1, m_z.mesic);
+        prime(904, 903, q.next() ? q.number(0) : 0);
+    }
+}
+
+} // namespace payroll::zuctovani_mezd

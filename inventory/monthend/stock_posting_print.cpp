@@ -1,7 +1,7 @@
 #include "inventory/monthend/stock_posting_print.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "inventory/registers/prescription_print.h"
 
+#include "framework/preview/report_bands.h"
 #include "inventory/data/prescription.h"
-#include "ledger/books/print_parts.h"
 
 #include <QHash>
 

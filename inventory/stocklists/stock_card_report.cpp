@@ -1,7 +1,7 @@
 #include "inventory/stocklists/stock_card_report.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/dbsource.h"
 
 namespace inventory {

@@ -1,7 +1,7 @@
 #include "inventory/stocklists/stocktaking_list_report.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/dbsource.h"
 
 namespace inventory {

@@ -1,7 +1,7 @@
 #include "invoicing/posting/posting_print.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/journal/journal.h"
 #include "platform/report/datasource.h"
 

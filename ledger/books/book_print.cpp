@@ -1,6 +1,7 @@
 #include "ledger/books/book_print.h"
 
 #include "framework/base/numbers.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 #include "platform/report/mask.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 
 namespace ledger::books {

@@ -1,5 +1,6 @@
 #include "ledger/books/trial_balance_print.h"
 
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 
 namespace ledger::books {

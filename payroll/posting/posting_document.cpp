@@ -2,7 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/tables/performance_list.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -15,7 +16,6 @@
 #include "inventory/movements/stock_update.h"
 #include "inventory/pricelist/hub.h"
 #include "inventory/registers/register.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 

@@ -7,10 +7,10 @@
 #include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "inventory/registers/kinds_and_groups.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 

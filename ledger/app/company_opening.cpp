@@ -2,11 +2,11 @@
 
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/upgrade/data_upgrade.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"

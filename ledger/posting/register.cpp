@@ -1,12 +1,12 @@
 #include "ledger/posting/register.h"
 
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/journal/control.h"
 #include "ledger/posting/monthly_recap_form.h"
 #include "ledger/posting/posting_form.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/control.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/modal.h"
 
 #include <QCheckBox>

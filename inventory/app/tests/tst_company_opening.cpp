@@ -1,11 +1,11 @@
 #include "inventory/app/company_opening.h"
 
 #include "framework/base/globals.h"
+#include "framework/store/vat_rates.h"
 #include "framework/testing/fixture.h"
 #include "inventory/data/control_record.h"
 #include "inventoryfixture.h"
 #include "ledger/journal/company_folders.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/io/inifile.h"
 
 #include <QDir>

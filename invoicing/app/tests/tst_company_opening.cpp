@@ -2,11 +2,11 @@
 
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "invoicingfixture.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/journal.h"
-#include "ledger/shell/vat_rates.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ledger/shell/vat_rates.h"
+#include "framework/store/vat_rates.h"
 
 #include "framework/base/numbers.h"
 #include "framework/store/value_store.h"

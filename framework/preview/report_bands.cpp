@@ -1,8 +1,8 @@
 #include "framework/preview/report_bands.h"
 
-namespace ledger::books {
+namespace framework {
 
-void titulniPas(report::Report &r, double sirka, const framework::FiremniUdaje &firma, const QString &nadpis,
+void titulniPas(report::Report &r, double sirka, const FiremniUdaje &firma, const QString &nadpis,
                 const QString &obdobi, int rok)
 {
     report::Band &t = r.title(26);
@@ -23,4 +23,4 @@ void patickaStranky(report::Report &r, double sirka, const QString &popis)
     r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, popis).right();
 }
 
-} // namespace ledger::books
+} // namespace framework

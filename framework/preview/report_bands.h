@@ -6,10 +6,10 @@
 
 #include <QString>
 
-namespace ledger::books {
+namespace framework {
 
-void titulniPas(report::Report &r, double sirka, const framework::FiremniUdaje &firma, const QString &nadpis,
+void titulniPas(report::Report &r, double sirka, const FiremniUdaje &firma, const QString &nadpis,
                 const QString &obdobi, int rok);
 void patickaStranky(report::Report &r, double sirka, const QString &popis);
 
-} // namespace ledger::books
+} // namespace framework

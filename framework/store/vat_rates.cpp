@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace ledger {
+namespace framework {
 
 namespace {
 struct Obdobi {
@@ -121,4 +121,4 @@ bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok,
     return true;
 }
 
-} // namespace ledger
+} // namespace framework

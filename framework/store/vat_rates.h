@@ -5,10 +5,8 @@
 #include <functional>
 
 namespace framework {
-class Hodnoty;
-}
 
-namespace ledger {
+class Hodnoty;
 
 struct SazbyDph {
     double dphs1 = 0; // basic rate, percent
@@ -39,4 +37,4 @@ bool platna_sazba(const QString &text);
 bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok,
                          const std::function<bool(const QString &otazka)> &zeptejSe);
 
-} // namespace ledger
+} // namespace framework

@@ -75,7 +75,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         return v;
     }
 
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, s.firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, s.firma.rok);
     s.sazba_dph1 = sazby.dphs1;
     s.sazba_dph2 = sazby.dphs2;
     s.sazba_dph3 = sazby.dphs3;

@@ -346,7 +346,7 @@ void TForm8::otevri(const framework::Firma &firma, qint64 pocitadlo)
         throw db::Error(rid.error());
     m_rid = *rid;
     framework::Hodnoty hodnoty(firma.ucet());
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     m_sazba1 = sazby.dphs1;
     m_sazba2 = sazby.dphs2;
     m_vykony = m_ucet->tableExists(QStringLiteral("Vykony")) ? framework::nacti_vykony(firma.ucet()) : QStringList{};

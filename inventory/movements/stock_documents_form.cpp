@@ -375,7 +375,7 @@ void TForm164::Spocitej_rekapitulaci_DPH()
     if (!k)
         return;
     framework::Hodnoty hodnoty(m_firma.ucet());
-    const ledger::SazbyDph s = ledger::nacti_sazby_dph(hodnoty, m_firma.rok);
+    const framework::SazbyDph s = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     rekapitulace = dk::rekapitulace(dk::radky(*m_db, dk::dotaz_radku(*k)), {s.dphs1, s.dphs2, s.dphs3});
     const dk::Rekapitulace &r = rekapitulace;
     const auto c = [](double x) { return report::formatMask(x, QStringLiteral(",##0.#0")).rightJustified(12); };

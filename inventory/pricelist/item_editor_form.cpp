@@ -177,7 +177,7 @@ void TForm7::otevri(const framework::Firma &firma, qint64 pocitadlo)
     m_firma = firma;
     m_db = std::make_unique<db::Database>(firma.agenda(framework::Agenda::Zasoby));
     framework::Hodnoty hodnoty(firma.ucet());
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     m_sazba1 = sazby.dphs1;
     m_sazba2 = sazby.dphs2;
     m_ulozena.reset();

@@ -26,7 +26,7 @@ std::unique_ptr<report::Report> inventurni_soupis_sestava(db::Database &zasoby, 
     r->setFormName(QStringLiteral("Form29"));
     r->setTitle(QStringLiteral("Inventurní soupis"));
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje, QStringLiteral("INVENTURNÍ  SOUPIS  ZÁSOB"),
+    framework::titulniPas(*r, sirka, firma.udaje, QStringLiteral("INVENTURNÍ  SOUPIS  ZÁSOB"),
                               is::radek_trideni(v.podleNazvu), firma.rok);
     auto soucty = std::make_shared<Soucty>();
     r->onStart([soucty] { *soucty = {}; });

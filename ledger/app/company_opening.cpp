@@ -37,7 +37,7 @@ void kopirujVykazy(db::Database &ucet, int rok)
 
 void StavUcetnictvi::nactiSazby(framework::Hodnoty &hodnoty)
 {
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     sazba_dph1 = sazby.dphs1;
     sazba_dph2 = sazby.dphs2;
     sazba_dph3 = sazby.dphs3;

@@ -68,7 +68,7 @@ void TiskKnihy::stavba()
     const bool jedenMesic = m_v.obdobi.prvni() == m_v.obdobi.posledni();
     r.onStart([this] { vynuluj(); });
 
-    titulniPas(r, sirka, m_v.firma, QStringLiteral("HLAVNÍ  KNIHA"),
+    framework::titulniPas(r, sirka, m_v.firma, QStringLiteral("HLAVNÍ  KNIHA"),
                obdobiNadpis(m_v.obdobi.od, m_v.obdobi.do_, rok), rok);
 
     // Cell positions: month, SU, AU, st, performance, item, batch, date, document, MD, DAL, text, origin, invoice.
@@ -286,7 +286,7 @@ void TiskKnihy::stavba()
             c.setColor(QStringLiteral("V2%1").arg(sloupec), barvaVysledku(v[2][size_t(sloupec)]));
     });
 
-    patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
 }
 
 } // namespace ledger::books

@@ -72,7 +72,7 @@ KontextOpravy kontextOpravy(db::Database &ucet, const framework::Firma &firma, c
     k.tridy = TridyUctu(rid);
     k.seznamy = nactiSeznamy(ucet);
     framework::Hodnoty hodnoty(k.ucetFolder);
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     k.sazby = {sazby.dphs1, sazby.dphs2, sazby.dphs3};
     return k;
 }

@@ -26,7 +26,7 @@ KontextUctovani kontextFirmy(const framework::Firma &firma)
     db::Database ucet(k.ucetFolder);
     k.seznamy = nactiSeznamy(ucet);
     framework::Hodnoty hodnoty(k.ucetFolder);
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, k.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, k.rok);
     k.sazby = {sazby.dphs1, sazby.dphs2, sazby.dphs3};
     return k;
 }

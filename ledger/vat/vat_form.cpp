@@ -318,7 +318,7 @@ UctyDph TForm36::uctyDph() const
         throw std::runtime_error(rid.error().toStdString());
     u.rid = rid.value();
     framework::Hodnoty hodnoty(m_firma.ucet());
-    const SazbyDph s = nacti_sazby_dph(hodnoty, m_firma.rok);
+    const framework::SazbyDph s = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     u.sazby = {s.dphs1, s.dphs2, s.dphs3};
     return u;
 }

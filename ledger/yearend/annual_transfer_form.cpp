@@ -146,10 +146,10 @@ ParametryPrevodu TForm79::parametry() const
     p.zmenyUctu = radkyMema(Memo1->toPlainText());
     p.protokol.majetkoveDleStredisek = CheckBox2->isChecked();
     p.protokol.nakladoveDleStredisek = CheckBox4->isChecked();
-    SazbyDph sazby = zakonne_sazby_dph(m_firma.rok);
+    framework::SazbyDph sazby = framework::zakonne_sazby_dph(m_firma.rok);
     try {
         framework::Hodnoty hodnoty(m_firma.ucet());
-        sazby = nacti_sazby_dph(hodnoty, m_firma.rok);
+        sazby = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     } catch (const db::Error &e) {
         qWarning("VAT rates for the annual transfer: %s", qPrintable(e.detail())); // the year's legal rates stand
     }

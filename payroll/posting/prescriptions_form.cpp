@@ -278,7 +278,7 @@ void TForm35::Button2Click()
     r.setFormName(QStringLiteral("Form108"));
     r.setTitle(QStringLiteral("účetní předpis - mzdy"));
     const double sirka = r.page().printableWidth();
-    ledger::books::titulniPas(r, sirka, m_stav->firma.udaje, QStringLiteral("ÚČETNÍ  PŘEDPIS  PRO  ZÚČTOVÁNÍ  MEZD"), QString(),
+    framework::titulniPas(r, sirka, m_stav->firma.udaje, QStringLiteral("ÚČETNÍ  PŘEDPIS  PRO  ZÚČTOVÁNÍ  MEZD"), QString(),
                               m_stav->firma.rok);
     report::Band &h = r.columnHeader(8);
     h.text(0, 1, 20, 5, QStringLiteral("sloupec"));
@@ -315,7 +315,7 @@ void TForm35::Button2Click()
         return co == 4 ? QString() : (co == 1 ? QStringLiteral("členové: ") : QStringLiteral("dal: ")) + c.value(QStringLiteral("predpis2")).toString();
     });
     r.summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
     r.setData(zdroj);
     maktualizuj = false;
     if (framework::TFUsrPrev *nahled = framework::FUsrPrev())

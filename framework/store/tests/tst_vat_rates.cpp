@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ledger;
+using namespace framework;
 
 TEST(SazbyDph, LegalRatesByYear)
 {

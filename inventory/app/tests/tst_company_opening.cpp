@@ -44,7 +44,7 @@ TEST_F(OtevreniZasob, OpensTheCompanyAndCreatesWhatIsMissing)
     EXPECT_FALSE(s.ucetnictviJinde());
     EXPECT_EQ(s.dir_ucetnictvi, ucet());
     // The rates as the ledger reads them: a missing value is the year's legal rate.
-    const ledger::SazbyDph zakonne = ledger::zakonne_sazby_dph(2024);
+    const framework::SazbyDph zakonne = framework::zakonne_sazby_dph(2024);
     EXPECT_EQ(s.sazba_dph1, zakonne.dphs1);
     EXPECT_EQ(s.sazba_dph2, zakonne.dphs2);
     EXPECT_EQ(s.sazba_dph3, zakonne.dphs3);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer rules a compiler cannot see: logic sources include no widget header and show no box,
-# the framework knows no program, and no capability reaches into the ledger's main form.
+# the framework knows no program, no capability reaches into the ledger's main form, and no other
+# program into the ledger's books or shell.
 # Usage: check_layers.sh <source dir> <build dir> <QtWidgets include dir>
 set -u
 src="$1"; build="$2"; widgets="$3"
@@ -34,6 +35,12 @@ fi
 if grep -rnE '#include "ledger/app/' --include='*.h' --include='*.cpp' . \
      | grep -vE '^\./(build[^/]*|ledger/app|e2e)/|^\./ledger/main\.cpp:|^\./[a-z]+/[a-z_]+/tests/'; then
   say "a capability includes ledger/app (above)"
+fi
+# The ledger's books and shell are its own: other programs take the print bands and the VAT rates
+# from the framework.
+if grep -rnE '#include "ledger/(books|shell)/' --include='*.h' --include='*.cpp' . \
+     | grep -vE '^\./(build[^/]*|ledger|bench|e2e)/'; then
+  say "another program includes ledger/books or ledger/shell (above)"
 fi
 [ "$fail" = 0 ] && echo "layers: ok"
 exit "$fail"

@@ -3,11 +3,11 @@
 #include "framework/base/drives.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "inventory/data/tables.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/ledger_files.h"
 #include "ledger/journal/setup.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/binrecord.h"
@@ -75,7 +75,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         return v;
     }
 
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, s.firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, s.firma.rok);
     s.sazba_dph1 = sazby.dphs1;
     s.sazba_dph2 = sazby.dphs2;
     s.sazba_dph3 = sazby.dphs3;

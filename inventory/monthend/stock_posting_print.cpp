@@ -1,7 +1,7 @@
 #include "inventory/monthend/stock_posting_print.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>
@@ -51,7 +51,7 @@ std::unique_ptr<report::Report> ucetni_doklad_zasoby(db::Database &ucet, const f
     r->page().landscape = true; // eleven columns
     const double sirka = r->page().printableWidth();
     const QString obdobi = mesic.trimmed() + QLatin1Char('/') + QString::number(firma.rok);
-    ledger::books::titulniPas(*r, sirka, firma.udaje, QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování zásob ") + obdobi,
+    framework::titulniPas(*r, sirka, firma.udaje, QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování zásob ") + obdobi,
                               zuctovani_zasob::text_davky(spolecnyDoklad, v.davka), firma.rok);
     auto soucty = std::make_shared<Soucty>();
     r->onStart([soucty] { *soucty = {}; });
@@ -103,7 +103,7 @@ std::unique_ptr<report::Report> ucetni_doklad_zasoby(db::Database &ucet, const f
     s.text(0, 18, sirka / 2, 5, QStringLiteral("Zúčtováno v měsíci:  ") + obdobi);
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));
     s.text(sirka / 2, 27, 60, 5, QStringLiteral("Schválil:"));
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
     r->setData(zdroj);
     return r;
 }

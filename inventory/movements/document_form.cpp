@@ -5,6 +5,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/tables/performance_list.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -15,7 +16,6 @@
 #include "inventory/movements/stock_update.h"
 #include "inventory/pricelist/hub.h"
 #include "inventory/registers/register.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
@@ -346,7 +346,7 @@ void TForm8::otevri(const framework::Firma &firma, qint64 pocitadlo)
         throw db::Error(rid.error());
     m_rid = *rid;
     framework::Hodnoty hodnoty(firma.ucet());
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     m_sazba1 = sazby.dphs1;
     m_sazba2 = sazby.dphs2;
     m_vykony = m_ucet->tableExists(QStringLiteral("Vykony")) ? framework::nacti_vykony(firma.ucet()) : QStringList{};

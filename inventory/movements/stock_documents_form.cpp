@@ -8,9 +8,9 @@
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/setup.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/report/datasource.h"
@@ -375,7 +375,7 @@ void TForm164::Spocitej_rekapitulaci_DPH()
     if (!k)
         return;
     framework::Hodnoty hodnoty(m_firma.ucet());
-    const ledger::SazbyDph s = ledger::nacti_sazby_dph(hodnoty, m_firma.rok);
+    const framework::SazbyDph s = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     rekapitulace = dk::rekapitulace(dk::radky(*m_db, dk::dotaz_radku(*k)), {s.dphs1, s.dphs2, s.dphs3});
     const dk::Rekapitulace &r = rekapitulace;
     const auto c = [](double x) { return report::formatMask(x, QStringLiteral(",##0.#0")).rightJustified(12); };

@@ -6,8 +6,8 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -177,7 +177,7 @@ void TForm7::otevri(const framework::Firma &firma, qint64 pocitadlo)
     m_firma = firma;
     m_db = std::make_unique<db::Database>(firma.agenda(framework::Agenda::Zasoby));
     framework::Hodnoty hodnoty(firma.ucet());
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     m_sazba1 = sazby.dphs1;
     m_sazba2 = sazby.dphs2;
     m_ulozena.reset();

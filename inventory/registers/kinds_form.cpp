@@ -7,10 +7,10 @@
 #include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "inventory/registers/kinds_and_groups.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
@@ -274,7 +274,7 @@ void TForm43::otevriSkupiny(const framework::Firma &firma)
 {
     otevri(firma);
     framework::Hodnoty hodnoty(firma.ucet());
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     m_sazba1 = sazby.dphs1;
     m_sazba2 = sazby.dphs2;
 }

@@ -1,7 +1,7 @@
 #include "inventory/registers/prescription_print.h"
 
+#include "framework/preview/report_bands.h"
 #include "inventory/data/prescription.h"
-#include "ledger/books/print_parts.h"
 
 #include <QHash>
 
@@ -44,7 +44,7 @@ std::unique_ptr<report::Report> tisk_predpisu(db::Database &zasoby, const framew
     r->setFormName(QStringLiteral("Form22"));
     r->setTitle(QStringLiteral("zúčtovací předpis"));
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje, QStringLiteral("PARAMETRY  PRO  ZÚČTOVÁNÍ  ZÁSOB"), {}, firma.rok);
+    framework::titulniPas(*r, sirka, firma.udaje, QStringLiteral("PARAMETRY  PRO  ZÚČTOVÁNÍ  ZÁSOB"), {}, firma.rok);
 
     struct Sloupec {
         double x, w;
@@ -77,7 +77,7 @@ std::unique_ptr<report::Report> tisk_predpisu(db::Database &zasoby, const framew
     skupina.field(sirka - 15, 2, 15, 5, QStringLiteral("mat_sk")).bold().right();
 
     r->summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
     r->setData(zdroj);
     return r;
 }

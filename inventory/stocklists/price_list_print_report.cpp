@@ -1,7 +1,7 @@
 #include "inventory/stocklists/price_list_print_report.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/dbsource.h"
 
 namespace inventory::tisk_ceniku {
@@ -182,7 +182,7 @@ std::unique_ptr<report::Report> sestava_ceniku(db::Database &zasoby, const QStri
     r->setTitle(titulek);
     r->page().landscape = s.druh == Druh::Polozkovy; // nine columns
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, s.firma.udaje, titulek, jaka_rekonstrukce(s.rekonstrukce, s.firma.rok),
+    framework::titulniPas(*r, sirka, s.firma.udaje, titulek, jaka_rekonstrukce(s.rekonstrukce, s.firma.rok),
                               s.firma.rok);
     auto soucty = std::make_shared<Soucty>();
     r->onStart([soucty] { *soucty = {}; });
@@ -191,7 +191,7 @@ std::unique_ptr<report::Report> sestava_ceniku(db::Database &zasoby, const QStri
     case Druh::Sumarizovany: sumarizovany(*r, sirka, s, soucty); break;
     case Druh::Ucetni: ucetni(*r, sirka, soucty); break;
     }
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
     db::Cursor kurzor(zasoby, tabulka, s.druh == Druh::Ucetni ? QStringLiteral("By_ucet") : QStringLiteral("By_Tr1"));
     report::CursorSource zdroj(kurzor);
     r->setData(zdroj);

@@ -1,7 +1,7 @@
 #include "inventory/stocklists/stock_card_report.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/dbsource.h"
 
 namespace inventory {
@@ -29,7 +29,7 @@ std::unique_ptr<report::Report> skladova_karta_sestava(db::Database &zasoby, con
     papir.landscape = false;
     const double sirka = papir.printableWidth();
     const int rok = firma.rok;
-    ledger::books::titulniPas(*r, sirka, firma.udaje, QStringLiteral("SKLADOVÁ   KARTA"), sk::radek_obdobi(o, rok), rok);
+    framework::titulniPas(*r, sirka, firma.udaje, QStringLiteral("SKLADOVÁ   KARTA"), sk::radek_obdobi(o, rok), rok);
 
     report::Band &h = r->columnHeader(34);
     const std::pair<const char *, QString> polozka[] = {{"sklad:", QString::number(p.sklad)},
@@ -104,7 +104,7 @@ std::unique_ptr<report::Report> skladova_karta_sestava(db::Database &zasoby, con
     });
 
     r->summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
 
     db::Query q = zasoby.query(dotaz.sql);
     q.bindAll(dotaz.params);

@@ -1,7 +1,7 @@
 #include "inventory/stocklists/stocktaking_list_report.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/dbsource.h"
 
 namespace inventory {
@@ -26,7 +26,7 @@ std::unique_ptr<report::Report> inventurni_soupis_sestava(db::Database &zasoby, 
     r->setFormName(QStringLiteral("Form29"));
     r->setTitle(QStringLiteral("Inventurní soupis"));
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje, QStringLiteral("INVENTURNÍ  SOUPIS  ZÁSOB"),
+    framework::titulniPas(*r, sirka, firma.udaje, QStringLiteral("INVENTURNÍ  SOUPIS  ZÁSOB"),
                               is::radek_trideni(v.podleNazvu), firma.rok);
     auto soucty = std::make_shared<Soucty>();
     r->onStart([soucty] { *soucty = {}; });

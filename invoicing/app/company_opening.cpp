@@ -3,12 +3,12 @@
 #include "framework/base/drives.h"
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/setup.h"
 #include "ledger/posting/account_classes.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
@@ -46,7 +46,7 @@ ChybejiciSoubory testuj(const QString &slozka, const QString &co, const QStringL
 
 void nactiSazby(StavFaktur &s, framework::Hodnoty &hodnoty)
 {
-    const ledger::SazbyDph sazby = ledger::nacti_sazby_dph(hodnoty, s.firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, s.firma.rok);
     s.sazba_dph1 = sazby.dphs1;
     s.sazba_dph2 = sazby.dphs2;
     s.sazba_dph3 = sazby.dphs3;
@@ -135,7 +135,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const Dotaz &dotaz, const f
     }
 
     nactiSazby(s, hodnoty);
-    if (dotaz && ledger::kontroluj_sazby_dph(hodnoty, s.firma.rok, dotaz))
+    if (dotaz && framework::kontroluj_sazby_dph(hodnoty, s.firma.rok, dotaz))
         nactiSazby(s, hodnoty);
     uprav_predpis_uctovani(s.rid_fa_z, s.rid_ucet, {s.sazba_dph1, s.sazba_dph2, s.sazba_dph3});
     nastav_ucetnictvi(s, s.rid_fa_z.kde_je_ucetnictvi);

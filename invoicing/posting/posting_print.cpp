@@ -1,7 +1,7 @@
 #include "invoicing/posting/posting_print.h"
 
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/journal/journal.h"
 #include "platform/report/datasource.h"
 
@@ -52,7 +52,7 @@ std::unique_ptr<report::Report> ucetni_doklad_faktur(db::Database &faktury, cons
     r->setFormName(QStringLiteral("Form9"));
     r->setTitle(QStringLiteral("účetní doklad"));
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje, titulek, QString(), firma.rok);
+    framework::titulniPas(*r, sirka, firma.udaje, titulek, QString(), firma.rok);
     auto soucty = std::make_shared<Soucty>();
     r->onStart([soucty] { *soucty = {}; });
 
@@ -95,7 +95,7 @@ std::unique_ptr<report::Report> ucetni_doklad_faktur(db::Database &faktury, cons
     s.text(0, 18, sirka / 2, 5, mesic);
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));
     s.text(sirka / 2, 27, 60, 5, QStringLiteral("Schválil:"));
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
     r->setData(zdroj);
     return r;
 }

@@ -2,11 +2,11 @@
 
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/upgrade/data_upgrade.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/upgrade/company_upgrade.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
@@ -37,7 +37,7 @@ void kopirujVykazy(db::Database &ucet, int rok)
 
 void StavUcetnictvi::nactiSazby(framework::Hodnoty &hodnoty)
 {
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     sazba_dph1 = sazby.dphs1;
     sazba_dph2 = sazby.dphs2;
     sazba_dph3 = sazby.dphs3;

@@ -1,6 +1,7 @@
 #include "ledger/books/book_print.h"
 
 #include "framework/base/numbers.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 #include "platform/report/mask.h"
 
@@ -67,7 +68,7 @@ void TiskKnihy::stavba()
     const bool jedenMesic = m_v.obdobi.prvni() == m_v.obdobi.posledni();
     r.onStart([this] { vynuluj(); });
 
-    titulniPas(r, sirka, m_v.firma, QStringLiteral("HLAVNÍ  KNIHA"),
+    framework::titulniPas(r, sirka, m_v.firma, QStringLiteral("HLAVNÍ  KNIHA"),
                obdobiNadpis(m_v.obdobi.od, m_v.obdobi.do_, rok), rok);
 
     // Cell positions: month, SU, AU, st, performance, item, batch, date, document, MD, DAL, text, origin, invoice.
@@ -285,7 +286,7 @@ void TiskKnihy::stavba()
             c.setColor(QStringLiteral("V2%1").arg(sloupec), barvaVysledku(v[2][size_t(sloupec)]));
     });
 
-    patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
 }
 
 } // namespace ledger::books

@@ -2,6 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 
 namespace ledger::books {
@@ -46,7 +47,7 @@ void TiskPokladny::stavba()
                                    ? QStringLiteral("CELKOVÝ  OBRAT  -  %1 / %2 :").arg(dve(od)).arg(rok)
                                    : QStringLiteral("CELKOVÝ  OBRAT  %1 - %2 / %3 :").arg(dve(od), dve(do_)).arg(rok);
     const QString stavText = QStringLiteral("Stav k 1.%1.%2:").arg(m_v.mesicOd.trimmed()).arg(rok);
-    titulniPas(r, sirka, m_v.firma, nadpis, {}, rok);
+    framework::titulniPas(r, sirka, m_v.firma, nadpis, {}, rok);
 
     // AÚ, month, journal item, date, document, text, receipt, payment, balance.
     const double x[] = {0, 10, 20, 40, 60, 78, 123, 145, 167};
@@ -153,7 +154,7 @@ void TiskPokladny::stavba()
     });
 
     r.summary(8).text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku >>>")).center();
-    patickaStranky(r, sirka, {});
+    framework::patickaStranky(r, sirka, {});
 }
 
 } // namespace ledger::books

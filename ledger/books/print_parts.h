@@ -1,6 +1,7 @@
 #pragma once
-// Pieces the book, trial-balance and cash-book prints share.
-#include "ledger/journal/setup.h"
+// Pieces the book, trial-balance and cash-book prints share (the title band and page footer of
+// every agenda print are framework/preview/report_bands.h).
+#include "platform/db/db.h"
 #include "platform/report/report.h"
 
 #include <QString>
@@ -21,11 +22,6 @@ QString castka(long double castka);
 QString datumKonce(const QString &mesicDo, int rok);
 // "za účetní období březen 2024" or "za účetní období leden - březen 2024".
 QString obdobiNadpis(int od, int do_, int rok);
-
-// Title band: company on the left, heading and period in the middle, date, time and year on the right.
-void titulniPas(report::Report &r, double sirka, const FiremniUdaje &firma, const QString &nadpis,
-                const QString &obdobi, int rok);
-void patickaStranky(report::Report &r, double sirka, const QString &popis);
 
 // The rows of a statement, read whole: the tables may go once the report has them.
 report::RowSet radky(db::Database &ucet, const QString &sql);

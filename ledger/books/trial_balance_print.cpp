@@ -1,5 +1,6 @@
 #include "ledger/books/trial_balance_print.h"
 
+#include "framework/preview/report_bands.h"
 #include "ledger/books/print_parts.h"
 
 namespace ledger::books {
@@ -65,7 +66,7 @@ void TiskPredvahy::stavba()
 
     const QString nadpis = p.strediskova ? QStringLiteral("OBRATOVÁ  PŘEDVAHA  STŘEDISKOVÁ")
                                          : QStringLiteral("OBRATOVÁ  PŘEDVAHA  PODNIKOVÁ");
-    titulniPas(r, sirka, m_v.firma, nadpis, obdobiNadpis(p.od, p.do_, rok), rok);
+    framework::titulniPas(r, sirka, m_v.firma, nadpis, obdobiNadpis(p.od, p.do_, rok), rok);
 
     // Amount columns: opening, turnover, (wide: turnover from January), closing.
     const double x0 = w ? 27 : 25, sl = w ? 28 : 27.5;
@@ -186,7 +187,7 @@ void TiskPredvahy::stavba()
                 c.setText(QStringLiteral("T%1_%2").arg(t).arg(i), castka(m_soucet->tridy()[size_t(t)][size_t(i)]));
     });
 
-    patickaStranky(r, sirka, {});
+    framework::patickaStranky(r, sirka, {});
 }
 
 } // namespace ledger::books

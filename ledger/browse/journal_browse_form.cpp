@@ -4,6 +4,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "ledger/browse/journal_browse.h"
 #include "ledger/browse/journal_filter_form.h"
@@ -11,7 +12,6 @@
 #include "ledger/browse/record_editor_form.h"
 #include "ledger/journal/journal.h"
 #include "ledger/posting/account_classes.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -72,7 +72,7 @@ KontextOpravy kontextOpravy(db::Database &ucet, const framework::Firma &firma, c
     k.tridy = TridyUctu(rid);
     k.seznamy = nactiSeznamy(ucet);
     framework::Hodnoty hodnoty(k.ucetFolder);
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, firma.rok);
     k.sazby = {sazby.dphs1, sazby.dphs2, sazby.dphs3};
     return k;
 }

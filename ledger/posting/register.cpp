@@ -1,12 +1,12 @@
 #include "ledger/posting/register.h"
 
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/journal/control.h"
 #include "ledger/posting/monthly_recap_form.h"
 #include "ledger/posting/posting_form.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/modal.h"
 
 #include <QPointer>
@@ -26,7 +26,7 @@ KontextUctovani kontextFirmy(const framework::Firma &firma)
     db::Database ucet(k.ucetFolder);
     k.seznamy = nactiSeznamy(ucet);
     framework::Hodnoty hodnoty(k.ucetFolder);
-    const SazbyDph sazby = nacti_sazby_dph(hodnoty, k.rok);
+    const framework::SazbyDph sazby = framework::nacti_sazby_dph(hodnoty, k.rok);
     k.sazby = {sazby.dphs1, sazby.dphs2, sazby.dphs3};
     return k;
 }

@@ -3,9 +3,9 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/control.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/ui/modal.h"
 
 #include <QCheckBox>
@@ -421,7 +421,7 @@ void TForm2::Button1Click()
     // A rate that is not a number would make the company unopenable: refuse it before anything is written.
     const std::array<QString, 3> s = sazby();
     for (int i = 0; i < 3; ++i) {
-        if (!platna_sazba(s[size_t(i)])) {
+        if (!framework::platna_sazba(s[size_t(i)])) {
             PageControl1->setCurrentIndex(4);
             m_edity.value(QStringLiteral("scDphS%1").arg(i + 1))->setFocus();
             ui::warning(QStringLiteral("Sazba DPH musí být číslo od 0 do 100."));
@@ -445,7 +445,7 @@ bool zakladni_parametry(TForm2 &dialog, const framework::Firma &firma)
     if (!rid)
         throw db::Error(rid.error());
     framework::Hodnoty hodnoty(ucetDir);
-    const SazbyDph stare = nacti_sazby_dph(hodnoty, firma.rok);
+    const framework::SazbyDph stare = framework::nacti_sazby_dph(hodnoty, firma.rok);
     const QString ini = nastaveniIni(ucetDir);
     dialog.setSlozkaUcet(ucetDir);
     dialog.loadNastaveni(nacti_nastaveni(ini));

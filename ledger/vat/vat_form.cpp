@@ -8,9 +8,9 @@
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/vat/base_listing.h"
 #include "ledger/vat/return_form.h"
 #include "ledger/vat/rule_form.h"
@@ -318,7 +318,7 @@ UctyDph TForm36::uctyDph() const
         throw std::runtime_error(rid.error().toStdString());
     u.rid = rid.value();
     framework::Hodnoty hodnoty(m_firma.ucet());
-    const SazbyDph s = nacti_sazby_dph(hodnoty, m_firma.rok);
+    const framework::SazbyDph s = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     u.sazby = {s.dphs1, s.dphs2, s.dphs3};
     return u;
 }

@@ -3,10 +3,10 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/journal/setup.h"
-#include "ledger/shell/vat_rates.h"
 #include "ledger/yearend/protocol_print.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
@@ -146,10 +146,10 @@ ParametryPrevodu TForm79::parametry() const
     p.zmenyUctu = radkyMema(Memo1->toPlainText());
     p.protokol.majetkoveDleStredisek = CheckBox2->isChecked();
     p.protokol.nakladoveDleStredisek = CheckBox4->isChecked();
-    SazbyDph sazby = zakonne_sazby_dph(m_firma.rok);
+    framework::SazbyDph sazby = framework::zakonne_sazby_dph(m_firma.rok);
     try {
         framework::Hodnoty hodnoty(m_firma.ucet());
-        sazby = nacti_sazby_dph(hodnoty, m_firma.rok);
+        sazby = framework::nacti_sazby_dph(hodnoty, m_firma.rok);
     } catch (const db::Error &e) {
         qWarning("VAT rates for the annual transfer: %s", qPrintable(e.detail())); // the year's legal rates stand
     }

@@ -2,7 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "livestock/data/dates.h"
 #include "livestock/posting/prescription.h"
 #include "platform/report/datasource.h"
@@ -96,7 +96,7 @@ std::unique_ptr<report::Report> tisk_podkladu(Podklady &p, const Ciselniky &c, c
     r.setTitle(QStringLiteral("zúčtování zvířat - podklady"));
     r.page().landscape = true;
     const double sirka = r.page().printableWidth();
-    ledger::books::titulniPas(r, sirka, firma, titulek, {}, rok);
+    framework::titulniPas(r, sirka, firma, titulek, {}, rok);
 
     report::Band &h = r.columnHeader(11);
     const struct {
@@ -148,7 +148,7 @@ std::unique_ptr<report::Report> tisk_podkladu(Podklady &p, const Ciselniky &c, c
     d.field(240, 0, sirka - 240, 5, QStringLiteral("Poznamka"));
 
     r.summary(8).text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
     r.setData(zdroj);
     return rep;
 }
@@ -183,7 +183,7 @@ std::unique_ptr<report::Report> tisk_dokladu(db::Database &ucet, const VysledekZ
     r.setTitle(QStringLiteral("účetní doklad zvířata"));
     r.page().landscape = true;
     const double sirka = r.page().printableWidth();
-    ledger::books::titulniPas(r, sirka, firma,
+    framework::titulniPas(r, sirka, firma,
                               QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování zvířat  -  ")
                                   + framework::nazev_mesice(cisloMesice, rok),
                               QStringLiteral("dávka  %1").arg(v.davka), rok);
@@ -247,7 +247,7 @@ std::unique_ptr<report::Report> tisk_dokladu(db::Database &ucet, const VysledekZ
     s.text(0, 18, sirka / 2, 5, QStringLiteral("Zúčtováno v měsíci:  ") + mesic + QLatin1Char('/') + QString::number(rok));
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));
     s.text(sirka / 2, 27, 60, 5, QStringLiteral("Schválil:"));
-    ledger::books::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
     r.setData(zdroj);
     return rep;
 }

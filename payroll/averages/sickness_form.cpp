@@ -3,8 +3,8 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/preview/preview_window.h"
+#include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
-#include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
 #include "payroll/averages/filter_box.h"
@@ -146,7 +146,7 @@ std::unique_ptr<report::Report> sestava_prumeru_na_nemoc(const framework::Firma 
     r->setTitle(QStringLiteral("mzdové průměry"));
     r->page().landscape = true;
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje,
+    framework::titulniPas(*r, sirka, firma.udaje,
                               QStringLiteral("PRŮMĚR  NA  NEMOC  pro  ") + framework::nazev_mesice(z.mesic, firma.rok), QString(),
                               firma.rok);
     QString omezeni;
@@ -200,7 +200,7 @@ std::unique_ptr<report::Report> sestava_prumeru_na_nemoc(const framework::Firma 
     s.text(0, 2, 60, 5, QStringLiteral("Součet základů:"));
     s.text(124, 2, 30, 5, castka(soucet, 0)).right();
     s.text(0, 8, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
     r->setData(zdroj);
     return r;
 }

@@ -3,8 +3,8 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/preview/preview_window.h"
+#include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
-#include "ledger/books/print_parts.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
 #include "payroll/averages/filter_box.h"
@@ -75,7 +75,7 @@ std::unique_ptr<report::Report> sestava_prumeru_na_dovolenou(const framework::Fi
     r->setTitle(QStringLiteral("mzdové průměry"));
     r->page().landscape = true;
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje, titulek_prumeru_na_dovolenou(z.od, z.do_, firma.rok), QString(),
+    framework::titulniPas(*r, sirka, firma.udaje, titulek_prumeru_na_dovolenou(z.od, z.do_, firma.rok), QString(),
                               firma.rok);
 
     QString omezeni;
@@ -126,7 +126,7 @@ std::unique_ptr<report::Report> sestava_prumeru_na_dovolenou(const framework::Fi
     }
     report::Band &k = r->summary(10);
     k.text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
     r->setData(zdroj);
     return r;
 }

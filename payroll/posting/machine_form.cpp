@@ -5,9 +5,9 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/preview/preview_window.h"
+#include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "ledger/books/print_parts.h"
 #include "payroll/app/windows.h"
 #include "payroll/posting/posting_document.h"
 #include "platform/report/datasource.h"
@@ -37,7 +37,7 @@ std::unique_ptr<report::Report> sestava_mechanizace(const framework::Firma &firm
     r->setFormName(QStringLiteral("Form64"));
     r->setTitle(QStringLiteral("zúčtování mechanizace"));
     const double sirka = r->page().printableWidth();
-    ledger::books::titulniPas(*r, sirka, firma.udaje,
+    framework::titulniPas(*r, sirka, firma.udaje,
                               QStringLiteral("ZÚČTOVÁNÍ  MECHANIZACE  -  ") + framework::nazev_mesice(mesic, firma.rok), QString(),
                               firma.rok);
     report::Band &h = r->columnHeader(12);
@@ -62,7 +62,7 @@ std::unique_ptr<report::Report> sestava_mechanizace(const framework::Firma &firm
     d.field(110, 0, 40, 5, QStringLiteral("Ma_dati"));
     d.field(150, 0, 40, 5, QStringLiteral("Dal"));
     r->summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("konec stránky: "));
     r->setData(zdroj);
     return r;
 }

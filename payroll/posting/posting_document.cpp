@@ -2,7 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
-#include "ledger/books/print_parts.h"
+#include "framework/preview/report_bands.h"
 #include "platform/report/datasource.h"
 
 #include <cmath>
@@ -67,7 +67,7 @@ std::unique_ptr<report::Report> doklad(db::Database &ucet, const framework::Firm
     const double sirka = r->page().printableWidth();
     const int m = mesic.trimmed().toInt();
     const QString obdobi = mesic.trimmed() + QLatin1Char('/') + QString::number(firma.rok);
-    ledger::books::titulniPas(*r, sirka, firma.udaje,
+    framework::titulniPas(*r, sirka, firma.udaje,
                               (mechanizace ? QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování mechanizace  -  ")
                                           : QStringLiteral("ÚČETNÍ  DOKLAD  -  zúčtování mezd  -  "))
                                   + framework::nazev_mesice(m, firma.rok),
@@ -138,7 +138,7 @@ std::unique_ptr<report::Report> doklad(db::Database &ucet, const framework::Firm
     s.text(0, 18, sirka / 2, 5, QStringLiteral("Zúčtováno v měsíci:  ") + obdobi);
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));
     s.text(sirka / 2, 27, 60, 5, QStringLiteral("Schválil:"));
-    ledger::books::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
+    framework::patickaStranky(*r, sirka, QStringLiteral("Konec stránky: "));
     r->setData(zdroj);
     return r;
 }

@@ -4,8 +4,8 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
 #include "framework/preview/preview_window.h"
+#include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
-#include "ledger/books/print_parts.h"
 #include "payroll/app/windows.h"
 #include "platform/db/db.h"
 #include "platform/db/definitions.h"
@@ -278,7 +278,7 @@ void TForm35::Button2Click()
     r.setFormName(QStringLiteral("Form108"));
     r.setTitle(QStringLiteral("účetní předpis - mzdy"));
     const double sirka = r.page().printableWidth();
-    ledger::books::titulniPas(r, sirka, m_stav->firma.udaje, QStringLiteral("ÚČETNÍ  PŘEDPIS  PRO  ZÚČTOVÁNÍ  MEZD"), QString(),
+    framework::titulniPas(r, sirka, m_stav->firma.udaje, QStringLiteral("ÚČETNÍ  PŘEDPIS  PRO  ZÚČTOVÁNÍ  MEZD"), QString(),
                               m_stav->firma.rok);
     report::Band &h = r.columnHeader(8);
     h.text(0, 1, 20, 5, QStringLiteral("sloupec"));
@@ -315,7 +315,7 @@ void TForm35::Button2Click()
         return co == 4 ? QString() : (co == 1 ? QStringLiteral("členové: ") : QStringLiteral("dal: ")) + c.value(QStringLiteral("predpis2")).toString();
     });
     r.summary(10).text(0, 3, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
-    ledger::books::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
+    framework::patickaStranky(r, sirka, QStringLiteral("konec stránky: "));
     r.setData(zdroj);
     maktualizuj = false;
     if (framework::TFUsrPrev *nahled = framework::FUsrPrev())

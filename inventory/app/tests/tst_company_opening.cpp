@@ -1,11 +1,11 @@
 #include "inventory/app/company_opening.h"
 
 #include "framework/base/globals.h"
+#include "framework/store/vat_rates.h"
 #include "framework/testing/fixture.h"
 #include "inventory/data/control_record.h"
 #include "inventoryfixture.h"
 #include "ledger/journal/company_folders.h"
-#include "ledger/shell/vat_rates.h"
 #include "platform/io/inifile.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ TEST_F(OtevreniZasob, OpensTheCompanyAndCreatesWhatIsMissing)
     EXPECT_FALSE(s.ucetnictviJinde());
     EXPECT_EQ(s.dir_ucetnictvi, ucet());
     // The rates as the ledger reads them: a missing value is the year's legal rate.
-    const ledger::SazbyDph zakonne = ledger::zakonne_sazby_dph(2024);
+    const framework::SazbyDph zakonne = framework::zakonne_sazby_dph(2024);
     EXPECT_EQ(s.sazba_dph1, zakonne.dphs1);
     EXPECT_EQ(s.sazba_dph2, zakonne.dphs2);
     EXPECT_EQ(s.sazba_dph3, zakonne.dphs3);

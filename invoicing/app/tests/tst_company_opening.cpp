@@ -2,11 +2,11 @@
 
 #include "framework/base/globals.h"
 #include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "invoicingfixture.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/journal.h"
-#include "ledger/shell/vat_rates.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ TEST_F(OtevreniFaktur, NewCompanyGetsItsTablesAndControlFiles)
     EXPECT_EQ(s.dir_ucetnictvi, ucet());
     EXPECT_EQ(s.dir_loga, ucet());
     EXPECT_EQ(framework::globals().AktivniFirma, QStringLiteral("FIRMA24"));
-    const ledger::SazbyDph zakonne = ledger::zakonne_sazby_dph(2024);
+    const framework::SazbyDph zakonne = framework::zakonne_sazby_dph(2024);
     EXPECT_EQ(s.sazba_dph1, zakonne.dphs1);
     EXPECT_EQ(s.sazba_dph3, zakonne.dphs3);
 

@@ -1,4 +1,4 @@
-#include "ledger/shell/vat_rates.h"
+#include "framework/store/vat_rates.h"
 
 #include "framework/store/value_store.h"
 #include "framework/testing/boxes.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ledger;
+using namespace framework;
 
 TEST(SazbyDph, LegalRatesByYear)
 {

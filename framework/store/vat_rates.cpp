@@ -1,4 +1,4 @@
-#include "ledger/shell/vat_rates.h"
+#include "framework/store/vat_rates.h"
 
 #include "framework/base/numbers.h"
 #include "framework/store/value_store.h"
@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace ledger {
+namespace framework {
 
 namespace {
 struct Obdobi {
@@ -121,4 +121,4 @@ bool kontroluj_sazby_dph(framework::Hodnoty &hodnoty, int rok,
     return true;
 }
 
-} // namespace ledger
+} // namespace framework

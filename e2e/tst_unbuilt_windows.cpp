@@ -1,0 +1,285 @@
+// The README's table of windows not built yet, checked against the programs: for each program, the
+// actions of its main window that no window is registered for, apart from those the window carries
+// out itself, are the ones its row names. Each case runs alone (ctest runs one per process), since
+// the registries are the process's own.
+#include "assets/app/company_opening.h"
+#include "assets/app/main_form.h"
+#include "assets/ddm/register_form.h"
+#include "assets/inventura/inventory_form.h"
+#include "assets/posting/posting_form.h"
+#include "assets/prints/print_centre_form.h"
+#include "assets/register/register_form.h"
+#include "assets/yearend/transfer_form.h"
+#include "common/app/main_form.h"
+#include "framework/testing/fixture.h"
+#include "framework/ui/window_registry.h"
+#include "inventory/app/main_form.h"
+#include "inventory/monthend/stock_posting_form.h"
+#include "inventory/movement_print/movement_print_form.h"
+#include "inventory/movements/register.h"
+#include "inventory/pricelist/register.h"
+#include "inventory/registers/register.h"
+#include "inventory/stocklists/register.h"
+#include "inventory/yearend/register.h"
+#include "invoicing/app/main_form.h"
+#include "invoicing/app/windows.h"
+#include "invoicing/bankorders/register.h"
+#include "invoicing/books/register.h"
+#include "invoicing/interest/interest_forms.h"
+#include "invoicing/invoice/register.h"
+#include "invoicing/posting/register.h"
+#include "invoicing/registers/register.h"
+#include "invoicing/stock/register.h"
+#include "invoicing/yearend/transfer_form.h"
+#include "ledger/adresar/register.h"
+#include "ledger/app/main_form.h"
+#include "ledger/books/register.h"
+#include "ledger/browse/register.h"
+#include "ledger/check/register.h"
+#include "ledger/costing/register.h"
+#include "ledger/legacy_statements/register.h"
+#include "ledger/posting/register.h"
+#include "ledger/postings_export/register.h"
+#include "ledger/registers/register.h"
+#include "ledger/reports/register.h"
+#include "ledger/saldokonto/register.h"
+#include "ledger/statements/register.h"
+#include "ledger/subledger_books/register.h"
+#include "ledger/vat/filing_register.h"
+#include "ledger/vat/register.h"
+#include "ledger/yearend/register.h"
+#include "livestock/app/main_form.h"
+#include "livestock/app/windows.h"
+#include "livestock/browse/browse_forms.h"
+#include "livestock/corrections/completion_forms.h"
+#include "livestock/corrections/correction_forms.h"
+#include "livestock/corrections/month_deletion_form.h"
+#include "livestock/herd/diary_form.h"
+#include "livestock/herd/feeding_days_form.h"
+#include "livestock/herd/movement_statistics_form.h"
+#include "livestock/itemlists/conversion_forms.h"
+#include "livestock/itemlists/item_list_form.h"
+#include "livestock/itemlists/plan_form.h"
+#include "livestock/itemlists/tax_list_form.h"
+#include "livestock/movements/register.h"
+#include "livestock/posting/posting_form.h"
+#include "livestock/posting/prescription_form.h"
+#include "livestock/registers/register.h"
+#include "livestock/registry/cattle_form.h"
+#include "livestock/registry/pig_form.h"
+#include "livestock/stable/document_list_form.h"
+#include "livestock/stable/stable_forms.h"
+#include "livestock/yearend/transfer_form.h"
+#include "payroll/app/main_form.h"
+#include "payroll/app/windows.h"
+#include "payroll/averages/vacation_form.h"
+#include "payroll/bankorders/bank_orders_form.h"
+#include "payroll/columns/register.h"
+#include "payroll/control/closed_months_form.h"
+#include "payroll/employees/list_form.h"
+#include "payroll/fixed/fixed_items_form.h"
+#include "payroll/grosswages/gross_form.h"
+#include "payroll/jmhz/register.h"
+#include "payroll/payslip/pay_form.h"
+#include "payroll/posting/machine_form.h"
+#include "payroll/posting/posting_form.h"
+#include "payroll/posting/prescriptions_form.h"
+#include "payroll/registers/register.h"
+#include "payroll/settings/settings_form.h"
+#include "payroll/yearend/tax_settlement_form.h"
+#include "payroll/yearend/transfer_form.h"
+#include "service/app/main_form.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Registrace {
+    const char *nazev;
+    void (*spust)();
+};
+#define ZAPIS(f) Registrace{#f, &f}
+
+struct Program {
+    const char *klic;   // the program's folder in the repository and in its README row: `ledger`
+    const char *slozka; // where it runs from under the program root
+    std::vector<Registrace> registrace; // what its main() registers, in the same order
+    std::function<std::unique_ptr<QWidget>(const QString &exeDir)> okno;
+    QStringList vlastni; // actions its main window carries out itself, with no window to register
+};
+
+template <class Okno> std::function<std::unique_ptr<QWidget>(const QString &)> hlavni()
+{
+    return [](const QString &exeDir) { return std::make_unique<Okno>(exeDir); };
+}
+
+const std::vector<Program> &programy()
+{
+    static const std::vector<Program> p{
+        {"ledger", "Ucet",
+         {ZAPIS(ledger::registerPostingWindows), ZAPIS(ledger::registerBrowseWindows), ZAPIS(ledger::registerBookWindows),
+          ZAPIS(ledger::registerReportWindows), ZAPIS(ledger::registerAdresarWindows), ZAPIS(ledger::registerRegisterWindows),
+          ZAPIS(ledger::registerCheckWindows), ZAPIS(ledger::registerStatementWindows), ZAPIS(ledger::registerSaldokontoWindows),
+          ZAPIS(ledger::registerSubledgerBookWindows), ZAPIS(ledger::registerPostingsExportWindows),
+          ZAPIS(ledger::registerYearEndWindows), ZAPIS(ledger::registerVatWindows), ZAPIS(ledger::registerVatFilingWindows),
+          ZAPIS(ledger::registerLegacyStatementWindows), ZAPIS(ledger::registerCostingWindows)},
+         hlavni<ledger::TForm1>(),
+         {"acZakladniParametry", "acUcetniRozvrh", "acStrediska", "acPredsazovaneTexty", "acTiskoveSestavy", "acPortalEpo",
+          "acUpravitFirmu", "acKonec"}},
+        {"payroll", "Wagix8",
+         {ZAPIS(payroll::registrujOknaRidicichSouboru), ZAPIS(payroll::registrujNastaveniMezd), ZAPIS(payroll::registrujOknaSloupcu),
+          ZAPIS(payroll::registrujOknaRegistru), ZAPIS(payroll::registrujFixniPolozky), ZAPIS(payroll::registrujPracovniky),
+          ZAPIS(payroll::registrujHrubeMzdy), ZAPIS(payroll::registrujVypocetVyplat), ZAPIS(payroll::registrujZuctovaniMezd),
+          ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
+          ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
+          ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz)},
+         hlavni<payroll::TForm1>(),
+         {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
+          "acZmenitFirmu", "acKonec"}},
+        {"invoicing", "Faktury",
+         {ZAPIS(invoicing::registerRegisterWindows), ZAPIS(invoicing::registerBookWindows),
+          ZAPIS(invoicing::registerBankOrderWindows), ZAPIS(invoicing::registerInvoiceWindows),
+          ZAPIS(invoicing::registerPostingWindows), ZAPIS(invoicing::registerStockInvoicingWindows),
+          ZAPIS(invoicing::registerYearEndWindows), ZAPIS(invoicing::registerInterestWindows)},
+         hlavni<invoicing::TForm1>(),
+         {"acZmenitPodnik", "acKonec"}},
+        {"inventory", "Zasoby",
+         {ZAPIS(inventory::registerRegisterWindows), ZAPIS(inventory::registerPriceListWindows),
+          ZAPIS(inventory::registerMovementWindows), ZAPIS(inventory::registerMonthEndWindows),
+          ZAPIS(inventory::registerYearEndWindows), ZAPIS(inventory::registerStockListWindows),
+          ZAPIS(inventory::registerMovementPrintWindow)},
+         hlavni<inventory::TForm1>(),
+         {"acNastaveni", "acZmenitFirmu", "acKonec"}},
+        {"assets", "Inv_maj",
+         {ZAPIS(assets::registerRegisterWindows), ZAPIS(assets::registerSmallAssetWindows),
+          ZAPIS(assets::registerStocktakingWindows), ZAPIS(assets::registerPostingWindows),
+          ZAPIS(assets::registerYearTransferWindows), ZAPIS(assets::registrujTiskoveVystupy)},
+         hlavni<assets::TForm1>(),
+         {"acPrevodHim2Dhim", "acKonec"}},
+        {"livestock", "Zvirata",
+         {ZAPIS(livestock::registrujOknaRegistru), ZAPIS(livestock::registrujOknaPohybu),
+          ZAPIS(livestock::registrujZuctovaniZvirat), ZAPIS(livestock::registrujUcetniPredpis),
+          ZAPIS(livestock::registrujRocniPrevod), ZAPIS(livestock::registrujProhlizeni), ZAPIS(livestock::registrujUESkotu),
+          ZAPIS(livestock::registrujUEPrasat), ZAPIS(livestock::registrujStajoveRegistry),
+          ZAPIS(livestock::registrujSeznamDokladu), ZAPIS(livestock::registrujOpravy),
+          ZAPIS(livestock::registrujDoplneniHodnot), ZAPIS(livestock::registrujSmazaniMesice),
+          ZAPIS(livestock::registrujKrmneDny), ZAPIS(livestock::registrujDenikZvirat),
+          ZAPIS(livestock::registrujStatistikuPohybu), ZAPIS(livestock::registrujZmenyOdpisu),
+          ZAPIS(livestock::registrujPolozkoveSeznamy), ZAPIS(livestock::registrujPlanOdpisu),
+          ZAPIS(livestock::registrujRocniDanoveOdpisy)},
+         hlavni<livestock::TForm1>(),
+         {"acNastaveni", "acZmenitPodnik", "acKonec"}},
+        // Its tools register themselves when the window is made; most are buttons, not actions.
+        {"service", "Firma", {}, hlavni<service::TForm1>(),
+         {"acPrepnoutFirmu", "acVymazaniPracovnichSouboru", "acZalozitNovouFirmu", "acTabulky", "acKonec"}},
+    };
+    return p;
+}
+
+QString text(const QString &relative)
+{
+    QFile f(zt::sourcePath(relative));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Sorted and joined, so a failure prints the names.
+std::string serazene(const QSet<QString> &jmena)
+{
+    QStringList l(jmena.begin(), jmena.end());
+    l.sort();
+    return l.join(QStringLiteral(", ")).toStdString();
+}
+
+QSet<QString> shody(const QString &text, const QString &vzor)
+{
+    QSet<QString> s;
+    for (const QRegularExpressionMatch &m : QRegularExpression(vzor).globalMatch(text))
+        s.insert(m.captured(1));
+    return s;
+}
+
+// The action names of the program's row in the table of "What does not work yet".
+QSet<QString> radekReadme(const QString &klic)
+{
+    const QString readme = text(QStringLiteral("README.md"));
+    const qsizetype od = readme.indexOf(QStringLiteral("\n## What does not work yet\n"));
+    EXPECT_GE(od, 0);
+    const QString oddil = readme.mid(od + 1, readme.indexOf(QStringLiteral("\n## "), od + 1) - od);
+    for (const QString &radek : oddil.split(QLatin1Char('\n'))) {
+        const QStringList bunky = radek.split(QLatin1Char('|'));
+        if (radek.startsWith(QLatin1Char('|')) && bunky.size() > 3
+            && bunky[1].contains(QLatin1Char('`') + klic + QLatin1Char('`')))
+            return shody(bunky[2], QStringLiteral("`([aA]c[A-Z][A-Za-z0-9]*)`"));
+    }
+    ADD_FAILURE() << "no row for `" << klic.toStdString() << "` in the table";
+    return {};
+}
+
+bool registrovano(const QString &akce)
+{
+    return framework::registeredWindow(akce) || payroll::oknoMezd(akce) || invoicing::oknoFaktur(akce)
+           || assets::oknoMajetku(akce) || livestock::oknoZvirat(akce);
+}
+
+void PrintTo(const Program &p, std::ostream *os)
+{
+    *os << p.klic;
+}
+
+class NehotovaOkna : public testing::TestWithParam<Program> {};
+
+TEST_P(NehotovaOkna, ReadmeTableNamesTheMainWindowActionsWithoutAWindow)
+{
+    const Program &p = GetParam();
+    const QString klic = QString::fromLatin1(p.klic);
+
+    // The registrations are those of the program's main().
+    QSet<QString> zde;
+    for (const Registrace &r : p.registrace)
+        zde.insert(QString::fromLatin1(r.nazev));
+    const QSet<QString> vMain =
+        shody(text(klic + QStringLiteral("/main.cpp")), QStringLiteral("\\b(\\w+::(?:register|registruj)\\w*)\\(\\)"));
+    EXPECT_EQ(serazene(zde), serazene(vMain)) << "keep the registrations here as " << p.klic << "/main.cpp has them";
+
+    static QString spusteny;
+    if (!spusteny.isEmpty() && spusteny != klic)
+        GTEST_SKIP() << "the registries hold " << spusteny.toStdString() << "'s windows: run each program alone";
+    spusteny = klic;
+
+    zt::CompanyTree tree;
+    for (const Registrace &r : p.registrace)
+        r.spust();
+    const std::unique_ptr<QWidget> okno = p.okno(tree.programRoot() + QLatin1Char('/') + QString::fromLatin1(p.slozka));
+
+    // Actions of the window, and the names its buttons open that are no action of it.
+    QSet<QString> akce;
+    for (const QAction *a : okno->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        if (a->objectName().startsWith(QLatin1String("ac"), Qt::CaseInsensitive))
+            akce.insert(a->objectName());
+    const QString app = klic + QStringLiteral("/app/");
+    for (const QString &soubor : QDir(zt::sourcePath(app)).entryList({QStringLiteral("main_form*.cpp")}, QDir::Files))
+        akce.unite(shody(text(app + soubor), QStringLiteral("\"([aA]c[A-Z][A-Za-z0-9]*)\"")));
+
+    QSet<QString> bezOkna;
+    for (const QString &a : akce)
+        if (!p.vlastni.contains(a) && !registrovano(a))
+            bezOkna.insert(a);
+    EXPECT_EQ(serazene(bezOkna), serazene(radekReadme(klic)));
+    for (const QString &v : p.vlastni)
+        EXPECT_TRUE(akce.contains(v)) << v.toStdString() << " is no longer an action of the main window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programy, NehotovaOkna, testing::ValuesIn(programy()),
+                         [](const testing::TestParamInfo<Program> &i) { return std::string(i.param.klic); });
+
+} // namespace

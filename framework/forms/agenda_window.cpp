@@ -77,6 +77,50 @@ protected:
 private:
     std::function<void()> m_poklepani;
 };
+
+// The background picture kept in the company's name/value store, and its change by the user.
+void pozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    Hodnoty hodnoty(firma.ucet());
+    nacti_pozadi(obrazek, hodnoty);
+}
+
+void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    if (!firma.otevrena())
+        return;
+    guarded([&] {
+        Hodnoty hodnoty(firma.ucet());
+        vyber_pozadi(obrazek, hodnoty);
+    });
+}
+
+// The program cannot go on with the company: the message, then the window closes as soon as the
+// event loop runs.
+void ukonciProgram(QWidget *okno, const QString &zprava)
+{
+    if (!zprava.isEmpty())
+        ui::error(zprava);
+    QTimer::singleShot(0, okno, &QWidget::close);
+}
+
+void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani)
+{
+    obrazek->installEventFilter(new FiltrPoklepu(obrazek, std::move(poklepani)));
+}
+
+// The company caption while none is open.
+const QString &textBezFirmy()
+{
+    static const QString s = QStringLiteral("Vyber firmu --->");
+    return s;
+}
+
+// An action tagged 1 needs an open company.
+bool smiBezetAkce(const QAction *action, bool firmaOtevrena)
+{
+    return tag(action) != 1 || firmaVybrana(firmaOtevrena);
+}
 } // namespace
 
 VolbaFirmy::VolbaFirmy(QWidget *panel, QBoxLayout *bar, const QString &tlacitko)
@@ -156,40 +200,6 @@ void zapamatujFirmu(const QString &klic, const QString &firma)
     zapis_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, firma);
 }
 
-void pozadiFirmy(QLabel *obrazek, const Firma &firma)
-{
-    Hodnoty hodnoty(firma.ucet());
-    nacti_pozadi(obrazek, hodnoty);
-}
-
-void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma)
-{
-    if (!firma.otevrena())
-        return;
-    guarded([&] {
-        Hodnoty hodnoty(firma.ucet());
-        vyber_pozadi(obrazek, hodnoty);
-    });
-}
-
-void ukonciProgram(QWidget *okno, const QString &zprava)
-{
-    if (!zprava.isEmpty())
-        ui::error(zprava);
-    QTimer::singleShot(0, okno, &QWidget::close);
-}
-
-void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani)
-{
-    obrazek->installEventFilter(new FiltrPoklepu(obrazek, std::move(poklepani)));
-}
-
-const QString &textBezFirmy()
-{
-    static const QString s = QStringLiteral("Vyber firmu --->");
-    return s;
-}
-
 QPushButton *tlacitkoAkce(QAction *action, QBoxLayout *sloupec)
 {
     auto *b = new QPushButton(action->text(), sloupec->parentWidget());
@@ -208,11 +218,6 @@ bool firmaVybrana(bool firmaOtevrena)
     if (!firmaOtevrena)
         ui::information(QStringLiteral("Nejdříve vyberte firmu."));
     return firmaOtevrena;
-}
-
-bool smiBezetAkce(const QAction *action, bool firmaOtevrena)
-{
-    return tag(action) != 1 || firmaVybrana(firmaOtevrena);
 }
 
 bool otevriRegistrovane(const QString &name, QWidget *parent, const Firma &firma)

@@ -25,18 +25,12 @@ class QWidget;
 
 namespace framework {
 
-// The company caption while none is open: "Vyber firmu --->".
-const QString &textBezFirmy();
-
 // A button in the column that triggers the action, named "bt" + the action's name without "ac",
 // shown and enabled as the action is.
 QPushButton *tlacitkoAkce(QAction *action, QBoxLayout *sloupec);
 
 // Without an open company: "Nejdříve vyberte firmu." and false.
 bool firmaVybrana(bool firmaOtevrena);
-// An action tagged 1 needs an open company: without one it says "Nejdříve vyberte firmu." and
-// must not run (false).
-bool smiBezetAkce(const QAction *action, bool firmaOtevrena);
 
 // Opens the window registered under the action's name; says "Tato funkce zatím není k dispozici."
 // when none is (false).
@@ -80,19 +74,8 @@ struct OtevreniFirmy {
     QString zprava;
 };
 
-// The background picture kept in the company's name/value store, and its change by the user.
-void pozadiFirmy(QLabel *obrazek, const Firma &firma);
-void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma);
-
 // The wait window as the data upgrade's progress.
 PrubehAktualizace prubehSCekanim();
-
-// The program cannot go on (the ledger's files are missing, the data are newer): the message,
-// then the window closes as soon as the event loop runs.
-void ukonciProgram(QWidget *okno, const QString &zprava);
-
-// A double click on the background picture runs `poklepani`.
-void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani);
 
 // Digits only, no sign, at most `cislic` of them: other keys are refused with the bell.
 void filtrujCelaCisla(QLineEdit *pole, int cislic);

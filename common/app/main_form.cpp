@@ -7,6 +7,7 @@
 #include "common/registers/machines_form.h"
 #include "common/registers/performances_form.h"
 #include "framework/base/globals.h"
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
@@ -29,7 +30,6 @@
 namespace common {
 
 namespace {
-const QString kFirma = QStringLiteral("Firma");
 const QString kSP = QStringLiteral("SP");
 const QString kSpolecne = QStringLiteral("Spolecne");
 const QString kAktivniZalozka = QStringLiteral("AktivniZalozka");
@@ -102,22 +102,13 @@ TfrmSpolecneHlavni::~TfrmSpolecneHlavni()
 
 QAction *TfrmSpolecneHlavni::akce(const QString &name, const QString &caption, void (TfrmSpolecneHlavni::*handler)())
 {
-    auto *a = new QAction(caption, this);
-    a->setObjectName(name);
-    addAction(a);
-    if (handler)
-        connect(a, &QAction::triggered, this, [this, handler] { framework::guarded([this, handler] { (this->*handler)(); }); });
-    else
-        a->setEnabled(false); // not built yet: shown like the other agendas' actions
-    return a;
+    return framework::akceOkna(this, caption, name, 0, nullptr, [this, handler](QAction *) { (this->*handler)(); });
 }
 
 void TfrmSpolecneHlavni::FormCreate(const QString &exeDir)
 {
-    framework::NastavGlobal(exeDir);
-    const QString ini = framework::zorvatIni();
-    framework::globals().AktivniFirma = framework::cti_ini_text(ini, kFirma, kSP, QString());
-    const int zalozka = framework::cti_ini_cislo(ini, kSpolecne, kAktivniZalozka, 0);
+    framework::globals().AktivniFirma = framework::firmaPriStartu(exeDir, kSP);
+    const int zalozka = framework::cti_ini_cislo(framework::zorvatIni(), kSpolecne, kAktivniZalozka, 0);
     pcModuly->setCurrentIndex(zalozka >= 0 && zalozka <= kPosledniAgenda ? zalozka : 0);
     AktivniZalozka = pcModuly->currentIndex();
     pcModuly->setTabVisible(pcModuly->indexOf(m_pgAgenda), false);
@@ -176,7 +167,7 @@ void TfrmSpolecneHlavni::cbFirmyChange()
 {
     ZavriAktivniAgendu();
     NactiFirmu();
-    framework::zapis_ini_text(framework::zorvatIni(), kFirma, kSP, framework::globals().AktivniFirma);
+    framework::zapamatujFirmu(kSP, framework::globals().AktivniFirma);
 }
 
 void TfrmSpolecneHlavni::UpdateActions()

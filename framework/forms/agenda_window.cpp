@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/base/key_filters.h"
 #include "framework/forms/background_picture.h"
+#include "framework/forms/help_viewer.h"
 #include "framework/forms/tag.h"
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
@@ -13,8 +14,10 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +77,50 @@ protected:
 private:
     std::function<void()> m_poklepani;
 };
+
+// The background picture kept in the company's name/value store, and its change by the user.
+void pozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    Hodnoty hodnoty(firma.ucet());
+    nacti_pozadi(obrazek, hodnoty);
+}
+
+void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma)
+{
+    if (!firma.otevrena())
+        return;
+    guarded([&] {
+        Hodnoty hodnoty(firma.ucet());
+        vyber_pozadi(obrazek, hodnoty);
+    });
+}
+
+// The program cannot go on with the company: the message, then the window closes as soon as the
+// event loop runs.
+void ukonciProgram(QWidget *okno, const QString &zprava)
+{
+    if (!zprava.isEmpty())
+        ui::error(zprava);
+    QTimer::singleShot(0, okno, &QWidget::close);
+}
+
+void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani)
+{
+    obrazek->installEventFilter(new FiltrPoklepu(obrazek, std::move(poklepani)));
+}
+
+// The company caption while none is open.
+const QString &textBezFirmy()
+{
+    static const QString s = QStringLiteral("Vyber firmu --->");
+    return s;
+}
+
+// An action tagged 1 needs an open company.
+bool smiBezetAkce(const QAction *action, bool firmaOtevrena)
+{
+    return tag(action) != 1 || firmaVybrana(firmaOtevrena);
+}
 } // namespace
 
 VolbaFirmy::VolbaFirmy(QWidget *panel, QBoxLayout *bar, const QString &tlacitko)
@@ -127,12 +174,12 @@ QFrame *panelOkna(QWidget *parent, const QString &name)
     return p;
 }
 
-QAction *akceOkna(QWidget *okno, const QString &caption, const QString &name, bool firma, QBoxLayout *sloupec,
+QAction *akceOkna(QWidget *okno, const QString &caption, const QString &name, int tag, QBoxLayout *sloupec,
                   std::function<void(QAction *)> spust)
 {
     auto *action = new QAction(caption, okno);
     action->setObjectName(name);
-    setTag(action, firma ? 1 : 0);
+    setTag(action, tag);
     okno->addAction(action);
     if (spust)
         QObject::connect(action, &QAction::triggered, okno,
@@ -148,68 +195,9 @@ QString firmaPriStartu(const QString &exeDir, const QString &klic)
     return cti_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, {});
 }
 
-StavOkna otevriFirmuOkna(QWidget *okno, const std::function<OtevreniFirmy()> &otevri)
+void zapamatujFirmu(const QString &klic, const QString &firma)
 {
-    StavOkna stav = StavOkna::Neotevreno;
-    guarded([&] {
-        const OtevreniFirmy o = otevri();
-        stav = o.stav;
-        if (stav == StavOkna::Konec)
-            ukonciProgram(okno, o.zprava);
-        else if (!o.zprava.isEmpty())
-            ui::error(o.zprava);
-    });
-    return stav;
-}
-
-QString prevezmiVolbu(const VolbaFirmy &volba, const QString &klic)
-{
-    const QString firma = volba.seznam->currentText();
-    if (!firma.isEmpty())
-        zapis_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, firma);
-    return firma;
-}
-
-void dokonciVolbu(QWidget *okno, VolbaFirmy &volba, const Firma &firma)
-{
-    okno->update();
-    volba.zavri();
-    if (firma.otevrena())
-        notifyCompanyChanged(firma);
-}
-
-void pozadiFirmy(QLabel *obrazek, const Firma &firma)
-{
-    Hodnoty hodnoty(firma.ucet());
-    nacti_pozadi(obrazek, hodnoty);
-}
-
-void zmenPozadiFirmy(QLabel *obrazek, const Firma &firma)
-{
-    if (!firma.otevrena())
-        return;
-    guarded([&] {
-        Hodnoty hodnoty(firma.ucet());
-        vyber_pozadi(obrazek, hodnoty);
-    });
-}
-
-void ukonciProgram(QWidget *okno, const QString &zprava)
-{
-    if (!zprava.isEmpty())
-        ui::error(zprava);
-    QTimer::singleShot(0, okno, &QWidget::close);
-}
-
-void poklepNaPozadi(QLabel *obrazek, std::function<void()> poklepani)
-{
-    obrazek->installEventFilter(new FiltrPoklepu(obrazek, std::move(poklepani)));
-}
-
-const QString &textBezFirmy()
-{
-    static const QString s = QStringLiteral("Vyber firmu --->");
-    return s;
+    zapis_ini_text(zorvatIni(), QStringLiteral("Firma"), klic, firma);
 }
 
 QPushButton *tlacitkoAkce(QAction *action, QBoxLayout *sloupec)
@@ -225,12 +213,11 @@ QPushButton *tlacitkoAkce(QAction *action, QBoxLayout *sloupec)
     return b;
 }
 
-bool smiBezetAkce(const QAction *action, bool firmaOtevrena)
+bool firmaVybrana(bool firmaOtevrena)
 {
-    if (tag(action) != 1 || firmaOtevrena)
-        return true;
-    ui::information(QStringLiteral("Nejdříve vyberte firmu."));
-    return false;
+    if (!firmaOtevrena)
+        ui::information(QStringLiteral("Nejdříve vyberte firmu."));
+    return firmaOtevrena;
 }
 
 bool otevriRegistrovane(const QString &name, QWidget *parent, const Firma &firma)
@@ -262,6 +249,249 @@ void filtrujDesetinna(QLineEdit *pole, int desetin, int delka, bool minus)
 void filtrujKlavesy(QLineEdit *pole, std::function<void(QChar &key, const QString &text)> filtr)
 {
     pole->installEventFilter(new FiltrKlaves(pole, std::move(filtr)));
+}
+
+OknoAgendy::OknoAgendy(const Program &program, QWidget *parent)
+    : QMainWindow(parent)
+    , m_program(program)
+{
+    instaluj_napovedu();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(program.titulek);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setHelpFile(this, program.klic);
+
+    QWidget *plocha = nullptr;
+    if (program.pozadi) {
+        Image1 = new QLabel(this);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
+        Image1->setScaledContents(true);
+        poklepNaPozadi(Image1, [this] { Image1DblClick(); });
+        plocha = Image1;
+    } else {
+        plocha = new QWidget(this);
+    }
+    setCentralWidget(plocha);
+    m_plocha = new QVBoxLayout(plocha);
+}
+
+OknoAgendy::~OknoAgendy() = default;
+
+QHBoxLayout *OknoAgendy::horniPanel(const QString &panel)
+{
+    if (panel.isEmpty()) {
+        auto *radek = new QHBoxLayout;
+        m_plocha->addLayout(radek);
+        return radek;
+    }
+    QFrame *p = panelOkna(centralWidget(), panel);
+    m_plocha->addWidget(p);
+    return new QHBoxLayout(p);
+}
+
+QLabel *OknoAgendy::nadpis(QBoxLayout *bar, const QString &text, const QString &name)
+{
+    auto *l = new QLabel(text, bar->parentWidget());
+    l->setObjectName(name);
+    bar->addWidget(l);
+    return l;
+}
+
+void OknoAgendy::volbaFirmy(QBoxLayout *bar, const QString &tlacitko)
+{
+    m_volba = std::make_unique<VolbaFirmy>(bar->parentWidget(), bar, tlacitko);
+    connect(m_volba->seznam, &QComboBox::activated, this, [this] { chranene([this] { ComboBox1Change(); }); });
+}
+
+QBoxLayout *OknoAgendy::sloupec(int cislo, const char *nadpis)
+{
+    if (!m_sloupce) {
+        m_sloupce = new QHBoxLayout;
+        m_plocha->addLayout(m_sloupce, 1);
+    }
+    const QString name = QStringLiteral("Panel%1").arg(cislo);
+    QWidget *p = nullptr;
+    if (nadpis) {
+        auto *skupina = new QGroupBox(QString::fromUtf8(nadpis), centralWidget());
+        skupina->setObjectName(name);
+        // Over the picture a group box fills its own background, as the framed panels do.
+        skupina->setAutoFillBackground(Image1 != nullptr);
+        p = skupina;
+    } else {
+        p = panelOkna(centralWidget(), name);
+    }
+    m_sloupce->addWidget(p, 0, Qt::AlignTop);
+    return new QVBoxLayout(p);
+}
+
+QAction *OknoAgendy::pridejAkci(QBoxLayout *sloupec, const QString &caption, const QString &name, int tag,
+                                std::function<void()> handler)
+{
+    QAction *action = akceOkna(this, caption, name, tag, sloupec, nullptr);
+    connect(action, &QAction::triggered, this, [this, action] { chranene([&] { ActionList1Execute(action); }); });
+    if (handler)
+        m_handlers.insert(action, std::move(handler));
+    return action;
+}
+
+void OknoAgendy::tlacitkoZmenit(QAction *zmenit)
+{
+    connect(m_volba->zmenit, &QPushButton::clicked, zmenit, &QAction::trigger);
+    connect(zmenit, &QAction::changed, m_volba->zmenit, [this, zmenit] { m_volba->zmenit->setEnabled(zmenit->isEnabled()); });
+}
+
+void OknoAgendy::tlacitkoZmenit(std::function<void()> zmenit)
+{
+    connect(m_volba->zmenit, &QPushButton::clicked, this, [this, zmenit = std::move(zmenit)] { chranene(zmenit); });
+}
+
+QAction *OknoAgendy::konec(bool tlacitko, const QString &text, std::function<void()> handler)
+{
+    QAction *a = handler ? pridejAkci(nullptr, text, QStringLiteral("acKonec"), Vzdy, std::move(handler)) : konecNaEsc(this);
+    a->setText(text);
+    a->setShortcut(QKeySequence(Qt::Key_Escape));
+    if (tlacitko) {
+        auto *b = new QPushButton(text, centralWidget());
+        b->setObjectName(QStringLiteral("btKonec"));
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        m_plocha->addWidget(b, 0, Qt::AlignRight);
+    }
+    return a;
+}
+
+QAction *OknoAgendy::akce(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void OknoAgendy::FormCreate(const QString &exeDir)
+{
+    const QString firma = firmaPriStartu(exeDir, m_program.klic);
+    if (m_program.platnyKlic ? m_program.platnyKlic(firma) : !firma.isEmpty())
+        zaloz_soubory(firma);
+    else
+        bezFirmy();
+}
+
+void OknoAgendy::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void OknoAgendy::FormShow()
+{
+    necekej();
+}
+
+void OknoAgendy::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+bool OknoAgendy::otevriFirmu(const std::function<OtevreniFirmy()> &otevri)
+{
+    StavOkna stav = StavOkna::Neotevreno;
+    const bool ok = guarded([&] {
+        const OtevreniFirmy o = otevri();
+        stav = o.stav;
+        if (stav == StavOkna::Konec) {
+            m_konec = true;
+            ukonciProgram(this, o.zprava);
+            return;
+        }
+        if (stav == StavOkna::Otevreno) {
+            cti_konfiguracni_soubor();
+            if (Image1)
+                pozadiFirmy(Image1, firmaOkna());
+        }
+        if (!o.zprava.isEmpty())
+            ui::error(o.zprava);
+    });
+    if (!ok || stav != StavOkna::Otevreno) {
+        bezFirmy();
+        return false;
+    }
+    return true;
+}
+
+void OknoAgendy::cti_konfiguracni_soubor()
+{
+    m_volba->popisek->setText(firmaOkna().hlavicka);
+}
+
+void OknoAgendy::zadnaFirma()
+{
+    nastavAktivniFirmu(QString());
+    m_volba->popisek->setText(textBezFirmy());
+}
+
+QStringList OknoAgendy::nabidkaFirem() const
+{
+    return m_program.firmy(globals().DirDataRoot);
+}
+
+void OknoAgendy::nabidniFirmy(QStringList firmy, const QString &vybrana)
+{
+    firmy.sort();
+    m_volba->nabidni(firmy, vybrana);
+}
+
+void OknoAgendy::ComboBox1Change()
+{
+    const QString firma = m_volba->seznam->currentText();
+    if (firma.isEmpty())
+        return;
+    prevezmiFirmu(firma);
+    update();
+    m_volba->zavri();
+    if (firmaOkna().otevrena())
+        notifyCompanyChanged(firmaOkna());
+}
+
+void OknoAgendy::prevezmiFirmu(const QString &firma)
+{
+    zapamatujFirmu(m_program.klic, firma);
+    zaloz_soubory(firma);
+}
+
+void OknoAgendy::ActionList1Execute(QAction *action)
+{
+    if (!smiBezet(action))
+        return;
+    if (const std::function<void()> handler = m_handlers.value(action))
+        handler();
+    else
+        oknoAkce(action);
+}
+
+bool OknoAgendy::smiBezet(QAction *action)
+{
+    return smiBezetAkce(action, firmaOkna().otevrena());
+}
+
+void OknoAgendy::oknoAkce(QAction *action)
+{
+    otevriRegistrovane(action->objectName());
+}
+
+bool OknoAgendy::otevriRegistrovane(const QString &name)
+{
+    return framework::otevriRegistrovane(name, this, firmaOkna());
+}
+
+void OknoAgendy::chranene(const std::function<void()> &body)
+{
+    guarded(body);
+}
+
+void OknoAgendy::Image1DblClick()
+{
+    if (Image1)
+        zmenPozadiFirmy(Image1, firmaOkna());
 }
 
 } // namespace framework

@@ -1,125 +1,68 @@
 #include "invoicing/app/main_form.h"
 
 #include "framework/base/globals.h"
-#include "framework/forms/agenda_window.h"
-#include "framework/forms/background_picture.h"
-#include "framework/forms/form_actions.h"
-#include "framework/forms/help_viewer.h"
-#include "framework/forms/tag.h"
-#include "framework/store/value_store.h"
-#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "framework/ui/program.h"
 #include "framework/ui/window_registry.h"
 #include "invoicing/app/windows.h"
 #include "invoicing/data/received_invoice_book.h"
 #include "invoicing/posting/journal_transfer.h"
 #include "ledger/journal/journal.h"
 #include "ledger/journal/company_folders.h"
-#include "platform/ui/modal.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <optional>
 
 namespace invoicing {
 
-struct TForm1::Akce {
-    const char *caption;
-    const char *name;
-    bool firma; // tag 1: refused while no company is open
-    void (TForm1::*handler)();
-};
-
-namespace {
-const QString kKlic = QStringLiteral("fa");
-} // namespace
-
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
-    : QMainWindow(parent)
+    : OknoAgendy({QStringLiteral("fa"), QStringLiteral("Zorvat"), ledger::nacti_firmy}, parent)
 {
-    framework::instaluj_napovedu();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zorvat"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    framework::setHelpFile(this, QStringLiteral("fa"));
+    QHBoxLayout *horni = horniPanel(QStringLiteral("Panel2"));
+    nadpis(horni, QStringLiteral("Faktury"));
+    volbaFirmy(horni, QStringLiteral("btZmenitPodnik"));
+    QBoxLayout *layout = plocha();
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
-    Image1->setScaledContents(true);
-    framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
-    setCentralWidget(Image1);
-    auto *layout = new QVBoxLayout(Image1);
-
-    Panel2 = new QFrame(Image1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setAutoFillBackground(true);
-    auto *horni = new QHBoxLayout(Panel2);
-    auto *nadpis = new QLabel(QStringLiteral("Faktury"), Panel2);
-    nadpis->setObjectName(QStringLiteral("Panel6"));
-    horni->addWidget(nadpis);
-    m_volba = std::make_unique<framework::VolbaFirmy>(Panel2, horni, QStringLiteral("btZmenitPodnik"));
-    layout->addWidget(Panel2);
-
-    lbPolozekNaPrevod = new QLabel(Image1);
+    lbPolozekNaPrevod = new QLabel(centralWidget());
     lbPolozekNaPrevod->setObjectName(QStringLiteral("lbPolozekNaPrevod"));
-    lbPocitac = new QLabel(Image1);
+    lbPocitac = new QLabel(centralWidget());
     lbPocitac->setObjectName(QStringLiteral("lbPocitac"));
     layout->addWidget(lbPolozekNaPrevod);
     layout->addWidget(lbPocitac);
 
     using T = TForm1;
-    const Akce ruzne[] = {{"Adresy", "acAdresar", true, nullptr},
-                          {"Vlastní bankovní účty", "acBankovniUcty", true, nullptr},
-                          {"Roční převod", "acRocniPrevod", true, nullptr}};
-    const Akce vydane[] = {{"Fakturace", "acFakturace", true, &T::acFakturaceExecute},
-                           {"Fakturace skladová", "acFakturaceSkladova", true, &T::acFakturaceSkladovaExecute},
-                           {"Zrušení skladové fakturace", "acZruseniSkladoveFakturace", true,
-                            &T::acZruseniSkladoveFakturaceExecute},
-                           {"Odběrná místa", "acAktivaceOdbernihoMista", true, nullptr},
-                           {"Archiv faktur", "acArchivFaktur", true, nullptr},
-                           {"Úroky z prodlení", "acUrokyZProdleni", true, &T::acUrokyZProdleniExecute},
-                           {"Neskladové položky", "acNeskladovePolozky", false, nullptr}};
-    const Akce prijate[] = {{"Aktualizace", "acFapAktualizace", true, &T::acFapAktualizaceExecute},
-                            {"Bankovní příkazy", "acFapBankovniPrikazy", true, &T::acFapBankovniPrikazyExecute},
-                            {"Tisk", "acFapTisk", true, nullptr},
-                            {"Servisní chody", "acFapServisniChody", true, &T::acFapServisniChodyExecute},
-                            {"Kontrola na účetnictví", "acFapKontrolaNaUcetnictvi", true, nullptr}};
-    auto *sloupce = new QHBoxLayout;
-    QVBoxLayout *l = nullptr;
-    sloupce->addWidget(skupina(QStringLiteral("Panel3"), QStringLiteral("Různé"), l), 0, Qt::AlignTop);
-    for (const Akce &a : ruzne)
-        pridejAkci(l, a);
-    sloupce->addWidget(skupina(QStringLiteral("Panel4"), QStringLiteral("Vydané faktury"), l), 0, Qt::AlignTop);
-    for (const Akce &a : vydane)
-        pridejAkci(l, a);
-    sloupce->addWidget(skupina(QStringLiteral("Panel5"), QStringLiteral("Přijaté faktury - kniha"), l), 0, Qt::AlignTop);
-    scCisloKnihy = new QLineEdit(l->parentWidget());
+    pridejAkce<T>(skupina(3, QStringLiteral("Různé")),
+                  {{"Adresy", "acAdresar", SFirmou},
+                   {"Vlastní bankovní účty", "acBankovniUcty", SFirmou},
+                   {"Roční převod", "acRocniPrevod", SFirmou}});
+    pridejAkce<T>(skupina(4, QStringLiteral("Vydané faktury")),
+                  {{"Fakturace", "acFakturace", SFirmou, &T::acFakturaceExecute},
+                   {"Fakturace skladová", "acFakturaceSkladova", SFirmou, &T::acFakturaceSkladovaExecute},
+                   {"Zrušení skladové fakturace", "acZruseniSkladoveFakturace", SFirmou,
+                    &T::acZruseniSkladoveFakturaceExecute},
+                   {"Odběrná místa", "acAktivaceOdbernihoMista", SFirmou},
+                   {"Archiv faktur", "acArchivFaktur", SFirmou},
+                   {"Úroky z prodlení", "acUrokyZProdleni", SFirmou, &T::acUrokyZProdleniExecute},
+                   {"Neskladové položky", "acNeskladovePolozky", Vzdy}});
+    QBoxLayout *kniha = skupina(5, QStringLiteral("Přijaté faktury - kniha"));
+    scCisloKnihy = new QLineEdit(kniha->parentWidget());
     scCisloKnihy->setObjectName(QStringLiteral("scCisloKnihy"));
     scCisloKnihy->setMaximumWidth(40);
     framework::filtrujCelaCisla(scCisloKnihy, 2);
-    l->addWidget(scCisloKnihy);
-    for (const Akce &a : prijate)
-        pridejAkci(l, a);
-    layout->addLayout(sloupce, 1);
+    kniha->addWidget(scCisloKnihy);
+    pridejAkce<T>(kniha, {{"Aktualizace", "acFapAktualizace", SFirmou, &T::acFapAktualizaceExecute},
+                          {"Bankovní příkazy", "acFapBankovniPrikazy", SFirmou, &T::acFapBankovniPrikazyExecute},
+                          {"Tisk", "acFapTisk", SFirmou},
+                          {"Servisní chody", "acFapServisniChody", SFirmou, &T::acFapServisniChodyExecute},
+                          {"Kontrola na účetnictví", "acFapKontrolaNaUcetnictvi", SFirmou}});
 
-    pnPrubeh = new QFrame(Image1);
-    pnPrubeh->setObjectName(QStringLiteral("pnPrubeh"));
-    pnPrubeh->setFrameShape(QFrame::Panel);
-    pnPrubeh->setAutoFillBackground(true);
+    pnPrubeh = framework::panelOkna(centralWidget(), QStringLiteral("pnPrubeh"));
     auto *prubeh = new QHBoxLayout(pnPrubeh);
     lbPrubeh = new QLabel(pnPrubeh);
     lbPrubeh->setObjectName(QStringLiteral("lbPrubeh"));
@@ -133,82 +76,35 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     pnPrubeh->hide();
     layout->addWidget(pnPrubeh);
 
-    QAction *zmenit = pridejAkci(nullptr, {"Změnit", "acZmenitPodnik", false, &T::acZmenitPodnikExecute});
-    QAction *konec = pridejAkci(nullptr, {"Konec", "acKonec", false, &T::acKonecExecute});
-    konec->setShortcut(QKeySequence(Qt::Key_Escape));
-    auto *btKonec = new QPushButton(konec->text(), Image1);
-    btKonec->setObjectName(QStringLiteral("btKonec"));
-    layout->addWidget(btKonec, 0, Qt::AlignRight);
+    tlacitkoZmenit(pridejAkci<T>(nullptr, {"Změnit", "acZmenitPodnik", Vzdy, &T::acZmenitPodnikExecute}));
+    konec(true, QStringLiteral("Konec"), [this] { acKonecExecute(); });
     resize(820, 580);
 
-    connect(m_volba->zmenit, &QPushButton::clicked, zmenit, &QAction::trigger);
-    connect(btKonec, &QPushButton::clicked, konec, &QAction::trigger);
     connect(btPrerusit, &QPushButton::clicked, this, &TForm1::btPrerusitClick);
     connect(scCisloKnihy, &QLineEdit::textChanged, this, &TForm1::scCisloKnihyChange);
-    connect(m_volba->seznam, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
 
     FormCreate(exeDir);
 }
 
 TForm1::~TForm1() = default;
 
-QFrame *TForm1::skupina(const QString &name, const QString &titulek, QVBoxLayout *&sloupec)
+// A column of buttons under its title.
+QBoxLayout *TForm1::skupina(int cislo, const QString &titulek)
 {
-    auto *p = new QFrame(Image1);
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    sloupec = new QVBoxLayout(p);
-    auto *t = new QLabel(titulek, p);
-    t->setObjectName(name + QStringLiteral("Titulek"));
-    sloupec->addWidget(t);
-    return p;
-}
-
-QAction *TForm1::pridejAkci(QVBoxLayout *sloupec, const Akce &a)
-{
-    QAction *akce = framework::pridejAkci(this, QString::fromLatin1(a.name), QString::fromUtf8(a.caption));
-    framework::setTag(akce, a.firma ? 1 : 0);
-    m_handlers.insert(akce, a.handler);
-    connect(akce, &QAction::triggered, this, [this, akce] { framework::guarded([&] { ActionList1Execute(akce); }); });
-    if (sloupec)
-        framework::tlacitkoAkce(akce, sloupec);
-    return akce;
-}
-
-QAction *TForm1::akce(const QString &name) const
-{
-    return findChild<QAction *>(name);
+    QBoxLayout *sloupecTlacitek = sloupec(cislo);
+    QWidget *panel = sloupecTlacitek->parentWidget();
+    auto *t = new QLabel(titulek, panel);
+    t->setObjectName(panel->objectName() + QStringLiteral("Titulek"));
+    sloupecTlacitek->addWidget(t);
+    return sloupecTlacitek;
 }
 
 void TForm1::FormCreate(const QString &exeDir)
 {
-    framework::NastavGlobal(exeDir);
-    const QString firma = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), kKlic, {});
-    if (!firma.isEmpty())
-        zaloz_soubory(firma);
-    else
-        bezFirmy();
+    OknoAgendy::FormCreate(exeDir);
     lbPolozekNaPrevod->clear();
     lbPocitac->clear();
     scCisloKnihy->setText(QStringLiteral("1"));
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    FormShow();
-}
-
-void TForm1::FormShow()
-{
-    framework::necekej();
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    QMainWindow::closeEvent(event);
 }
 
 void TForm1::FormClose()
@@ -253,51 +149,23 @@ void TForm1::ulozRidiciSoubory()
 void TForm1::bezFirmy()
 {
     m_stav = {};
-    framework::nastavAktivniFirmu(QString());
-    m_volba->popisek->setText(framework::textBezFirmy());
+    zadnaFirma();
 }
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
-    std::optional<VysledekOtevreni> v;
-    framework::guarded([&] {
-        v = invoicing::zaloz_soubory(
-            firma, [](const QString &otazka) { return framework::dotaz(otazka); }, framework::prubehSCekanim());
+    const auto dotaz = [](const QString &otazka) { return framework::dotaz(otazka); };
+    const bool otevreno = otevriFirmu(m_stav, &VysledekOtevreni::faktury, [&] {
+        return invoicing::zaloz_soubory(firma, dotaz, framework::prubehSCekanim());
     });
-    if (v && v->stav != Otevreni::Otevreno) {
-        m_konec = true;
-        framework::ukonciProgram(this, v->zprava);
-    }
-    if (!v || v->stav != Otevreni::Otevreno) {
-        bezFirmy();
-        return false;
-    }
-    if (!v->zprava.isEmpty())
-        ui::error(v->zprava);
-    m_stav = std::move(v->faktury);
-    cti_konfiguracni_soubor();
-    lbPocitac->setText(popis_pocitace(m_stav.rid_fa_z.kde_je_ucetnictvi, m_stav.dir_ucet, m_stav.dir_ucetnictvi));
-    framework::guarded([this] {
-        framework::Hodnoty hodnoty(m_stav.dir_ucet);
-        framework::nacti_pozadi(Image1, hodnoty);
-    });
-    return true;
+    if (otevreno)
+        lbPocitac->setText(popis_pocitace(m_stav.rid_fa_z.kde_je_ucetnictvi, m_stav.dir_ucet, m_stav.dir_ucetnictvi));
+    return otevreno;
 }
 
-void TForm1::cti_konfiguracni_soubor()
+void TForm1::oknoAkce(QAction *action)
 {
-    m_volba->popisek->setText(m_stav.firma.hlavicka);
-}
-
-void TForm1::ActionList1Execute(QAction *action)
-{
-    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
-        return;
-    const auto handler = m_handlers.value(action);
-    if (handler)
-        (this->*handler)();
-    else
-        otevriOkno(action->objectName());
+    otevriOkno(action->objectName());
 }
 
 bool TForm1::otevriOkno(const QString &akce, int kniha, RidKni *ridKni)
@@ -309,7 +177,7 @@ bool TForm1::otevriOkno(const QString &akce, int kniha, RidKni *ridKni)
         ulozRidiciSoubory();
         return true;
     }
-    return framework::otevriRegistrovane(akce, this, m_stav.firma);
+    return otevriRegistrovane(akce);
 }
 
 void TForm1::acFakturaceExecute()
@@ -388,7 +256,7 @@ void TForm1::acFapBankovniPrikazyExecute()
 {
     const QString akce = QStringLiteral("acFapBankovniPrikazy");
     if (!oknoFaktur(akce)) {
-        framework::otevriRegistrovane(akce, this, m_stav.firma);
+        otevriRegistrovane(akce);
         return;
     }
     io::Result<RidKni> rid = cti_ridici_soubor_pro_knihu_faktur(m_stav.dir_faktury);
@@ -406,23 +274,8 @@ void TForm1::acZmenitPodnikExecute()
 {
     // What the company left changed (raised invoice numbers above all) is kept before it goes.
     ulozRidiciSoubory();
-    QStringList firmy = ledger::nacti_firmy(framework::globals().DirDataRoot);
-    firmy.sort();
-    m_volba->nabidni(firmy, m_stav.firma.nazev.toUpper());
+    nabidniFirmy(nabidkaFirem(), m_stav.firma.nazev.toUpper());
     bezFirmy();
-}
-
-void TForm1::ComboBox1Change()
-{
-    const QString firma = m_volba->seznam->currentText();
-    if (firma.isEmpty())
-        return;
-    framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), kKlic, firma);
-    zaloz_soubory(firma);
-    update();
-    m_volba->zavri();
-    if (m_stav.maFirmu())
-        framework::notifyCompanyChanged(m_stav.firma);
 }
 
 void TForm1::acKonecExecute()
@@ -456,16 +309,6 @@ void TForm1::posunPrubeh(int hodnota)
 void TForm1::skryjPrubeh()
 {
     pnPrubeh->hide();
-}
-
-void TForm1::Image1DblClick()
-{
-    if (!m_stav.maFirmu())
-        return;
-    framework::guarded([this] {
-        framework::Hodnoty hodnoty(m_stav.dir_ucet);
-        framework::vyber_pozadi(Image1, hodnoty);
-    });
 }
 
 } // namespace invoicing

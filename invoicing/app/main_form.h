@@ -3,51 +3,29 @@
 // ledger lies and how many postings wait, and opens every invoicing function from a button.
 // Windows plug in by the action's name (framework::registerWindow, or registrujOknoFaktur for
 // those that take the control records).
+#include "framework/forms/agenda_window.h"
 #include "invoicing/app/company_opening.h"
 
-#include <QHash>
-#include <QMainWindow>
-
-#include <memory>
-
-class QAction;
-class QFrame;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
-class QVBoxLayout;
-
-namespace framework {
-struct VolbaFirmy;
-}
 
 namespace invoicing {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public framework::OknoAgendy {
     Q_OBJECT
 public:
     // exeDir: the program's own folder; empty means the running executable's.
     explicit TForm1(const QString &exeDir = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void FormCreate(const QString &exeDir);
-    void FormShow();
-    void FormClose();
+    void FormCreate(const QString &exeDir) override;
+    // The control records are written; the provisional journal goes to the ledger when the user
+    // says so.
+    void FormClose() override;
     // The provisional journal into the ledger's journal, behind the progress panel.
     void preved_provizorni_polozky_do_ucetnictvi();
-    // Opens the company named; on any failure the program is left without a company.
-    bool zaloz_soubory(const QString &firma);
-    void cti_konfiguracni_soubor();
-    void ComboBox1Change();
-    void Image1DblClick();
+    bool zaloz_soubory(const QString &firma) override;
 
-    // Every action runs through here: the company guard, then its handler or its registered window.
-    void ActionList1Execute(QAction *action);
-    QAction *akce(const QString &name) const;
-
-    // The ledger's files were missing at start, or the data are newer: the program ends.
-    bool konecPozadovan() const { return m_konec; }
     const StavFaktur &stav() const { return m_stav; }
 
     // The progress panel of a long run on the GUI thread: "přerušit" (or Esc) sets the flag that the
@@ -58,14 +36,12 @@ public:
     bool preruseni() const { return m_preruseni; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    const framework::Firma &firmaOkna() const override { return m_stav.firma; }
+    void bezFirmy() override;
+    void oknoAkce(QAction *action) override;
 
 private:
-    struct Akce;
-    QAction *pridejAkci(QVBoxLayout *skupina, const Akce &a);
-    QFrame *skupina(const QString &name, const QString &titulek, QVBoxLayout *&sloupec);
-    void bezFirmy();
+    QBoxLayout *skupina(int cislo, const QString &titulek);
     // A hand-over window first, then a plain registered one; false when none is registered.
     bool otevriOkno(const QString &akce, int kniha = 0, RidKni *ridKni = nullptr);
     void ulozRidiciSoubory();
@@ -83,18 +59,13 @@ private:
     void btPrerusitClick();
     void otevriKnihu(const QString &akce);
 
-    QLabel *Image1;
-    QFrame *Panel2;
     QLabel *lbPolozekNaPrevod, *lbPocitac;
     QLineEdit *scCisloKnihy;
     QFrame *pnPrubeh;
     QLabel *lbPrubeh;
     QPushButton *btPrerusit;
     QProgressBar *ProgressBar1;
-    std::unique_ptr<framework::VolbaFirmy> m_volba; // lbFirma, ComboBox1, btZmenitPodnik
-    QHash<QAction *, void (TForm1::*)()> m_handlers;
     StavFaktur m_stav;
-    bool m_konec = false;
     bool m_preruseni = false;
 };
 

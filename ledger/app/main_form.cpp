@@ -1,40 +1,28 @@
 #include "ledger/app/main_form.h"
 
 #include "framework/base/globals.h"
-#include "framework/forms/agenda_window.h"
-#include "framework/forms/background_picture.h"
-#include "framework/forms/tag.h"
 #include "framework/preview/report_groups_window.h"
 #include "framework/store/value_store.h"
-#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "framework/ui/program.h"
 #include "framework/ui/shell.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/app/company_opening.h"
-#include "ledger/app/ledger_state.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/registers/basic_parameters_form.h"
 #include "ledger/registers/chart_of_accounts_form.h"
 #include "ledger/registers/company_identity_form.h"
 #include "ledger/registers/cost_centres_form.h"
-#include "ledger/registers/lookup_lists.h"
 #include "ledger/registers/predefined_texts_form.h"
-#include "ledger/shell/vat_rates.h"
+#include "framework/store/vat_rates.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
-#include <QtDebug>
 
 namespace ledger {
 
@@ -47,15 +35,6 @@ struct TForm1::Akce {
 };
 
 namespace {
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(QString::fromLatin1(name));
-    p->setFrameShape(QFrame::Panel);
-    p->setAutoFillBackground(true);
-    return p;
-}
-
 bool maTabulkuUcet(const StavUcetnictvi &s, const QString &tabulka)
 {
     return s.maFirmu() && maTabulku(s.slozkaUcet(), tabulka);
@@ -80,52 +59,28 @@ void otevriRegistr(Okno &okno, const framework::Firma &firma)
 } // namespace
 
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
-    : QMainWindow(parent)
+    : OknoAgendy({QStringLiteral("uc"), QStringLiteral("Zorvat"), nacti_firmy}, parent)
 {
     // Hidden again when the main form is first shown.
     framework::cekej(QStringLiteral("Spouštím Účetnictví..."));
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zorvat"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    framework::setHelpFile(this, QStringLiteral("uc"));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
-    Image1->setScaledContents(true);
-    Image1->installEventFilter(this);
-    setCentralWidget(Image1);
-
-    Panel2 = panel(Image1, "Panel2");
-    auto *horni = new QHBoxLayout(Panel2);
-    auto *nadpis = new QLabel(QStringLiteral("Účetnictví"), Panel2);
-    nadpis->setObjectName(QStringLiteral("Panel6"));
-    lbFirma = new QLabel(framework::textBezFirmy(), Panel2);
-    lbFirma->setObjectName(QStringLiteral("lbFirma"));
-    lbFirma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ComboBox1 = new QComboBox(Panel2);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(40);
-    ComboBox1->hide();
-    SpeedButton33 = new QPushButton(QStringLiteral("Změnit"), Panel2);
-    SpeedButton33->setObjectName(QStringLiteral("SpeedButton33"));
+    QHBoxLayout *horni = horniPanel(QStringLiteral("Panel2"));
+    QWidget *Panel2 = horni->parentWidget();
+    nadpis(horni, QStringLiteral("Účetnictví"));
+    volbaFirmy(horni, QStringLiteral("SpeedButton33"));
+    m_volba->seznam->setMaxVisibleItems(40);
     SpeedButton34 = new QPushButton(QStringLiteral("Upravit"), Panel2);
     SpeedButton34->setObjectName(QStringLiteral("SpeedButton34"));
-    horni->addWidget(nadpis);
-    horni->addWidget(lbFirma, 1);
-    horni->addWidget(ComboBox1, 1);
-    horni->addWidget(SpeedButton33);
     horni->addWidget(SpeedButton34);
     Label7 = new QLabel(Panel2);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->hide();
 
-    Panel1 = panel(Image1, "Panel1");
-    Panel3 = panel(Image1, "Panel3");
-    Panel4 = panel(Image1, "Panel4");
-    Panel5 = panel(Image1, "Panel5");
-    Panel15 = panel(Image1, "Panel15");
+    QFrame *Panel1 = framework::panelOkna(Image1, QStringLiteral("Panel1"));
+    QFrame *Panel3 = framework::panelOkna(Image1, QStringLiteral("Panel3"));
+    QFrame *Panel4 = framework::panelOkna(Image1, QStringLiteral("Panel4"));
+    QFrame *Panel5 = framework::panelOkna(Image1, QStringLiteral("Panel5"));
+    Panel15 = framework::panelOkna(Image1, QStringLiteral("Panel15"));
     auto *registry = new QVBoxLayout(Panel1);
     auto *agenda = new QVBoxLayout(Panel3);
     auto *vykazy = new QVBoxLayout(Panel4);
@@ -189,21 +144,14 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
         pridejAkci(vykazy, a);
     akce(QStringLiteral("acPodnikoveVykazy"))->setToolTip(QStringLiteral("Rozvaha a výkaz zisků a ztráty pro podniky"));
     puvodni->addWidget(new QLabel(QStringLiteral("Původní"), Panel5));
-    auto *puvodniSloupec = new QVBoxLayout;
-    pridejAkci(puvodniSloupec, {"Obratová předvaha", "acObratovaPredvaha", 1, false, nullptr});
-    pridejAkci(puvodniSloupec, {"Pohyby na účtu", "acPohybyNaUctu", 1, false, nullptr});
-    pridejAkci(puvodniSloupec, {"Podnikové výkazy", "acRozvahaVykazZisku", 1, false, &T::acRozvahaVykazZiskuExecute});
-    for (int i = 0; i < puvodniSloupec->count(); ++i)
-        puvodni->addWidget(puvodniSloupec->itemAt(i)->widget());
-    delete puvodniSloupec;
+    pridejAkci(puvodni, {"Obratová předvaha", "acObratovaPredvaha", 1, false, nullptr});
+    pridejAkci(puvodni, {"Pohyby na účtu", "acPohybyNaUctu", 1, false, nullptr});
+    pridejAkci(puvodni, {"Podnikové výkazy", "acRozvahaVykazZisku", 1, false, &T::acRozvahaVykazZiskuExecute});
     QAction *upravit = pridejAkci(nullptr, {"Upravit", "acUpravitFirmu", 1, false, &T::acUpravitFirmuExecute});
-    QAction *konec = pridejAkci(nullptr, {"Konec", "acKonec", 0, false, nullptr});
-    konec->setShortcut(QKeySequence(Qt::Key_Escape));
+    konec(false);
     for (auto *l : {registry, agenda, vykazy})
         l->addStretch();
 
-    auto *layout = new QVBoxLayout(Image1);
-    layout->addWidget(Panel2);
     auto *sloupce = new QHBoxLayout;
     auto *levy = new QVBoxLayout;
     levy->addWidget(Panel1);
@@ -213,120 +161,66 @@ TForm1::TForm1(const QString &exeDir, QWidget *parent)
     sloupce->addWidget(Panel3, 0, Qt::AlignTop);
     sloupce->addStretch();
     sloupce->addWidget(Panel4, 0, Qt::AlignTop);
-    layout->addLayout(sloupce, 1);
-    layout->addWidget(Panel5);
+    plocha()->addLayout(sloupce, 1);
+    plocha()->addWidget(Panel5);
     resize(820, 620);
 
-    connect(SpeedButton33, &QPushButton::clicked, this, [this] { framework::guarded([this] { SpeedButton33Click(); }); });
+    tlacitkoZmenit([this] { SpeedButton33Click(); });
     connect(SpeedButton34, &QPushButton::clicked, upravit, &QAction::trigger);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(konec, &QAction::triggered, this, &QWidget::close);
 
     FormCreate(exeDir);
 }
 
 TForm1::~TForm1() = default;
 
-QAction *TForm1::pridejAkci(QVBoxLayout *column, const Akce &a)
+QAction *TForm1::pridejAkci(QBoxLayout *sloupec, const Akce &a)
 {
-    auto *action = new QAction(QString::fromUtf8(a.caption), this);
-    action->setObjectName(QString::fromLatin1(a.name));
-    framework::setTag(action, a.tag);
+    QAction *action = OknoAgendy::pridejAkci<TForm1>(sloupec, {a.caption, a.name, a.tag, a.handler});
     action->setProperty("cm", a.cm);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, action] { framework::guarded([&] { ActionList1Execute(action); }); });
-    m_handlers.insert(action, a.handler);
-    if (column) {
-        QPushButton *b = framework::tlacitkoAkce(action, column);
-        if (!column->parentWidget())
-            b->setParent(Image1);
-    }
     return action;
-}
-
-QAction *TForm1::akce(const QString &name) const
-{
-    return findChild<QAction *>(name);
-}
-
-void TForm1::FormCreate(const QString &exeDir)
-{
-    framework::NastavGlobal(exeDir);
-    const QString firma = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), {});
-    if (!firma.isEmpty())
-        zaloz_soubory(firma);
-    else
-        bezFirmy();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    FormShow();
-}
-
-void TForm1::FormShow()
-{
-    framework::necekej();
 }
 
 void TForm1::bezFirmy()
 {
     m_stav = {};
-    zavri_firmu();
-    lbFirma->setText(framework::textBezFirmy());
+    zadnaFirma();
     Label7->clear();
     Panel15->hide();
     nastav_akce_vykazu();
 }
 
-void TForm1::ukoncit()
-{
-    m_konec = true;
-    QTimer::singleShot(0, this, &QWidget::close);
-}
-
 bool TForm1::zaloz_soubory(const QString &firma)
 {
-    bool otevreno = false;
-    const bool ok = framework::guarded([&] {
-        VysledekOtevreni v =
-            ledger::zaloz_soubory(firma, {[](const QString &text) { framework::cekej(text); }, [] { framework::necekej(); }});
+    using framework::StavOkna;
+    return otevriFirmu([&]() -> framework::OtevreniFirmy {
+        VysledekOtevreni v = ledger::zaloz_soubory(firma, framework::prubehSCekanim());
         if (!v.hlaseni.isEmpty())
             ui::error(v.hlaseni);
         if (v.stav == Otevreni::ChybiOsnova) {
             for (const QString &soubor : v.chybejici)
                 ui::error(zprava_chybi_osnova(soubor));
-            ukoncit();
-            return;
+            return {StavOkna::Konec, {}};
         }
-        if (v.stav == Otevreni::UkoncitProgram) {
-            ukoncit();
-            return;
-        }
+        if (v.stav == Otevreni::UkoncitProgram)
+            return {StavOkna::Konec, {}};
         m_stav = std::move(v.ucetnictvi);
         cti_konfiguracni_soubor();
         framework::Hodnoty hodnoty(m_stav.slozkaUcet());
-        if (kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,
-                                [](const QString &otazka) { return framework::dotaz(otazka); }))
+        if (framework::kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,
+                                           [](const QString &otazka) { return framework::dotaz(otazka); }))
             m_stav.nactiSazby(hodnoty);
-        framework::nacti_pozadi(Image1, hodnoty);
         nastav_akce_vykazu();
-        otevreno = true;
+        return {StavOkna::Otevreno, {}};
     });
-    if (!ok || !otevreno)
-        bezFirmy();
-    return otevreno;
 }
 
 void TForm1::cti_konfiguracni_soubor()
 {
-    const StavUcetnictvi &s = m_stav;
-    Label7->setText(s.firma.nazev);
-    lbFirma->setText(s.firma.hlavicka);
-    Panel15->setVisible(s.cizi_mena);
-    if (s.cizi_mena)
-        Label25->setText(s.popis_ciziho_souboru);
+    OknoAgendy::cti_konfiguracni_soubor();
+    Label7->setText(m_stav.firma.nazev);
+    Panel15->setVisible(m_stav.cizi_mena);
+    if (m_stav.cizi_mena)
+        Label25->setText(m_stav.popis_ciziho_souboru);
 }
 
 bool TForm1::cizi_mena()
@@ -345,81 +239,35 @@ void TForm1::nastav_akce_vykazu()
     akce(QStringLiteral("acRozvahaPrispevkova"))->setVisible(typ == 2);
 }
 
-void TForm1::ActionList1Execute(QAction *action)
+bool TForm1::smiBezet(QAction *action)
 {
-    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
-        return;
-    if (action->property("cm").toBool() && cizi_mena())
-        return;
-    const auto handler = m_handlers.value(action);
-    if (handler)
-        (this->*handler)();
-    else if (action->objectName() != QLatin1String("acKonec"))
-        otevriRegistrovane(action->objectName());
-}
-
-bool TForm1::otevriRegistrovane(const QString &name)
-{
-    return framework::otevriRegistrovane(name, this, m_stav.firma);
+    return OknoAgendy::smiBezet(action) && !(action->property("cm").toBool() && cizi_mena());
 }
 
 void TForm1::SpeedButton33Click()
 {
-    QStringList firmy = nacti_firmy(framework::globals().DirDataRoot);
+    const QStringList firmy = nabidkaFirem();
     // An empty list could never be left: nothing to pick, and "Změnit" disabled.
     if (firmy.isEmpty()) {
         ui::information(QStringLiteral("Nebyla nalezena žádná firma. Novou firmu založíte v obslužném programu "
                                        "tlačítkem „Založit novou firmu“."));
         return;
     }
-    ComboBox1->clear();
-    SpeedButton33->setEnabled(false);
+    nabidniFirmy(firmy, m_stav.firma.nazev);
+    // Both buttons stay in the bar, disabled, until a pick.
+    m_volba->zmenit->show();
+    m_volba->zmenit->setEnabled(false);
     SpeedButton34->setEnabled(false);
-    firmy.sort();
-    ComboBox1->addItems(firmy);
-    ComboBox1->setCurrentIndex(int(firmy.indexOf(m_stav.firma.nazev)));
-    ComboBox1->show();
-    lbFirma->hide();
-    if (isVisible())
-        ComboBox1->showPopup();
     m_stav = {};
     zavri_firmu();
 }
 
-void TForm1::ComboBox1Change()
+void TForm1::prevezmiFirmu(const QString &firma)
 {
-    const QString firma = ComboBox1->currentText();
-    if (firma.isEmpty())
-        return;
-    // Remembered only once it opened, so the next start never begins with a company that fails.
     if (zaloz_soubory(firma))
-        framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QStringLiteral("uc"), firma);
-    update();
-    ComboBox1->hide();
-    lbFirma->show();
-    SpeedButton33->setEnabled(true);
+        framework::zapamatujFirmu(klic(), firma);
+    m_volba->zmenit->setEnabled(true);
     SpeedButton34->setEnabled(true);
-    if (m_stav.maFirmu())
-        framework::notifyCompanyChanged(m_stav.firma);
-}
-
-void TForm1::Image1DblClick()
-{
-    if (!m_stav.maFirmu())
-        return;
-    framework::guarded([this] {
-        framework::Hodnoty hodnoty(m_stav.slozkaUcet());
-        framework::vyber_pozadi(Image1, hodnoty);
-    });
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
-        Image1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::acZakladniParametryExecute()

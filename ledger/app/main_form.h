@@ -1,20 +1,12 @@
 #pragma once
 // Main window of the ledger: binds the program to one company and year and offers every
 // ledger function as an action. Windows of other capabilities plug in through the window registry.
-#include "framework/ui/window_registry.h"
+#include "framework/forms/agenda_window.h"
 #include "ledger/app/ledger_state.h"
 
-#include <QHash>
-#include <QMainWindow>
-
-#include <functional>
-
-class QAction;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace framework {
 class TFSkupiny;
@@ -28,44 +20,37 @@ class TForm8;
 class TForm15;
 class TForm156;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public framework::OknoAgendy {
     Q_OBJECT
 public:
     // exeDir: the program's own folder; empty means the running executable's.
     explicit TForm1(const QString &exeDir = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void FormCreate(const QString &exeDir);
-    void FormShow();
+    // "Změnit": over no company at all it says where one comes from instead of an empty list.
     void SpeedButton33Click();
-    void ComboBox1Change();
-    void Image1DblClick();
 
-    // Opens the company named; on any failure the program is left without a company.
-    bool zaloz_soubory(const QString &firma);
-    void cti_konfiguracni_soubor();
+    bool zaloz_soubory(const QString &firma) override;
+    // The company in the bar, and the foreign-currency panel of such a company.
+    void cti_konfiguracni_soubor() override;
     bool cizi_mena();
     void nastav_akce_vykazu();
 
-    // Every action runs through here: company and foreign-currency checks, then its handler.
-    void ActionList1Execute(QAction *action);
-    QAction *akce(const QString &name) const;
-
-    // The end of the program was requested (a missing model chart, data of a newer version).
-    bool konecPozadovan() const { return m_konec; }
     // The open company as the main form keeps it.
     const StavUcetnictvi &stav() const { return m_stav; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    const framework::Firma &firmaOkna() const override { return m_stav.firma; }
+    void bezFirmy() override;
+    // Actions marked for it are refused in a foreign-currency company.
+    bool smiBezet(QAction *action) override;
+    // The pick is remembered only once it opened, so the next start never begins with a company
+    // that fails.
+    void prevezmiFirmu(const QString &firma) override;
 
 private:
     struct Akce;
-    QAction *pridejAkci(QVBoxLayout *panel, const Akce &a);
-    void bezFirmy();
-    void ukoncit();
-    bool otevriRegistrovane(const QString &name);
+    QAction *pridejAkci(QBoxLayout *sloupec, const Akce &a);
 
     void acZakladniParametryExecute();
     void acUcetniRozvrhExecute();
@@ -80,13 +65,9 @@ private:
     void acPortalEpoExecute();
     void acUpravitFirmuExecute();
 
-    QLabel *Image1;
-    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel15;
-    QLabel *lbFirma, *Label7, *Label25;
-    QComboBox *ComboBox1;
-    QPushButton *SpeedButton33, *SpeedButton34;
-    bool m_konec = false;
-    QHash<QAction *, void (TForm1::*)()> m_handlers;
+    QFrame *Panel15;
+    QLabel *Label7, *Label25;
+    QPushButton *SpeedButton34;
     StavUcetnictvi m_stav;
 
     TForm2 *m_form2 = nullptr;

@@ -1,149 +1,71 @@
 #include "livestock/app/main_form.h"
 
 #include "framework/base/globals.h"
-#include "framework/forms/agenda_window.h"
-#include "framework/forms/help_viewer.h"
-#include "framework/forms/tag.h"
-#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
-#include "framework/ui/program.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/journal/company_folders.h"
 #include "livestock/app/settings_form.h"
 #include "livestock/app/windows.h"
-#include "platform/ui/modal.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace livestock {
 
-struct TForm1::Akce {
-    const char *caption;
-    const char *name;
-    bool firma; // refused while no company is open
-    void (TForm1::*handler)();
-};
-
-
 TForm1::TForm1(const QString &exeDir, QWidget *parent)
-    : QMainWindow(parent)
+    : OknoAgendy({QStringLiteral("zv"), QStringLiteral("Zorvat"), ledger::nacti_firmy}, parent)
 {
-    framework::instaluj_napovedu();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zorvat"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    framework::setHelpFile(this, QStringLiteral("zv"));
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setToolTip(QStringLiteral("Poklepáním si změníš obrázek pozadí"));
-    Image1->setScaledContents(true);
-    framework::poklepNaPozadi(Image1, [this] { Image1DblClick(); });
-    setCentralWidget(Image1);
-
-    Panel1 = framework::panelOkna(Image1, QStringLiteral("Panel1"));
-    auto *horni = new QHBoxLayout(Panel1);
-    m_volba = std::make_unique<framework::VolbaFirmy>(Panel1, horni, QStringLiteral("btZmenitPodnik"));
+    QHBoxLayout *horni = horniPanel(QStringLiteral("Panel1"));
+    volbaFirmy(horni, QStringLiteral("btZmenitPodnik"));
     m_volba->zmenit->setText(QStringLiteral("změnit"));
-    auto *nadpis = new QLabel(QStringLiteral("Zivuzid"), Panel1);
-    nadpis->setObjectName(QStringLiteral("Label1"));
-    horni->addWidget(nadpis);
+    nadpis(horni, QStringLiteral("Zivuzid"), QStringLiteral("Label1"));
 
     using T = TForm1;
-    const std::vector<std::vector<Akce>> skupiny{
-        {{"Zadávání pohybů", "acZadavaniPohybuMesice", true, &T::acZadavaniPohybuMesiceExecute},
-         {"Ruční doplnění hodnot", "acDoplneniHodnot", true, nullptr},
-         {"Seznamy dokladů", "acPohybySeznamy", true, nullptr},
-         {"Prohlížení", "acPohybyProhlizeni", true, nullptr},
-         {"Kategorie", "acKategorie", true, nullptr},
-         {"Dodavatelé a odběratelé", "acDodavateleOdberatele", true, nullptr},
-         {"Stáje", "acStaje", true, nullptr},
-         {"Druhy pohybů", "acPovoleneDruhyPohybu", true, nullptr},
-         {"Evidence položková", "acEvidencePolozkova", true, &T::acEvidencePolozkovaExecute},
-         {"Evidence hromadná", "acEvidenceHromadna", true, &T::acEvidenceHromadnaExecute}},
-        {{"Účetní předpis", "acAktualizaceUcetnihoPredpisu", true, nullptr},
-         {"Zúčtování měsíčních pohybů", "acZuctovaniMesicnichPohybu", true, &T::acZuctovaniMesicnichPohybuExecute},
-         {"Plán odpisů", "acPlanOdpisu", true, nullptr},
-         {"Roční daňové odpisy", "acRocniDanoveOdpisy", true, nullptr},
-         {"Roční převod", "acRocniPrevod", true, nullptr},
-         {"Změna daňových odpisů", "acZmenaDanovychOdpisu", true, nullptr},
-         {"Změna účetních odpisů", "acZmenaUcetnichOdpisu", true, nullptr},
-         {"Deník zvířat", "acSestavyDenikZvirat", true, nullptr},
-         {"Statistika pohybů", "acSestavyStatistikaPohybu", true, nullptr},
-         {"Položkové seznamy", "acSestavyPolozkoveSeznamy", true, nullptr},
-         {"Krmné dny", "acSestavyKrmneDny", true, nullptr}},
-        {{"ÚE skotu", "acUESkot", true, &T::acUESkotExecute},
-         {"Stájový registr skotu", "acStajovyRegistrSkotu", true, nullptr},
-         {"ÚE prasat", "acUEPrasata", true, &T::acUEPrasataExecute},
-         {"Stájový registr prasat", "acStajovyRegistrPrasat", true, nullptr},
-         {"Smazat záznamy v měsíci", "acSmazatZaznamyVMesici", false, nullptr},
-         {"Nastavení", "acNastaveni", true, &T::acNastaveniExecute}},
-    };
-    auto *layout = new QVBoxLayout(Image1);
-    layout->addWidget(Panel1);
-    auto *sloupce = new QHBoxLayout;
-    for (std::size_t i = 0; i < skupiny.size(); ++i) {
-        QFrame *p = framework::panelOkna(Image1, QStringLiteral("Panel%1").arg(i + 2));
-        auto *l = new QVBoxLayout(p);
-        for (const Akce &a : skupiny[i])
-            pridejAkci(l, a);
-        l->addStretch();
-        sloupce->addWidget(p, 0, Qt::AlignTop);
-    }
-    layout->addLayout(sloupce, 1);
-    QAction *zmenit = pridejAkci(nullptr, {"změnit", "acZmenitPodnik", false, &T::acZmenitPodnikExecute});
-    QAction *konec = pridejAkci(nullptr, {"Konec", "acKonec", false, nullptr});
-    konec->setToolTip(QStringLiteral("Ukončení programu Zivuzid"));
-    konec->setShortcut(QKeySequence(Qt::Key_Escape));
+    sloupceAkci<T>(2, {
+        {nullptr,
+         {{"Zadávání pohybů", "acZadavaniPohybuMesice", SFirmou, &T::acZadavaniPohybuMesiceExecute},
+          {"Ruční doplnění hodnot", "acDoplneniHodnot", SFirmou},
+          {"Seznamy dokladů", "acPohybySeznamy", SFirmou},
+          {"Prohlížení", "acPohybyProhlizeni", SFirmou},
+          {"Kategorie", "acKategorie", SFirmou},
+          {"Dodavatelé a odběratelé", "acDodavateleOdberatele", SFirmou},
+          {"Stáje", "acStaje", SFirmou},
+          {"Druhy pohybů", "acPovoleneDruhyPohybu", SFirmou},
+          {"Evidence položková", "acEvidencePolozkova", SFirmou, &T::acEvidencePolozkovaExecute},
+          {"Evidence hromadná", "acEvidenceHromadna", SFirmou, &T::acEvidenceHromadnaExecute}}},
+        {nullptr,
+         {{"Účetní předpis", "acAktualizaceUcetnihoPredpisu", SFirmou},
+          {"Zúčtování měsíčních pohybů", "acZuctovaniMesicnichPohybu", SFirmou, &T::acZuctovaniMesicnichPohybuExecute},
+          {"Plán odpisů", "acPlanOdpisu", SFirmou},
+          {"Roční daňové odpisy", "acRocniDanoveOdpisy", SFirmou},
+          {"Roční převod", "acRocniPrevod", SFirmou},
+          {"Změna daňových odpisů", "acZmenaDanovychOdpisu", SFirmou},
+          {"Změna účetních odpisů", "acZmenaUcetnichOdpisu", SFirmou},
+          {"Deník zvířat", "acSestavyDenikZvirat", SFirmou},
+          {"Statistika pohybů", "acSestavyStatistikaPohybu", SFirmou},
+          {"Položkové seznamy", "acSestavyPolozkoveSeznamy", SFirmou},
+          {"Krmné dny", "acSestavyKrmneDny", SFirmou}}},
+        {nullptr,
+         {{"ÚE skotu", "acUESkot", SFirmou, &T::acUESkotExecute},
+          {"Stájový registr skotu", "acStajovyRegistrSkotu", SFirmou},
+          {"ÚE prasat", "acUEPrasata", SFirmou, &T::acUEPrasataExecute},
+          {"Stájový registr prasat", "acStajovyRegistrPrasat", SFirmou},
+          {"Smazat záznamy v měsíci", "acSmazatZaznamyVMesici", Vzdy},
+          {"Nastavení", "acNastaveni", SFirmou, &T::acNastaveniExecute}}},
+    });
+    tlacitkoZmenit(pridejAkci<T>(nullptr, {"změnit", "acZmenitPodnik", Vzdy, &T::acZmenitPodnikExecute}));
+    konec(false)->setToolTip(QStringLiteral("Ukončení programu Zivuzid"));
     resize(800, 560);
-
-    connect(m_volba->zmenit, &QPushButton::clicked, zmenit, &QAction::trigger);
-    connect(zmenit, &QAction::changed, this, [this, zmenit] { m_volba->zmenit->setEnabled(zmenit->isEnabled()); });
-    connect(m_volba->seznam, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox1Change(); }); });
-    connect(konec, &QAction::triggered, this, &QWidget::close);
 
     FormCreate(exeDir);
 }
 
 TForm1::~TForm1() = default;
 
-QAction *TForm1::pridejAkci(QVBoxLayout *skupina, const Akce &a)
-{
-    std::function<void(QAction *)> spust = [this](QAction *ac) { ActionList1Execute(ac); };
-    if (QLatin1String(a.name) == QLatin1String("acKonec"))
-        spust = nullptr;
-    QAction *action = framework::akceOkna(this, QString::fromUtf8(a.caption), QString::fromLatin1(a.name), a.firma,
-                                          skupina, std::move(spust));
-    m_handlers.insert(action, a.handler);
-    return action;
-}
-
-QAction *TForm1::akce(const QString &name) const
-{
-    return findChild<QAction *>(name);
-}
-
 void TForm1::FormCreate(const QString &exeDir)
 {
-    const QString firma = framework::firmaPriStartu(exeDir, QStringLiteral("zv"));
-    if (!firma.isEmpty())
-        zaloz_soubory(firma);
-    else
-        bezFirmy();
+    OknoAgendy::FormCreate(exeDir);
     framework::necekej();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    FormShow();
 }
 
 void TForm1::FormShow()
@@ -164,37 +86,18 @@ void TForm1::uplatniOmezeni()
 void TForm1::bezFirmy()
 {
     m_stav = {};
-    framework::nastavAktivniFirmu(QString());
-    m_volba->popisek->setText(framework::textBezFirmy());
+    zadnaFirma();
 }
 
 bool TForm1::zaloz_soubory(const QString &firma)
 {
-    using framework::StavOkna;
-    const StavOkna stav = framework::otevriFirmuOkna(this, [&]() -> framework::OtevreniFirmy {
-        VysledekOtevreni v = livestock::zaloz_soubory(firma, framework::prubehSCekanim());
-        if (v.stav != Otevreni::Otevreno)
-            return {StavOkna::Konec, v.zprava};
-        m_stav = std::move(v.zvirata);
-        m_volba->popisek->setText(m_stav.firma.hlavicka);
-        framework::pozadiFirmy(Image1, m_stav.firma);
-        return {StavOkna::Otevreno, v.zprava};
-    });
-    m_konec = stav == StavOkna::Konec;
-    if (stav != StavOkna::Otevreno)
-        bezFirmy();
-    return stav == StavOkna::Otevreno;
+    return otevriFirmu(m_stav, &VysledekOtevreni::zvirata,
+                       [&] { return livestock::zaloz_soubory(firma, framework::prubehSCekanim()); });
 }
 
-void TForm1::ActionList1Execute(QAction *action)
+void TForm1::oknoAkce(QAction *action)
 {
-    if (!framework::smiBezetAkce(action, m_stav.maFirmu()))
-        return;
-    const auto handler = m_handlers.value(action);
-    if (handler)
-        (this->*handler)();
-    else
-        otevri(action->objectName());
+    otevri(action->objectName());
 }
 
 void TForm1::otevri(const QString &akce, PredaniZvirat &predani)
@@ -202,7 +105,7 @@ void TForm1::otevri(const QString &akce, PredaniZvirat &predani)
     if (const OtevriOknoZvirat okno = oknoZvirat(akce))
         okno(this, predani);
     else
-        framework::otevriRegistrovane(akce, this, m_stav.firma);
+        otevriRegistrovane(akce);
 }
 
 void TForm1::otevri(const QString &akce)
@@ -299,27 +202,17 @@ void TForm1::acNastaveniExecute()
 
 void TForm1::acZmenitPodnikExecute()
 {
-    QStringList firmy = ledger::nacti_firmy(framework::globals().DirDataRoot);
-    firmy.sort();
+    const QStringList firmy = nabidkaFirem();
     // With nothing to choose the button stays, so the choice can be left.
     akce(QStringLiteral("acZmenitPodnik"))->setEnabled(firmy.isEmpty());
-    m_volba->nabidni(firmy, m_stav.firma.nazev.toUpper());
+    nabidniFirmy(firmy, m_stav.firma.nazev.toUpper());
     bezFirmy();
 }
 
-void TForm1::ComboBox1Change()
+void TForm1::prevezmiFirmu(const QString &firma)
 {
-    const QString firma = framework::prevezmiVolbu(*m_volba, QStringLiteral("zv"));
-    if (firma.isEmpty())
-        return;
-    zaloz_soubory(firma);
+    OknoAgendy::prevezmiFirmu(firma);
     akce(QStringLiteral("acZmenitPodnik"))->setEnabled(true);
-    framework::dokonciVolbu(this, *m_volba, m_stav.firma);
-}
-
-void TForm1::Image1DblClick()
-{
-    framework::zmenPozadiFirmy(Image1, m_stav.firma);
 }
 
 } // namespace livestock

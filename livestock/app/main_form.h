@@ -2,57 +2,36 @@
 // Main window of the livestock program: binds the program to one company and year, holds its
 // control record and code lists, and opens every livestock function from a button. Windows plug in
 // by the action's name (livestock/app/windows.h, or the framework's window registry).
+#include "framework/forms/agenda_window.h"
 #include "livestock/app/company_opening.h"
-
-#include <QHash>
-#include <QMainWindow>
-
-#include <memory>
-
-class QAction;
-class QFrame;
-class QLabel;
-class QVBoxLayout;
-
-namespace framework {
-struct VolbaFirmy;
-}
 
 namespace livestock {
 
 struct PredaniZvirat;
 class TForm33;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public framework::OknoAgendy {
     Q_OBJECT
 public:
     // exeDir: the program's own folder; empty means the running executable's.
     explicit TForm1(const QString &exeDir = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void FormCreate(const QString &exeDir);
-    void FormShow();
-    // Opens the company named; on any failure the program is left without a company.
-    bool zaloz_soubory(const QString &firma);
-    void ComboBox1Change();
-    void Image1DblClick();
+    void FormCreate(const QString &exeDir) override;
+    // The restrictions of Zorvat.ini disable their actions once, when the window is first shown.
+    void FormShow() override;
+    bool zaloz_soubory(const QString &firma) override;
 
-    // Every action runs through here: the company guard, then its handler or its registered window.
-    void ActionList1Execute(QAction *action);
-    QAction *akce(const QString &name) const;
-
-    // The ledger's files were missing at start, or the data are newer: the program ends.
-    bool konecPozadovan() const { return m_konec; }
     const StavZvirat &stav() const { return m_stav; }
     StavZvirat &stav() { return m_stav; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    const framework::Firma &firmaOkna() const override { return m_stav.firma; }
+    void bezFirmy() override;
+    void oknoAkce(QAction *action) override;
+    void prevezmiFirmu(const QString &firma) override;
 
 private:
-    struct Akce;
-    QAction *pridejAkci(QVBoxLayout *skupina, const Akce &a);
-    void bezFirmy();
     void uplatniOmezeni();
     // The window registered under the action: the livestock hand-off first, then the framework's.
     void otevri(const QString &akce, PredaniZvirat &predani);
@@ -69,13 +48,8 @@ private:
     void acNastaveniExecute();
     void acZmenitPodnikExecute();
 
-    QLabel *Image1;
-    QFrame *Panel1;
-    std::unique_ptr<framework::VolbaFirmy> m_volba; // lbFirma, ComboBox1, btZmenitPodnik
-    QHash<QAction *, void (TForm1::*)()> m_handlers;
     TForm33 *m_form33 = nullptr;
     StavZvirat m_stav;
-    bool m_konec = false;
     bool m_omezeniUplatnena = false;
 };
 

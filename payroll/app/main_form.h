@@ -2,46 +2,29 @@
 // Main window of the payroll program: binds the program to one company-year and a working month,
 // and opens every payroll window from a button. Windows plug in by the action's name through
 // payroll::registrujOknoMezd or the framework's window registry.
+#include "framework/forms/agenda_window.h"
 #include "payroll/app/company_opening.h"
 
-#include <QHash>
-#include <QMainWindow>
-
 #include <functional>
-#include <memory>
 
-class QAction;
-class QLabel;
 class QSpinBox;
-class QVBoxLayout;
-
-namespace framework {
-struct VolbaFirmy;
-}
 
 namespace payroll {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public framework::OknoAgendy {
     Q_OBJECT
 public:
     // exeDir: the program's own folder; empty means the running executable's.
     explicit TForm1(const QString &exeDir = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void FormCreate(const QString &exeDir);
-    void FormShow();
+    void FormCreate(const QString &exeDir) override;
+    void FormShow() override;
     // Opens the company named; false when the opening stopped or failed.
-    bool zaloz_soubory(const QString &firma);
+    bool zaloz_soubory(const QString &firma) override;
     void acZmenitFirmuExecute();
-    void ComboBox1Change();
     void scMesicMezdChange(int mesic);
 
-    // Every action runs through here: the company rule, then its handler or its registered window.
-    void ActionList1Execute(QAction *action);
-    QAction *akce(const QString &name) const;
-
-    // The year is below 2009 or the data are newer: the program ends.
-    bool konecPozadovan() const { return m_konec; }
     const StavMezd &stav() const { return m_stav; }
     StavMezd &stav() { return m_stav; }
 
@@ -49,14 +32,15 @@ public:
     static void nastavOknoStruktury(std::function<void(QWidget *parent, StavMezd &stav)> okno);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    const framework::Firma &firmaOkna() const override { return m_stav.firma; }
+    void bezFirmy() override;
+    // Attendance and the monthly report work on the company opened last.
+    bool smiBezet(QAction *action) override;
+    void oknoAkce(QAction *action) override;
+    // A handler's exception is logged, then shown; the program goes on.
+    void chranene(const std::function<void()> &body) override;
 
 private:
-    struct Akce;
-    QAction *pridejAkci(QVBoxLayout *sloupec, const Akce &a);
-    void bezFirmy();
-    // Runs a handler: an exception is logged, then shown; the program goes on.
-    void chranene(const std::function<void()> &body);
     bool test_aktivniho_mesice(bool hrube);
     void otevriOkno(const QString &akce, StavMezd &stav);
 
@@ -73,12 +57,9 @@ private:
     void acWebKatalogKontrolMHExecute();
 
     QSpinBox *scMesicMezd;
-    std::unique_ptr<framework::VolbaFirmy> m_volba; // lbFirma, ComboBox1, btZmenit
-    QHash<QAction *, void (TForm1::*)()> m_handlers;
     StavMezd m_stav;
     // The company opened last in this run: the actions allowed without a company work on it.
     StavMezd m_posledni;
-    bool m_konec = false;
 };
 
 } // namespace payroll

@@ -3,7 +3,10 @@
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
 #include "framework/base/texts.h"
+#include "payroll/legislation/health_premium.h"
+#include "payroll/payslip/health.h"
 #include "payroll/payslip/rounding.h"
+#include "payroll/registers/calendars.h"
 #include "payroll/services/employee_values.h"
 #include "payroll/services/lookups.h"
 #include "payroll/tables/month_tables.h"
@@ -156,6 +159,7 @@ private:
     double penzijniPrispevek() const;
     double odborovyPrispevek() const;
     double strop(double x, bool socialni) const;
+    double minimalniZdravotniZaklad() const;
     bool budouOdpocitatelne();
     QString seznamSlev() const;
     QString stupenInvalidity() const;
@@ -181,6 +185,7 @@ private:
     std::map<int, std::array<Par, PocetBloku>> m_bloky;
     std::map<int, std::array<double, 2>> m_drivejsiZaklady; // social, health
     std::map<int, QString> m_fondy;
+    NahradyMesice m_nahrady;
     SeznamyMezd m_seznamy;
     std::optional<db::Query> m_zapis;
     QStringList m_kombinace;
@@ -193,6 +198,8 @@ private:
     double m_soc = 0, m_zdr = 0, m_dan = 0;
     double m_socSuma = 0, m_zdrSuma = 0, m_danSuma = 0;
     double m_dnyOd = 0, m_dnyNeod = 0, m_hodOd = 0, m_hodNeod = 0, m_hodVedl = 0;
+    double m_nemocDan = 0;      // sick pay: taxed, not insured
+    double m_neplaceneDny = 0;  // days of the unpaid-leave column
 };
 
 void Beh::nacti()
@@ -247,6 +254,7 @@ void Beh::nacti()
         while (q.next())
             m_drivejsiZaklady[int(q.integer(0))][q.integer(1) == 61 ? 0 : 1] += q.number(2);
     }
+    m_nahrady = nahrady_mesice(m_db, m_mesic);
     m_seznamy.Nacti_sloupce_slovy(m_db);
     m_seznamy.Nacti_pojistovny(m_db);
     for (int d = 1; d <= framework::dni_mesice(m_mesic, m_rok); ++d)
@@ -345,7 +353,7 @@ void Beh::zapis(int modul, int sloupec, const QString &text, double castka, cons
 
 void Beh::socialniDavky()
 {
-    m_davky = m_davky4 = 0;
+    m_davky = m_davky4 = m_nemocDan = 0;
     m_dnyOd = m_dnyNeod = m_hodOd = m_hodNeod = m_hodVedl = 0;
     for (const Hruby &h : hrubeRadky()) {
         if (h.modul != 4)
@@ -365,6 +373,9 @@ void Beh::davkyZHrubych()
             continue;
         zapis(5, h.sloupec, h.sloupecSlovy, h.kcCel, QString::number(h.pocitadlo));
         m_davky += h.kcCel;
+        // Income Tax Act § 6: the compensation of sickness and quarantine is taxable income.
+        if (m_nahrady.nemocRadky.count(h.pocitadlo))
+            m_nemocDan += h.kcCel;
         m_dnyNeod += h.dnyNeod;
         m_hodNeod += h.hodNeod;
     }
@@ -375,15 +386,16 @@ double Beh::hodinyFondu(const QDate &od, const QDate &do_, bool dny)
     const QString t = fond(m_k->idRpd);
     if (t == QStringLiteral("-"))
         return 0;
-    const QStringList hodnoty = t.split(QLatin1Char(';'));
+    const DnyFondu hodnoty = rozdel_fond(t);
     auto vMesici = [this](const QDate &d) { return d.isValid() && d.year() == m_rok && d.month() == m_mesic; };
     const int prvni = vMesici(od) ? od.day() : 1;
     const int posledni = vMesici(do_) ? do_.day() : framework::dni_mesice(m_mesic, m_rok);
     double minut = 0;
     int pocet = 0;
     for (int d = prvni; d <= posledni; ++d) {
-        // A month text shorter than the month counts the missing days as free.
-        const int m = d - 1 < hodnoty.size() ? framework::cas_na_minuty(hodnoty[d - 1].trimmed()) : 0;
+        // A month text shorter than the month counts the missing days as free. Labour Code § 115(3):
+        // a holiday at 0:00 keeps its shift, so the salary is not docked for it.
+        const int m = minuty_dne_se_svatkem(hodnoty, QDate(m_rok, m_mesic, d));
         minut += m;
         if (m > 0)
             ++pocet;
@@ -393,7 +405,7 @@ double Beh::hodinyFondu(const QDate &od, const QDate &do_, bool dny)
 
 void Beh::hrubeMzdy()
 {
-    m_hruba = m_socSuma = m_zdrSuma = m_danSuma = 0;
+    m_hruba = m_socSuma = m_zdrSuma = m_danSuma = m_neplaceneDny = 0;
     auto pridej = [this](int sloupec, double castka) {
         m_hruba += castka;
         if (jde(0, sloupec))
@@ -430,8 +442,10 @@ void Beh::hrubeMzdy()
             zapis(71, 0, QStringLiteral("čerpaná dovolená"), s.dnyNeod);
         else if (sloupec == rid.i16(P::sledovany_sloupec + 2))
             zapis(72, 0, QStringLiteral("hodiny vyčerpané dovolené"), s.hodNeod);
-        else if (sloupec == rid.i16(P::sledovany_sloupec + 4))
+        else if (sloupec == rid.i16(P::sledovany_sloupec + 4)) {
             zapis(73, 0, QStringLiteral("neplacené volno"), s.kc1);
+            m_neplaceneDny += s.dnyNeod;
+        }
     }
 
     bool fondy = m_k->stalyPlat >= 1;
@@ -544,6 +558,17 @@ double Beh::strop(double x, bool socialni) const
     return s > 0 ? x - s : x;
 }
 
+double Beh::minimalniZdravotniZaklad() const
+{
+    // Act 592/1992 § 3(5): days outside the employment, of sickness, quarantine and unpaid leave
+    // take their share off the minimum base.
+    const int dnu = framework::dni_mesice(m_mesic, m_rok);
+    auto it = m_nahrady.vylouceneDny.find(m_k->cislo);
+    const int nemoc = it == m_nahrady.vylouceneDny.end() ? 0 : it->second;
+    const int vylouceno = dny_mimo_pomer(m_rok, m_mesic, m_k->od, m_k->do_) + nemoc + int(std::lround(m_neplaceneDny));
+    return double(minimalni_zaklad_mesice(m_v.legislativa.MinimalniMzda, dnu, vylouceno));
+}
+
 void Beh::socZdrav()
 {
     const Legislativa &l = m_v.legislativa;
@@ -572,8 +597,9 @@ void Beh::socZdrav()
         zapis(70, 0, QStringLiteral("zákl. slevy soc. poj. zamtele"), socZaklad, m_k->typSlevySoc + QLatin1Char(' ') + slovoS);
 
     double y = std::fabs(m_zdrSuma - m_hruba) < 0.999 ? m_hruba : m_zdrSuma;
+    const double vydelek = y;
     switch (kz) {
-    case 2: y = std::max<double>(y, l.MinimalniMzda); break;
+    case 2: y = std::max(y, minimalniZdravotniZaklad()); break;
     case 3: y = y < l.limit_pojisteni ? 0 : y; break;
     case 4: y = y >= l.limit_dpp ? y : 0; break;
     case 5: y = 0; break;
@@ -585,12 +611,21 @@ void Beh::socZdrav()
     const auto [zdrZaklad, slovoZz] = vyber(ZdrZaklad, strop(y, false));
     zapis(62, 0, QStringLiteral("zdravotní pojištění základ"), zdrZaklad, QString::number(kz) + QLatin1Char(' ') + slovoZz);
     double zdr = 0;
-    if (!((kz == 3 && zdrZaklad < l.limit_pojisteni) || kz == 5))
+    const double sazbaZdr = m_v.ridici.procZdrav(0) + m_v.ridici.procZdrav(1);
+    if (kz == 2 && zdrZaklad > vydelek + 0.001)
+        zdr = double(zdravotni_zamestnance_na_minimu(vydelek, zdrZaklad, sazbaZdr));
+    else if (!((kz == 3 && zdrZaklad < l.limit_pojisteni) || kz == 5))
         zdr = double(z::procento_zdravotni(zdrZaklad, m_v.ridici.procZdrav(0)));
     const auto [zdrKc, slovoZ] = vyber(Zdr, zdr);
     m_zdr = zdrKc;
     m_srazky += zdrKc;
     zapis(8, sloupecModulu(8), QStringLiteral("zdravotní pojíštění Kč"), zdrKc, slovoZ);
+    // The employer's share as the levies and the posting read it back from the rows just written.
+    std::vector<double> zaklady;
+    if (std::fabs(zdrZaklad) > 0.01)
+        zaklady.push_back(z::hodnota_radku(62, zdrZaklad));
+    m_vysledek.souhrn.zdravotniOrganizace +=
+        double(zdravotni_pojistne(zaklady, z::hodnota_radku(8, zdrKc), sazbaZdr).zamestnavatel);
     if (std::fabs(zdrKc) > 0.001 || std::fabs(m_zdrSuma) > 0.001)
         zapis(87, 0, QStringLiteral("jméno zdravotní pojišťovny"), zdrZaklad,
               framework::ZeroPad(m_k->cisloZdravPoj, 2) + QStringLiteral(" - ") + m_seznamy.Jmeno_pojistovny(m_k->cisloZdravPoj));
@@ -624,7 +659,9 @@ bool Beh::budouOdpocitatelne()
         return true;
     const QString slevy = seznamSlev();
     if (vMesici(0) && !slevy.isEmpty())
-        return m_r.dotaz && m_r.dotaz(otazka_slev(m_k->cislo, m_k->prijmeni, m_k->jmeno, slevy));
+        // Income Tax Act § 35ba, § 38k: a signed declaration gives the month's credits in full, even for
+        // a part month; the clerk may still say No.
+        return !m_r.dotaz || m_r.dotaz(otazka_slev(m_k->cislo, m_k->prijmeni, m_k->jmeno, slevy));
     return false;
 }
 
@@ -642,9 +679,10 @@ void Beh::dan(bool pruchod2)
 {
     const Legislativa &l = m_v.legislativa;
     m_dan = 0;
-    double prijem = m_danSuma + m_naturalni;
+    double prijem = m_danSuma + m_naturalni + m_nemocDan;
     auto [zakladBlok, slovoZaklad] = vyber(DanZaklad, prijem);
-    double dilci = std::trunc(zakladBlok);
+    // Income Tax Act § 38h(2): the advance's base is rounded up whole, hellers included.
+    double dilci = zakladBlok;
 
     if (!pruchod2) {
         zapis(63, 0, QStringLiteral("dílčí základ"), dilci,
@@ -668,8 +706,9 @@ void Beh::dan(bool pruchod2)
         r = QStringLiteral("@");
     }
 
-    const qint64 zaklad = qint64(dilci);
-    const qint64 zaokrouhleny = z::zaokrouhleny_zaklad(zaklad);
+    // The withholding tax's base is rounded down to whole crowns (§ 36(7)).
+    const qint64 zaklad = qint64(std::floor(dilci + 1e-9));
+    const qint64 zaokrouhleny = z::zaokrouhleny_zaklad(dilci);
     qint64 zaklad15 = 0, zaklad23 = 0, dan15 = 0, dan23 = 0;
     double danPred = 0;
     QString text;
@@ -694,6 +733,13 @@ void Beh::dan(bool pruchod2)
     }
     const auto [danBlok, slovoDan] = vyber(Dan, danPred);
     m_dan = danBlok;
+    // § 38h(1): the advance is rounded up as one figure; its two parts add up to it.
+    if (!text.isEmpty() && text.startsWith(QStringLiteral("zálohová"))) {
+        if (zaklad23 == 0)
+            dan15 = qint64(std::llround(m_dan));
+        else
+            dan23 = qint64(std::llround(m_dan)) - dan15;
+    }
     zapis(63, 0, QStringLiteral("dílčí základ"), dilci,
           QString::number(k) + poznamky + QLatin1Char(' ') + slovoDan);
     zapis(64, 0, QStringLiteral("daň před slevou"), m_dan);
@@ -873,7 +919,6 @@ VysledekVypoctu Beh::proved()
         if (m_vysledek.chyby.isEmpty()) {
             SouhrnVypoctu &s = m_vysledek.souhrn;
             s.socialniOrganizace = double(z::podil_na_halire(s.socialniZaklady, m_v.legislativa.proc_soc2 / 100.0));
-            s.zdravotniOrganizace = double(z::podil_na_halire(s.zdravotniZaklady, m_v.ridici.procZdrav(1) / 100.0));
             t.commit();
             m_vysledek.listinaZapsana = true;
             return m_vysledek;

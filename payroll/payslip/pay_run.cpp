@@ -710,6 +710,7 @@ void Beh::dan(bool pruchod2)
     const qint64 zaklad = qint64(std::floor(dilci + 1e-9));
     const qint64 zaokrouhleny = z::zaokrouhleny_zaklad(dilci);
     qint64 zaklad15 = 0, zaklad23 = 0, dan15 = 0, dan23 = 0;
+    bool zaloha = false;
     double danPred = 0;
     QString text;
     const int k = m_k->jakaDan;
@@ -728,13 +729,14 @@ void Beh::dan(bool pruchod2)
         dan15 = z::procento_pul_nahoru(double(zaklad15), l.sazba_dane_1);
         dan23 = z::procento_pul_nahoru(double(zaklad23), l.sazba_dane_2);
         danPred = double(z::zaloha_celkem(zaklad15, l.sazba_dane_1, zaklad23, l.sazba_dane_2));
+        zaloha = true;
         text = QStringLiteral("zálohová") + framework::cislo_na_text2(10, 0, double(zaklad))
                + framework::cislo_na_text2(10, 0, double(zaokrouhleny));
     }
     const auto [danBlok, slovoDan] = vyber(Dan, danPred);
     m_dan = danBlok;
     // § 38h(1): the advance is rounded up as one figure; its two parts add up to it.
-    if (!text.isEmpty() && text.startsWith(QStringLiteral("zálohová"))) {
+    if (zaloha) {
         if (zaklad23 == 0)
             dan15 = qint64(std::llround(m_dan));
         else

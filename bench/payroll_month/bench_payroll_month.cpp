@@ -43,7 +43,7 @@ payroll::VstupVypoctu vstup(int mesic)
     l.hranice_23_mesicni = 146901;
     l.sazba_dane_1 = 15;
     l.sazba_dane_2 = 23;
-    l.limit_srazkova_autori = 7000;
+    l.limit_srazkova_autori = 10000;
     l.proc_soc_duchodce = 6.5;
     l.bonus_minimalni_mesicni = 50;
     return v;

@@ -332,18 +332,17 @@ int pracovni_dny2(const QDate &od, const QDate &do_)
 
 bool je_svatek(const QDate &datum)
 {
-    if (!datum.isValid() || datum.year() < 2009 || datum.year() > 2026)
-        return false;
-    const int rok = datum.year();
-    if (rok >= 2010 && rok <= 2013 && datum.dayOfWeek() > 5)
+    // Public holidays under Act 245/2000 (§ 1, § 2): the fixed dates, Easter Monday and, since
+    // 2016, Good Friday; computed for any year the act has been in force.
+    if (!datum.isValid() || datum.year() < 2001)
         return false;
     static const int pevne[][2] = {{1, 1}, {5, 1}, {5, 8}, {7, 5}, {7, 6}, {9, 28},
                                    {10, 28}, {11, 17}, {12, 24}, {12, 25}, {12, 26}};
     for (const auto &d : pevne)
         if (datum.month() == d[0] && datum.day() == d[1])
             return true;
-    const QDate nedele = velikonoce(rok);
-    return datum == nedele.addDays(1) || (rok >= 2016 && datum == nedele.addDays(-2));
+    const QDate nedele = velikonoce(datum.year());
+    return datum == nedele.addDays(1) || (datum.year() >= 2016 && datum == nedele.addDays(-2));
 }
 
 QString nazev_modulu(int modul)

@@ -196,7 +196,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
     s.legislativa = cti_legislativu(s.dir_mzdy(), s.firma.rok, zakon->hodnoty, s.rid_mzdy.procSoc(1));
     s.nejde_do_pojisteni = cti_nejde_do_pojisteni(s.dir_mzdy());
     if (!zakon->presny)
-        v.informace << zprava_chybi_rok(s.firma.rok);
+        v.informace << zprava_chybi_rok(s.firma.rok, souborLegislativy(framework::globals().DirSablony));
     v.informace << kontrola_sazeb(s.firma.rok, s.rid_mzdy, s.dir_mzdy(), zakon->hodnoty);
 
     framework::Hodnoty(s.dir_ucet()).zaloz();

@@ -1,6 +1,7 @@
 #include "payroll/bankorders/collection.h"
 
 #include "payroll/bankorders/insurance_sums.h"
+#include "payroll/legislation/health_premium.h"
 #include "payroll/payslip/rounding.h"
 #include "payroll/services/month_sums.h"
 #include "payroll/tables/month_tables.h"
@@ -176,18 +177,15 @@ void SberPlateb::zdravotni_pojisteni()
     size_t i = 0;
     while (i < radky.size()) {
         const int cislo = radky[i].value(0).toInt();
-        double soucet = 0;
+        std::vector<double> zaklady;
+        std::optional<double> zamestnanec;
         std::optional<int> pojistovna;
         for (; i < radky.size() && radky[i].value(0).toInt() == cislo; ++i) {
             const db::Record &r = radky[i];
             const double hodnota = r.value(2).toDouble();
             switch (r.value(1).toInt()) {
-            case 8: soucet += hodnota; break;
-            case 62: {
-                const qint64 celkem = zaokrouhleni::procento_nahoru(hodnota, sazba);
-                soucet += double(celkem) - std::ceil(double(celkem) / 3);
-                break;
-            }
+            case 8: zamestnanec = zamestnanec.value_or(0) + hodnota; break;
+            case 62: zaklady.push_back(hodnota); break;
             case 87: {
                 bool ok = false;
                 const int n = r.value(3).toString().left(2).trimmed().toInt(&ok);
@@ -196,6 +194,8 @@ void SberPlateb::zdravotni_pojisteni()
             }
             }
         }
+        // The employee's deductions and the employer's share of the same premium.
+        const double soucet = zamestnanec.value_or(0) + double(zdravotni_pojistne(zaklady, zamestnanec, sazba).zamestnavatel);
         if (!pojistovna || *pojistovna < 0 || *pojistovna > 99)
             m_sber.chyby << QStringLiteral("Nebyla nalezena osobní data pro pracovníka č. %1.").arg(cislo);
         else

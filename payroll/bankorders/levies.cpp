@@ -2,6 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "payroll/legislation/health_premium.h"
 #include "payroll/tables/month_tables.h"
 
 #include <cmath>
@@ -63,7 +64,8 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
         o.textVysledku = QStringLiteral("Organizace neodvede žádné sociální pojištění");
     o.celkovyOdvod += o.vysledek + o.druhyPilir;
 
-    // Health insurance per insurer; each module-62 row is rounded by itself, as the bank orders do.
+    // Health insurance per insurer; each module-62 row is rounded by itself and the employer pays
+    // what the employee's deduction leaves of the premium, as the pay run and the posting count it.
     struct Soucty {
         double zamestnanec = 0, organizace = 0, celkem = 0;
     };
@@ -77,10 +79,13 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
         const int cislo = radky[i].value(0).toInt();
         std::optional<int> pojistovna;
         std::vector<double> zaklady;
+        std::optional<double> zamestnanec;
         for (; i < radky.size() && radky[i].value(0).toInt() == cislo; ++i) {
             const db::Record &r = radky[i];
             if (r.value(1).toInt() == 62) {
                 zaklady.push_back(r.value(2).toDouble());
+            } else if (r.value(1).toInt() == 8) {
+                zamestnanec = zamestnanec.value_or(0) + r.value(2).toDouble();
             } else if (r.value(1).toInt() == 87) {
                 bool ok = false;
                 const int c = r.value(3).toString().left(2).trimmed().toInt(&ok);
@@ -95,13 +100,10 @@ OdvodyZMezd spocitej_odvody(db::Database &mzdy, const VstupOdvodu &v)
             continue;
         }
         Soucty &s = pojistovny[*pojistovna];
-        for (const double zaklad : zaklady) {
-            const double celkem = std::ceil(zaklad * sazbaZdrav / 100 - 1e-9);
-            const double zamestnanec = std::ceil(celkem / 3 - 1e-9);
-            s.zamestnanec += zamestnanec;
-            s.organizace += celkem - zamestnanec;
-            s.celkem += celkem;
-        }
+        const PojistneZdravotni p = zdravotni_pojistne(zaklady, zamestnanec, sazbaZdrav);
+        s.zamestnanec += double(p.zamestnanec);
+        s.organizace += double(p.zamestnavatel);
+        s.celkem += double(p.celkem);
     }
     for (const auto &[cislo, s] : pojistovny) {
         if (std::abs(s.zamestnanec) <= 0.001 && std::abs(s.organizace) <= 0.001 && std::abs(s.celkem) <= 0.001)

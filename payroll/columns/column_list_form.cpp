@@ -8,6 +8,7 @@
 #include "platform/report/template.h"
 #include "platform/ui/modal.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -54,6 +55,14 @@ TForm3::TForm3(QWidget *parent, StavMezd &stav)
     lbDetail = new QLabel(this);
     lbDetail->setObjectName(QStringLiteral("lbDetail"));
     stred->addWidget(lbDetail);
+    gbZnacky = new QGroupBox(QStringLiteral("Kdekoliv v názvu zadejte"), this);
+    gbZnacky->setObjectName(QStringLiteral("gbZnacky"));
+    auto *znacky = new QVBoxLayout(gbZnacky);
+    for (const char *radek : {"*DIS* pro odesílání údajů do České spořitelny", "*PF* pro výstupy pro penzijní fond",
+                              "--- pro zadávání záporné hodnoty"})
+        znacky->addWidget(new QLabel(QString::fromUtf8(radek), gbZnacky));
+    gbZnacky->hide();
+    stred->addWidget(gbZnacky);
     hlavni->addLayout(stred);
     auto *tlacitka = new QVBoxLayout;
     auto tlacitko = [&](const char *jmeno, const char *popis) {
@@ -74,9 +83,23 @@ TForm3::TForm3(QWidget *parent, StavMezd &stav)
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(grVL, &QTableWidget::cellDoubleClicked, this, &TForm3::Button2Click);
+    grVL->installEventFilter(this); // Enter edits as a double-click does
     connect(grVL, &QTableWidget::currentCellChanged, this, &TForm3::zobrazit_hodnoty_na_panelu);
     Vypln_formular_3();
     nactiSloupce();
+}
+
+bool TForm3::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == grVL && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            if (Button2->isEnabled())
+                Button2Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void TForm3::Vypln_formular_3()
@@ -115,6 +138,7 @@ const RadekRidici *TForm3::aktualni() const
 void TForm3::zobrazit_hodnoty_na_panelu()
 {
     const RadekRidici *r = aktualni();
+    gbZnacky->setVisible(r && r->Modul == 10);
     if (!r || (r->Modul != 1 && r->Modul != 3)) {
         lbDetail->hide();
         return;

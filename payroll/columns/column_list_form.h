@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -30,6 +31,10 @@ public:
     QPushButton *Button2, *Button3, *Button4, *BitBtn1;
     QLabel *lbModuly;  // the summary, one line per module
     QLabel *lbDetail;  // the entry parameters of a module-1 or module-3 row
+    QGroupBox *gbZnacky; // "Kdekoliv v názvu zadejte": the name markers, for a module-10 row
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
     void zobrazit_hodnoty_na_panelu();

@@ -57,7 +57,8 @@ FondyNahrady fondy_z_kalendare(const Kalendar &aktualni, const Kalendar &minuly,
         ++i;
         const bool zMinulego = minuly.rok != 0 && d.year() == minuly.rok;
         const Kalendar &k = zMinulego ? minuly : aktualni;
-        const int minuty = minuty_dne(k.fondy[d.month() - 1][d.day() - 1]);
+        // Labour Code § 192(1): a holiday in the period is compensated like the shift it replaces.
+        const int minuty = minuty_dne_se_svatkem(k.fondy[std::size_t(d.month() - 1)], d);
         if (minuty != 0)
             ++j;
         if (zMinulego || d.month() != do_.month() || d.year() != do_.year())
@@ -115,7 +116,7 @@ io::Result<SazbyNahrady> sazby_nahrady(const QString &soubor, const QDate &od)
     s.posledniDen = drive ? l.nahrada_posledni_den_drive : l.nahrada_posledni_den;
     // The oldest row holds the values of every year before it; only a year past the table is unknown.
     if (!r->presny && rok > r->rok)
-        s.varovani = zprava_chybi_rok(rok);
+        s.varovani = zprava_chybi_rok(rok, soubor);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/code_list_picker.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "payroll/jmhz/regzec.h"
@@ -197,6 +198,7 @@ TRegzelDopl::TRegzelDopl(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RegzelDopl"));
     setWindowTitle(QStringLiteral("Doregistrace zaměstnavatele (REGZEL_DOPL)"));
+    framework::setHelpFile(this, QStringLiteral("mz_jmhz_doregistrace_zamestnavatele"));
     pole = new PoleZamestnavatele(this);
     pole->setEditable(false);
     auto *poznamka = new QLabel(QStringLiteral("Údaje je možné upravit v agendě Nastavení zaměstnavatele."), this);

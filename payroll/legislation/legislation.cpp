@@ -4,6 +4,8 @@
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -199,9 +201,12 @@ int sleva_na_dite(int poradi, int mesic, int rok)
     return r ? framework::sleva_na_dite(poradi, mesic, slevy_na_dite(r->hodnoty)) : 0;
 }
 
-QString zprava_chybi_rok(int rok)
+QString zprava_chybi_rok(int rok, const QString &soubor)
 {
-    return QStringLiteral("Pro rok %1 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.").arg(rok);
+    QString t = QStringLiteral("Pro rok %1 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.").arg(rok);
+    if (!soubor.isEmpty())
+        t += QStringLiteral("\r\nDoplňte oddíl [%1] do souboru %2.").arg(rok).arg(QDir::toNativeSeparators(soubor));
+    return t;
 }
 
 } // namespace payroll

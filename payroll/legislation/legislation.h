@@ -80,7 +80,8 @@ framework::SlevyInvalidita slevy_invalidita(const Legislativa &l);
 // The monthly child credit by the year's row of the installation's table; 0 without the table.
 int sleva_na_dite(int poradi, int mesic, int rok);
 
-// "Pro rok <rok> nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd."
-QString zprava_chybi_rok(int rok);
+// "Pro rok <rok> nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.", and with
+// the table's file a second line naming the section to add there.
+QString zprava_chybi_rok(int rok, const QString &soubor = {});
 
 } // namespace payroll

@@ -149,7 +149,12 @@ void TForm21::Button2Click()
     vstup.nejde = cti_nejde_do_pojisteni(m_stav->dir_mzdy()); // the settings may have changed them since the opening
     vstup.zaporneDovoleny = lbZaporne->isVisibleTo(this);
     RizeniVypoctu rizeni;
-    rizeni.dotaz = [](const QString &otazka) { return framework::dotaz(otazka); };
+    // Yes is the default: a signed declaration gives the part month's credits.
+    rizeni.dotaz = [](const QString &otazka) {
+        return ui::showBox({ui::BoxKind::Question, QStringLiteral(" "), otazka, QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes})
+               == QMessageBox::Yes;
+    };
     rizeni.prubeh = [this](QChar pruchod, int cislo, int pozice, int pocet) {
         lbPracovnik->setText(QStringLiteral("%1: Pracovník %2").arg(pruchod).arg(cislo));
         ProgressBar1->setRange(0, pocet);

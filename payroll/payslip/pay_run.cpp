@@ -146,7 +146,6 @@ VysledekVypoctu Beh::proved()
         if (m_vysledek.chyby.isEmpty()) {
             SouhrnVypoctu &s = m_vysledek.souhrn;
             s.socialniOrganizace = double(z::podil_na_halire(s.socialniZaklady, m_v.legislativa.proc_soc2 / 100.0));
-            s.zdravotniOrganizace = double(z::podil_na_halire(s.zdravotniZaklady, m_v.ridici.procZdrav(1) / 100.0));
             t.commit();
             m_vysledek.listinaZapsana = true;
             return m_vysledek;

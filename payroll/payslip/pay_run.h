@@ -25,6 +25,7 @@ struct VstupVypoctu {
 };
 
 // The five sums of the result panel and the employer's two levies computed from them.
+// The employer's health is the sum of each employee's share (health_premium.h), as the levies read it.
 struct SouhrnVypoctu {
     double hrube = 0, davky = 0, naturalni = 0, socialniZaklady = 0, zdravotniZaklady = 0;
     double socialniOrganizace = 0, zdravotniOrganizace = 0;
@@ -43,7 +44,7 @@ struct VysledekVypoctu {
 
 // What the caller answers during a run.
 struct RizeniVypoctu {
-    // Yes/No with No as default: "Přiznáme mu tyto slevy na dani?"; without it the credits are not granted.
+    // Yes/No with Yes as default: "Přiznáme mu tyto slevy na dani?"; without it the credits are granted.
     std::function<bool(const QString &otazka)> dotaz;
     // After each employee: pass 'A' or 'B', the employee number, the position in the walk and the
     // employee count. Returns false to stop the run ("Přerušit").

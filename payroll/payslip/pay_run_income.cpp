@@ -15,7 +15,7 @@ namespace payroll::vypocet {
 
 void Beh::socialniDavky()
 {
-    m_davky = m_davky4 = 0;
+    m_davky = m_davky4 = m_nemocDan = 0;
     m_dnyOd = m_dnyNeod = m_hodOd = m_hodNeod = m_hodVedl = 0;
     for (const Hruby &h : hrubeRadky()) {
         if (h.modul != 4)
@@ -35,6 +35,9 @@ void Beh::davkyZHrubych()
             continue;
         zapis(5, h.sloupec, h.sloupecSlovy, h.kcCel, QString::number(h.pocitadlo));
         m_davky += h.kcCel;
+        // Income Tax Act § 6: the compensation of sickness and quarantine is taxable income.
+        if (m_nahrady.nemocRadky.count(h.pocitadlo))
+            m_nemocDan += h.kcCel;
         m_dnyNeod += h.dnyNeod;
         m_hodNeod += h.hodNeod;
     }
@@ -45,15 +48,16 @@ double Beh::hodinyFondu(const QDate &od, const QDate &do_, bool dny)
     const QString t = fond(m_k->idRpd);
     if (t == QStringLiteral("-"))
         return 0;
-    const QStringList hodnoty = t.split(QLatin1Char(';'));
+    const DnyFondu hodnoty = rozdel_fond(t);
     auto vMesici = [this](const QDate &d) { return d.isValid() && d.year() == m_rok && d.month() == m_mesic; };
     const int prvni = vMesici(od) ? od.day() : 1;
     const int posledni = vMesici(do_) ? do_.day() : framework::dni_mesice(m_mesic, m_rok);
     double minut = 0;
     int pocet = 0;
     for (int d = prvni; d <= posledni; ++d) {
-        // A month text shorter than the month counts the missing days as free.
-        const int m = d - 1 < hodnoty.size() ? framework::cas_na_minuty(hodnoty[d - 1].trimmed()) : 0;
+        // A month text shorter than the month counts the missing days as free. Labour Code § 115(3):
+        // a holiday at 0:00 keeps its shift, so the salary is not docked for it.
+        const int m = minuty_dne_se_svatkem(hodnoty, QDate(m_rok, m_mesic, d));
         minut += m;
         if (m > 0)
             ++pocet;
@@ -63,7 +67,7 @@ double Beh::hodinyFondu(const QDate &od, const QDate &do_, bool dny)
 
 void Beh::hrubeMzdy()
 {
-    m_hruba = m_socSuma = m_zdrSuma = m_danSuma = 0;
+    m_hruba = m_socSuma = m_zdrSuma = m_danSuma = m_neplaceneDny = 0;
     auto pridej = [this](int sloupec, double castka) {
         m_hruba += castka;
         if (jde(0, sloupec))
@@ -100,8 +104,10 @@ void Beh::hrubeMzdy()
             zapis(71, 0, QStringLiteral("čerpaná dovolená"), s.dnyNeod);
         else if (sloupec == rid.i16(P::sledovany_sloupec + 2))
             zapis(72, 0, QStringLiteral("hodiny vyčerpané dovolené"), s.hodNeod);
-        else if (sloupec == rid.i16(P::sledovany_sloupec + 4))
+        else if (sloupec == rid.i16(P::sledovany_sloupec + 4)) {
             zapis(73, 0, QStringLiteral("neplacené volno"), s.kc1);
+            m_neplaceneDny += s.dnyNeod;
+        }
     }
 
     bool fondy = m_k->stalyPlat >= 1;

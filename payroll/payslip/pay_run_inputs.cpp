@@ -111,6 +111,7 @@ void Beh::nacti()
         while (q.next())
             m_drivejsiZaklady[int(q.integer(0))][q.integer(1) == 61 ? 0 : 1] += q.number(2);
     }
+    m_nahrady = nahrady_mesice(m_db, m_mesic);
     m_seznamy.Nacti_sloupce_slovy(m_db);
     m_seznamy.Nacti_pojistovny(m_db);
     for (int d = 1; d <= framework::dni_mesice(m_mesic, m_rok); ++d)

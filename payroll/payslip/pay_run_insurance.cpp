@@ -1,6 +1,8 @@
 #include "payroll/payslip/pay_run_parts.h"
 
+#include "framework/base/calendar.h"
 #include "framework/base/texts.h"
+#include "payroll/legislation/health_premium.h"
 
 #include <cmath>
 
@@ -17,6 +19,17 @@ double Beh::strop(double x, bool socialni) const
     if (x <= s)
         return 0;
     return s > 0 ? x - s : x;
+}
+
+double Beh::minimalniZdravotniZaklad() const
+{
+    // Act 592/1992 § 3(5): days outside the employment, of sickness, quarantine and unpaid leave
+    // take their share off the minimum base.
+    const int dnu = framework::dni_mesice(m_mesic, m_rok);
+    auto it = m_nahrady.vylouceneDny.find(m_k->cislo);
+    const int nemoc = it == m_nahrady.vylouceneDny.end() ? 0 : it->second;
+    const int vylouceno = dny_mimo_pomer(m_rok, m_mesic, m_k->od, m_k->do_) + nemoc + int(std::lround(m_neplaceneDny));
+    return double(minimalni_zaklad_mesice(m_v.legislativa.MinimalniMzda, dnu, vylouceno));
 }
 
 void Beh::socZdrav()
@@ -47,8 +60,9 @@ void Beh::socZdrav()
         zapis(70, 0, QStringLiteral("zákl. slevy soc. poj. zamtele"), socZaklad, m_k->typSlevySoc + QLatin1Char(' ') + slovoS);
 
     double y = std::fabs(m_zdrSuma - m_hruba) < 0.999 ? m_hruba : m_zdrSuma;
+    const double vydelek = y;
     switch (kz) {
-    case 2: y = std::max<double>(y, l.MinimalniMzda); break;
+    case 2: y = std::max(y, minimalniZdravotniZaklad()); break;
     case 3: y = y < l.limit_pojisteni ? 0 : y; break;
     case 4: y = y >= l.limit_dpp ? y : 0; break;
     case 5: y = 0; break;
@@ -60,12 +74,21 @@ void Beh::socZdrav()
     const auto [zdrZaklad, slovoZz] = vyber(ZdrZaklad, strop(y, false));
     zapis(62, 0, QStringLiteral("zdravotní pojištění základ"), zdrZaklad, QString::number(kz) + QLatin1Char(' ') + slovoZz);
     double zdr = 0;
-    if (!((kz == 3 && zdrZaklad < l.limit_pojisteni) || kz == 5))
+    const double sazbaZdr = m_v.ridici.procZdrav(0) + m_v.ridici.procZdrav(1);
+    if (kz == 2 && zdrZaklad > vydelek + 0.001)
+        zdr = double(zdravotni_zamestnance_na_minimu(vydelek, zdrZaklad, sazbaZdr));
+    else if (!((kz == 3 && zdrZaklad < l.limit_pojisteni) || kz == 5))
         zdr = double(z::procento_zdravotni(zdrZaklad, m_v.ridici.procZdrav(0)));
     const auto [zdrKc, slovoZ] = vyber(Zdr, zdr);
     m_zdr = zdrKc;
     m_srazky += zdrKc;
     zapis(8, sloupecModulu(8), QStringLiteral("zdravotní pojíštění Kč"), zdrKc, slovoZ);
+    // The employer's share as the levies and the posting read it back from the rows just written.
+    std::vector<double> zaklady;
+    if (std::fabs(zdrZaklad) > 0.01)
+        zaklady.push_back(z::hodnota_radku(62, zdrZaklad));
+    m_vysledek.souhrn.zdravotniOrganizace +=
+        double(zdravotni_pojistne(zaklady, z::hodnota_radku(8, zdrKc), sazbaZdr).zamestnavatel);
     if (std::fabs(zdrKc) > 0.001 || std::fabs(m_zdrSuma) > 0.001)
         zapis(87, 0, QStringLiteral("jméno zdravotní pojišťovny"), zdrZaklad,
               framework::ZeroPad(m_k->cisloZdravPoj, 2) + QStringLiteral(" - ") + m_seznamy.Jmeno_pojistovny(m_k->cisloZdravPoj));

@@ -3,7 +3,9 @@
 // once, the incomes, the insurance, the tax and the deductions with the net pay.
 #include "framework/base/calendar.h"
 #include "payroll/payslip/pay_run.h"
+#include "payroll/payslip/health.h"
 #include "payroll/payslip/rounding.h"
+#include "payroll/registers/calendars.h"
 #include "payroll/services/lookups.h"
 
 #include <QDate>
@@ -103,6 +105,7 @@ private:
     double penzijniPrispevek() const;
     double odborovyPrispevek() const;
     double strop(double x, bool socialni) const;
+    double minimalniZdravotniZaklad() const;
     bool budouOdpocitatelne();
     QString seznamSlev() const;
     QString stupenInvalidity() const;
@@ -128,6 +131,7 @@ private:
     std::map<int, std::array<Par, PocetBloku>> m_bloky;
     std::map<int, std::array<double, 2>> m_drivejsiZaklady; // social, health
     std::map<int, QString> m_fondy;
+    NahradyMesice m_nahrady;
     SeznamyMezd m_seznamy;
     std::optional<db::Query> m_zapis;
     QStringList m_kombinace;
@@ -140,6 +144,8 @@ private:
     double m_soc = 0, m_zdr = 0, m_dan = 0;
     double m_socSuma = 0, m_zdrSuma = 0, m_danSuma = 0;
     double m_dnyOd = 0, m_dnyNeod = 0, m_hodOd = 0, m_hodNeod = 0, m_hodVedl = 0;
+    double m_nemocDan = 0;      // sick pay: taxed, not insured
+    double m_neplaceneDny = 0;  // days of the unpaid-leave column
 };
 
 } // namespace payroll::vypocet

@@ -38,7 +38,9 @@ bool Beh::budouOdpocitatelne()
         return true;
     const QString slevy = seznamSlev();
     if (vMesici(0) && !slevy.isEmpty())
-        return m_r.dotaz && m_r.dotaz(otazka_slev(m_k->cislo, m_k->prijmeni, m_k->jmeno, slevy));
+        // Income Tax Act § 35ba, § 38k: a signed declaration gives the month's credits in full, even for
+        // a part month; the clerk may still say No.
+        return !m_r.dotaz || m_r.dotaz(otazka_slev(m_k->cislo, m_k->prijmeni, m_k->jmeno, slevy));
     return false;
 }
 
@@ -56,9 +58,10 @@ void Beh::dan(bool pruchod2)
 {
     const Legislativa &l = m_v.legislativa;
     m_dan = 0;
-    double prijem = m_danSuma + m_naturalni;
+    double prijem = m_danSuma + m_naturalni + m_nemocDan;
     auto [zakladBlok, slovoZaklad] = vyber(DanZaklad, prijem);
-    double dilci = std::trunc(zakladBlok);
+    // Income Tax Act § 38h(2): the advance's base is rounded up whole, hellers included.
+    double dilci = zakladBlok;
 
     if (!pruchod2) {
         zapis(63, 0, QStringLiteral("dílčí základ"), dilci,
@@ -82,9 +85,11 @@ void Beh::dan(bool pruchod2)
         r = QStringLiteral("@");
     }
 
-    const qint64 zaklad = qint64(dilci);
-    const qint64 zaokrouhleny = z::zaokrouhleny_zaklad(zaklad);
+    // The withholding tax's base is rounded down to whole crowns (§ 36(7)).
+    const qint64 zaklad = qint64(std::floor(dilci + 1e-9));
+    const qint64 zaokrouhleny = z::zaokrouhleny_zaklad(dilci);
     qint64 zaklad15 = 0, zaklad23 = 0, dan15 = 0, dan23 = 0;
+    bool zaloha = false;
     double danPred = 0;
     QString text;
     const int k = m_k->jakaDan;
@@ -103,11 +108,19 @@ void Beh::dan(bool pruchod2)
         dan15 = z::procento_pul_nahoru(double(zaklad15), l.sazba_dane_1);
         dan23 = z::procento_pul_nahoru(double(zaklad23), l.sazba_dane_2);
         danPred = double(z::zaloha_celkem(zaklad15, l.sazba_dane_1, zaklad23, l.sazba_dane_2));
+        zaloha = true;
         text = QStringLiteral("zálohová") + framework::cislo_na_text2(10, 0, double(zaklad))
                + framework::cislo_na_text2(10, 0, double(zaokrouhleny));
     }
     const auto [danBlok, slovoDan] = vyber(Dan, danPred);
     m_dan = danBlok;
+    // § 38h(1): the advance is rounded up as one figure; its two parts add up to it.
+    if (zaloha) {
+        if (zaklad23 == 0)
+            dan15 = qint64(std::llround(m_dan));
+        else
+            dan23 = qint64(std::llround(m_dan)) - dan15;
+    }
     zapis(63, 0, QStringLiteral("dílčí základ"), dilci,
           QString::number(k) + poznamky + QLatin1Char(' ') + slovoDan);
     zapis(64, 0, QStringLiteral("daň před slevou"), m_dan);

@@ -86,11 +86,12 @@ double podil_na_halire(double zaklad, double podil)
     return double(pul_sude(halire(zaklad) * sazba(podil), 10000)) / 100.0;
 }
 
-qint64 zaokrouhleny_zaklad(qint64 dilciZaklad)
+qint64 zaokrouhleny_zaklad(double dilciZaklad)
 {
-    if (dilciZaklad <= 100)
-        return dilciZaklad;
-    return nahoru(dilciZaklad, 100) * 100;
+    const qint64 h = halire(dilciZaklad);
+    if (h <= 100 * Halire)
+        return nahoru(h, Halire);
+    return nahoru(h, 100 * Halire) * 100;
 }
 
 qint64 zaloha_celkem(qint64 zaklad15, double sazba1, qint64 zaklad23, double sazba2)

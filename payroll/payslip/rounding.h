@@ -33,8 +33,9 @@ qint64 podil_oriznuty(double zaklad, double podil);
 // base x fraction rounded to hellers, ties to even (pension contribution: 30000 x 0.05 -> 1500).
 double podil_na_halire(double zaklad, double podil);
 
-// The tax base: up to 100 unchanged, above it rounded up to whole hundreds.
-qint64 zaokrouhleny_zaklad(qint64 dilciZaklad);
+// The advance's base (Income Tax Act § 38h(2)), hellers and all: up to 100 rounded up to whole
+// crowns, above it rounded up to whole hundreds (30000.50 -> 30100, 99.20 -> 100).
+qint64 zaokrouhleny_zaklad(double dilciZaklad);
 // The advance: (base15 x rate1 + base23 x rate2) / 100 rounded up to whole crowns as one total.
 qint64 zaloha_celkem(qint64 zaklad15, double sazba1, qint64 zaklad23, double sazba2);
 

@@ -1,5 +1,6 @@
 #include "payroll/posting/payroll_posting_parts.h"
 
+#include "payroll/legislation/health_premium.h"
 #include "payroll/tables/month_tables.h"
 
 #include <algorithm>
@@ -85,13 +86,21 @@ void Beh::zdravotniPodniku()
     const double sazba = m_z.ridici.procZdrav(0) + m_z.ridici.procZdrav(1);
     std::vector<std::pair<std::array<int, 2>, double>> odvody; // (centre, AU)
     double h = 0;
-    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Hodnota FROM %1 WHERE Modul = 62 "
+    // One employee at a time: the employer's share follows the employee's deduction (health_premium.h).
+    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Modul, Hodnota FROM %1 WHERE Modul IN (8, 62) "
                                               "ORDER BY Cislo_pracovnika, Pocitadlo")
                                    .arg(listina(m_z.mesic)));
-    while (q.next()) {
+    bool dalsi = q.next();
+    while (dalsi) {
         const int cislo = int(q.integer(0));
-        const double t = std::ceil(q.number(1) * sazba / 100 - 1e-9);
-        const double castka = t - std::ceil(t / 3 - 1e-9);
+        std::vector<double> zaklady;
+        std::optional<double> zamestnanec;
+        for (; dalsi && int(q.integer(0)) == cislo; dalsi = q.next())
+            if (q.integer(1) == 62)
+                zaklady.push_back(q.number(2));
+            else
+                zamestnanec = zamestnanec.value_or(0) + q.number(2);
+        const double castka = double(zdravotni_pojistne(zaklady, zamestnanec, sazba).zamestnavatel);
         const int st = rozvah() ? domovske(cislo) : 0;
         const int au = p[3] + (auDlePojistovny() ? pojistovna(cislo) : 0);
         auto it = std::find_if(odvody.begin(), odvody.end(),

@@ -51,6 +51,20 @@ int Kalendar::minuty_roku() const
     return soucet;
 }
 
+int minuty_dne_se_svatkem(const DnyFondu &mesic, const QDate &den)
+{
+    const int minuty = minuty_dne(mesic[std::size_t(den.day() - 1)]);
+    if (minuty > 0 || !framework::je_svatek(den))
+        return minuty;
+    for (int tydnu = 1; tydnu <= 4; ++tydnu)
+        for (int smer : {-1, 1}) {
+            const QDate jiny = den.addDays(7 * tydnu * smer);
+            if (jiny.month() == den.month() && !framework::je_svatek(jiny))
+                return minuty_dne(mesic[std::size_t(jiny.day() - 1)]);
+        }
+    return 0;
+}
+
 Kalendar novy_kalendar(int rok)
 {
     Kalendar k;

@@ -5,6 +5,8 @@
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 
+#include <QDate>
+
 #include <functional>
 #include <optional>
 
@@ -22,6 +24,11 @@ struct Kalendar {
 };
 
 Kalendar novy_kalendar(int rok); // no name, "0:00" everywhere
+
+// A day's fund in minutes from its month's funds. A public holiday the calendar holds at 0:00 keeps
+// the shift its weekday has in the nearest week of the month without a holiday on that weekday: the
+// salary and the sickness compensation count the holiday as the shift it would have been.
+int minuty_dne_se_svatkem(const DnyFondu &mesic, const QDate &den);
 
 // "Základní " + daily fund + " hodin": the fund on every Monday to Friday that is no public
 // holiday, "0:00" on other days and on dates the month lacks.

@@ -4,10 +4,13 @@
 #include "platform/io/clock.h"
 
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace framework;
 
@@ -139,15 +142,41 @@ TEST(Kalendar, WorkingDaysAndHolidays)
     EXPECT_EQ(pracovni_dny(3, 2021, d(1, 4, 2021), QDate()), 0);
     EXPECT_EQ(pracovni_dny(13, 2021, QDate(), QDate()), 0);
 
+    // Act 245/2000 § 1, 2: a holiday is one whatever weekday it falls on; Good Friday since 2016.
     struct { QDate den; bool svatek; } cases[] = {
         {d(3, 4, 2026), true},  {d(6, 4, 2026), true},   {d(10, 4, 2009), false}, {d(13, 4, 2009), true},
-        {d(25, 3, 2016), true}, {d(1, 5, 2010), false},  {d(1, 5, 2021), true},   {d(28, 9, 2013), false},
-        {d(27, 9, 2013), false}, {d(24, 12, 2012), true}, {d(1, 1, 2008), false}, {d(1, 1, 2027), false},
-        {d(2, 1, 2024), false}, {d(17, 11, 2019), true},
+        {d(25, 3, 2016), true}, {d(1, 5, 2010), true},   {d(1, 5, 2021), true},   {d(28, 9, 2013), true},
+        {d(27, 9, 2013), false}, {d(24, 12, 2012), true}, {d(1, 1, 2008), true},  {d(1, 1, 2027), true},
+        {d(2, 1, 2024), false}, {d(17, 11, 2019), true}, {d(3, 4, 2015), false}, {d(1, 1, 2041), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.den.toString(QStringLiteral("d.M.yyyy")).toStdString());
         EXPECT_EQ(je_svatek(c.den), c.svatek);
+    }
+}
+
+// Every holiday of 2024-2030 and nothing else, against the act's list with that year's Easter.
+TEST(Kalendar, SvatkyLetPodleZakona)
+{
+    struct Rok { int rok; QDate patek, pondeli; };
+    const Rok roky[] = {
+        {2024, d(29, 3, 2024), d(1, 4, 2024)},  {2025, d(18, 4, 2025), d(21, 4, 2025)},
+        {2026, d(3, 4, 2026), d(6, 4, 2026)},   {2027, d(26, 3, 2027), d(29, 3, 2027)},
+        {2028, d(14, 4, 2028), d(17, 4, 2028)}, {2029, d(30, 3, 2029), d(2, 4, 2029)},
+        {2030, d(19, 4, 2030), d(22, 4, 2030)},
+    };
+    for (const Rok &r : roky) {
+        SCOPED_TRACE(r.rok);
+        QList<QDate> zakon{r.patek, r.pondeli};
+        for (const auto &[den, mesic] : {std::pair{1, 1}, {1, 5}, {8, 5}, {5, 7}, {6, 7}, {28, 9}, {28, 10}, {17, 11},
+                                         {24, 12}, {25, 12}, {26, 12}})
+            zakon << d(den, mesic, r.rok);
+        std::sort(zakon.begin(), zakon.end());
+        QList<QDate> spocteno;
+        for (QDate x = d(1, 1, r.rok); x.year() == r.rok; x = x.addDays(1))
+            if (je_svatek(x))
+                spocteno << x;
+        EXPECT_EQ(spocteno, zakon);
     }
 }
 

@@ -237,7 +237,11 @@ TEST_F(OtevreniMezd, TheYearsLawAndAYearWithoutARow)
     pt::naplnFirmu26(budouci);
     v = zaloz_soubory(QStringLiteral("FIRMA30"));
     ASSERT_EQ(v.stav, Otevreni::Otevreno);
-    EXPECT_EQ(v.informace.count(QStringLiteral("Pro rok 2030 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.")), 1);
+    // The warning names the year and the file to extend with its row.
+    const QString sablona = QDir::toNativeSeparators(souborLegislativy(framework::globals().DirSablony));
+    EXPECT_EQ(v.informace.count(QStringLiteral("Pro rok 2030 nejsou v programu zákonné hodnoty mezd - zkontrolujte Nastavení mezd.\r\n"
+                                               "Doplňte oddíl [2030] do souboru %1.").arg(sablona)), 1)
+        << v.informace.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(v.mzdy.legislativa.MinimalniMzda, 22400); // the nearest row
 }
 

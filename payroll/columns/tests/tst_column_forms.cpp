@@ -7,9 +7,11 @@
 #include "framework/testing/boxes.h"
 #include "payroll/testing/payroll_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +166,25 @@ TEST_F(OknaSloupcu, ColumnListShowsSummaryGridAndDetail)
     okno.grVL->setCurrentCell(2, 0);
     EXPECT_TRUE(okno.lbDetail->isHidden());
     EXPECT_EQ(souhrn_modulu(meze(stav.rid_mzdy), 2), QStringLiteral("3"));
+    // The name markers are hinted while a deduction column (module 10) is the current row.
+    EXPECT_TRUE(okno.gbZnacky->isHidden());
+    for (int i = 0; i < okno.grVL->rowCount(); ++i)
+        if (okno.grVL->item(i, 0)->text() == QStringLiteral("10")) {
+            okno.grVL->setCurrentCell(i, 0);
+            break;
+        }
+    EXPECT_FALSE(okno.gbZnacky->isHidden());
+    EXPECT_EQ(okno.gbZnacky->title(), QStringLiteral("Kdekoliv v názvu zadejte"));
+    // Enter in the grid opens the column as a double-click does.
+    QString otevreno;
+    const ui::DialogRunner predtim = ui::setDialogRunner([&](QDialog &d) {
+        otevreno = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(okno.grVL, &enter);
+    ui::setDialogRunner(predtim);
+    EXPECT_EQ(otevreno, QStringLiteral("Form4"));
     Meze bez11 = vychoziMeze();
     mez(bez11, 15) = 0;
     EXPECT_EQ(souhrn_modulu(bez11, 11), QStringLiteral("není"));

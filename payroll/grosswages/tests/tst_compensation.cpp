@@ -89,9 +89,13 @@ TEST(Compensation, FundsFromTheCalendars)
          {0, 80 * 60, 96 * 60, 30, 22}},
         {"2015: three waiting shifts first", k15, zadny, QDate(2015, 3, 2), QDate(2015, 3, 31),
          {24 * 60, 56 * 60, 96 * 60, 30, 22}},
-        // 22.12. counts the 14 employer days; 1.1. is a holiday, 2.1. the only employer shift of January.
+        // 22.12. counts the 14 employer days; January's are 1.1., a holiday compensated as the shift it
+        // replaces (Labour Code § 192(1)), and 2.1.
         {"December start sums only January", k26, k25, QDate(2025, 12, 22), QDate(2026, 1, 31),
-         {0, 8 * 60, 160 * 60, 31, 21}},
+         {0, 16 * 60, 160 * 60, 31, 22}},
+        // Sickness 6.7.-10.7.2026 from Monday 6.7., a holiday at 0:00: five shifts, all compensated.
+        {"holiday inside the employer's days", k26, zadny, QDate(2026, 7, 6), QDate(2026, 7, 10),
+         {0, 40 * 60, 0, 5, 5}},
         {"no calendar: days counted, no hours", zadny, zadny, QDate(2026, 3, 2), QDate(2026, 3, 10), {0, 0, 0, 9, 0}},
     };
     for (const Pripad &p : pripady) {
@@ -137,7 +141,9 @@ TEST(Compensation, LimitsByTheStartYearFromTheLegislationTable)
     // A year past the table pays by the nearest row instead of nothing, and says so.
     const SazbyNahrady s30 = sazby(QDate(2030, 3, 2));
     EXPECT_DOUBLE_EQ(s30.l3, 856.98);
-    EXPECT_EQ(s30.varovani, zprava_chybi_rok(2030));
+    EXPECT_TRUE(s30.varovani.startsWith(zprava_chybi_rok(2030))) << s30.varovani.toStdString();
+    EXPECT_TRUE(s30.varovani.contains(QStringLiteral("[2030]"))) << s30.varovani.toStdString();
+    EXPECT_TRUE(s30.varovani.endsWith(QStringLiteral("mz_legislativa.ini."))) << s30.varovani.toStdString();
 }
 
 TEST(Compensation, CompensationsByKind)

@@ -2,6 +2,7 @@
 #include "payroll/jmhz/employer_forms.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/tag.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"
@@ -86,6 +87,7 @@ TEST_F(OknaZamestnavatele, TheSupplementaryRegistrationIsWrittenIntoTheOutputs)
 {
     zt::Boxes boxes;
     TRegzelDopl okno;
+    EXPECT_EQ(framework::helpFile(&okno), QStringLiteral("mz_jmhz_doregistrace_zamestnavatele"));
     okno.zobraz(ini, tree.outputs());
     EXPECT_FALSE(okno.acGenerovat->isEnabled());
     EXPECT_FALSE(okno.pole->edA221->isEnabled());

@@ -75,7 +75,7 @@ TEST(Legislativa, ConstantsOfTheComputationsInEveryYear)
         const Legislativa l = radek(p.rok);
         EXPECT_EQ((std::array{l.redukcni_hranice_hod_1, l.redukcni_hranice_hod_2, l.redukcni_hranice_hod_3}), p.redukcni);
         EXPECT_EQ(l.sazba_nahrady_mzdy, 60);
-        EXPECT_EQ(l.limit_srazkova_autori, 7000);
+        EXPECT_EQ(l.limit_srazkova_autori, 10000); // Income Tax Act § 7(6), since 2012
         EXPECT_EQ(l.proc_soc_duchodce, 6.5);
         EXPECT_EQ(l.proc_sleva_zamestnavatel, 5);
         EXPECT_EQ(l.bonus_minimalni_mesicni, 50);

@@ -1,6 +1,7 @@
 #include "framework/testing/fixture.h"
 #include "payroll/app/windows.h"
 #include "payroll/payslip/pay_form.h"
+#include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
@@ -126,4 +127,34 @@ TEST_F(VypocetFormTest, ChybyPriZavreni)
     EXPECT_EQ(okno.scChyby->item(1)->text(), QStringLiteral("     sloupec pro modul 2."));
     okno.reject();
     EXPECT_FALSE(mzdy.tableExists(listina(3)));
+}
+
+// Income Tax Act § 35ba, § 38k: the part-month credit question keeps its text and Enter grants.
+TEST_F(VypocetFormTest, SlevyNeuplnehoMesiceVychoziAno)
+{
+    OsobniKarta k = pt::osoba(7);
+    k.pomer_od = QDate(2026, 3, 10);
+    k.Odp_poplatnik = 2570;
+    db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k);
+    RadekHrubych h;
+    h.Mesic = 3;
+    h.Cislo_pracovnika = 7;
+    h.Modul = 1;
+    h.Sloupec = 2;
+    h.Kc_cel = 30000;
+    pripojRadek(mzdy, 3, h);
+    std::vector<ui::BoxRequest> otazky;
+    ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        otazky.push_back(r);
+        return r.defaultButton;
+    });
+    zaloz_vyplatni_listinu(mzdy, 3, 1);
+    TForm21 okno;
+    okno.otevri(stav, false);
+    okno.Button2Click();
+    ASSERT_EQ(otazky.size(), 1u);
+    EXPECT_TRUE(otazky[0].text.contains(QStringLiteral("Přiznáme mu tyto slevy na dani?")));
+    EXPECT_EQ(otazky[0].defaultButton, QMessageBox::Yes);
+    EXPECT_DOUBLE_EQ(mzdy.scalar(QStringLiteral("SELECT Hodnota FROM Listin03 WHERE Modul = 66 AND Cislo_pracovnika = 7")).toDouble(),
+                     2570);
 }

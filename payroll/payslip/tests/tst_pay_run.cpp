@@ -192,7 +192,8 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         {"social kind 2 at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jake_socialni = 2; }, 4500, {{6100, 4500}, {710, 320}}},
         {"working pensioner", [](VypocetTest &, OsobniKarta &k) { k.Jake_socialni = 5; }, 20000, {{710, 120}}},
         {"premiums round up", [](VypocetTest &, OsobniKarta &) {}, 20001, {{710, 1421}, {811, 901}}},
-        {"health minimum base", [](VypocetTest &, OsobniKarta &k) { k.Jake_zdravotni = 2; }, 15000, {{6200, 22400}, {811, 1008}}},
+        // Act 592/1992 § 3(5), § 8: 3024 of the minimum base less the employer's 2025 - 675.
+        {"health minimum base", [](VypocetTest &, OsobniKarta &k) { k.Jake_zdravotni = 2; }, 15000, {{6200, 22400}, {811, 1674}}},
         {"annual maximum reached in the month",
          [](VypocetTest &t, OsobniKarta &) {
              zaloz_vyplatni_listinu(t.mzdy, 1, 1);
@@ -211,8 +212,8 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
              k.Jaka_dan = 3;
              t.hruba(1, 0.5, 3, 4); // in-kind wage enters the income for tax unrounded
          },
-         7000, {{912, 0}, {6400, Zadny}, {6300, 7000}}},
-        {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 7000, {{912, 1050}}},
+         10000, {{912, 0}, {6400, Zadny}, {6300, 10000}}},
+        {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 10000, {{912, 1500}}},
         {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
         {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1850); }, 12000, {{912, -50}}},
         {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 2000); }, 11000, {{912, 0}}},

@@ -65,6 +65,11 @@ TEST(ZaokrouhleniVyplat, Dan)
         EXPECT_EQ(procento_pul_nahoru(double(z23), 23), p.dan23) << p.dilci;
         EXPECT_EQ(zaloha_celkem(z15, 15, z23, 23), p.celkem) << p.dilci;
     }
+    // Income Tax Act § 38h(2): hellers are rounded up with the base, not cut before it.
+    const std::pair<double, qint64> halire[] = {{30000.50, 30100}, {30000.00, 30000}, {99.20, 100}, {100.00, 100},
+                                                {100.01, 200}, {0.40, 1}};
+    for (const auto &[dilci, zaokrouhleny] : halire)
+        EXPECT_EQ(zaokrouhleny_zaklad(dilci), zaokrouhleny) << dilci;
     EXPECT_EQ(procento_dolu(11999, 15), 1799);
     EXPECT_EQ(procento_dolu(7000, 15), 1050);
     EXPECT_EQ(podil_oriznuty(25432, 0.01), 254);

@@ -5,6 +5,7 @@
 #include "framework/testing/fixture.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
+#include "payroll/bankorders/levies.h"
 #include "payroll/payslip/pay_run.h"
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
@@ -94,6 +95,40 @@ public:
 class ZuctovaniTest : public ::testing::Test, public Prostredi {};
 
 } // namespace
+
+// The result panel, the levies and the posting show one employer's health (Act 592/1992 § 3, § 8):
+// the golden March's 2700 + 13500 + 0 + 1080, and with an employee on the minimum base the
+// employer's share of the earnings only (15 000: 2025 - 675), whatever the employee pays above it.
+TEST(Zuctovani, JednoZdravotniPojisteniOrganizace)
+{
+    for (const bool minimum : {false, true}) {
+        SCOPED_TRACE(minimum);
+        Prostredi p; // a fresh company each time: the month is posted once
+        pt::zapisZlatyBrezen(p.mzdy);
+        if (minimum) {
+            OsobniKarta k = pt::osoba(5);
+            k.Jake_zdravotni = 2;
+            db::Inserter<OsobniKarta>(osobniKarty(), p.mzdy).insert(k);
+            p.hruba(5, 15000);
+        }
+        const VysledekVypoctu v = pt::vypoctiBrezen(p.mzdy, p.vstup);
+        ASSERT_TRUE(v.listinaZapsana) << v.chyby.join(QLatin1Char('\n')).toStdString();
+        const double cekam = minimum ? 17280 + 1350 : 17280;
+        EXPECT_DOUBLE_EQ(v.souhrn.zdravotniOrganizace, cekam);
+
+        VstupOdvodu o;
+        o.mesic = 3;
+        o.rok = 2026;
+        o.procSoc2 = 24.8;
+        o.procZdrav = p.vstup.ridici.procZdrav(0);
+        o.procZdrav2 = p.vstup.ridici.procZdrav(1);
+        EXPECT_DOUBLE_EQ(spocitej_odvody(p.mzdy, o).zdravOrganizace, cekam);
+
+        auto r = zuctuj(p.zadani());
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(p.davka(r->davka).at(501), (Sumy{cekam, 0}));
+    }
+}
 
 TEST_F(ZuctovaniTest, ZlataBreznovaVyplataAOprava)
 {

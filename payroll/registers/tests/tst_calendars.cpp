@@ -107,19 +107,8 @@ TEST(ModelCalendars, TheDeliveredTextHoldsTheBasicCalendarsOfItsYearsAndReadsBac
             const payroll::Kalendar k = payroll::zakladni_kalendar(rok, QString::fromLatin1(fond));
             EXPECT_EQ(vzor.nazev, k.nazev);
             EXPECT_EQ(vzor.typ, 0);
-            if (rok <= 2026) {
-                EXPECT_EQ(vzor.fondy, k.fondy);
-                continue;
-            }
-            // The holiday routine lists no later year: the model differs only on its public holidays.
-            int svatku = 0;
-            for (int m = 0; m < 12; ++m)
-                for (int d = 0; d < 31; ++d)
-                    if (vzor.fondy[std::size_t(m)][std::size_t(d)] != k.fondy[std::size_t(m)][std::size_t(d)]) {
-                        EXPECT_EQ(vzor.fondy[std::size_t(m)][std::size_t(d)], QStringLiteral("0:00"));
-                        ++svatku;
-                    }
-            EXPECT_EQ(svatku, 9); // 2027: nine public holidays fall on weekdays
+            // The holidays are computed for any year, so every delivered year matches.
+            EXPECT_EQ(vzor.fondy, k.fondy);
         }
     }
     EXPECT_EQ(payroll::vypis_vzory(vzory.value()).toStdString(), text.toStdString());

@@ -84,6 +84,9 @@ TEST_F(Registry, ExternalInputChecksCollectEveryMessage)
     EXPECT_EQ(kontrola_vstupu({QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("Sklizeň")}),
               QStringList{QStringLiteral("Sazba musí být vyplněna.")});
     EXPECT_TRUE(kontrola_vstupu({QString(), QString(), QStringLiteral("x")}).isEmpty()); // empty passes the checks
+    // A text of blanks only is no text.
+    EXPECT_EQ(kontrola_vstupu({QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("   ")}),
+              QStringList{QStringLiteral("Text musí být vyplněn.")});
 }
 
 TEST_F(Registry, ExternalInputsOutsideTheTableRangeFailAtStoringAndTheFirstRowIsLookedUp)

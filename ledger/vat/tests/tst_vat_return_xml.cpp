@@ -34,6 +34,7 @@ PriznaniDph priznani()
     h.ProhlaseniSestavilJmeno = QStringLiteral("Eva");
     h.ProhlaseniSestavilPrijmeni = QStringLiteral("Malá");
     h.ProhlaseniTelefon = QStringLiteral("777 123 456");
+    h.Cinnost = QStringLiteral("16.10");
     p.obdobi = obdobi_priznani(3, 3, 2024);
     for (const QString &n : pole_priznani())
         p.pole[n] = QStringLiteral("0");
@@ -133,13 +134,13 @@ TEST(PriznaniXml, KindPeriodAndDates)
 {
     PriznaniDph p = priznani();
     p.obdobi = obdobi_priznani(2, 5, 2024);
-    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"A\" typ_platce=\"P\" dokument=\"DP3\" "
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"1610\" trans=\"A\" typ_platce=\"P\" dokument=\"DP3\" "
                                        "k_uladis=\"DPH\" mesic=\"5\" rok=\"2024\" d_poddp=\"15.4.2024\" "
                                        "zdobd_do=\"31.05.2024\" zdobd_od=\"01.02.2024\" /> "));
     p.obdobi = obdobi_priznani(10, 12, 2024);
     p.hlavicka.TypPlatce = 2;
     p.hlavicka.Trans = true;
-    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"N\" typ_platce=\"S\" dokument=\"DP3\" "
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"1610\" trans=\"N\" typ_platce=\"S\" dokument=\"DP3\" "
                                        "k_uladis=\"DPH\" rok=\"2024\" ctvrt=\"4\" d_poddp=\"15.4.2024\" /> "));
     struct Druh {
         bool radne, dodatecne, opravne;
@@ -152,6 +153,29 @@ TEST(PriznaniXml, KindPeriodAndDates)
         p.opravne = d.opravne;
         EXPECT_TRUE(vetaD(p).startsWith(QStringLiteral("<VetaD dapdph_forma=\"%1\" ").arg(QLatin1String(d.forma))));
     }
+}
+
+TEST(PriznaniXml, MainActivityIsTheNaceNumberOfTheHeader)
+{
+    struct Pripad {
+        const char *cinnost, *c_okec; // nullptr: left out
+    } pripady[] = {{"620100", "620100"}, {" 01.11 ", "0111"}, {"", nullptr}};
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.cinnost);
+        PriznaniDph p = priznani();
+        p.hlavicka.Cinnost = QString::fromUtf8(c.cinnost);
+        const QString d = vetaD(p);
+        if (c.c_okec)
+            EXPECT_TRUE(d.contains(QStringLiteral(" c_okec=\"%1\" ").arg(QLatin1String(c.c_okec)))) << d.toStdString();
+        else
+            EXPECT_FALSE(d.contains(QStringLiteral("c_okec"))) << d.toStdString();
+    }
+    PriznaniDph p = priznani();
+    p.hlavicka.Cinnost = QStringLiteral("Pila");
+    QTemporaryDir dir;
+    const io::Result<QString> r = zapis_pisemnost(dir.path(), QStringLiteral("DPH.xml"), dphdp3(p, mfcr(), 2024, kDnes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error().contains(QStringLiteral("c_okec = \"Pila\": "))) << r.error().toStdString();
 }
 
 TEST(PriznaniXml, FilerFromTheFormAndTheOfficeFromTheSettings)

@@ -1,5 +1,6 @@
 // The VAT return filing DPHDP3: golden bytes, the schema, and the figures as the form states them.
 #include "framework/testing/fixture.h"
+#include "ledger/vat/tests/vat_fixture.h"
 #include "ledger/vat/tests/xml_schema.h"
 #include "ledger/vat/vat_return.h"
 #include "ledger/vat/vat_return_xml.h"
@@ -128,6 +129,54 @@ TEST(PriznaniXml, EveryKindOfReturnPassesTheSchema)
         QTemporaryDir dir;
         EXPECT_TRUE(vat_test::platiSchema(zapis(dir, p, n), "dphdp3_epo2.xsd"));
     }
+}
+
+// January by hand, rates 21/12/0: a sale of 100 000 + 21 000 and its credit note of
+// -10 000,40 - 2 100,08; a building work under reverse charge, 50 000 with 10 500 owed and deducted
+// (two documents, the panel holds one code per rate); a machine of 200 000 on 022 with 42 000
+// deducted, which row 47 repeats.
+TEST(PriznaniXml, HandComputedJanuaryGivesItsRowsAndPassesTheSchema)
+{
+    vat_test::Denik d;
+    const auto doklad = [&](int cislo, int kod, double zaklad, double dan, int su, double md, double dal) {
+        ledger::UcetniZaznam z = vat_test::Denik::radek(1, cislo, su, 0, md, dal);
+        z.DPH22_kod = kod;
+        z.DPH22_zaklad = zaklad;
+        z.DPH22_Kcs = dan;
+        d.pridej(z);
+    };
+    doklad(1, 1, 100000, 21000, 311, 121000, 0);
+    doklad(2, 1, -10000.40, -2100.08, 311, -12100.48, 0);
+    doklad(3, 10, 50000, 10500, 343, 0, 10500);
+    doklad(4, 43, 50000, 10500, 343, 10500, 0);
+    doklad(5, 40, 200000, 42000, 321, 0, 242000);
+    d.pridej(vat_test::Denik::radek(1, 5, 22, 0, 200000, 0)).pridej(vat_test::Denik::radek(1, 5, 343, 21, 42000, 0));
+    d.pravidlo(47, 22, QStringLiteral("*"));
+
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, ledger::vat::nacti_pravidla(d.db()));
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(1, 1, 2024);
+    for (const QString &n : pole_priznani())
+        p.pole[n] = QStringLiteral("0");
+    for (const auto &[n, h] : v.pole)
+        p.pole[n] = QString::number(h);
+    ASSERT_TRUE(prepocti_soucty(p.pole, false).ok());
+    const std::map<QString, QString> ocekavane = {
+        {"1a", "90000"},  {"1b", "18900"}, {"10a", "50000"}, {"10b", "10500"}, {"40a", "200000"}, {"40b", "42000"},
+        {"43a", "50000"}, {"43b", "10500"}, {"47a", "200000"}, {"47b", "42000"}, {"47c", "0"},     {"46a", "52500"},
+        {"62", "29400"},  {"63", "52500"}, {"64", "0"},      {"65", "23100"}, {"66", "0"}};
+    for (const auto &[n, h] : ocekavane) {
+        SCOPED_TRACE(n.toStdString());
+        EXPECT_EQ(p.pole[n], h);
+    }
+    QTemporaryDir dir;
+    const QString soubor = zapis(dir, p);
+    EXPECT_TRUE(vat_test::platiSchema(soubor, "dphdp3_epo2.xsd"));
+    const QString t = QString::fromUtf8(zt::readFile(soubor));
+    for (const char *a : {" obrat23=\"90000\" dan23=\"18900\" ", " dan_rpren23=\"10500\" ", " rez_pren23=\"50000\" ",
+                          " nar_maj=\"200000\" nar_zdp23=\"50000\" od_maj=\"42000\" od_zdp23=\"10500\" ",
+                          "<Veta6 dan_zocelk=\"29400\" dano_no=\"23100\" odp_zocelk=\"52500\" />"})
+        EXPECT_TRUE(t.contains(QLatin1String(a))) << a << "\n" << t.toStdString();
 }
 
 TEST(PriznaniXml, KindPeriodAndDates)

@@ -125,6 +125,8 @@ private:
     void nastavRadek(int radek, const RadekPolozky &p);
 
     StavFaktur *m_stav = nullptr;
+    // The due date of creation waits for the control file's days, which the first opening brings.
+    bool m_splatnostZalozeni = true;
     Rekapitulace m_rekapitulace;
     int m_vybranyRadek = 0; // the row last selected in the item grid; 0 before any
     ledger::TFAdresy *m_adresy = nullptr;

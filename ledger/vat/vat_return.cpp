@@ -162,7 +162,7 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
     QHash<int, QHash<int, QSet<qint64>>> dokladyMajetku; // SU -> AU -> documents
     db::Query q = ucet.query(QStringLiteral(
         "SELECT Su, Au, Kcs_MD, Kcs_Dal, DPH22_kod, DPH22_zaklad, DPH22_Kcs, DPH5_kod, DPH5_zaklad, DPH5_Kcs, "
-        "DPH10_kod, DPH10_zaklad, DPH10_kcs, Mesic_zuctovani, Doklad FROM Uctovano WHERE Rok_zuctovani = ? "
+        "DPH10_kod, DPH10_zaklad, DPH10_kcs, Mesic_zuctovani, Davka, Doklad FROM Uctovano WHERE Rok_zuctovani = ? "
         "AND Mesic_zuctovani >= ? AND Mesic_zuctovani <= ?"));
     q.bind(1, rok).bind(2, od).bind(3, do_);
     qint64 n = 0;
@@ -172,7 +172,8 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
             return v;
         }
         const int su = int(q.integer(0)), au = int(q.integer(1));
-        const qint64 doklad = (q.integer(13) << 32) + q.integer(14);
+        // A document is its number within the batch and the month.
+        const qint64 doklad = (q.integer(13) << 48) + ((q.integer(14) & 0xFFFF) << 32) + (q.integer(15) & 0xFFFFFFFF);
         ucty[su][au] += halere(q.number(3)) - halere(q.number(2));
         if (uctyMajetku.contains(su))
             dokladyMajetku[su][au].insert(doklad);

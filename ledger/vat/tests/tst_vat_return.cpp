@@ -118,13 +118,17 @@ TEST(VatReturn, RowRulesFillRow26AndRow47WithItsDeduction)
     jiny.DPH22_zaklad = 100;
     jiny.DPH22_Kcs = 21;
     d.pridej(jiny).pridej(Denik::radek(1, 3, 501, 0, 100, 0));
+    ledger::UcetniZaznam jinaDavka = jiny; // the same number in another batch is another document
+    jinaDavka.Doklad = 2;
+    jinaDavka.Davka = 5;
+    d.pridej(jinaDavka);
     d.pravidlo(26, 604, QStringLiteral("0")).pravidlo(47, 22, QStringLiteral("*")).pravidlo(47, 22, QStringLiteral("1"));
     const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 3, nacti_pravidla(d.db()));
     EXPECT_EQ(pole(v, "26"), 301);
     EXPECT_EQ(pole(v, "47a"), 1100 + 600); // AU 1 named by both rules
     EXPECT_EQ(pole(v, "47b"), 210);
     EXPECT_EQ(pole(v, "47c"), 12);
-    EXPECT_EQ(pole(v, "40b"), 231);
+    EXPECT_EQ(pole(v, "40b"), 252);
 }
 
 TEST(VatReturn, InterruptStopsTheComputation)

@@ -120,6 +120,12 @@ void TklEdit::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (m_enterPresses) {
+            if (m_enterPresses->isEnabled())
+                m_enterPresses->click();
+            event->accept();
+            return;
+        }
         if (detail::enterMoves(m_switchAmong)) {
             QWidget::focusNextPrevChild(true);
             event->accept();

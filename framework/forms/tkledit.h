@@ -3,8 +3,10 @@
 // on Enter and the arrows, checks and normalises its text when left, and can mark its parent changed.
 #include "framework/forms/edittypes.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace framework {
 
@@ -30,6 +32,8 @@ public:
     bool AutoSelect() const { return m_autoSelect; }
     void setAutoSelect(bool on) { m_autoSelect = on; }
     QString Version() const { return m_version; }
+    // Enter clicks the button (when enabled) instead of moving on, as a form's key handler does.
+    void setEnterPresses(QAbstractButton *b) { m_enterPresses = b; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,6 +54,7 @@ private:
     bool m_autoSelect = true;
     QString m_version = QStringLiteral("1.2");
     bool m_entered = false;
+    QPointer<QAbstractButton> m_enterPresses;
 };
 
 // Some programs use the same box under this name.

@@ -158,8 +158,8 @@ void TForm9::Filtruj_cenik()
 {
     if (!m_db)
         return;
-    const DotazCeniku d = dotaz_ceniku(m_filtr->filtr());
-    m_model->setQuery(*m_db, d.sql, d.params);
+    m_zobrazeny = dotaz_ceniku(m_filtr->filtr());
+    m_model->setQuery(*m_db, m_zobrazeny.sql, m_zobrazeny.params);
 }
 
 void TForm9::znovu(const QVariant &naKlic)
@@ -190,9 +190,8 @@ void TForm9::acTiskCenikuExecute()
         ui::information(zprava_chybi_sablona(cesta));
         return;
     }
-    const DotazCeniku d = dotaz_ceniku(m_filtr->filtr());
-    db::Query q = m_db->query(d.sql);
-    q.bindAll(d.params);
+    db::Query q = m_db->query(m_zobrazeny.sql);
+    q.bindAll(m_zobrazeny.params);
     report::QuerySource zdroj(q);
     report::TemplateReport r;
     r.setDataSet(QStringLiteral("frxDBDataset1"), zdroj);

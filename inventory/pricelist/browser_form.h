@@ -56,6 +56,7 @@ private:
     framework::Firma m_firma;
     std::unique_ptr<db::Database> m_db;
     std::unique_ptr<PanelFiltru> m_filtr;
+    DotazCeniku m_zobrazeny; // what the grid shows: "Tisk" prints it, not the boxes as they stand
     ui::TableModel *m_model;
     ui::DataGrid *DBGrid1;
 };

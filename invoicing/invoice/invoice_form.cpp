@@ -3,6 +3,7 @@
 #include "framework/base/key_filters.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "invoicing/books/invoice_entry.h"
 #include "invoicing/data/bank_names.h"
@@ -106,7 +107,6 @@ void TForm5::FormCreate()
     DateTimePicker2->setDate(dnes);
     scTypFaktury->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
-    Dosad_datum_splatnosti();
     grPolozky->jdiNa(1, 1);
     lbChyby->clear();
     m_cenik = new TForm13(this);
@@ -168,10 +168,8 @@ void TForm5::propoj()
     connect(scTypFaktury, &QComboBox::activated, this, [this] { framework::guarded([this] { scTypFakturyChange(); }); });
     connect(ComboBox12, &QComboBox::activated, this, [this] { framework::guarded([this] { ComboBox12Change(); }); });
     connect(Edit28, &QLineEdit::textChanged, this, [this] { Button8->setEnabled(!Edit28->text().isEmpty()); });
-    connect(Edit28, &QLineEdit::returnPressed, this, [this] {
-        if (Button8->isEnabled())
-            framework::guarded([this] { Button8Click(); });
-    });
+    if (auto *e = qobject_cast<framework::TklEdit *>(Edit28))
+        e->setEnterPresses(Button8);
     Button8->setEnabled(false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1) {
@@ -220,6 +218,10 @@ void TForm5::otevri(StavFaktur &stav)
 {
     m_stav = &stav;
     Dame_ridici_udaje(Dame_ridici_udaje_do_Form5(stav.rid_fa_z));
+    if (m_splatnostZalozeni) {
+        Dosad_datum_splatnosti();
+        m_splatnostZalozeni = false;
+    }
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     cbInverzni->setChecked(false);

@@ -125,14 +125,9 @@ private:
     void nastavRadek(int radek, const RadekPolozky &p);
 
     StavFaktur *m_stav = nullptr;
+    // The due date of creation waits for the control file's days, which the first opening brings.
+    bool m_splatnostZalozeni = true;
     Rekapitulace m_rekapitulace;
-    // The invoice posted while its stock issue was refused: repeating the issue replaces these rows.
-    struct Zauctovana {
-        QString slozka; // the Faktury folder: the form outlives a change of company
-        QString cislo;
-        std::vector<qint64> radky;
-    };
-    std::optional<Zauctovana> m_zauctovana;
     int m_vybranyRadek = 0; // the row last selected in the item grid; 0 before any
     ledger::TFAdresy *m_adresy = nullptr;
     TForm2 *m_banky = nullptr;

@@ -185,8 +185,9 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
 {
     std::optional<int> mesic;
     const QString cislo = Edit1->text();
-    if (m_zauctovana && (m_zauctovana->cislo != cislo || m_zauctovana->slozka != m_stav->dir_faktury))
-        m_zauctovana.reset();
+    // The posting, the stock issue and the raised number are one unit: a refused issue takes the
+    // posting back, so issuing the invoice again posts it once.
+    std::vector<qint64> zauctovano;
     if (!inverzni) {
         KrokUctovani k;
         FakturaKUctovani &f = k.faktura;
@@ -212,33 +213,32 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
         z.adresa = {Edit7->text(), Edit8->text(), Edit9->text(), Edit10->text()};
         z.rok = m_stav->firma.rok;
         k.zalohova = druh() == int(DruhFaktury::ZalohovaFaktura);
-        if (m_zauctovana)
-            z.nahradit = m_zauctovana->radky;
-        std::optional<VysledekZapisu> zapsano;
-        k.zapsano = [&zapsano](const VysledekZapisu &v) { zapsano = v; };
+        k.zapsano = [&zauctovano](const VysledekZapisu &v) {
+            zauctovano.insert(zauctovano.end(), v.pocitadla.begin(), v.pocitadla.end());
+        };
         mesic = otevriUctovaniFaktury(this, *m_stav, k);
-        if (zapsano) {
-            if (zapsano->nahrazeno > 0)
-                ui::information(QStringLiteral("Dřívější zaúčtování faktury č. ") + cislo
-                                + QStringLiteral(" bylo nahrazeno novým, faktura je zaúčtována jen jednou."));
-            m_zauctovana = Zauctovana{m_stav->dir_faktury, cislo, zapsano->pocitadla};
-        }
         if (!mesic) {
-            if (m_zauctovana)
-                ui::information(QStringLiteral("Faktura č. ") + cislo
-                                + QStringLiteral(" zůstává zaúčtována z dřívějška, zboží ze skladu vydáno nebylo."));
-            m_zauctovana.reset();
             // The posting's Storno: no line of this invoice lowers the stock.
             for (int r = 1; r <= kRadkuPolozek; ++r)
                 grPolozky->nastavBunku(r, 10, QString());
             return true;
         }
     }
-    // Told with every refusal below while the invoice's posting stays in the journal.
-    const QString zauctovano = m_zauctovana && !inverzni
-        ? QStringLiteral("\n\nFaktura je už zaúčtována. Po opravě ji vystavte znovu tlačítkem „Náhled“: "
-                         "zaúčtování se nahradí a zboží se vydá jen jednou.")
-        : QString();
+    const auto odmitni = [&](const QString &chyba) {
+        QString zprava = chyba;
+        if (!zauctovano.empty()) {
+            if (const io::Status s = odvolej_zapis(m_stav->dir_faktury, zauctovano); s)
+                zprava += QStringLiteral("\n\nZaúčtování faktury č. ") + cislo
+                          + QStringLiteral(" bylo vráceno, faktura vystavena nebyla. Po opravě ji vystavte znovu "
+                                           "tlačítkem „Náhled“.");
+            else
+                zprava += QStringLiteral("\n\nZaúčtování faktury č. ") + cislo
+                          + QStringLiteral(" se nepodařilo vrátit (") + s.error()
+                          + QStringLiteral("), před novým vystavením ho smažte v zaúčtování faktur.");
+        }
+        ui::error(zprava);
+        return false;
+    };
     std::vector<RadekVydeje> radky;
     for (int r = 1; r <= kRadkuPolozek; ++r) {
         const QString indikace = grPolozky->bunka(r, 10);
@@ -246,15 +246,11 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
             radky.push_back({r, indikace, text_na_real(grPolozky->bunka(r, 3)), grPolozky->bunka(r, 4),
                              grPolozky->bunka(r, 7)});
     }
-    if (radky.empty()) {
-        m_zauctovana.reset();
+    if (radky.empty())
         return true;
-    }
     const io::Result<int> obdobi = obdobi_vydeje(mesic.value_or(0), scDatumPlneni->date(), m_stav->firma.rok);
-    if (!obdobi) {
-        ui::error(obdobi.error() + zauctovano);
-        return false;
-    }
+    if (!obdobi)
+        return odmitni(obdobi.error());
     FakturaProVydej f;
     f.datum = scDatumPlneni->date();
     f.odberatel = Edit6->text();
@@ -262,11 +258,8 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
     f.cislo = cislo;
     f.obdobi = *obdobi;
     db::Database zasoby(m_stav->dir_zasoby);
-    if (const io::Result<Vydano> v = aktualizuj_data_ve_skladu(zasoby, f, radky); !v) {
-        ui::error(v.error() + zauctovano);
-        return false;
-    }
-    m_zauctovana.reset();
+    if (const io::Result<Vydano> v = aktualizuj_data_ve_skladu(zasoby, f, radky); !v)
+        return odmitni(v.error());
     return true;
 }
 

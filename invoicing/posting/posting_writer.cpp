@@ -27,6 +27,39 @@ double castka(const QString &t)
 
 } // namespace
 
+namespace {
+// Only this program's rows: a counter is never reused, the origin guards the rest.
+int smaz_radky(db::Database &faktury, const std::vector<qint64> &pocitadla)
+{
+    if (pocitadla.empty())
+        return 0;
+    db::Query smaz = faktury.query(QStringLiteral("DELETE FROM ") + ledger::tabulkaUctovano()
+                                   + QStringLiteral(" WHERE Pocitadlo = ?1 AND Puvod = ?2"));
+    int n = 0;
+    for (const qint64 p : pocitadla) {
+        smaz.bindInteger(1, p);
+        smaz.bindText(2, puvodFakturyZbozi());
+        smaz.exec();
+        n += smaz.changes();
+    }
+    return n;
+}
+} // namespace
+
+io::Status odvolej_zapis(const QString &dirFaktury, const std::vector<qint64> &pocitadla)
+{
+    try {
+        db::Database faktury(dirFaktury);
+        db::Transaction t(faktury);
+        smaz_radky(faktury, pocitadla);
+        t.commit();
+    } catch (const db::Error &e) {
+        qWarning() << "vrácení zaúčtování faktury:" << e.message() << e.detail();
+        return io::Status::failure(e.message());
+    }
+    return {};
+}
+
 io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktury, UctovaniFaktury &u,
                                                          const FakturaProZapis &f, const ledger::TridyUctu &tridy,
                                                          const std::function<void(int)> &poRadku)
@@ -39,17 +72,7 @@ io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktu
         db::Database faktury(dirFaktury);
         db::Transaction t(faktury);
         zaloz_provizorni_ucetni_soubor_ve_fakturach(faktury);
-        if (!f.nahradit.empty()) {
-            // Only this program's rows: a counter is never reused, the origin guards the rest.
-            db::Query smaz = faktury.query(QStringLiteral("DELETE FROM ") + ledger::tabulkaUctovano()
-                                           + QStringLiteral(" WHERE Pocitadlo = ?1 AND Puvod = ?2"));
-            for (const qint64 p : f.nahradit) {
-                smaz.bindInteger(1, p);
-                smaz.bindText(2, puvodFakturyZbozi());
-                smaz.exec();
-                v.nahrazeno += smaz.changes();
-            }
-        }
+        v.nahrazeno = smaz_radky(faktury, f.nahradit);
         v.puvodni_delka = faktury.rowCount(ledger::tabulkaUctovano());
         db::Inserter<ledger::UcetniZaznam> pripoj(provizorniUctovano(), faktury);
 

@@ -37,4 +37,8 @@ io::Result<VysledekZapisu> zapis_do_provizorniho_souboru(const QString &dirFaktu
                                                          const FakturaProZapis &f, const ledger::TridyUctu &tridy,
                                                          const std::function<void(int)> &poRadku = {});
 
+// Takes back the rows a save appended (this program's rows only), in one transaction: an invoice
+// whose stock issue is refused leaves no posting behind.
+io::Status odvolej_zapis(const QString &dirFaktury, const std::vector<qint64> &pocitadla);
+
 } // namespace invoicing

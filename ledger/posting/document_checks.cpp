@@ -220,6 +220,12 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
                 ch << chybaDat(p.sazby[s]);
         }
         ch << chybyRozsahuPanelu(pn, p.sazby);
+        const std::array<bool, 3> oboji = vystup_i_odpocet(r, p.tridy, p.sazby);
+        for (int s = 0; s < 3; ++s)
+            if (oboji[size_t(s)])
+                ch << QStringLiteral("Daň na výstupu i odpočet DPH (") + sazbaText(p.sazby[s])
+                          + QStringLiteral("%) v jednom dokladu: panel DPH pojme jen jedno, zaúčtujte daň na výstupu "
+                                           "(účet DPH v DAL) a odpočet (účet DPH v MD) dvěma doklady.");
         double suma = 0;
         for (int s = 0; s < 3; ++s)
             suma += framework::castka_z_textu(pn.dan[s]) + framework::castka_z_textu(pn.zaklad[s]);

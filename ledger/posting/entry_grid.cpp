@@ -186,4 +186,14 @@ void TMrizka::focusOutEvent(QFocusEvent *e)
         emit opustena();
 }
 
+void TMrizka::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    // An editor left for another widget of the form (F2 pressed in it) leaves the grid as well:
+    // the grid itself never had the focus to lose.
+    const QWidget *f = QApplication::focusWidget();
+    if (isVisible() && f && f != this && !isAncestorOf(f) && f->window() == window())
+        emit opustena();
+}
+
 } // namespace ledger

@@ -26,12 +26,15 @@ bool panel_pro_DPH_zviditelnit(const Mrizka &r, const TridyUctu &tridy)
     return false;
 }
 
-void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby,
-                              PanelDph &panel)
-{
-    panel.vymazSazby();
-    double kbelik[2][3][5] = {}; // side, rate, k
+namespace {
+// Line amounts on the VAT account by side, rate and k (AU = rate + 100·k).
+struct Kbeliky {
+    double suma[2][3][5] = {}; // side, rate, k
     bool nenulovy = false;
+};
+Kbeliky kbeliky(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby)
+{
+    Kbeliky b;
     for (int i = 1; i <= r.radku(); ++i) {
         if (!je_udaj(r(i, sl::Castka)))
             continue;
@@ -44,25 +47,49 @@ void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std
             for (int s = 0; s < 3; ++s)
                 for (int k = 0; k < 5; ++k)
                     if (std::abs(au - (sazby[s] + 100.0 * k)) < 0.01) {
-                        kbelik[strana][s][k] += castka;
-                        nenulovy = nenulovy || kbelik[strana][s][k] != 0;
+                        b.suma[strana][s][k] += castka;
+                        b.nenulovy = b.nenulovy || b.suma[strana][s][k] != 0;
                     }
         }
     }
-    if (!nenulovy)
+    return b;
+}
+} // namespace
+
+void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby,
+                              PanelDph &panel)
+{
+    panel.vymazSazby();
+    const Kbeliky b = kbeliky(r, tridy, sazby);
+    if (!b.nenulovy)
         return;
     static const int kodyMd[5][3] = {{40, 41, 30}, {43, 44, 31}, {43, 44, 31}, {43, 44, 31}, {43, 44, 31}};
     static const int kodyDal[5][3] = {{1, 2, 35}, {3, 4, 36}, {5, 6, 37}, {7, 8, 38}, {10, 11, 39}};
     for (int s = 0; s < 3; ++s)
         for (int k = 0; k < 5; ++k)
             for (int strana = 0; strana < 2; ++strana) {
-                const double suma = kbelik[strana][s][k];
+                const double suma = b.suma[strana][s][k];
                 if (suma <= 0)
                     continue;
                 panel.kod[s] = QString::number(strana == 0 ? kodyMd[k][s] : kodyDal[k][s]);
                 panel.dan[s] = dve_desetiny(suma);
                 panel.zaklad[s] = dve_desetiny(zaklad_dane(sazby[s], suma));
             }
+}
+
+std::array<bool, 3> vystup_i_odpocet(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby)
+{
+    const Kbeliky b = kbeliky(r, tridy, sazby);
+    std::array<bool, 3> oboji{};
+    for (int s = 0; s < 3; ++s) {
+        bool md = false, dal = false;
+        for (int k = 0; k < 5; ++k) {
+            md = md || b.suma[0][s][k] > 0;
+            dal = dal || b.suma[1][s][k] > 0;
+        }
+        oboji[size_t(s)] = md && dal;
+    }
+    return oboji;
 }
 
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel)

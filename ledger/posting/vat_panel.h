@@ -19,6 +19,10 @@ bool panel_pro_DPH_zviditelnit(const Mrizka &radky, const TridyUctu &tridy);
 void Dosad_data_do_panelu_DPH(const Mrizka &radky, const TridyUctu &tridy, const std::array<double, 3> &sazby,
                               PanelDph &panel);
 
+// Rates whose row would need both an output code (credit) and a deduction code (debit): the row
+// holds one, so a reverse charge typed on one document would lose its deduction.
+std::array<bool, 3> vystup_i_odpocet(const Mrizka &radky, const TridyUctu &tridy, const std::array<double, 3> &sazby);
+
 // A rate row from an invoice tax as typed (index 0..2).
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel);
 

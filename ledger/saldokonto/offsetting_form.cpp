@@ -280,9 +280,6 @@ void TForm86::zobraz(Strana &s)
         w->clear();
         for (const FakturaZapoctu &x : f)
             w->addItem(x.radek());
-        // The first line stands selected, so "Vybrat" works from the keyboard at once.
-        if (w->count() > 0)
-            w->setCurrentRow(0);
     };
     napln(s.otevrene, s.nevyrovnane);
     napln(s.vybrane, s.vybraneFaktury);
@@ -349,7 +346,7 @@ void TForm86::presun(Strana &s, bool vybrat)
 void TForm86::zmenKoruny(Strana &s, const Strana &druha)
 {
     const int i = s.vybrane->currentRow();
-    if (i < 0 || i >= int(s.vybraneFaktury.size()))
+    if (i < 0 || i >= int(s.vybraneFaktury.size()) || !s.vybrane->currentItem()->isSelected())
         return;
     if (!m_form87)
         m_form87 = new TForm87(this);

@@ -4,6 +4,7 @@
 #include "ledger/registers/lookup_lists.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -100,7 +101,7 @@ const QStringList &pole_priznani()
             p << QLatin1String(r);
         for (int r = 40; r <= 44; ++r)
             p << QStringLiteral("%1a").arg(r) << QStringLiteral("%1b").arg(r) << QStringLiteral("%1c").arg(r);
-        for (const char *r : {"45a", "45b", "46a", "46b", "47a", "47b", "50", "51a", "51b", "52a", "52b", "53a",
+        for (const char *r : {"45a", "45b", "46a", "46b", "47a", "47b", "47c", "50", "51a", "51b", "52a", "52b", "53a",
                               "53b", "60", "61", "62", "63", "64", "65", "66"})
             p << QLatin1String(r);
         return p;
@@ -145,10 +146,24 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
     };
     std::array<QHash<int, Soucet>, 3> kody;
     QHash<int, QHash<int, qint64>> ucty; // SU -> AU -> credit minus debit in hundredths
+    // Row 47 takes the deduction beside the assets' value: that of the documents posting to them.
+    QSet<int> uctyMajetku;
+    for (const PravidloDph &p : pravidla)
+        if (p.radek == 47)
+            uctyMajetku.insert(p.su);
+    std::array<QHash<int, char>, 3> sloupecOdpoctu; // old code -> 'b' in full, 'c' reduced
+    for (const KodPriznani &k : tabulka_kodu())
+        if (k.dan && k.dan[0] == '4')
+            sloupecOdpoctu[size_t(k.skupina)][k.kod] = k.dan[qstrlen(k.dan) - 1];
+    struct Odpocet {
+        qint64 plny = 0, kraceny = 0;
+    };
+    QHash<qint64, Odpocet> odpocty;                    // document -> its deduction
+    QHash<int, QHash<int, QSet<qint64>>> dokladyMajetku; // SU -> AU -> documents
     db::Query q = ucet.query(QStringLiteral(
         "SELECT Su, Au, Kcs_MD, Kcs_Dal, DPH22_kod, DPH22_zaklad, DPH22_Kcs, DPH5_kod, DPH5_zaklad, DPH5_Kcs, "
-        "DPH10_kod, DPH10_zaklad, DPH10_kcs FROM Uctovano WHERE Rok_zuctovani = ? AND Mesic_zuctovani >= ? "
-        "AND Mesic_zuctovani <= ?"));
+        "DPH10_kod, DPH10_zaklad, DPH10_kcs, Mesic_zuctovani, Davka, Doklad FROM Uctovano WHERE Rok_zuctovani = ? "
+        "AND Mesic_zuctovani >= ? AND Mesic_zuctovani <= ?"));
     q.bind(1, rok).bind(2, od).bind(3, do_);
     qint64 n = 0;
     while (q.next()) {
@@ -156,14 +171,23 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
             v.dokonceno = false;
             return v;
         }
-        ucty[int(q.integer(0))][int(q.integer(1))] += halere(q.number(3)) - halere(q.number(2));
+        const int su = int(q.integer(0)), au = int(q.integer(1));
+        // A document is its number within the batch and the month.
+        const qint64 doklad = (q.integer(13) << 48) + ((q.integer(14) & 0xFFFF) << 32) + (q.integer(15) & 0xFFFFFFFF);
+        ucty[su][au] += halere(q.number(3)) - halere(q.number(2));
+        if (uctyMajetku.contains(su))
+            dokladyMajetku[su][au].insert(doklad);
         for (int s = 0; s < 3; ++s) {
             const int kod = int(q.integer(4 + 3 * s));
             if (kod <= 0)
                 continue;
-            Soucet &c = kody[size_t(s)][staryKod(kod)];
+            const int stary = staryKod(kod);
+            Soucet &c = kody[size_t(s)][stary];
+            const qint64 dan = halere(q.number(6 + 3 * s));
             c.zaklad += halere(q.number(5 + 3 * s));
-            c.dan += halere(q.number(6 + 3 * s));
+            c.dan += dan;
+            if (const char sloupec = sloupecOdpoctu[size_t(s)].value(stary))
+                (sloupec == 'b' ? odpocty[doklad].plny : odpocty[doklad].kraceny) += dan;
         }
     }
     for (const KodPriznani &k : tabulka_kodu()) {
@@ -176,32 +200,34 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         if (k.dan)
             v.pole[QLatin1String(k.dan)] += na_koruny(c.dan);
     }
+    QSet<qint64> doklady47;
     for (const PravidloDph &p : pravidla) {
         if (prerusit()) {
             v.dokonceno = false;
             return v;
         }
-        QString cil;
-        switch (p.radek) {
-        case 20: case 21: case 22: case 23: case 24: case 26: case 50:
-            cil = QString::number(p.radek);
-            break;
-        case 51:
-            cil = QStringLiteral("51a");
-            break;
-        case 47:
-            cil = QStringLiteral("47a");
-            break;
-        default:
+        const QString cil = pole_pravidla(p.radek);
+        if (cil.isEmpty())
             continue;
-        }
         qint64 suma = 0;
         const auto su = ucty.constFind(p.su);
         if (su != ucty.constEnd())
             for (auto it = su->constBegin(); it != su->constEnd(); ++it)
-                if (au_dle_priznani(p.au, it.key()))
+                if (au_dle_priznani(p.au, it.key())) {
                     suma += it.value();
+                    if (p.radek == 47)
+                        doklady47.unite(dokladyMajetku[p.su].value(it.key()));
+                }
         v.pole[cil] += na_koruny(p.radek == 47 ? -suma : suma);
+    }
+    if (!doklady47.isEmpty()) {
+        Odpocet o;
+        for (const qint64 d : doklady47) {
+            o.plny += odpocty.value(d).plny;
+            o.kraceny += odpocty.value(d).kraceny;
+        }
+        v.pole[QStringLiteral("47b")] += na_koruny(o.plny);
+        v.pole[QStringLiteral("47c")] += na_koruny(o.kraceny);
     }
     return v;
 }

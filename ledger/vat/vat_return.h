@@ -46,7 +46,8 @@ struct VypocetPriznani {
 };
 
 // Steps one and two over the journal rows of the year and months: every row's code is taken as
-// its old code first, so every new code of an old code enters the return.
+// its old code first, so every new code of an old code enters the return. Row 47 takes, beside
+// the assets' value, the deduction (in full 47b, reduced 47c) of the documents posting to them.
 VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
                                  const std::vector<PravidloDph> &pravidla, const bool *preruseno = nullptr);
 

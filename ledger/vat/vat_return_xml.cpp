@@ -61,6 +61,16 @@ QString castka(const QString &pole)
     return s == QLatin1String("0") ? QString() : QString(s).replace(u',', u'.');
 }
 
+// The main activity as the number of its CZ-NACE code: "62.01" is 6201; other text stays for the
+// check to refuse.
+QString kod_cinnosti(const QString &cinnost)
+{
+    QString s = cinnost.trimmed();
+    s.remove(u'.');
+    s.remove(u' ');
+    return s;
+}
+
 QString bezCZ(const QString &dic)
 {
     const QString s = dic.trimmed();
@@ -91,7 +101,7 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
     const QString typPlatce = h.TypPlatce >= 0 && h.TypPlatce <= 2 ? QLatin1String(typy[h.TypPlatce]) : QString();
     Prvek d{QStringLiteral("VetaD"), {}, {}};
     d.a("dapdph_forma", forma(p), text(1, true))
-        .a("c_okec", QStringLiteral("0"), cislo(6))
+        .a("c_okec", kod_cinnosti(h.Cinnost), cislo(6))
         .a("trans", h.Trans ? QStringLiteral("N") : QStringLiteral("A"), text(1))
         .a("typ_platce", typPlatce, text(1, true))
         .a("dokument", QStringLiteral("DP3"), text(3, true))

@@ -82,13 +82,27 @@ void smaz_pravidlo(db::Database &ucet, qint64 pocitadlo)
         c.remove();
 }
 
+QString pole_pravidla(int radek)
+{
+    switch (radek) {
+    case 20: case 21: case 22: case 23: case 24: case 26: case 50:
+        return QString::number(radek);
+    case 47:
+        return QStringLiteral("47a");
+    case 51:
+        return QStringLiteral("51a");
+    default:
+        return {};
+    }
+}
+
 QStringList kontrola_pravidla(const QString &radek, const QString &su, const QString &au)
 {
     QStringList chyby;
     int r = 0;
     if (radek.trimmed().isEmpty())
         chyby << QStringLiteral("Zadejte Číslo řádku");
-    else if (!celeCislo(radek, &r) || !QList<int>{20, 21, 22, 23, 24, 30, 31, 50, 51}.contains(r))
+    else if (!celeCislo(radek, &r) || (pole_pravidla(r).isEmpty() && r != 30 && r != 31))
         chyby << QStringLiteral("Řádek není 20-24, 30-31 nebo 50-51");
     int s = 0;
     if (su.trimmed().isEmpty())

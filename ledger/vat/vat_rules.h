@@ -28,6 +28,10 @@ std::vector<PravidloDph> nacti_pravidla(db::Database &ucet);
 qint64 uloz_pravidlo(db::Database &ucet, const PravidloDph &p);
 void smaz_pravidlo(db::Database &ucet, qint64 pocitadlo);
 
+// The return's field a rule of the row fills ("20", "51a", "47a"); empty for the rows a rule may
+// name that take nothing from it (30, 31) and for rows no rule may name.
+QString pole_pravidla(int radek);
+
 // The editor's findings, in the order it lists them; empty when the rule may be saved.
 QStringList kontrola_pravidla(const QString &radek, const QString &su, const QString &au);
 

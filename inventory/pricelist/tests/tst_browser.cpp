@@ -3,13 +3,18 @@
 #include "inventory/data/price_list.h"
 #include "inventory/data/tables.h"
 #include "inventory/pricelist/browser_form.h"
+#include "inventory/pricelist/filter_panel.h"
 #include "platform/io/codepage.h"
 #include "platform/report/dbsource.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
+#include "framework/forms/tkledit.h"
+#include "framework/preview/preview_window.h"
+#include "framework/preview/template_reports.h"
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +180,27 @@ TEST_F(Prohlizeni, PrintTakesTheFilteredListAndAMissingTemplateIsSaid)
     okno.show();
     okno.acTiskCeniku->trigger();
     EXPECT_EQ(boxes.last(), QStringLiteral("Soubor se sestavou \"") + sablona_ceniku() + QStringLiteral("\" neexistuje."));
+}
+
+TEST_F(Prohlizeni, PrintTakesTheListTheGridShowsNotTheBoxesAsTheyStand)
+{
+    dvePolozky();
+    const auto ctrl = framework::setCtrlProbe([] { return false; });
+    zt::Boxes boxes;
+    framework::TFUsrPrev nahled;
+    TForm9 okno;
+    okno.otevri(firma);
+    okno.show();
+    okno.filtr().edNomenklatura->setText(QStringLiteral("AB2"));
+    okno.filtr().btFiltrovat->click();
+    ASSERT_EQ(okno.model()->rowCount(), 1);
+    okno.filtr().edNomenklatura->setText(QStringLiteral("AB1")); // typed, not yet filtered
+    okno.acTiskCeniku->trigger();
+    framework::setCtrlProbe(ctrl);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('|').toStdString();
+    const QString text = nahled.document().allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("AB2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("AB1")));
 }
 
 TEST_F(Prohlizeni, PickerHandsTheChosenItemsKeyAsText)

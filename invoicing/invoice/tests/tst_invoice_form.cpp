@@ -3,7 +3,10 @@
 #include "invoicing/invoice/invoice_grid.h"
 #include "platform/ui/modal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,4 +161,35 @@ TEST_F(FakturaOkno, ResetAfterAnIssuedInvoiceByTheTextsOption)
         }
         EXPECT_TRUE(okno.Edit7->text().isEmpty());
     }
+}
+
+// The first opening brings the control file's days: the due date of the first invoice counts them.
+TEST(FakturaOtevreni, FirstInvoiceIsDueAfterTheControlFileDays)
+{
+    StavFaktur stav;
+    stav.rid_fa_z.splatnost_dni = QStringLiteral("14");
+    TForm5 okno;
+    okno.otevri(stav);
+    EXPECT_EQ(okno.Edit27->text(), QStringLiteral("14"));
+    EXPECT_EQ(okno.DateTimePicker3->date(), Dosad_datum_splatnosti(okno.DateTimePicker2->date(), QStringLiteral("14")));
+    EXPECT_NE(okno.DateTimePicker3->date(), okno.DateTimePicker2->date());
+    // A later opening leaves the date as the user left it.
+    okno.DateTimePicker3->setDate(QDate(2024, 6, 30));
+    stav.rid_fa_z.splatnost_dni = QStringLiteral("30");
+    okno.otevri(stav);
+    EXPECT_EQ(okno.DateTimePicker3->date(), QDate(2024, 6, 30));
+}
+
+TEST_F(FakturaOkno, EnterInTheArchiveNumberPressesDosadit)
+{
+    QStringList hlaseni;
+    ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        hlaseni << r.text;
+        return QMessageBox::Ok;
+    });
+    okno.Edit28->setFocus();
+    QTest::keyClick(okno.Edit28, Qt::Key_Return); // empty: nothing happens
+    EXPECT_TRUE(hlaseni.isEmpty());
+    pis(okno.Edit28, "17\n");
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Archiv není vytvořen.")});
 }

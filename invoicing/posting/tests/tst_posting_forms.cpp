@@ -178,7 +178,7 @@ TEST(InvoicePostingStep, StockGoesOutOnlyWithAPosting)
     }
 }
 
-TEST(InvoicePostingStep, RepeatedAfterARefusedStockIssuePostsAndIssuesOnce)
+TEST(InvoicePostingStep, RefusedStockIssueTakesThePostingBackSoARepeatPostsOnce)
 {
     pf::Firma f;
     f.stav.rid_fa_z = pf::predpis();
@@ -225,23 +225,33 @@ TEST(InvoicePostingStep, RepeatedAfterARefusedStockIssuePostsAndIssuesOnce)
     const auto radku = [&] { return db::Database(f.faktury()).rowCount(ledger::tabulkaUctovano()); };
     const auto pohyby = [&] { return zasoby.rowCount(QStringLiteral("Pohyby")); };
 
-    // The line points at an item gone from the price list: posted, then the issue is refused.
+    // The line points at an item gone from the price list: posted, then the issue is refused and
+    // the posting taken back with it.
     EXPECT_FALSE(vystav(QStringLiteral("240017"), k + 1));
-    const qint64 jedno = radku();
-    ASSERT_GT(jedno, 0);
+    EXPECT_EQ(ulozeno, 1);
+    EXPECT_EQ(radku(), 0);
     EXPECT_EQ(pohyby(), 0);
-    ASSERT_FALSE(hlaseni.isEmpty());
-    EXPECT_TRUE(hlaseni.last().contains(QStringLiteral("Po opravě ji vystavte znovu tlačítkem „Náhled“")));
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_TRUE(hlaseni.last().contains(QStringLiteral(
+        "Zaúčtování faktury č. 240017 bylo vráceno, faktura vystavena nebyla. Po opravě ji vystavte znovu")));
 
-    // Mended and issued again: the posting is replaced, the stock goes out once.
+    // Mended and issued again, as after a restart of the program: posted once, the stock goes out once.
+    TForm5 znovu;
+    znovu.otevri(f.stav);
+    znovu.scDatumPlneni->setDate(QDate(2024, 3, 15));
+    znovu.Edit1->setText(QStringLiteral("240017"));
+    Polozky pol;
+    pol[1].bunky = {"Šroub", "ks", "2", "500", "1000", "", "21", "", "", odkaz(k)};
+    znovu.nastavPolozky(pol);
+    znovu.udelej_kontrolu_udaju();
     hlaseni.clear();
-    EXPECT_TRUE(vystav(QStringLiteral("240017"), k));
+    EXPECT_TRUE(znovu.zauctuj_a_vydej_ze_skladu(false));
     EXPECT_EQ(ulozeno, 2);
-    EXPECT_EQ(radku(), jedno);
+    const qint64 jedno = radku();
+    EXPECT_GT(jedno, 0);
     EXPECT_EQ(pohyby(), 1);
     EXPECT_DOUBLE_EQ(inventory::cenik().select(zasoby, QStringLiteral("SELECT * FROM cenik")).front().mnozstvi, 8);
-    EXPECT_EQ(hlaseni, QStringList{QStringLiteral(
-                           "Dřívější zaúčtování faktury č. 240017 bylo nahrazeno novým, faktura je zaúčtována jen jednou.")});
+    EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(u'|').toStdString();
 
     // The next invoice is posted beside it, the finished one stays.
     EXPECT_TRUE(vystav(QStringLiteral("240018"), k));

@@ -293,6 +293,35 @@ TEST_F(Kontrola, VatPanelCodesAndCombinations)
     EXPECT_EQ(povolene_kody_dph().size(), 44);
 }
 
+// The panel holds one code per rate: output tax and deduction of one rate on one document (a
+// reverse charge typed as 343/343) would keep only the output, so the check refuses it.
+TEST_F(Kontrola, OutputAndDeductionOfOneRateAreRefusedOnOneDocument)
+{
+    const QString hlaska = QStringLiteral("Daň na výstupu i odpočet DPH (21%) v jednom dokladu: panel DPH pojme jen "
+                                          "jedno, zaúčtujte daň na výstupu (účet DPH v DAL) a odpočet (účet DPH v MD) "
+                                          "dvěma doklady.");
+    struct Pripad {
+        const char *nazev;
+        std::vector<QStringList> radky;
+        bool odmitnut;
+    } pripady[] = {
+        {"one line 343/343", {{"2100", "343", "421", "", "", "343", "421"}}, true},
+        {"two lines", {{"2100", "504", "", "01", "1", "343", "421"}, {"2100", "343", "421", "", "", "504", "", "01", "1"}}, true},
+        {"deduction at 21 %, output at 12 %", {{"21", "343", "21", "", "", "343", "412"}}, false},
+        {"output only", {{"2100", "504", "", "01", "1", "343", "421"}}, false},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Doklad d = pomoc::doklad();
+        d.hlavicka.podvojnost = false;
+        for (size_t i = 0; i < c.radky.size(); ++i)
+            pomoc::radek(d.radky, int(i) + 1, c.radky[i]);
+        Dosad_data_do_panelu_DPH(d.radky, tridy, kSazby, d.panel);
+        d.panel.doklad = QStringLiteral("F1");
+        EXPECT_EQ(zkontroluj(d, true).chyby.contains(hlaska), c.odmitnut);
+    }
+}
+
 TEST_F(Kontrola, InvoiceTotalsAndFindings)
 {
     Doklad d = pomoc::doklad();

@@ -107,6 +107,42 @@ TEST_F(Formular, ThreeLineDocumentTypedWithTheKeyboard)
     EXPECT_FALSE(zapsat->isEnabled());
 }
 
+// F2 pressed in a cell's editor leaves the grid as "Zapsat" does: the VAT panel is filled from the
+// lines and checked before anything is written, so no VAT line goes out without its VAT data.
+TEST_F(Formular, F2InACellEditorFillsAndChecksTheVatPanelFirst)
+{
+    KontextUctovani k = kontext(u.cesta());
+    k.seznamy.osnova << QStringLiteral("343021") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    TForm10 f(k);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *obdobi = f.findChild<QComboBox *>(QStringLiteral("scUcetniObdobi"));
+    obdobi->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(obdobi, Qt::Key_Down);
+    auto *doklad = f.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    doklad->setFocus();
+    doklad->selectAll();
+    QTest::keyClicks(doklad, QStringLiteral("41"));
+    QTest::keyClick(doklad, Qt::Key_Return);
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    napis(grid, {"1000", "211", "", "", "", "221", "", "", "", "Tržba", "77", "", "", ""});
+    napis(grid, {"210", "211", "", "", "", "343", "21", "", "", "", "77"});
+    grid->jdiNa(1, sl::Text);
+    grid->editItem(grid->currentItem());
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    ASSERT_TRUE(grid->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_F2);
+    // Filled from the lines, the panel now lacks its control-statement section: nothing is written.
+    EXPECT_EQ(f.findChild<QLineEdit *>(QStringLiteral("scKod1"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.findChild<QLineEdit *>(QStringLiteral("scDan1"))->text(), QStringLiteral("210,00"));
+    EXPECT_TRUE(f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"))->toPlainText().contains(
+        QStringLiteral("Není vybrána sekce")));
+    EXPECT_TRUE(u.radky().empty()) << "written without its VAT data";
+}
+
 // Esc and "Smazat" over typed lines ask first; "No" keeps the lines, an empty document or the
 // lines a write left behind ask nothing.
 TEST_F(Formular, TypedWorkIsThrownAwayOnlyWhenTheUserAgrees)

@@ -128,10 +128,10 @@ TEST_F(OknaDph, RuleEditorChecksAndRefusesToSave)
     dite<QAction>(&e, "acUlozit")->trigger();
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("Kontrola údajů neproběhla v pořádku.")});
     EXPECT_EQ(e.result(), 0);
-    dite(&e, "scRadek")->setText(QStringLiteral("26"));
+    dite(&e, "scRadek")->setText(QStringLiteral("25"));
     dite(&e, "scSU")->setText(QStringLiteral("343"));
     EXPECT_EQ(e.kontrola(), QStringList{QStringLiteral("Řádek není 20-24, 30-31 nebo 50-51")});
-    dite(&e, "scRadek")->setText(QStringLiteral("20"));
+    dite(&e, "scRadek")->setText(QStringLiteral("47"));
     dite(&e, "scAU")->setText(QStringLiteral("1**"));
     dite<QAction>(&e, "acUlozit")->trigger();
     EXPECT_EQ(e.result(), int(QDialog::Accepted));

@@ -97,6 +97,40 @@ TEST(VatReturn, RowRulesTakeCreditMinusDebitOfMatchingAccounts)
     EXPECT_EQ(pole(v, "47a"), 800);
 }
 
+// Row 26 takes its rule like 20-24; row 47 takes the assets' value and, beside it, the deduction
+// of the documents that post to them (each document once), in full and reduced.
+TEST(VatReturn, RowRulesFillRow26AndRow47WithItsDeduction)
+{
+    Denik d;
+    d.pridej(Denik::radek(1, 1, 604, 0, 0, 300.60));
+    ledger::UcetniZaznam faktura = Denik::radek(1, 2, 321, 0, 0, 1210.40);
+    faktura.DPH22_kod = 40;
+    faktura.DPH22_zaklad = 1000.40;
+    faktura.DPH22_Kcs = 210.08;
+    d.pridej(faktura).pridej(Denik::radek(1, 2, 22, 1, 500.20, 0)).pridej(Denik::radek(1, 2, 22, 2, 500.20, 0));
+    ledger::UcetniZaznam kracena = Denik::radek(2, 2, 321, 0, 0, 112);
+    kracena.DPH5_kod = 141;
+    kracena.DPH5_zaklad = 100;
+    kracena.DPH5_Kcs = 12;
+    d.pridej(kracena).pridej(Denik::radek(2, 2, 22, 1, 100, 0));
+    ledger::UcetniZaznam jiny = Denik::radek(1, 3, 321, 0, 0, 121);
+    jiny.DPH22_kod = 40;
+    jiny.DPH22_zaklad = 100;
+    jiny.DPH22_Kcs = 21;
+    d.pridej(jiny).pridej(Denik::radek(1, 3, 501, 0, 100, 0));
+    ledger::UcetniZaznam jinaDavka = jiny; // the same number in another batch is another document
+    jinaDavka.Doklad = 2;
+    jinaDavka.Davka = 5;
+    d.pridej(jinaDavka);
+    d.pravidlo(26, 604, QStringLiteral("0")).pravidlo(47, 22, QStringLiteral("*")).pravidlo(47, 22, QStringLiteral("1"));
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 3, nacti_pravidla(d.db()));
+    EXPECT_EQ(pole(v, "26"), 301);
+    EXPECT_EQ(pole(v, "47a"), 1100 + 600); // AU 1 named by both rules
+    EXPECT_EQ(pole(v, "47b"), 210);
+    EXPECT_EQ(pole(v, "47c"), 12);
+    EXPECT_EQ(pole(v, "40b"), 252);
+}
+
 TEST(VatReturn, InterruptStopsTheComputation)
 {
     Denik d;

@@ -1,5 +1,6 @@
 // The VAT return filing DPHDP3: golden bytes, the schema, and the figures as the form states them.
 #include "framework/testing/fixture.h"
+#include "ledger/vat/tests/vat_fixture.h"
 #include "ledger/vat/tests/xml_schema.h"
 #include "ledger/vat/vat_return.h"
 #include "ledger/vat/vat_return_xml.h"
@@ -34,6 +35,7 @@ PriznaniDph priznani()
     h.ProhlaseniSestavilJmeno = QStringLiteral("Eva");
     h.ProhlaseniSestavilPrijmeni = QStringLiteral("Malá");
     h.ProhlaseniTelefon = QStringLiteral("777 123 456");
+    h.Cinnost = QStringLiteral("16.10");
     p.obdobi = obdobi_priznani(3, 3, 2024);
     for (const QString &n : pole_priznani())
         p.pole[n] = QStringLiteral("0");
@@ -129,17 +131,65 @@ TEST(PriznaniXml, EveryKindOfReturnPassesTheSchema)
     }
 }
 
+// January by hand, rates 21/12/0: a sale of 100 000 + 21 000 and its credit note of
+// -10 000,40 - 2 100,08; a building work under reverse charge, 50 000 with 10 500 owed and deducted
+// (two documents, the panel holds one code per rate); a machine of 200 000 on 022 with 42 000
+// deducted, which row 47 repeats.
+TEST(PriznaniXml, HandComputedJanuaryGivesItsRowsAndPassesTheSchema)
+{
+    vat_test::Denik d;
+    const auto doklad = [&](int cislo, int kod, double zaklad, double dan, int su, double md, double dal) {
+        ledger::UcetniZaznam z = vat_test::Denik::radek(1, cislo, su, 0, md, dal);
+        z.DPH22_kod = kod;
+        z.DPH22_zaklad = zaklad;
+        z.DPH22_Kcs = dan;
+        d.pridej(z);
+    };
+    doklad(1, 1, 100000, 21000, 311, 121000, 0);
+    doklad(2, 1, -10000.40, -2100.08, 311, -12100.48, 0);
+    doklad(3, 10, 50000, 10500, 343, 0, 10500);
+    doklad(4, 43, 50000, 10500, 343, 10500, 0);
+    doklad(5, 40, 200000, 42000, 321, 0, 242000);
+    d.pridej(vat_test::Denik::radek(1, 5, 22, 0, 200000, 0)).pridej(vat_test::Denik::radek(1, 5, 343, 21, 42000, 0));
+    d.pravidlo(47, 22, QStringLiteral("*"));
+
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, ledger::vat::nacti_pravidla(d.db()));
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(1, 1, 2024);
+    for (const QString &n : pole_priznani())
+        p.pole[n] = QStringLiteral("0");
+    for (const auto &[n, h] : v.pole)
+        p.pole[n] = QString::number(h);
+    ASSERT_TRUE(prepocti_soucty(p.pole, false).ok());
+    const std::map<QString, QString> ocekavane = {
+        {"1a", "90000"},  {"1b", "18900"}, {"10a", "50000"}, {"10b", "10500"}, {"40a", "200000"}, {"40b", "42000"},
+        {"43a", "50000"}, {"43b", "10500"}, {"47a", "200000"}, {"47b", "42000"}, {"47c", "0"},     {"46a", "52500"},
+        {"62", "29400"},  {"63", "52500"}, {"64", "0"},      {"65", "23100"}, {"66", "0"}};
+    for (const auto &[n, h] : ocekavane) {
+        SCOPED_TRACE(n.toStdString());
+        EXPECT_EQ(p.pole[n], h);
+    }
+    QTemporaryDir dir;
+    const QString soubor = zapis(dir, p);
+    EXPECT_TRUE(vat_test::platiSchema(soubor, "dphdp3_epo2.xsd"));
+    const QString t = QString::fromUtf8(zt::readFile(soubor));
+    for (const char *a : {" obrat23=\"90000\" dan23=\"18900\" ", " dan_rpren23=\"10500\" ", " rez_pren23=\"50000\" ",
+                          " nar_maj=\"200000\" nar_zdp23=\"50000\" od_maj=\"42000\" od_zdp23=\"10500\" ",
+                          "<Veta6 dan_zocelk=\"29400\" dano_no=\"23100\" odp_zocelk=\"52500\" />"})
+        EXPECT_TRUE(t.contains(QLatin1String(a))) << a << "\n" << t.toStdString();
+}
+
 TEST(PriznaniXml, KindPeriodAndDates)
 {
     PriznaniDph p = priznani();
     p.obdobi = obdobi_priznani(2, 5, 2024);
-    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"A\" typ_platce=\"P\" dokument=\"DP3\" "
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"1610\" trans=\"A\" typ_platce=\"P\" dokument=\"DP3\" "
                                        "k_uladis=\"DPH\" mesic=\"5\" rok=\"2024\" d_poddp=\"15.4.2024\" "
                                        "zdobd_do=\"31.05.2024\" zdobd_od=\"01.02.2024\" /> "));
     p.obdobi = obdobi_priznani(10, 12, 2024);
     p.hlavicka.TypPlatce = 2;
     p.hlavicka.Trans = true;
-    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"0\" trans=\"N\" typ_platce=\"S\" dokument=\"DP3\" "
+    EXPECT_EQ(vetaD(p), QStringLiteral("<VetaD dapdph_forma=\"B\" c_okec=\"1610\" trans=\"N\" typ_platce=\"S\" dokument=\"DP3\" "
                                        "k_uladis=\"DPH\" rok=\"2024\" ctvrt=\"4\" d_poddp=\"15.4.2024\" /> "));
     struct Druh {
         bool radne, dodatecne, opravne;
@@ -152,6 +202,29 @@ TEST(PriznaniXml, KindPeriodAndDates)
         p.opravne = d.opravne;
         EXPECT_TRUE(vetaD(p).startsWith(QStringLiteral("<VetaD dapdph_forma=\"%1\" ").arg(QLatin1String(d.forma))));
     }
+}
+
+TEST(PriznaniXml, MainActivityIsTheNaceNumberOfTheHeader)
+{
+    struct Pripad {
+        const char *cinnost, *c_okec; // nullptr: left out
+    } pripady[] = {{"620100", "620100"}, {" 01.11 ", "0111"}, {"", nullptr}};
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.cinnost);
+        PriznaniDph p = priznani();
+        p.hlavicka.Cinnost = QString::fromUtf8(c.cinnost);
+        const QString d = vetaD(p);
+        if (c.c_okec)
+            EXPECT_TRUE(d.contains(QStringLiteral(" c_okec=\"%1\" ").arg(QLatin1String(c.c_okec)))) << d.toStdString();
+        else
+            EXPECT_FALSE(d.contains(QStringLiteral("c_okec"))) << d.toStdString();
+    }
+    PriznaniDph p = priznani();
+    p.hlavicka.Cinnost = QStringLiteral("Pila");
+    QTemporaryDir dir;
+    const io::Result<QString> r = zapis_pisemnost(dir.path(), QStringLiteral("DPH.xml"), dphdp3(p, mfcr(), 2024, kDnes));
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.error().contains(QStringLiteral("c_okec = \"Pila\": "))) << r.error().toStdString();
 }
 
 TEST(PriznaniXml, FilerFromTheFormAndTheOfficeFromTheSettings)

@@ -230,7 +230,8 @@ TForm6::TForm6(QWidget *parent)
         if (i.column() != 0)
             framework::guarded([this] { acUpravitExecute(); });
     });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { radekZmenen(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { framework::guarded([this] { radekZmenen(); }); });
 
     // ---- detail pages
     PageControl1 = new QTabWidget(this);

@@ -41,7 +41,7 @@ Majetek ucetni(double cena, double opravky, double procento, int rokZarazeni = 2
     return m;
 }
 
-// Income Tax Act § 31(1): the yearly tax depreciation is rounded up to whole crowns, every
+// Income Tax Act (586/1992 Coll.) §§ 31 and 32: the yearly tax depreciation is rounded up to whole crowns, every
 // fraction of one.
 TEST(Depreciation, RoundsEveryFractionUpToWholeCrowns)
 {

@@ -6,7 +6,7 @@
 #include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
 #include "ledger/posting/register.h"
-#include "service/app/main_form.h"
+#include "service/app/program.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ QWidget *ucetnictvi()
 }
 
 const scenario::Registrar service("service", "Firma",
-                                  [] { return static_cast<QWidget *>(new service::TForm1(framework::DirAplikace())); });
+                                  [] { return service::hlavniOkno(framework::DirAplikace()).release(); });
 const scenario::Registrar ledgerProgram("ledger", "Ucet", [] { return ucetnictvi(); });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "service/app/main_form.h"
+#include "service/app/program.h"
 #include "service/tablebrowser/table_browser.h"
 
 #include "framework/ui/program.h"
@@ -53,5 +53,5 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--heslo-tabulek") == 0)
         return nastavHeslo(argc, argv);
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Obslužné"),
-                                 [] { return std::make_unique<service::TForm1>(); });
+                                 [] { return service::hlavniOkno(); });
 }

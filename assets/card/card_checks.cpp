@@ -62,7 +62,11 @@ QStringList proved_kontrolu(const Majetek &m, const PodminkyKarty &p)
             s << QStringLiteral("odpisová skupina daňová");
         else if (!((*m.Danova_skupina >= 0 && *m.Danova_skupina <= 6) || *m.Danova_skupina == 11))
             s << QStringLiteral("nestandardní odpis. skup. daňová");
-        if (!m.Danove_procento && !m.Ktery_rok)
+        // Fully depreciated for tax but still held: the year transfer clears the rate, nothing is left to depreciate.
+        const bool odepsano = m.Vstupni_cena_danova_11
+                              && std::fabs(hodnota(m.Vstupni_cena_danova_11) + hodnota(m.Povyseni)
+                                           - hodnota(m.Opravky_danove_11)) < 0.001;
+        if (!m.Danove_procento && !m.Ktery_rok && !odepsano)
             s << QStringLiteral("údaj pro daňový odpis");
         if (m.Danove_procento && m.Ktery_rok)
             s << QStringLiteral("daňový odpis:") << QStringLiteral("- zadáno současně % i rok");

@@ -17,7 +17,10 @@ constexpr DanovaSkupina kSkupiny[] = {
 
 long double R(long double x)
 {
-    return std::trunc(x + 0.999L);
+    // Every fraction goes up, however small (the income-tax act rounds depreciation up to whole
+    // crowns); only the binary noise of the computation itself is ignored. The smallest true
+    // fraction is a haléř times a rate of two decimals, 10^-6 of a crown.
+    return std::ceil(x - 1e-7L);
 }
 
 const DanovaSkupina *danovaSkupina(int skupina)

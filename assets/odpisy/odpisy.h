@@ -5,7 +5,7 @@
 
 namespace assets::odpisy {
 
-// Depreciation rounds up to whole crowns: the whole part of x + 0.999, truncated toward zero.
+// Depreciation rounds every fraction up to whole crowns.
 long double R(long double x);
 
 // One tax depreciation group: the accelerated coefficients and the straight-line rates in percent.

@@ -26,9 +26,9 @@ QString upraveny_ucet(const QString &ucet)
 {
     if (ucet.isEmpty())
         return QString(16, QLatin1Char(' '));
+    // Every dash parts the prefix from the number: dropping one would turn 19-123 into 19123,
+    // another valid account.
     QString u = framework::orez_mezery(2, ucet);
-    if (u.size() >= 4 && u.at(u.size() - 4) == QLatin1Char('-'))
-        u.remove(u.size() - 4, 1);
     const qsizetype pomlcka = u.indexOf(QLatin1Char('-'));
     if (pomlcka >= 0)
         u = u.left(pomlcka) + nulyZleva(u.mid(pomlcka + 1), 10);

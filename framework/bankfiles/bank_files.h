@@ -10,8 +10,9 @@
 
 namespace framework {
 
-// Prefix and number as 16 digits ("123-4567890" is 0001230004567890); a hyphen before the last
-// three characters is dropped first; an empty text gives 16 blanks. Nothing is cut.
+// Prefix and number as 16 digits ("123-4567890" is 0001230004567890, "19-123" is
+// 0000190000000123); an empty text gives 16 blanks. Nothing is cut: a text longer than prefix 6
+// and number 10 stays longer, and the writers refuse it.
 QString upraveny_ucet(const QString &ucet);
 
 // Trailing blanks dropped, leading zeros up to n, then the first n characters.

@@ -61,13 +61,11 @@ bool vejdeSe(double castka, int cislic, bool nula_smi)
     return setiny < std::pow(10.0, cislic);
 }
 
-// An account longer than its 16 places would move every field behind it.
-bool ucetSeVejde(const QString &ucet)
+} // namespace
+
+bool ucet_lze_zapsat(const QString &ucet)
 {
-    QString u = ucet.trimmed();
-    if (u.size() >= 4 && u.at(u.size() - 4) == QLatin1Char('-'))
-        u.remove(u.size() - 4, 1);
-    const QStringList casti = u.split(QLatin1Char('-'));
+    const QStringList casti = ucet.trimmed().split(QLatin1Char('-'));
     if (casti.size() > 2 || casti.last().size() > 10 || (casti.size() == 2 && casti.first().size() > 6))
         return false;
     for (const QString &c : casti)
@@ -77,15 +75,17 @@ bool ucetSeVejde(const QString &ucet)
     return true;
 }
 
+namespace {
+
 std::optional<QString> kontrolaCastek(const ZadaniPlatby &z, const std::vector<PlatbaSouboru> &platby, int cislic)
 {
-    if (!ucetSeVejde(z.ucet))
+    if (!ucet_lze_zapsat(z.ucet))
         return hlaska_uctu(z.ucet);
     for (const PlatbaSouboru &p : platby) {
-        if (!ucetSeVejde(p.ucet))
-            return hlaska_uctu(p.ucet);
+        if (!ucet_lze_zapsat(p.ucet))
+            return hlaska_uctu(p);
         if (!vejdeSe(p.castka, cislic, false))
-            return hlaska_castky(p.castka);
+            return hlaska_castky(p);
     }
     return std::nullopt;
 }
@@ -183,9 +183,36 @@ QString hlaska_castky(double castka)
     return QStringLiteral("Částku ") + cislo_carka(0, 2, castka) + QStringLiteral(" nelze zapsat do souboru pro banku.");
 }
 
-QStringList hlavicka_CSOB_mzdy(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
-                               const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
-                               const QString &denni)
+namespace {
+
+QString ucetBanky(const PlatbaSouboru &p)
+{
+    return p.ucet.trimmed() + QLatin1Char('/') + p.kod_banky.trimmed();
+}
+
+QString symbol(const PlatbaSouboru &p)
+{
+    const QString vs = p.variabilni.trimmed();
+    return vs.isEmpty() ? QString() : QStringLiteral(" (VS ") + vs + QLatin1Char(')');
+}
+
+} // namespace
+
+QString hlaska_castky(const PlatbaSouboru &p)
+{
+    return QStringLiteral("Částku ") + cislo_carka(0, 2, p.castka) + QStringLiteral(" platby na účet ") + ucetBanky(p)
+           + symbol(p) + QStringLiteral(" nelze zapsat do souboru pro banku.");
+}
+
+QString hlaska_uctu(const PlatbaSouboru &p)
+{
+    return QStringLiteral("Účet ") + ucetBanky(p) + QStringLiteral(" platby ") + cislo_carka(0, 2, p.castka)
+           + QStringLiteral(" Kč") + symbol(p) + QStringLiteral(" nelze zapsat do souboru pro banku.");
+}
+
+QStringList hlavicka_CSOB(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
+                          const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
+                          const QString &denni)
 {
     const QString rr = QStringLiteral("%1").arg(rok % 100, 2, 10, QLatin1Char('0'));
     return {QStringLiteral("UHL1") + ddmm + rr + naDelku(organizace, 20) + dopln_nuly(komitent, 10) + dopln_nuly(od, 3)
@@ -195,8 +222,11 @@ QStringList hlavicka_CSOB_mzdy(const QString &ddmm, int rok, const QString &orga
 
 io::Result<PlatebniSoubor> soubor_CSOB(const ZadaniPlatby &z)
 {
-    return souborAbo(z, QStringLiteral("ČSOB_") + z.csob_vytvoreno + QStringLiteral(".kpc"),
-                     {QStringLiteral("UHL1"), QStringLiteral("1 1501")}, Pomlcka::Nikdy, [&z](const PlatbaSouboru &p) {
+    // The bank reads the header by position: a bare "UHL1" is no header. The invoicing holds no
+    // client number, interval or key parts, so those fields are zeros.
+    const QStringList hlavicka = hlavicka_CSOB(z.csob_vytvoreno, z.ted.date().year(), z.jmeno_organizace, {}, {}, {}, {},
+                                               {}, {});
+    return souborAbo(z, QStringLiteral("ČSOB_") + z.csob_vytvoreno + QStringLiteral(".kpc"), hlavicka, Pomlcka::Nikdy, [&z](const PlatbaSouboru &p) {
                          QString r = polozkaAbo(p, Pomlcka::MimoNulovouPredcisli);
                          if (!p.specificky.trimmed().isEmpty())
                              r += kMezera + dopln_nuly(p.specificky, 10);

@@ -54,16 +54,22 @@ io::Result<PlatebniSoubor> soubor_Moneta(const ZadaniPlatby &z);
 io::Result<PlatebniSoubor> soubor_Sberbank(const ZadaniPlatby &z);
 io::Result<PlatebniSoubor> soubor_Raiffeisen(const ZadaniPlatby &z);
 
-// The payroll's ČSOB header: "UHL1", the creation ddmm and year, the organisation, the client's
+// The ČSOB header: "UHL1", the creation ddmm and year, the organisation, the client's
 // number, interval and key parts (58 characters); then "1 1501 ", interval start, branch, " 0300".
-QStringList hlavicka_CSOB_mzdy(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
-                               const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
-                               const QString &denni);
+QStringList hlavicka_CSOB(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,
+                          const QString &od, const QString &do_, const QString &pobocka, const QString &pevny,
+                          const QString &denni);
 
 // "Částku <amount> nelze zapsat do souboru pro banku."
 QString hlaska_castky(double castka);
 // "Účet <account> nelze zapsat do souboru pro banku.": more than 6 + 10 digits.
 QString hlaska_uctu(const QString &ucet);
+// The same for one payment, named by its account, bank and variable symbol:
+// "Částku 0,50 platby na účet 19-123/0800 (VS 42) nelze zapsat do souboru pro banku."
+QString hlaska_castky(const PlatbaSouboru &p);
+QString hlaska_uctu(const PlatbaSouboru &p);
+// Digits only, at most one dash, a prefix of up to 6 digits and a number of up to 10.
+bool ucet_lze_zapsat(const QString &ucet);
 
 // Code page 1250, CR LF after each line, through a temporary file in `slozka` renamed over the
 // old one only when complete; returns the path. A failure leaves any earlier file untouched.

@@ -603,8 +603,8 @@ void TFUsrPrev::ProgressUpdate(int percent)
     m_finished = false;
     pb->setValue(percent);
     if (percent >= 100) {
+        // The finished report stays at 100 %: the next one starts the bar from 0 again.
         QRPreview1->first();
-        pb->setValue(0);
         for (QToolButton *b : {btSetting, btExit, btStorno})
             b->setEnabled(true);
         EnabledInputs(true);

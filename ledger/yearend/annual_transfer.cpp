@@ -274,6 +274,16 @@ void nahradDenik(db::Database &novy, int rok, const std::vector<UcetniZaznam> &r
     if (poPlneni)
         poPlneni();
     db::Transaction t(novy);
+    // Indexes another program keeps on the journal outside its definition (the stock posting's
+    // partial index) go with the old table: they are made again on the new one.
+    QStringList cizi;
+    if (novy.tableExists(tabulkaUctovano()))
+        for (const db::Record &r : novy.select(
+                 QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                "AND tbl_name = :t COLLATE NOCASE AND name NOT IN (SELECT sqlname FROM _zorvat_indexes "
+                                "WHERE sqlname IS NOT NULL)"),
+                 {{QStringLiteral("t"), tabulkaUctovano()}}))
+            cizi << r.value(0).toString();
     if (novy.tableExists(tabulkaUctovano())) {
         const db::TableDef stary = novy.tableDef(tabulkaUctovano());
         QStringList pole;
@@ -288,6 +298,8 @@ void nahradDenik(db::Database &novy, int rok, const std::vector<UcetniZaznam> &r
         novy.dropTable(tabulkaUctovano());
     }
     novy.renameTable(prace.name(), tabulkaUctovano());
+    for (const QString &sql : std::as_const(cizi))
+        novy.exec(sql);
     t.commit();
     prace.release();
 }

@@ -53,12 +53,18 @@ bool uloz(db::Database &zvirata, qint64 pocitadlo, const Hodnoty &h)
         sql += QStringLiteral(", %1 = :d%2").arg(QLatin1String(pole)).arg(i);
         p.insert(QStringLiteral("d%1").arg(i), d);
     }
-    db::Transaction t(zvirata);
-    const QVariantMap klic{{QStringLiteral("p"), pocitadlo}};
-    if (zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol WHERE Pocitadlo = :p"), klic).toInt() == 0)
+    // A table error is a failed save like a wrong date: the window says so and lists the rows anew.
+    try {
+        db::Transaction t(zvirata);
+        const QVariantMap klic{{QStringLiteral("p"), pocitadlo}};
+        if (zvirata.scalar(QStringLiteral("SELECT COUNT(*) FROM Zvi_pol WHERE Pocitadlo = :p"), klic).toInt() == 0)
+            return false;
+        zvirata.exec(sql + QStringLiteral(" WHERE Pocitadlo = :p"), p);
+        t.commit();
+    } catch (const db::Error &e) {
+        qWarning("doplneni hodnot: %s", qPrintable(e.detail()));
         return false;
-    zvirata.exec(sql + QStringLiteral(" WHERE Pocitadlo = :p"), p);
-    t.commit();
+    }
     return true;
 }
 

@@ -203,7 +203,7 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<Radek> &radky, co
         return it == soucty->vnejsi.end() ? Soucet{} : it->second;
     });
 
-    sestavy::paticka_tisku(r);
+    sestavy::paticka_tisku(r, sestavy::kKonecStrankyVelke);
     report::Band &s = *r.band(report::BandType::Summary);
     const double vyska = 9;
     for (report::Item &i : s.items())
@@ -345,7 +345,7 @@ std::unique_ptr<report::Report> tisk_zarazenych(const std::vector<Radek> &radky,
     g.footer->expr(116, 1, 60, 5, [soucty](const report::Context &c) {
         return QStringLiteral("Počet zvířat: ") + QString::number(soucty->mesice[c.value(QStringLiteral("Mesic")).toInt()].pocet);
     });
-    sestavy::paticka_tisku(r);
+    sestavy::paticka_tisku(r, sestavy::kKonecStrankyVelke);
     report::Band &s = *r.band(report::BandType::Summary);
     for (report::Item &i : s.items())
         i.rect.translate(0, 8);

@@ -90,7 +90,7 @@ std::unique_ptr<report::Report> tisk_planu(const Plan &plan, const framework::Fi
         d.field(x(i - 1), 0, w, 5, pole[i]).right();
 
     // The totals go above the common end line, in the one summary band.
-    sestavy::paticka_tisku(r);
+    sestavy::paticka_tisku(r, sestavy::kKonecStrankyVelke);
     report::Band &s = *r.band(report::BandType::Summary);
     const double vyska = 12;
     for (report::Item &i : s.items())

@@ -139,7 +139,7 @@ std::unique_ptr<report::Report> tisk_seznamu(const std::vector<RadekDane> &radky
         radekSouctu(*g.footer, 2 + 5 * i, index_souctu(i), zeSkupiny(i));
     radekSouctu(*g.footer, 27, QStringLiteral("C E L K E M :"), zeSkupiny(0));
 
-    sestavy::paticka_tisku(r);
+    sestavy::paticka_tisku(r, sestavy::kKonecStrankyVelke);
     report::Band &s = *r.band(report::BandType::Summary);
     const double vyska = 33;
     for (report::Item &i : s.items())

@@ -64,12 +64,24 @@ bool inventarniCislo(const QString &radek, double &cislo)
 
 } // namespace
 
-double cena_pocatku(const ZadaniPocatku &z, const Ciselniky &c)
+namespace {
+double mnozstviPocatku(const ZadaniPocatku &z, const Ciselniky &c)
 {
     const int kat = z.kategorie.trimmed().toInt();
     if (!c.Kategorie_existuje(kat))
         return 0;
-    const double mnozstvi = c.Jaka_je_cena(kat) == 1 ? cislo(z.kusy) : cislo(z.kila);
+    return c.Jaka_je_cena(kat) == 1 ? cislo(z.kusy) : cislo(z.kila);
+}
+} // namespace
+
+bool cena_pocatku_se_pocita(const ZadaniPocatku &z, const Ciselniky &c)
+{
+    return std::fabs(mnozstviPocatku(z, c)) > 0.001;
+}
+
+double cena_pocatku(const ZadaniPocatku &z, const Ciselniky &c)
+{
+    const double mnozstvi = mnozstviPocatku(z, c);
     if (std::fabs(mnozstvi) <= 0.001)
         return 0;
     return std::nearbyint(cislo(z.kc) / mnozstvi * 100) / 100;

@@ -24,6 +24,8 @@ struct ZadaniPocatku {
 // The price per piece or kilogram, rounded to hellers halves to even; 0 for an unknown category
 // or a quantity of 0.
 double cena_pocatku(const ZadaniPocatku &z, const Ciselniky &c);
+// A price is computed (a known category and a quantity): it is shown even when it rounds to 0.
+bool cena_pocatku_se_pocita(const ZadaniPocatku &z, const Ciselniky &c);
 
 ChybaPole zkontroluj_hromadne(const ZadaniPocatku &z, const Ciselniky &c);
 ChybaPole zkontroluj_polozkove(const ZadaniPocatku &z, const Ciselniky &c);

@@ -232,8 +232,10 @@ void TForm8::spocitejCenu()
 {
     if (!m_stav)
         return;
-    const double cena = cena_pocatku(collect(), m_stav->ciselniky);
-    lbCena->setText(cena == 0 ? QString() : framework::cislo_na_text(15, 2, cena).trimmed());
+    const ZadaniPocatku z = collect();
+    lbCena->setText(cena_pocatku_se_pocita(z, m_stav->ciselniky)
+                        ? framework::cislo_na_text(15, 2, cena_pocatku(z, m_stav->ciselniky)).trimmed()
+                        : QString());
 }
 
 void TForm8::vyprazdni()

@@ -23,10 +23,10 @@ double hlavicka_tisku(report::Report &r, const HlavickaTisku &h)
     return vyska;
 }
 
-void paticka_tisku(report::Report &r)
+void paticka_tisku(report::Report &r, const QString &konecStranky)
 {
     const double sirka = r.page().printableWidth();
-    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, QStringLiteral("konec stránky: ")).right();
+    r.pageFooter(6).system(sirka - 60, 1, 60, 5, report::System::Page, konecStranky).right();
     r.summary(8).text(0, 2, sirka, 5, QStringLiteral("<<<  konec tisku  >>>")).center();
 }
 

@@ -17,7 +17,8 @@ struct HlavickaTisku {
 
 // The page header band; returns its height in millimetres.
 double hlavicka_tisku(report::Report &r, const HlavickaTisku &h);
-// The page foot and the end line.
-void paticka_tisku(report::Report &r);
+// The page foot and the end line; some lists write the foot with a capital letter.
+void paticka_tisku(report::Report &r, const QString &konecStranky = QStringLiteral("konec stránky: "));
+inline const QString kKonecStrankyVelke = QStringLiteral("Konec stránky: ");
 
 } // namespace livestock::sestavy

@@ -208,6 +208,25 @@ io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const
     return {};
 }
 
+io::Status zrus_klice_banky(const QString &soubor, const QString &dirMzdy)
+{
+    auto ulozene = ctiUloziste(soubor);
+    if (!ulozene)
+        return io::Status::failure(ulozene.error());
+    QJsonObject vse = ulozene.value();
+    if (!vse.contains(klicSlozky(dirMzdy)))
+        return {};
+    vse.remove(klicSlozky(dirMzdy));
+    const auto chyba = [&] { return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(soubor)); };
+    if (vse.isEmpty())
+        return QFile::remove(soubor) ? io::Status{} : chyba();
+    QSaveFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return chyba();
+    f.write(QJsonDocument(vse).toJson(QJsonDocument::Compact));
+    return f.commit() ? io::Status{} : chyba();
+}
+
 io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy)
 {
     const auto zdroj = cti_klice_banky(soubor, zDirMzdy);

@@ -96,6 +96,8 @@ io::Status zapis_ridici_soubor_pro_banku(const QString &dirMzdy, const VetaRidic
 QString souborKlicuBanky();
 io::Result<KliceBanky> cti_klice_banky(const QString &soubor, const QString &dirMzdy);
 io::Status uloz_klice_banky(const QString &soubor, const QString &dirMzdy, const KliceBanky &klice);
+// The folder's entry gone (the store file too when it was the last one).
+io::Status zrus_klice_banky(const QString &soubor, const QString &dirMzdy);
 // The year transfer: the keys of one payroll folder given to the next year's, unless that one
 // holds a key part of its own.
 io::Status prenes_klice_banky(const QString &soubor, const QString &zDirMzdy, const QString &doDirMzdy);

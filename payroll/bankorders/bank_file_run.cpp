@@ -13,6 +13,11 @@ QString pole(const VstupSouboru &v, const char *jmeno)
 
 } // namespace
 
+framework::PlatbaSouboru platba_souboru(const Platba &p)
+{
+    return {p.kodBanky, p.ucet, p.variabilni, p.konstantni, p.specificky, p.castka, {}};
+}
+
 framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb &platby)
 {
     framework::ZadaniPlatby z;
@@ -42,9 +47,9 @@ framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb
         const QString ddmm = pole(v, "edCsobDatum").trimmed();
         z.csob_vytvoreno = ddmm;
         z.jmeno_souboru = ddmm + pole(v, "edCsobKlient").trimmed() + QStringLiteral(".kpc");
-        z.hlavicka_abo = framework::hlavicka_CSOB_mzdy(ddmm, v.rok, z.jmeno_organizace, pole(v, "edCsobKomitent"),
-                                                       pole(v, "edCsobOd"), pole(v, "edCsobDo"), pole(v, "edCsobPobocka"),
-                                                       pole(v, "edCsobPevny"), pole(v, "edCsobDenni"));
+        z.hlavicka_abo = framework::hlavicka_CSOB(ddmm, v.rok, z.jmeno_organizace, pole(v, "edCsobKomitent"),
+                                                  pole(v, "edCsobOd"), pole(v, "edCsobDo"), pole(v, "edCsobPobocka"),
+                                                  pole(v, "edCsobPevny"), pole(v, "edCsobDenni"));
         break;
     }
     case BankaSouboru::Sporitelna:
@@ -77,7 +82,7 @@ io::Result<framework::PlatebniSoubor> soubor_pro_banku(const VstupSouboru &v, co
     // One limit for every bank, so a list that one bank's file refuses is refused by all.
     for (const Platba &p : platby.polozky())
         if (std::fabs(p.castka) > 0.001 && (p.castka < 0.01 || p.castka >= 1e12))
-            return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_castky(p.castka));
+            return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_castky(platba_souboru(p)));
     // The client number becomes part of the file name: a path in it would write elsewhere.
     const QString klient = pole(v, "edCsobKlient");
     if (v.banka == BankaSouboru::CSOB

@@ -20,6 +20,8 @@ struct VstupSouboru {
     QDateTime ted;
 };
 
+// The entry as the shared writers and their messages take it.
+framework::PlatbaSouboru platba_souboru(const Platba &p);
 framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb &platby);
 // The file of the page's bank, or the reason none can be written.
 io::Result<framework::PlatebniSoubor> soubor_pro_banku(const VstupSouboru &v, const SeznamPlateb &platby);

@@ -1,6 +1,7 @@
 #include "payroll/bankorders/diskette_file.h"
 
 #include "framework/bankfiles/bank_files.h"
+#include "payroll/bankorders/bank_file_run.h"
 #include "framework/base/numbers.h"
 
 #include <cmath>
@@ -24,16 +25,6 @@ const QString kCara = QStringLiteral("------------------------------------------
 
 } // namespace
 
-qint64 koruny_k_sude(double castka)
-{
-    const qint64 halere = std::llround(castka * 100);
-    qint64 kc = halere / 100;
-    const qint64 zbytek = halere % 100;
-    if (zbytek > 50 || (zbytek == 50 && kc % 2 != 0))
-        ++kc;
-    return kc;
-}
-
 QString sberny_ucet16(const QString &ucet)
 {
     QString u = ucet.leftJustified(16, QLatin1Char(' '), true);
@@ -54,9 +45,13 @@ io::Result<Disketa> disketa_pro_sporitelnu(const ZadaniDiskety &z, const SeznamP
     for (const Platba &p : polozky.polozky()) {
         if (std::fabs(p.castka) <= 0.001)
             continue;
-        // Below a haléř, negative or beyond the 13 digits of whole Kč, an item would shift the line.
-        if (p.castka < 0.01 || p.castka >= 1e12)
-            return io::Result<Disketa>::failure(framework::hlaska_castky(p.castka));
+        // The line carries whole Kč in 13 digits: haléře would have to be rounded away, and the
+        // file's total would differ from the payments.
+        const qint64 halere = std::llround(p.castka * 100);
+        if (halere < 100 || halere % 100 != 0 || std::fabs(p.castka * 100 - double(halere)) > 0.001 || p.castka >= 1e12)
+            return io::Result<Disketa>::failure(framework::hlaska_castky(platba_souboru(p)));
+        if (!framework::ucet_lze_zapsat(p.ucet))
+            return io::Result<Disketa>::failure(framework::hlaska_uctu(platba_souboru(p)));
         platby.push_back(p);
     }
     const QString ucet = sberny_ucet16(z.sberny_ucet);
@@ -71,7 +66,7 @@ io::Result<Disketa> disketa_pro_sporitelnu(const ZadaniDiskety &z, const SeznamP
     for (const Platba &p : platby) {
         const bool cs = p.kodBanky.left(4) == QStringLiteral("0800");
         (cs ? d.pocet_cs : d.pocet_jine)++;
-        const qint64 kc = koruny_k_sude(p.castka);
+        const qint64 kc = std::llround(p.castka);
         celkem += kc;
         const QString vs = framework::dopln_nuly(p.variabilni, 10), ss = framework::dopln_nuly(p.specificky, 10);
         r << QStringLiteral("BZ:11") + cislice(kc, 13) + QStringLiteral("00") + placeno + QStringLiteral("000")

@@ -19,18 +19,17 @@ struct Disketa {
     framework::PlatebniSoubor soubor;
     framework::PlatebniSoubor pruvodka;
     int pocet_cs = 0, pocet_jine = 0;
-    double celkem = 0; // of the written items, each rounded to whole Kč
+    double celkem = 0; // of the written items
     double poplatek_cs = 0, poplatek_jine = 0;
 };
 
-// Whole Kč, a half to the even neighbour (1 500,50 is 1 500, 1 501,50 is 1 502).
-qint64 koruny_k_sude(double castka);
 // The collecting account as 16 digits, no dash handling.
 QString sberny_ucet16(const QString &ucet);
 // "12345678.90A" from the account's last ten digits.
 QString jmeno_diskety(const QString &ucet16);
 
-// The file and its cover sheet; a list holding an amount the file cannot carry is refused whole.
+// The file and its cover sheet; a list holding an amount the file cannot carry exactly (haléře,
+// below 1 Kč, beyond 13 digits) or an account it cannot write is refused whole.
 io::Result<Disketa> disketa_pro_sporitelnu(const ZadaniDiskety &z, const SeznamPlateb &polozky);
 
 } // namespace payroll

@@ -216,7 +216,8 @@ void TForm6::seznamPracovniku()
         if (i.column() != 0)
             framework::guarded([this] { acUpravitExecute(); });
     });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { radekZmenen(); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { framework::guarded([this] { radekZmenen(); }); });
 }
 
 void TForm6::vytvorAkce()

@@ -3,6 +3,7 @@
 #include "payroll/registers/day_funds.h"
 #include "payroll/services/employee_values.h"
 #include "payroll/tables/registers.h"
+#include "platform/io/clock.h"
 
 #include <QDateTime>
 
@@ -254,7 +255,7 @@ qint64 zapis_vetu_nahrady(db::Database &mzdy, int mesic, const RadekHrubych &r, 
     tabulky::zaloz_nahrady(mzdy);
     db::Transaction t(mzdy);
     const qint64 id = pripojRadek(mzdy, mesic, r);
-    const QDateTime ted = QDateTime::currentDateTime();
+    const QDateTime ted = io::Clock::now();
     db::Query q(mzdy, QStringLiteral(
         "INSERT INTO Nahrady (Vytvoreno, Zmeneno, Cislo_pracovnika, Id_hrube, Mesic, Typ_nahrady, Cislo_dokladu, "
         "Trvani_od, Trvani_do, Dnu_kalendarnich, Dnu_pracovnich, Prum_hod_vydelek, Red_hod_vydelek, Fond_A, Fond_B, "

@@ -49,9 +49,12 @@ bool nenulove(const QVariant &v)
 // What the target held before the run, so that a failed run leaves it as it was.
 class Navrat {
 public:
-    explicit Navrat(const QString &slozka) : m_slozka(slozka)
+    Navrat(const QString &slozka, const QString &souborKlicu) : m_slozka(slozka), m_souborKlicu(souborKlicu)
     {
         QDir().mkpath(slozka);
+        // The bank keys live outside the folder: the run gives them to it only when it has none.
+        const auto klice = cti_klice_banky(souborKlicu, slozka);
+        m_bezKlicu = klice && klice.value() == KliceBanky{};
         if (db::Database::existsIn(slozka))
             for (const QString &t : db::Database(slozka).tables())
                 m_tabulky.insert(t.toLower());
@@ -91,10 +94,14 @@ public:
                     s.write(m_obsah.value(f));
             }
         }
+        if (m_bezKlicu)
+            if (const io::Status s = zrus_klice_banky(m_souborKlicu, m_slozka); !s.ok())
+                qWarning("rocni_prevod: %s", qPrintable(s.error()));
     }
 
 private:
-    QString m_slozka;
+    QString m_slozka, m_souborKlicu;
+    bool m_bezKlicu = false;
     QSet<QString> m_tabulky, m_soubory;
     QHash<QString, QByteArray> m_obsah;
 };
@@ -552,7 +559,7 @@ io::Result<Vysledek> rocni_prevod(const KontextMezd &kontext, const VetaRidiciMz
 {
     if (const io::Status s = lze_prevest(kontext.mzdy, h.cil); !s.ok())
         return io::Result<Vysledek>::failure(s.error());
-    const Navrat navrat(mzdyCile(h.cil));
+    const Navrat navrat(mzdyCile(h.cil), prubeh.souborKlicu);
     const auto selhani = [&](const QString &proc) {
         navrat.vrat();
         return io::Result<Vysledek>::failure(

@@ -26,6 +26,7 @@ struct Counts {
 struct LockFile {
     int fd = -1;
     QHash<qint64, Counts> counts;
+    QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
 
 std::mutex mutex;
@@ -46,24 +47,51 @@ LockFile &fileFor(const QString &folder)
     return lf;
 }
 
-qint64 offsetOf(const QString &table)
-{
-    quint32 h = 2166136261u;
-    for (char c : Database::tableName(table).toLower().toUtf8()) {
-        h ^= quint8(c);
-        h *= 16777619u;
-    }
-    return 1 + qint64(h % 0x3fffffffu);
-}
-
-bool setLock(int fd, qint64 offset, short type)
+bool setLock(int fd, qint64 offset, short type, bool wait = false)
 {
     struct flock fl {};
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = offset;
     fl.l_len = 1;
-    return ::fcntl(fd, F_SETLK, &fl) == 0;
+    return ::fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl) == 0;
+}
+
+// Each table has a byte of its own, keyed by its full name: the lock file lists the names, one a
+// line, and a table's byte is 1 + its line. A hash of the name could give two tables one byte, and
+// a lock on one would refuse the other. The list grows under a lock on byte 0.
+qint64 offsetOf(LockFile &lf, const QString &table)
+{
+    const QString name = Database::tableName(table).toLower();
+    if (const auto it = lf.bytes.constFind(name); it != lf.bytes.constEnd())
+        return *it;
+    setLock(lf.fd, 0, F_WRLCK, true);
+    QByteArray list;
+    char buf[4096];
+    for (off_t pos = 0;;) {
+        const ssize_t n = ::pread(lf.fd, buf, sizeof buf, pos);
+        if (n <= 0)
+            break;
+        list.append(buf, n);
+        pos += n;
+    }
+    const QList<QByteArray> lines = list.split('\n');
+    qint64 line = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) // the last piece is what follows the final line end
+        lf.bytes.insert(QString::fromUtf8(lines[i]), 1 + line++);
+    if (!lf.bytes.contains(name)) {
+        const QByteArray entry = name.toUtf8() + '\n';
+        // A torn last line (a writer that died mid-line) is closed first, so no name is merged into it.
+        const QByteArray prefix = list.isEmpty() || list.endsWith('\n') ? QByteArray() : QByteArray("\n");
+        if (!prefix.isEmpty())
+            ++line;
+        const QByteArray data = prefix + entry;
+        const bool written = ::pwrite(lf.fd, data.constData(), size_t(data.size()), off_t(list.size())) == data.size();
+        // A list that cannot grow: a byte far past the listed ones, apart from other such tables.
+        lf.bytes.insert(name, written ? 1 + line : 0x40000000 + lf.bytes.size());
+    }
+    setLock(lf.fd, 0, F_UNLCK);
+    return lf.bytes.value(name);
 }
 
 } // namespace
@@ -74,7 +102,7 @@ bool acquire(const QString &folder, const QString &table, Mode mode)
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return true; // a folder without write access cannot be shared-written either
-    const qint64 off = offsetOf(table);
+    const qint64 off = offsetOf(lf, table);
     Counts &c = lf.counts[off];
     if (mode == Mode::Shared) {
         if (c.shared == 0 && c.exclusive == 0 && !setLock(lf.fd, off, F_RDLCK))
@@ -94,7 +122,7 @@ void release(const QString &folder, const QString &table, Mode mode)
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return;
-    const qint64 off = offsetOf(table);
+    const qint64 off = offsetOf(lf, table);
     Counts &c = lf.counts[off];
     if (mode == Mode::Shared && c.shared > 0)
         --c.shared;
@@ -110,7 +138,7 @@ bool heldElsewhere(const QString &folder, const QString &table)
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return false;
-    const qint64 off = offsetOf(table);
+    const qint64 off = offsetOf(lf, table);
     if (lf.counts.value(off).exclusive > 0)
         return false;
     struct flock fl {};

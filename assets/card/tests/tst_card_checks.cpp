@@ -69,6 +69,20 @@ TEST(AssetCardChecks, LinesInTheirOrder)
          },
          true,
          {"měsíc zařazení", "nestandardní rok zařazení"}},
+        {"fully depreciated for tax, the rate cleared by the year transfer",
+         [](Majetek &m) {
+             m.Opravky_danove_11 = 120000;
+             m.Danove_procento.reset();
+         },
+         true,
+         {}},
+        {"not fully depreciated and no rate",
+         [](Majetek &m) {
+             m.Opravky_danove_11 = 119999;
+             m.Danove_procento.reset();
+         },
+         true,
+         {"údaj pro daňový odpis"}},
         {"tax values off", [](Majetek &m) { m.Danova_skupina = 1; }, false, {"Nelze zadávat daňové hodnoty."}},
         {"accelerated year beyond the years held",
          [](Majetek &m) {

@@ -41,11 +41,14 @@ Majetek ucetni(double cena, double opravky, double procento, int rokZarazeni = 2
     return m;
 }
 
-TEST(Depreciation, RoundsUpToWholeCrownsAboveAThousandth)
+// Income Tax Act (586/1992 Coll.) §§ 31 and 32: the yearly tax depreciation is rounded up to whole crowns, every
+// fraction of one.
+TEST(Depreciation, RoundsEveryFractionUpToWholeCrowns)
 {
-    EXPECT_EQ(R(10000.0005L), 10000);
+    EXPECT_EQ(R(10000.0005L), 10001);
     EXPECT_EQ(R(10000.002L), 10001);
     EXPECT_EQ(R(833.33L), 834);
+    EXPECT_EQ(R(1020), 1020);
     EXPECT_EQ(R(0), 0);
 }
 
@@ -137,6 +140,8 @@ TEST(Depreciation, TaxAmountOfTheYear)
         return m;
     };
     pripady.push_back({"straight line", rovnomerny(100000, 0, 20), 20000});
+    // Group 6, first year at 1,02 %: 1 020,0001 Kč goes up to 1 021.
+    pripady.push_back({"a haléř over goes up", rovnomerny(100000.01, 0, 1.02), 1021});
     Majetek vyrazeny = rovnomerny(100000, 0, 20);
     vyrazeny.Mesic_vyrazeni = 5;
     pripady.push_back({"retired: half", vyrazeny, 10000});

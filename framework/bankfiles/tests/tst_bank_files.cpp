@@ -14,7 +14,8 @@ TEST(BankFiles, AccountsAsSixteenDigits)
     } pripady[] = {
         {"123-4567890", "0001230004567890"},
         {"123456789", "0000000123456789"},
-        {"12-345", "0000000000012345"}, // the hyphen before the last three goes first
+        {"12-345", "0000120000000345"}, // a short number keeps its prefix: 12345 is another account
+        {"19-123", "0000190000000123"},
         {"19-123457   ", "0000190000123457"},
         {"", "                "},
         {"12345678901234567890", "12345678901234567890"}, // nothing cut

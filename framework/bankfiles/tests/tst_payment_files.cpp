@@ -469,7 +469,7 @@ TEST_F(PlatebniSoubory, RefusesWhatTheFieldsCannotHold)
             const bool odmitne = std::string(c.banky).find(kody[i]) != std::string::npos;
             EXPECT_EQ(!s.ok(), odmitne);
             if (odmitne) {
-                EXPECT_EQ(s.error(), hlaska_castky(c.castka));
+                EXPECT_EQ(s.error(), hlaska_castky(z.platby[1]));
             }
         }
     }
@@ -478,8 +478,10 @@ TEST_F(PlatebniSoubory, RefusesWhatTheFieldsCannotHold)
     for (const Banka &b : kBanky) {
         ZadaniPlatby z = zadani();
         z.platby[0].ucet = QStringLiteral("12345678901");
-        EXPECT_EQ(b.pisar(z).error(), QStringLiteral("Účet 12345678901 nelze zapsat do souboru pro banku.")) << b.nazev;
-        for (const char *ucet : {"1234567-1234567890", "1-12345678901", "19-123457/0100"}) {
+        EXPECT_EQ(b.pisar(z).error(),
+                  QStringLiteral("Účet 12345678901/0300 platby 1234,50 Kč (VS 2025001) nelze zapsat do souboru pro banku."))
+            << b.nazev;
+        for (const char *ucet : {"1234567-1234567890", "1-12345678901", "19-123457/0100", "1234567-890"}) {
             z = zadani();
             z.ucet = QString::fromUtf8(ucet);
             EXPECT_EQ(b.pisar(z).error(), hlaska_uctu(z.ucet)) << b.nazev << " " << ucet;

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QProgressBar>
+
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -271,6 +273,7 @@ TEST_F(PreviewFixture, ReportsReachTheWindowThroughTheirPreview)
     rep->preview();
     EXPECT_TRUE(prev.isVisible());
     EXPECT_EQ(prev.document().texts(0).first(), QStringLiteral("HLAVNÍ KNIHA"));
+    EXPECT_EQ(prev.findChild<QProgressBar *>(QStringLiteral("pb"))->value(), 100) << "the report is complete";
     // Readable at once: most of the screen, the page as wide as the view.
     const QSize plocha = prev.screen()->availableGeometry().size();
     EXPECT_GE(prev.width(), plocha.width() * 8 / 10);

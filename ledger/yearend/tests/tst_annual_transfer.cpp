@@ -177,8 +177,15 @@ TEST(RocniPrevod, RepeatedRunKeepsTheNewYearsPostings)
     f.priklad();
     ASSERT_TRUE(rocni_prevod(f.parametry()).ok());
     const size_t prvni = yt::radky(f.ucet25()).size();
+    const auto index = [&] {
+        return db::Database(f.ucet25())
+            .scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'zasoby_puvod'"))
+            .toString();
+    };
     {
         db::Database n(f.ucet25());
+        // The stock posting's partial index, made outside the journal's definition.
+        n.exec(QStringLiteral("CREATE INDEX zasoby_puvod ON Uctovano(Rok_zuctovani, Davka) WHERE Davka > 0"));
         UcetniZaznam leden = yt::radek(1, 221, 0, 300, 2025);
         ledger::pripoj(n, leden);
         leden = yt::radek(1, 501, 300, 0, 2025);
@@ -209,6 +216,8 @@ TEST(RocniPrevod, RepeatedRunKeepsTheNewYearsPostings)
     EXPECT_TRUE(ledger::cti_ridici_soubor(f.ucet25())->uzavreno[1]);
     EXPECT_EQ(ledger::vypisTabulku(n.tableDef(QStringLiteral("Uctovano"))).toStdString(),
               ledger::vypisTabulku(ledger::uctovanoDef()).toStdString());
+    EXPECT_EQ(index(), QStringLiteral("CREATE INDEX zasoby_puvod ON Uctovano(Rok_zuctovani, Davka) WHERE Davka > 0"))
+        << "the partial index survives the rebuilt journal";
 }
 
 TEST(RocniPrevod, JournalHeldElsewhereOrFailingSwapStaysAsItWas)

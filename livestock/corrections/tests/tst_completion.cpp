@@ -76,6 +76,14 @@ TEST_F(Doplneni, SaveTouchesOnlyTheFourColumnsAndAnEmptyDateKeepsTheOld)
     h.datumNarozeni = QStringLiteral("31.2.2026");
     EXPECT_FALSE(doplneni::uloz(zvirata, p, h));
     EXPECT_EQ(pole(QStringLiteral("Zvi_pol"), p, QStringLiteral("StatniRegOtce")).toString(), QStringLiteral("CZ 7"));
+
+    // The table refuses the write: a failed save, not an error thrown at the window.
+    zvirata.exec(QStringLiteral("CREATE TRIGGER odmitni BEFORE UPDATE ON Zvi_pol BEGIN SELECT RAISE(ABORT, 'zamitnuto'); END"));
+    h.datumNarozeni = QStringLiteral("6.2.2026");
+    bool ok = true;
+    EXPECT_NO_THROW(ok = doplneni::uloz(zvirata, p, h));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(pole(QStringLiteral("Zvi_pol"), p, QStringLiteral("StatniRegOtce")).toString(), QStringLiteral("CZ 7"));
 }
 
 TEST_F(Doplneni, WindowReadsRowsAtEveryShowingAndTurnsTheNumberNormalAfterADate)

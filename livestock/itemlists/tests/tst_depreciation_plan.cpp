@@ -110,7 +110,7 @@ TEST_F(PlanOdpisu, GroupSumsAndNegativeDifference)
     const QStringList x = d.texts(0);
     for (const char *text : {"PŘEHLED  ODPISŮ  ZA  ROK 2024  -  ODPISOVÝ  PLÁN", "podle  daňových  odpisových  skupin",
                              "daňová", "prosinec", "účetní - daňové", "CEL-", "KEM :", "-1180.00", "-1300.00", "3100.00",
-                             "<<<  konec tisku  >>>"})
+                             "<<<  konec tisku  >>>", "Konec stránky: 1"})
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
 }
 

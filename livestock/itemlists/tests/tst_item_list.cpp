@@ -65,7 +65,7 @@ TEST_F(SeznamNaKonciMesice, ValuesPresenceAndPrint)
     for (const char *text : {"POLOŽKOVÝ  SEZNAM  ZVÍŘAT  k  31.3.2004", "bez omezení", "tříděno: kategorie, stáj", "...",
                              "10000.00", "2300.00", "7700.00", "300.00", "...   ", "...  ", "Součet za stáj:",
                              "Součet za kategorii:", "C E L K O V Ý   S O U Č E T :", "Počet položek: 4",
-                             "Počet položek: 3", "<<<  konec tisku  >>>"})
+                             "Počet položek: 3", "<<<  konec tisku  >>>", "Konec stránky: 1"})
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
     EXPECT_EQ(x.count(QStringLiteral("Součet za kategorii:")), 2);
     const QStringList vlastni = tisk_seznamu(r, z, firma, 2004, QStringLiteral("Moje"))->layout().texts(0);
@@ -135,7 +135,7 @@ TEST_F(SeznamNaKonciMesice, RecapitulationCountsRetiredOnlyInTheYear)
     EXPECT_EQ(rep->page().pageWidth(), 245);
     const QStringList x = rep->layout().texts(0);
     for (const char *text : {"STAVY  ZVÍŘAT  k  31.3.2024", "201 - kategorie 201", "Celkový součet:", "10500.00",
-                             "8200.00", "600.00", "1 až 3 / 2024", "<<<  konec tisku  >>>"})
+                             "8200.00", "600.00", "1 až 3 / 2024", "<<<  konec tisku  >>>", "konec stránky: 1"})
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(x.join(QLatin1Char('|')));
 }
 

@@ -136,7 +136,7 @@ TEST_F(SeznamDani, PrintGroupsPresenceSumsAndEmptyList)
     EXPECT_EQ(prazdny->page().pageWidth(), 330);
     const QStringList e = prazdny->layout().texts(0);
     for (const char *text : {"SOUPIS  DAŇOVÝCH  ODPISŮ  ZVÍŘAT  k  31.12.2024", "BEZ  OMEZENÍ",
-                             "C E L K O V Ý   S O U Č E T :", "nebyly  a  nejsou", "<<<  konec tisku  >>>"})
+                             "C E L K O V Ý   S O U Č E T :", "nebyly  a  nejsou", "<<<  konec tisku  >>>", "Konec stránky: 1"})
         EXPECT_TRUE(e.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(e.count(QStringLiteral("počet  položek:  0")), 5);
     EXPECT_FALSE(e.contains(QStringLiteral("Součet za daňovou skupinu:")));

@@ -113,6 +113,14 @@ TEST_F(OknaRegistru, OpeningGroupRowShowsThePriceAndStampsFromOne)
     okno.Edit2->setText(QStringLiteral("1"));
     okno.Edit3->setText(QStringLiteral("5"));
     okno.Edit4->setText(QStringLiteral("1200"));
+    // A price that rounds to 0 is shown as such (and refused on saving); no quantity shows nothing.
+    okno.Edit5->setText(QStringLiteral("0.004"));
+    okno.spocitejCenu();
+    EXPECT_EQ(okno.lbCena->text(), QStringLiteral("0.00"));
+    okno.Edit4->setText(QString());
+    okno.spocitejCenu();
+    EXPECT_EQ(okno.lbCena->text(), QString());
+    okno.Edit4->setText(QStringLiteral("1200"));
     okno.Edit5->setText(QStringLiteral("36000"));
     okno.spocitejCenu();
     EXPECT_EQ(okno.lbCena->text(), QStringLiteral("30.00"));

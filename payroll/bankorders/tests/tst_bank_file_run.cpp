@@ -1,6 +1,7 @@
 // The payroll's bank files against golden files typed from the record layouts, read back by a
 // reader that knows the layouts only as tables of positions and shares nothing with the writers.
 #include "payroll/bankorders/bank_file_run.h"
+#include "payroll/bankorders/diskette_file.h"
 
 #include "framework/testing/fixture.h"
 #include "platform/io/codepage.h"
@@ -261,6 +262,64 @@ TEST(SouboryMezd, AmountsTheFieldsCannotHoldAreRefused)
             ASSERT_FALSE(r) << b.zlaty << " " << castka;
             EXPECT_TRUE(r.error().startsWith(QStringLiteral("Částku ")) && r.error().endsWith(QStringLiteral(" nelze zapsat do souboru pro banku.")))
                 << b.zlaty << " " << r.error().toStdString();
+        }
+    }
+}
+
+// Every format of the payroll and the invoicing (the shared writers and the diskette) keeps a
+// prefix apart from its number and writes an amount exactly or not at all; a refusal names the
+// payment.
+TEST(SouboryMezd, AccountsAndAmountsInEveryFormat)
+{
+    const struct {
+        const char *ucet;
+        double castka;
+        const char *ucet16;          // the 16 digits written, or empty when every format refuses
+        const char *chyba;           // the refusal where a format refuses
+        const char *odmita;          // those that refuse: banks 1-7 as digits, D for the diskette
+    } pripady[] = {
+        {"19-123", 1500.00, "0000190000000123", "", ""},
+        {"123-4567890", 999999.99, "0001230004567890",
+         "Částku 999999,99 platby na účet 123-4567890/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
+        {"1234567890", 0.50, "0000001234567890",
+         "Částku 0,50 platby na účet 1234567890/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
+        {"1234567-890", 100.00, "",
+         "Účet 1234567-890/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku.", "1234567D"},
+        {"12-12345678901", 100.00, "",
+         "Účet 12-12345678901/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku.", "1234567D"},
+        {"19-2000145399", 1000000.00, "0000192000145399", "", ""},
+    };
+    for (const auto &c : pripady) {
+        SeznamPlateb s;
+        s.polozky() = {Platba::z(QString::fromUtf8(c.ucet), QStringLiteral("0300"), QStringLiteral("42"), QStringLiteral("0308"),
+                                 QStringLiteral("7"), c.castka)};
+        const QString u = QString::fromLatin1(c.ucet16);
+        const QString halere = QString::number(qRound64(c.castka * 100)).rightJustified(12, QLatin1Char('0'));
+        for (const char banka : std::string("1234567D")) {
+            SCOPED_TRACE(std::string(c.ucet) + " in format " + banka);
+            io::Result<QStringList> radky = io::Result<QStringList>::failure(QString());
+            if (banka == 'D') {
+                ZadaniDiskety z;
+                z.sberny_ucet = QStringLiteral("1234567890");
+                z.vytvoreno = z.zaplaceno = QStringLiteral("050326");
+                const auto d = disketa_pro_sporitelnu(z, s);
+                radky = d ? io::Result<QStringList>(d.value().soubor.radky) : io::Result<QStringList>::failure(d.error());
+            } else {
+                const auto f = soubor_pro_banku(vstup(BankaSouboru(banka - '0')), s);
+                radky = f ? io::Result<QStringList>(f.value().radky) : io::Result<QStringList>::failure(f.error());
+            }
+            if (std::string(c.odmita).find(banka) != std::string::npos) {
+                ASSERT_FALSE(radky);
+                EXPECT_EQ(radky.error(), QString::fromUtf8(c.chyba));
+                continue;
+            }
+            ASSERT_TRUE(radky) << radky.error().toStdString();
+            const QString vse = radky.value().join(QLatin1Char('|'));
+            // As 16 digits, with a dash after the prefix, or number before prefix (Moneta).
+            EXPECT_TRUE(vse.contains(u) || vse.contains(u.left(6) + QLatin1Char('-') + u.mid(6))
+                        || vse.contains(u.mid(6) + u.left(6)))
+                << vse.toStdString();
+            EXPECT_TRUE(vse.contains(halere)) << vse.toStdString();
         }
     }
 }

@@ -33,11 +33,11 @@ SeznamPlateb polozky()
 {
     SeznamPlateb s;
     s.polozky() = {Platba::z(QStringLiteral("123456-1234567890"), QStringLiteral("0800"), QStringLiteral("1234"),
-                             QStringLiteral("0558"), QString(), 1500.50),
+                             QStringLiteral("0558"), QString(), 1500.00),
                    Platba::z(QStringLiteral("19-123457"), QStringLiteral("0800"), QString(), QStringLiteral("0138"),
-                             QStringLiteral("777"), 1501.50),
+                             QStringLiteral("777"), 1502.00),
                    Platba::z(QStringLiteral("1234567890"), QStringLiteral("0100"), QStringLiteral("3"),
-                             QStringLiteral("0000"), QStringLiteral("99"), 250.25),
+                             QStringLiteral("0000"), QStringLiteral("99"), 250.00),
                    Platba::z(QStringLiteral("1234567890"), QStringLiteral("0100"), QStringLiteral("4"),
                              QStringLiteral("0000"), QString(), 0.0)};
     return s;
@@ -97,27 +97,10 @@ TEST(DisketaSporitelny, FileAndCoverSheetEqualTheGoldenFilesAndReadBack)
     EXPECT_EQ(kz.mid(10, 13).toLongLong(), soucet);
 }
 
-TEST(DisketaSporitelny, WholeKorunyRoundHalvesToEvenAndTheClosingSumsTheWrittenItems)
-{
-    const struct {
-        double castka;
-        qint64 koruny;
-    } pripady[] = {{1500.50, 1500}, {1501.50, 1502}, {1500.49, 1500}, {1500.51, 1501}, {0.50, 0}, {2.50, 2}};
-    for (const auto &p : pripady)
-        EXPECT_EQ(koruny_k_sude(p.castka), p.koruny) << p.castka;
-
-    SeznamPlateb s;
-    s.polozky() = {Platba::z(QStringLiteral("1"), QStringLiteral("0800"), QStringLiteral("1"), QString(), QString(), 1500.50),
-                   Platba::z(QStringLiteral("2"), QStringLiteral("0800"), QStringLiteral("2"), QString(), QString(), 1500.50)};
-    const auto d = disketa_pro_sporitelnu(zadani(), s);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d.value().soubor.radky.last().mid(10, 13).toLongLong(), 3000);
-    EXPECT_EQ(d.value().celkem, 3000);
-}
-
 TEST(DisketaSporitelny, AmountsTheFileCannotCarryAreRefused)
 {
-    for (const double castka : {0.004, -1.0, 1e12}) {
+    // Haléře the line cannot carry are refused, never rounded: 999 999,99 would become a million.
+    for (const double castka : {0.004, -1.0, 1e12, 999999.99, 1500.50, 0.50}) {
         SeznamPlateb s = polozky();
         s.polozky()[2].castka = castka;
         const auto d = disketa_pro_sporitelnu(zadani(), s);

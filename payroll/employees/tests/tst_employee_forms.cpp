@@ -328,6 +328,20 @@ TEST_F(KartaFormTest, ListRefusesDeletesAndStandsOnTheFirstRowAfterASaveOutsideT
     EXPECT_EQ(seznam.DBGrid1->currentRow(), 0);
 }
 
+// A table the detail pages read gone under the open list: moving to another row shows the error
+// and the list stays usable, nothing is thrown out of the grid's signal.
+TEST_F(KartaFormTest, ListRowChangeReportsAFailedReadInsteadOfThrowing)
+{
+    TForm6 seznam;
+    seznam.otevri(stav);
+    ASSERT_GE(seznam.DBGrid1->rowCount(), 2);
+    db::Database(firma.mzdy()).dropTable(QStringLiteral("Deti"));
+    boxy.clear();
+    EXPECT_NO_THROW(seznam.DBGrid1->setCurrentRow(1));
+    EXPECT_EQ(boxy.size(), 1u);
+    EXPECT_EQ(seznam.DBGrid1->currentRow(), 1);
+}
+
 TEST_F(KartaFormTest, ListKeepsTheIspvChoicesAndSaysWhatIsNotThere)
 {
     const QString ini = firma.mzdy() + QStringLiteral("/Ispv_sum.ini");

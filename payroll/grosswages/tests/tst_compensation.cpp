@@ -5,6 +5,8 @@
 
 #include "framework/testing/fixture.h"
 
+#include "platform/io/clock.h"
+
 #include <gtest/gtest.h>
 
 using namespace payroll;
@@ -257,6 +259,19 @@ TEST_F(ZapisNahradyTest, RowAndRecordWrittenTogether)
     EXPECT_DOUBLE_EQ(n[0].value(QStringLiteral("Celkova_nahrada")).toDouble(), 12756);
     EXPECT_EQ(n[0].value(QStringLiteral("Vyloucene_dny")).toInt(), 30);
     EXPECT_EQ(n[0].value(QStringLiteral("Trvani_od")).toDate(), QDate(2026, 3, 2));
+}
+
+// The record's stamps are the suite's clock, as every other date the payroll writes.
+TEST_F(ZapisNahradyTest, StampsComeFromTheClock)
+{
+    const QDateTime kdy(QDate(2026, 4, 2), QTime(8, 15, 30));
+    io::Clock::setFixed(kdy);
+    zapis_vetu_nahrady(mzdy, 3, radek_nahrady(s, z, k, 3), zaznam_nahrady(0, z, k, 3, 2026));
+    io::Clock::reset();
+    const auto n = mzdy.select(QStringLiteral("SELECT Vytvoreno, Zmeneno FROM Nahrady"));
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(n[0].value(QStringLiteral("Vytvoreno")).toDateTime(), kdy);
+    EXPECT_EQ(n[0].value(QStringLiteral("Zmeneno")).toDateTime(), kdy);
 }
 
 TEST_F(ZapisNahradyTest, WideFundsAndCareKind)

@@ -302,6 +302,24 @@ TEST_F(Prevod, FailedRunLeavesNothingOfItself)
     EXPECT_EQ(cisla(QStringLiteral("Os_karty"), QStringLiteral("Cislo")), (std::vector<int>{1, 3, 12}));
 }
 
+// A failure after the bank keys were given to the next year takes them back; the keys the next
+// year held before stay.
+TEST_F(Prevod, FailedRunTakesBackTheBankKeys)
+{
+    const auto selze = [](int krok) {
+        if (krok == 7)
+            throw db::Error(QStringLiteral("Zápis se nezdařil."));
+    };
+    ASSERT_FALSE(preved(selze));
+    EXPECT_EQ(cti_klice_banky(klice, cilMzdy).value(), KliceBanky{});
+    EXPECT_EQ(cti_klice_banky(klice, firma.mzdy()).value(), letosniKlice);
+
+    const KliceBanky vlastni{{}, QStringLiteral("111222"), {}, {}};
+    ASSERT_TRUE(uloz_klice_banky(klice, cilMzdy, vlastni).ok());
+    ASSERT_FALSE(preved(selze));
+    EXPECT_EQ(cti_klice_banky(klice, cilMzdy).value(), vlastni);
+}
+
 TEST_F(Prevod, InterruptedCopyIsTakenBack)
 {
     Prubeh p;

@@ -63,6 +63,21 @@ TEST(Locks, ExclusiveOpenIsRefusedWhileAnotherProgramUsesTheTable)
     db::Cursor ownUse(d, QStringLiteral("Uctovano")); // the holder itself may use it
 }
 
+// Locks are keyed by the table's full name: these two names once shared a lock byte.
+TEST(Locks, TablesWhoseNamesHashAlikeAreLockedApart)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(dbtest::journal(QStringLiteral("Listin26548")));
+    d.createTable(dbtest::journal(QStringLiteral("Listin169328")));
+
+    OtherProgram other(dir.path(), QStringLiteral("Listin26548"), QStringLiteral("exclusive"));
+    ASSERT_TRUE(other.ready());
+    EXPECT_EQ(messageOf([&] { db::ExclusiveLock l(d, QStringLiteral("Listin169328")); }), QStringLiteral("no error"));
+    EXPECT_EQ(messageOf([&] { db::ExclusiveLock l(d, QStringLiteral("LISTIN26548")); }),
+              QStringLiteral("Tabulku Listin26548 právě používá jiný program."));
+}
+
 TEST(Locks, AnotherProgramsExclusiveOpenRefusesUseAndWrites)
 {
     QTemporaryDir dir;

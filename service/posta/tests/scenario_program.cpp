@@ -1,9 +1,8 @@
-// The service program over FIRMA24 with its company data and the program's preview window.
+// The service program over FIRMA24 with its company data, its windows made as main() makes them.
 #include "framework/base/globals.h"
-#include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "ledger/journal/setup.h"
-#include "service/app/main_form.h"
+#include "service/app/program.h"
 
 #include <QDir>
 
@@ -15,9 +14,7 @@ QWidget *sPostou()
     db::Database d(ucet);
     ledger::zaloz_firmu(d);
     ledger::zapisFiremniUdaje(d, {QStringLiteral("Pila Horní Dolní s.r.o."), {}, {}, {}, {}});
-    auto *hlavni = new service::TForm1(framework::DirAplikace());
-    new framework::TFUsrPrev(hlavni);
-    return hlavni;
+    return service::hlavniOkno(framework::DirAplikace()).release();
 }
 
 const scenario::Registrar program("service_posta", "Firma", sPostou);

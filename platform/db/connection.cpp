@@ -198,6 +198,8 @@ void Database::Connection::fail(int rc, const QString &table, const QString &fie
     case SQLITE_CORRUPT:
         throw Error(QStringLiteral("Soubor %1 ve složce %2 je poškozený.")
                         .arg(Database::fileName(), QDir::toNativeSeparators(folder)), detail);
+    case SQLITE_INTERRUPT:
+        throw Error(QStringLiteral("Dotaz byl přerušen."), detail);
     case SQLITE_FULL:
         throw Error(QStringLiteral("Na disku není místo pro zápis tabulky %1.").arg(where), detail);
     default:

@@ -162,6 +162,20 @@ private:
     std::shared_ptr<void> m_keep; // the connection outlives the scope
 };
 
+// For its scope, the statements of the database's connection on this thread ask `pokracovat`
+// every few thousand steps; false stops the statement with Error "Dotaz byl přerušen.".
+class Preruseni {
+public:
+    Preruseni(Database &db, std::function<bool()> pokracovat);
+    ~Preruseni();
+    Preruseni(const Preruseni &) = delete;
+    Preruseni &operator=(const Preruseni &) = delete;
+
+private:
+    std::shared_ptr<void> m_conn;
+    std::function<bool()> m_pokracovat;
+};
+
 // The old engine's "open exclusively": an advisory lock on one table shared by all processes.
 class ExclusiveLock {
 public:

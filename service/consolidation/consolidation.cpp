@@ -397,6 +397,8 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
     if (!nova.isValid())
         return R::failure(QStringLiteral("Složku pro novou výslednou firmu nelze vytvořit vedle %1.")
                               .arg(QDir::toNativeSeparators(sumar)));
+    // A temporary folder is the owner's alone; the summary opens like the companies beside it.
+    QFile::setPermissions(nova.path(), QFileInfo(sumarInfo.absolutePath()).permissions());
     try {
         postup(QStringLiteral("Kopíruji firmu ") + firmy.first() + QStringLiteral(".."));
         kopirujFirmu(firmy.first(), nova.path());

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace service;
@@ -135,6 +136,8 @@ TEST_F(Konsolidace, BranchRowsAreAppendedAndTheSummaryKeepsItsFilings)
                               {[&](const QString &t) { texty << t; }, {}});
     ASSERT_TRUE(r) << qPrintable(r.error());
     EXPECT_EQ(texty.last(), QStringLiteral("HOTOVO"));
+    EXPECT_EQ(QFileInfo(sumar).permissions(), QFileInfo(QFileInfo(sumar).absolutePath()).permissions())
+        << "the summary folder opens like the companies beside it";
     EXPECT_TRUE(texty.contains(QStringLiteral("Sehrávám účetní záznamy firmy ") + pobocka + QStringLiteral("..")));
     EXPECT_EQ(r->vynechane, QStringList{QStringLiteral("1/ZP")}) << "the branch's attribute of employee 1 exists";
     EXPECT_EQ(textVynechanych(r->vynechane), QStringLiteral("Vynechané osobní údaje: 1/ZP"));

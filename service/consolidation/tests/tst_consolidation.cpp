@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 
 using namespace service;
@@ -203,6 +204,26 @@ TEST_F(Konsolidace, RefusedInputsChangeNothing)
         EXPECT_EQ(r.error(), p.zprava);
         EXPECT_EQ(otisk(tree.dataRoot()), pred);
     }
+}
+
+// A new summary left by a run that died before its swap goes with the next run; one a running
+// consolidation still builds stays.
+TEST_F(Konsolidace, NewSummariesOfDeadRunsAreSweptAndALiveOneStays)
+{
+    staraSouhrnna();
+    const QString rodic = QFileInfo(sumar).absolutePath();
+    const QString mrtvy = rodic + QStringLiteral("/.") + QFileInfo(sumar).fileName() + QStringLiteral(".novy-AbC123");
+    const QString zivy = rodic + QStringLiteral("/.") + QFileInfo(sumar).fileName() + QStringLiteral(".novy-XyZ789");
+    ASSERT_TRUE(QDir().mkpath(mrtvy + QStringLiteral("/Ucet")));
+    ASSERT_TRUE(QDir().mkpath(zivy));
+    QLockFile drzi(zivy + QStringLiteral("/.konsolidace.lock"));
+    drzi.setStaleLockTime(0);
+    ASSERT_TRUE(drzi.lock());
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_TRUE(r) << qPrintable(r.error());
+    EXPECT_FALSE(QFileInfo::exists(mrtvy));
+    EXPECT_TRUE(QFileInfo::exists(zivy));
+    EXPECT_FALSE(QFileInfo::exists(sumar + QStringLiteral("/.konsolidace.lock")));
 }
 
 TEST_F(Konsolidace, AFailureInTheSecondBranchLeavesTheOldSummary)

@@ -110,7 +110,7 @@ void BM_Delete(benchmark::State &state)
     const qint64 od = g_radku / 2;
     mer(state, [&](db::Database &d) {
         const auto stav = service::zaloz_nove_ucetni_pripady(d, od, od + 999);
-        const auto r = stav ? service::nahradDenik(d, *stav, koren() + QStringLiteral("/zalohy/Uctovano"))
+        const auto r = stav ? service::nahradDenik(d, *stav, koren() + QStringLiteral("/zalohy/Uctovano"), od, od + 999)
                             : io::Result<QString>::failure(stav.error());
         if (!r)
             state.SkipWithError("deletion failed");

@@ -2,9 +2,12 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/key_filters.h"
+#include "platform/db/db.h"
 #include "platform/ui/modal.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QTimer>
 
 namespace framework {
 
@@ -30,10 +33,27 @@ QAction *konecNaEsc(QWidget *window)
     return a;
 }
 
+void ukazCekaniNaZamky()
+{
+    // The wait cursor while a write waits for another program; it goes when the handler returns.
+    db::setWaitObserver([] {
+        static bool ukazano = false;
+        if (ukazano || !qApp || QThread::currentThread() != qApp->thread())
+            return;
+        ukazano = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, qApp, [] {
+            QApplication::restoreOverrideCursor();
+            ukazano = false;
+        });
+    });
+}
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain)
 {
     QApplication app(argc, argv);
     nastavAplikaci(title);
+    ukazCekaniNaZamky();
     std::unique_ptr<QWidget> main = makeMain();
     main->show();
     return app.exec();

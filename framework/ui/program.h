@@ -23,6 +23,9 @@ void nastavAplikaci(const QString &title);
 // menu of its own still ends from the keyboard, and the launcher comes back.
 QAction *konecNaEsc(QWidget *window);
 
+// The wait cursor whenever a write or a table lock waits for another program (runProgram sets it).
+void ukazCekaniNaZamky();
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain);
 
 } // namespace framework

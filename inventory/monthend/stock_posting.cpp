@@ -112,6 +112,61 @@ void zajistiIndexPuvoduSeZa(db::Database &ucet)
     t.commit();
 }
 
+// Which movements a batch covers, written with the batch's journal rows: a run that dies before
+// it marks them leaves this behind, and the next run marks them with that batch, not its own.
+const QString kOznaceni = QStringLiteral("OznaceniZasob");
+
+db::TableDef oznaceniDef()
+{
+    return {kOznaceni,
+            {{QStringLiteral("Rok"), db::FieldType::Short, 0, true},
+             {QStringLiteral("Mesic"), db::FieldType::Short, 0, true},
+             {QStringLiteral("Davka"), db::FieldType::Long, 0, true},
+             {QStringLiteral("Pohyb_do"), db::FieldType::Long, 0, true}},
+            {}};
+}
+
+// The month's unmarked movements up to `pohybDo` get the batch; the number of them.
+int oznac(db::Database &zasoby, int mesic, int davka, qint64 pohybDo)
+{
+    db::Transaction t(zasoby);
+    db::Query q = zasoby.query(QStringLiteral(
+        "UPDATE Pohyby SET polozka_ucetnictvi = ?1 WHERE ucetni_obdobi = ?2 "
+        "AND (polozka_ucetnictvi IS NULL OR polozka_ucetnictvi = 0) AND Pocitadlo <= ?3"));
+    q.bindInteger(1, davka);
+    q.bindInteger(2, mesic);
+    q.bindInteger(3, pohybDo);
+    q.exec();
+    const int n = q.changes();
+    t.commit();
+    return n;
+}
+
+void zapomenOznaceni(db::Database &ucet, int rok, int mesic)
+{
+    db::Query q = ucet.query(QStringLiteral("DELETE FROM OznaceniZasob WHERE Rok = ?1 AND Mesic = ?2"));
+    q.bindInteger(1, rok);
+    q.bindInteger(2, mesic);
+    q.exec();
+}
+
+// Finishes the marking of a batch that an earlier run wrote but did not mark.
+void dokonciOznaceni(db::Database &ucet, db::Database &zasoby, int rok, int mesic)
+{
+    if (!ucet.tableExists(kOznaceni))
+        return;
+    db::Query q = ucet.query(QStringLiteral("SELECT Davka, Pohyb_do FROM OznaceniZasob WHERE Rok = ?1 AND Mesic = ?2"));
+    q.bindInteger(1, rok);
+    q.bindInteger(2, mesic);
+    if (!q.next())
+        return;
+    const int davka = int(q.integer(0));
+    const qint64 pohybDo = q.integer(1);
+    q.reset();
+    oznac(zasoby, mesic, davka, pohybDo);
+    zapomenOznaceni(ucet, rok, mesic);
+}
+
 bool jeZasob(const QString &puvod)
 {
     const QString velke = puvod.toUpper();
@@ -174,6 +229,11 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     // One connection for the reading and the marking: the marking finds the month's pages in its
     // cache instead of reading them again.
     db::Database zasoby(z.dirZasoby);
+    qint64 pohybDo = 0; // the last movement read: later ones belong to the next run
+    {
+        db::Database ucet(z.dirUcetnictvi);
+        dokonciOznaceni(ucet, zasoby, z.rok, z.mesic);
+    }
     {
         etapa("Čtu soubor \"PRED_ZAS.DB\"");
         const std::vector<UcetniPredpis> predpisy = nacti_predpisy(zasoby);
@@ -192,7 +252,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
         db::Query q = zasoby.query(QStringLiteral("SELECT pohyb, sklad, mat_sk, doklad, mnozstvi, celkem_Kc, "
                                                   "Stredisko, Vykon, ")
                                    + sloupec_kalkulacni_jednotky(z.ridZas)
-                                   + QStringLiteral(" FROM Pohyby WHERE ucetni_obdobi = ?1 "
+                                   + QStringLiteral(", Pocitadlo FROM Pohyby WHERE ucetni_obdobi = ?1 "
                                                     "ORDER BY Ucetni_obdobi, Mat_sk, Pohyb, Pocitadlo"));
         q.bindInteger(1, z.mesic);
         std::string doklad, kalk, cast;
@@ -201,6 +261,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
             if (prubeh.krok && !prubeh.krok(++hotovo, celkem))
                 return konec(Konec::Preruseno, {}, v);
             const int druh = int(q.integer(0)), sklad = int(q.integer(1)), skupina = int(q.integer(2));
+            pohybDo = std::max(pohybDo, q.integer(9));
             const double mnozstvi = q.number(4), celkem_Kc = q.number(5);
             doklad.clear();
             if (z.spolecnyDoklad)
@@ -318,9 +379,21 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     }
     v.davka = davka + 1;
 
-    // The differences, all or none.
+    // The differences, all or none, with what they cover.
     {
+        if (!ucet.tableExists(kOznaceni))
+            ucet.createTable(oznaceniDef());
         db::Transaction t(ucet);
+        zapomenOznaceni(ucet, z.rok, z.mesic);
+        {
+            db::Query q = ucet.query(QStringLiteral("INSERT INTO OznaceniZasob(Rok, Mesic, Davka, Pohyb_do) "
+                                                    "VALUES(?1, ?2, ?3, ?4)"));
+            q.bindInteger(1, z.rok);
+            q.bindInteger(2, z.mesic);
+            q.bindInteger(3, v.davka);
+            q.bindInteger(4, pohybDo);
+            q.exec();
+        }
         ledger::PripojovaniDoDeniku pripoj(ucet);
         ledger::UcetniZaznam zaklad;
         zaklad.Mesic_zuctovani = z.mesic;
@@ -359,21 +432,14 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
         t.commit();
     }
 
-    // The marking follows in its own transaction; when it fails, the next run finds the rows
-    // already posted, appends nothing for them and marks them.
+    // The marking follows in its own transaction; when it fails, the next run finds the batch
+    // from the record written with the rows and marks the movements with it.
     try {
         if (prubeh.poZapisu)
             prubeh.poZapisu();
         etapa("Zapisuji číslo dávky z účetnictví do \"POHYBY.DB\"");
-        db::Transaction t(zasoby);
-        db::Query q = zasoby.query(QStringLiteral(
-            "UPDATE Pohyby SET polozka_ucetnictvi = ?1 WHERE ucetni_obdobi = ?2 "
-            "AND (polozka_ucetnictvi IS NULL OR polozka_ucetnictvi = 0)"));
-        q.bindInteger(1, v.davka);
-        q.bindInteger(2, z.mesic);
-        q.exec();
-        v.oznaceno = q.changes();
-        t.commit();
+        v.oznaceno = oznac(zasoby, z.mesic, v.davka, pohybDo);
+        zapomenOznaceni(ucet, z.rok, z.mesic);
     } catch (const std::exception &e) {
         qWarning() << "zúčtování zásob, označení pohybů:" << e.what();
         return konec(Konec::NeoznacenoPoZapisu,

@@ -59,7 +59,8 @@ db::TableDef znackaDef()
 {
     db::TableDef t;
     t.name = tabulkaZnackyPrevodu();
-    t.fields = {db::timestamp("Datum_Zapisu"), db::integer("Radku"), db::integer("Posledni"), db::integer("Pred")};
+    t.fields = {db::timestamp("Datum_Zapisu"), db::integer("Radku"), db::integer("Posledni"), db::integer("Pred"),
+                db::integer("Rok"), db::memo("Davky")};
     return t;
 }
 
@@ -69,16 +70,59 @@ struct Znacka {
     qint64 radku = 0;
     qint64 posledni = 0; // last provisional Pocitadlo it took
     qint64 pred = 0;     // the journal's last Pocitadlo before it
+    int rok = 0;
+    // The month's batch the transfer took: new when it took it, so no other program's rows of
+    // the same second share both the moment and the batch. Empty in a marker of an older release.
+    QList<int> davky;
 };
+
+QString textDavek(const std::array<int, 12> &davky)
+{
+    QStringList out;
+    for (int d : davky)
+        out << QString::number(d);
+    return out.join(u';');
+}
 
 std::optional<Znacka> ctiZnacku(db::Database &faktury)
 {
     if (!faktury.tableExists(tabulkaZnackyPrevodu()))
         return std::nullopt;
-    db::Query q = faktury.query(QStringLiteral("SELECT Datum_Zapisu, Radku, Posledni, Pred FROM PrevodFaktur LIMIT 1"));
-    if (!q.next())
+    const std::vector<db::Record> r = faktury.select(QStringLiteral("SELECT * FROM PrevodFaktur LIMIT 1"));
+    if (r.empty())
         return std::nullopt;
-    return Znacka{q.value(0).toDateTime(), q.integer(1), q.integer(2), q.integer(3)};
+    const db::Record &z = r.front();
+    Znacka out;
+    out.zapsano = z.value(QStringLiteral("Datum_Zapisu")).toDateTime();
+    out.radku = z.value(QStringLiteral("Radku")).toLongLong();
+    out.posledni = z.value(QStringLiteral("Posledni")).toLongLong();
+    out.pred = z.value(QStringLiteral("Pred")).toLongLong();
+    if (z.contains(QStringLiteral("Davky"))) {
+        out.rok = z.value(QStringLiteral("Rok")).toInt();
+        for (const QString &d : z.value(QStringLiteral("Davky")).toString().split(u';', Qt::SkipEmptyParts))
+            out.davky << d.toInt();
+    }
+    return out;
+}
+
+// The journal's rows of that transfer. Its transaction held the journal, so its rows are the
+// counters right after `pred`; they count only with its moment and, where the marker names them,
+// in its batches, since others take those counters when it did not commit.
+qint64 radkyPrevodu(db::Database &ucet, const Znacka &z)
+{
+    db::Query q = ucet.query(QStringLiteral("SELECT Rok_zuctovani, Mesic_zuctovani, Davka FROM Uctovano "
+                                            "WHERE Pocitadlo > ?1 AND Pocitadlo <= ?3 AND Datum_Zapisu = ?2"));
+    q.bindInteger(1, z.pred);
+    q.bindStamp(2, z.zapsano);
+    q.bindInteger(3, z.pred + z.radku);
+    qint64 n = 0;
+    while (q.next()) {
+        const int mesic = int(q.integer(1));
+        if (z.davky.size() != 12
+            || (q.integer(0) == z.rok && mesic >= 1 && mesic <= 12 && q.integer(2) == z.davky.at(mesic - 1)))
+            ++n;
+    }
+    return n;
 }
 
 // The provisional rows the transfer took leave with its marker; the table goes when it is empty.
@@ -151,11 +195,7 @@ VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const 
 
         // An earlier transfer that committed its journal part but not its clean-up.
         if (const std::optional<Znacka> z = ctiZnacku(faktury)) {
-            db::Query q = ucet.query(
-                QStringLiteral("SELECT COUNT(*) FROM Uctovano WHERE Pocitadlo > ?1 AND Datum_Zapisu = ?2"));
-            q.bindInteger(1, z->pred);
-            q.bindStamp(2, z->zapsano);
-            const qint64 nalezeno = q.next() ? q.integer(0) : 0;
+            const qint64 nalezeno = radkyPrevodu(ucet, *z);
             if (nalezeno == z->radku) {
                 uklid(faktury, z->posledni);
                 v.dokonceno = QStringLiteral("Zúčtované položky převedené do účetnictví ") + datum(z->zapsano)
@@ -311,11 +351,14 @@ VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const 
             db::Transaction tz(faktury);
             faktury.createTable(znackaDef(), true);
             db::Query q = faktury.query(
-                QStringLiteral("INSERT INTO PrevodFaktur (Datum_Zapisu, Radku, Posledni, Pred) VALUES (?1, ?2, ?3, ?4)"));
+                QStringLiteral("INSERT INTO PrevodFaktur (Datum_Zapisu, Radku, Posledni, Pred, Rok, Davky) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
             q.bindStamp(1, znacka.zapsano);
             q.bindInteger(2, znacka.radku);
             q.bindInteger(3, znacka.posledni);
             q.bindInteger(4, znacka.pred);
+            q.bindInteger(5, stav.firma.rok);
+            q.bindText(6, textDavek(v.davky));
             q.exec();
             tz.commit();
         }

@@ -128,6 +128,15 @@ io::Result<VysledekDohrani> dohraj(const ParametryDohrani &p, const PrubehDohran
             }
         }
 
+        // A text in an account column would read as account 0 and be posted there.
+        for (const db::Record &r : vzdaleny.select(QStringLiteral(
+                 "SELECT Pocitadlo + 0, CASE WHEN typeof(Su) = 'text' THEN Su ELSE Au END || '' FROM Uctovano "
+                 "WHERE typeof(Su) = 'text' OR typeof(Au) = 'text' ORDER BY Pocitadlo LIMIT 1")))
+            return R::failure(QStringLiteral("Na vzdáleném počítači je záznam číslo %1 s účtem „%2“, který není číslo.\n"
+                                             "Nic nebylo dohráno.")
+                                  .arg(r.value(0).toLongLong())
+                                  .arg(r.value(1).toString()));
+
         const io::Result<RidUcet> rid = cti_ridici_soubor(ucetTento);
         if (!rid)
             return R::failure(rid.error());

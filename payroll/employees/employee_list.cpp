@@ -16,9 +16,13 @@ QString dvema(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The typed text matched as it is: its own % and _ are no wildcards (LIKE with a backslash escape).
 QString vzor(const QString &text)
 {
-    return QLatin1Char('%') + db::upperCzech(text.trimmed()) + QLatin1Char('%');
+    QString t = db::upperCzech(text.trimmed());
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
 bool maRadky(db::Database &mzdy, const QString &tabulka, const QString &pole, int cislo)
@@ -60,7 +64,7 @@ DotazPracovniku dotaz_pracovniku(db::Database &mzdy, const FiltrPracovniku &f)
                                      : QStringLiteral("(Cislo IN (%1))").arg(cisla.join(QLatin1Char(','))));
     }
     if (!f.klice.trimmed().isEmpty()) {
-        podminky << QStringLiteral("(UPPER(klice) LIKE :klice)");
+        podminky << QStringLiteral("(UPPER(klice) LIKE :klice ESCAPE '\\')");
         d.params.insert(QStringLiteral("klice"), vzor(f.klice));
     }
     if (f.narokNaSlevu) {
@@ -97,7 +101,7 @@ DotazPracovniku dotaz_pracovniku(db::Database &mzdy, const FiltrPracovniku &f)
         d.params.insert(p, framework::na_cele_cislo(hodnota.trimmed()));
     }
     if (!f.jmeno.trimmed().isEmpty()) {
-        podminky << QStringLiteral("((UPPER(Prijmeni) LIKE :jmeno) OR (UPPER(Jmeno) LIKE :jmeno))");
+        podminky << QStringLiteral("((UPPER(Prijmeni) LIKE :jmeno ESCAPE '\\') OR (UPPER(Jmeno) LIKE :jmeno ESCAPE '\\'))");
         d.params.insert(QStringLiteral("jmeno"), vzor(f.jmeno));
     }
     if (f.dpp || f.dpc) {

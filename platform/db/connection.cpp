@@ -112,7 +112,7 @@ std::shared_ptr<Database::Connection> openConnection(const QString &folder)
                     detail);
     }
     sqlite3_extended_result_codes(h, 1);
-    sqlite3_busy_timeout(h, conn->busyTimeoutMs);
+    sqlite3_busy_handler(h, busyWait, conn.get());
     registerCzech(h);
     sqlite3_set_authorizer(h, authorize, conn.get());
     // The first read of the header tells a damaged or foreign file apart.
@@ -165,11 +165,18 @@ void Database::Connection::fail(int rc, const QString &table, const QString &fie
                                           : table;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        if (table.isEmpty())
-            throw Error(QStringLiteral("Tabulky ve složce %1 právě používá jiný program.")
-                            .arg(QDir::toNativeSeparators(folder)), detail);
-        throw Error(lockedMessage(table), detail);
+    case SQLITE_LOCKED: {
+        const QString program = programOf(walWriter(file));
+        if (!table.isEmpty())
+            throw Error(program.isEmpty() ? lockedMessage(table)
+                                          : QStringLiteral("Tabulku %1 právě používá program %2.").arg(table, program),
+                        detail);
+        if (!program.isEmpty())
+            throw Error(QStringLiteral("Tabulky ve složce %1 právě používá program %2.")
+                            .arg(QDir::toNativeSeparators(folder), program), detail);
+        throw Error(QStringLiteral("Tabulky ve složce %1 právě používá jiný program.")
+                        .arg(QDir::toNativeSeparators(folder)), detail);
+    }
     case SQLITE_CONSTRAINT: {
         if (rc == SQLITE_CONSTRAINT_NOTNULL) {
             QString f = field;
@@ -191,6 +198,8 @@ void Database::Connection::fail(int rc, const QString &table, const QString &fie
     case SQLITE_CORRUPT:
         throw Error(QStringLiteral("Soubor %1 ve složce %2 je poškozený.")
                         .arg(Database::fileName(), QDir::toNativeSeparators(folder)), detail);
+    case SQLITE_INTERRUPT:
+        throw Error(QStringLiteral("Dotaz byl přerušen."), detail);
     case SQLITE_FULL:
         throw Error(QStringLiteral("Na disku není místo pro zápis tabulky %1.").arg(where), detail);
     default:
@@ -202,6 +211,7 @@ void Database::Connection::fail(int rc, const QString &table, const QString &fie
 
 void Database::Connection::run(const QString &sql)
 {
+    ++txnSteps;
     char *err = nullptr;
     const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (err)
@@ -565,16 +575,6 @@ void Database::Connection::stampTouched()
     touched.clear();
 }
 
-void Database::Connection::checkExclusive(const QStringList &tables)
-{
-    for (const QString &t : tables) {
-        if (t.contains(QLatin1Char('.')))
-            continue;
-        if (locks::heldElsewhere(folder, t))
-            throw Error(lockedMessage(t));
-    }
-}
-
 // ---- Database: opening and sharing
 
 Database::Database(const QString &folder)
@@ -637,7 +637,6 @@ Database::Connection &Database::connection() const
 void Database::setBusyTimeout(int milliseconds)
 {
     m_conn->busyTimeoutMs = milliseconds;
-    sqlite3_busy_timeout(m_conn->handle, milliseconds);
 }
 
 void Database::ensureCatalogueTables()

@@ -162,6 +162,20 @@ private:
     std::shared_ptr<void> m_keep; // the connection outlives the scope
 };
 
+// For its scope, the statements of the database's connection on this thread ask `pokracovat`
+// every few thousand steps; false stops the statement with Error "Dotaz byl přerušen.".
+class Preruseni {
+public:
+    Preruseni(Database &db, std::function<bool()> pokracovat);
+    ~Preruseni();
+    Preruseni(const Preruseni &) = delete;
+    Preruseni &operator=(const Preruseni &) = delete;
+
+private:
+    std::shared_ptr<void> m_conn;
+    std::function<bool()> m_pokracovat;
+};
+
 // The old engine's "open exclusively": an advisory lock on one table shared by all processes.
 class ExclusiveLock {
 public:
@@ -312,7 +326,7 @@ public:
     // An alias attached on first use by a statement that names it (alias.Table).
     void setAlias(const QString &alias, const QString &folder);
 
-    // How long a statement waits for another program's write lock before it fails (default 5 s).
+    // How long a statement or a table lock waits for another program before it fails (default 5 s).
     void setBusyTimeout(int milliseconds);
 
     struct Connection;
@@ -326,6 +340,11 @@ private:
 
     std::shared_ptr<Connection> m_conn;
 };
+
+// Called now and then, on the waiting thread, while a statement or a lock waits for another
+// program, so that a program can show that it waits. Process-wide; none by default.
+using WaitObserver = std::function<void()>;
+void setWaitObserver(WaitObserver observer);
 
 // Delphi date serials: day 0 = 30.12.1899 means no date.
 QDate fromDelphiDate(double serial);

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -47,6 +48,10 @@ struct Database::Connection {
     quint64 generation = 1;                 // catalogue generation
     int schemaVersion = -1;
     int busyTimeoutMs = 5000;
+    QElapsedTimer busySince;                // the current wait for SQLite's write lock
+    int txnSteps = 0;                       // statements run in the outermost transaction
+    sqlite3_int64 txnChanges = 0;           // the engine's change count when it began
+    QStringList txnLocks;                   // tables held shared until the transaction ends
     QSet<QString> touched;                  // written tables not yet stamped, lower case
     QHash<QString, QString> aliases;        // lazily attached folders, lower-case alias
     QSet<QString> attached;                 // lower-case aliases attached now
@@ -90,7 +95,12 @@ struct Database::Connection {
     void markWritten(const QStringList &tables);
     void markWritten(Stmt &stmt);                // once per transaction and statement
     void stampTouched();
-    void checkExclusive(const QStringList &tables);
+    // Another program's exclusive use of a table: a transaction holds the tables it writes in
+    // shared use until it ends; its first statement waits for them (and for the tables it reads)
+    // outside the engine's write lock. A write outside a transaction waits the same way.
+    void enterTables(Stmt &stmt);
+    void waitForWrites(const QStringList &tables);
+    void releaseTransactionLocks();
 };
 
 // Identifier quoting for names that come from definitions (never from user input).
@@ -135,8 +145,21 @@ enum class Mode { Shared, Exclusive };
 bool acquire(const QString &folder, const QString &table, Mode mode); // false when held elsewhere
 void release(const QString &folder, const QString &table, Mode mode);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process
+// The process that keeps `mode` from being granted, 0 for none.
+qint64 holder(const QString &folder, const QString &table, Mode mode);
 } // namespace locks
 
+// Tries `attempt` until it succeeds or `timeoutMs` pass, telling the wait observer meanwhile.
+bool waitUntil(const std::function<bool()> &attempt, int timeoutMs);
+// SQLite's busy handler of every connection (its argument is the connection).
+int busyWait(void *connection, int count);
+// The process holding the write lock of a database file in WAL mode, 0 when none is seen.
+qint64 walWriter(const QString &file);
+
 QString lockedMessage(const QString &table);
+// The same naming the program that holds the table, when it is one of the suite's programs.
+QString lockedMessage(const QString &table, qint64 holderPid);
+// A suite program's name for a process ("Wagix"), empty for any other.
+QString programOf(qint64 pid);
 
 } // namespace db

@@ -151,6 +151,22 @@ bool heldElsewhere(const QString &folder, const QString &table)
     return fl.l_type != F_UNLCK;
 }
 
+qint64 holder(const QString &folder, const QString &table, Mode mode)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return 0;
+    struct flock fl {};
+    fl.l_type = mode == Mode::Exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offsetOf(table);
+    fl.l_len = 1;
+    if (::fcntl(lf.fd, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK)
+        return 0;
+    return fl.l_pid;
+}
+
 } // namespace locks
 
 // ---- ExclusiveLock
@@ -165,8 +181,10 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
     d->folder = db.folder();
     const TableDef *def = db.connection().find(table);
     d->table = def ? def->name : Database::tableName(table);
-    if (!locks::acquire(d->folder, d->table, locks::Mode::Exclusive))
-        throw Error(lockedMessage(d->table));
+    // Another program's run or document ends soon: wait for it as a write waits.
+    if (!waitUntil([this] { return locks::acquire(d->folder, d->table, locks::Mode::Exclusive); },
+                   db.connection().busyTimeoutMs))
+        throw Error(lockedMessage(d->table, locks::holder(d->folder, d->table, locks::Mode::Exclusive)));
 }
 
 ExclusiveLock::~ExclusiveLock()
@@ -180,8 +198,9 @@ SharedLock::SharedLock(Database &db, const QString &table) : m_folder(db.folder(
 {
     const TableDef *def = db.connection().find(table);
     m_table = def ? def->name : Database::tableName(table);
-    if (!locks::acquire(m_folder, m_table, locks::Mode::Shared))
-        throw Error(lockedMessage(m_table));
+    if (!waitUntil([this] { return locks::acquire(m_folder, m_table, locks::Mode::Shared); },
+                   db.connection().busyTimeoutMs))
+        throw Error(lockedMessage(m_table, locks::holder(m_folder, m_table, locks::Mode::Shared)));
 }
 
 SharedLock::~SharedLock()

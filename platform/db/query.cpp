@@ -23,12 +23,10 @@ struct Query::Impl {
 
     void beforeFirstStep()
     {
-        if (s->writes.isEmpty())
-            return;
-        if (conn->depth == 0 || s->checkedEpoch != conn->txnEpoch) {
-            conn->checkExclusive(s->writes);
-            s->checkedEpoch = conn->txnEpoch;
-        }
+        if (conn->depth > 0)
+            conn->enterTables(*s);
+        else if (!s->writes.isEmpty())
+            conn->waitForWrites(s->writes);
     }
 
     void afterDone()
@@ -385,6 +383,8 @@ Transaction::Transaction(Database &db) : m_db(&db)
     if (conn->depth == 0) {
         conn->runKept(conn->beginStmt, "BEGIN IMMEDIATE");
         ++conn->txnEpoch;
+        conn->txnSteps = 0;
+        conn->txnChanges = sqlite3_total_changes64(conn->handle);
     } else {
         m_savepoint = QStringLiteral("zv_sp%1").arg(conn->depth);
         conn->run(QStringLiteral("SAVEPOINT ") + m_savepoint);
@@ -401,6 +401,7 @@ Transaction::~Transaction()
         if (!sqlite3_get_autocommit(conn->handle))
             sqlite3_exec(conn->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         conn->touched.clear();
+        conn->releaseTransactionLocks();
     } else {
         const QByteArray sp = m_savepoint.toUtf8();
         sqlite3_exec(conn->handle, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr, nullptr, nullptr);
@@ -416,6 +417,7 @@ void Transaction::commit()
     if (m_savepoint.isEmpty()) {
         conn->stampTouched();
         conn->runKept(conn->commitStmt, "COMMIT");
+        conn->releaseTransactionLocks();
     } else {
         conn->run(QStringLiteral("RELEASE ") + m_savepoint);
     }

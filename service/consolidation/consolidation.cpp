@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -366,6 +367,32 @@ QString textVynechanych(const QStringList &vynechane)
     return vynechane.isEmpty() ? QString() : QStringLiteral("Vynechané osobní údaje: ") + vynechane.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// A run holds this in its new folder until the swap; a folder whose holder is gone is left over.
+QString zamekBehu(const QString &slozka)
+{
+    return QDir(slozka).filePath(QStringLiteral(".konsolidace.lock"));
+}
+
+// New summaries of runs that died before their swap.
+void zametNedokoncene(const QFileInfo &sumarInfo)
+{
+    const QDir rodic(sumarInfo.absolutePath());
+    const QStringList vzor{QStringLiteral(".") + sumarInfo.fileName() + QStringLiteral(".novy-*")};
+    for (const QString &n : rodic.entryList(vzor, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString slozka = rodic.filePath(n);
+        QLockFile zamek(zamekBehu(slozka));
+        zamek.setStaleLockTime(0); // only a holder that is no longer running makes it stale
+        if (!zamek.tryLock(0))
+            continue;
+        zamek.unlock();
+        QDir(slozka).removeRecursively();
+    }
+}
+
+} // namespace
+
 io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, const PrubehKonsolidace &prubeh)
 {
     using R = io::Result<VysledekKonsolidace>;
@@ -391,12 +418,18 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
     if (!QDir().mkpath(sumarInfo.absolutePath()))
         return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(sumarInfo.absolutePath())));
 
+    zametNedokoncene(sumarInfo);
     VysledekKonsolidace vysledek;
     // Removed with its content unless the run gets to the end.
     QTemporaryDir nova(sumarInfo.absolutePath() + QStringLiteral("/.") + sumarInfo.fileName() + QStringLiteral(".novy-XXXXXX"));
     if (!nova.isValid())
         return R::failure(QStringLiteral("Složku pro novou výslednou firmu nelze vytvořit vedle %1.")
                               .arg(QDir::toNativeSeparators(sumar)));
+    // A temporary folder is the owner's alone; the summary opens like the companies beside it.
+    QFile::setPermissions(nova.path(), QFileInfo(sumarInfo.absolutePath()).permissions());
+    QLockFile beh(zamekBehu(nova.path()));
+    beh.setStaleLockTime(0);
+    beh.lock();
     try {
         postup(QStringLiteral("Kopíruji firmu ") + firmy.first() + QStringLiteral(".."));
         kopirujFirmu(firmy.first(), nova.path());
@@ -466,6 +499,7 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
             return R::failure(QStringLiteral("Předchozí výslednou firmu %1 nelze odložit; nic se nezměnilo.")
                                   .arg(QDir::toNativeSeparators(sumar)));
     }
+    beh.unlock(); // its file must not move into the summary
     if (!QDir().rename(nova.path(), sumar)) {
         if (!odlozena.isEmpty())
             QDir().rename(odlozena, sumar);

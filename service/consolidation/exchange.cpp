@@ -147,7 +147,7 @@ io::Status zabalFirmu(const QString &dataRoot, const QString &slozka, const Modu
     return {};
 }
 
-io::Status rozbalArchiv(const QString &zip, const QString &cilText)
+io::Status rozbalArchiv(const QString &zip, const QString &cilText, const LimityArchivu &limity)
 {
     const QString jmeno = QFileInfo(zip).fileName();
     const QString chyba = QStringLiteral("Archiv %1 nelze rozbalit.").arg(jmeno);
@@ -157,6 +157,13 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText)
         return io::Status::failure(chyba);
     std::unique_ptr<zip_t, decltype(&zip_discard)> archiv(za, &zip_discard);
     const zip_int64_t pocet = zip_get_num_entries(za, 0);
+    if (pocet > limity.vstupu)
+        return io::Status::failure(QStringLiteral("Archiv %1 obsahuje víc než %2 souborů, nerozbaluje se.")
+                                       .arg(jmeno)
+                                       .arg(limity.vstupu));
+    const QString prilisVelky = QStringLiteral("Archiv %1 by po rozbalení zabral víc než %2 MB, nerozbaluje se.")
+                                    .arg(jmeno)
+                                    .arg(limity.velikost / (1024 * 1024));
     QStringList vstupy;
     for (zip_int64_t i = 0; i < pocet; ++i) {
         const char *n = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -166,6 +173,17 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText)
                                        + vstup + QStringLiteral("."));
         vstupy << QString(vstup).replace(QLatin1Char('\\'), QLatin1Char('/'));
     }
+    // The sizes the archive declares refuse it early; the bytes written count below whatever it declares.
+    {
+        qint64 deklarovano = 0;
+        zip_stat_t st;
+        for (zip_int64_t i = 0; i < pocet; ++i)
+            if (zip_stat_index(za, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+                deklarovano += qint64(st.size);
+        if (deklarovano > limity.velikost)
+            return io::Status::failure(prilisVelky);
+    }
+    qint64 zapsano = 0;
 
     const QString cil = normalizujSlozku(cilText);
     const QFileInfo cilInfo(io::resolvePath(cil));
@@ -188,9 +206,13 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText)
             return io::Status::failure(chyba);
         char buf[65536];
         zip_int64_t r = 0;
-        while ((r = zip_fread(zf.get(), buf, sizeof buf)) > 0)
+        while ((r = zip_fread(zf.get(), buf, sizeof buf)) > 0) {
+            zapsano += r;
+            if (zapsano > limity.velikost)
+                return io::Status::failure(prilisVelky);
             if (out.write(buf, r) != r)
                 return io::Status::failure(chyba);
+        }
         if (r < 0)
             return io::Status::failure(chyba);
     }

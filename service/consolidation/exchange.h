@@ -26,10 +26,17 @@ bool jePobocka(const QString &slozka);
 // left out, the packing time as the comment in code page 1250.
 io::Status zabalFirmu(const QString &dataRoot, const QString &slozka, const Moduly &moduly, const QString &zip);
 
+// What a received archive may cost at most (the README lists the defaults).
+struct LimityArchivu {
+    int vstupu = 50000;                         // entries
+    qint64 velikost = 8LL * 1024 * 1024 * 1024; // bytes unpacked, all entries together
+};
+
 // Unpacks every entry into `cil`. The archive is refused whole when an entry is not a plain
-// relative path (a "..", an absolute path, a drive or a link); entries go into a staging folder
-// beside the target first and move into place only when all of them were written.
-io::Status rozbalArchiv(const QString &zip, const QString &cil);
+// relative path (a "..", an absolute path, a drive or a link) or it goes beyond the limits;
+// entries go into a staging folder beside the target first and move into place only when all of
+// them were written.
+io::Status rozbalArchiv(const QString &zip, const QString &cil, const LimityArchivu &limity = {});
 
 struct PrubehVymeny {
     std::function<void(const QString &)> zprava;          // a message for the user, in order

@@ -30,6 +30,24 @@ QString vyraz(const QString &pole)
     return pole;
 }
 
+// The block a replacement took out, kept from its commit until it returns.
+const QString kSmazanyBlok = QStringLiteral("SmazanyBlok");
+
+db::TableDef smazanyBlokDef()
+{
+    return {kSmazanyBlok,
+            {{QStringLiteral("Od"), db::FieldType::Long, 0, true},
+             {QStringLiteral("Po"), db::FieldType::Long, 0, true},
+             {QStringLiteral("Zaloha"), db::FieldType::Memo, 0, false}},
+            {}};
+}
+
+void zapomenBlok(db::Database &ucet)
+{
+    if (ucet.tableExists(kSmazanyBlok))
+        ucet.dropTable(kSmazanyBlok);
+}
+
 const QString &zmenenyDenik()
 {
     static const QString s = QStringLiteral("Účetní soubor se mezitím změnil - zopakujte výběr bloku.");
@@ -55,6 +73,16 @@ StavDeniku stavDeniku(db::Database &ucet)
 io::Result<StavDeniku> zaloz_nove_ucetni_pripady(db::Database &ucet, qint64 od, qint64 po)
 {
     try {
+        if (ucet.tableExists(kSmazanyBlok)) {
+            const std::vector<db::Record> r = ucet.select(QStringLiteral("SELECT Od, Po, Zaloha FROM SmazanyBlok"));
+            zapomenBlok(ucet);
+            if (!r.empty() && r.front().value(0).toLongLong() == od && r.front().value(1).toLongLong() == po)
+                return io::Result<StavDeniku>::failure(
+                    QStringLiteral("Blok %1 - %2 už byl z účetního souboru smazán, původní stav je zálohován ve složce %3.")
+                        .arg(od)
+                        .arg(po)
+                        .arg(QDir::toNativeSeparators(r.front().value(2).toString())));
+        }
         db::TableDef def = ledger::uctovanoDef();
         def.name = tabulkaUcPrac();
         QStringList pole;
@@ -92,7 +120,8 @@ QString slozkaZalohyDeniku(const QString &backupRoot, const QString &firma, cons
     return slozka;
 }
 
-io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha)
+io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha, qint64 od,
+                                qint64 po, const std::function<void()> &poZapisu)
 {
     const QString denik = ledger::tabulkaUctovano();
     try {
@@ -113,7 +142,13 @@ io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, cons
         }
         ucet.dropTable(denik);
         ucet.renameTable(tabulkaUcPrac(), denik);
+        ucet.createTable(smazanyBlokDef(), true);
+        ucet.exec(QStringLiteral("INSERT INTO SmazanyBlok(Od, Po, Zaloha) VALUES(:od, :po, :zaloha)"),
+                  {{QStringLiteral("od"), od}, {QStringLiteral("po"), po}, {QStringLiteral("zaloha"), zaloha}});
         t.commit();
+        if (poZapisu)
+            poZapisu();
+        zapomenBlok(ucet);
         return zaloha;
     } catch (const db::Error &e) {
         return io::Result<QString>::failure(e.message());

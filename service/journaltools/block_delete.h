@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace service {
 
 QString tabulkaUcPrac(); // "Uc_prac"
@@ -24,7 +26,9 @@ struct StavDeniku {
 StavDeniku stavDeniku(db::Database &ucet);
 
 // Builds Uc_prac (replacing one left over) from the journal's own definition and copies every
-// row outside od..po into it. Returns the journal's state the copy was taken from.
+// row outside od..po into it. Returns the journal's state the copy was taken from. A replacement
+// of the same block that ended unreported (the program died after its commit) is refused once,
+// with where its backup is: the same counters now name other rows.
 io::Result<StavDeniku> zaloz_nove_ucetni_pripady(db::Database &ucet, qint64 od, qint64 po);
 
 // Drops the work table ("Storno" or any other close of the review).
@@ -32,8 +36,10 @@ void zrusPracovniTabulku(db::Database &ucet);
 
 // Takes the journal's exclusive lock, refuses when the journal differs from stav, snapshots the
 // Ucet database into zaloha (a new folder) and replaces the journal by Uc_prac in one
-// transaction. Any failure leaves the old journal. Returns the backup folder.
-io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha);
+// transaction, with a record of the block that it forgets once it returns. Any failure leaves
+// the old journal. Returns the backup folder. poZapisu runs after the commit (tests).
+io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha, qint64 od,
+                                qint64 po, const std::function<void()> &poZapisu = {});
 
 // <backup root>/<company>/Uctovano-<yyyyMMdd-HHmmss>, with "-2", "-3" ... when that is taken.
 QString slozkaZalohyDeniku(const QString &backupRoot, const QString &firma, const QDateTime &kdy);

@@ -89,7 +89,7 @@ void TForm8::Button1Click()
         db::Database ucet(m_firma.ucet());
         const QString zaloha =
             slozkaZalohyDeniku(framework::globals().backup_root, m_firma.nazev, io::Clock::now());
-        const io::Result<QString> r = nahradDenik(ucet, m_stav, zaloha);
+        const io::Result<QString> r = nahradDenik(ucet, m_stav, zaloha, m_od, m_po);
         if (!r) {
             ui::error(r.error());
             m_puvodni.otevri(m_firma.ucet(), ledger::tabulkaUctovano());

@@ -22,11 +22,15 @@ void VysledekModel::vyprazdni()
     m_konec = true;
 }
 
-void VysledekModel::otevri(db::Database &db, const QString &sql)
+void VysledekModel::otevri(db::Database &db, const QString &sql, std::function<bool()> pokracovat)
 {
     beginResetModel();
     vyprazdni();
     try {
+        // A recursive query or a cross join may count for ever: the person can stop it.
+        std::optional<db::Preruseni> preruseni;
+        if (pokracovat)
+            preruseni.emplace(db, std::move(pokracovat));
         m_query.emplace(db::Query::fromUser(db, sql));
         for (int i = 0; i < m_query->columnCount(); ++i)
             m_sloupce << m_query->columnName(i);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <optional>
 
 namespace service {
@@ -15,8 +16,9 @@ public:
     explicit VysledekModel(QObject *parent = nullptr);
 
     // Prepares the statement a person typed (the layer's guard), reads its first rows and counts
-    // them all. Throws db::Error; the model is then empty.
-    void otevri(db::Database &db, const QString &sql);
+    // them all. Throws db::Error; the model is then empty. `pokracovat` is asked now and then
+    // while it reads and counts; false stops it (Error "Dotaz byl přerušen.").
+    void otevri(db::Database &db, const QString &sql, std::function<bool()> pokracovat = {});
     void zavri();
     qint64 pocet() const { return m_pocet; }
 

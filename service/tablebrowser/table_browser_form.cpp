@@ -16,13 +16,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
@@ -278,7 +281,20 @@ void TForm168::proved_dotaz(const QString &text)
             connect(m_upravitelny.get(), &QAbstractItemModel::modelReset, this, [this] { qTabulkaAfterOpen(); });
             m_grid->setSourceModel(m_upravitelny.get());
         } else {
-            m_vysledek->otevri(*m_databaze, text);
+            // The wait window shows once the count takes a while; its "Přerušit" stops the statement.
+            QProgressDialog cekani(QStringLiteral("Počítám záznamy dotazu…"), QStringLiteral("Přerušit"), 0, 0, this);
+            cekani.setWindowModality(Qt::WindowModal);
+            cekani.setMinimumDuration(500);
+            QElapsedTimer odPosledni;
+            odPosledni.start();
+            m_vysledek->otevri(*m_databaze, text, [&] {
+                if (odPosledni.elapsed() >= 50) {
+                    cekani.setValue(0);
+                    QCoreApplication::processEvents();
+                    odPosledni.restart();
+                }
+                return !cekani.wasCanceled();
+            });
         }
         qTabulkaAfterOpen();
     });

@@ -142,6 +142,8 @@ TEST(StockPosting, RunsThatMustNotWriteLeaveTheJournalAlone)
         jiny.start(QStringLiteral(ZORVAT_LOCKHOLDER), {m.ucet, QStringLiteral("Uctovano"), QStringLiteral("open")});
         ASSERT_TRUE(jiny.waitForReadyRead(10000));
         ASSERT_EQ(jiny.readLine().trimmed(), QByteArray("ready"));
+        db::Database ucet(m.ucet);
+        ucet.setBusyTimeout(300); // the run waits that long for the journal, then gives up
         const auto r = zuctuj(m.zadani());
         jiny.closeWriteChannel();
         jiny.waitForFinished(10000);
@@ -152,26 +154,43 @@ TEST(StockPosting, RunsThatMustNotWriteLeaveTheJournalAlone)
     }
 }
 
-TEST(StockPosting, FailureBeforeMarkingIsMendedByTheNextRun)
+// A run that fails or dies between the journal's commit and the marks: the next run marks the
+// movements with the batch that holds their rows, and one entered meanwhile with its own.
+TEST(StockPosting, FailureOrKillBeforeMarkingIsMendedByTheNextRun)
 {
-    Mesic m;
-    m.pohyb(10, 2, 100);
-    m.pohyb(60, -1, -50, 3);
-    Prubeh selhani;
-    selhani.poZapisu = [] { throw db::Error(QStringLiteral("Disk je plný.")); };
-    auto r = zuctuj(m.zadani(), selhani);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r->konec, Konec::NeoznacenoPoZapisu);
-    EXPECT_FALSE(r->zprava.isEmpty());
-    EXPECT_EQ(m.radky(5).size(), 4u);
-    EXPECT_EQ(m.oznaceni(), (std::vector<int>{0, 0}));
+    for (const bool zabit : {false, true}) {
+        SCOPED_TRACE(zabit ? "killed after the commit" : "error after the commit");
+        Mesic m;
+        m.pohyb(10, 2, 100);
+        m.pohyb(60, -1, -50, 3);
+        if (zabit) {
+            QProcess beh;
+            beh.start(QStringLiteral(ZORVAT_POSTING_PARTNER), {QStringLiteral("--zapsano"), m.zasobyDir, m.ucet});
+            ASSERT_TRUE(beh.waitForReadyRead(60000));
+            ASSERT_EQ(beh.readLine().trimmed(), QByteArray("zapsano"));
+            beh.kill();
+            beh.waitForFinished(10000);
+        } else {
+            Prubeh selhani;
+            selhani.poZapisu = [] { throw db::Error(QStringLiteral("Disk je plný.")); };
+            const auto r = zuctuj(m.zadani(), selhani);
+            ASSERT_TRUE(r.ok());
+            EXPECT_EQ(r->konec, Konec::NeoznacenoPoZapisu);
+            EXPECT_FALSE(r->zprava.isEmpty());
+        }
+        EXPECT_EQ(m.radky(5).size(), 4u);
+        EXPECT_EQ(m.oznaceni(), (std::vector<int>{0, 0}));
+        m.pohyb(10, 1, 7);
 
-    r = zuctuj(m.zadani());
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r->konec, Konec::Zapsano);
-    EXPECT_TRUE(r->pocitadla.empty());
-    EXPECT_EQ(m.oznaceni(), (std::vector<int>{6, 6}));
-    EXPECT_EQ(m.radky(5).size(), 4u);
+        const auto r = zuctuj(m.zadani());
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r->konec, Konec::Zapsano);
+        EXPECT_EQ(r->davka, 6);
+        EXPECT_EQ(m.oznaceni(), (std::vector<int>{5, 5, 6}));
+        EXPECT_EQ(m.radky(5).size(), 4u);
+        EXPECT_EQ(m.radky(6).size(), 2u) << "only the new receipt";
+        EXPECT_TRUE(db::Database(m.ucet).select(QStringLiteral("SELECT * FROM OznaceniZasob")).empty());
+    }
 }
 
 TEST(StockPosting, CalculationUnitOnlyOnCostAndRevenueAccounts)

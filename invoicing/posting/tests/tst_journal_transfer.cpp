@@ -184,6 +184,8 @@ TEST(JournalTransfer, RefusalsWriteNothing)
         jiny.start(QStringLiteral(ZORVAT_LOCKHOLDER), {p.ucet(), QStringLiteral("Uctovano"), QStringLiteral("exclusive")});
         ASSERT_TRUE(jiny.waitForReadyRead(10000));
         ASSERT_EQ(jiny.readLine().trimmed(), QByteArray("ready"));
+        db::Database ucet(p.ucet());
+        ucet.setBusyTimeout(300); // the transfer waits that long for the posting, then gives up
         const VysledekPrevodu v = preved_provizorni_polozky_do_ucetnictvi(p.stav);
         jiny.closeWriteChannel();
         jiny.waitForFinished(10000);
@@ -224,6 +226,18 @@ TEST(JournalTransfer, NeverAPartialNorADoubleTransfer)
         EXPECT_TRUE(p.ceka());
     }
     {
+        // The bookkeeper's document of the same second does not count as the transfer's.
+        ledger::UcetniZaznam z;
+        z.Rok_zuctovani = 2024;
+        z.Mesic_zuctovani = 3;
+        z.Davka = 8;
+        z.Su = 211;
+        z.Kcs_MD = z.Kcs = 100;
+        z.Datum_Zapisu = QDateTime(QDate(2024, 5, 2), QTime(17, 45, 12));
+        db::Database d(p.ucet());
+        ledger::pripoj(d, z);
+    }
+    {
         SCOPED_TRACE("the next transfer recognises it and moves only a later invoice");
         io::Clock::setFixed(QDateTime(QDate(2024, 5, 3), QTime(8, 0)));
         p.faktura(4);
@@ -233,7 +247,7 @@ TEST(JournalTransfer, NeverAPartialNorADoubleTransfer)
                                            "jsou, znovu se nepřevádějí."));
         EXPECT_EQ(v.radku, 2);
         EXPECT_EQ(v.davky[3], 2);
-        EXPECT_EQ(p.denik(), 12);
+        EXPECT_EQ(p.denik(), 13);
         EXPECT_FALSE(p.ceka());
         EXPECT_FALSE(db::Database(p.faktury()).tableExists(tabulkaZnackyPrevodu()));
     }

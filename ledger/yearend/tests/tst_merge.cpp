@@ -135,6 +135,19 @@ TEST_F(Dohrani, RefusalsChangeNeitherJournal)
     }
 }
 
+TEST_F(Dohrani, ATextAccountIsReportedInsteadOfPostedAsZero)
+{
+    naplnVzdaleny();
+    db::Database(jinyUcet).exec(QStringLiteral("UPDATE Uctovano SET Au = '0x1' WHERE Pocitadlo = 3"));
+    const size_t pred = yt::radky(jinyUcet).size();
+    const auto v = dohraj(parametry());
+    ASSERT_FALSE(v.ok());
+    EXPECT_EQ(v.error(), QStringLiteral("Na vzdáleném počítači je záznam číslo 3 s účtem „0x1“, který není číslo.\n"
+                                        "Nic nebylo dohráno."));
+    EXPECT_EQ(yt::radky(jinyUcet).size(), pred);
+    EXPECT_TRUE(yt::radky(tento.ucet()).empty());
+}
+
 TEST_F(Dohrani, OtherIcoAsks)
 {
     naplnVzdaleny();

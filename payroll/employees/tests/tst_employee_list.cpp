@@ -40,6 +40,8 @@ TEST_F(SeznamTest, FilterConditionsSelectTheirEmployees)
     nastav(7, QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("1"));
     nastav(12, QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("Z"));
     nastav(7, QStringLiteral("klice"), QStringLiteral("o'neill; sklad"));
+    nastav(1, QStringLiteral("klice"), QStringLiteral("sleva 50% na_obed"));
+    nastav(2, QStringLiteral("klice"), QStringLiteral("sleva 50 korun; naxobed"));
     nastav(3, QStringLiteral("pomer_do"), QDate(2026, 2, 28));
     nastav(2, QStringLiteral("Volit_3"), 44);
     zaloz_vyplatni_listinu(mzdy, 7, 0);
@@ -57,6 +59,9 @@ TEST_F(SeznamTest, FilterConditionsSelectTheirEmployees)
         {"DPČ", [](FiltrPracovniku &f) { f.dpc = true; }, {1}},
         {"DPP", [](FiltrPracovniku &f) { f.dpp = true; }, {2, 12}},
         {"keys with an apostrophe", [](FiltrPracovniku &f) { f.klice = QStringLiteral(" O'NEILL "); }, {7}},
+        {"keys with a percent sign, literally", [](FiltrPracovniku &f) { f.klice = QStringLiteral("50%"); }, {1}},
+        {"keys with an underscore, literally", [](FiltrPracovniku &f) { f.klice = QStringLiteral("na_obed"); }, {1}},
+        {"name with a wildcard matches no one", [](FiltrPracovniku &f) { f.jmeno = QStringLiteral("n_v"); }, {}},
         {"marked none", [](FiltrPracovniku &f) { f.oznacene = true; }, {}},
         {"marked", [](FiltrPracovniku &f) {
              f.oznacene = true;

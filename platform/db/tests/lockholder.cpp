@@ -1,7 +1,9 @@
-// A second program for the lock tests: holds a table the way another agenda would, until stdin closes.
+// A second program for the lock tests: holds a table the way another agenda would, until stdin
+// closes or for the milliseconds of a fourth argument.
 #include "platform/db/db.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 #include <iostream>
@@ -35,6 +37,10 @@ int main(int argc, char **argv)
         }
         std::printf("ready\n");
         std::fflush(stdout);
+        if (argc > 4) { // a held time instead of the end of stdin
+            QThread::msleep(ulong(std::atol(argv[4])));
+            return 0;
+        }
         std::string line;
         while (std::getline(std::cin, line)) {
         }

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 
 using namespace service;
@@ -135,6 +137,8 @@ TEST_F(Konsolidace, BranchRowsAreAppendedAndTheSummaryKeepsItsFilings)
                               {[&](const QString &t) { texty << t; }, {}});
     ASSERT_TRUE(r) << qPrintable(r.error());
     EXPECT_EQ(texty.last(), QStringLiteral("HOTOVO"));
+    EXPECT_EQ(QFileInfo(sumar).permissions(), QFileInfo(QFileInfo(sumar).absolutePath()).permissions())
+        << "the summary folder opens like the companies beside it";
     EXPECT_TRUE(texty.contains(QStringLiteral("Sehrávám účetní záznamy firmy ") + pobocka + QStringLiteral("..")));
     EXPECT_EQ(r->vynechane, QStringList{QStringLiteral("1/ZP")}) << "the branch's attribute of employee 1 exists";
     EXPECT_EQ(textVynechanych(r->vynechane), QStringLiteral("Vynechané osobní údaje: 1/ZP"));
@@ -200,6 +204,26 @@ TEST_F(Konsolidace, RefusedInputsChangeNothing)
         EXPECT_EQ(r.error(), p.zprava);
         EXPECT_EQ(otisk(tree.dataRoot()), pred);
     }
+}
+
+// A new summary left by a run that died before its swap goes with the next run; one a running
+// consolidation still builds stays.
+TEST_F(Konsolidace, NewSummariesOfDeadRunsAreSweptAndALiveOneStays)
+{
+    staraSouhrnna();
+    const QString rodic = QFileInfo(sumar).absolutePath();
+    const QString mrtvy = rodic + QStringLiteral("/.") + QFileInfo(sumar).fileName() + QStringLiteral(".novy-AbC123");
+    const QString zivy = rodic + QStringLiteral("/.") + QFileInfo(sumar).fileName() + QStringLiteral(".novy-XyZ789");
+    ASSERT_TRUE(QDir().mkpath(mrtvy + QStringLiteral("/Ucet")));
+    ASSERT_TRUE(QDir().mkpath(zivy));
+    QLockFile drzi(zivy + QStringLiteral("/.konsolidace.lock"));
+    drzi.setStaleLockTime(0);
+    ASSERT_TRUE(drzi.lock());
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_TRUE(r) << qPrintable(r.error());
+    EXPECT_FALSE(QFileInfo::exists(mrtvy));
+    EXPECT_TRUE(QFileInfo::exists(zivy));
+    EXPECT_FALSE(QFileInfo::exists(sumar + QStringLiteral("/.konsolidace.lock")));
 }
 
 TEST_F(Konsolidace, AFailureInTheSecondBranchLeavesTheOldSummary)

@@ -168,6 +168,48 @@ TEST_F(Vymena, FailuresAreToldAndNothingOlderIsUnpacked)
     EXPECT_FALSE(QFileInfo::exists(cil));
 }
 
+// Beyond a limit the archive is refused whole with the limit named; within it, the data.
+TEST(Rozbaleni, AnArchiveBeyondItsLimitsIsRefusedWhole)
+{
+    QTemporaryDir dir;
+    const QString zip = dir.filePath(QStringLiteral("velky.zip"));
+    {
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        ASSERT_TRUE(z);
+        static const QByteArray nuly(3 * 1024 * 1024, '\0'); // packs to a few kilobytes
+        zip_file_add(z, "Ucet/nuly.bin", zip_source_buffer(z, nuly.constData(), zip_uint64_t(nuly.size()), 0), 0);
+        static const char obsah[] = "data";
+        zip_file_add(z, "Ucet/a.txt", zip_source_buffer(z, obsah, 4, 0), 0);
+        zip_file_add(z, "Ucet/b.txt", zip_source_buffer(z, obsah, 4, 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    const qint64 mb = 1024 * 1024;
+    const struct {
+        const char *nazev;
+        LimityArchivu limity;
+        QString chyba;
+    } pripady[] = {
+        {"entries", {2, 8 * mb}, QStringLiteral("Archiv velky.zip obsahuje víc než 2 souborů, nerozbaluje se.")},
+        {"size", {10, 2 * mb}, QStringLiteral("Archiv velky.zip by po rozbalení zabral víc než 2 MB, nerozbaluje se.")},
+        {"within", {3, 4 * mb}, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString cil = dir.filePath(QStringLiteral("data/") + QString::fromLatin1(p.nazev));
+        const io::Status s = rozbalArchiv(zip, cil, p.limity);
+        if (!p.chyba.isEmpty()) {
+            ASSERT_FALSE(s);
+            EXPECT_EQ(s.error(), p.chyba);
+            EXPECT_FALSE(QFileInfo::exists(cil));
+        } else {
+            ASSERT_TRUE(s) << s.error().toStdString();
+            EXPECT_EQ(QFileInfo(cil + QStringLiteral("/Ucet/nuly.bin")).size(), 3 * mb);
+            EXPECT_TRUE(QFileInfo::exists(cil + QStringLiteral("/Ucet/b.txt")));
+        }
+    }
+}
+
 TEST(Rozbaleni, AnArchiveWithAnUnsafeEntryIsRefusedWhole)
 {
     QTemporaryDir dir;

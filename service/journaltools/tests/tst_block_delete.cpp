@@ -46,7 +46,7 @@ TEST_F(SmazatBlok, KeptRowsAreRenumberedInOldOrderWithTheirValuesAndTheBackupHol
     EXPECT_EQ(ucet.tableDef(tabulkaUcPrac()).indexes.size(), ledger::uctovanoDef().indexes.size());
     EXPECT_EQ(jtt::vypis(ucet), pred); // the journal itself is untouched until "Smazat"
 
-    const auto r = nahradDenik(ucet, *stav, zaloha());
+    const auto r = nahradDenik(ucet, *stav, zaloha(), 5, 5);
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_FALSE(ucet.tableExists(tabulkaUcPrac()));
     EXPECT_EQ(ucet.tableDef(ledger::tabulkaUctovano()).indexes.size(), ledger::uctovanoDef().indexes.size());
@@ -72,10 +72,10 @@ TEST_F(SmazatBlok, KeptRowsAreRenumberedInOldOrderWithTheirValuesAndTheBackupHol
 TEST_F(SmazatBlok, AnEarlierBackupIsKept)
 {
     auto stav = zaloz_nove_ucetni_pripady(ucet, 1, 1);
-    const auto prvni = nahradDenik(ucet, *stav, zaloha());
+    const auto prvni = nahradDenik(ucet, *stav, zaloha(), 1, 1);
     ASSERT_TRUE(prvni.ok());
     stav = zaloz_nove_ucetni_pripady(ucet, 1, 1);
-    const auto druha = nahradDenik(ucet, *stav, zaloha());
+    const auto druha = nahradDenik(ucet, *stav, zaloha(), 1, 1);
     ASSERT_TRUE(druha.ok());
     EXPECT_NE(prvni.value(), druha.value());
     EXPECT_EQ(db::Database(prvni.value()).rowCount(QStringLiteral("Uctovano")), 10);
@@ -87,7 +87,7 @@ TEST_F(SmazatBlok, ABlockOverEveryCounterEmptiesTheJournal)
 {
     const auto stav = zaloz_nove_ucetni_pripady(ucet, 1, 99);
     ASSERT_TRUE(stav.ok());
-    ASSERT_TRUE(nahradDenik(ucet, *stav, zaloha()).ok());
+    ASSERT_TRUE(nahradDenik(ucet, *stav, zaloha(), 1, 99).ok());
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(SmazatBlok, ARowAppendedByAnotherProgramBeforeSmazatRefusesTheReplacement
     ASSERT_TRUE(stav.ok());
     ASSERT_EQ(QProcess::execute(QStringLiteral(ZORVAT_APPENDER), {ucet.folder()}), 0);
     const QString pred = jtt::vypis(ucet);
-    const auto r = nahradDenik(ucet, *stav, zaloha());
+    const auto r = nahradDenik(ucet, *stav, zaloha(), 5, 5);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), QStringLiteral("Účetní soubor se mezitím změnil - zopakujte výběr bloku."));
     EXPECT_EQ(jtt::vypis(ucet), pred);
@@ -119,7 +119,7 @@ TEST_F(SmazatBlok, ARowChangedInPlaceRefusesToo)
     ASSERT_TRUE(stav.ok());
     QThread::msleep(5);
     ucet.exec(QStringLiteral("UPDATE Uctovano SET Kcs_MD = 77 WHERE Pocitadlo = 3"));
-    EXPECT_FALSE(nahradDenik(ucet, *stav, zaloha()).ok());
+    EXPECT_FALSE(nahradDenik(ucet, *stav, zaloha(), 5, 5).ok());
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 10);
 }
 
@@ -132,12 +132,40 @@ TEST_F(SmazatBlok, AJournalHeldByAnotherProgramIsLeftAlone)
     drzi.start(QStringLiteral(ZORVAT_LOCKHOLDER), {ucet.folder(), QStringLiteral("Uctovano"), QStringLiteral("exclusive")});
     ASSERT_TRUE(drzi.waitForReadyRead(10000));
     ASSERT_TRUE(drzi.readLine().startsWith("ready"));
-    const auto r = nahradDenik(ucet, *stav, zaloha());
+    ucet.setBusyTimeout(300); // waits that long for the other program, then gives up
+    const auto r = nahradDenik(ucet, *stav, zaloha(), 5, 5);
     drzi.closeWriteChannel();
     drzi.waitForFinished(10000);
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.error().isEmpty());
     EXPECT_EQ(jtt::vypis(ucet), pred);
+}
+
+// The program dies after the replacement's commit, before it could say so: the same block asked
+// for again deletes nothing more and says where the old journal went; asked once more, it goes.
+TEST_F(SmazatBlok, AReplacementKilledAfterItsCommitIsNotRepeated)
+{
+    const QString slozka = zaloha(); // the next call would name a free folder beside it
+    QProcess beh;
+    beh.start(QStringLiteral(ZORVAT_BLOCK_DELETER), {ucet.folder(), slozka, QStringLiteral("5"), QStringLiteral("6")});
+    ASSERT_TRUE(beh.waitForReadyRead(60000));
+    ASSERT_EQ(beh.readLine().trimmed(), QByteArray("zapsano"));
+    beh.kill();
+    beh.waitForFinished(10000);
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 8);
+
+    const auto znovu = zaloz_nove_ucetni_pripady(ucet, 5, 6);
+    ASSERT_FALSE(znovu.ok());
+    EXPECT_EQ(znovu.error(), QStringLiteral("Blok 5 - 6 už byl z účetního souboru smazán, původní stav je zálohován "
+                                            "ve složce %1.")
+                                 .arg(QDir::toNativeSeparators(slozka)));
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 8);
+    EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(db::Database::fileName())));
+
+    const auto zamerne = zaloz_nove_ucetni_pripady(ucet, 5, 6);
+    ASSERT_TRUE(zamerne.ok());
+    ASSERT_TRUE(nahradDenik(ucet, *zamerne, zaloha(), 5, 6).ok());
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 6);
 }
 
 TEST(SmazatBlokZadani, BlockNeedsBothCountersInOrder)

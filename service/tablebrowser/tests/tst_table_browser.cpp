@@ -1,5 +1,6 @@
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
+#include "service/tablebrowser/result_model.h"
 #include "service/tablebrowser/table_browser.h"
 
 #include <QDir>
@@ -117,6 +118,40 @@ TEST(ProhlizecTabulek, TheLayerRefusesWhatWouldBypassItsCatalogue)
     EXPECT_TRUE(db::Query::fromUser(d, QStringLiteral("select count(*) from osnova")).isReadOnly());
     EXPECT_FALSE(db::Query::fromUser(d, QStringLiteral("update osnova set su = 1")).isReadOnly());
     EXPECT_FALSE(db::Query::fromUser(d, QStringLiteral("insert into osnova (su) values (1)")).isReadOnly());
+}
+
+// A typed query that would count for ever stops when the wait window says so; an ordinary one
+// is read and counted whole while the same question is asked.
+TEST(ProhlizecTabulek, ATypedQueryStopsWhenTheWaitWindowIsInterrupted)
+{
+    zt::CompanyTree tree;
+    db::Database d(tree.agenda(QStringLiteral("Ucet")));
+    d.createTable(db::TableDef{QStringLiteral("Osnova"), {{QStringLiteral("Su"), db::FieldType::Short, 0, false}}, {}});
+    for (int su : {211, 221, 311})
+        d.exec(QStringLiteral("INSERT INTO Osnova(Su) VALUES(%1)").arg(su));
+    service::VysledekModel model;
+
+    int dotazu = 0;
+    try {
+        model.otevri(d, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n"),
+                     [&] { return ++dotazu < 50; });
+        ADD_FAILURE() << "not stopped";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Dotaz byl přerušen."));
+    }
+    EXPECT_EQ(dotazu, 50);
+    EXPECT_EQ(model.rowCount(), 0);
+
+    model.otevri(d, QStringLiteral("SELECT a.Su FROM Osnova a, Osnova b ORDER BY a.Su"), [] { return true; });
+    EXPECT_EQ(model.pocet(), 9);
+    EXPECT_EQ(model.rowCount(), 9);
+    // Past the scope the connection's statements run unasked.
+    EXPECT_EQ(d.select(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                                      "SELECT count(*) FROM n"))
+                  .front()
+                  .value(0)
+                  .toInt(),
+              100000);
 }
 
 } // namespace

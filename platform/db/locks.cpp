@@ -160,7 +160,7 @@ qint64 holder(const QString &folder, const QString &table, Mode mode)
     struct flock fl {};
     fl.l_type = mode == Mode::Exclusive ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
-    fl.l_start = offsetOf(table);
+    fl.l_start = offsetOf(lf, table);
     fl.l_len = 1;
     if (::fcntl(lf.fd, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK)
         return 0;

@@ -232,6 +232,21 @@ TEST_F(PredvahaTisk, CompanyWide)
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
 }
 
+TEST_F(PredvahaTisk, WideFromJanuaryHeadsBothTurnoversOnce)
+{
+    for (const auto &[od, nadpis] : {std::pair{1, "OBRAT ZA 1 - 3/2024"}, std::pair{2, "OBRAT ZA 1 - 3/2024"}}) {
+        SCOPED_TRACE(od);
+        tisk(true, false, od, 3);
+        const QStringList prvni = doc.texts(0);
+        EXPECT_EQ(prvni.count(QString::fromUtf8(nadpis)), 1) << prvni.join('|').toStdString();
+        for (const char *s : {"STAV K 1.1.2024", "ZŮSTATEK K 31.3.2024", "název účtu slovy"})
+            EXPECT_EQ(prvni.count(QString::fromUtf8(s)), 1) << s;
+        EXPECT_EQ(prvni.count(QStringLiteral("MÁ DÁTI")), 4);
+    }
+    tisk(true, false, 2, 3);
+    EXPECT_EQ(doc.texts(0).count(QStringLiteral("OBRAT ZA 2 - 3/2024")), 1);
+}
+
 // Every text keeps clear of its neighbours ("Součet za 321" and the analytic 0 read "3210"), as
 // designed and fitted to A4 on its side, where the wide trial balance comes out by default.
 TEST_F(PredvahaTisk, NoTextRunsIntoTheNextColumn)

@@ -137,6 +137,38 @@ TEST_F(HlavniKnihaTisk, ReverseAmountsGiveANegativeResult)
     EXPECT_TRUE(t.contains(QStringLiteral("p ů v o d")));
 }
 
+// Journal fields at their full width keep clear of each other in both layouts, as the trial
+// balance's columns do.
+TEST(HlavniKnihaSloupce, NoTextRunsIntoTheNextColumn)
+{
+    books_test::Denik d;
+    d.ucet(999, 999, QStringLiteral("AKT"), QStringLiteral("Zkušební účet"));
+    ledger::UcetniZaznam z;
+    z.Rok_zuctovani = 2024;
+    z.Mesic_zuctovani = 12;
+    z.Davka = 999;
+    z.Datum_Zuctovani = QDate(2024, 12, 31);
+    z.Doklad = 99999999;
+    z.Su = 999;
+    z.Au = 999;
+    z.St = 99;
+    z.Vykon = 999;
+    z.Kcs_MD = 987654321.98;
+    z.Cfa = 9999999999;
+    z.Text = QStringLiteral("Úhrada faktury za materiál 999");
+    z.Puvod = QStringLiteral("Faktury přijaté 12/24");
+    ledger::pripoj(d.db(), z);
+    z.Kcs_MD = 0;
+    z.Kcs_Dal = 987654321.98;
+    ledger::pripoj(d.db(), z);
+    for (const bool siroka : {false, true}) {
+        SCOPED_TRACE(siroka ? "wide" : "narrow");
+        const report::Document doc = kniha(d, 12, 12, siroka);
+        for (int p = 0; p < doc.pageCount(); ++p)
+            EXPECT_EQ(report::overprints(doc, p).join(u'\n').toStdString(), "") << "page " << p + 1;
+    }
+}
+
 TEST(HlavniKnihaVysledek, ALossPrintsRed)
 {
     // The three result values (opening, turnover, state) as printed, and their colours.

@@ -152,13 +152,14 @@ QString naText(int sirka, int desetin, double cislo, bool mezeraBezTecky)
 {
     desetin = std::max(0, desetin);
     QString s = velikost(zaokrouhli(rozloz(cislo), desetin, Smer::Polovina), desetin, QLatin1Char('.'));
-    const int p = s.indexOf(QLatin1Char('.'));
-    if (p < 0) {
-        if (mezeraBezTecky && s.size() > 6)
-            s.insert(s.size() - 6, QLatin1Char(' '));
-    } else if (p + 1 > 7) {
-        s.insert(p - 6, QLatin1Char(' '));
-    }
+    // Seven or more integer digits are grouped by three: one blank before the last six alone
+    // read 987654321 as "987 654321".
+    int p = s.indexOf(QLatin1Char('.'));
+    if (p < 0 && mezeraBezTecky)
+        p = s.size();
+    if (p > 6)
+        for (int i = p - 3; i > 0; i -= 3)
+            s.insert(i, QLatin1Char(' '));
     if (cislo < 0 && std::fabs(cislo) >= 0.0001)
         s.prepend(QLatin1Char('-'));
     return doleva(s, sirka);

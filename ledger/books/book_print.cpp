@@ -73,8 +73,9 @@ void TiskKnihy::stavba()
 
     // Cell positions: month, SU, AU, st, performance, item, batch, date, document, MD, DAL, text, origin, invoice.
     struct Sloupce { double mes, su, au, st, vyk, pol, dav, dat, dok, md, dal, cfa, text, puv; };
-    const Sloupce s = w ? Sloupce{0, 7, 16, 29, 37, 45, 62, 73, 93, 113, 148, 290, 183, 243}
-                        : Sloupce{0, 5, 12, 22, 29, 36, -1, 51, 68, 84, 111, 138, 158, -1};
+    // A text after a right-aligned neighbour starts a millimetre after it, or the two read as one.
+    const Sloupce s = w ? Sloupce{0, 7, 16, 29, 37, 45, 62, 73, 93, 113, 148, 290, 184, 243}
+                        : Sloupce{0, 5, 13, 22, 29, 36, -1, 51, 68, 84, 111, 139, 159, -1};
     const double sirkaCastky = w ? 35 : 27;
 
     report::Band &hlava = r.columnHeader(w ? 11 : 6);
@@ -89,7 +90,7 @@ void TiskKnihy::stavba()
         hlava.text(s.md, 0, 2 * sirkaCastky, 5, QStringLiteral("z ú č t o v a n á   č á s t k a")).center();
         hlava.text(s.md, 5, sirkaCastky, 5, QStringLiteral("MÁ DÁTI")).right();
         hlava.text(s.dal, 5, sirkaCastky, 5, QStringLiteral("DAL")).right();
-        hlava.text(s.text, 5, 60, 5, QStringLiteral("t e x t"));
+        hlava.text(s.text, 5, s.puv - s.text, 5, QStringLiteral("t e x t"));
         hlava.text(s.puv, 0, 45, 5, QStringLiteral("p ů v o d"));
         hlava.text(s.puv, 5, 45, 5, QStringLiteral("účetní položky"));
         hlava.text(s.cfa, 0, 30, 5, QStringLiteral("číslo"));
@@ -101,8 +102,8 @@ void TiskKnihy::stavba()
         hlava.text(s.dok, 0, 16, 5, QStringLiteral("doklad"));
         hlava.text(s.md, 0, sirkaCastky, 5, QStringLiteral("MÁ DÁTI")).right();
         hlava.text(s.dal, 0, sirkaCastky, 5, QStringLiteral("DAL")).right();
-        hlava.text(s.cfa, 0, 20, 5, QStringLiteral("číslo fa"));
-        hlava.text(s.text, 0, 32, 5, QStringLiteral("t e x t"));
+        hlava.text(s.cfa, 0, s.text - s.cfa, 5, QStringLiteral("číslo fa"));
+        hlava.text(s.text, 0, sirka - s.text, 5, QStringLiteral("t e x t"));
     }
     hlava.box(0, 0, sirka, hlava.height());
 
@@ -126,8 +127,8 @@ void TiskKnihy::stavba()
                             QStringLiteral("Cfa"), QStringLiteral("Puvod")};
     const QStringList pocatek{QStringLiteral("Pocatek")};
     det.text(s.mes, 0, 6, 5, {}).named(QStringLiteral("Mes")).right();
-    det.text(s.su, 0, 8, 5, {}).named(QStringLiteral("Su")).right();
-    det.text(s.au, 0, 10, 5, {}).named(QStringLiteral("Au"));
+    det.text(s.su, 0, s.au - 1 - s.su, 5, {}).named(QStringLiteral("Su")).right();
+    det.text(s.au, 0, s.st - s.au, 5, {}).named(QStringLiteral("Au"));
     det.text(s.st, 0, 7, 5, {}).named(QStringLiteral("St"));
     det.text(s.vyk, 0, 7, 5, {}).named(QStringLiteral("Vykon"));
     det.text(s.pol, 0, 14, 5, {}).named(QStringLiteral("Polozka")).right();
@@ -135,8 +136,8 @@ void TiskKnihy::stavba()
         det.text(s.dav, 0, 9, 5, {}).named(QStringLiteral("Davka")).right();
     det.text(s.dat, 0, 17, 5, {}).named(QStringLiteral("Datum")).right();
     det.text(s.dok, 0, 16, 5, {}).named(QStringLiteral("Doklad")).right();
-    det.text(s.text, 0, w ? 60 : 32, 5, {}).named(QStringLiteral("Text"));
-    det.text(s.cfa, 0, w ? 30 : 20, 5, {}).named(QStringLiteral("Cfa")).right();
+    det.text(s.text, 0, w ? s.puv - s.text : sirka - s.text, 5, {}).named(QStringLiteral("Text"));
+    det.text(s.cfa, 0, w ? 30 : s.text - 1 - s.cfa, 5, {}).named(QStringLiteral("Cfa")).right();
     if (w)
         det.text(s.puv, 0, 45, 5, {}).named(QStringLiteral("Puvod"));
     det.text(0, 0, s.md, 5, {}).named(QStringLiteral("Pocatek"));

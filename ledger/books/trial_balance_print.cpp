@@ -84,13 +84,18 @@ void TiskPredvahy::stavba()
     else
         nadpisy << QStringLiteral("STAV K 1.%1.%2").arg(m1).arg(rok) << obratMesicu;
     nadpisy << QStringLiteral("ZŮSTATEK K ") + m_d.chopped(1);
+    // From January the chosen months are the turnover from January: one heading over both pairs.
+    const bool odLedna = w && m1.toInt() == 1;
 
     report::Band &hlava = r.columnHeader(11);
     hlava.text(0, 5, 10, 5, QStringLiteral("SU"));
     hlava.text(10, 5, 8, 5, QStringLiteral("AU"));
     hlava.text(w ? 20 : 18, 5, 7, 5, QStringLiteral("st"));
     for (int i = 0; i < nadpisy.size(); ++i) {
-        hlava.text(xCastky(2 * i), 0, 2 * sl, 5, nadpisy[i]).center().bold();
+        if (odLedna && i == 1)
+            hlava.text(xCastky(2), 0, 4 * sl, 5, nadpisy[i]).center().bold();
+        else if (!(odLedna && i == 2))
+            hlava.text(xCastky(2 * i), 0, 2 * sl, 5, nadpisy[i]).center().bold();
         hlava.text(xCastky(2 * i), 5, sl, 5, w ? QStringLiteral("MÁ DÁTI") : QStringLiteral("MÁ  DÁTI")).right();
         hlava.text(xCastky(2 * i + 1), 5, sl, 5, QStringLiteral("DAL")).right();
     }

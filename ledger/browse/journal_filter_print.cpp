@@ -74,7 +74,7 @@ void TiskVyberu::stavba(const VyberKTisku &v)
     t.system(sirka - 45, 5, 45, 5, report::System::Time, QStringLiteral("Čas: ")).right();
     t.text(sirka / 2 - 60, 0, 120, 7, v.titulek).center().bold().sized(12);
     t.text(sirka / 2 - 60, 8, 120, 5, QStringLiteral("Rok: %1").arg(v.rok)).named(QStringLiteral("lbRok")).center();
-    t.text(0, 24, sirka, 5, v.omezeni).named(QStringLiteral("lbOmezeni")).wrapped();
+    t.text(0, 24, sirka, 5, v.omezeni).named(QStringLiteral("lbOmezeni")).stretched();
 
     // Columns: x of each part from the left.
     const double xMes = 0, xDatum = w ? 30 : 27, xDoklad = w ? 50 : 46, xUcet = w ? 70 : 64, xMd = w ? 108 : 100,

@@ -65,7 +65,7 @@ void TForm80::stavba()
             zmeny += QStringLiteral("  <<") + l + QStringLiteral(">>  ");
     }
     auto &odstavec = r.group(QStringLiteral("Odstavec"), 7, 3);
-    odstavec.header->text(5, 1, sirka - 5, 5, {}).named(QStringLiteral("Nadpis")).wrapped();
+    odstavec.header->text(5, 1, sirka - 5, 5, {}).named(QStringLiteral("Nadpis")).stretched();
     odstavec.header->beforePrint([rok, zmeny](report::Context &c) {
         static const char *const nadpisy[] = {"1.1. Uzavření nákladových účtů za rok ", "1.2. Uzavření výnosových účtů za rok ",
                                               "1.3. Uzavření hospodářského výsledku za rok ",

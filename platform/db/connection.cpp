@@ -96,25 +96,27 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
-std::shared_ptr<Database::Connection> openConnection(const QString &folder)
+// Opens the connection's handle on its file, or on an empty in-memory stand-in.
+void openHandle(Database::Connection &c, bool standIn)
 {
-    auto conn = std::make_shared<Database::Connection>();
-    conn->folder = folder;
-    conn->file = QDir(folder).filePath(Database::fileName());
-    const QByteArray path = QFile::encodeName(conn->file);
+    const QString &folder = c.folder;
+    const QByteArray path = standIn ? QByteArray(":memory:") : QFile::encodeName(c.file);
     sqlite3 *h = nullptr;
     int rc = sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
-    conn->handle = h;
+    c.handle = h;
     if (rc != SQLITE_OK) {
         const QString detail = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
         throw Error(QStringLiteral("Databázi ve složce %1 nelze otevřít.").arg(QDir::toNativeSeparators(folder)),
                     detail);
     }
     sqlite3_extended_result_codes(h, 1);
-    sqlite3_busy_handler(h, busyWait, conn.get());
+    sqlite3_busy_handler(h, busyWait, &c);
     registerCzech(h);
-    sqlite3_set_authorizer(h, authorize, conn.get());
+    sqlite3_set_authorizer(h, authorize, &c);
+    c.pending = standIn;
+    if (standIn)
+        return;
     // The first read of the header tells a damaged or foreign file apart.
     rc = sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && (rc & 0xff) != SQLITE_BUSY) {
@@ -124,7 +126,16 @@ std::shared_ptr<Database::Connection> openConnection(const QString &folder)
                     detail);
     }
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-    conn->checkpointer = std::make_unique<Checkpointer>(h, path);
+    c.checkpointer = std::make_unique<Checkpointer>(h, path);
+}
+
+std::shared_ptr<Database::Connection> openConnection(const QString &folder)
+{
+    auto conn = std::make_shared<Database::Connection>();
+    conn->folder = folder;
+    conn->file = QDir(folder).filePath(Database::fileName());
+    // Looking into a folder without tables leaves it without a database file.
+    openHandle(*conn, !QFileInfo::exists(conn->file));
     return conn;
 }
 
@@ -262,6 +273,15 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql, bool use
             authReads = nullptr;
             if (refused)
                 throw Error(QStringLiteral("Tento příkaz nelze v prohlížeči tabulek provést."), sql);
+            if (rc == SQLITE_OK && pending && s->handle && !sqlite3_stmt_readonly(s->handle)) {
+                sqlite3_finalize(s->handle);
+                s->handle = nullptr;
+                s->writes.clear();
+                s->reads.clear();
+                materialize();
+                --attempt;
+                continue;
+            }
             if (rc == SQLITE_OK) {
                 if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";")
                     throw Error(QStringLiteral("Dotaz smí obsahovat jen jeden příkaz."), sql);
@@ -343,6 +363,9 @@ void Database::Connection::invalidate()
 
 void Database::Connection::checkSchema()
 {
+    // Another connection may have created the file since: read it from then on.
+    if (pending && QFileInfo::exists(file))
+        materialize();
     if (!schemaStmt
         && sqlite3_prepare_v3(handle, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &schemaStmt, nullptr)
                != SQLITE_OK) {
@@ -575,6 +598,53 @@ void Database::Connection::stampTouched()
     touched.clear();
 }
 
+void Database::Connection::materialize()
+{
+    if (!pending)
+        return;
+    // Folders attached to the stand-in are attached again to the file.
+    std::vector<std::pair<QString, QString>> files;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+            const QString file = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
+            if (name != QLatin1String("main") && name != QLatin1String("temp") && !file.isEmpty())
+                files.emplace_back(name, file);
+        }
+        sqlite3_finalize(st);
+    }
+    cache.clear();
+    for (sqlite3_stmt **kept : {&schemaStmt, &beginStmt, &commitStmt, &stampStmt})
+        if (*kept) {
+            sqlite3_finalize(*kept);
+            *kept = nullptr;
+        }
+    sqlite3_close_v2(handle);
+    handle = nullptr;
+    attached.clear();
+    openHandle(*this, false);
+    for (const auto &[alias, file] : files) {
+        sqlite3_stmt *a = nullptr;
+        const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteId(alias));
+        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &a, nullptr) == SQLITE_OK) {
+            bindValue(a, 1, file);
+            const int rc = sqlite3_step(a);
+            sqlite3_finalize(a);
+            if (rc == SQLITE_DONE)
+                attached.insert(alias.toLower());
+        }
+    }
+    if (depth > 0) {
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+        for (int i = 1; i < depth; ++i)
+            run(QStringLiteral("SAVEPOINT zv_sp%1").arg(i));
+    }
+    schemaVersion = -1;
+    catalogueLoaded = false;
+    invalidate();
+}
+
 // ---- Database: opening and sharing
 
 Database::Database(const QString &folder)
@@ -641,6 +711,7 @@ void Database::setBusyTimeout(int milliseconds)
 
 void Database::ensureCatalogueTables()
 {
+    m_conn->materialize();
     sqlite3_stmt *st = nullptr;
     bool have = false;
     if (sqlite3_prepare_v2(m_conn->handle, "SELECT 1 FROM sqlite_master WHERE name='_zorvat_indexes'", -1, &st,

@@ -71,6 +71,9 @@ struct Database::Connection {
     // tables pass; refused records that something else was asked for.
     bool guarded = false;
     bool refused = false;
+    // The folder has no database file yet: reads run on an empty stand-in, and the first
+    // statement that writes creates the file (materialize) and runs there.
+    bool pending = false;
 
     ~Connection();
 
@@ -101,6 +104,9 @@ struct Database::Connection {
     void enterTables(Stmt &stmt);
     void waitForWrites(const QStringList &tables);
     void releaseTransactionLocks();
+
+    // Creates the folder's database file in place of the stand-in; open transactions carry over.
+    void materialize();
 };
 
 // Identifier quoting for names that come from definitions (never from user input).

@@ -3,6 +3,11 @@
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -24,6 +29,20 @@ void replaceInItem(PageItem &it, const QString &from, const QString &to)
         at += to.size();
     }
 }
+
+// Height in mm of a text wrapped to a width in mm, as the renderer wraps it.
+double wrappedHeight(const Font &f, double width, const QString &text)
+{
+    constexpr double k = 20; // device units per mm, as the page model's text checks measure
+    QFont font(f.family);
+    font.setPixelSize(std::max(1, int(std::lround(f.size * 25.4 / 72.0 * k))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    const QRectF r = QFontMetricsF(font).boundingRect(QRectF(0, 0, width * k, 1e6), Qt::TextWordWrap, text);
+    // A little air for printers whose resolution rounds the font up.
+    return r.height() / k + 0.5;
+}
 }
 
 class Layouter {
@@ -39,7 +58,8 @@ private:
     void breakColumn();
     bool place(Band &band, bool inColumn, bool canBreak, double x0 = -1);
     bool placeOne(Band &band, bool inColumn, bool canBreak, double x0);
-    void emitItems(const Band &band, const Context &ctx, double x0, double y0);
+    void emitItems(const Band &band, const Context &ctx, double x0, double y0, const std::vector<double> &grow);
+    std::vector<double> growth(const Band &band, const Context &ctx) const;
     QString textOf(const Item &it, const Context &ctx) const;
     double columnX(int col) const;
     bool atBodyTop() const { return m_col == 0 && m_y <= m_colTop + kEps; }
@@ -158,7 +178,10 @@ bool Layouter::placeOne(Band &band, bool inColumn, bool canBreak, double x0)
         breakPage();
         ctx.m_page = m_pageNo;
     }
-    const double h = band.height();
+    const std::vector<double> grow = growth(band, ctx);
+    double h = band.height();
+    for (size_t i = 0; i < grow.size(); ++i)
+        h = std::max(h, band.height() + grow[i]);
     if (canBreak && m_y + h > m_limit + kEps && !atBodyTop()) {
         if (inColumn)
             breakColumn();
@@ -168,7 +191,7 @@ bool Layouter::placeOne(Band &band, bool inColumn, bool canBreak, double x0)
     }
     if (x0 < 0)
         x0 = inColumn ? columnX(m_col) : m_setup.left;
-    emitItems(band, ctx, x0, m_y);
+    emitItems(band, ctx, x0, m_y, grow);
     m_y += h;
     m_maxY = std::max(m_maxY, m_y);
     if (band.afterFn())
@@ -210,15 +233,48 @@ QString Layouter::textOf(const Item &it, const Context &ctx) const
     return t + it.suffix;
 }
 
-void Layouter::emitItems(const Band &band, const Context &ctx, double x0, double y0)
+// How much each stretching item of the band grows this time (0 for every other item).
+std::vector<double> Layouter::growth(const Band &band, const Context &ctx) const
+{
+    std::vector<double> grow;
+    size_t i = 0;
+    for (const Item &it : band.items()) {
+        if (it.stretch && it.visible && it.kind == ItemKind::Text) {
+            const QString text = it.richText ? parseMarks(textOf(it, ctx)).text : textOf(it, ctx);
+            const double extra = text.isEmpty() ? 0 : wrappedHeight(it.font, it.rect.width(), text) - it.rect.height();
+            if (extra > kEps) {
+                grow.resize(band.items().size(), 0.0);
+                grow[i] = extra;
+            }
+        }
+        ++i;
+    }
+    return grow;
+}
+
+void Layouter::emitItems(const Band &band, const Context &ctx, double x0, double y0, const std::vector<double> &grow)
 {
     Page &page = m_doc.pages.back();
-    for (const Item &it : band.items()) {
+    const std::deque<Item> &items = band.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &it = items[i];
         if (!it.visible)
             continue;
         PageItem p;
         p.kind = it.kind;
         p.rect = it.rect.translated(x0, y0);
+        if (!grow.empty()) {
+            // A grown item takes its text's height; whatever stood below a grown item moves down.
+            if (grow[i] > 0) {
+                p.rect.setHeight(p.rect.height() + grow[i]);
+            } else {
+                double shift = 0;
+                for (size_t j = 0; j < items.size(); ++j)
+                    if (grow[j] > 0 && it.rect.top() >= items[j].rect.bottom() - kEps)
+                        shift = std::max(shift, grow[j]);
+                p.rect.translate(0, shift);
+            }
+        }
         p.font = it.font;
         p.align = it.align;
         p.frame = it.frame;

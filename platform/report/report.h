@@ -46,6 +46,7 @@ struct Item {
     bool alignToBand = false; // stretched over the band: not part of the report's width
     bool visible = true;
     bool wordWrap = false;
+    bool stretch = false;     // word-wrapped, and its band grows to the wrapped text's height
     bool richText = false;    // the marks <b>, <i>, <u>, <br> of the text print as styles (see parseMarks)
     int image = -1;           // index into Report::images()
     QColor color{Qt::black};  // of the text
@@ -63,6 +64,8 @@ struct Item {
     Item &framed(int sides = FrameAll, double width = 0.2) { frame = sides; penWidth = width; return *this; }
     Item &bandAligned(bool b = true) { alignToBand = b; return *this; }
     Item &wrapped(bool b = true) { wordWrap = b; return *this; }
+    // Wraps and grows: the band gets as tall as the text needs, and the items below it move down.
+    Item &stretched(bool b = true) { stretch = b; wordWrap = wordWrap || b; return *this; }
     Item &rich(bool b = true) { richText = b; return *this; }
     Item &after(const QString &s) { suffix = s; return *this; }
     Item &hidden() { visible = false; return *this; }

@@ -153,7 +153,7 @@ TEST_F(Okno, WideListPdfHoldsTheTitleAndTheTotal)
     okno->Edit1->setText(QStringLiteral("6"));
     okno->Button2Click();
     ASSERT_EQ(tisky.size(), 1u);
-    EXPECT_TRUE(texty(tisky[0]).contains(QStringLiteral("1 500000.00")));
+    EXPECT_TRUE(texty(tisky[0]).contains(QStringLiteral("1 500 000.00")));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("siroka.pdf"));
     ASSERT_TRUE(report::writePdf(tisky[0], pdf).ok());

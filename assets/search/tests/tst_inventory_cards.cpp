@@ -206,7 +206,7 @@ TEST(KartyTexty, MonthsInWordsAndAmountCells)
         QVariant v;
         const char *text;
     } castky[] = {{0.0, "...   "}, {0.001, "...   "}, {-0.001, "...   "}, {QVariant(), "...   "},
-                  {0.0011, "0.00"}, {1234567.5, "1 234567.50"}, {-120.0, "-120.00"}};
+                  {0.0011, "0.00"}, {1234567.5, "1 234 567.50"}, {-120.0, "-120.00"}};
     for (const auto &c : castky) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(castkaKarty(c.v), QString::fromUtf8(c.text));

@@ -137,6 +137,38 @@ TEST_F(HlavniKnihaTisk, ReverseAmountsGiveANegativeResult)
     EXPECT_TRUE(t.contains(QStringLiteral("p ů v o d")));
 }
 
+// Journal fields at their full width keep clear of each other in both layouts, as the trial
+// balance's columns do.
+TEST(HlavniKnihaSloupce, NoTextRunsIntoTheNextColumn)
+{
+    books_test::Denik d;
+    d.ucet(999, 999, QStringLiteral("AKT"), QStringLiteral("Zkušební účet"));
+    ledger::UcetniZaznam z;
+    z.Rok_zuctovani = 2024;
+    z.Mesic_zuctovani = 12;
+    z.Davka = 999;
+    z.Datum_Zuctovani = QDate(2024, 12, 31);
+    z.Doklad = 99999999;
+    z.Su = 999;
+    z.Au = 999;
+    z.St = 99;
+    z.Vykon = 999;
+    z.Kcs_MD = 987654321.98;
+    z.Cfa = 9999999999;
+    z.Text = QStringLiteral("Úhrada faktury za materiál 999");
+    z.Puvod = QStringLiteral("Faktury přijaté 12/24");
+    ledger::pripoj(d.db(), z);
+    z.Kcs_MD = 0;
+    z.Kcs_Dal = 987654321.98;
+    ledger::pripoj(d.db(), z);
+    for (const bool siroka : {false, true}) {
+        SCOPED_TRACE(siroka ? "wide" : "narrow");
+        const report::Document doc = kniha(d, 12, 12, siroka);
+        for (int p = 0; p < doc.pageCount(); ++p)
+            EXPECT_EQ(report::overprints(doc, p).join(u'\n').toStdString(), "") << "page " << p + 1;
+    }
+}
+
 TEST(HlavniKnihaVysledek, ALossPrintsRed)
 {
     // The three result values (opening, turnover, state) as printed, and their colours.
@@ -230,6 +262,21 @@ TEST_F(PredvahaTisk, CompanyWide)
     EXPECT_THAT(vse.toStdString(), HasSubstr("Součet za 321|0||...|30.00|...|...|...|...|...|30.00|dodavatelé"));
     EXPECT_THAT(vse.toStdString(), HasSubstr("CELKEM SU 311|||...|...|35.00|...|35.00|...|35.00|..."));
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
+}
+
+TEST_F(PredvahaTisk, WideFromJanuaryHeadsBothTurnoversOnce)
+{
+    for (const auto &[od, nadpis] : {std::pair{1, "OBRAT ZA 1 - 3/2024"}, std::pair{2, "OBRAT ZA 1 - 3/2024"}}) {
+        SCOPED_TRACE(od);
+        tisk(true, false, od, 3);
+        const QStringList prvni = doc.texts(0);
+        EXPECT_EQ(prvni.count(QString::fromUtf8(nadpis)), 1) << prvni.join('|').toStdString();
+        for (const char *s : {"STAV K 1.1.2024", "ZŮSTATEK K 31.3.2024", "název účtu slovy"})
+            EXPECT_EQ(prvni.count(QString::fromUtf8(s)), 1) << s;
+        EXPECT_EQ(prvni.count(QStringLiteral("MÁ DÁTI")), 4);
+    }
+    tisk(true, false, 2, 3);
+    EXPECT_EQ(doc.texts(0).count(QStringLiteral("OBRAT ZA 2 - 3/2024")), 1);
 }
 
 // Every text keeps clear of its neighbours ("Součet za 321" and the analytic 0 read "3210"), as

@@ -125,7 +125,7 @@ TEST_F(Vystupy, WorkbookReadBack)
     EXPECT_EQ(l1.at(QStringLiteral("M7")), QStringLiteral("12345678"));
     EXPECT_EQ(l1.at(QStringLiteral("AA6")), QStringLiteral("Pila s.r.o."));
     EXPECT_EQ(l1.at(QStringLiteral("N5")), QStringLiteral("(nezaokrouhleno)"));
-    EXPECT_EQ(l1.at(QStringLiteral("P17")), QStringLiteral("1 234567.50"));
+    EXPECT_EQ(l1.at(QStringLiteral("P17")), QStringLiteral("1 234 567.50"));
     EXPECT_EQ(l1.at(QStringLiteral("U17")), QStringLiteral("-100.00"));
     EXPECT_EQ(l1.at(QStringLiteral("AE17")), QStringLiteral("-3.00"));
     EXPECT_EQ(l1.at(QStringLiteral("B2")), QStringLiteral("ROZVAHA v plném rozsahu"));

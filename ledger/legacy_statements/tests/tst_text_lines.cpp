@@ -115,7 +115,7 @@ TEST(Udaj, AmountsByTheRoundingChoice)
         {-0.001, Zaokrouhleni::Ne, "             "},
         {0.002, Zaokrouhleni::Ne, "         0.00"},
         {1235, Zaokrouhleni::Tisice, "         1235"},
-        {1234567.5, Zaokrouhleni::Ne, "  1 234567.50"},
+        {1234567.5, Zaokrouhleni::Ne, " 1 234 567.50"},
         {12.3, Zaokrouhleni::Tisice1, "         12.3"},
         {-4.56, Zaokrouhleni::Tisice2, "        -4.56"},
         {17, Zaokrouhleni::Koruny, "           17"},

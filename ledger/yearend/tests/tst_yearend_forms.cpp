@@ -61,6 +61,34 @@ TEST(TiskProtokolu, SumsEachPrescriptionAndNamesTheChangedAccounts)
     EXPECT_FALSE(text.contains(QStringLiteral(" 500.00")));
 }
 
+// A long list of changed accounts wraps onto lines of its own instead of being cut at one line.
+TEST(TiskProtokolu, ALongListOfChangedAccountsIsPrintedWhole)
+{
+    yt::Firma f;
+    db::Database d(f.ucet());
+    zapisProtokol(d, {{2, 5, 200, QStringLiteral("701/000 00 ...     431/000-00 ...")}});
+    VstupProtokolu v;
+    v.rok = 2024;
+    v.datumPoc = QDate(2025, 1, 1);
+    for (int i = 0; i < 30; ++i)
+        v.zmenyUctu << QStringLiteral("3%1/0** 3%1/001").arg(10 + i);
+    TForm80 tisk(d, v);
+    const report::Document doc = tisk.report().layout();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const std::vector<report::PageItem> &items = doc.pages[size_t(p)].items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].text.startsWith(QStringLiteral("Mění se účty:")))
+                continue;
+            EXPECT_GT(items[i].rect.height(), 10);
+            // The prescription under the heading starts below its last line.
+            ASSERT_LT(i + 1, items.size());
+            EXPECT_GE(items[i + 1].rect.top(), items[i].rect.bottom() - 1e-6);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no list of changed accounts";
+}
+
 TEST(TForm79, AsksThenTransfersAndEnablesThePrint)
 {
     yt::Firma f;

@@ -28,18 +28,18 @@ TEST_F(Stavy, ViewsByGroupCategoryAndStable)
     const QStringList skupiny{"100 - Skot", "200 - Prasata"};
     const QStringList g = napln_listbox_na_form15(skupiny, s);
     EXPECT_EQ(g, (QStringList{
-                     QStringLiteral("100 - Skot").leftJustified(33) + "         8         350.00    1 247567.50",
+                     QStringLiteral("100 - Skot").leftJustified(33) + "         8         350.00   1 247 567.50",
                      QStringLiteral("200 - Prasata").leftJustified(33) + "         0           0.00           0.00",
                      QString(73, '-'),
-                     QStringLiteral("      součet:") + QString(20, ' ') + "         8         350.00    1 247567.50"}));
+                     QStringLiteral("      součet:") + QString(20, ' ') + "         8         350.00   1 247 567.50"}));
 
     const QStringList radky = radky_kategorii_a_staji(c, skupiny[0], [](const QString &t) { return int(t.size()) * 7; });
     const QStringList a = napln_listbox_na_form16_a(radky, c, s);
     ASSERT_EQ(a.size(), 4);
     EXPECT_EQ(a[0], QStringLiteral("110 - Telata").leftJustified(40) + "         6" + QString(11, ' ') + "... "
                         + "       13000.00");
-    EXPECT_EQ(a[1], QStringLiteral("120 - Jalovice st. 2").leftJustified(40) + "         2         300.00    1 234567.50");
-    EXPECT_EQ(a[3], QStringLiteral("      součet:") + QString(27, ' ') + "         8         350.00    1 247567.50");
+    EXPECT_EQ(a[1], QStringLiteral("120 - Jalovice st. 2").leftJustified(40) + "         2         300.00   1 234 567.50");
+    EXPECT_EQ(a[3], QStringLiteral("      součet:") + QString(27, ' ') + "         8         350.00   1 247 567.50");
 
     const QStringList b = napln_listbox_na_form16_b(radky, c, s);
     ASSERT_EQ(b.size(), 5);

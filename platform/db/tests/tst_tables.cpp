@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 struct Folder {
@@ -175,6 +177,61 @@ TEST(Tables, WrongValuesNameTableAndFieldAndWriteNothing)
     EXPECT_EQ(r.value("Plat"), QVariant(1234.5));
     EXPECT_EQ(r.value("Pocet"), QVariant(12));
     EXPECT_EQ(r.value("Aktivni"), QVariant(true));
+}
+
+// Looking into a folder without tables creates no database file there; the first table does,
+// also inside an open transaction and with another folder already attached.
+TEST(Tables, OnlyCreatingATableCreatesTheFolderDatabase)
+{
+    Folder f;
+    const QString prazdna = f.sub(QStringLiteral("prazdna")), jina = f.sub(QStringLiteral("jina"));
+    const QString soubor = QDir(prazdna).filePath(db::Database::fileName());
+    {
+        db::Database j(jina);
+        j.createTable(people());
+        j.exec(QStringLiteral("INSERT INTO Lide(Jmeno) VALUES('Jana')"));
+    }
+    {
+        db::Database d(prazdna);
+        EXPECT_FALSE(d.tableExists(QStringLiteral("Lide")));
+        EXPECT_TRUE(d.tables().isEmpty());
+        EXPECT_FALSE(d.lastWritten().isValid());
+        EXPECT_EQ(d.scalar(QStringLiteral("SELECT 1 + 1")).toInt(), 2);
+        d.dropTable(QStringLiteral("Lide"));
+        EXPECT_THROW(d.rowCount(QStringLiteral("Lide")), db::Error);
+        d.attach(QStringLiteral("jina"), jina);
+        EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM jina.Lide")).toInt(), 1);
+        EXPECT_FALSE(QFile::exists(soubor));
+        EXPECT_FALSE(db::Database::existsIn(prazdna));
+
+        db::Transaction t(d);
+        d.createTable(people());
+        EXPECT_TRUE(QFile::exists(soubor));
+        d.exec(QStringLiteral("INSERT INTO Lide(Jmeno) SELECT Jmeno FROM jina.Lide"));
+        t.commit();
+    }
+    db::Database znovu(prazdna);
+    EXPECT_EQ(znovu.rowCount(QStringLiteral("Lide")), 1);
+
+    // A statement that writes creates the file as well; one rolled back leaves no table behind.
+    const QString dalsi = f.sub(QStringLiteral("dalsi"));
+    {
+        db::Database d(dalsi);
+        {
+            db::Transaction t(d);
+            d.exec(QStringLiteral("CREATE TABLE Pokus(a INTEGER)"));
+        }
+        EXPECT_FALSE(d.tableExists(QStringLiteral("Pokus")));
+    }
+    EXPECT_TRUE(db::Database::existsIn(dalsi));
+
+    // A table another connection creates meanwhile is seen by one that looked first.
+    const QString sdilena = f.sub(QStringLiteral("sdilena"));
+    db::Database prvni(sdilena);
+    EXPECT_FALSE(prvni.tableExists(QStringLiteral("Lide")));
+    std::thread([&] { db::Database(sdilena).createTable(people()); }).join();
+    EXPECT_TRUE(prvni.tableExists(QStringLiteral("Lide")));
+    EXPECT_EQ(prvni.rowCount(QStringLiteral("Lide")), 0);
 }
 
 TEST(Tables, MissingThingsGiveCzechErrors)

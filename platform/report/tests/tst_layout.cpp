@@ -165,6 +165,49 @@ TEST(Layout, ItemsFollowTheirBandAndBandsOverflowToTheNextPage)
     EXPECT_EQ(doc.pages[0].items[2].rect, QRectF(10, 110, 20, 5));
 }
 
+// A stretching text grows its band by what its wrapped lines need; what stands beside it stays,
+// what stands below it moves down, a short text changes nothing, and the grown bands still
+// break pages with nothing below the body's bottom.
+TEST(Layout, StretchedTextGrowsItsBandAndMovesWhatIsBelow)
+{
+    const QString dlouhy = QStringLiteral("Kontrola odvodů zaměstnavatele za měsíc nesouhlasí s vyúčtováním, ").repeated(4);
+    ListSource src({QStringLiteral("T")});
+    src.add({QStringLiteral("krátký")});
+    for (int i = 0; i < 12; ++i)
+        src.add({dlouhy});
+    Report rep;
+    Band &d = rep.detail(12);
+    d.field(0, 1, 40, 5, QStringLiteral("T")).stretched();
+    d.text(50, 1, 20, 5, QStringLiteral("vedle"));
+    d.text(0, 6, 40, 5, QStringLiteral("pod"));
+    rep.setData(src);
+    const Document doc = rep.layout();
+    const std::vector<PageItem> &p1 = doc.pages[0].items;
+    ASSERT_GE(p1.size(), 6u);
+    // The short row keeps the designed geometry.
+    EXPECT_EQ(p1[0].rect, QRectF(10, 11, 40, 5));
+    EXPECT_EQ(p1[2].rect, QRectF(10, 16, 40, 5));
+    // The long row starts 12 mm lower and grows to many lines.
+    const QRectF t = p1[3].rect;
+    EXPECT_EQ(t.top(), 23);
+    EXPECT_GT(t.height(), 15);
+    EXPECT_LT(t.height(), 60);
+    EXPECT_TRUE(p1[3].wordWrap);
+    EXPECT_EQ(p1[4].rect, QRectF(60, 23, 20, 5));
+    EXPECT_DOUBLE_EQ(p1[5].rect.top(), t.bottom());
+    // The next row follows the grown band.
+    ASSERT_GE(p1.size(), 7u);
+    EXPECT_DOUBLE_EQ(p1[6].rect.top(), 23 + 12 + (t.height() - 5));
+    EXPECT_GT(doc.pageCount(), 1);
+    int radku = 0;
+    for (const Page &page : doc.pages)
+        for (const PageItem &it : page.items) {
+            EXPECT_LE(it.rect.bottom(), 297 - 10 + 1e-6) << it.text.toStdString();
+            radku += it.text == dlouhy;
+        }
+    EXPECT_EQ(radku, 12);
+}
+
 TEST(Layout, ChildBandStartsOnANewPage)
 {
     // Rows 1..n, a summary and its child asked to start a page; the child's hook may hide it.

@@ -41,6 +41,12 @@ zorvat_stage() {
   echo "stage $name $((SECONDS - t0))"
 }
 
+zorvat_configure() {
+  local dir="$1"
+  shift
+  cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
 # zorvat_build <folder> [cmake options...]: RelWithDebInfo unless the options say otherwise.
 # ZORVAT_STAGE names the stage lines of its configure and build ("configure-<name>").
 zorvat_build() {
@@ -48,7 +54,6 @@ zorvat_build() {
   shift
   # Three build trees of the suite fit; the other cache settings travel with the compile lines.
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
-  zorvat_stage "configure-$tag" \
-    cmake -S "$ZORVAT_SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo --log-level=WARNING "$@"
+  zorvat_stage "configure-$tag" zorvat_configure "$dir" "$@"
   zorvat_stage "build-$tag" cmake --build "$dir" -j "$(nproc)"
 }

@@ -195,3 +195,11 @@ function(zorvat_apply_pch)
     target_precompile_headers(${t} REUSE_FROM ${donor})
   endforeach()
 endfunction()
+
+# zorvat_path_defines(SOURCES a.cpp ... DEFINES NAME="path" ...)
+# A define holding a path of this clone goes only to the sources that read it: on the command line
+# of every other source it would keep ccache from reusing objects built by a clone in another folder.
+function(zorvat_path_defines)
+  cmake_parse_arguments(Z "" "" "SOURCES;DEFINES" ${ARGN})
+  set_property(SOURCE ${Z_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS ${Z_DEFINES})
+endfunction()

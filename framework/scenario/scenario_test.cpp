@@ -1,6 +1,8 @@
 // Runs the scenario scripts this executable was built with (or $ZORVAT_SCENARIO_SCRIPT), one test each.
 #include "framework/scenario/runner.h"
+#include "framework/testing/fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -16,8 +18,9 @@ std::vector<std::string> scripts()
     const QByteArray env = qgetenv("ZORVAT_SCENARIO_SCRIPT");
     const QString list = env.isEmpty() ? QStringLiteral(ZORVAT_SCENARIO_SCRIPTS) : QString::fromLocal8Bit(env);
     std::vector<std::string> out;
+    // Built-in scripts are named from the source tree, so that the object does not depend on the clone's folder.
     for (const QString &s : list.split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        out.push_back(s.toStdString());
+        out.push_back((QDir::isAbsolutePath(s) ? s : zt::sourcePath(s)).toStdString());
     return out;
 }
 

@@ -165,6 +165,19 @@ bool ptaSeDitete(const QString &davka)
     return kod(davka) == QStringLiteral("OPP");
 }
 
+std::vector<DiteNempri> deti_pracovnika(db::Database &mzdy, int cislo)
+{
+    std::vector<DiteNempri> deti;
+    if (!mzdy.tableExists(QStringLiteral("Deti")))
+        return deti;
+    for (const db::Record &r : mzdy.select(QStringLiteral("SELECT Jmeno, Prijmeni, rc, Datum_narozeni FROM Deti WHERE "
+                                                          "Cislo_pracovnika = :c ORDER BY Datum_narozeni DESC, Pocitadlo"),
+                                           {{QStringLiteral("c"), cislo}}))
+        deti.push_back({text(r, "Jmeno").trimmed(), text(r, "Prijmeni").trimmed(), text(r, "rc").trimmed(),
+                        datum(r, "Datum_narozeni")});
+    return deti;
+}
+
 io::Result<Podani> nempri20(const VstupNempri &v)
 {
     Kontrola k;

@@ -45,6 +45,9 @@ struct VstupNempri {
     QStringList druhyCinnosti;   // the codes of the activity code list; empty: not delivered
 };
 
+// The employee's children from Deti, the youngest first.
+std::vector<DiteNempri> deti_pracovnika(db::Database &mzdy, int cislo);
+
 io::Result<Podani> nempri20(const VstupNempri &v);
 io::Result<Podani> nempri25(const VstupNempri &v);
 

@@ -224,7 +224,9 @@ io::Result<Podani> nempri25(const VstupNempri &v)
     k.vzor(v.firma.Adr1, QStringLiteral(".{0,150}"), QStringLiteral("Název zaměstnavatele"),
            QStringLiteral("smí mít nejvýše 150 znaků"));
     k.vyplneno(s->od, QStringLiteral("Datum nástupu do zaměstnání"));
-    k.kod(text(p, "Cssz_druh_cinnosti"), v.druhyCinnosti, QStringLiteral("Druh činnosti"));
+    k.kod(text(p, "Cssz_druh_cinnosti"), v.druhyCinnosti, QStringLiteral("Druh činnosti"))
+        && k.vzor(text(p, "Cssz_druh_cinnosti"), QStringLiteral("[0-9A-Z]{1,3}"), QStringLiteral("Druh činnosti"),
+                  QStringLiteral("musí být kód z velkých písmen a číslic"));
     const QString duchod = text(p, "CSSZ111").trimmed();
     const bool pobiraDuchod = !duchod.isEmpty() && duchod != QStringLiteral("0");
     if (pobiraDuchod)

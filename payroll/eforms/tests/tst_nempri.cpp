@@ -1,7 +1,6 @@
 #include "eform_testing.h"
 
 #include "payroll/eforms/nempri.h"
-#include "payroll/testing/payroll_fixture.h"
 
 namespace {
 
@@ -88,13 +87,25 @@ TEST(Nempri25, AnOpenAnswerOrAMissingRequiredValueIsRefused)
          "Variabilní symbol \"12345\" musí mít 10 číslic a nezačínat nulou."},
         {"activity zero", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("0")); },
          "Druh činnosti \"0\" není kód z číselníku."},
+        {"activity unknown", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("Z")); },
+         "Druh činnosti \"Z\" není kód z číselníku."},
+        {"activity without its list",
+         [](VstupNempri &v) {
+             v.druhyCinnosti.clear();
+             v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("a"));
+         },
+         "Druh činnosti \"a\" musí být kód z velkých písmen a číslic."},
+        {"pension kind", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("CSSZ111"), QStringLiteral("s")); },
+         "Druh důchodu \"s\" musí být kód z velkých písmen a číslic."},
+        {"e-mail", [](VstupNempri &v) { v.nastaveni.email = QStringLiteral("mzdy"); },
+         "E-mail pro notifikace \"mzdy\" není platná e-mailová adresa."},
+        {"first name", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("Jmeno"), QStringLiteral("Jana ")); },
+         "Jméno \"Jana \" smí obsahovat jen písmena, mezery mezi slovy, pomlčku, čárku, tečku a apostrof."},
         {"start", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("pomer_od"), QVariant()); },
          "Není vyplněno: Datum nástupu do zaměstnání."},
         {"birth number", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("rc"), QString()); },
          "Není vyplněno: Rodné číslo."},
     };
-    pt::Firma26 firma;
-    db::Database mzdy(firma.mzdy());
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.nazev);
         VstupNempri v = vstup();

@@ -64,7 +64,6 @@ OknoPodani::OknoPodani(const char *jmeno, const QString &titulek)
 {
     setObjectName(QString::fromLatin1(jmeno));
     setWindowTitle(titulek);
-    framework::vzhled(this);
     acVytvorit = new QAction(QStringLiteral("Vytvořit"), this);
     acVytvorit->setObjectName(QStringLiteral("acVytvorit"));
     btVytvorit = new QPushButton(acVytvorit->text(), this);
@@ -105,6 +104,7 @@ TForm178::TForm178()
     l->addWidget(text);
     l->addStretch();
     l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    framework::vzhled(this);
 }
 
 void TForm178::showEvent(QShowEvent *e)
@@ -143,6 +143,7 @@ TForm182::TForm182() : OknoPodani("Form182", QStringLiteral("Příloha k žádos
     auto *l = new QVBoxLayout(this);
     l->addWidget(mmText);
     l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    framework::vzhled(this);
 }
 
 io::Result<eforms::Podani> TForm182::sestav(const QDateTime &kdy)
@@ -218,6 +219,7 @@ TForm171::TForm171() : OknoPodani("Form171", QStringLiteral("NEMPRI25"))
     l->addWidget(btVytvorit, 0, Qt::AlignRight);
     connect(scDruhDavky, &QButtonGroup::idClicked, this, [this] { scDruhDavkyClick(); });
     scDruhDavkyClick();
+    framework::vzhled(this);
 }
 
 QString TForm171::druhDavky() const
@@ -309,6 +311,7 @@ TForm186::TForm186() : OknoPodani("Form186", QStringLiteral("ELDP"))
     l->addLayout(f);
     l->addStretch();
     l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    framework::vzhled(this);
 }
 
 void TForm186::showEvent(QShowEvent *e)

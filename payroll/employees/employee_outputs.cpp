@@ -444,6 +444,25 @@ void Tfmz001::showEvent(QShowEvent *e)
     nahled();
 }
 
+ZdrojVystupu zdrojVystupu(TForm6 *seznam, const StavMezd &stav)
+{
+    ZdrojVystupu z;
+    z.mzdy = stav.dir_mzdy();
+    z.rok = stav.firma.rok;
+    z.popisFirmy = stav.firma.hlavicka;
+    z.slozkaFirmy = stav.firma.slozka;
+    z.udaje = stav.firma.udaje;
+    QPointer<TForm6> s(seznam);
+    z.dotaz = [s] { return s ? s->dotaz() : DotazPracovniku{}; };
+    z.aktualni = [s] { return s ? s->aktualni() : db::Record(); };
+    z.mrizka = [s]() -> const QAbstractItemModel * { return s ? s->DBGrid1->model() : nullptr; };
+    z.fixni = [s] {
+        const auto *m = s ? qobject_cast<const ui::TableModel *>(s->gridFixni->model()) : nullptr;
+        return m && s->gridFixni->currentRow() >= 0 ? m->recordAt(s->gridFixni->currentRow()) : db::Record();
+    };
+    return z;
+}
+
 void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
 {
     static QPointer<TForm183> f183;
@@ -468,18 +487,7 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
     jednou(f001);
     jednou(f135);
 
-    ZdrojVystupu z;
-    z.mzdy = stav.dir_mzdy();
-    z.rok = stav.firma.rok;
-    z.popisFirmy = stav.firma.hlavicka;
-    QPointer<TForm6> s(seznam);
-    z.dotaz = [s] { return s ? s->dotaz() : DotazPracovniku{}; };
-    z.aktualni = [s] { return s ? s->aktualni() : db::Record(); };
-    z.mrizka = [s]() -> const QAbstractItemModel * { return s ? s->DBGrid1->model() : nullptr; };
-    z.fixni = [s] {
-        const auto *m = s ? qobject_cast<const ui::TableModel *>(s->gridFixni->model()) : nullptr;
-        return m && s->gridFixni->currentRow() >= 0 ? m->recordAt(s->gridFixni->currentRow()) : db::Record();
-    };
+    const ZdrojVystupu z = zdrojVystupu(seznam, stav);
     for (VystupPracovniku *f : std::initializer_list<VystupPracovniku *>{f183, f184, f179, f180, f181, f001, f135})
         f->nastav(z);
 

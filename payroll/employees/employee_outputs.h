@@ -2,15 +2,12 @@
 // The employee list's outputs: name list, signature sheet, card and confirmation prints, the CSV
 // export of the listed employees and the free employee numbers. Each window works on what the
 // list shows at the moment it is used.
-#include "payroll/employees/employee_list.h"
+#include "payroll/employees/output_source.h"
 #include "platform/db/db.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <functional>
-
-class QAbstractItemModel;
 class QCheckBox;
 class QDateEdit;
 class QSpinBox;
@@ -23,17 +20,6 @@ namespace payroll {
 
 class TForm6;
 struct StavMezd;
-
-// What the outputs read from the list and the open company.
-struct ZdrojVystupu {
-    QString mzdy;
-    int rok = 0;
-    QString popisFirmy;
-    std::function<DotazPracovniku()> dotaz;       // the list's statement as it stands
-    std::function<db::Record()> aktualni;         // the list's current employee
-    std::function<const QAbstractItemModel *()> mrizka; // the employee grid
-    std::function<db::Record()> fixni;            // the row the list's fixed items stand on
-};
 
 // The agreement's checks in their order; empty when it may be previewed.
 struct ZadaniDohody {
@@ -133,6 +119,9 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
 };
+
+// What the list's windows read: the company of `stav`, the list's rows when used.
+ZdrojVystupu zdrojVystupu(TForm6 *seznam, const StavMezd &stav);
 
 // Creates the outputs once (the holiday usage among them), registers them with the outputs hub
 // and hands them the list.

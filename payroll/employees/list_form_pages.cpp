@@ -1,4 +1,5 @@
 #include "payroll/employees/list_form.h"
+#include "payroll/employees/employee_outputs.h"
 #include "payroll/employees/ispv.h"
 
 #include "framework/base/globals.h"
@@ -7,6 +8,7 @@
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
 #include "payroll/control/settings_fields.h"
+#include "payroll/eforms/eform_windows.h"
 #include "payroll/fixed/children.h"
 #include "payroll/fixed/children_form.h"
 #include "payroll/fixed/fixed_items_form.h"
@@ -290,6 +292,7 @@ void TForm6::acVyzivujeSmazatExecute()
 
 void TForm6::acEpodPridatExecute()
 {
+    pripravEpodani(zdrojVystupu(this, *m_stav));
     zastupceTisku(QStringLiteral("pracovnici_epodani"));
     framework::TFSkupiny okno(this);
     okno.skupiny(QStringLiteral("pracovnici_epodani"), QStringLiteral("Nové ePodání"));

@@ -113,7 +113,7 @@ TableDef nahrady()
 TableDef epodani()
 {
     return tabulka("epodani",
-                   {autoinc("Pocitadlo"), integer("Cislo_pracovnika"), alpha("Soubor", 20), alpha("Druh_podani", 10),
+                   {autoinc("Pocitadlo"), integer("Cislo_pracovnika"), alpha("Soubor", 100), alpha("Druh_podani", 10),
                     smallint("Typ_podani"), timestamp("Odeslano"), date("Platnost_ke_dni")},
                    {podlePocitadla()});
 }

@@ -25,6 +25,22 @@ QString decode(const char *name, const QByteArray &bytes)
 
 QByteArray toCp1250(const QString &text) { return encode("windows-1250", text); }
 QString fromCp1250(const QByteArray &bytes) { return decode("windows-1250", bytes); }
+QByteArray toCp1250Xml(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const QList<uint> body = text.toUcs4();
+    for (const uint u : body) {
+        const QString z = QString::fromUcs4(reinterpret_cast<const char32_t *>(&u), 1);
+        const QByteArray b = toCp1250(z);
+        if (b.size() == 1 && fromCp1250(b) == z)
+            out += b;
+        else
+            out += "&#" + QByteArray::number(u) + ';';
+    }
+    return out;
+}
+
 QByteArray toCp852(const QString &text) { return encode("IBM852", text); }
 QString fromCp852(const QByteArray &bytes) { return decode("IBM852", bytes); }
 

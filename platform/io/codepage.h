@@ -7,6 +7,8 @@ namespace io {
 
 QByteArray toCp1250(const QString &text);
 QString fromCp1250(const QByteArray &bytes);
+// XML text in code page 1250: a character the code page cannot hold becomes "&#n;".
+QByteArray toCp1250Xml(const QString &text);
 QByteArray toCp852(const QString &text);
 QString fromCp852(const QByteArray &bytes);
 // Text for other programs: the 30 Czech letters with diacritics as code page 852, everything

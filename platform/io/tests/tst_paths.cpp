@@ -36,4 +36,12 @@ TEST(CodePage, CzechLettersIn1250And852)
     EXPECT_EQ(io::fromCp852(io::toCp852(t)), t);
 }
 
+TEST(CodePage, XmlTextKeepsWhatCp1250CannotHoldAsReferences)
+{
+    EXPECT_EQ(io::toCp1250Xml(QStringLiteral("ř?")), QByteArray("\xF8?"));
+    // Cyrillic, the euro sign's neighbour and a character beyond the basic plane.
+    EXPECT_EQ(io::toCp1250Xml(QStringLiteral("Жx\u20AC\u20AD") + QString::fromUcs4(U"\U0001F600", 1)),
+              QByteArray("&#1046;x\x80&#8365;&#128512;"));
+}
+
 } // namespace

@@ -1,0 +1,198 @@
+#include "payroll/eforms/eform_output.h"
+
+#include "framework/base/input_checks.h"
+#include "framework/base/texts.h"
+#include "payroll/jmhz/employer_settings.h"
+#include "payroll/jmhz/regzec.h"
+#include "payroll/legislation/settings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace payroll::eforms {
+
+NastaveniCssz nacti_nastaveni_cssz(const QString &dirMzdy, const QString &slozkaFirmy)
+{
+    const NastaveniFirmy f = cti_nastaveni_firmy(dirMzdy);
+    NastaveniCssz n;
+    n.okres = f.cssz_okres.trimmed();
+    n.vs = f.cssz_vs.trimmed();
+    n.email = jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy)).a137.trimmed();
+    return n;
+}
+
+QString email_notifikace(const NastaveniCssz &n)
+{
+    return n.email == QStringLiteral("@") ? QString() : n.email;
+}
+
+Vyrobce vyrobceProgramu()
+{
+    return {jmhz::produktProgramu(), jmhz::verzeProgramu()};
+}
+
+QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
+                      int cislo)
+{
+    // Names may hold anything; the file must stay inside the outputs folder under a valid name.
+    static const QRegularExpression zakazane(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    QString jmena = (prijmeni.trimmed() + QLatin1Char(' ') + jmeno.trimmed());
+    jmena.remove(zakazane);
+    return prefix + kdy.toString(QStringLiteral("yyMMdd_HHmmss")) + QLatin1Char('_') + jmena + QLatin1Char('_')
+           + QString::number(cislo);
+}
+
+io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy)
+{
+    const QString cesta = QDir(dirVystupy).filePath(p.soubor + QStringLiteral(".xml"));
+    QSaveFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(p.data) != p.data.size() || !f.commit()) {
+        qWarning().noquote() << "cannot write" << cesta << f.errorString();
+        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    }
+    try {
+        db::Transaction t(mzdy);
+        mzdy.exec(QStringLiteral("INSERT INTO epodani (Cislo_pracovnika, Typ_podani, Odeslano, Platnost_ke_dni, Soubor, "
+                                 "Druh_podani) VALUES (:c, :t, :o, :p, :s, :d)"),
+                  {{QStringLiteral("c"), p.cislo},
+                   {QStringLiteral("t"), p.typ},
+                   {QStringLiteral("o"), p.odeslano},
+                   {QStringLiteral("p"), p.platnost},
+                   {QStringLiteral("s"), p.soubor},
+                   {QStringLiteral("d"), p.druh}});
+        t.commit();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "epodani insert failed:" << e.what();
+        return io::Result<QString>::failure(QStringLiteral("Údaje se nepodařilo uložit"));
+    }
+    return cesta;
+}
+
+RadkyXml &RadkyXml::operator<<(const QString &radek)
+{
+    m_radky << radek;
+    return *this;
+}
+
+QString RadkyXml::text() const
+{
+    QString t;
+    for (const QString &r : m_radky)
+        t += r + QStringLiteral("\r\n");
+    return t;
+}
+
+QString xml_text(const QString &hodnota)
+{
+    QString t;
+    t.reserve(hodnota.size());
+    for (const QChar c : hodnota) {
+        switch (c.unicode()) {
+        case '&': t += QStringLiteral("&amp;"); break;
+        case '<': t += QStringLiteral("&lt;"); break;
+        case '>': t += QStringLiteral("&gt;"); break;
+        case '"': t += QStringLiteral("&quot;"); break;
+        default: t += c;
+        }
+    }
+    return t;
+}
+
+QString atr(const char *jmeno, const QString &hodnota)
+{
+    return QLatin1Char(' ') + QLatin1String(jmeno) + QStringLiteral("=\"") + xml_text(hodnota) + QLatin1Char('"');
+}
+
+QString prvek(const char *jmeno, const QString &hodnota)
+{
+    const QLatin1String j(jmeno);
+    return QLatin1Char('<') + j + QLatin1Char('>') + xml_text(hodnota) + QStringLiteral("</") + j + QLatin1Char('>');
+}
+
+QString logicky(bool ano)
+{
+    return ano ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QByteArray utf8_s_bom(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+bool Kontrola::vyplneno(const QString &hodnota, const QString &popisek)
+{
+    if (ok() && hodnota.trimmed().isEmpty())
+        m_zprava = QStringLiteral("Není vyplněno: ") + popisek + QLatin1Char('.');
+    return ok();
+}
+
+bool Kontrola::vzor(const QString &hodnota, const QString &vzor, const QString &popisek, const QString &pravidlo)
+{
+    if (ok() && !QRegularExpression(QRegularExpression::anchoredPattern(vzor)).match(hodnota).hasMatch())
+        m_zprava = popisek + QStringLiteral(" \"") + hodnota + QStringLiteral("\" ") + pravidlo + QLatin1Char('.');
+    return ok();
+}
+
+bool Kontrola::kod(const QString &hodnota, const QStringList &kody, const QString &popisek)
+{
+    if (!vyplneno(hodnota, popisek))
+        return false;
+    if (hodnota.trimmed() == QStringLiteral("0") || (!kody.isEmpty() && !kody.contains(hodnota.trimmed())))
+        m_zprava = popisek + QStringLiteral(" \"") + hodnota + QStringLiteral("\" není kód z číselníku.");
+    return ok();
+}
+
+bool Kontrola::okres(const QString &hodnota)
+{
+    return vyplneno(hodnota, QStringLiteral("Kód OSSZ"))
+           && vzor(hodnota, QStringLiteral("[1-9][0-9]{2}"), QStringLiteral("Kód OSSZ"),
+                   QStringLiteral("musí být číslo od 100 do 999"));
+}
+
+bool Kontrola::rodne_cislo(const QString &cislice, bool povinne)
+{
+    if (!povinne && cislice.isEmpty())
+        return ok();
+    return vyplneno(cislice, QStringLiteral("Rodné číslo"))
+           && vzor(cislice, QStringLiteral("[0-9]{9,10}"), QStringLiteral("Rodné číslo"),
+                   QStringLiteral("musí mít 9 nebo 10 číslic"));
+}
+
+bool Kontrola::email(const NastaveniCssz &n)
+{
+    const QString e = email_notifikace(n);
+    if (ok() && !e.isEmpty() && !framework::platny_email(e))
+        m_zprava = QStringLiteral("E-mail pro notifikace \"") + e + QStringLiteral("\" není platná e-mailová adresa.");
+    return ok();
+}
+
+void Kontrola::chyba(const QString &zprava)
+{
+    if (ok())
+        m_zprava = zprava;
+}
+
+io::Result<QDate> datum_ddmmrr(const QString &text, Stoleti stoleti, int letosniRok)
+{
+    static const QRegularExpression sest(QStringLiteral("^[0-9]{6}$"));
+    QDate d;
+    if (sest.match(text).hasMatch()) {
+        const int yy = text.mid(4, 2).toInt();
+        int rok = 0;
+        if (stoleti == Stoleti::Do30) {
+            rok = (yy <= 30 ? 2000 : 1900) + yy;
+        } else {
+            rok = (letosniRok - 50) / 100 * 100 + yy;
+            if (rok < letosniRok - 50)
+                rok += 100;
+        }
+        d = QDate(rok, text.mid(2, 2).toInt(), text.left(2).toInt());
+    }
+    if (!d.isValid())
+        return io::Result<QDate>::failure(QStringLiteral("Hodnota ") + text + QStringLiteral(" není platné datum"));
+    return d;
+}
+
+} // namespace payroll::eforms

@@ -1,0 +1,93 @@
+#pragma once
+// What the social security e-forms share: the settings they read, the lines of the XML, the file
+// name, the encodings, the local checks and the saving of a file with its submission-log row.
+#include "platform/db/db.h"
+#include "platform/io/result.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace payroll::eforms {
+
+// The settings read on every run: the office code and variable symbol from Nastaveni.ini
+// [CSSZ], the notification e-mail from the employer settings of Data.ini.
+struct NastaveniCssz {
+    QString email, okres, vs;
+};
+NastaveniCssz nacti_nastaveni_cssz(const QString &dirMzdy, const QString &slozkaFirmy);
+
+// The e-mail as the forms write it: empty when none is set ("@" or blank).
+QString email_notifikace(const NastaveniCssz &n);
+
+// The program that made the file, for VENDOR.
+struct Vyrobce {
+    QString produkt, verze;
+};
+Vyrobce vyrobceProgramu();
+
+// One generated file with its log values.
+struct Podani {
+    int cislo = 0;      // employee
+    QString soubor;     // the name without ".xml"
+    QByteArray data;    // the file's bytes
+    QString druh;       // Druh_podani
+    int typ = 0;        // Typ_podani
+    QDate platnost;     // Platnost_ke_dni
+    QDateTime odeslano; // the moment of "Vytvořit"
+};
+
+// prefix + yymmdd_hhmmss + "_" + surname + " " + first name + "_" + number, the names without
+// the characters a file name cannot hold.
+QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
+                      int cislo);
+
+// Writes the file into the outputs folder, then its log row in a transaction of its own.
+// Returns the file's path; nothing is written when the file cannot be.
+io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy);
+
+// The lines of a file, each ended by CR LF.
+class RadkyXml {
+public:
+    RadkyXml &operator<<(const QString &radek);
+    QString text() const;
+
+private:
+    QStringList m_radky;
+};
+
+QString xml_text(const QString &hodnota); // & < > " as entities
+QString atr(const char *jmeno, const QString &hodnota); // ` jmeno="hodnota"`
+QString prvek(const char *jmeno, const QString &hodnota); // `<jmeno>hodnota</jmeno>`
+QString logicky(bool ano); // "true" / "false"
+
+QByteArray utf8_s_bom(const QString &text);
+
+// The local checks before a file is written: the first finding stops the run.
+class Kontrola {
+public:
+    // "Není vyplněno: <popisek>." for an empty value.
+    bool vyplneno(const QString &hodnota, const QString &popisek);
+    // A value that must match `vzor` (whole); `pravidlo` says the required form.
+    bool vzor(const QString &hodnota, const QString &vzor, const QString &popisek, const QString &pravidlo);
+    bool kod(const QString &hodnota, const QStringList &kody, const QString &popisek);
+    bool okres(const QString &hodnota);    // required, 100 to 999
+    bool rodne_cislo(const QString &cislice, bool povinne);
+    bool email(const NastaveniCssz &n);     // an address set must be valid
+    void chyba(const QString &zprava);
+    bool ok() const { return m_zprava.isEmpty(); }
+    const QString &zprava() const { return m_zprava; }
+
+private:
+    QString m_zprava;
+};
+
+// A DDMMRR text (six digits) to a date; anything else fails "Hodnota <text> není platné datum".
+enum class Stoleti {
+    Okno50_49, // within 50 years before and 49 after the current year
+    Do30,      // 00-30 as 20yy, the rest 19yy
+};
+io::Result<QDate> datum_ddmmrr(const QString &text, Stoleti stoleti, int letosniRok);
+
+} // namespace payroll::eforms

@@ -1,0 +1,118 @@
+#include "payroll/eforms/eldp.h"
+
+#include "framework/base/birth_numbers.h"
+#include "framework/base/calendar.h"
+#include "framework/base/texts.h"
+#include "payroll/eforms/record_values.h"
+#include "payroll/services/employee_values.h"
+#include "payroll/services/month_sums.h"
+#include "platform/io/codepage.h"
+
+#include <cmath>
+
+namespace payroll::eforms {
+
+const QStringList &typyEldp()
+{
+    static const QStringList t{QStringLiteral("1 - Zaměstnání trvá"),
+                               QStringLiteral("2 - Zaměstnání ukončeno"),
+                               QStringLiteral("3 - zaměstnání ukončeno smrtí"),
+                               QStringLiteral("51 - Opravný - zaměstnání trvá"),
+                               QStringLiteral("52 - Opravný - zaměstnání ukončeno"),
+                               QStringLiteral("53 - Opravný - zaměstnání ukončeno smrtí"),
+                               QStringLiteral("91 - Rekonstruovaný - zaměstnání trvá"),
+                               QStringLiteral("92 - Rekonstruovaný - zaměstnání ukončeno"),
+                               QStringLiteral("93 - Rekonstruovaný - zaměstnání ukončeno smrtí")};
+    return t;
+}
+
+int kod_typu_eldp(const QString &polozka)
+{
+    return polozka.section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+MzdyEldp mzdy_eldp(db::Database &mzdy, int cislo, int rokMezd)
+{
+    MzdyEldp m;
+    m.zaklad = soucet_hodnot_listin(mzdy, cislo, 61, 1, 12);
+    m.dnyNemoci = kalendarni_dny_nemoci_2008(mzdy, cislo, rokMezd) + kalendarni_dny_nemoci(mzdy, cislo);
+    return m;
+}
+
+io::Result<Podani> eldp(const VstupEldp &v)
+{
+    const db::Record &p = v.pracovnik;
+    const QString rc = framework::bez_lomitka(text(p, "rc"));
+    const QString skutecny = text(p, "CSSZ114").trimmed();
+    Kontrola k;
+    k.okres(v.nastaveni.okres);
+    k.rodne_cislo(rc, true);
+    k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
+        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{1,10}"), QStringLiteral("Variabilní symbol"),
+                  QStringLiteral("smí obsahovat jen číslice (nejvýše 10)"));
+    QDate nastup;
+    if (!skutecny.isEmpty()) {
+        const io::Result<QDate> d = datum_ddmmrr(skutecny, Stoleti::Do30, v.kdy.date().year());
+        if (d)
+            nastup = *d;
+        else
+            k.chyba(d.error());
+    } else {
+        nastup = datum(p, "pomer_od");
+    }
+    if (!k.ok())
+        return io::Result<Podani>::failure(k.zprava());
+
+    const QDate od = datum(p, "pomer_od"), do_ = datum(p, "pomer_do");
+    const QDate fro = od.isValid() && od.year() == v.rok ? od : QDate(v.rok, 1, 1);
+    const QDate to = do_.isValid() && do_.year() == v.rok ? do_ : QDate(v.rok, 12, 31);
+    // Whole crowns, the fraction dropped; cents first so that 0.999... of a stored sum counts.
+    const qint64 inc = std::llround(v.mzdy.zaklad * 100) / 100;
+    const auto [ulice, cisloDomu] = framework::rozdel_posledni_mezera(text(p, "Ulice"));
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+
+    RadkyXml x;
+    x << QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>")
+      << QStringLiteral("<RELDP") + atr("version", QStringLiteral("2009.1"))
+             + atr("xmlns", QStringLiteral("http://schemas.cssz.cz/ELDP09")) + QLatin1Char('>')
+      << QStringLiteral("  <eldp09") + atr("sqnr", QStringLiteral("1")) + atr("yer", QString::number(v.rok))
+             + atr("typ", framework::ZeroPad(v.typ, 2)) + atr("dre", v.platnost.toString(iso)) + atr("tco", {})
+             + atr("dep", v.nastaveni.okres) + atr("nam", {}) + QLatin1Char('>')
+      << QStringLiteral("    <client") + atr("bno", rc) + QLatin1Char('>')
+      << QStringLiteral("      <name") + atr("sur", text(p, "Prijmeni")) + atr("fir", text(p, "Jmeno"))
+             + atr("tit", text(p, "Titul")) + QStringLiteral("/>")
+      << QStringLiteral("      <adr") + atr("cit", text(p, "Bydliste")) + atr("str", ulice) + atr("num", cisloDomu)
+             + atr("pos", text(p, "Posta").left(5)) + atr("pnu", framework::jen_cislice(text(p, "Psc")))
+             + atr("cnt", text(p, "CSSZ101")) + QStringLiteral("/>")
+      << QStringLiteral("      <birth") + atr("dat", framework::datum_iso2(datum(p, "narozen")))
+             + atr("nam", text(p, "Prijmeni_puvodni")) + atr("cit", text(p, "Misto_narozeni")) + QStringLiteral("/>")
+      << QStringLiteral("    </client>")
+      << QStringLiteral("    <items") + atr("coun", QStringLiteral("1")) + atr("sdex", {})
+             + atr("sinc", QString::number(inc)) + atr("sdar", {}) + QLatin1Char('>');
+    QString t1 = QStringLiteral("       <t1") + atr("row", QStringLiteral("1")) + atr("cod", QStringLiteral("1++"))
+                 + atr("sre", ano(p, "Zam_maleho_rozsahu") ? QStringLiteral("A") : QStringLiteral("N"))
+                 + atr("fro", fro.toString(iso)) + atr("to", to.toString(iso))
+                 + atr("din", QString::number(fro.daysTo(to) + 1));
+    for (int m = 1; m <= 13; ++m)
+        t1 += QStringLiteral(" m%1=\"\"").arg(m);
+    t1 += atr("inc", QString::number(inc))
+          + atr("dex", v.mzdy.dnyNemoci == 0 ? QString() : QString::number(v.mzdy.dnyNemoci)) + atr("dar", {})
+          + QStringLiteral("/>");
+    x << t1 << QStringLiteral("    </items>")
+      << QStringLiteral("    <comp") + atr("nam", v.firma.Adr1) + atr("id", v.firma.ICO) + atr("vs", v.nastaveni.vs)
+             + atr("cre", skutecny.isEmpty() ? QString() : v.kdy.date().toString(iso))
+             + atr("fro", nastup.isValid() ? nastup.toString(iso) : QString()) + QStringLiteral("/>")
+      << QStringLiteral("  </eldp09>") << QStringLiteral("</RELDP>");
+
+    Podani r;
+    r.cislo = cislo(p, "Cislo");
+    r.soubor = nazev_souboru(QStringLiteral("ELDP_"), v.kdy, text(p, "Prijmeni"), text(p, "Jmeno"), r.cislo);
+    r.data = io::toCp1250Xml(x.text());
+    r.druh = QStringLiteral("ELDP");
+    r.typ = v.typ;
+    r.platnost = v.platnost;
+    r.odeslano = v.kdy;
+    return r;
+}
+
+} // namespace payroll::eforms

@@ -1,0 +1,149 @@
+#include "eform_testing.h"
+
+#include "framework/base/globals.h"
+#include "payroll/eforms/eform_windows.h"
+#include "payroll/testing/payroll_fixture.h"
+#include "framework/testing/boxes.h"
+#include "framework/forms/tkledit.h"
+#include "platform/io/clock.h"
+#include "platform/io/inifile.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+
+namespace {
+
+using namespace payroll;
+
+class Okna : public ::testing::Test {
+protected:
+    pt::Firma26 firma;
+    zt::Boxes boxy;
+    db::Record pracovnik;
+    ZdrojVystupu z;
+
+    void SetUp() override
+    {
+        firma.tree().startAs(QStringLiteral("Wagix8"));
+        io::Clock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 20, 30)));
+        io::IniFile ini(firma.mzdy() + QStringLiteral("/Nastaveni.ini"));
+        ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_okres"), QStringLiteral("181"));
+        ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"), QStringLiteral("1234567890"));
+        db::Database mzdy(firma.mzdy());
+        pracovnik = mzdy.select(QStringLiteral("SELECT * FROM Os_karty WHERE Cislo = 1")).at(0);
+        pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("1"));
+        z.mzdy = firma.mzdy();
+        z.rok = 2026;
+        z.slozkaFirmy = firma.tree().companyDir();
+        z.udaje = et::firma();
+        z.aktualni = [this] { return pracovnik; };
+    }
+    void TearDown() override { io::Clock::reset(); }
+
+    std::vector<db::Record> log()
+    {
+        db::Database mzdy(firma.mzdy());
+        return et::radkyLogu(mzdy);
+    }
+    QStringList soubory() const { return et::soubory(framework::globals().DirVystupy); }
+};
+
+TEST_F(Okna, HzupnNamesTheBuildAndTheFolder)
+{
+    TForm178 f;
+    f.nastav(z);
+    f.show();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Uloženo do složky ") + framework::globals().DirVystupy + QLatin1Char('.'));
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("HZUPN_260315_102030_Dvořák Jan_1.xml")});
+    const QByteArray data = zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0));
+    const eforms::Vyrobce v = eforms::vyrobceProgramu();
+    EXPECT_FALSE(v.verze.isEmpty());
+    EXPECT_TRUE(data.contains((QStringLiteral("<VENDOR productName=\"") + v.produkt + QStringLiteral("\" productVersion=\"")
+                               + v.verze + QStringLiteral("\"></VENDOR>")).toUtf8()));
+    EXPECT_TRUE(data.contains("<datumVystaveni>2026-03-15</datumVystaveni>"));
+    EXPECT_EQ(log().size(), 1u);
+}
+
+TEST_F(Okna, NempriWithAnActualStartThatIsNoDateWritesNothing)
+{
+    pracovnik.setValue(QStringLiteral("CSSZ114"), QStringLiteral("310299"));
+    TForm182 f;
+    f.nastav(z);
+    f.show();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Hodnota 310299 není platné datum"));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(Okna, Nempri25AsksTheClaimsAnswersAfreshForEachShowing)
+{
+    TForm171 f;
+    f.nastav(z);
+    f.show();
+    EXPECT_EQ(f.druhDavky(), QStringLiteral("NEM - nemocenské"));
+    const auto odpovez = [&f](const char *prvek, bool ano) {
+        auto *b = f.findChild<QRadioButton *>(QStringLiteral("sc") + QLatin1String(prvek) + (ano ? QStringLiteral("Ano") : QStringLiteral("Ne")));
+        ASSERT_TRUE(b) << prvek;
+        EXPECT_TRUE(b->isVisible()) << prvek;
+        b->click();
+    };
+    for (const eforms::Otazka &o : eforms::otazky(f.druhDavky()))
+        if (QLatin1String(o.prvek) != QLatin1String("insolvence"))
+            odpovez(o.prvek, false);
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Insolvence."));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_TRUE(log().empty());
+
+    odpovez("insolvence", true);
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor uložen do slozky: ") + framework::globals().DirVystupy);
+    ASSERT_EQ(soubory().size(), 1);
+    EXPECT_TRUE(et::platiSchema(zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0)),
+                                QStringLiteral("nempri25-1.0/NEMPRI25.xsd")));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Druh_podani")).toString(), QStringLiteral("NEMPRI25"));
+
+    // Paternity of employee 1 asks its date and reason and offers his children, the youngest first.
+    f.hide();
+    f.show();
+    f.scDruhDavky->button(3)->click();
+    EXPECT_EQ(f.druhDavky(), QStringLiteral("OPP - otcovská"));
+    EXPECT_TRUE(f.edOdeDne->isVisible());
+    EXPECT_FALSE(f.findChild<QWidget *>(QStringLiteral("pnexekuce"))->isVisible());
+    ASSERT_EQ(f.cbDite->count(), 2);
+    EXPECT_EQ(f.cbDite->itemText(0), QStringLiteral("Bára Dvořáková"));
+    odpovez("planovaneSmeny", false);
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Pracoval v den vzniku sociální události."));
+}
+
+TEST_F(Okna, EldpTakesTheChosenTypeAndDate)
+{
+    TForm186 f;
+    f.nastav(z);
+    f.show();
+    EXPECT_EQ(f.scTypPodani->checkedId(), 0);
+    EXPECT_EQ(f.scPlatnostKeDni->date(), QDate(2026, 3, 15));
+    f.scTypPodani->button(7)->click();
+    f.scPlatnostKeDni->setDate(QDate(2026, 2, 28));
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor uložen do složky ") + framework::globals().DirVystupy);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Typ_podani")).toInt(), 92);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Platnost_ke_dni")).toDate(), QDate(2026, 2, 28));
+    const QByteArray data = zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0));
+    EXPECT_TRUE(data.contains("typ=\"92\" dre=\"2026-02-28\""));
+    EXPECT_TRUE(et::platiSchema(data, QStringLiteral("eldp09/ELDP09.xsd")));
+    // Every showing starts from the first type again.
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.scTypPodani->checkedId(), 0);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "eform_testing.h"
+
+#include "payroll/eforms/eldp.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/testing/payroll_fixture.h"
+#include "platform/io/codepage.h"
+
+namespace {
+
+using namespace payroll::eforms;
+
+VstupEldp vstup()
+{
+    VstupEldp v;
+    v.pracovnik = et::zkusebni();
+    v.pracovnik.setValue(QStringLiteral("pomer_do"), QDate(2025, 10, 15));
+    v.firma = et::firma();
+    v.nastaveni = et::nastaveni();
+    v.rok = 2025;
+    v.typ = 1;
+    v.platnost = QDate(2025, 10, 15);
+    v.mzdy = {123456.75, 0};
+    v.kdy = QDateTime(QDate(2025, 12, 16), QTime(9, 5, 3));
+    return v;
+}
+
+QString text(const io::Result<Podani> &p)
+{
+    return io::fromCp1250(p->data);
+}
+
+TEST(Eldp, TheRecordOfTheYearInCodePage1250IsValidAgainstTheSchema)
+{
+    const io::Result<Podani> p = eldp(vstup());
+    ASSERT_TRUE(p) << p.error().toStdString();
+    EXPECT_TRUE(p->data.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<RELDP version=\"2009.1\" "
+                                   "xmlns=\"http://schemas.cssz.cz/ELDP09\">\r\n  <eldp09 sqnr=\"1\" yer=\"2025\" typ=\"01\" "
+                                   "dre=\"2025-10-15\" tco=\"\" dep=\"181\" nam=\"\">\r\n    <client bno=\"8001011234\">\r\n"));
+    EXPECT_TRUE(p->data.contains("<birth dat=\"1980-01-01\" nam=\"\xD8" "eh\xE1" "kov\xE1\" cit=\"Most\"/>"));
+    EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+    const QString t = text(p);
+    EXPECT_TRUE(t.contains(QStringLiteral("\r\n    <items coun=\"1\" sdex=\"\" sinc=\"123456\" sdar=\"\">\r\n       <t1 row=\"1\" "
+                                          "cod=\"1++\" sre=\"N\" fro=\"2025-01-01\" to=\"2025-10-15\" din=\"288\" m1=\"\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" m13=\"\" inc=\"123456\" dex=\"\" dar=\"\"/>\r\n    </items>\r\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<adr cit=\"Liberec\" str=\"Dlouhá\" num=\"12\" pos=\"Liber\" pnu=\"46001\" cnt=\"CZ\"/>")));
+    // No actual start: the employer's start is the card's, no creation date.
+    EXPECT_TRUE(t.contains(QStringLiteral("<comp nam=\"Kovo &amp; syn s.r.o.\" id=\"12345679\" vs=\"1234567890\" cre=\"\" "
+                                          "fro=\"2024-03-01\"/>\r\n  </eldp09>\r\n</RELDP>\r\n")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("</RELDP>\r\n")));
+    EXPECT_EQ(p->druh, QStringLiteral("ELDP"));
+    EXPECT_EQ(p->typ, 1);
+    EXPECT_EQ(p->platnost, QDate(2025, 10, 15));
+    EXPECT_EQ(p->soubor, QStringLiteral("ELDP_251216_090503_Zkušební Jana_12"));
+}
+
+TEST(Eldp, CzechLettersAreBytesOfTheCodePageAndOthersCharacterReferences)
+{
+    VstupEldp v = vstup();
+    v.pracovnik.setValue(QStringLiteral("Misto_narozeni"), QStringLiteral("Přerov"));
+    v.pracovnik.setValue(QStringLiteral("Jmeno"), QStringLiteral("Ольга"));
+    const io::Result<Podani> p = eldp(v);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->data.contains("cit=\"P\xF8" "erov\"/>"));
+    EXPECT_TRUE(p->data.contains("fir=\"&#1054;&#1083;&#1100;&#1075;&#1072;\""));
+    EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+}
+
+TEST(Eldp, TypeSicknessAndTheEmployersStartFollowTheirRules)
+{
+    struct Pripad {
+        int typ;
+        const char *skutecny;
+        int dny;
+        const char *hledano;
+    } pripady[] = {
+        {92, "", 0, "typ=\"92\""},
+        {1, "", 0, "typ=\"01\""},
+        {1, "", 14, "dex=\"14\""},
+        {1, "010379", 0, "cre=\"2025-12-16\" fro=\"1979-03-01\"/>"},
+        {1, "010380", 0, "cre=\"2025-12-16\" fro=\"1980-03-01\"/>"},
+        {1, "150625", 0, "fro=\"2025-06-15\"/>"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.hledano);
+        VstupEldp v = vstup();
+        v.typ = c.typ;
+        v.mzdy.dnyNemoci = c.dny;
+        v.pracovnik.setValue(QStringLiteral("CSSZ114"), QString::fromLatin1(c.skutecny));
+        const io::Result<Podani> p = eldp(v);
+        ASSERT_TRUE(p) << p.error().toStdString();
+        EXPECT_TRUE(text(p).contains(QLatin1String(c.hledano)));
+        EXPECT_EQ(p->typ, c.typ);
+        EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+    }
+}
+
+TEST(Eldp, RequiredValuesAndAnActualStartThatIsNoDateAreRefused)
+{
+    struct Pripad {
+        const char *nazev;
+        std::function<void(VstupEldp &)> zmena;
+        const char *zprava;
+    } pripady[] = {
+        {"variable symbol", [](VstupEldp &v) { v.nastaveni.vs.clear(); }, "Není vyplněno: Variabilní symbol."},
+        {"office", [](VstupEldp &v) { v.nastaveni.okres = QStringLiteral("18"); },
+         "Kód OSSZ \"18\" musí být číslo od 100 do 999."},
+        {"birth number", [](VstupEldp &v) { v.pracovnik.setValue(QStringLiteral("rc"), QStringLiteral("80/01")); },
+         "Rodné číslo \"8001\" musí mít 9 nebo 10 číslic."},
+        {"start short", [](VstupEldp &v) { v.pracovnik.setValue(QStringLiteral("CSSZ114"), QStringLiteral("0103")); },
+         "Hodnota 0103 není platné datum"},
+        {"start no date", [](VstupEldp &v) { v.pracovnik.setValue(QStringLiteral("CSSZ114"), QStringLiteral("310299")); },
+         "Hodnota 310299 není platné datum"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        VstupEldp v = vstup();
+        c.zmena(v);
+        const io::Result<Podani> p = eldp(v);
+        ASSERT_FALSE(p);
+        EXPECT_EQ(p.error(), QString::fromUtf8(c.zprava));
+    }
+}
+
+TEST(Eldp, ThePayrollGivesTheYearsBaseAndSicknessDays)
+{
+    pt::Firma26 firma;
+    db::Database mzdy(firma.mzdy());
+    for (const int mesic : {1, 12}) {
+        mzdy.createTable(payroll::listinDef(mesic));
+        const QString t = QStringLiteral("Listin%1").arg(mesic, 2, 10, QLatin1Char('0'));
+        for (const auto &[cislo, modul, hodnota] : {std::tuple{12, 61, 61728.25}, std::tuple{12, 7, 4000.0}, std::tuple{1, 61, 999.0}})
+            mzdy.exec(QStringLiteral("INSERT INTO %1 (Mesic, Cislo_pracovnika, Modul, Hodnota) VALUES (:m, :c, :o, :h)").arg(t),
+                      {{QStringLiteral("m"), mesic}, {QStringLiteral("c"), cislo}, {QStringLiteral("o"), modul},
+                       {QStringLiteral("h"), hodnota + (mesic == 12 ? 0.25 : 0)}});
+    }
+    mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Dnu_kalendarnich) VALUES (12, 3, 9)"));
+    const MzdyEldp m = mzdy_eldp(mzdy, 12, 2026);
+    EXPECT_DOUBLE_EQ(m.zaklad, 123456.75);
+    EXPECT_EQ(m.dnyNemoci, 9);
+}
+
+} // namespace

@@ -65,7 +65,11 @@ void BM_Checks(benchmark::State &state)
     const QString id = idPodani();
     for (auto _ : state) {
         const auto r = h::KontrolaDat(mzdy(), id);
-        nalezu = r ? r->size() : 0;
+        if (!r) {
+            state.SkipWithError(r.error().toStdString().c_str());
+            break;
+        }
+        nalezu = r->size();
         benchmark::DoNotOptimize(nalezu);
     }
 }

@@ -84,4 +84,9 @@ QString nove_guid()
     return id.isNull() ? QString() : id.toString(QUuid::Id128).toUpper();
 }
 
+QString nove_guid_registru()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}
+
 } // namespace framework

@@ -12,5 +12,7 @@ bool platny_email(const QString &text);
 bool kontrola_ico(const QString &text);
 // 32 upper-case hexadecimal digits.
 QString nove_guid();
+// The registry form: braces around upper-case hexadecimal groups 8-4-4-4-12.
+QString nove_guid_registru();
 
 } // namespace framework

@@ -11,6 +11,7 @@
 #include "payroll/app/error_log.h"
 #include "payroll/app/windows.h"
 #include "payroll/app/working_month.h"
+#include "payroll/services/web_pages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,14 +29,6 @@ std::function<void(QWidget *, StavMezd &)> &oknoStruktury()
     return okno;
 }
 
-QString webovaStranka(const QString &klic, const QString &host, const QString &cesta)
-{
-    const QString h = framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Mzdy"), klic, host);
-    return h + cesta;
-}
-
-const QString hostCssz = QStringLiteral("https://eportal.cssz.cz");
-const QString hostMpsv = QStringLiteral("https://developer.mpsv.cz");
 } // namespace
 
 void TForm1::nastavOknoStruktury(std::function<void(QWidget *, StavMezd &)> okno)
@@ -308,9 +301,7 @@ void TForm1::acWebPokynyKVyplneniMHExecute()
 
 void TForm1::acWebKatalogKontrolMHExecute()
 {
-    framework::otevri_dokument(webovaStranka(
-        QStringLiteral("HostMpsv"), hostMpsv,
-        QStringLiteral("/api-list/jednotne-mesicni-hlaseni-zamestnavatelu/documentation/katalog-kontrol-mh")));
+    framework::otevri_dokument(katalogKontrolMh());
 }
 
 } // namespace payroll

@@ -1,10 +1,9 @@
 #include "payroll/fixed/children.h"
 
 #include "framework/base/birth_numbers.h"
+#include "framework/base/input_checks.h"
 #include "payroll/legislation/legislation.h"
 #include "payroll/registers/register_writes.h"
-
-#include <QUuid>
 
 namespace payroll {
 
@@ -144,7 +143,7 @@ io::Result<QString> uloz_vyzivujiciho(db::Database &mzdy, const Vyzivujici &v)
                       {QStringLiteral("MesiceVyzivovani"), v.mesice.trimmed()}};
         QString id = v.id;
         if (id.isEmpty()) {
-            id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+            id = framework::nove_guid_registru();
             m.insert(QStringLiteral("ID"), id);
             m.insert(QStringLiteral("CisloPracovnika"), v.cisloPracovnika);
             mzdy.exec(QStringLiteral("INSERT INTO Vyzivuje (ID, CisloPracovnika, Jmeno, Prijmeni, DatumNarozeni, "

@@ -1,6 +1,6 @@
 #include "payroll/jmhz/attribute_register.h"
 
-#include <QUuid>
+#include "framework/base/input_checks.h"
 
 namespace payroll::jmhz {
 
@@ -51,7 +51,7 @@ QStringList kontrolaAtributu(const Atribut &a)
 
 QString ulozAtribut(db::Database &sablony, const Atribut &a)
 {
-    const QString id = a.id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : a.id;
+    const QString id = a.id.isEmpty() ? framework::nove_guid_registru() : a.id;
     const QVariantMap p{{QStringLiteral("ID"), id},          {QStringLiteral("Atribut"), a.atribut},
                         {QStringLiteral("Nazev"), a.nazev},  {QStringLiteral("Funkce"), a.funkce},
                         {QStringLiteral("Parametry"), a.parametry}, {QStringLiteral("Korekce"), a.korekce},

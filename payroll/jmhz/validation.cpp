@@ -1,11 +1,11 @@
 #include "payroll/jmhz/validation.h"
 
 #include "framework/base/globals.h"
-#include "platform/net/httpclient.h"
+#include "framework/base/input_checks.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
+#include <QHostAddress>
 
 #include <memory>
 
@@ -15,11 +15,6 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 const QString oddelovac = QStringLiteral("-------------------");
 
-QString chybaZpracovani(const QString &zprava)
-{
-    return QStringLiteral("CHYBA PŘI ZPRACOVÁNÍ SOUBORU: ") + zprava;
-}
-
 const Uzel *dite(const Uzel &u, const QString &jmeno)
 {
     for (const Uzel &d : u.deti)
@@ -28,6 +23,11 @@ const Uzel *dite(const Uzel &u, const QString &jmeno)
     return nullptr;
 }
 } // namespace
+
+QString chybaZpracovani(const QString &zprava)
+{
+    return QStringLiteral("CHYBA PŘI ZPRACOVÁNÍ SOUBORU: ") + zprava;
+}
 
 QByteArray pozadavekValidace(const QString &regzec, const QString &guid, const QDateTime &cas)
 {
@@ -64,29 +64,33 @@ QString JmenoZamestnancePodleSqnr(const Uzel &dokument, const QString &sqnr)
     return {};
 }
 
-Verdikt verdiktOdpovedi(const QByteArray &odpoved, const QString &regzec)
+Verdikt verdikt(const net::HttpClient::Answer &odpoved, const QString &odeslano, const PravidlaVerdiktu &p)
 {
-    const QString text = QString::fromUtf8(odpoved);
+    const QString text = QString::fromUtf8(odpoved.body);
     const io::Result<Uzel> dok = nactiXml(text);
-    const Uzel *vysledek = dok ? NajdiUzel(*dok, QStringLiteral("ValidujPodaniOdpoved")) : nullptr;
-    if (!vysledek)
-        return {QStringLiteral("Nepodařilo se přečíst strukturu XML odpovědi. Zkontrolujte SOAP Fault.") + CRLF + text + CRLF, false};
-    const Uzel *kod = dite(*vysledek, QStringLiteral("VysledekKod"));
-    if (!kod || kod->text.compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0)
+    if (!dok) {
+        const bool uspech = odpoved.status == 0 || (odpoved.status >= 200 && odpoved.status < 300);
+        return {chybaZpracovani(uspech ? dok.error() : QStringLiteral("Server vrátil chybu %1.").arg(odpoved.status)), false};
+    }
+    const Uzel *vysledek = NajdiUzel(*dok, QStringLiteral("ValidujPodaniOdpoved"));
+    const Uzel *kod = vysledek ? NajdiUzel(*vysledek, QStringLiteral("VysledekKod")) : nullptr;
+    if (!kod)
+        return {p.radekChyby + CRLF + text + CRLF, false};
+    if (kod->text.compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0)
         return {QString(), true};
     QString v = QStringLiteral("Výsledek validace: ") + kod->text + CRLF;
     if (kod->text.compare(QStringLiteral("CHYBA"), Qt::CaseInsensitive) == 0) {
-        const io::Result<Uzel> odeslany = nactiXml(regzec);
+        const io::Result<Uzel> odeslany = nactiXml(odeslano);
         v += oddelovac + CRLF;
         for (const Uzel &chyba : vysledek->deti) {
             if (chyba.jmeno.compare(QStringLiteral("Chyba"), Qt::CaseInsensitive) != 0)
                 continue;
-            const Uzel *popis = dite(chyba, QStringLiteral("Popis"));
-            v += (popis ? popis->text : QString()) + CRLF;
-            if (const Uzel *id = dite(chyba, QStringLiteral("FormularIdentifikace")); id && odeslany) {
-                const QString jmeno = JmenoZamestnancePodleSqnr(*odeslany, id->text);
-                if (!jmeno.isEmpty())
-                    v += QStringLiteral("Zaměstnanec: ") + jmeno + CRLF;
+            if (const Uzel *popis = dite(chyba, QStringLiteral("Popis")))
+                v += popis->text + CRLF;
+            if (const Uzel *id = dite(chyba, QStringLiteral("FormularIdentifikace")); id && odeslany && p.zaznam) {
+                const QString zaznam = p.zaznam(*odeslany, id->text);
+                if (!zaznam.isEmpty())
+                    v += p.predponaZaznamu + zaznam + CRLF;
             }
             v += oddelovac + CRLF;
         }
@@ -94,10 +98,37 @@ Verdikt verdiktOdpovedi(const QByteArray &odpoved, const QString &regzec)
     return {v, true};
 }
 
+namespace {
+PravidlaVerdiktu pravidlaRegistrace()
+{
+    return {QStringLiteral("Nepodařilo se přečíst strukturu XML odpovědi. Zkontrolujte SOAP Fault."),
+            QStringLiteral("Zaměstnanec: "), JmenoZamestnancePodleSqnr};
+}
+} // namespace
+
+Verdikt verdiktOdpovedi(const QByteArray &odpoved, const QString &regzec)
+{
+    return verdikt({200, odpoved}, regzec, pravidlaRegistrace());
+}
+
 QString hostValidace()
 {
     return framework::cti_ini_text(framework::zorvatIni(), QStringLiteral("Mzdy"), QStringLiteral("HostValidaceCssz"), QString())
         .trimmed();
+}
+
+io::Status adresaPovolena(const QUrl &adresa)
+{
+    if (adresa.isEmpty() || adresa.host().isEmpty())
+        return io::Status::failure(QStringLiteral("Adresa validační služby ČSSZ (HTTPS) není nastavena."));
+    const QString schema = adresa.scheme().toLower();
+    if (schema == QStringLiteral("https"))
+        return {};
+    const QHostAddress ip(adresa.host());
+    if (schema == QStringLiteral("http") && (adresa.host().compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
+                                             (!ip.isNull() && ip.isLoopback())))
+        return {};
+    return io::Status::failure(QStringLiteral("Validační službu ČSSZ lze volat jen přes HTTPS."));
 }
 
 SpojeniValidace spojeniValidace()
@@ -108,28 +139,28 @@ SpojeniValidace spojeniValidace()
         host.chop(1);
     if (!host.isEmpty() && !host.contains(QStringLiteral("://")))
         host.prepend(QStringLiteral("https://"));
-    // the document carries personal data: only over a checked TLS connection
-    if (QUrl(host).scheme() == QStringLiteral("https"))
-        s.adresa = QUrl(host + QStringLiteral("/ePodaniValidace.svc"));
-    s.posli = [](const QUrl &adresa, const QByteArray &pozadavek) -> io::Result<QByteArray> {
-        if (adresa.isEmpty())
-            return io::Result<QByteArray>::failure(QStringLiteral("Adresa validační služby ČSSZ (HTTPS) není nastavena."));
-        net::HttpClient klient(30000, 30000);
-        return klient.post(adresa, pozadavek,
-                           {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
-                            {QByteArrayLiteral("SOAPAction"), QByteArrayLiteral("\"ePodaniValidace\"")}});
+    const QUrl adresa(host + QStringLiteral("/ePodaniValidace.svc"));
+    if (!host.isEmpty() && adresaPovolena(adresa))
+        s.adresa = adresa;
+    s.posli = [](const QUrl &adresa, const QByteArray &pozadavek, int limitMs) -> io::Result<net::HttpClient::Answer> {
+        if (const io::Status povoleno = adresaPovolena(adresa); !povoleno)
+            return io::Result<net::HttpClient::Answer>::failure(povoleno.error());
+        net::HttpClient klient(limitMs, limitMs);
+        return klient.postForAnswer(adresa, pozadavek,
+                                    {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/xml; charset=utf-8")},
+                                     {QByteArrayLiteral("SOAPAction"), QByteArrayLiteral("\"ePodaniValidace\"")}});
     };
-    s.guid = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
+    s.guid = [] { return framework::nove_guid_registru().mid(1, 36); };
     s.cas = [] { return QDateTime::currentDateTime(); };
     return s;
 }
 
 Verdikt OdesliValidaci(const SpojeniValidace &s, const QString &regzec)
 {
-    const io::Result<QByteArray> odpoved = s.posli(s.adresa, pozadavekValidace(regzec, s.guid(), s.cas()));
+    const io::Result<net::HttpClient::Answer> odpoved = s.posli(s.adresa, pozadavekValidace(regzec, s.guid(), s.cas()), s.limitMs);
     if (!odpoved)
         return {chybaZpracovani(odpoved.error()), false};
-    return verdiktOdpovedi(*odpoved, regzec);
+    return verdikt(*odpoved, regzec, pravidlaRegistrace());
 }
 
 Verdikt ValidujSoubor(const SpojeniValidace &s, const QString &soubor)

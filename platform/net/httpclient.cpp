@@ -33,7 +33,7 @@ HttpClient::~HttpClient()
 }
 
 io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take,
-                             const QByteArray *body, const Headers &headers)
+                             const QByteArray *body, const Headers &headers, bool anyStatus)
 {
     const char *method = body ? "HTTP POST" : "HTTP GET";
     m_status = 0;
@@ -50,10 +50,17 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     qint64 received = 0;
     bool tooBig = false;
     bool stopped = false; // by `take`
-    // The body goes on as it arrives; error pages and redirects are no part of it.
+    // The body goes on as it arrives; error pages (unless asked for) and redirects are no part of it.
+    auto wanted = [&] {
+        if (anyStatus) {
+            const int st = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return st >= 200 && (st < 300 || st >= 400);
+        }
+        return success(reply) && reply->error() == QNetworkReply::NoError;
+    };
     auto drain = [&] {
         const QByteArray chunk = reply->readAll();
-        if (tooBig || stopped || !success(reply) || reply->error() != QNetworkReply::NoError)
+        if (tooBig || stopped || !wanted())
             return;
         received += chunk.size();
         if (received > maxBytes) {
@@ -73,7 +80,7 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (success(reply) && length.isValid() && length.toLongLong() > maxBytes) {
+        if (wanted() && length.isValid() && length.toLongLong() > maxBytes) {
             tooBig = true;
             reply->abort();
         }
@@ -109,6 +116,9 @@ io::Status HttpClient::fetch(const QUrl &url, qint64 maxBytes, const std::functi
     if (stopped)
         return io::Status::failure(QStringLiteral("Stažený soubor nelze uložit."));
     if (err == QNetworkReply::NoError && status >= 200 && status < 300)
+        return {};
+    // the server answered with an error status and its body was read to the end
+    if (anyStatus && status >= 400 && err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError)
         return {};
 
     qWarning().noquote() << method << url.toString(QUrl::RemoveUserInfo) << "failed:" << status << detail;
@@ -151,6 +161,23 @@ io::Result<QByteArray> HttpClient::post(const QUrl &url, const QByteArray &body,
         &body, headers);
     if (!st)
         return io::Result<QByteArray>::failure(st.error());
+    return answer;
+}
+
+io::Result<HttpClient::Answer> HttpClient::postForAnswer(const QUrl &url, const QByteArray &body, const Headers &headers,
+                                                        qint64 maxBytes)
+{
+    Answer answer;
+    const io::Status st = fetch(
+        url, maxBytes,
+        [&answer](const QByteArray &chunk) {
+            answer.body += chunk;
+            return true;
+        },
+        &body, headers, true);
+    if (!st)
+        return io::Result<Answer>::failure(st.error());
+    answer.status = m_status;
     return answer;
 }
 

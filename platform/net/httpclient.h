@@ -35,6 +35,14 @@ public:
     // Sends `body` with the given headers; the body of a successful (2xx) answer, otherwise a
     // Czech message.
     io::Result<QByteArray> post(const QUrl &url, const QByteArray &body, const Headers &headers, qint64 maxBytes = kMaxGet);
+    struct Answer {
+        int status = 0;
+        QByteArray body;
+    };
+    // As post(), but any HTTP answer is a value (a SOAP fault comes with status 500); a Czech
+    // message only when no answer came.
+    io::Result<Answer> postForAnswer(const QUrl &url, const QByteArray &body, const Headers &headers,
+                                     qint64 maxBytes = kMaxGet);
 
     int timeoutMs() const { return m_timeoutMs; }
     int connectTimeoutMs() const { return m_connectTimeoutMs; }
@@ -42,10 +50,10 @@ public:
     int status() const { return m_status; }
 
 private:
-    // Runs one request to its end; `take` gets the body of a 2xx answer piece by piece.
-    // A `body` makes it a POST.
+    // Runs one request to its end; `take` gets the body of a 2xx answer (of any answer with
+    // `anyStatus`) piece by piece. A `body` makes it a POST.
     io::Status fetch(const QUrl &url, qint64 maxBytes, const std::function<bool(const QByteArray &)> &take,
-                     const QByteArray *body = nullptr, const Headers &headers = {});
+                     const QByteArray *body = nullptr, const Headers &headers = {}, bool anyStatus = false);
 
     QNetworkAccessManager *m_manager;
     int m_timeoutMs;

@@ -6,6 +6,7 @@
 #include "xml_check.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,12 @@ TEST_F(Validace, VerdictsOfTheAuthority)
     EXPECT_FALSE(fault.odpoved);
     EXPECT_TRUE(fault.text.startsWith(QStringLiteral("Nepodařilo se přečíst strukturu XML odpovědi. Zkontrolujte SOAP Fault.\r\n<Envelope>")));
     EXPECT_FALSE(verdiktOdpovedi("not xml", regzec).odpoved);
+    // an answer without its result code passes nothing
+    const QByteArray bezKodu = "<Envelope><Body><ValidujPodaniOdpoved/></Body></Envelope>";
+    const Verdikt nic = verdiktOdpovedi(bezKodu, regzec);
+    EXPECT_FALSE(nic.odpoved);
+    EXPECT_EQ(nic.text, QStringLiteral("Nepodařilo se přečíst strukturu XML odpovědi. Zkontrolujte SOAP Fault.\r\n") +
+                            QString::fromUtf8(bezKodu) + QStringLiteral("\r\n"));
 }
 
 TEST_F(Validace, NoAnswerFromTheAuthorityMeansTheTestDidNotRun)
@@ -132,6 +139,24 @@ TEST(AdresaValidace, TheConfiguredHostIsReachedOnlyOverHttps)
     EXPECT_EQ(spojeniValidace().adresa, QUrl(QStringLiteral("https://validace.example/ePodaniValidace.svc")));
     ini.writeString(QStringLiteral("Mzdy"), QStringLiteral("HostValidaceCssz"), QStringLiteral("http://validace.example"));
     EXPECT_TRUE(spojeniValidace().adresa.isEmpty());
+
+    // plain HTTP reaches only this computer; another host is refused before anything is sent
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/ePodaniValidace.svc"), "<ValidujPodaniOdpoved><VysledekKod>OK</VysledekKod></ValidujPodaniOdpoved>");
+    ini.writeString(QStringLiteral("Mzdy"), QStringLiteral("HostValidaceCssz"),
+                    QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    SpojeniValidace s = spojeniValidace();
+    EXPECT_EQ(s.adresa, server.url(QStringLiteral("/ePodaniValidace.svc")));
+    EXPECT_TRUE(OdesliValidaci(s, QStringLiteral("<REGZEC/>")).odpoved);
+    EXPECT_EQ(server.hits(QStringLiteral("/ePodaniValidace.svc")), 1);
+    s.adresa = QUrl(QStringLiteral("http://validace.example:%1/ePodaniValidace.svc").arg(server.port()));
+    EXPECT_EQ(OdesliValidaci(s, QStringLiteral("<REGZEC/>")).text,
+              QStringLiteral("CHYBA PŘI ZPRACOVÁNÍ SOUBORU: Validační službu ČSSZ lze volat jen přes HTTPS."));
+    EXPECT_EQ(server.hits(QStringLiteral("/ePodaniValidace.svc")), 1);
+    // the request identifier of a real exchange: upper case, no braces
+    const QString guid = s.guid();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(guid).hasMatch())
+        << guid.toStdString();
 }
 
 } // namespace

@@ -67,6 +67,43 @@ TEST(HttpClient, PostSendsBodyAndHeaders)
     EXPECT_EQ(client.status(), 500);
 }
 
+TEST(HttpClient, PostForAnswerKeepsTheBodyOfAnyStatus)
+{
+    nettest::HttpServer server;
+    server.serve(QStringLiteral("/sluzba"), QByteArrayLiteral("<ok/>"));
+    server.serve(QStringLiteral("/chyba"), QByteArrayLiteral("<Fault/>"), 500);
+    server.serve(QStringLiteral("/prazdna"), QByteArray(), 503);
+    server.hang(QStringLiteral("/visi"));
+    struct Case {
+        QUrl url;
+        bool ok;
+        int status;
+        QByteArray body;
+        QString error;
+    };
+    const QUrl closed(QStringLiteral("http://127.0.0.1:%1/x").arg(nettest::HttpServer::closedPort()));
+    const std::vector<Case> cases{
+        {server.url(QStringLiteral("/sluzba")), true, 200, "<ok/>", {}},
+        {server.url(QStringLiteral("/chyba")), true, 500, "<Fault/>", {}},
+        {server.url(QStringLiteral("/prazdna")), true, 503, {}, {}},
+        {server.url(QStringLiteral("/nic")), true, 404, "not found", {}},
+        {server.url(QStringLiteral("/visi")), false, 0, {}, QStringLiteral("Server neodpověděl včas.")},
+        {closed, false, 0, {}, QStringLiteral("Spojení se serverem se nezdařilo.")},
+    };
+    net::HttpClient client(300);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        const auto r = client.postForAnswer(c.url, "<dotaz/>", {{"Content-Type", "text/xml"}});
+        ASSERT_EQ(r.ok(), c.ok) << r.error().toStdString();
+        if (c.ok) {
+            EXPECT_EQ(r->status, c.status);
+            EXPECT_EQ(r->body, c.body);
+        } else {
+            EXPECT_EQ(r.error(), c.error);
+        }
+    }
+}
+
 TEST(HttpClient, DownloadLeavesOldFileOnFailure)
 {
     nettest::HttpServer server;

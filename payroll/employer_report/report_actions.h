@@ -1,0 +1,23 @@
+#pragma once
+// What the register of monthly reports calls here: the local checks after a recompute and the
+// online check of the last generated file. Both windows are created on first use and kept.
+#include "platform/db/db.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace payroll::hlaseni {
+
+class TPodaniKontrolaDat;
+class TPodaniOnKontrola;
+
+TPodaniKontrolaDat *oknoKontroly(QWidget *parent);
+TPodaniOnKontrola *oknoOnlineKontroly(QWidget *parent);
+
+// The checks over the recomputed report: their window when something was found, else "Hotovo.".
+void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani);
+// Refuses while no generated file is there; otherwise shows the online check.
+void zakladniOnlineKontrola(QWidget *parent);
+
+} // namespace payroll::hlaseni

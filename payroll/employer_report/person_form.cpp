@@ -354,17 +354,6 @@ const std::vector<PopisTridy> &tridyFormulare()
     static const std::vector<PopisTridy> tridy = {
 #include "payroll/employer_report/person_form_classes.inc"
     };
-#undef TRIDA
-#undef SEZNAM_UZLU
-#undef SEZNAM_TEXTU
-#undef KONEC
-#undef TEXT
-#undef CELE
-#undef DESETINNE
-#undef LOGICKA
-#undef UZEL
-#undef SEZNAM
-#undef TEXTY
     return tridy;
 }
 

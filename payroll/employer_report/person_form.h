@@ -73,14 +73,13 @@ private:
     QLatin1String m_polozka;
 };
 
+// Every class of the table with its accessors, each defined in its class.
 #define TRIDA(trida, zaklad)                                                                                           \
     class trida : public zaklad {                                                                                      \
     public:                                                                                                            \
         trida() = default;                                                                                             \
         explicit trida(QDomElement prvek) : zaklad(std::move(prvek)) {}
-#define KONEC                                                                                                          \
-    }                                                                                                                  \
-    ;
+#define KONEC };
 #define TEXT(jmeno, Jmeno)                                                                                             \
     QString jmeno() const { return text(QLatin1String(#jmeno)); }                                                      \
     void set##Jmeno(const QString &hodnota) { nastavText(QLatin1String(#jmeno), hodnota); }
@@ -119,17 +118,6 @@ private:
         QString item(int index) const { return polozkaNa(index).text(); }                                              \
     };
 #include "payroll/employer_report/person_form_classes.inc"
-#undef TRIDA
-#undef SEZNAM_UZLU
-#undef SEZNAM_TEXTU
-#undef KONEC
-#undef TEXT
-#undef CELE
-#undef DESETINNE
-#undef LOGICKA
-#undef UZEL
-#undef SEZNAM
-#undef TEXTY
 
 // The form schema's namespace on the configured schema host.
 QString jmennyProstorFormulare();

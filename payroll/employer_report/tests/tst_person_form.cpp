@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <functional>
 
 using namespace payroll::mh;
@@ -223,6 +224,36 @@ TEST(JmennyProstor, FollowsTheSchemaHostSetting)
     framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Mzdy"), QStringLiteral("HostSchemataCssz"),
                               QStringLiteral("https://schemata.example/"));
     EXPECT_EQ(TeloFormulare().bezPriznaku().element().namespaceURI(), QStringLiteral("https://schemata.example/JMHZ/form/1.0"));
+}
+
+TEST(ZapisPrvku, ABodyCopiedUnderARootThatDeclaresItsPrefixDeclaresNothingMore)
+{
+    TeloFormulare t(kNs);
+    t.bezPriznaku().identifikace().setIkMpsv(QStringLiteral("1234567890"));
+    const QString n1 = QStringLiteral("http://schemas.cssz.cz/JMHZ/podani/1.0");
+    QDomDocument report;
+    QDomElement koren = report.createElementNS(n1, QStringLiteral("n1:jmhz"));
+    koren.setAttribute(QStringLiteral("xmlns:form"), kNs);
+    koren.setAttribute(QStringLiteral("verze"), QStringLiteral("1 & \"2\""));
+    report.appendChild(koren);
+    QDomElement formular = report.createElementNS(n1, QStringLiteral("n1:formularOsoby"));
+    koren.appendChild(formular);
+    formular.appendChild(report.importNode(t.dokument().documentElement(), true));
+    QDomElement cizi = report.createElementNS(QStringLiteral("urn:jiny"), QStringLiteral("form:x"));
+    formular.appendChild(cizi); // the same prefix bound otherwise: declared again there
+
+    EXPECT_EQ(QString::fromUtf8(zapisPrvek(koren)),
+              QStringLiteral("<n1:jmhz xmlns:n1=\"%1\" xmlns:form=\"%2\" verze=\"1 &amp; &quot;2&quot;\">\n"
+                             "  <n1:formularOsoby>\n"
+                             "    <form:bezPriznaku>\n"
+                             "      <form:identifikace>\n"
+                             "        <form:ikMpsv>1234567890</form:ikMpsv>\n"
+                             "      </form:identifikace>\n"
+                             "    </form:bezPriznaku>\n"
+                             "    <form:x xmlns:form=\"urn:jiny\"/>\n"
+                             "  </n1:formularOsoby>\n"
+                             "</n1:jmhz>\n")
+                  .arg(n1, kNs));
 }
 
 TEST(TeloFormulare, APrimaryBodyIsTheGoldenOneAndValid)

@@ -216,10 +216,7 @@ public:
         for (const QDomAttr &a : atributy) {
             if (!jeDeklarace(a) && !a.namespaceURI().isEmpty() && !a.prefix().isEmpty())
                 deklaruj(radek, a.prefix(), a.namespaceURI());
-            const QString nazev = jeDeklarace(a) ? (deklarovany(a).isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + deklarovany(a))
-                                  : a.prefix().isEmpty() || a.name().contains(QLatin1Char(':')) ? a.name()
-                                                                                                : a.prefix() + QLatin1Char(':') + a.name();
-            radek += QLatin1Char(' ') + nazev + QStringLiteral("=\"") + uniknuty(a.value(), true) + QLatin1Char('"');
+            radek += QLatin1Char(' ') + jmenoAtributu(a) + QStringLiteral("=\"") + uniknuty(a.value(), true) + QLatin1Char('"');
         }
 
         bool deti = false;
@@ -263,6 +260,15 @@ private:
     {
         const QString n = a.name();
         return a.prefix() == u"xmlns" ? n : n == u"xmlns" ? QString() : n.mid(6);
+    }
+
+    static QString jmenoAtributu(const QDomAttr &a)
+    {
+        if (jeDeklarace(a))
+            return deklarovany(a).isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + deklarovany(a);
+        if (a.prefix().isEmpty() || a.name().contains(QLatin1Char(':')))
+            return a.name();
+        return a.prefix() + QLatin1Char(':') + a.name();
     }
 
     QString vazba(const QString &prefix) const

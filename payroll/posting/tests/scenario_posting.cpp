@@ -1,6 +1,6 @@
 // The payroll's main window over FIRMA26 with a computed March: one employee's salary of 20 000 Kč
 // and the prescriptions that post it ("mzdy"), or the golden March of four employees ("mzdy_brezen").
-#include "golden_march.h"
+#include "payroll/testing/golden_march.h"
 
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"

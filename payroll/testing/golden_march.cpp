@@ -1,4 +1,4 @@
-#include "golden_march.h"
+#include "payroll/testing/golden_march.h"
 
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"

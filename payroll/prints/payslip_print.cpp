@@ -89,17 +89,18 @@ std::unique_ptr<report::Report> tisk_pasek(const std::vector<Paska> &pasky, cons
         paska(z, p, h.firma);
 
     const QString obdobi = QStringLiteral("%1/%2").arg(h.mesic).arg(h.rok);
-    report::Group &g = r->group(QStringLiteral("Cislo"), 24, 6);
+    report::Group &g = r->group(QStringLiteral("Cislo"), 29, 6);
     g.header->text(0, 0, Sirka, 6, h.nadpis).bold().sized(11);
-    g.header->expr(0, 7, Sirka, 5, [](const report::Context &c) {
+    g.header->text(0, 6, Sirka, 4.5, h.omezeni).sized(8);
+    g.header->expr(0, 11, Sirka, 5, [](const report::Context &c) {
         return c.value(QStringLiteral("Cislo")).toString() + QStringLiteral("  -  ") +
                c.value(QStringLiteral("Prijmeni")).toString() + QStringLiteral("  ") +
                c.value(QStringLiteral("Jmeno")).toString();
     }).bold();
-    g.header->text(0, 14, 62, 5, QStringLiteral("položka výplaty"));
-    g.header->text(62, 14, 28, 5, obdobi).right();
-    g.header->text(90, 14, 30, 5, QStringLiteral("1 - ") + obdobi).right();
-    g.header->line(0, 20, Sirka, 20);
+    g.header->text(0, 18, 62, 5, QStringLiteral("položka výplaty"));
+    g.header->text(62, 18, 28, 5, obdobi).right();
+    g.header->text(90, 18, 30, 5, QStringLiteral("1 - ") + obdobi).right();
+    g.header->line(0, 24, Sirka, 24);
 
     report::Band &d = r->detail(4.5);
     d.field(0, 0, 62, 4.5, QStringLiteral("Text")).named(QStringLiteral("t"));

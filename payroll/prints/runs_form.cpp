@@ -454,7 +454,6 @@ bool TForm22::nacti_mesice(const QString &poradi, std::vector<RadekListiny> &rad
             return false;
         cekej(true);
     }
-    prerusit = false;
     auto r = tisky::nacti_radky(mzdy, s, [this](int, int) {
         QCoreApplication::processEvents();
         return !prerusit;

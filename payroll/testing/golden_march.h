@@ -34,4 +34,8 @@ void zapisZlatyBrezen(db::Database &mzdy);
 // The computation with every credit question answered "No".
 payroll::VysledekVypoctu vypoctiBrezen(db::Database &mzdy, const payroll::VstupVypoctu &vstup);
 
+// FIRMA26 under the data root with the golden March computed, for scenarios; stops the program
+// when the month could not be computed.
+void zalozZlatyBrezen(const QString &dataRoot, const QString &dirSablony);
+
 } // namespace pt

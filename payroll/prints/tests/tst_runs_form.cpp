@@ -323,6 +323,19 @@ TEST_F(Chody, BankOrdersParametersLeviesAndPayslipRows)
     }
 }
 
+TEST_F(Chody, ADamagedBankFileIsToldAndTheWindowStaysShut)
+{
+    QFile f(souborRidiciBanky(firma.mzdy()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(10, 'x'));
+    f.close();
+    zt::Boxes boxy;
+    zt::Dialogs okna;
+    otevri();
+    ASSERT_EQ(boxy.texts().size(), 1);
+    EXPECT_TRUE(okna.done());
+}
+
 TEST_F(Chody, LeviesBefore2025AndMissingPayslipTables)
 {
     stav.firma.rok = 2024;

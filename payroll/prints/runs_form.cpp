@@ -16,6 +16,7 @@
 #include "payroll/bankorders/parameters_form.h"
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/legislation/settings.h"
+#include "payroll/overview/employee_overview_form.h"
 #include "payroll/prints/month_union.h"
 #include "payroll/prints/payroll_list_print.h"
 #include "payroll/prints/payslip_print.h"
@@ -240,7 +241,14 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     auto *vyber = new QPushButton(QStringLiteral("..."), pnFiltr);
     vyber->setObjectName(QStringLiteral("SpeedButton1"));
     vyber->setAutoDefault(false);
-    connect(vyber, &QPushButton::clicked, this, [] { nedostupne(); });
+    connect(vyber, &QPushButton::clicked, this, [this] {
+        framework::guarded([this] {
+            // A look-up only: nothing is taken back from the list.
+            TForm114 seznam(this);
+            seznam.Zobrazit_seznam_pracovniku(m_stav->dir_mzdy());
+            Edit2->setFocus();
+        });
+    });
     fl->addWidget(vyber, 0, 4);
     fl->addWidget(new QLabel(QStringLiteral("Volitelná hlediska"), pnFiltr), 1, 0, 1, 4);
     for (int n = 0; n < 10; ++n) {

@@ -341,7 +341,9 @@ TEST_F(Chody, LeviesBefore2025AndMissingPayslipTables)
     stav.firma.rok = 2024;
     zt::Boxes boxy;
     zt::Dialogs okna;
-    vOkne(okna, [&](TForm22 &o) {
+    naplanuj(okna, [&](TForm22 &o) {
+        o.findChild<QPushButton *>(QStringLiteral("SpeedButton1"))->click();
+        EXPECT_EQ(o.focusWidget(), o.Edit2);
         polozka(o, 12);
         o.BitBtn1->click();
         polozka(o, 6);
@@ -349,6 +351,8 @@ TEST_F(Chody, LeviesBefore2025AndMissingPayslipTables)
         o.Button17->click();
         EXPECT_EQ(o.focusWidget(), o.scMesicChodu);
     });
+    okna.then(QStringLiteral("Form114"), zavri);
+    otevri();
     ASSERT_EQ(boxy.texts().size(), 2);
     EXPECT_EQ(boxy.texts()[0], QStringLiteral("Čisté mzdy za březen nenalezeny."));
     EXPECT_TRUE(boxy.texts()[1].startsWith(QStringLiteral("Soubor \"LISTIN03.DB\" v adresáři \""))) << boxy.texts()[1].toStdString();

@@ -11,6 +11,7 @@
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
+#include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 #include "payroll/yearend/tax_settlement_form.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     payroll::registrujZuctovaniMechanizace();
     payroll::registrujUcetniPredpis();
     payroll::registrujBankovniPrikazy();
+    payroll::registrujZakladniMesicniChody();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

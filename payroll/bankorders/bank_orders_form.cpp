@@ -13,6 +13,7 @@
 #include "payroll/bankorders/levies_form.h"
 #include "payroll/bankorders/order_print.h"
 #include "payroll/bankorders/parameters_form.h"
+#include "payroll/prints/month_union.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/io/clock.h"
 #include "platform/report/report.h"
@@ -86,18 +87,6 @@ void registrujBehPrikazu(const QString &nazev, BehPrikazu beh)
         behy().insert(nazev, std::move(beh));
     else
         behy().remove(nazev);
-}
-
-QString kontrola_souboru_mesice(const QString &dirMzdy, int mesic)
-{
-    db::Database mzdy(dirMzdy);
-    QStringList chybi;
-    const QString mm = QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0'));
-    if (!mzdy.tableExists(hrube(mesic)))
-        chybi << QStringLiteral("- nebyl nalezen soubor \"HRUBE%1.DB\"").arg(mm);
-    if (!mzdy.tableExists(listina(mesic)))
-        chybi << QStringLiteral("- nebyl nalezen soubor \"LISTIN%1.DB\"").arg(mm);
-    return chybi.isEmpty() ? QString() : QStringLiteral("Chod nelze spustit, protože:\n") + chybi.join(QLatin1Char('\n'));
 }
 
 // "Vlastní bankovní účty organizace" (TForm106) over invoicing's Banka.
@@ -705,7 +694,11 @@ void TForm41::hledej_bankovni_ucet()
 
 void otevri_bankovni_prikazy(QWidget *parent, const StavMezd &stav, int mesic)
 {
-    const QString chyba = kontrola_souboru_mesice(stav.dir_mzdy(), mesic);
+    QString chyba;
+    {
+        db::Database mzdy(stav.dir_mzdy());
+        chyba = tisky::proved_kontrolu_souboru(mzdy, mesic);
+    }
     if (!chyba.isEmpty()) {
         ui::information(chyba);
         return;
@@ -727,12 +720,6 @@ void otevri_bankovni_prikazy(QWidget *parent, const StavMezd &stav, int mesic)
 void registrujBankovniPrikazy()
 {
     registrujBehSouboru();
-    registrujOknoMezd(QStringLiteral("acBankovniPrikazy"),
-                      [](QWidget *parent, StavMezd &stav) { otevri_bankovni_prikazy(parent, stav, stav.mesic_mezd); });
-    registrujOknoMezd(QStringLiteral("acParametryBanky"),
-                      [](QWidget *parent, StavMezd &stav) { otevri_parametry_banky(parent, stav); });
-    registrujOknoMezd(QStringLiteral("acOdvodyZMezd"),
-                      [](QWidget *parent, StavMezd &stav) { otevri_odvody_z_mezd(parent, stav, stav.mesic_mezd); });
 }
 
 } // namespace payroll

@@ -98,11 +98,7 @@ private:
 
 // The monthly runs' entry point: the month's files checked, the window kept for the run.
 void otevri_bankovni_prikazy(QWidget *parent, const StavMezd &stav, int mesic);
-// "Chod nelze spustit, protože:" with the missing month tables, or nothing.
-QString kontrola_souboru_mesice(const QString &dirMzdy, int mesic);
-
-// Registers the monthly runs' openers: acBankovniPrikazy, acParametryBanky and acOdvodyZMezd
-// for the main form's selected month.
+// Registers the runs of the bank files; the monthly runs open the windows.
 void registrujBankovniPrikazy();
 
 } // namespace payroll

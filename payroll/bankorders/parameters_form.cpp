@@ -226,14 +226,19 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     resize(860, 420);
 }
 
-void TForm38::otevri(const VetaRidiciBanka &veta)
+void TForm38::otevri(const VetaRidiciBanka &veta, const QString &stranka)
 {
     m_veta = veta;
     for (int r = 1; r <= 4; ++r)
         StringGrid1->setRadek(r, veta.odvod(r));
     nactiPojistovny();
     trideni(rbSloupecPracovnik->isChecked());
-    PageControl1->setCurrentIndex(0);
+    int i = 0;
+    while (i < PageControl1->count() && PageControl1->tabText(i) != stranka)
+        ++i;
+    PageControl1->setCurrentIndex(i < PageControl1->count() ? i : 0);
+    if (i < PageControl1->count() && PageControl1->widget(i)->isAncestorOf(gridFixni))
+        gridFixni->setFocus();
 }
 
 void TForm38::nactiPojistovny()
@@ -506,7 +511,7 @@ void TForm40::btDosaditClick()
     edSpecificky->setText(b.specificky);
 }
 
-void otevri_parametry_banky(QWidget *parent, const StavMezd &stav)
+void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString &stranka)
 {
     const auto veta = cti_ridici_soubor_pro_banku(stav.dir_mzdy());
     if (!veta) {
@@ -514,7 +519,7 @@ void otevri_parametry_banky(QWidget *parent, const StavMezd &stav)
         return;
     }
     TForm38 okno(stav, parent);
-    okno.otevri(veta.value());
+    okno.otevri(veta.value(), stranka);
     ui::execDialog(okno);
 }
 

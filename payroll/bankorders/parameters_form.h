@@ -45,8 +45,8 @@ class TForm38 : public QDialog {
 public:
     TForm38(const StavMezd &stav, QWidget *parent = nullptr);
 
-    // The opener: the grid from the record; the window always opens on its first page.
-    void otevri(const VetaRidiciBanka &veta);
+    // The opener: the grid from the record and the page of that caption (the first when none).
+    void otevri(const VetaRidiciBanka &veta, const QString &stranka = {});
     // Closing: the grid into bytes 0-211 and the whole record written.
     io::Status uloz();
     const VetaRidiciBanka &veta() const { return m_veta; }
@@ -113,8 +113,11 @@ private:
     QStringList &m_archiv;
 };
 
-// The monthly runs' "Parametry": reads rid_bank.idx, shows the window, writes the record.
-void otevri_parametry_banky(QWidget *parent, const StavMezd &stav);
+// The monthly runs' "Parametry": reads rid_bank.idx, shows the window on the page of that
+// caption ("Ostatní srážky"), writes the record.
+void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString &stranka = {});
+
+inline const QString strankaOstatniSrazky = QStringLiteral("Ostatní srážky");
 
 inline const QString zpravaChybneSpojeni = QStringLiteral("Chybně zadané bankovní spojení.");
 

@@ -324,7 +324,7 @@ TEST_F(OknaTest, BankOrderWindowForMarch)
     EXPECT_EQ(otevreni, 2);
 
     otevri_bankovni_prikazy(&rodic, stav, 4);
-    EXPECT_EQ(boxy.last(), QStringLiteral("Chod nelze spustit, protože:\n- nebyl nalezen soubor \"HRUBE04.DB\"\n"
+    EXPECT_EQ(boxy.last(), QStringLiteral("Chod nelze spustit, protože:\n\n- nebyl nalezen soubor \"HRUBE04.DB\"\n"
                                           "- nebyl nalezen soubor \"LISTIN04.DB\""));
 }
 

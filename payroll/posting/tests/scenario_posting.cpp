@@ -1,6 +1,6 @@
 // The payroll's main window over FIRMA26 with a computed March: one employee's salary of 20 000 Kč
 // and the prescriptions that post it ("mzdy"), or the golden March of four employees ("mzdy_brezen").
-#include "golden_march.h"
+#include "payroll/testing/golden_march.h"
 
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
@@ -79,16 +79,7 @@ QWidget *spust()
 
 QWidget *spustZlatyBrezen()
 {
-    const QString slozka = zalozFirmu26() + QStringLiteral("/Mzdy");
-    db::Database mzdy(slozka);
-    const framework::Firma firma = framework::firmaVeSlozce(framework::globals().DirDataRoot, QStringLiteral("FIRMA26"));
-    const payroll::VstupVypoctu vstup = pt::vstupBrezna(payroll::kontextMezd(firma, 3), framework::globals().DirSablony);
-    vstup.ridici.uloz(payroll::souborRidiciMzdy(slozka));
-    pt::pripravBrezen(mzdy);
-    pt::zapisZlatyBrezen(mzdy);
-    const payroll::VysledekVypoctu v = pt::vypoctiBrezen(mzdy, vstup);
-    if (!v.listinaZapsana)
-        qFatal("The golden March was not computed: %s", qPrintable(v.chyby.join(QLatin1Char('\n'))));
+    pt::zalozZlatyBrezen(framework::globals().DirDataRoot, framework::globals().DirSablony);
     return hlavniOkno();
 }
 

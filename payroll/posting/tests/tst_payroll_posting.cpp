@@ -1,6 +1,6 @@
 #include "payroll/posting/payroll_posting.h"
 
-#include "golden_march.h"
+#include "payroll/testing/golden_march.h"
 
 #include "framework/testing/fixture.h"
 #include "ledger/journal/control.h"

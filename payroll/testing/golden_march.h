@@ -1,6 +1,6 @@
 #pragma once
 // The golden March 2026 of the pay computation over FIRMA26 and the prescriptions that post it,
-// shared by the posting's logic tests and its keyboard scenario so that both post the same month.
+// shared by the logic tests and keyboard scenarios of the posting and the monthly prints.
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/payslip/pay_run.h"
 #include "payroll/services/context.h"
@@ -33,5 +33,9 @@ void zapisZlatyBrezen(db::Database &mzdy);
 
 // The computation with every credit question answered "No".
 payroll::VysledekVypoctu vypoctiBrezen(db::Database &mzdy, const payroll::VstupVypoctu &vstup);
+
+// FIRMA26 under the data root with the golden March computed, for scenarios; stops the program
+// when the month could not be computed.
+void zalozZlatyBrezen(const QString &dataRoot, const QString &dirSablony);
 
 } // namespace pt

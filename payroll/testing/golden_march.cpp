@@ -1,9 +1,11 @@
-#include "golden_march.h"
+#include "payroll/testing/golden_march.h"
 
 #include "payroll/tables/employee_card.h"
+#include "framework/base/company_context.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <array>
@@ -127,6 +129,24 @@ payroll::VysledekVypoctu vypoctiBrezen(db::Database &mzdy, const payroll::VstupV
     payroll::RizeniVypoctu r;
     r.dotaz = [](const QString &) { return false; };
     return payroll::proved_vypocet_vyplat(mzdy, vstup, r);
+}
+
+void zalozZlatyBrezen(const QString &dataRoot, const QString &dirSablony)
+{
+    const QString firmaDir = dataRoot + QStringLiteral("/FIRMA26");
+    for (const QString &a : framework::agendoveSlozky())
+        QDir().mkpath(firmaDir + QLatin1Char('/') + a);
+    naplnFirmu26(firmaDir);
+    const QString slozka = firmaDir + QStringLiteral("/Mzdy");
+    db::Database mzdy(slozka);
+    const framework::Firma firma = framework::firmaVeSlozce(dataRoot, QStringLiteral("FIRMA26"));
+    const payroll::VstupVypoctu vstup = vstupBrezna(payroll::kontextMezd(firma, 3), dirSablony);
+    vstup.ridici.uloz(payroll::souborRidiciMzdy(slozka));
+    pripravBrezen(mzdy);
+    zapisZlatyBrezen(mzdy);
+    const payroll::VysledekVypoctu v = vypoctiBrezen(mzdy, vstup);
+    if (!v.listinaZapsana)
+        qFatal("The golden March was not computed: %s", qPrintable(v.chyby.join(QLatin1Char('\n'))));
 }
 
 } // namespace pt

@@ -1,0 +1,108 @@
+// Twelve payslip tables of 1,000 employees with 40 items each (480,000 rows): December's
+// payslips read as the union of the months, computed and laid out to the page model.
+// Goal: under 10 s.
+#include "bench/common/figures.h"
+#include "payroll/prints/month_union.h"
+#include "payroll/prints/payslip_print.h"
+#include "payroll/prints/payslips.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
+#include "payroll/tables/tables.h"
+#include "platform/report/report.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPracovniku = 1000;
+constexpr int kPolozek = 40;
+
+// Modules of the 40 items: gross, benefits, income, insurance, tax, deductions, pay, the
+// extended modules the payslip reads.
+constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
+                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+
+void naplnMesice(db::Database &mzdy)
+{
+    payroll::tabulky::zalozTabulkyOtevreni(mzdy);
+    {
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::OsobniKarta> karty(payroll::osobniKarty(), mzdy);
+        for (int c = 1; c <= kPracovniku; ++c) {
+            payroll::OsobniKarta k;
+            k.Cislo = c;
+            k.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+            k.Dovolena_nevycerpano = 20;
+            karty.insert(k);
+        }
+        tx.commit();
+    }
+    for (int m = 1; m <= 12; ++m) {
+        payroll::zaloz_vyplatni_listinu(mzdy, m, 1);
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::RadekListiny> vloz(payroll::radkyListiny(), mzdy, payroll::listina(m));
+        for (int c = 1; c <= kPracovniku; ++c) {
+            for (int i = 0; i < kPolozek; ++i) {
+                payroll::RadekListiny r;
+                r.Mesic = m;
+                r.Cislo_pracovnika = c;
+                r.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+                r.Jmeno = QStringLiteral("Jan");
+                r.Modul = kModuly[i];
+                r.Sloupec = kModuly[i] <= 14 ? i + 1 : 0;
+                r.Co_je_to = QStringLiteral("položka %1").arg(i + 1);
+                r.Hodnota = 100 + c % 97 + i;
+                r.Poznamka = kModuly[i] == 89 ? QString(89, QLatin1Char(' ')) + QStringLiteral("  850  210") : QString();
+                r.Volit_1 = c % 10;
+                r.Mod_sl = r.Modul * 100 + r.Sloupec;
+                vloz.insert(r);
+            }
+        }
+        tx.commit();
+    }
+}
+
+db::Database *g_mzdy = nullptr;
+int g_stran = 0;
+
+void BM_Prosinec(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const payroll::tisky::SjednoceniMesicu s = payroll::tisky::sjednoceni_mesicu(
+            *g_mzdy, 12, {}, payroll::tisky::Trideni::Cislem, QStringLiteral("Mod_sl,mesic,Pocitadlo"));
+        const auto radky = payroll::tisky::nacti_radky(*g_mzdy, s, [](int, int) { return true; });
+        payroll::tisky::NastaveniPasek n;
+        n.mesic = 12;
+        n.procSoc2 = 24.8;
+        n.hlediska = {1, 0, 0};
+        n.volitText[0] = QStringLiteral("Středisko");
+        const auto pasky = payroll::tisky::vyplatni_pasky(*g_mzdy, *radky, n);
+        const payroll::tisky::HlavickaTisku h{QStringLiteral("VÝPLATNÍ  PÁSKA  -  prosinec 2026"), {}, 12, 2026, {}};
+        const report::Document d = payroll::tisky::tisk_pasek(pasky, h)->layout();
+        g_stran = d.pageCount();
+        benchmark::DoNotOptimize(g_stran);
+    }
+}
+
+BENCHMARK(BM_Prosinec)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::Database mzdy(dir.path());
+    naplnMesice(mzdy);
+    g_mzdy = &mzdy;
+    bench::Medians medians;
+    bench::run(argc, argv, medians);
+    std::printf("employees %d\n", kPracovniku);
+    std::printf("pages %d\n", g_stran);
+    bench::figure("seconds", medians.real("BM_Prosinec"));
+    return 0;
+}

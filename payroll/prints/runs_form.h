@@ -1,0 +1,91 @@
+#pragma once
+// "Základní měsíční chody" (TForm22): the run month, the employee filter and sixteen prints and
+// hand-offs on pages without tabs, chosen from a tree. The main form hands it the saved choices
+// of rid_pom.idx and writes them after.
+#include "payroll/app/company_opening.h"
+#include "payroll/prints/selection.h"
+#include "payroll/tables/month_tables.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTreeWidget;
+
+namespace payroll {
+
+class TForm22 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm22(QWidget *parent = nullptr);
+
+    // Each showing: the state of the open company and the main form's month.
+    void otevri(StavMezd &stav);
+    void Nastav_hodnoty_na_Form22(const RidPom &rid);
+    void Uloz_hodnoty_z_form22(RidPom &rid) const;
+
+    void scMesicChoduChange(int mesic);
+    void TreeView1Change(int polozka); // 1-16
+    void acVseExecute();
+    // The month's Hrube and Listin exist; otherwise the message, the month focused, prerusit set.
+    bool proved_kontrolu_souboru();
+    // The filter's bounds; a refused edit is told and gives nothing.
+    std::optional<tisky::Meze> nastav_meze();
+    tisky::Trideni trideni() const;
+
+    void Button7Click();  // payroll list
+    void Button8Click();  // payslips
+    void Button17Click(); // the month's payslip rows
+    void Button13Click(); // bank-order parameters
+    void Button14Click(); // bank orders
+    void BitBtn1Click();  // levies
+
+    int mesic_chodu = 1;
+    bool prerusit = false;
+    tisky::Meze meze;
+
+    QTreeWidget *TreeView1;
+    QTabWidget *PageControl2;
+    QGroupBox *pnFiltr;
+    QLineEdit *Edit2, *Edit3;
+    std::array<QLineEdit *, 10> volitelna; // Edit11 .. Edit20
+    std::array<QLabel *, 10> nazvyHledisek; // Label71 .. Label80
+    QRadioButton *RadioButton1, *RadioButton2;
+    QSpinBox *scMesicChodu;
+    QLabel *lbHlaseni, *lbCekejte;
+    QPushButton *btPrerusit;
+    QRadioButton *RadioButton11, *RadioButton12;                               // tax protocol
+    QRadioButton *RadioButton3, *RadioButton4, *RadioButton9, *RadioButton10;  // payroll list
+    QRadioButton *RadioButton5, *RadioButton6, *RadioButton7, *RadioButton8;   // payslips
+    QLineEdit *Edit31, *Edit32, *Edit51, *Edit52, *Edit53;
+    QCheckBox *CheckBox9;
+    QPushButton *Button7, *Button8, *Button13, *Button14, *Button17, *BitBtn1;
+    QAction *acVse, *acZpet;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void cekej(bool ano);
+    // The union of months 1..run month read with "Přerušit"; false when stopped or declined.
+    bool nacti_mesice(const QString &poradi, std::vector<RadekListiny> &radky);
+    QString nadpis(const QString &predpona) const;
+
+    StavMezd *m_stav = nullptr;
+};
+
+// Registers "Základní měsíční chody" (acZakladniMesicniChody).
+void registrujZakladniMesicniChody();
+
+} // namespace payroll

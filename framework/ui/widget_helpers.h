@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QTabWidget;
+class QWidget;
 
 namespace framework {
 
@@ -12,5 +13,10 @@ int najdi_polozku(const QComboBox *combo, const QString &text, int n);
 // Hides every tab; the program switches the pages itself.
 void skryj_zalozky(QTabWidget *zalozky);
 int prvni_viditelna_zalozka(const QTabWidget *zalozky);
+
+// The window's contents in a scroll area: the form lays itself out on the returned widget, and
+// the window opens as large as its contents but never larger than the screen (1366 × 768 too),
+// scrolling the rest. What the form adds to the window's own layout (buttons) stays in sight.
+QWidget *posuvnaPlocha(QWidget *okno);
 
 } // namespace framework

@@ -184,6 +184,9 @@ QString TableModel::display(const QVariant &value, const QString &format)
         break;
     }
     if (isNumber(value)) {
+        // "0000": a code kept as a number shown with its leading zeros.
+        if (!format.isEmpty() && format.count(QLatin1Char('0')) == format.size())
+            return QStringLiteral("%1").arg(value.toLongLong(), int(format.size()), 10, QLatin1Char('0'));
         const int dot = format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? (value.typeId() == QMetaType::Double ? -1 : 0) : int(format.size() - dot - 1);
         if (decimals < 0)
@@ -215,8 +218,13 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return display(cell(index.row(), c), c.format);
-    case Qt::EditRole:
-        return cell(index.row(), c);
+    case Qt::EditRole: {
+        const QVariant v = cell(index.row(), c);
+        // A code edits as it is shown: 0100 stays 0100 in the editor.
+        if (!c.format.isEmpty() && c.format.count(QLatin1Char('0')) == c.format.size() && isNumber(v))
+            return display(v, c.format);
+        return v;
+    }
     case Qt::TextAlignmentRole: {
         if (c.alignment)
             return QVariant::fromValue(c.alignment);

@@ -230,11 +230,10 @@ TEST_F(Formular, PostingDateTypedInCzechForms)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QApplication::setActiveWindow(&f);
     auto *datum = f.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+    // Typed over the selected date into the box itself, as a user types.
     auto napisDatum = [&](const QString &text) {
-        datum->setFocus();
-        auto *text_ = datum->findChild<QLineEdit *>();
-        text_->selectAll();
-        QTest::keyClicks(text_, text);
+        datum->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(datum, text);
         QTest::keyClick(datum, Qt::Key_Return);
     };
     const struct {
@@ -250,11 +249,11 @@ TEST_F(Formular, PostingDateTypedInCzechForms)
         EXPECT_EQ(datum->date(), c.datum);
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
     }
-    for (const char *spatne : {"31.2.2024", "32.3.2024", "1.13.2024"}) {
+    for (const char *spatne : {"31.2.2024", "32.3.2024", "1.13.2024", "1.3.20245"}) {
         SCOPED_TRACE(spatne);
         boxes.clear();
         napisDatum(QString::fromLatin1(spatne));
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Hodnota ") + QString::fromLatin1(spatne)
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("„Uskuteč. účet. případu“: Hodnota ") + QString::fromLatin1(spatne)
                                              + QStringLiteral(" není platné datum")});
         EXPECT_EQ(datum->date(), QDate(2024, 3, 1)) << "the last good date stays";
     }

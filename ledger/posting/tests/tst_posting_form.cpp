@@ -1,4 +1,5 @@
 #include "framework/testing/boxes.h"
+#include "framework/testing/typed_boxes.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/monthly_recap_form.h"
@@ -257,6 +258,7 @@ TEST_F(Formular, PostingDateTypedInCzechForms)
                                              + QStringLiteral(" není platné datum")});
         EXPECT_EQ(datum->date(), QDate(2024, 3, 1)) << "the last good date stays";
     }
+    zt::overPsaniDatumu(datum, QStringLiteral("Uskuteč. účet. případu"));
     boxes.clear();
     napisDatum(QStringLiteral("1.3.2024"));
 

@@ -118,7 +118,7 @@ TEST_F(FakturaOkno, RowButtonsAndTheCheckOfLines)
     okno.nastavPolozky(p);
     okno.Edit30->setText("CZ1");
     okno.udelej_kontrolu_udaju();
-    EXPECT_TRUE(chyby().contains("A: Kód státu musí mít 4 znaky."));
+    EXPECT_TRUE(chyby().contains("A: Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65)."));
     EXPECT_TRUE(chyby().contains("Řádek 2 textu: není zadané množství."));
     EXPECT_TRUE(chyby().contains("Řádek 3 textu: není zadaná cena."));
 

@@ -1,7 +1,11 @@
 #include "framework/ui/widget_helpers.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,6 +94,24 @@ QWidget *posuvnaPlocha(QWidget *okno)
     l->addWidget(plocha);
     okno->installEventFilter(new VelikostNaObrazovku(plocha, okno));
     return obsah;
+}
+
+QStringList stavVstupu(const QWidget *okno)
+{
+    QStringList s;
+    for (const QWidget *w : okno->findChildren<QWidget *>()) {
+        if (const auto *e = qobject_cast<const QLineEdit *>(w); e && !qobject_cast<const QAbstractSpinBox *>(w->parentWidget()))
+            s << e->text();
+        else if (const auto *d = qobject_cast<const QDateTimeEdit *>(w))
+            s << d->dateTime().toString(Qt::ISODate);
+        else if (const auto *c = qobject_cast<const QComboBox *>(w); c && !c->isEditable())
+            s << QString::number(c->currentIndex());
+        else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isCheckable())
+            s << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (const auto *m = qobject_cast<const QPlainTextEdit *>(w); m && !m->isReadOnly())
+            s << m->toPlainText();
+    }
+    return s;
 }
 
 } // namespace framework

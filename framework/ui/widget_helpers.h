@@ -2,6 +2,8 @@
 // Small helpers over combo boxes and page controls.
 #include <QString>
 
+#include <QStringList>
+
 class QComboBox;
 class QTabWidget;
 class QWidget;
@@ -18,5 +20,9 @@ int prvni_viditelna_zalozka(const QTabWidget *zalozky);
 // the window opens as large as its contents but never larger than the screen (1366 × 768 too),
 // scrolling the rest. What the form adds to the window's own layout (buttons) stays in sight.
 QWidget *posuvnaPlocha(QWidget *okno);
+
+// What the user can change in a window: the texts, choices and ticks of its inputs, in their
+// order. Two snapshots differ when anything was typed or chosen in between.
+QStringList stavVstupu(const QWidget *okno);
 
 } // namespace framework

@@ -373,3 +373,27 @@ TEST_F(KartaFormTest, TypedBirthDatesAreKeptOrRefusedNamingTheBox)
     okno.show();
     zt::overPsaniDatumu(okno.dtNarozen, QStringLiteral("Narozen"));
 }
+
+// Storno on an unchanged card closes it; on a changed one it asks, and No keeps the card open.
+TEST_F(KartaFormTest, StornoOnAChangedCardAsksFirst)
+{
+    const QString otazka = QStringLiteral("Změny na kartě nebudou uloženy. Opravdu zavřít?");
+    okno.otevri(stav, horak);
+    okno.show();
+    okno.acStorno->trigger();
+    EXPECT_FALSE(okno.isVisible()) << "nothing changed: no question";
+    EXPECT_TRUE(boxy.empty());
+
+    okno.otevri(stav, horak);
+    okno.show();
+    nastav("Prijmeni", QStringLiteral("Horáček"));
+    odpoved = QMessageBox::No;
+    okno.acStorno->trigger();
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_EQ(boxy.back().text, otazka);
+    EXPECT_TRUE(okno.isVisible()) << "No keeps the changed card";
+    odpoved = QMessageBox::Yes;
+    okno.acStorno->trigger();
+    EXPECT_EQ(boxy.size(), 2u);
+    EXPECT_FALSE(okno.isVisible());
+}

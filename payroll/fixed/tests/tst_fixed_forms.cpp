@@ -318,7 +318,7 @@ TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
         o.edRc->setText(QStringLiteral("2053150005"));
         o.rcOpusteno();
         EXPECT_TRUE(o.acUlozit->isEnabled());
-        EXPECT_EQ(o.memoNavrhy->toPlainText(), QStringLiteral("Rodné číslo zapište s lomítkem (205315/0005)."));
+        EXPECT_EQ(o.memoNavrhy->toPlainText(), QStringLiteral("Neplatný formát českého RČ."));
         EXPECT_FALSE(o.memoNavrhy->isHidden());
         EXPECT_EQ(o.dtNarozeni->date(), QDate(2020, 3, 15));
         o.acUlozitExecute();

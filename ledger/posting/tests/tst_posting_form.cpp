@@ -9,6 +9,8 @@
 #include "pomoc.h"
 
 #include <QComboBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +144,37 @@ TEST_F(Formular, F2InACellEditorFillsAndChecksTheVatPanelFirst)
     EXPECT_TRUE(f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"))->toPlainText().contains(
         QStringLiteral("Není vybrána sekce")));
     EXPECT_TRUE(u.radky().empty()) << "written without its VAT data";
+}
+
+// With the VAT panel shown the form still fits the screen (it scrolls), and the findings box
+// keeps its place when findings come and go: the grid never moves while the user types.
+TEST_F(Formular, FitsTheScreenAndTheFindingsKeepTheirPlace)
+{
+    KontextUctovani k = kontext(u.cesta());
+    k.seznamy.osnova << QStringLiteral("343021") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    TForm10 f(k);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    auto *chyby = f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"));
+    grid->setFocus();
+    grid->jdiNa(1, 1);
+    napis(grid, {"210", "211", "", "", "", "343", "21"});
+    ASSERT_TRUE(f.findChild<QWidget *>(QStringLiteral("pnDPH"))->isVisible());
+    QApplication::processEvents();
+    const QRect obrazovka = f.screen()->availableGeometry();
+    EXPECT_LE(f.width(), obrazovka.width());
+    EXPECT_LE(f.height(), obrazovka.height());
+    auto *plocha = f.findChild<QScrollArea *>(QStringLiteral("sbPlocha"));
+    ASSERT_NE(plocha, nullptr);
+
+    ASSERT_TRUE(chyby->isVisible());
+    auto misto = [&](QWidget *w) { return QRect(w->mapTo(&f, QPoint()), w->size()); };
+    const QRect mrizka = misto(grid), rekapitulace = misto(f.findChild<QWidget *>(QStringLiteral("DBGrid1")));
+    chyby->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(misto(grid), mrizka);
+    EXPECT_EQ(misto(f.findChild<QWidget *>(QStringLiteral("DBGrid1"))), rekapitulace);
 }
 
 // Esc and "Smazat" over typed lines ask first; "No" keeps the lines, an empty document or the

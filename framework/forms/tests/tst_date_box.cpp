@@ -92,3 +92,16 @@ TEST_F(DatumBoxTest, TheBoxIsNamedByItsLabel)
 }
 
 } // namespace
+
+namespace {
+// The arrows still step the date.
+TEST_F(DatumBoxTest, ArrowsStepTheDate)
+{
+    box->setDate(QDate(2026, 1, 10));
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_NE(box->date(), QDate(2026, 1, 10));
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->date(), QDate(2026, 1, 10));
+}
+} // namespace

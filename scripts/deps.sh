@@ -2,7 +2,7 @@
 ZORVAT_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools \
 libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
-xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
+qt6-translations-l10n xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
 libssl-dev cups printer-driver-cups-pdf python3-pyftpdlib lld"
 
 # The Firebird client for the company export; the server and its tools for the export's tests.

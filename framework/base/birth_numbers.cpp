@@ -58,6 +58,16 @@ bool kontrola_rc(const QString &rc)
     return mesic != 0 && QDate::isValid(rok, mesic, dd);
 }
 
+QString varovani_rc(const QString &rc)
+{
+    if (kontrola_rc(rc))
+        return {};
+    const QString t = rc.trimmed();
+    if (!t.contains(QLatin1Char('/')) && t.size() >= 9 && kontrola_rc(t.left(6) + QLatin1Char('/') + t.mid(6)))
+        return QStringLiteral("Rodné číslo zapište s lomítkem (%1/%2).").arg(t.left(6), t.mid(6));
+    return QStringLiteral("Neplatný formát českého RČ.");
+}
+
 QDate datum_z_rc(const QString &rc)
 {
     const QString s = jen_cislice(rc);

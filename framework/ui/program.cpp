@@ -6,8 +6,11 @@
 #include "platform/ui/modal.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 namespace framework {
 
@@ -18,9 +21,29 @@ void NastavGlobal(const QString &exeDir)
         ui::information(s.error());
 }
 
+bool nactiCeskePreklady()
+{
+    // Czech whatever the system's language: every text of the suite is Czech.
+    static QTranslator *qt = nullptr;
+    if (qt)
+        return true;
+    auto *t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Czech Qt translations not found in %s",
+                 qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    qt = t;
+    return true;
+}
+
 void nastavAplikaci(const QString &title)
 {
     QApplication::setApplicationName(title);
+    nactiCeskePreklady();
 }
 
 QAction *konecNaEsc(QWidget *window)

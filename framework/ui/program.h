@@ -17,7 +17,12 @@ void NastavGlobal(const QString &exeDir = {});
 
 // The application's name (box captions, settings) without a display name: Qt would append that
 // to every window title ("Zorvat verze 372 — Zorvat"), and the captions already say what they are.
+// Also loads Qt's own Czech texts (nactiCeskePreklady).
 void nastavAplikaci(const QString &title);
+
+// Qt's own buttons and dialogs in Czech ("Zrušit", not "Cancel"); false when Qt's translations
+// are not installed.
+bool nactiCeskePreklady();
 
 // The action "Konec" (acKonec) on Esc that closes the window: a program's main window with no
 // menu of its own still ends from the keyboard, and the launcher comes back.

@@ -46,6 +46,33 @@ private:
     const PrubehAktualizace &m_prubeh;
 };
 
+QString slozkaFirmy()
+{
+    const Globals &g = globals();
+    return io::resolvePath(io::joinPath(g.DirDataRoot, g.AktivniFirma));
+}
+
+// The safety copies the upgrade keeps inside the company folder ("<firma>#<n>.zip").
+QStringList kopiePredAktualizaci()
+{
+    const QRegularExpression jmeno(QRegularExpression::anchoredPattern(
+                                       QRegularExpression::escape(globals().AktivniFirma) + QStringLiteral("#\\d+\\.zip")),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    const QDir dir(slozkaFirmy());
+    for (const QString &f : dir.entryList(QDir::Files))
+        if (jmeno.match(f).hasMatch())
+            out << dir.filePath(f);
+    return out;
+}
+
+void smazKopie(const QStringList &kopie)
+{
+    for (const QString &f : kopie)
+        if (!QFile::remove(f))
+            qWarning("upgrade: the safety copy %s could not be removed", qPrintable(f));
+}
+
 upgrade::Firma firma()
 {
     const Globals &g = globals();
@@ -155,7 +182,8 @@ QString chybaKroku(int krok, const QString &chyba, const Rozpracovano &r, const 
         text += QStringLiteral("Beze změny zůstala data ve složkách: %1.\n").arg(zbyva.join(QStringLiteral(", ")));
     text += QStringLiteral("Převod se dokončí při příštím otevření firmy.");
     if (!r.zaloha.isEmpty())
-        text += QStringLiteral(" Stav dat před aktualizací obsahuje záloha %1.").arg(r.zaloha);
+        text += QStringLiteral(" Stav dat před aktualizací obsahuje záloha %1.")
+                    .arg(QDir::toNativeSeparators(io::joinPath(slozkaFirmy(), r.zaloha)));
     return text;
 }
 
@@ -269,23 +297,50 @@ VysledekAktualizace TdmUpdate::aktualizuj(const PrubehAktualizace &prubeh)
     if (verze < 0)
         return selhala(QStringLiteral("Chybí implementace pro převod z verze %1!").arg(verze));
 
-    // A copy of the company as it was, before the first change.
-    const io::Result<QString> zaloha = zalohuj(prubeh);
+    // A copy of the company as it was, before the first change. It stays inside the company
+    // folder, never an unencrypted copy elsewhere, and goes once the upgrade has succeeded.
+    const QStringList drivejsi = kopiePredAktualizaci();
+    const io::Result<QString> zaloha = zalohujPredAktualizaci(prubeh);
     if (!zaloha)
         return selhala(QStringLiteral("Data nelze aktualizovat, protože se nepodařilo vytvořit zálohu firmy.\n")
                        + zaloha.error());
-    qInfo("upgrade from version %d, backup %s", verze, qPrintable(*zaloha));
+    qInfo("upgrade from version %d, safety copy %s", verze, qPrintable(*zaloha));
 
     Cekani cekani(prubeh, QStringLiteral("Aktualizuji data..."));
+    const int od = verze;
     while (verze < AktualniVerze) {
+        const bool rozpracovano = !Rozpracovano::cti(verze).hotove.isEmpty();
         const io::Status krok = provedKrok(verze, QFileInfo(*zaloha).fileName());
-        if (!krok)
+        if (!krok) {
+            // Nothing changed by this run nor by an earlier one: the copy only repeats the data.
+            if (verze == od && !rozpracovano && Rozpracovano::cti(verze).hotove.isEmpty())
+                smazKopie({*zaloha});
             return selhala(krok.error());
+        }
         ++verze;
         zapis_ini_cislo(globals().DataIni, kSekce, kKlic, verze);
         Rozpracovano::smaz();
     }
+    smazKopie(drivejsi + QStringList{*zaloha});
     return {};
+}
+
+io::Result<QString> TdmUpdate::zalohujPredAktualizaci(const PrubehAktualizace &prubeh)
+{
+    const Globals &g = globals();
+    if (g.AktivniFirma.isEmpty())
+        return io::Result<QString>::failure(QStringLiteral("Firma není nastavena."));
+    Cekani cekani(prubeh, QStringLiteral("Zálohuji data..."));
+    const QString folder = slozkaFirmy();
+    QString zip;
+    do {
+        const quint32 n = QRandomGenerator::global()->bounded(9999999u);
+        zip = io::joinPath(folder, g.AktivniFirma + QStringLiteral("#") + QString::number(n) + QStringLiteral(".zip"));
+    } while (QFileInfo::exists(zip));
+    const io::Status st = ZipFolder(zip, folder);
+    if (!st)
+        return io::Result<QString>::failure(st.error());
+    return zip;
 }
 
 io::Result<QString> TdmUpdate::zalohuj(const PrubehAktualizace &prubeh)

@@ -41,6 +41,10 @@ public:
     // Packs the open company-year folder into a zip in the backup folder; the zip's path.
     io::Result<QString> zalohuj(const PrubehAktualizace &prubeh = {});
 
+    // The upgrade's safety copy: the same zip kept inside the company folder itself
+    // ("<firma>#<n>.zip"), so no unencrypted copy of the data lies anywhere else.
+    io::Result<QString> zalohujPredAktualizaci(const PrubehAktualizace &prubeh = {});
+
     // Creates the invoicing table fnespol in the folder (an existing table is kept).
     void zaloz_fnespol(const QString &folder);
 

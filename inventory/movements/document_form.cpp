@@ -1,6 +1,7 @@
 #include "inventory/movements/document_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -102,7 +103,7 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    edDatum = new QDateEdit(io::Clock::today(), this);
+    edDatum = new framework::DatumBox(io::Clock::today(), this);
     edDatum->setObjectName(QStringLiteral("edDatum"));
     edDatum->setCalendarPopup(true);
     edDoklad = cele("edDoklad", 8);

@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
@@ -92,7 +93,7 @@ TForm33::TForm33(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm33"));
     setWindowTitle(QStringLiteral("Pohyb"));
-    dtDatum = new QDateEdit(this);
+    dtDatum = new framework::DatumBox(this);
     dtDatum->setObjectName(QStringLiteral("dtDatum"));
     dtDatum->setCalendarPopup(true);
     dtDatum->setDisplayFormat(QStringLiteral("d.M.yyyy"));

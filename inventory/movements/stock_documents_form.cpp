@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
@@ -146,7 +147,7 @@ TForm164::TForm164(QWidget *parent) : QDialog(parent)
     edOdberatel = box(this, "edOdberatel");
     edPohyb = box(this, "edPohyb");
     edVystavil = box(this, "edVystavil");
-    dtDatum = new QDateEdit(this);
+    dtDatum = new framework::DatumBox(this);
     dtDatum->setObjectName(QStringLiteral("dtDatum"));
     dtDatum->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     dtDatum->setCalendarPopup(true);

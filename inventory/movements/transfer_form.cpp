@@ -1,6 +1,7 @@
 #include "inventory/movements/transfer_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -64,7 +65,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
         lbInd[std::size_t(i)] = popisek(QStringLiteral("lbInd%1").arg(i + 1).toLatin1().constData());
     }
     edObdobi = box(QStringLiteral("edObdobi"), 2, 2);
-    edDatum = new QDateEdit(io::Clock::today(), this);
+    edDatum = new framework::DatumBox(io::Clock::today(), this);
     edDatum->setObjectName(QStringLiteral("edDatum"));
     edDatum->setCalendarPopup(true);
     edMinus = box(QStringLiteral("edMinus"), 2, 2);

@@ -21,7 +21,8 @@ TForm40::TForm40(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TForm40"));
     setWindowTitle(QStringLiteral("Vlastní účet"));
     m_model = new ui::TableModel({{QStringLiteral("Kod_Statu"), QStringLiteral("kód státu")},
-                                  {QStringLiteral("Kod_banky"), QStringLiteral("kód banky")},
+                                  {QStringLiteral("Kod_banky"), QStringLiteral("kód banky"), 0, QStringLiteral("0000"),
+                                   Qt::AlignLeft | Qt::AlignVCenter},
                                   {QStringLiteral("Ucet"), QStringLiteral("účet")},
                                   {QStringLiteral("Banka"), QStringLiteral("banka slovy")}},
                                  this);

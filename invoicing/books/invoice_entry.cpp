@@ -8,6 +8,9 @@ namespace invoicing {
 
 namespace {
 
+// A bank code is kept as a number; it is always four digits ("0100", never "100").
+QString kodBanky(int kod) { return kod != 0 ? QStringLiteral("%1").arg(kod, 4, 10, QLatin1Char('0')) : QString(); }
+
 bool prazdne(const QString &t) { return t.trimmed().isEmpty(); }
 
 QString text(const db::Record &r, const QString &pole)
@@ -53,7 +56,7 @@ PoleFaktury pole_z_radku(const db::Record &r)
     for (int i = 0; i < 4; ++i)
         p.adresa[size_t(i)] = text(r, QStringLiteral("Adr%1").arg(i + 1));
     p.ucet = text(r, QStringLiteral("Ucet"));
-    p.kodBanky = text(r, QStringLiteral("Kod_banky"));
+    p.kodBanky = kodBanky(r.value(QStringLiteral("Kod_banky")).toInt());
     p.vs = text(r, QStringLiteral("Variabilni"));
     p.ks = text(r, QStringLiteral("Konstantni"));
     p.ss = text(r, QStringLiteral("specificky"));
@@ -177,9 +180,6 @@ std::optional<ledger::Adresa> hledej_adresu(db::Database &ucet, int cislo)
     return ledger::adresy().read(r[0]);
 }
 
-namespace {
-QString kodBanky(int kod) { return kod != 0 ? QString::number(kod) : QString(); }
-} // namespace
 
 void dosad_adresu_podle_cisla(PoleFaktury &p, const std::optional<ledger::Adresa> &a)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/base/key_filters.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -52,7 +53,7 @@ QLineEdit *castka(QWidget *parent, const QString &jmeno)
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new framework::DatumBox(parent);
     d->setObjectName(jmeno);
     d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     d->setCalendarPopup(true);

@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
@@ -72,11 +73,11 @@ TForm37::TForm37(QWidget *parent) : QDialog(parent)
         Edit[size_t(i)] = pole(this, QStringLiteral("Edit%1").arg(i + 1), 70);
     Edit11 = pole(this, QStringLiteral("Edit11"), 12);
     framework::filtrujCelaCisla(Edit11, 12);
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+    DateTimePicker1 = new framework::DatumBox(QDate::currentDate(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     Edit23 = pole(this, QStringLiteral("Edit23"), 2);
-    DateTimePicker2 = new QDateEdit(this);
+    DateTimePicker2 = new framework::DatumBox(this);
     DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
     DateTimePicker2->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     DateTimePicker2->setEnabled(false);

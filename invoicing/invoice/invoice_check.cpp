@@ -73,7 +73,7 @@ QStringList udelej_kontrolu_udaju(const HlavickaFaktury &h, const Polozky &poloz
     if (prazdne(h.radek1) && prazdne(h.radek2) && prazdne(h.radek3) && prazdne(h.radek4))
         e << QStringLiteral("Není zadaná adresa u příjemce faktury.");
     if (!prazdne(h.kod_statu) && h.kod_statu.size() != 4)
-        e << QStringLiteral("A: Kód státu musí mít 4 znaky.");
+        e << QStringLiteral("A: Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65).");
     if (prazdne(h.kod_banky))
         e << QStringLiteral("Není zadaný kód banky.");
     if (prazdne(h.cislo_uctu))

@@ -1,5 +1,6 @@
 // The widgets of "Faktura vydaná" and their places on its two pages.
 #include "invoicing/invoice/invoice_form.h"
+#include "framework/forms/date_box.h"
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
@@ -45,7 +46,7 @@ QComboBox *volba(QWidget *parent, const QString &jmeno, const QStringList &poloz
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new framework::DatumBox(parent);
     d->setObjectName(jmeno);
     d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     d->setCalendarPopup(true);

@@ -3,6 +3,7 @@
 #include "framework/base/key_filters.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -85,7 +86,7 @@ QComboBox *seznam(QWidget *parent, const QString &jmeno, const QStringList &polo
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new framework::DatumBox(parent);
     d->setObjectName(jmeno);
     d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     d->setCalendarPopup(true);

@@ -16,7 +16,8 @@ namespace {
 std::vector<ui::TableColumn> sloupce()
 {
     return {{QStringLiteral("Kod_Statu"), QStringLiteral("Kód státu"), 70},
-            {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70},
+            {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, QStringLiteral("0000"),
+             Qt::AlignLeft | Qt::AlignVCenter},
             {QStringLiteral("Ucet"), QStringLiteral("Účet"), 160},
             {QStringLiteral("Banka"), QStringLiteral("Banka slovy"), 220}};
 }

@@ -1,6 +1,7 @@
 #include "invoicing/stock/stock_invoicing_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -50,7 +51,7 @@ QComboBox *volba(QWidget *parent, const QString &jmeno, const QStringList &poloz
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new QDateEdit(parent);
+    auto *d = new framework::DatumBox(parent);
     d->setObjectName(jmeno);
     d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     d->setCalendarPopup(true);

@@ -35,7 +35,7 @@ std::optional<ChybaZadani> Test_zadaneho_bankovniho_uctu(const QString &kod_stat
                                                          const QString &ucet, const QString &banka_slovy)
 {
     if (!kod_statu.isEmpty() && kod_statu.size() != 4)
-        return ChybaZadani{QStringLiteral("Kód státu musí mít 4 znaky."), QStringLiteral("Edit13")};
+        return ChybaZadani{QStringLiteral("Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65)."), QStringLiteral("Edit13")};
     if (kod_banky.trimmed().isEmpty())
         return ChybaZadani{QStringLiteral("Není zadaný kód banky."), QStringLiteral("Edit14")};
     if (ucet.trimmed().isEmpty())

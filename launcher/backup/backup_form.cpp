@@ -201,6 +201,8 @@ void TForm158::acZalohovatExecute()
         framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Backup"), QStringLiteral("root"), cil);
         if (!zapsano)
             ui::warning(zapsano.error());
+        ui::information(QStringLiteral("Zálohování je dokončeno. Zálohované firmy: %1.\nArchivy jsou ve složce %2.")
+                            .arg(seznam.join(QStringLiteral(", ")), QDir::toNativeSeparators(cil)));
     });
 }
 

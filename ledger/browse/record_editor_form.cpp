@@ -1,11 +1,11 @@
 #include "ledger/browse/record_editor_form.h"
 
+#include "framework/forms/date_box.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "ledger/browse/number_boxes.h"
-#include "ledger/posting/date_box.h"
 #include "ledger/posting/document.h"
 #include "platform/ui/modal.h"
 

@@ -16,9 +16,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace framework {
+class DatumBox;
+}
+
 namespace ledger {
 
-class DatumBox;
+using framework::DatumBox;
 
 class TForm14 : public QDialog {
     Q_OBJECT

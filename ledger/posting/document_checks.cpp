@@ -134,7 +134,10 @@ void kontrolaStrany(QStringList &chyby, const QString &ra, const QString &strana
     if (!p.tridy.vykonNutny(int(framework::na_cele_cislo(r(i, o)))))
         return;
     const int v = p.seznamy.vykon_souhlasi(r(i, o + 3));
-    if (v < 0)
+    // An account that needs a performance and has none is told so, not that its performance is barred.
+    if (v < 0 && !je_udaj(r(i, o + 3)))
+        chyby << ra + QStringLiteral(" Výkon %1 není zadán.").arg(strana);
+    else if (v < 0)
         chyby << ra + QStringLiteral(" Výkon %1 není povolen.").arg(strana);
     else if (const QString pov = Seznamy::povolenaStrediska(p.seznamy.vykony[v], 3); !stredisko_souhlasi(st, pov))
         chyby << ra + QStringLiteral(" Výkon %1 - středisko.").arg(strana) + popisStrediska(st, pov, QStringLiteral("výkon"));
@@ -298,7 +301,9 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
         ucet(pre, f.rozpis(i, rz::Su), f.rozpis(i, rz::Au), f.rozpis(i, rz::St));
         if (p.tridy.vykonNutny(int(framework::na_cele_cislo(f.rozpis(i, rz::Su))))) {
             const int vy = p.seznamy.vykon_souhlasi(f.rozpis(i, rz::Vykon));
-            if (vy < 0)
+            if (vy < 0 && !je_udaj(f.rozpis(i, rz::Vykon)))
+                ch << pre + QStringLiteral(" Výkon není zadán.");
+            else if (vy < 0)
                 ch << pre + QStringLiteral(" Výkon není povolen.");
             else if (!stredisko_souhlasi(f.rozpis(i, rz::St), Seznamy::povolenaStrediska(p.seznamy.vykony[vy], 3)))
                 ch << pre + QStringLiteral(" Výkon nemá povolené středisko.");

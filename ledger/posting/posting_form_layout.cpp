@@ -2,12 +2,13 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/widget_helpers.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/posting/cell_predicates.h"
-#include "ledger/posting/date_box.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/journal_lookups.h"
@@ -64,7 +65,7 @@ QLineEdit *castka(QWidget *parent, const QString &jmeno)
 
 QDateEdit *datum(QWidget *parent, const QString &jmeno)
 {
-    auto *d = new DatumBox(parent);
+    auto *d = new framework::DatumBox(parent);
     d->setObjectName(jmeno);
     d->setDate(io::Clock::today());
     return d;
@@ -76,7 +77,8 @@ QString mezery20(const QString &s) { return QString(20, u' ') + s; }
 
 void TForm10::postav()
 {
-    auto *hlavni = new QVBoxLayout(this);
+    // With the VAT panel the form is taller than a 1366 × 768 screen: it scrolls there.
+    auto *hlavni = new QVBoxLayout(framework::posuvnaPlocha(this));
     hlavni->addWidget(postavHlavicku());
     m_stranky = new QStackedWidget(this);
     m_stranky->setObjectName(QStringLiteral("PageControl1"));
@@ -99,6 +101,10 @@ void TForm10::postav()
     m_chyby->setObjectName(QStringLiteral("scChyby"));
     m_chyby->setReadOnly(true);
     m_chyby->setMaximumHeight(90);
+    // Hidden while there is nothing to say, yet keeping its place: the form never jumps as one types.
+    QSizePolicy mistoChyb = m_chyby->sizePolicy();
+    mistoChyb.setRetainSizeWhenHidden(true);
+    m_chyby->setSizePolicy(mistoChyb);
     spodek->addWidget(m_chyby, 2);
     m_rekapitulace = new QTableWidget(3, 4, this);
     m_rekapitulace->setObjectName(QStringLiteral("DBGrid1"));

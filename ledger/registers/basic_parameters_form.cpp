@@ -458,6 +458,7 @@ bool zakladni_parametry(TForm2 &dialog, const framework::Firma &firma)
     hodnoty.zapis(QStringLiteral("dphs2"), sazby[1].trimmed());
     hodnoty.zapis(QStringLiteral("dphs3"), sazby[2].trimmed());
     zapis_nastaveni(ini, dialog.collectNastaveni());
+    ui::information(QStringLiteral("Základní parametry jsou uloženy."));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/forms/list_window.h"
 #include "framework/forms/tkledit.h"
+#include "ledger/journal/registers.h"
+#include "platform/ui/modal.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,6 +59,17 @@ QString TForm131::ucty() const
     for (int i = 0; i < 8; ++i)
         c[size_t(i)] = casti[size_t(i)]->text();
     return sloz_ucty(c);
+}
+
+void TForm131::accept()
+{
+    const int delka = ledger::textyDef().field(QStringLiteral("Text"))->size;
+    if (scText->text().size() > delka) {
+        ui::warning(QStringLiteral("Text může mít nejvýše %1 znaků.").arg(delka));
+        scText->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 QString TForm131::text() const

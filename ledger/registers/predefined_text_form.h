@@ -21,6 +21,9 @@ public:
     QString ucty() const;                                  // composed from the eight edits
     QString text() const;
 
+    // Refuses a text longer than the table keeps, naming the length, instead of cutting it.
+    void accept() override;
+
     // scMdSu, scMdAu, scMdSt, scMdVyk, scDalSu, scDalAu, scDalSt, scDalVyk
     std::array<framework::TklEdit *, 8> casti{};
     framework::TklEdit *scText;

@@ -1,6 +1,7 @@
 #include "ledger/saldokonto/offsetting_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
@@ -109,7 +110,7 @@ TForm86::TForm86(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form86"));
     Edit4 = cislo(this, "Edit4", 2);
     Edit3 = cislo(this, "Edit3", 8);
-    DateTimePicker1 = new QDateEdit(io::Clock::today(), this);
+    DateTimePicker1 = new framework::DatumBox(io::Clock::today(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     Edit1 = cislo(this, "Edit1", 5);

@@ -2,6 +2,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
@@ -91,7 +92,7 @@ TForm92::TForm92(QWidget *parent) : QDialog(parent)
     int r = 0;
     Edit11 = pole(this, QStringLiteral("Edit11"), 5);
     Edit12 = pole(this, QStringLiteral("Edit12"), 5);
-    DateTimePicker1 = new QDateEdit(io::Clock::today(), this);
+    DateTimePicker1 = new framework::DatumBox(io::Clock::today(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     Edit13 = pole(this, QStringLiteral("Edit13"), 0, 30);

@@ -3,6 +3,7 @@
 #include "framework/base/key_filters.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
 #include "ledger/saldokonto/aging_form.h"
@@ -100,7 +101,7 @@ TForm32::TForm32(QWidget *parent) : QDialog(parent)
     RadioButton7->setObjectName(QStringLiteral("RadioButton7"));
     RadioButton8->setObjectName(QStringLiteral("RadioButton8"));
     auto *la = static_cast<QGridLayout *>(aktualni->layout());
-    DateTimePicker1 = new QDateEdit(io::Clock::today(), aktualni);
+    DateTimePicker1 = new framework::DatumBox(io::Clock::today(), aktualni);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     la->addWidget(new QLabel(QStringLiteral("ke dni:"), aktualni), 0, 0);

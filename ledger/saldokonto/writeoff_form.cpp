@@ -1,6 +1,7 @@
 #include "ledger/saldokonto/writeoff_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -49,7 +50,7 @@ TForm73::TForm73(QWidget *parent) : QDialog(parent)
     Edit7 = pole(this, "Edit7", 2);
     Edit8 = pole(this, "Edit8", 3);
     Edit9 = pole(this, "Edit9", 8);
-    DateTimePicker1 = new QDateEdit(io::Clock::today(), this);
+    DateTimePicker1 = new framework::DatumBox(io::Clock::today(), this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     scChyby = new QPlainTextEdit(this);

@@ -1,6 +1,7 @@
 #include "ledger/statements/statements_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/preview/template_reports.h"
@@ -70,7 +71,7 @@ TForm152::TForm152(QWidget *parent) : QDialog(parent)
     edPravniForma = edit(this, "edPravniForma");
     edPredmetPodnikani = edit(this, "edPredmetPodnikani");
     edTelefon = edit(this, "edTelefon");
-    edOdeslano = new QDateEdit(io::Clock::today(), this);
+    edOdeslano = new framework::DatumBox(io::Clock::today(), this);
     edOdeslano->setObjectName(QStringLiteral("edOdeslano"));
     edOdeslano->setDisplayFormat(QStringLiteral("d.M.yyyy"));
 

@@ -1,5 +1,6 @@
 #include "ledger/yearend/annual_transfer_form.h"
 
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/store/value_store.h"
@@ -37,7 +38,7 @@ TForm79::TForm79(QWidget *parent) : QDialog(parent)
 
     lbVysledek = new QLabel(this);
     lbVysledek->setObjectName(QStringLiteral("lbVysledek"));
-    scDatumPoc = new QDateEdit(this);
+    scDatumPoc = new framework::DatumBox(this);
     scDatumPoc->setObjectName(QStringLiteral("scDatumPoc"));
     scDatumPoc->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     scDatumPoc->setCalendarPopup(true);

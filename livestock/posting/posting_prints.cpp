@@ -15,7 +15,8 @@ namespace {
 
 QString cislice(qint64 x, int sirka) { return QStringLiteral("%1").arg(x, sirka, 10, QLatin1Char('0')); }
 
-QString obecne(double x) { return QString::number(x); }
+// Prints show numbers with the decimal comma.
+QString obecne(double x) { return framework::desetinny_text(x); }
 
 struct Blok {
     const char *titul, *trideni;
@@ -83,7 +84,7 @@ std::unique_ptr<report::Report> tisk_podkladu(Podklady &p, const Ciselniky &c, c
                    datum_na_text({}, r.Datum), r.Doklad < 1 ? QStringLiteral("..") : QString::number(r.Doklad),
                    r.Kusy < 1 ? QStringLiteral("..") : QString::number(r.Kusy),
                    std::fabs(r.Kg) > 0.001 ? obecne(r.Kg) : QStringLiteral(".."),
-                   std::fabs(r.Cena) > 0.001 ? QString::number(r.Cena, 'f', 2) : QStringLiteral(".."),
+                   std::fabs(r.Cena) > 0.001 ? QString::number(r.Cena, 'f', 2).replace(u'.', u',') : QStringLiteral(".."),
                    framework::cislo_na_text(15, 2, r.Kcs), inv, r.jaka_cena, Zobrazit_ucet(r.U1, r.U2, r.U3, r.U4),
                    Zobrazit_ucet(r.U5, r.U6, r.U7, r.U8),
                    r.U1 == 0 || r.U5 == 0 ? QStringLiteral("!!!") : QString(), Naturalni_jednotky(r.NJ1, r.NJ2),

@@ -98,7 +98,8 @@ public:
         setWindowTitle(QStringLiteral("Vlastní bankovní účty organizace"));
         model = new ui::TableModel({{QStringLiteral("Banka"), QStringLiteral("Banka"), 200},
                                     {QStringLiteral("Ucet"), QStringLiteral("Účet"), 160},
-                                    {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70}},
+                                    {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, QStringLiteral("0000"),
+                                     Qt::AlignLeft | Qt::AlignVCenter}},
                                    this);
         if (kod == 0)
             model->setQuery(faktury, QStringLiteral("select * from banka order by kod_banky"));

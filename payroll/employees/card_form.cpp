@@ -7,6 +7,7 @@
 #include "framework/forms/validation_window.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
+#include "framework/ui/widget_helpers.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/legislation/settings.h"
 #include "payroll/registers/calendar_list.h"
@@ -211,6 +212,15 @@ void TForm7::otevri(const StavMezd &stav, qint64 pocitadlo)
 
     PageControl1->setCurrentIndex(0);
     edit(QStringLiteral("Jmeno"))->setFocus();
+    m_stavPriOtevreni = framework::stavVstupu(this);
+}
+
+void TForm7::reject()
+{
+    if (framework::stavVstupu(this) != m_stavPriOtevreni
+        && !framework::dotaz(QStringLiteral("Změny na kartě nebudou uloženy. Opravdu zavřít?")))
+        return;
+    QDialog::reject();
 }
 
 void TForm7::prepisSeznamy()

@@ -73,10 +73,14 @@ public:
     QPlainTextEdit *mmTextMl;
     QAction *acUlozit, *acStorno, *acOveritAdresu, *acWebRuian, *acPrepocet, *acRpd, *acRpdMin, *acCiselniky;
 
+    // Storno, Esc or closing: a card changed since it was opened is discarded only after asking.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QStringList m_stavPriOtevreni; // the inputs as loaded, to tell a changed card
     // The pages in their order and the parts built after them (card_form_layout.cpp); what the
     // actions and the wiring need of the pages comes back in PrvkyStranek.
     struct PrvkyStranek;

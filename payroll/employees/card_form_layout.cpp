@@ -3,6 +3,7 @@
 #include "framework/base/birth_numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/code_list_picker.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/tkledit.h"
@@ -158,7 +159,7 @@ void TForm7::strankaJmhz(PrvkyStranek &t)
     f->addRow(QStringLiteral("Příjmení"), vazany(s, QStringLiteral("Prijmeni")));
     f->addRow(QStringLiteral("Rodné příjmení"), vazany(s, QStringLiteral("Prijmeni_puvodni")));
     f->addRow(QStringLiteral("Rodné číslo"), vazany(s, QStringLiteral("rc")));
-    dtNarozen = new QDateEdit(s);
+    dtNarozen = new framework::DatumBox(s);
     dtNarozen->setObjectName(QStringLiteral("dtNarozen"));
     dtNarozen->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     dtNarozen->setCalendarPopup(true);

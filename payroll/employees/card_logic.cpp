@@ -40,8 +40,8 @@ VysledekKontroly kontrola_karty(const ZadaniKarty &z, const SeznamyMezd &seznamy
     VysledekKontroly v;
     auto chyba = [&v](const QString &t) { v.nepropustne << t; };
 
-    if (!framework::kontrola_rc(z.rc))
-        v.propustne << QStringLiteral("Neplatný formát českého RČ.");
+    if (const QString rc = framework::varovani_rc(z.rc); !rc.isEmpty())
+        v.propustne << rc;
     if (prazdne(z.pohlavi))
         chyba(QStringLiteral("Vyberte Pohlaví zaměstnance."));
     if (!z.narozen.isValid() || z.narozen > dnes || std::trunc(z.narozen.daysTo(dnes) / 365.25) < 15)

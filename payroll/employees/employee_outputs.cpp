@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/csv_export.h"
+#include "framework/forms/date_box.h"
 #include "framework/preview/report_groups_window.h"
 #include "framework/preview/template_reports.h"
 #include "payroll/app/company_opening.h"
@@ -245,7 +246,7 @@ TForm135::TForm135(QWidget *parent) : VystupPracovniku("Form135", QStringLiteral
     btPredvyplnitUjednani = tlacitko(this, "btPredvyplnitUjednani", QStringLiteral("Předvyplnit"));
     edUcet = radek(this, "edUcet");
     edPodepsano = radek(this, "edPodepsano");
-    deDne = new QDateEdit(io::Clock::today(), this);
+    deDne = new framework::DatumBox(io::Clock::today(), this);
     deDne->setObjectName(QStringLiteral("deDne"));
     deDne->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     mmChyby = memo(this, "mmChyby");

@@ -24,8 +24,8 @@ VetaDitete Rozloz_vetu_ditete(const QString &veta)
 KontrolaDitete kontrola_ditete(const QString &jmeno, const QString &prijmeni, const QString &rc)
 {
     KontrolaDitete k;
-    if (!framework::kontrola_rc(rc))
-        k.navrhy << QStringLiteral("Neplatný formát českého RČ.");
+    if (const QString varovani = framework::varovani_rc(rc); !varovani.isEmpty())
+        k.navrhy << varovani;
     if (jmeno.trimmed().isEmpty())
         k.chyby << QStringLiteral("Zadejte jméno.");
     if (prijmeni.trimmed().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "framework/base/birth_numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
@@ -33,7 +34,7 @@ framework::TklEdit *edit(QWidget *okno, const char *jmeno, int delka)
 
 QDateEdit *datum(QWidget *okno, const char *jmeno)
 {
-    auto *d = new QDateEdit(okno);
+    auto *d = new framework::DatumBox(okno);
     d->setObjectName(QString::fromLatin1(jmeno));
     d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     d->setMinimumDate(nulovyDatum);

@@ -4,6 +4,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/tag.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/widget_helpers.h"
 #include "payroll/app/windows.h"
 #include "payroll/control/settings_fields.h"
 #include "payroll/legislation/settings.h"
@@ -130,9 +131,10 @@ TForm14::TForm14(QWidget *parent)
     ulozit->setObjectName(QStringLiteral("btUlozit"));
     QPushButton *storno = tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
     storno->setObjectName(QStringLiteral("btStorno"));
-    auto *layout = new QVBoxLayout(this);
+    // The pages are wider and taller than a 1366 × 768 screen: they scroll, the buttons stay.
+    auto *layout = new QVBoxLayout(framework::posuvnaPlocha(this));
     layout->addWidget(PageControl1);
-    layout->addWidget(tlacitka);
+    this->layout()->addWidget(tlacitka);
 
     connect(ulozit, &QPushButton::clicked, this, [this] { acUlozitExecute(); });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "payroll/yearend/tax_settlement_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/date_box.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -143,7 +144,7 @@ TFMZ_118::TFMZ_118(QWidget *parent) : QDialog(parent)
     lbNapoveda = new QLabel(this);
     lbNapoveda->setObjectName(QStringLiteral("lbNapoveda"));
 
-    edProvedl = new QDateEdit(QDate::currentDate(), this);
+    edProvedl = new framework::DatumBox(QDate::currentDate(), this);
     edProvedl->setObjectName(QStringLiteral("edProvedlDne"));
     edProvedl->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     rbVybrany = new QRadioButton(QStringLiteral("Pro vybraného pracovníka"), this);

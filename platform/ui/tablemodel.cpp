@@ -166,6 +166,22 @@ QVariant TableModel::cell(int row, const TableColumn &c) const
     return value(row, c.field);
 }
 
+namespace {
+// "0000": a code kept as a whole number, shown with its leading zeros ("0" alone means no decimals).
+bool jeFormatKodu(const QString &format, const QVariant &value)
+{
+    if (format.size() < 2 || format.count(QLatin1Char('0')) != format.size())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 QString TableModel::display(const QVariant &value, const QString &format)
 {
     static const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
@@ -184,6 +200,8 @@ QString TableModel::display(const QVariant &value, const QString &format)
         break;
     }
     if (isNumber(value)) {
+        if (jeFormatKodu(format, value))
+            return QStringLiteral("%1").arg(value.toLongLong(), int(format.size()), 10, QLatin1Char('0'));
         const int dot = format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? (value.typeId() == QMetaType::Double ? -1 : 0) : int(format.size() - dot - 1);
         if (decimals < 0)
@@ -215,8 +233,13 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return display(cell(index.row(), c), c.format);
-    case Qt::EditRole:
-        return cell(index.row(), c);
+    case Qt::EditRole: {
+        const QVariant v = cell(index.row(), c);
+        // A code edits as it is shown: 0100 stays 0100 in the editor.
+        if (jeFormatKodu(c.format, v))
+            return display(v, c.format);
+        return v;
+    }
     case Qt::TextAlignmentRole: {
         if (c.alignment)
             return QVariant::fromValue(c.alignment);

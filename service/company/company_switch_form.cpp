@@ -6,6 +6,7 @@
 #include "framework/forms/tklcombobox.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/company_folders.h"
+#include "platform/ui/modal.h"
 #include "service/company/company_switch.h"
 
 #include <QAction>
@@ -77,6 +78,7 @@ void TForm150::scFirmyChange(int index)
         framework::nastavAktivniFirmu(firma);
         prepniFirmu(framework::zorvatIni(), firma);
         accept();
+        ui::information(QStringLiteral("Všechny moduly jsou přepnuty do firmy %1.").arg(firma));
     });
 }
 

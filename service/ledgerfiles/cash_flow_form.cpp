@@ -58,6 +58,8 @@ void TForm20::Button2Click()
         const io::Status s = zalozCashFlow(ucet);
         if (!s)
             ui::error(s.error());
+        else
+            ui::information(QStringLiteral("Základní soubor pro výkaz Cash Flow byl založen."));
     });
     accept();
 }

@@ -229,6 +229,26 @@ TEST(RodneCislo, Checks)
     EXPECT_FALSE(kontrola_rc(zaklad + QLatin1Char('1')));
 }
 
+// A valid number typed without its slash is told so; only a bad one is called invalid.
+TEST(RodneCislo, WarningNamesAMissingSlash)
+{
+    const struct {
+        const char *rc;
+        const char *varovani;
+    } cases[] = {
+        {"736028/5163", ""},
+        {"7360285163", "Rodné číslo zapište s lomítkem (736028/5163)."},
+        {"800101123", "Rodné číslo zapište s lomítkem (800101/123)."},
+        {"7360285164", "Neplatný formát českého RČ."},
+        {"736028/5164", "Neplatný formát českého RČ."},
+        {"", "Neplatný formát českého RČ."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rc);
+        EXPECT_EQ(varovani_rc(QString::fromLatin1(c.rc)), QString::fromUtf8(c.varovani));
+    }
+}
+
 TEST(RodneCislo, DateAndSex)
 {
     struct { const char *rc; QDate datum; int pohlavi; const char *mz; } cases[] = {

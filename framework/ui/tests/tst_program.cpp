@@ -1,6 +1,8 @@
 #include "framework/ui/program.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QTest>
 
@@ -32,6 +34,16 @@ TEST(Program, EscClosesTheMainWindow)
     EXPECT_FALSE(w.isVisible());
     for (QWidget *t : QApplication::topLevelWidgets())
         EXPECT_FALSE(t->isVisible()) << t->metaObject()->className();
+}
+
+// Qt's own buttons speak Czech from the start, whatever the system's language.
+TEST(Program, QtsOwnButtonsAreCzech)
+{
+    ASSERT_TRUE(framework::nactiCeskePreklady());
+    QDialogButtonBox b(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+    EXPECT_EQ(b.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ano"));
+    EXPECT_EQ(b.button(QDialogButtonBox::No)->text(), QStringLiteral("&Ne"));
 }
 
 } // namespace

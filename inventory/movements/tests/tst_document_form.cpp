@@ -1,6 +1,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/store/value_store.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/typed_boxes.h"
 #include "inventory/app/tests/inventoryfixture.h"
 #include "inventory/movements/document_form.h"
 #include "inventory/movements/document_windows_form.h"
@@ -161,4 +162,15 @@ TEST_F(Formular, TransferListShowsOnlyWithLines)
     EXPECT_FALSE(f.acPresunout->isEnabled());
 }
 
+} // namespace
+
+namespace {
+// The document's date takes the typed forms of every date box, or names the box refusing one.
+TEST_F(Formular, TypedDatesAreKeptOrRefusedNamingTheBox)
+{
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    zt::overPsaniDatumu(f.edDatum, QStringLiteral("Datum"));
+}
 } // namespace

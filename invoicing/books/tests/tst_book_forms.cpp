@@ -140,7 +140,7 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
         EXPECT_EQ(e.edUcet->text(), QStringLiteral("19-2000145399"));
         e.btAdresyClick();
         EXPECT_EQ(e.edUcet->text(), QStringLiteral("1234567"));
-        EXPECT_EQ(e.edKodBanky->text(), QStringLiteral("100"));
+        EXPECT_EQ(e.edKodBanky->text(), QStringLiteral("0100")) << "the bank code keeps its leading zero";
         e.edCfa->setText(QStringLiteral("777"));
         opust(e.edCfa);
         EXPECT_EQ(e.edVariabilni->text(), QStringLiteral("777"));

@@ -110,7 +110,8 @@ TEST(FakturaPrijata, DodavatelPodleCislaNechaUcetVyberHoPrepise)
 
     dosad_vybranou_adresu(p, *hledej_adresu(ucet, 12));
     EXPECT_EQ(p.ucet, QStringLiteral("1234567"));
-    EXPECT_EQ(p.kodBanky, QStringLiteral("100"));
+    // Bank code 0100 keeps its leading zero.
+    EXPECT_EQ(p.kodBanky, QStringLiteral("0100"));
 
     p.ucet.clear();
     dosad_adresu_podle_cisla(p, hledej_adresu(ucet, 12));

@@ -56,10 +56,10 @@ TEST(InvoiceCheck, ErrorsComeInTheirOrderWithTheirTexts)
         {"rate without amount and unknown rate", [](auto &, Polozky &p, auto &) {
              p[3].bunky = {"x", "", "", "", "", "", "15", "", "", ""}; },
          {"Řádek 4 textu: chybné procento DPH.", "Řádek 4 textu: je zadaná DPH bez Kč."}},
-        {"state code of 3", [](HlavickaFaktury &h, auto &, auto &) { h.kod_statu = "CZ1"; }, {"A: Kód státu musí mít 4 znaky."}},
+        {"state code of 3", [](HlavickaFaktury &h, auto &, auto &) { h.kod_statu = "CZ1"; }, {"A: Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65)."}},
         {"header order", [](HlavickaFaktury &h, auto &, auto &) { h = HlavickaFaktury{}; h.kod_statu = "C"; },
          {"Vyberte způsob úhrady.", "Není zadané číslo faktury.", "Není zadaná adresa u příjemce faktury.",
-          "A: Kód státu musí mít 4 znaky.", "Není zadaný kód banky.", "Není zadané číslo bank.účtu.",
+          "A: Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65).", "Není zadaný kód banky.", "Není zadané číslo bank.účtu.",
           "Není zadaná banka slovy.", "Není zadaný konstantní symbol.", "Není zadaná měna."}},
         {"no text", [](auto &, Polozky &p, auto &) { p = Polozky{}; }, {"Textová část není vyplněná."}},
         {"no number", [](auto &, Polozky &p, auto &) { p = Polozky{}; p[5].sloupec(1) = "jen text"; },

@@ -1,5 +1,6 @@
 #include "invoicing/invoice/invoice_form.h"
 
+#include "framework/testing/typed_boxes.h"
 #include "invoicing/invoice/invoice_grid.h"
 #include "platform/ui/modal.h"
 
@@ -117,7 +118,7 @@ TEST_F(FakturaOkno, RowButtonsAndTheCheckOfLines)
     okno.nastavPolozky(p);
     okno.Edit30->setText("CZ1");
     okno.udelej_kontrolu_udaju();
-    EXPECT_TRUE(chyby().contains("A: Kód státu musí mít 4 znaky."));
+    EXPECT_TRUE(chyby().contains("A: Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65)."));
     EXPECT_TRUE(chyby().contains("Řádek 2 textu: není zadané množství."));
     EXPECT_TRUE(chyby().contains("Řádek 3 textu: není zadaná cena."));
 
@@ -192,4 +193,12 @@ TEST_F(FakturaOkno, EnterInTheArchiveNumberPressesDosadit)
     EXPECT_TRUE(hlaseni.isEmpty());
     pis(okno.Edit28, "17\n");
     EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Archiv není vytvořen.")});
+}
+
+// The invoice's dates can be typed as in every date box; a refusal names the box.
+TEST_F(FakturaOkno, TypedDatesAreKeptOrRefusedNamingTheBox)
+{
+    zt::overPsaniDatumu(okno.DateTimePicker2, QStringLiteral("Vystaveno"));
+    zt::overPsaniDatumu(okno.DateTimePicker3, QStringLiteral("Splatno"));
+    zt::overPsaniDatumu(okno.scDatumPlneni, okno.ComboBox2->currentText());
 }

@@ -128,6 +128,7 @@ TEST_F(Osnova, RegistersRefuseValuesOutsideTheirLimits)
     ucty.setVybrat(true);
     EXPECT_TRUE(ucty.btVybrat->isVisible());
     EXPECT_EQ(kod_banky_text(ucty.vybrany().Kod_banky), QStringLiteral("0100"));
+    EXPECT_EQ(ucty.grid()->displayText(0, 1), QStringLiteral("0100")) << "the bank code keeps its leading zero";
 
     zt::Boxes boxes;
     TForm18 mista;

@@ -32,7 +32,7 @@ TEST(StockInvoicingChecks, BankDataStopAtTheFirstFailure)
         const char *stat, *kod, *ucet, *banka, *zprava, *pole;
     };
     for (const Pripad &p : std::vector<Pripad>{
-             {"CZ6", "0800", "12-3456", "ČS", "Kód státu musí mít 4 znaky.", "Edit13"},
+             {"CZ6", "0800", "12-3456", "ČS", "Kód státu musí mít 4 znaky: kód země a kontrolní číslice IBAN (např. CZ65).", "Edit13"},
              {"", "", "12-3456", "ČS", "Není zadaný kód banky.", "Edit14"},
              {"CZ65", "0800", "", "", "Není zadané číslo bankovního účtu.", "Edit15"},
              {"CZ65", "0800", "12-3456", "", "Není zadaná banka slovy.", "Edit16"}}) {

@@ -71,7 +71,9 @@ TEST_F(Zalohovani, BackupOfChangedCompaniesThenNothingUntilAChange)
 
     const QDateTime pred = QDateTime::currentDateTime();
     zalohovat->click();
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.last().toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Zálohování je dokončeno. Zálohované firmy: ALFA24, BETA23.\n"
+                                                        "Archivy jsou ve složce ")
+                                         + QDir::toNativeSeparators(tree.backups()) + QLatin1Char('.')});
     const QStringList a = archivy();
     ASSERT_EQ(a.size(), 2);
     EXPECT_TRUE(a.at(0).startsWith(QStringLiteral("ALFA24 - #")));
@@ -175,7 +177,10 @@ TEST_F(Zalohovani, FirstBackupAsksForThePasswordAndKeepsItForTheOwnerOnly)
     EXPECT_EQ(kolikrat, zadani.size());
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Zadaná hesla se neshodují."),
                                           QStringLiteral("Toto heslo je veřejně známé. Zvolte jiné."),
-                                          QStringLiteral("Heslo musí mít alespoň 8 znaků.")}));
+                                          QStringLiteral("Heslo musí mít alespoň 8 znaků."),
+                                          QStringLiteral("Zálohování je dokončeno. Zálohované firmy: ALFA24, BETA23.\n"
+                                                         "Archivy jsou ve složce ")
+                                              + QDir::toNativeSeparators(tree.backups()) + QLatin1Char('.')}));
     EXPECT_EQ(archivy().size(), 2);
     EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Dlouhé heslo 7"));
     EXPECT_EQ(QFileInfo(launcher::hesloZalohSoubor()).permissions(),
@@ -187,7 +192,9 @@ TEST_F(Zalohovani, FirstBackupAsksForThePasswordAndKeepsItForTheOwnerOnly)
     boxes.clear();
     dlg.priprav();
     dlg.findChild<QPushButton *>(QStringLiteral("btZalohovat"))->click();
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.last().toStdString();
+    EXPECT_EQ(boxes.texts().size(), 1) << "the finished backup is told, no password asked";
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Zálohování je dokončeno. Zálohované firmy: GAMA24.")))
+        << boxes.last().toStdString();
     EXPECT_EQ(archivy().size(), 3);
     ui::setDialogRunner(predchozi);
 }

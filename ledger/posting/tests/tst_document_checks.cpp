@@ -267,6 +267,18 @@ TEST_F(Kontrola, GeneralFindingsInOrder)
     EXPECT_TRUE(d.radky(1, sl::KalkJed).isEmpty());
 }
 
+// An account that needs a performance: none typed is told as missing, one not in the list as barred.
+TEST_F(Kontrola, AMissingPerformanceIsToldApartFromABarredOne)
+{
+    Doklad d = pomoc::doklad(99, 3);
+    pomoc::radek(d.radky, 1, {"50", "501", "", "", "", "211"});
+    pomoc::radek(d.radky, 2, {"50", "211", "", "", "", "501", "", "", "9"});
+    const auto v = zkontroluj(d);
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("ř.1 Výkon MD není zadán."))) << v.chyby.join(u'|').toStdString();
+    EXPECT_TRUE(v.chyby.contains(QStringLiteral("ř.2 Výkon DAL není povolen."))) << v.chyby.join(u'|').toStdString();
+    EXPECT_FALSE(v.chyby.contains(QStringLiteral("ř.1 Výkon MD není povolen.")));
+}
+
 TEST_F(Kontrola, EmptyGridCannotBeWritten)
 {
     Doklad d = pomoc::doklad();

@@ -1,4 +1,5 @@
 #include "framework/testing/boxes.h"
+#include "framework/testing/typed_boxes.h"
 #include "ledger/posting/entry_grid.h"
 #include "ledger/posting/grid_editing.h"
 #include "ledger/posting/monthly_recap_form.h"
@@ -8,6 +9,8 @@
 #include "pomoc.h"
 
 #include <QComboBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +146,37 @@ TEST_F(Formular, F2InACellEditorFillsAndChecksTheVatPanelFirst)
     EXPECT_TRUE(u.radky().empty()) << "written without its VAT data";
 }
 
+// With the VAT panel shown the form still fits the screen (it scrolls), and the findings box
+// keeps its place when findings come and go: the grid never moves while the user types.
+TEST_F(Formular, FitsTheScreenAndTheFindingsKeepTheirPlace)
+{
+    KontextUctovani k = kontext(u.cesta());
+    k.seznamy.osnova << QStringLiteral("343021") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    TForm10 f(k);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+    auto *chyby = f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"));
+    grid->setFocus();
+    grid->jdiNa(1, 1);
+    napis(grid, {"210", "211", "", "", "", "343", "21"});
+    ASSERT_TRUE(f.findChild<QWidget *>(QStringLiteral("pnDPH"))->isVisible());
+    QApplication::processEvents();
+    const QRect obrazovka = f.screen()->availableGeometry();
+    EXPECT_LE(f.width(), obrazovka.width());
+    EXPECT_LE(f.height(), obrazovka.height());
+    auto *plocha = f.findChild<QScrollArea *>(QStringLiteral("sbPlocha"));
+    ASSERT_NE(plocha, nullptr);
+
+    ASSERT_TRUE(chyby->isVisible());
+    auto misto = [&](QWidget *w) { return QRect(w->mapTo(&f, QPoint()), w->size()); };
+    const QRect mrizka = misto(grid), rekapitulace = misto(f.findChild<QWidget *>(QStringLiteral("DBGrid1")));
+    chyby->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(misto(grid), mrizka);
+    EXPECT_EQ(misto(f.findChild<QWidget *>(QStringLiteral("DBGrid1"))), rekapitulace);
+}
+
 // Esc and "Smazat" over typed lines ask first; "No" keeps the lines, an empty document or the
 // lines a write left behind ask nothing.
 TEST_F(Formular, TypedWorkIsThrownAwayOnlyWhenTheUserAgrees)
@@ -230,11 +264,10 @@ TEST_F(Formular, PostingDateTypedInCzechForms)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QApplication::setActiveWindow(&f);
     auto *datum = f.findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+    // Typed over the selected date into the box itself, as a user types.
     auto napisDatum = [&](const QString &text) {
-        datum->setFocus();
-        auto *text_ = datum->findChild<QLineEdit *>();
-        text_->selectAll();
-        QTest::keyClicks(text_, text);
+        datum->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(datum, text);
         QTest::keyClick(datum, Qt::Key_Return);
     };
     const struct {
@@ -250,14 +283,15 @@ TEST_F(Formular, PostingDateTypedInCzechForms)
         EXPECT_EQ(datum->date(), c.datum);
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
     }
-    for (const char *spatne : {"31.2.2024", "32.3.2024", "1.13.2024"}) {
+    for (const char *spatne : {"31.2.2024", "32.3.2024", "1.13.2024", "1.3.20245"}) {
         SCOPED_TRACE(spatne);
         boxes.clear();
         napisDatum(QString::fromLatin1(spatne));
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Hodnota ") + QString::fromLatin1(spatne)
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("„Uskuteč. účet. případu“: Hodnota ") + QString::fromLatin1(spatne)
                                              + QStringLiteral(" není platné datum")});
         EXPECT_EQ(datum->date(), QDate(2024, 3, 1)) << "the last good date stays";
     }
+    zt::overPsaniDatumu(datum, QStringLiteral("Uskuteč. účet. případu"));
     boxes.clear();
     napisDatum(QStringLiteral("1.3.2024"));
 

@@ -194,6 +194,29 @@ TEST_F(Registry, TextsComposeTheirKeyAndDisableActionsWhenEmpty)
     EXPECT_TRUE(akce(f, "acUpravit")->isEnabled());
 }
 
+// The text keeps 30 characters: a longer one is refused with that length, never cut.
+TEST_F(Registry, ATextLongerThanItsFieldIsRefused)
+{
+    TForm8 f;
+    f.otevri(firma);
+    f.FormShow();
+    zt::Boxes boxes;
+    for (const int delka : {35, 30}) {
+        SCOPED_TRACE(delka);
+        Dialogy d([delka](QDialog &dlg) {
+            auto &t = static_cast<TForm131 &>(dlg);
+            t.casti[0]->setText(QStringLiteral("211"));
+            t.scText->setText(QString(delka, u'x'));
+            t.setResult(QDialog::Rejected);
+            t.accept();
+            return t.result();
+        });
+        f.acPridatExecute();
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Text může mít nejvýše 30 znaků.")});
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT group_concat(Text) FROM Texty")).toString(), QString(30, u'x'));
+}
+
 TEST_F(Registry, CostCentresAreDerivedAndRenamed)
 {
     ucetOsnovy(501, 0, QStringLiteral("Spotřeba"), {5});

@@ -11,9 +11,11 @@ using namespace zt_upgrade;
 using framework::StavAktualizace;
 using framework::VysledekAktualizace;
 
+// Zips in the backup folder and inside the company folder.
 QStringList zalohy(const zt::CompanyTree &tree)
 {
-    return QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    return QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files)
+           + QDir(tree.companyDir()).entryList({QStringLiteral("*.zip")}, QDir::Files);
 }
 
 void ocekavejRozlozeni(const QString &folder, const db::TableDef &expected)
@@ -56,11 +58,12 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
     db::Database d(mzdy());
     EXPECT_TRUE(d.indexExists(QStringLiteral("Pomery"), QStringLiteral("By_IDPodani")));
     EXPECT_TRUE(d.indexExists(QStringLiteral("zam_atr"), QStringLiteral("ixZamatr1")));
-    EXPECT_EQ(zalohy(tree).size(), 1);
+    // The safety copy goes with the upgrade's success: no unencrypted copy of the data stays.
+    EXPECT_EQ(zalohy(tree), QStringList());
 
     // A second opening finds nothing to do and makes no backup.
     EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);
-    EXPECT_EQ(zalohy(tree).size(), 1);
+    EXPECT_EQ(zalohy(tree), QStringList());
 }
 
 TEST_F(Aktualizace, NewerDataEndTheProgramUntouched)

@@ -170,7 +170,9 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
     const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
     EXPECT_EQ(v.stav, framework::StavAktualizace::Selhala);
     EXPECT_TRUE(boxes.texts().isEmpty());
-    const QStringList zalohy = QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    // The safety copy stays inside the company folder, not beside other companies' backups.
+    EXPECT_EQ(QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList());
+    const QStringList zalohy = QDir(tree.companyDir()).entryList({QStringLiteral("*.zip")}, QDir::Files);
     ASSERT_EQ(zalohy.size(), 1);
     const QStringList radky = v.zprava.split(QLatin1Char('\n'));
     ASSERT_EQ(radky.size(), 5) << v.zprava.toStdString();
@@ -179,7 +181,7 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
     EXPECT_EQ(radky[2], QStringLiteral("Již převedena jsou data ve složkách: Ucet."));
     EXPECT_EQ(radky[3], QStringLiteral("Beze změny zůstala data ve složkách: Mzdy, Inv_maj."));
     EXPECT_EQ(radky[4], QStringLiteral("Převod se dokončí při příštím otevření firmy. Stav dat před aktualizací obsahuje záloha ")
-                            + zalohy[0] + QLatin1Char('.'));
+                            + QDir::toNativeSeparators(QDir(tree.companyDir()).filePath(zalohy[0])) + QLatin1Char('.'));
     EXPECT_EQ(verze(), -1);
     EXPECT_EQ(db::Database(ucet()).tableDef(QStringLiteral("Uctovano")).field(QStringLiteral("DPH_DOKLAD"))->type,
               db::FieldType::Alpha);
@@ -202,6 +204,9 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
     // The step's record is gone once it is done.
     EXPECT_EQ(framework::cti_ini_text(dataIni(), QStringLiteral("Update"), QStringLiteral("HotoveSlozky"), QStringLiteral("-")),
               QStringLiteral("-"));
+    // Both safety copies, the failed run's and this one's, went with the success.
+    EXPECT_EQ(QDir(tree.companyDir()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList());
 }
 
 } // namespace

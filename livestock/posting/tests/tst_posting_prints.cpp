@@ -70,6 +70,8 @@ TEST(LivestockPostingPrints, BasisShowsBlocksSummedLinesAndMissingDebit)
                              "124 / 001 - 20   050", "3 / 150", "sumář", "!!!", "kategorie 120  -  Prodej",
                              "kategorie 210  -  měsíční odpis", "<<<  konec tisku  >>>"})
         EXPECT_TRUE(x.contains(QString::fromUtf8(text))) << text;
+    // Prices with the decimal comma.
+    EXPECT_TRUE(x.contains(QStringLiteral("30,00"))) << x.join(u'|').toStdString();
     // Block titles at both edges.
     EXPECT_EQ(x.count(QStringLiteral("1. zvířata evidovaná hromadně")), 2);
     // The group line prints ".." for its inventory number; the summed depreciation for its

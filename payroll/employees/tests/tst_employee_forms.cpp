@@ -2,6 +2,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/forms/validation_window.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/typed_boxes.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/employees/card_form.h"
 #include "payroll/employees/list_form.h"
@@ -363,4 +364,36 @@ TEST_F(KartaFormTest, ListKeepsTheIspvChoicesAndSaysWhatIsNotThere)
     ASSERT_EQ(boxy.size(), 2u);
     EXPECT_EQ(boxy[0].text, QStringLiteral("Soubor ISPV2017_prirucka_web.pdf nebyl nalezen ve složce šablon."));
     EXPECT_EQ(boxy[1].text, QStringLiteral("Tato funkce zatím není k dispozici."));
+}
+
+// The birth date on the card takes the typed forms of every date box; a refusal names the box.
+TEST_F(KartaFormTest, TypedBirthDatesAreKeptOrRefusedNamingTheBox)
+{
+    otevriHoraka();
+    okno.show();
+    zt::overPsaniDatumu(okno.dtNarozen, QStringLiteral("Narozen"));
+}
+
+// Storno on an unchanged card closes it; on a changed one it asks, and No keeps the card open.
+TEST_F(KartaFormTest, StornoOnAChangedCardAsksFirst)
+{
+    const QString otazka = QStringLiteral("Změny na kartě nebudou uloženy. Opravdu zavřít?");
+    okno.otevri(stav, horak);
+    okno.show();
+    okno.acStorno->trigger();
+    EXPECT_FALSE(okno.isVisible()) << "nothing changed: no question";
+    EXPECT_TRUE(boxy.empty());
+
+    okno.otevri(stav, horak);
+    okno.show();
+    nastav("Prijmeni", QStringLiteral("Horáček"));
+    odpoved = QMessageBox::No;
+    okno.acStorno->trigger();
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_EQ(boxy.back().text, otazka);
+    EXPECT_TRUE(okno.isVisible()) << "No keeps the changed card";
+    odpoved = QMessageBox::Yes;
+    okno.acStorno->trigger();
+    EXPECT_EQ(boxy.size(), 2u);
+    EXPECT_FALSE(okno.isVisible());
 }

@@ -36,7 +36,7 @@ TEST(RozlozVetu, SplitsTheChildRecordOfAPayslipItem)
 TEST(KontrolaDitete, BirthNumberSuggestsNamesBlock)
 {
     const KontrolaDitete bezLomitka = kontrola_ditete(QStringLiteral("Adam"), QStringLiteral("Dvořák"), QStringLiteral("1401010006"));
-    EXPECT_EQ(bezLomitka.navrhy, QStringList{QStringLiteral("Neplatný formát českého RČ.")});
+    EXPECT_EQ(bezLomitka.navrhy, QStringList{QStringLiteral("Rodné číslo zapište s lomítkem (140101/0006).")});
     EXPECT_TRUE(bezLomitka.chyby.isEmpty());
     const KontrolaDitete prazdne = kontrola_ditete(QStringLiteral(" "), QString(), QStringLiteral("140101/0006"));
     EXPECT_TRUE(prazdne.navrhy.isEmpty());

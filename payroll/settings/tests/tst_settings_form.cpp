@@ -5,10 +5,14 @@
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/inifile.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,25 @@ TEST_F(NastaveniMezdOkno, ShowsTheYearsLawAndTheRecord)
     EXPECT_EQ(okno.PageControl1->currentIndex(), 0);
     EXPECT_EQ(okno.cbOkres->count(), 89);
     EXPECT_EQ(okno.cbOkres->currentText(), QString());
+}
+
+// The settings are larger than a small screen: the pages scroll inside a window that fits, and
+// "Uložit" stays in sight below them.
+TEST_F(NastaveniMezdOkno, FitsTheScreenWithItsButtonsInSight)
+{
+    TForm14 okno;
+    okno.zobraz_nastaveni(stav);
+    okno.show();
+    QApplication::processEvents();
+    const QRect obrazovka = okno.screen()->availableGeometry();
+    EXPECT_LE(okno.width(), obrazovka.width());
+    EXPECT_LE(okno.height(), obrazovka.height());
+    auto *plocha = okno.findChild<QScrollArea *>(QStringLiteral("sbPlocha"));
+    ASSERT_NE(plocha, nullptr);
+    EXPECT_TRUE(plocha->isAncestorOf(okno.PageControl1));
+    auto *ulozit = okno.findChild<QPushButton *>(QStringLiteral("btUlozit"));
+    EXPECT_FALSE(plocha->isAncestorOf(ulozit));
+    EXPECT_TRUE(okno.rect().contains(QRect(ulozit->mapTo(&okno, QPoint()), ulozit->size())));
 }
 
 TEST_F(NastaveniMezdOkno, AFailingCheckShowsItsPageAndWritesNothing)

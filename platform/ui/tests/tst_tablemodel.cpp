@@ -49,6 +49,19 @@ TEST_F(TableModelTest, ShowsTheCursorsRowsAndWritesEditsBack)
     EXPECT_EQ(c.state(), db::Cursor::State::Browse) << "the refused edit was cancelled";
 }
 
+// A code kept as a number (a bank code) shows and edits with its leading zeros.
+TEST_F(TableModelTest, ACodeColumnKeepsItsLeadingZeros)
+{
+    db::Cursor c(d, QStringLiteral("Uctovano"), QStringLiteral("By_Tr3"));
+    ui::TableModel m(c, {{QStringLiteral("Doklad"), QStringLiteral("Kód"), 40, QStringLiteral("0000")}});
+    m.setEditable(true);
+    EXPECT_EQ(m.data(m.index(0, 0)), QVariant(QStringLiteral("0001")));
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::EditRole), QVariant(QStringLiteral("0001")));
+    ASSERT_TRUE(m.setData(m.index(0, 0), QStringLiteral("0100")));
+    EXPECT_EQ(m.data(m.index(2, 0)), QVariant(QStringLiteral("0100")));
+    EXPECT_EQ(m.data(m.index(2, 0), Qt::EditRole), QVariant(QStringLiteral("0100")));
+}
+
 TEST_F(TableModelTest, QueryRowsAreReadOnlyAndReadAgainOnReload)
 {
     ui::TableModel q(d, QStringLiteral("SELECT Doklad, Kcs_MD FROM Uctovano WHERE Doklad > :od ORDER BY Doklad"),

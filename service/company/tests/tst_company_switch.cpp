@@ -57,8 +57,10 @@ TEST_F(Prepnuti, ChoiceWritesSixKeysButNotSp)
     EXPECT_EQ(combo->currentIndex(), -1);
     const int i = combo->findText(QStringLiteral("FIRMA19"));
     ASSERT_GE(i, 0);
+    zt::Boxes boxes;
     emit combo->activated(i);
     EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Všechny moduly jsou přepnuty do firmy FIRMA19.")});
     for (const char *klic : {"uc", "mz", "ma", "fa", "za", "zv"})
         EXPECT_EQ(ini.readString(QStringLiteral("firma"), QString::fromLatin1(klic)), QStringLiteral("FIRMA19")) << klic;
     EXPECT_EQ(ini.readString(QStringLiteral("Firma"), QStringLiteral("SP")), QStringLiteral("SPOLECNA20"));

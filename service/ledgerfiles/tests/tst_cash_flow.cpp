@@ -33,7 +33,7 @@ TEST_F(CashFlow, FortyFiveRowsAsTheGoldenDump)
 {
     zt::Boxes boxes;
     zalozit();
-    EXPECT_EQ(boxes.texts(), QStringList()) << "no message confirms the creation";
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Základní soubor pro výkaz Cash Flow byl založen.")});
     db::Database ucet(ucetDir());
     lft::porovnejSeVzorem(lft::vypis(ucet, QStringLiteral("Cash_Flo")), QStringLiteral("cash_flo.txt"));
     EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT count(*) FROM Cash_Flo WHERE strana = 1")).toInt(), 27);
@@ -91,7 +91,8 @@ TEST_F(CashFlow, NoKeepsTheFileAndAFailureKeepsItWhole)
     zt::Boxes boxes;
     boxes.yes();
     zalozit();
-    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.last(), QStringLiteral("Základní soubor pro výkaz Cash Flow byl založen."));
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Cash_Flo")), 45);
     EXPECT_EQ(pole(ucet, 2, QStringLiteral("t2")).toString(), QString());
 }

@@ -142,8 +142,7 @@ void TForm5::Button7Click()
     bool potvrzen = false;
     {
         db::Database ucet(m_stav->dir_ucet);
-        if (const std::optional<ledger::Adresa> a = invoicing::hledej_adresu(ucet, -1))
-            t.vlastni = *a;
+        t.vlastni = invoicing::vlastni_adresa(ucet, m_stav->firma.udaje);
         db::Database faktury(m_stav->dir_faktury);
         TiskFaktury tisk(faktury, t);
         const bool archivovat = ComboBox4->currentIndex() == 0;

@@ -52,6 +52,7 @@ BankovniUcet TForm2::vybrany() const
     if (r < 0)
         return {};
     BankovniUcet b;
+    b.Pocitadlo = DBGrid1->value(r, QStringLiteral("Pocitadlo")).toLongLong();
     b.Banka = DBGrid1->value(r, QStringLiteral("Banka")).toString();
     b.Ucet = DBGrid1->value(r, QStringLiteral("Ucet")).toString();
     b.Kod_banky = DBGrid1->value(r, QStringLiteral("Kod_banky")).toInt();

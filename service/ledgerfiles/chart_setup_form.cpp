@@ -126,9 +126,12 @@ void TForm6::pracuj(DruhOsnovy druh)
             && !framework::dotaz(QStringLiteral("Účtový rozvrh již existuje. Přepsat?")))
             return;
         QCoreApplication::processEvents();
-        framework::Hodnoty hodnoty(m_ucet);
-        const framework::SazbyDph sazby =
-            framework::nacti_sazby_dph(hodnoty, framework::rok_firmy(QDir(m_ucet).absolutePath().section(QLatin1Char('/'), -2, -2)));
+        const int rok = framework::rok_firmy(QDir(m_ucet).absolutePath().section(QLatin1Char('/'), -2, -2));
+        framework::SazbyDph sazby = framework::zakonne_sazby_dph(rok);
+        if (ucet.tableExists(framework::hodnotyDef().name)) {
+            framework::Hodnoty hodnoty(m_ucet);
+            sazby = framework::nacti_sazby_dph(hodnoty, rok);
+        }
         const io::Status s =
             zalozUctovyRozvrh(ucet, sablony, druh, strediska, {}, analytikyDph(sazby.dphs1, sazby.dphs2, sazby.dphs3));
         if (s)

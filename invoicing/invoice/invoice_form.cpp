@@ -565,7 +565,7 @@ void TForm5::SpeedButton2Click()
     const int r = ui::execDialog(*m_banky);
     m_banky->setVybrat(false);
     const BankovniUcet u = m_banky->vybrany();
-    if (r == QDialog::Accepted && u.Pocitadlo != 0) {
+    if (r == QDialog::Accepted && m_banky->maVybrany()) {
         Edit2->setText(kod_banky_text(u.Kod_banky));
         Edit3->setText(u.Ucet);
         Edit4->setText(u.Banka);

@@ -217,10 +217,12 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
         };
         mesic = otevriUctovaniFaktury(this, *m_stav, k);
         if (!mesic) {
-            // The posting's Storno: no line of this invoice lowers the stock.
-            for (int r = 1; r <= kRadkuPolozek; ++r)
-                grPolozky->nastavBunku(r, 10, QString());
-            return true;
+            // The posting's Storno: the invoice stays in the entry, not issued and its stock not
+            // lowered, so that issuing it again posts it; an issued invoice could not be posted.
+            ui::information(QStringLiteral("Faktura č. ") + cislo
+                            + QStringLiteral(" nebyla zaúčtována, a proto ani vystavena. Po doplnění ji vystavte "
+                                             "znovu tlačítkem „Náhled“."));
+            return false;
         }
     }
     const auto odmitni = [&](const QString &chyba) {

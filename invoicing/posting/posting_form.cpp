@@ -256,6 +256,15 @@ void TForm7::propoj()
             [this](int r, int s) { framework::guarded([&] { StringGrid1Click(r + 1, s + 1); }); });
     connect(StringGrid1, &TMrizkaFaktury::opustena, this,
             [this] { framework::guarded([this] { udelej_komplexni_kontrolu(); }); });
+    // The totals and the findings follow every key typed into a cell, not only leaving the grid.
+    connect(StringGrid1, &TMrizkaFaktury::zmenena, this, [this](int, int) {
+        framework::guarded([this] {
+            const KontrolniCisla k = Spocitej_kontrolni_cisla(collect().mrizka);
+            scMD->setText(framework::format_castky(k.md));
+            scDAL->setText(framework::format_castky(k.dal));
+            Hledej_chyby();
+        });
+    });
 
     const auto hledej = [this] { framework::guarded([this] { Hledej_chyby(); }); };
     connect(Edit1, &QLineEdit::textChanged, this, hledej);
@@ -293,6 +302,8 @@ void TForm7::otevri(StavFaktur &stav, const KrokUctovani &k)
     m_stav = &stav;
     m_krok = k;
     m_zalohova = k.zalohova;
+    // The chart as it is now: an account added in the ledger since the company opened counts.
+    stav.seznamy = nacti_seznamy(stav.dir_ucet);
     m_registry.tridy = ledger::TridyUctu(stav.rid_ucet);
     m_registry.seznamy = ledger::Seznamy{stav.seznamy.osnova, stav.seznamy.vykony, stav.seznamy.texty, {}};
     m_registry.kalk = stav.seznamy.kalk;

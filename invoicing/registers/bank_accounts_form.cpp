@@ -46,13 +46,17 @@ void TForm2::setVybrat(bool ukazat)
     btVybrat->setVisible(ukazat);
 }
 
+bool TForm2::maVybrany() const
+{
+    return DBGrid1->currentRow() >= 0;
+}
+
 BankovniUcet TForm2::vybrany() const
 {
     const int r = DBGrid1->currentRow();
     if (r < 0)
         return {};
     BankovniUcet b;
-    b.Pocitadlo = DBGrid1->value(r, QStringLiteral("Pocitadlo")).toLongLong();
     b.Banka = DBGrid1->value(r, QStringLiteral("Banka")).toString();
     b.Ucet = DBGrid1->value(r, QStringLiteral("Ucet")).toString();
     b.Kod_banky = DBGrid1->value(r, QStringLiteral("Kod_banky")).toInt();

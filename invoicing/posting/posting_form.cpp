@@ -225,6 +225,13 @@ void TForm7::rozvrzeni()
     khl->addWidget(scKHPomer, 3, 0);
     khl->addWidget(scKH44ZDPH, 3, 1);
     spodek->addWidget(kh);
+    // The findings must be read whole: the long section names give up width to them.
+    for (QComboBox *c : {scKHSekce, scKHPredmet, scKHRezim}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(18);
+    }
+    ListBox1->setWordWrap(true);
+    ListBox1->setMinimumWidth(320);
     spodek->addWidget(ListBox1, 1);
     hlavni->addLayout(spodek);
 

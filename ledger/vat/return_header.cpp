@@ -62,7 +62,10 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
         if (pole.trimmed().isEmpty())
             pole = hodnota.trimmed();
     };
-    dopln(h.Pravnicka1, firma.Adr1);
+    const NastaveniParametru n = nacti_nastaveni(ini);
+    // A natural person files under its own names, which the company line does not split.
+    if (n.typ_ds != 0)
+        dopln(h.Pravnicka1, firma.Adr1);
     dopln(h.Ic, firma.ICO);
     QString dic = firma.DIC.trimmed();
     if (dic.startsWith(QLatin1String("CZ"), Qt::CaseInsensitive))
@@ -85,7 +88,6 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
     }
     const io::IniFile parametry(ini);
     if (parametry.valueExists(QStringLiteral("mfcr"), QStringLiteral("c_ufo"))) {
-        const NastaveniParametru n = nacti_nastaveni(ini);
         const QStringList &urady = financni_urady();
         if (n.c_ufo >= 0 && n.c_ufo < urady.size())
             dopln(h.FinancniUrad, urady[n.c_ufo].section(QStringLiteral(" - "), 1));

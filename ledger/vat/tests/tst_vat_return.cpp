@@ -276,4 +276,10 @@ TEST(VatReturn, HeaderFromTheCompanyAndTheTaxOffice)
     EXPECT_EQ(vlastni.Obec, QStringLiteral("Dolní Lhota"));
     EXPECT_EQ(vlastni.Psc, QString());
     EXPECT_EQ(vlastni.Dic, QStringLiteral("99999999"));
+    n.typ_ds = 0; // a natural person: no company line as a legal person's name
+    ledger::zapis_nastaveni(ini, n);
+    HlavickaPriznani fyzicka;
+    dopln_hlavicku(fyzicka, firma, ini);
+    EXPECT_EQ(fyzicka.Pravnicka1, QString());
+    EXPECT_EQ(fyzicka.Ic, QStringLiteral("12345679"));
 }

@@ -209,6 +209,27 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
                 v.nenalezene << QStringLiteral("Kód %1 nenalezen (IČ %2).").arg(qint64(kod)).arg(inv);
             };
             const int kodZarazeni = int(hodnota(a.Kod_zarazeni));
+            const int skupina = int(hodnota(a.Ucetni_skupina));
+            const double odpis = hodnota(a.odpis[size_t(m)]);
+            const bool zarazeni = (hodnota(a.Mesic_zarazeni) == m && hodnota(a.Rok_zarazeni) == z.rok)
+                                  || (odpisy::meli_jsme_ho(a, z.rok, m) && std::fabs(zmena_hodnoty(a, m)) > 0.001);
+            const bool vyrazeni = hodnota(a.Mesic_vyrazeni) == m;
+            // Every row of a code books every event of that code: an entry code or a retirement
+            // code that is also the accounting group would book the entry price on the
+            // depreciation's accounts and the depreciation on the entry's.
+            const auto spolecny = [&](int kod, const char *udalost) {
+                v.nenalezene << QStringLiteral("IČ %1: kód %2 je kódem %3 i účetní skupinou, %3 a odpis potřebují "
+                                               "v předpisu každý své řádky.")
+                                    .arg(inv)
+                                    .arg(kod)
+                                    .arg(QString::fromUtf8(udalost));
+            };
+            if (std::fabs(odpis) > 0.001 || zarazeni || vyrazeni) {
+                if (kodZarazeni == skupina && (zarazeni || std::fabs(odpis) > 0.001))
+                    spolecny(kodZarazeni, "zařazení");
+                if (vyrazeni && int(hodnota(a.Kod_vyrazeni)) == skupina)
+                    spolecny(skupina, "vyřazení");
+            }
             if (hodnota(a.Mesic_zarazeni) == m && hodnota(a.Rok_zarazeni) == z.rok) {
                 if (!uctujeme_polozku_HIM(seznam, predpis, a, {'1', kodZarazeni, inv, 0, vstupni_cena(a, z.rok, m), 0}))
                     nenalezen(kodZarazeni);
@@ -222,8 +243,6 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
                                           {'2', kod, inv, 0, cena_pri_vyrazeni(a, z.rok, m), zustatkova_cena(a, z.rok, m)}))
                     nenalezen(kod);
             }
-            const double odpis = hodnota(a.odpis[size_t(m)]);
-            const int skupina = int(hodnota(a.Ucetni_skupina));
             const int stroj = z.strojDoKalkulaci ? int(hodnota(a.Stroj)) : 0;
             if (!uctujeme_polozku_HIM(seznam, predpis, a, {'3', skupina, QString(), stroj, odpis, 0})
                 && std::fabs(odpis) > 0.001)

@@ -34,6 +34,10 @@ RidZas RidZas::vychozi()
     for (int n = 1; n <= 4; ++n)
         r.indikace[std::size_t(n - 1)] = (QString::number(n) + QStringLiteral(". nezadáno")).left(kDelkaIndikace);
     r.kde_je_ucetnictvi = framework::mistni_jednotka();
+    // A chart set up from a model allows its accounts no cost centre but the one named there, so
+    // a new company posts stock without centres until the user asks for them.
+    r.majetkove_ucty = 2;
+    r.nakladove_ucty = 2;
     return r;
 }
 

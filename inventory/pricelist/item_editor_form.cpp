@@ -28,13 +28,12 @@ namespace {
 
 enum Sloupec { P, M, N, D, G };
 
-// Backspace, Delete, a keypad digit or the keypad's separator.
+// Backspace, Delete, a digit or a separator, of the main keyboard as of the keypad: a price typed
+// with the main keyboard's digits must not leave the levels computed from its first digits.
 bool prepocitavaciKlavesa(const QKeyEvent *k)
 {
     if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
         return true;
-    if (!(k->modifiers() & Qt::KeypadModifier))
-        return false;
     return (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9) || k->key() == Qt::Key_Comma || k->key() == Qt::Key_Period;
 }
 

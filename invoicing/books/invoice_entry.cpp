@@ -180,6 +180,19 @@ std::optional<ledger::Adresa> hledej_adresu(db::Database &ucet, int cislo)
     return ledger::adresy().read(r[0]);
 }
 
+ledger::Adresa vlastni_adresa(db::Database &ucet, const framework::FiremniUdaje &firma)
+{
+    if (std::optional<ledger::Adresa> a = hledej_adresu(ucet, -1))
+        return *a;
+    ledger::Adresa a;
+    a.Cislo = -1;
+    a.Radek1 = firma.Adr1;
+    a.Radek2 = firma.Adr2;
+    a.Radek3 = firma.Adr3;
+    a.Ico = firma.ICO;
+    a.Dic = firma.DIC;
+    return a;
+}
 
 void dosad_adresu_podle_cisla(PoleFaktury &p, const std::optional<ledger::Adresa> &a)
 {

@@ -4,6 +4,7 @@
 // writes the row with its remainder. Nothing is written before the save, so an abandoned new
 // row leaves no trace.
 #include "invoicing/data/received_invoice_book.h"
+#include "framework/base/company_context.h"
 #include "ledger/adresar/address_book.h"
 #include "platform/io/result.h"
 
@@ -47,6 +48,9 @@ bool je_duplicitni_variabilni(db::Database &faktury, int kniha, const PoleFaktur
 
 // The address with that number in the ledger folder's address book.
 std::optional<ledger::Adresa> hledej_adresu(db::Database &ucet, int cislo);
+// The organisation's own entry, number -1; without one, its name, address, IČO and DIČ from the
+// company data, so a new company's invoices still name their supplier.
+ledger::Adresa vlastni_adresa(db::Database &ucet, const framework::FiremniUdaje &firma);
 // The supplier typed by number: the address, and the bank only while "Účet" is empty; an unknown
 // number empties the address and the bank.
 void dosad_adresu_podle_cisla(PoleFaktury &p, const std::optional<ledger::Adresa> &a);

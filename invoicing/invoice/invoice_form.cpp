@@ -14,6 +14,7 @@
 #include "invoicing/registers/bank_accounts_form.h"
 #include "ledger/adresar/address_book_form.h"
 #include "platform/db/db.h"
+#include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ TForm5::~TForm5() = default;
 
 void TForm5::FormCreate()
 {
-    const QDate dnes = QDate::currentDate();
+    const QDate dnes = io::Clock::today(); // the suite's clock, which scenarios fix
     scDatumPlneni->setDate(dnes);
     DateTimePicker2->setDate(dnes);
     scTypFaktury->setCurrentIndex(0);
@@ -565,7 +566,7 @@ void TForm5::SpeedButton2Click()
     const int r = ui::execDialog(*m_banky);
     m_banky->setVybrat(false);
     const BankovniUcet u = m_banky->vybrany();
-    if (r == QDialog::Accepted && u.Pocitadlo != 0) {
+    if (r == QDialog::Accepted && m_banky->maVybrany()) {
         Edit2->setText(kod_banky_text(u.Kod_banky));
         Edit3->setText(u.Ucet);
         Edit4->setText(u.Banka);

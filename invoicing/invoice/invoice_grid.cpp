@@ -39,6 +39,7 @@ TMrizkaFaktury::TMrizkaFaktury(int radku, int sloupcu, const QStringList &titulk
         for (int c = 0; c < sloupcu; ++c)
             setItem(r, c, new QTableWidgetItem);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        m_novaBunka = true;
         if (r >= 0 && c >= 0)
             emit bunkaZmenena(r + 1, c + 1, pr + 1, pc + 1);
     });
@@ -80,6 +81,7 @@ void TMrizkaFaktury::keyPressEvent(QKeyEvent *e)
     const bool psat = !lzePsat || lzePsat(r, c);
     const QString text = bunka(r, c);
     if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
+        m_novaBunka = false;
         if (psat && !text.isEmpty()) {
             nastavBunku(r, c, e->key() == Qt::Key_Delete ? QString() : text.left(text.size() - 1));
             emit zmenena(r, c);
@@ -90,12 +92,15 @@ void TMrizkaFaktury::keyPressEvent(QKeyEvent *e)
     if (t.size() == 1 && t[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!psat)
             return;
+        // As in a spreadsheet: typing into a cell just entered replaces what it held.
+        const QString zustava = m_novaBunka ? QString() : text;
         QChar ch = t[0];
         if (filtr)
-            filtr(ch, text, c);
+            filtr(ch, zustava, c);
         if (ch.isNull())
             return;
-        nastavBunku(r, c, text + ch);
+        m_novaBunka = false;
+        nastavBunku(r, c, zustava + ch);
         emit zmenena(r, c);
         return;
     }
@@ -105,8 +110,10 @@ void TMrizkaFaktury::keyPressEvent(QKeyEvent *e)
 void TMrizkaFaktury::focusInEvent(QFocusEvent *e)
 {
     QTableWidget::focusInEvent(e);
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+        m_novaBunka = true;
         emit vstup();
+    }
 }
 
 void TMrizkaFaktury::focusOutEvent(QFocusEvent *e)

@@ -40,6 +40,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    bool m_novaBunka = true; // the cell was just entered: the first key typed replaces its text
 };
 
 } // namespace invoicing

@@ -142,8 +142,7 @@ void TForm5::Button7Click()
     bool potvrzen = false;
     {
         db::Database ucet(m_stav->dir_ucet);
-        if (const std::optional<ledger::Adresa> a = invoicing::hledej_adresu(ucet, -1))
-            t.vlastni = *a;
+        t.vlastni = invoicing::vlastni_adresa(ucet, m_stav->firma.udaje);
         db::Database faktury(m_stav->dir_faktury);
         TiskFaktury tisk(faktury, t);
         const bool archivovat = ComboBox4->currentIndex() == 0;
@@ -218,10 +217,12 @@ bool TForm5::zauctuj_a_vydej_ze_skladu(bool inverzni)
         };
         mesic = otevriUctovaniFaktury(this, *m_stav, k);
         if (!mesic) {
-            // The posting's Storno: no line of this invoice lowers the stock.
-            for (int r = 1; r <= kRadkuPolozek; ++r)
-                grPolozky->nastavBunku(r, 10, QString());
-            return true;
+            // The posting's Storno: the invoice stays in the entry, not issued and its stock not
+            // lowered, so that issuing it again posts it; an issued invoice could not be posted.
+            ui::information(QStringLiteral("Faktura č. ") + cislo
+                            + QStringLiteral(" nebyla zaúčtována, a proto ani vystavena. Po doplnění ji vystavte "
+                                             "znovu tlačítkem „Náhled“."));
+            return false;
         }
     }
     const auto odmitni = [&](const QString &chyba) {

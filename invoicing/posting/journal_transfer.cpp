@@ -159,6 +159,17 @@ bool nenulove(double x)
 
 } // namespace
 
+QString zprava_o_prevodu(const VysledekPrevodu &v, int rok)
+{
+    if (v.radku == 0)
+        return QStringLiteral("Mezi zúčtovanými položkami faktur není žádný řádek, do účetnictví se nic nepřevedlo.");
+    QString z = QStringLiteral("Do účetnictví převedeno řádků: %1").arg(v.radku);
+    for (int m = 1; m <= 12; ++m)
+        if (const int n = v.radkuMesicu[size_t(m - 1)])
+            z += QStringLiteral("\nměsíc %1/%2, dávka %3: %4").arg(m).arg(rok).arg(v.davky[size_t(m - 1)]).arg(n);
+    return z;
+}
+
 QString tabulkaZnackyPrevodu()
 {
     return QStringLiteral("PrevodFaktur");
@@ -340,6 +351,7 @@ VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const 
             }
             vloz.exec();
             ++v.radku;
+            ++v.radkuMesicu[size_t(mesic - 1)];
             znacka.posledni = cti.integer(PocetSloupcu);
             if (prubeh.poRadku)
                 prubeh.poRadku(v.radku);
@@ -375,7 +387,10 @@ VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const 
                                         "nepodařilo smazat.\nPři příštím převodu se rozpoznají a znovu se nepřevedou."),
                          v);
         }
-        return konec(KonecPrevodu::Prevedeno, v.dokonceno, v);
+        QString zprava = zprava_o_prevodu(v, stav.firma.rok);
+        if (!v.dokonceno.isEmpty())
+            zprava = v.dokonceno + QStringLiteral("\n\n") + zprava;
+        return konec(KonecPrevodu::Prevedeno, zprava, v);
     } catch (const db::Error &e) {
         qWarning() << "převod faktur do účetnictví:" << e.message() << e.detail();
         return konec(KonecPrevodu::Chyba, e.message(), v);

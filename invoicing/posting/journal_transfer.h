@@ -31,6 +31,7 @@ struct VysledekPrevodu {
     QString zprava;                 // for the user; empty when there is nothing to say
     std::array<int, 12> davky{};    // davky_mesicu
     int radku = 0;                  // rows appended now
+    std::array<int, 12> radkuMesicu{}; // of them, by month
     QString dokonceno;              // an earlier transfer found complete and cleared now
 };
 
@@ -43,6 +44,10 @@ bool je_to_dod_odb(const ledger::RidUcet &rid, int ucet);
 // of the transfer is stored beside the provisional table and cleared with it, so a transfer whose
 // journal part committed is recognised next time and never repeated.
 VysledekPrevodu preved_provizorni_polozky_do_ucetnictvi(StavFaktur &stav, const PrubehPrevodu &prubeh = {});
+
+// What a transfer that appended rows tells the user: how many rows went into which batch of
+// which month, or that there was no row to move.
+QString zprava_o_prevodu(const VysledekPrevodu &v, int rok);
 
 // The table of the marker in the Faktury folder.
 QString tabulkaZnackyPrevodu(); // "PrevodFaktur"

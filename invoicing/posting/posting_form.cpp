@@ -226,6 +226,13 @@ void TForm7::rozvrzeni()
     khl->addWidget(scKHPomer, 3, 0);
     khl->addWidget(scKH44ZDPH, 3, 1);
     spodek->addWidget(kh);
+    // The findings must be read whole: the long section names give up width to them.
+    for (QComboBox *c : {scKHSekce, scKHPredmet, scKHRezim}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(18);
+    }
+    ListBox1->setWordWrap(true);
+    ListBox1->setMinimumWidth(320);
     spodek->addWidget(ListBox1, 1);
     hlavni->addLayout(spodek);
 
@@ -257,6 +264,15 @@ void TForm7::propoj()
             [this](int r, int s) { framework::guarded([&] { StringGrid1Click(r + 1, s + 1); }); });
     connect(StringGrid1, &TMrizkaFaktury::opustena, this,
             [this] { framework::guarded([this] { udelej_komplexni_kontrolu(); }); });
+    // The totals and the findings follow every key typed into a cell, not only leaving the grid.
+    connect(StringGrid1, &TMrizkaFaktury::zmenena, this, [this](int, int) {
+        framework::guarded([this] {
+            const KontrolniCisla k = Spocitej_kontrolni_cisla(collect().mrizka);
+            scMD->setText(framework::format_castky(k.md));
+            scDAL->setText(framework::format_castky(k.dal));
+            Hledej_chyby();
+        });
+    });
 
     const auto hledej = [this] { framework::guarded([this] { Hledej_chyby(); }); };
     connect(Edit1, &QLineEdit::textChanged, this, hledej);
@@ -294,6 +310,8 @@ void TForm7::otevri(StavFaktur &stav, const KrokUctovani &k)
     m_stav = &stav;
     m_krok = k;
     m_zalohova = k.zalohova;
+    // The chart as it is now: an account added in the ledger since the company opened counts.
+    stav.seznamy = nacti_seznamy(stav.dir_ucet);
     m_registry.tridy = ledger::TridyUctu(stav.rid_ucet);
     m_registry.seznamy = ledger::Seznamy{stav.seznamy.osnova, stav.seznamy.vykony, stav.seznamy.texty, {}};
     m_registry.kalk = stav.seznamy.kalk;

@@ -47,6 +47,11 @@ void TForm2::setVybrat(bool ukazat)
     btVybrat->setVisible(ukazat);
 }
 
+bool TForm2::maVybrany() const
+{
+    return DBGrid1->currentRow() >= 0;
+}
+
 BankovniUcet TForm2::vybrany() const
 {
     const int r = DBGrid1->currentRow();

@@ -17,6 +17,7 @@ public:
     void setVybrat(bool ukazat);
     // The current row; its bank code goes to an invoice as four digits (kod_banky_text).
     BankovniUcet vybrany() const;
+    bool maVybrany() const; // a row is current: "Vybrat" hands it over
 
     QPushButton *btVybrat;
     QAction *acZpet;

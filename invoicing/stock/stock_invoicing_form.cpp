@@ -334,7 +334,7 @@ void TForm15::acVyberBankuExecute()
     const int r = ui::execDialog(*m_banky);
     m_banky->setVybrat(false);
     const BankovniUcet u = m_banky->vybrany();
-    if (r == QDialog::Accepted && u.Pocitadlo != 0) {
+    if (r == QDialog::Accepted && m_banky->maVybrany()) {
         Edit13->setText(u.Kod_Statu);
         Edit14->setText(kod_banky_text(u.Kod_banky));
         Edit15->setText(u.Ucet);

@@ -127,8 +127,7 @@ void TForm15::hlavni_blok()
     BehFakturace beh;
     {
         db::Database ucet(m_stav->dir_ucet);
-        if (const std::optional<ledger::Adresa> a = hledej_adresu(ucet, -1))
-            z.vlastni = *a;
+        z.vlastni = vlastni_adresa(ucet, m_stav->firma.udaje);
         beh = spocitej_faktury(radky, n, [&ucet](int cislo) { return radky_adresy(hledej_adresu(ucet, cislo)); });
     }
     if (faktury.tableExists(QStringLiteral("Odb_mist")))

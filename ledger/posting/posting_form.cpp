@@ -258,6 +258,7 @@ void TForm10::zvolDruh(int i)
     Doklad d = doklad();
     vycisti_displej(d, 3);
     nastav(d);
+    m_sekce->setCurrentIndex(0);
     m_vyberKnihy.reset();
     nastavPanelKnihy();
     m_vychozi = doklad();
@@ -491,6 +492,7 @@ void TForm10::smazat()
         panelDph(false);
         m_grid->jdiNa(1, 1);
     }
+    m_sekce->setCurrentIndex(0);
     povolZapis(false);
     m_datumyZadany = false;
     m_vyberKnihy.reset();
@@ -536,6 +538,9 @@ void TForm10::zapis(int rezim)
         });
     vycisti_displej(d, 1);
     nastav(d);
+    // Each document is placed in the control statement anew: a received invoice's section must
+    // not pass to the next document.
+    m_sekce->setCurrentIndex(0);
     m_vychozi = doklad();
     m_prohlizet->setEnabled(true);
     povolZapis(false);

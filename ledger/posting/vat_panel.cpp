@@ -46,7 +46,8 @@ Kbeliky kbeliky(const Mrizka &r, const TridyUctu &tridy, const std::array<double
             const double au = double(framework::na_cele_cislo(r(i, o + 1)));
             for (int s = 0; s < 3; ++s)
                 for (int k = 0; k < 5; ++k)
-                    if (std::abs(au - (sazby[s] + 100.0 * k)) < 0.01) {
+                    // A rate of 0 % bears no tax: the VAT account's own AU 0 is no rate row.
+                    if (std::abs(sazby[s]) >= 0.001 && std::abs(au - (sazby[s] + 100.0 * k)) < 0.01) {
                         b.suma[strana][s][k] += castka;
                         b.nenulovy = b.nenulovy || b.suma[strana][s][k] != 0;
                     }

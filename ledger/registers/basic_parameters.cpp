@@ -36,6 +36,19 @@ QString nastaveniIni(const QString &ucetFolder)
     return io::resolvePath(io::joinPath(ucetFolder, QStringLiteral("Nastaveni.ini")));
 }
 
+const QStringList &financni_urady()
+{
+    static const QStringList urady{
+        QStringLiteral("451  - Praha"), QStringLiteral("452 - Středočeský kraj"), QStringLiteral("453 - Jihočeský kraj"),
+        QStringLiteral("454 - Plzeňský kraj"), QStringLiteral("455 - Karlovarský kraj"), QStringLiteral("456 - Ústecký kraj"),
+        QStringLiteral("457 - Liberecký kraj"), QStringLiteral("458 - Královohradecký kraj"),
+        QStringLiteral("459 - Pardubický kraj"), QStringLiteral("460 - Kraj Vysočina"),
+        QStringLiteral("461 - Jihomoravký kraj"), QStringLiteral("462 - Olomoucký kraj"),
+        QStringLiteral("463 - Moravskoslezský kraj"), QStringLiteral("464 - Zlínský kraj"),
+        QStringLiteral("013 - Specializovaný úřad")};
+    return urady;
+}
+
 NastaveniParametru nacti_nastaveni(const QString &iniSoubor)
 {
     const io::IniFile ini(iniSoubor);

@@ -2,6 +2,7 @@
 // Settings of the basic parameters kept in the ledger folder's Nastaveni.ini: the filer data of
 // the tax filings and the responsible persons printed on accounting documents.
 #include <QString>
+#include <QStringList>
 
 namespace ledger {
 
@@ -18,6 +19,9 @@ struct NastaveniParametru {
 };
 
 QString nastaveniIni(const QString &ucetFolder); // Ucet/Nastaveni.ini, found ignoring case
+
+// The entries of "Finančnímu úřadu pro" in the order of c_ufo ("451  - Praha" ...).
+const QStringList &financni_urady();
 
 NastaveniParametru nacti_nastaveni(const QString &iniSoubor);
 void zapis_nastaveni(const QString &iniSoubor, const NastaveniParametru &n);

@@ -45,11 +45,6 @@ QString obecne(double v)
 
 const char *const kMesice[13] = {"stav k 1.1.", "leden", "únor", "březen", "duben", "květen", "červen",
                                  "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
-const char *const kUfo[15] = {"451  - Praha", "452 - Středočeský kraj", "453 - Jihočeský kraj",
-                              "454 - Plzeňský kraj", "455 - Karlovarský kraj", "456 - Ústecký kraj",
-                              "457 - Liberecký kraj", "458 - Královohradecký kraj", "459 - Pardubický kraj",
-                              "460 - Kraj Vysočina", "461 - Jihomoravký kraj", "462 - Olomoucký kraj",
-                              "463 - Moravskoslezský kraj", "464 - Zlínský kraj", "013 - Specializovaný úřad"};
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -197,8 +192,7 @@ TForm2::TForm2(QWidget *parent)
     auto *f = new QFormLayout(p);
     scCUfo = new QComboBox(p);
     scCUfo->setObjectName(QStringLiteral("scCUfo"));
-    for (const char *u : kUfo)
-        scCUfo->addItem(QString::fromUtf8(u));
+    scCUfo->addItems(financni_urady());
     f->addRow(QStringLiteral("Finančnímu úřadu pro"), scCUfo);
     framework::TklEdit *prac = novyEdit(p, QStringLiteral("scCPracUfo"), 4);
     prac->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), prac));

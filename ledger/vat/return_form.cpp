@@ -125,6 +125,7 @@ void TForm137::priprav(const framework::Firma &firma, int od, int do_, const std
     acZpet->setText(QStringLiteral("Přerušit"));
     m_preruseno = false;
     HlavickaPriznani h = nacti_hlavicku(nastaveniIni(firma.ucet()));
+    dopln_hlavicku(h, firma.udaje, nastaveniIni(firma.ucet()));
     h.ProhlaseniDatum = io::Clock::today().toString(QStringLiteral("d.M.yyyy"));
     nactiHlavicku(h);
     scRadne->setChecked(true);
@@ -197,6 +198,12 @@ void TForm137::acOdeslaniDSExecute()
     const io::Result<PriznaniDph> p = udaje();
     if (!p.ok())
         return ui::warning(p.error());
+    // The filing cannot be made without the filer's tax number: say so by the field's name.
+    if (text("scDic")->text().trimmed().isEmpty()) {
+        PageControl1->setCurrentIndex(0);
+        text("scDic")->setFocus();
+        return ui::warning(QStringLiteral("Vyplňte daňové identifikační číslo (DIČ) na 1. straně přiznání."));
+    }
     if (!generovani())
         return ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
     generovani()(this, p.value(), m_firma);

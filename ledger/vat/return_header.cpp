@@ -1,6 +1,10 @@
 #include "ledger/vat/return_header.h"
 
 #include "framework/base/globals.h"
+#include "ledger/registers/basic_parameters.h"
+#include "platform/io/inifile.h"
+
+#include <QRegularExpression>
 
 namespace ledger::vat {
 
@@ -51,6 +55,58 @@ bool celeCislo(const QString &text)
     return ok;
 }
 } // namespace
+
+void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini)
+{
+    const auto dopln = [](QString &pole, const QString &hodnota) {
+        if (pole.trimmed().isEmpty())
+            pole = hodnota.trimmed();
+    };
+    const NastaveniParametru n = nacti_nastaveni(ini);
+    // A natural person files under its own names, which the company line does not split.
+    if (n.typ_ds != 0)
+        dopln(h.Pravnicka1, firma.Adr1);
+    dopln(h.Ic, firma.ICO);
+    QString dic = firma.DIC.trimmed();
+    if (dic.startsWith(QLatin1String("CZ"), Qt::CaseInsensitive))
+        dic = dic.mid(2);
+    dopln(h.Dic, dic);
+    if (h.Obec.trimmed().isEmpty() && h.Psc.trimmed().isEmpty()) {
+        // "Lhota 123 45" or "123 45 Lhota": the postcode apart from the town.
+        static const QRegularExpression zaObci(QStringLiteral("^(.*\\S)[\\s,]+(\\d{3} ?\\d{2})$"));
+        static const QRegularExpression predObci(QStringLiteral("^(\\d{3} ?\\d{2})[\\s,]+(\\S.*)$"));
+        const QString adr3 = firma.Adr3.trimmed();
+        if (const QRegularExpressionMatch m = zaObci.match(adr3); m.hasMatch()) {
+            h.Obec = m.captured(1);
+            h.Psc = m.captured(2);
+        } else if (const QRegularExpressionMatch m2 = predObci.match(adr3); m2.hasMatch()) {
+            h.Psc = m2.captured(1);
+            h.Obec = m2.captured(2);
+        } else {
+            h.Obec = adr3;
+        }
+    }
+    const io::IniFile parametry(ini);
+    if (parametry.valueExists(QStringLiteral("mfcr"), QStringLiteral("c_ufo"))) {
+        const QStringList &urady = financni_urady();
+        if (n.c_ufo >= 0 && n.c_ufo < urady.size())
+            dopln(h.FinancniUrad, urady[n.c_ufo].section(QStringLiteral(" - "), 1));
+        dopln(h.UzemniPracoviste, n.c_pracufo);
+    }
+}
+
+QString soubor_priznani(const ObdobiPriznani &o, int rok)
+{
+    const auto dve = [](const QString &m) { return m.trimmed().rightJustified(2, u'0'); };
+    QString obdobi;
+    if (!o.mesic.trimmed().isEmpty() && o.den_od.isEmpty())
+        obdobi = dve(o.mesic);
+    else if (!o.ctvrtleti.trimmed().isEmpty())
+        obdobi = QStringLiteral("Q") + o.ctvrtleti.trimmed();
+    else
+        obdobi = dve(o.den_od.section(u'.', 1, 1)) + u'-' + dve(o.den_do.section(u'.', 1, 1));
+    return QStringLiteral("DPH_%1-%2.xml").arg(rok).arg(obdobi);
+}
 
 HlavickaPriznani nacti_hlavicku(const QString &ini)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The VAT return's header: who files, for whom and who signs, kept between runs in the section
 // PriznaniDPH of the ledger folder's Nastaveni.ini.
+#include "framework/base/company_context.h"
 #include "ledger/vat/vat_return.h"
 #include "platform/io/result.h"
 
@@ -24,6 +25,12 @@ struct HlavickaPriznani {
 };
 
 HlavickaPriznani nacti_hlavicku(const QString &ini);
+// Fields the user left empty from what the company already says: name, IČO, DIČ and town with
+// its postcode from the company data, tax office and workplace from the basic parameters (when
+// they were saved there).
+void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini);
+// The file of the filing by its period: "DPH_2026-01.xml", "DPH_2026-Q2.xml", "DPH_2026-02-05.xml".
+QString soubor_priznani(const ObdobiPriznani &o, int rok);
 // Writes every key the form keeps. A count of sheets or attachments that is not a whole number
 // keeps its stored value; the message says which.
 io::Status zapis_hlavicku(const QString &ini, const HlavickaPriznani &h);

@@ -3,6 +3,8 @@
 #include "framework/base/numbers.h"
 #include "platform/io/clock.h"
 
+#include <QRegularExpression>
+
 namespace ledger::vat {
 
 namespace {
@@ -76,6 +78,14 @@ QString bezCZ(const QString &dic)
     const QString s = dic.trimmed();
     return s.startsWith(QLatin1String("CZ"), Qt::CaseInsensitive) ? s.mid(2) : s;
 }
+
+// The workplace the print shows, when it is a workplace code; else the basic parameters' one.
+QString pracoviste(const QString &naTiskopisu, const QString &vParametrech)
+{
+    static const QRegularExpression kod(QStringLiteral("^[0-9]{1,4}$"));
+    const QString t = naTiskopisu.trimmed();
+    return kod.match(t).hasMatch() ? t : vParametrech.trimmed();
+}
 } // namespace
 
 QString koeficient_procenta(const QString &pole)
@@ -129,7 +139,7 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
         .a("psc", h.Psc, text(10))
         .a("c_ufo", kod_ufo(mfcr.c_ufo), cislo(3, 0, true))
         .a("ulice", h.Ulice, text(38))
-        .a("c_pracufo", mfcr.c_pracufo.trimmed(), cislo(4))
+        .a("c_pracufo", pracoviste(h.UzemniPracoviste, mfcr.c_pracufo), cislo(4))
         .a("c_pop", cislo_popisne(h.Cp), cislo(6))
         .a("c_orient", h.Co, text(4))
         .a("titul", h.FyzickaTitul, text(10))
@@ -158,7 +168,7 @@ io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::F
 {
     const QDate dnes = io::Clock::today();
     const Pisemnost x = dphdp3(p, nacti_nastaveni(nastaveniIni(firma.ucet())), firma.rok, dnes);
-    return zapis_pisemnost(vystupy, QStringLiteral("DPH_") + datum_podani(dnes) + QStringLiteral(".xml"), x);
+    return zapis_pisemnost(vystupy, soubor_priznani(p.obdobi, firma.rok), x);
 }
 
 } // namespace ledger::vat

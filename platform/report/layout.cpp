@@ -63,6 +63,9 @@ private:
     QString textOf(const Item &it, const Context &ctx) const;
     double columnX(int col) const;
     bool atBodyTop() const { return m_col == 0 && m_y <= m_colTop + kEps; }
+    // Nothing but the page header above: the title counts as content, so a band that does not
+    // fit under it (or a summary asked for a page of its own) goes to the next page.
+    bool atFreshTop() const { return atBodyTop() && !m_titleHere; }
 
     Report &m_r;
     const PageSetup m_setup;
@@ -75,6 +78,7 @@ private:
     double m_y = 0, m_colTop = 0, m_limit = 0, m_maxY = 0;
     int m_col = 0;
     bool m_titleDone = false;
+    bool m_titleHere = false; // the title stands on the current page
     const Row *m_row = nullptr;
     Row m_empty;
     int m_rowNumber = 0;
@@ -99,9 +103,10 @@ void Layouter::startPage()
     m_limit = m_setup.pageLength() - m_setup.bottom - (m_pageFooter ? m_pageFooter->height() : 0);
     if (m_pageHeader)
         place(*m_pageHeader, false, false);
+    m_titleHere = false;
     if (!m_titleDone && m_title) {
         m_titleDone = true;
-        place(*m_title, false, false);
+        m_titleHere = place(*m_title, false, false);
     }
     if (m_columnHeader) {
         const double top = m_y;
@@ -182,7 +187,7 @@ bool Layouter::placeOne(Band &band, bool inColumn, bool canBreak, double x0)
     double h = band.height();
     for (size_t i = 0; i < grow.size(); ++i)
         h = std::max(h, band.height() + grow[i]);
-    if (canBreak && m_y + h > m_limit + kEps && !atBodyTop()) {
+    if (canBreak && m_y + h > m_limit + kEps && !atFreshTop()) {
         if (inColumn)
             breakColumn();
         else
@@ -388,7 +393,7 @@ Document Layouter::run()
     if (m_summary) {
         m_y = std::max(m_y, m_maxY);
         m_col = 0;
-        if (m_summary->startsNewPage() && (m_y > m_colTop + kEps))
+        if (m_summary->startsNewPage() && !atFreshTop())
             breakPage();
         place(*m_summary, false, true);
     }

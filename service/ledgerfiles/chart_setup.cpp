@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace service {
 
 Strediska dopln_strediska(const QStringList &boxes)
@@ -33,8 +36,19 @@ QString chybiVzorovaOsnova(const QString &dirSablony, DruhOsnovy druh)
     return popis + QStringLiteral("\nnebyl nalezen.\n\nÚčtovou osnovu proto nelze založit.");
 }
 
+std::vector<int> analytikyDph(double dphs1, double dphs2, double dphs3)
+{
+    std::vector<int> au;
+    for (const double sazba : {dphs1, dphs2, dphs3}) {
+        const int a = int(std::lround(sazba));
+        if (a > 0 && std::abs(sazba - a) < 0.01 && std::find(au.begin(), au.end(), a) == au.end())
+            au.push_back(a);
+    }
+    return au;
+}
+
 io::Status zalozUctovyRozvrh(db::Database &ucet, const QString &dirSablony, DruhOsnovy druh,
-                             const Strediska &strediska, const PoRadku &poRadku)
+                             const Strediska &strediska, const PoRadku &poRadku, const std::vector<int> &analytiky)
 {
     const QString chybi = chybiVzorovaOsnova(dirSablony, druh);
     if (!chybi.isEmpty())
@@ -61,11 +75,11 @@ io::Status zalozUctovyRozvrh(db::Database &ucet, const QString &dirSablony, Druh
                                + otazniky.join(QStringLiteral(", ")) + QStringLiteral(")"))
                           .query(d);
         int n = 0;
-        for (const db::Record &r : vzor) {
+        const auto pridej = [&](const db::Record &r, int au, const QString &nazev) {
             int p = 1;
             q.bind(p++, r.value(0));
-            q.bind(p++, 0);
-            q.bind(p++, r.value(1));
+            q.bind(p++, au);
+            q.bind(p++, nazev);
             q.bind(p++, r.value(2));
             q.bind(p++, r.value(3));
             for (int st : strediska)
@@ -73,6 +87,12 @@ io::Status zalozUctovyRozvrh(db::Database &ucet, const QString &dirSablony, Druh
             while (p <= pole.size())
                 q.bind(p++, -1);
             q.exec();
+        };
+        for (const db::Record &r : vzor) {
+            pridej(r, 0, r.value(1).toString());
+            if (r.value(0).toInt() == kUcetDph)
+                for (const int au : analytiky)
+                    pridej(r, au, (r.value(1).toString() + QStringLiteral(" %1 %").arg(au)).left(40));
             if (poRadku)
                 poRadku(++n);
         }

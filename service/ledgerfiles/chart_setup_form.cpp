@@ -1,16 +1,20 @@
 #include "service/ledgerfiles/chart_setup_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/base/company_context.h"
 #include "framework/base/key_filters.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/ui/guard.h"
+#include "framework/store/value_store.h"
+#include "framework/store/vat_rates.h"
 #include "framework/ui/messages.h"
 #include "ledger/journal/registers.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -122,7 +126,14 @@ void TForm6::pracuj(DruhOsnovy druh)
             && !framework::dotaz(QStringLiteral("Účtový rozvrh již existuje. Přepsat?")))
             return;
         QCoreApplication::processEvents();
-        const io::Status s = zalozUctovyRozvrh(ucet, sablony, druh, strediska);
+        const int rok = framework::rok_firmy(QDir(m_ucet).absolutePath().section(QLatin1Char('/'), -2, -2));
+        framework::SazbyDph sazby = framework::zakonne_sazby_dph(rok);
+        if (ucet.tableExists(framework::hodnotyDef().name)) {
+            framework::Hodnoty hodnoty(m_ucet);
+            sazby = framework::nacti_sazby_dph(hodnoty, rok);
+        }
+        const io::Status s =
+            zalozUctovyRozvrh(ucet, sablony, druh, strediska, {}, analytikyDph(sazby.dphs1, sazby.dphs2, sazby.dphs3));
         if (s)
             ui::information(QStringLiteral("Účtový rozvrh byl založen."));
         else

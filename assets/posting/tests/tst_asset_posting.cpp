@@ -262,6 +262,56 @@ TEST(AssetPosting, NothingIsWrittenWhenTheRunCannotBeDone)
     EXPECT_EQ(zuctuj(u.zadani(3))->pocitadla.size(), 4u);
 }
 
+// January of a new asset: its entry and its first depreciation each by the rows of their own
+// code. An entry code that is also the accounting group would book both by the same rows (the
+// entry price on 551/082, the depreciation on 022/042): the run says so and writes nothing.
+TEST(AssetPosting, EntryAndDepreciationOfANewAssetTakeTheirOwnRows)
+{
+    struct Pripad {
+        const char *nazev;
+        int kodZarazeni;
+        QStringList nenalezene;
+    };
+    const Pripad pripady[] = {
+        {"codes of their own", 10, {QStringLiteral("Všechny kódy byly nalezeny.")}},
+        {"entry code equal to the group", 5,
+         {QStringLiteral("IČ 78: kód 5 je kódem zařazení i účetní skupinou, zařazení a odpis potřebují v předpisu "
+                         "každý své řádky.")}},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Ucetnictvi u;
+        Majetek m;
+        m.Inv_cislo = QStringLiteral("78");
+        m.Vstupni_cena_ucetni_11 = 60000;
+        m.Mesic_zarazeni = 1;
+        m.Rok_zarazeni = 2024;
+        m.Kod_zarazeni = c.kodZarazeni;
+        m.Ucetni_skupina = 5;
+        for (int k = 1; k <= 12; ++k)
+            m.vst[size_t(k)] = 60000;
+        m.odpis[1] = 500;
+        u.pridej(m);
+        const size_t pred = u.radky().size();
+        const auto r = zuctuj(u.zadani(1));
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(r->nenalezene, c.nenalezene);
+        const auto radky = u.radky(QStringLiteral("Puvod LIKE 'HIM%'"));
+        if (c.nenalezene[0].startsWith(QStringLiteral("IČ"))) {
+            EXPECT_EQ(r->konec, Konec::ChybiKody);
+            EXPECT_EQ(u.radky().size(), pred);
+            continue;
+        }
+        ASSERT_EQ(radky.size(), 4u);
+        const auto ucet = [](const ledger::UcetniZaznam &z) { return std::tuple(z.Su, z.Kcs_MD, z.Kcs_Dal); };
+        EXPECT_EQ(ucet(radky[0]), std::tuple(22, 60000.0, 0.0));
+        EXPECT_EQ(ucet(radky[1]), std::tuple(42, 0.0, 60000.0));
+        EXPECT_EQ(ucet(radky[2]), std::tuple(82, 0.0, 500.0)); // the work list's order of accounts
+        EXPECT_EQ(ucet(radky[3]), std::tuple(551, 500.0, 0.0));
+        EXPECT_EQ(radky[3].Text, QStringLiteral("měsíční odpis"));
+    }
+}
+
 TEST(AssetPosting, CostAndRevenueIntervalsAndTheWorkList)
 {
     ledger::RidUcet rid;

@@ -34,6 +34,8 @@ TEST(RidZas, MissingFileIsCreatedWithTheDefaultsAsGolden)
     EXPECT_EQ(rid->vydej_zacina, 50);
     EXPECT_EQ(rid->prevod_plus, 49);
     EXPECT_EQ(rid->prevod_minus, 99);
+    EXPECT_EQ(rid->majetkove_ucty, 2);
+    EXPECT_EQ(rid->nakladove_ucty, 2);
     EXPECT_EQ(rid->indikace[3], QStringLiteral("4. nezadáno"));
     EXPECT_EQ(rid->kde_je_ucetnictvi, QStringLiteral("C"));
 }

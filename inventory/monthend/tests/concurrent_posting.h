@@ -100,6 +100,7 @@ inline Pocty zuctujZasoby(const QString &koren, int ms)
     z.dirUcet = ucetDir(koren);
     z.dirUcetnictvi = ucetDir(koren);
     z.ridZas = inventory::RidZas::vychozi();
+    z.ridZas.majetkove_ucty = z.ridZas.nakladove_ucty = 1; // accounts tracked by cost centre
     for (const QDeadlineTimer konec(ms); !konec.hasExpired();) {
         inventory::Pohyb pohyb;
         pohyb.ucetni_obdobi = 3;

@@ -21,6 +21,7 @@ int main(int argc, char **argv)
         z.dirZasoby = QString::fromLocal8Bit(argv[2]);
         z.dirUcet = z.dirUcetnictvi = QString::fromLocal8Bit(argv[3]);
         z.ridZas = inventory::RidZas::vychozi();
+        z.ridZas.majetkove_ucty = z.ridZas.nakladove_ucty = 1; // accounts tracked by cost centre
         Prubeh prubeh;
         prubeh.poZapisu = [] {
             std::printf("zapsano\n");

@@ -88,6 +88,7 @@ struct Mesic {
         z.dirUcet = ucet;
         z.dirUcetnictvi = ucet;
         z.ridZas = inventory::RidZas::vychozi();
+        z.ridZas.majetkove_ucty = z.ridZas.nakladove_ucty = 1; // accounts tracked by cost centre
         return z;
     }
     std::vector<ledger::UcetniZaznam> radky(int davka) const

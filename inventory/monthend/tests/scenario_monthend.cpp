@@ -6,6 +6,7 @@
 #include "framework/scenario/registry.h"
 #include "inventory/app/main_form.h"
 #include "inventory/app/tests/inventoryfixture.h"
+#include "inventory/data/control_record.h"
 #include "inventory/data/inventory_registers.h"
 #include "inventory/data/stock_movements.h"
 #include "inventory/data/tables.h"
@@ -44,6 +45,10 @@ QWidget *spust()
     QDir().mkpath(firma + QStringLiteral("/Zasoby"));
     db::Database zasoby(firma + QStringLiteral("/Zasoby"));
     inventory::zaloz_chybejici_tabulky(zasoby);
+    // Asset and cost accounts tracked by cost centre.
+    inventory::RidZas rid = inventory::RidZas::vychozi();
+    rid.majetkove_ucty = rid.nakladove_ucty = 1;
+    (void)inventory::zapis_ridici_soubor_pro_zasoby(firma + QStringLiteral("/Zasoby"), rid);
     for (const auto &[druh, text] : std::initializer_list<std::pair<int, const char *>>{{0, "112"}, {10, "131"}, {60, "501,1"}})
         inventory::predpisy().insert(zasoby, {0, 1, druh, QString::fromLatin1(text)});
     pohyb(zasoby, "A1", 3, 10, 10, 2, 100, 2, 100);

@@ -123,6 +123,27 @@ TEST(FakturaPrijata, DodavatelPodleCislaNechaUcetVyberHoPrepise)
     EXPECT_TRUE(p.kodBanky.isEmpty());
 }
 
+// The supplier of an invoice: the own entry -1 when there is one, else the company data.
+TEST(FakturaPrijata, VlastniAdresaZAdresareNeboZUdajuFirmy)
+{
+    QTemporaryDir dir;
+    db::Database ucet(dir.path());
+    const framework::FiremniUdaje firma{QStringLiteral("Pila Lhota s.r.o."), QStringLiteral("Hlavní 1"),
+                                        QStringLiteral("Lhota 123 45"), QStringLiteral("12345679"),
+                                        QStringLiteral("CZ12345679")};
+    const ledger::Adresa zFirmy = vlastni_adresa(ucet, firma);
+    EXPECT_EQ(std::tuple(zFirmy.Radek1, zFirmy.Radek2, zFirmy.Radek3, zFirmy.Ico, zFirmy.Dic),
+              std::tuple(firma.Adr1, firma.Adr2, firma.Adr3, firma.ICO, firma.DIC));
+    bt::dodavatel12(ucet);
+    ledger::Adresa vlastni;
+    vlastni.Cislo = -1;
+    vlastni.Radek1 = QStringLiteral("Pila Lhota, provozovna");
+    vlastni.Ico = QStringLiteral("87654321");
+    ledger::pridej(ucet, vlastni);
+    EXPECT_EQ(vlastni_adresa(ucet, firma).Radek1, QStringLiteral("Pila Lhota, provozovna"));
+    EXPECT_EQ(vlastni_adresa(ucet, firma).Ico, QStringLiteral("87654321"));
+}
+
 TEST(FakturaPrijata, UlozeniSpocitaZbyvaAOpravaSmazanehoSeOdmitne)
 {
     bt::Kniha k;

@@ -91,7 +91,8 @@ TEST(JournalTransfer, EachMonthGetsOneNewBatchAndTheCopyRulesHold)
     p.faktura(3);
     const VysledekPrevodu v = preved_provizorni_polozky_do_ucetnictvi(p.stav);
     ASSERT_EQ(v.konec, KonecPrevodu::Prevedeno) << v.zprava.toStdString();
-    EXPECT_EQ(v.zprava, QString());
+    EXPECT_EQ(v.zprava, QStringLiteral("Do účetnictví převedeno řádků: 5\nměsíc 3/2024, dávka 8: 4\n"
+                                       "měsíc 4/2024, dávka 1: 1"));
     EXPECT_EQ(v.radku, 5);
     EXPECT_EQ(v.davky[2], 8);
     EXPECT_EQ(v.davky[3], 1);
@@ -133,6 +134,8 @@ TEST(JournalTransfer, EachMonthGetsOneNewBatchAndTheCopyRulesHold)
     const VysledekPrevodu prazdny = preved_provizorni_polozky_do_ucetnictvi(p.stav);
     EXPECT_EQ(prazdny.konec, KonecPrevodu::Prevedeno);
     EXPECT_EQ(prazdny.radku, 0);
+    EXPECT_EQ(prazdny.zprava,
+              QStringLiteral("Mezi zúčtovanými položkami faktur není žádný řádek, do účetnictví se nic nepřevedlo."));
     EXPECT_FALSE(p.ceka());
     EXPECT_EQ(p.denik(), 11);
 }
@@ -244,7 +247,8 @@ TEST(JournalTransfer, NeverAPartialNorADoubleTransfer)
         const VysledekPrevodu v = preved_provizorni_polozky_do_ucetnictvi(p.stav);
         EXPECT_EQ(v.konec, KonecPrevodu::Prevedeno);
         EXPECT_EQ(v.zprava, QStringLiteral("Zúčtované položky převedené do účetnictví 2.5.2024 17:45:12 už v účetnictví "
-                                           "jsou, znovu se nepřevádějí."));
+                                           "jsou, znovu se nepřevádějí.\n\nDo účetnictví převedeno řádků: 2\n"
+                                           "měsíc 4/2024, dávka 2: 2"));
         EXPECT_EQ(v.radku, 2);
         EXPECT_EQ(v.davky[3], 2);
         EXPECT_EQ(p.denik(), 13);

@@ -161,7 +161,8 @@ TEST(InvoicePostingStep, StockGoesOutOnlyWithAPosting)
                         QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0')) + QStringLiteral("60") + QString(37, u'0')};
         okno.nastavPolozky(pol);
         okno.scDatumPlneni->setDate(p.datum);
-        EXPECT_EQ(okno.zauctuj_a_vydej_ze_skladu(p.inverzni), p.obdobi != 0 || p.dialog == std::nullopt);
+        // The posting's Storno keeps the invoice in the entry, not issued: issued again, it posts.
+        EXPECT_EQ(okno.zauctuj_a_vydej_ze_skladu(p.inverzni), p.obdobi != 0);
         ui::setBoxAnswerer({});
         registrujUctovaniFaktury({});
         EXPECT_EQ(otevreno, p.inverzni ? 0 : 1);
@@ -173,8 +174,8 @@ TEST(InvoicePostingStep, StockGoesOutOnlyWithAPosting)
             EXPECT_EQ(pohyby[0].ucetni_obdobi, p.obdobi);
             EXPECT_DOUBLE_EQ(pohyby[0].mnozstvi, -2);
         }
-        EXPECT_EQ(okno.grPolozky->bunka(2, 10).isEmpty(), !p.dialog.has_value());
-        EXPECT_EQ(hlaseni.size(), p.inverzni && p.obdobi == 0 ? 1 : 0);
+        EXPECT_FALSE(okno.grPolozky->bunka(2, 10).isEmpty());
+        EXPECT_EQ(hlaseni.size(), (p.inverzni && p.obdobi == 0) || !p.dialog ? 1 : 0);
     }
 }
 

@@ -257,6 +257,27 @@ TEST_F(OknaDph, ReturnPrintTemplateByYear)
     EXPECT_EQ(sablona_priznani(2015), QStringLiteral("uc_priznani_dph_vz19"));
 }
 
+// Both pages whole: every row of sections I to VI with its amount, the pages counted, and the
+// header of page 1 from the company data and the tax office of the basic parameters.
+TEST_F(OknaDph, ReturnPrintHoldsEveryRowOnCountedPages)
+{
+    framework::TFUsrPrev nahled;
+    zapis(radek(1, 0, 1, 1000, 210));
+    TForm137 f;
+    f.priprav(firma, 1, 1, {});
+    f.acNahledExecute();
+    const report::Document &d = nahled.document();
+    ASSERT_EQ(d.pageCount(), 2);
+    const QString strana1 = d.texts(0).join(u'\n'), strana2 = d.texts(1).join(u'\n');
+    EXPECT_TRUE(strana1.contains(QStringLiteral("Strana 1 z 2"))) << strana1.toStdString();
+    EXPECT_TRUE(strana2.contains(QStringLiteral("Strana 2 z 2"))) << strana2.toStdString();
+    for (const char *r : {"60 Úprava odpočtu daně", "61 Vrácení daně", "62 Daň na výstupu", "63 Odpočet daně",
+                          "64 Vlastní daňová povinnost", "65 Nadměrný odpočet",
+                          "66 Rozdíl oproti poslední známé daňové povinnosti", "53 Vypořádací koeficient"})
+        EXPECT_TRUE(strana2.contains(QString::fromUtf8(r))) << r;
+    EXPECT_EQ(d.texts(1).count(QStringLiteral("210")), 2) << strana2.toStdString(); // rows 62 and 64
+}
+
 TEST_F(OknaDph, ActionRewritesTheControlFileUnchanged)
 {
     ledger::registerVatWindows();

@@ -3,6 +3,9 @@
 #include "ledger/vat/vat_return.h"
 
 #include "framework/base/globals.h"
+#include "ledger/registers/basic_parameters.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -196,17 +199,19 @@ TEST(VatReturn, Period)
     struct Pripad {
         int od, do_;
         ObdobiPriznani o;
+        const char *soubor; // the filing's file
     };
     const Pripad pripady[] = {
-        {4, 6, {"", "2", "2024", "", ""}},
-        {2, 5, {"5", "", "", "1.2.2024", "31.5.2024"}},
-        {3, 3, {"3", "", "2024", "", ""}},
-        {2, 4, {"4", "", "", "1.2.2024", "30.4.2024"}},
-        {1, 12, {"12", "", "", "1.1.2024", "31.12.2024"}},
+        {4, 6, {"", "2", "2024", "", ""}, "DPH_2024-Q2.xml"},
+        {2, 5, {"5", "", "", "1.2.2024", "31.5.2024"}, "DPH_2024-02-05.xml"},
+        {3, 3, {"3", "", "2024", "", ""}, "DPH_2024-03.xml"},
+        {2, 4, {"4", "", "", "1.2.2024", "30.4.2024"}, "DPH_2024-02-04.xml"},
+        {1, 12, {"12", "", "", "1.1.2024", "31.12.2024"}, "DPH_2024-01-12.xml"},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.od * 100 + p.do_);
         EXPECT_EQ(obdobi_priznani(p.od, p.do_, 2024), p.o);
+        EXPECT_EQ(soubor_priznani(p.o, 2024), QString::fromLatin1(p.soubor));
     }
     EXPECT_TRUE(obdobi_platne(QStringLiteral("4"), QStringLiteral("4")));
     EXPECT_FALSE(obdobi_platne(QStringLiteral("4"), QStringLiteral("3")));
@@ -240,4 +245,41 @@ TEST(VatReturn, HeaderWrittenWholeAndCountsKeptWhenNotNumbers)
     EXPECT_EQ(z.FinancniUrad, QStringLiteral("Jihomoravský kraj"));
     EXPECT_EQ(z.TypPlatce, 2);
     EXPECT_TRUE(z.Trans);
+}
+
+// Page 1 of a new company's return: what the company data and the basic parameters already say,
+// never over what the user typed.
+TEST(VatReturn, HeaderFromTheCompanyAndTheTaxOffice)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Nastaveni.ini"));
+    const framework::FiremniUdaje firma{QStringLiteral("Pila Lhota s.r.o."), QString(), QStringLiteral("Lhota 123 45"),
+                                        QStringLiteral("12345679"), QStringLiteral("CZ12345679")};
+    HlavickaPriznani h;
+    dopln_hlavicku(h, firma, ini);
+    EXPECT_EQ(h.Pravnicka1, QStringLiteral("Pila Lhota s.r.o."));
+    EXPECT_EQ(h.Ic, QStringLiteral("12345679"));
+    EXPECT_EQ(h.Dic, QStringLiteral("12345679"));
+    EXPECT_EQ(h.Obec, QStringLiteral("Lhota"));
+    EXPECT_EQ(h.Psc, QStringLiteral("123 45"));
+    EXPECT_EQ(h.FinancniUrad, QString()); // no tax office saved yet
+    ledger::NastaveniParametru n;
+    n.c_ufo = 1;
+    n.c_pracufo = QStringLiteral("2105");
+    ledger::zapis_nastaveni(ini, n);
+    HlavickaPriznani vlastni;
+    vlastni.Obec = QStringLiteral("Dolní Lhota");
+    vlastni.Dic = QStringLiteral("99999999");
+    dopln_hlavicku(vlastni, firma, ini);
+    EXPECT_EQ(vlastni.FinancniUrad, QStringLiteral("Středočeský kraj"));
+    EXPECT_EQ(vlastni.UzemniPracoviste, QStringLiteral("2105"));
+    EXPECT_EQ(vlastni.Obec, QStringLiteral("Dolní Lhota"));
+    EXPECT_EQ(vlastni.Psc, QString());
+    EXPECT_EQ(vlastni.Dic, QStringLiteral("99999999"));
+    n.typ_ds = 0; // a natural person: no company line as a legal person's name
+    ledger::zapis_nastaveni(ini, n);
+    HlavickaPriznani fyzicka;
+    dopln_hlavicku(fyzicka, firma, ini);
+    EXPECT_EQ(fyzicka.Pravnicka1, QString());
+    EXPECT_EQ(fyzicka.Ic, QStringLiteral("12345679"));
 }

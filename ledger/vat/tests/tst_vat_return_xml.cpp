@@ -84,7 +84,7 @@ TEST(PriznaniXml, GoldenFileOfTheReturnAndItsSchema)
     const io::Result<QString> r = vytvor_xml_priznani(priznani(), firma, dir.path());
     io::Clock::reset();
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
-    EXPECT_EQ(QFileInfo(r.value()).fileName(), QStringLiteral("DPH_15.4.2024.xml"));
+    EXPECT_EQ(QFileInfo(r.value()).fileName(), QStringLiteral("DPH_2024-03.xml")); // named by the period
     EXPECT_TRUE(vat_test::jakoZlaty(r.value(), QStringLiteral("DPH_15.4.2024.xml")));
     EXPECT_TRUE(vat_test::platiSchema(r.value(), "dphdp3_epo2.xsd"));
     EXPECT_FALSE(zt::readFile(r.value()).contains('\n'));
@@ -235,6 +235,12 @@ TEST(PriznaniXml, FilerFromTheFormAndTheOfficeFromTheSettings)
     EXPECT_TRUE(t.contains(QStringLiteral(" c_ufo=\"013\" ulice=\"Dlouhá\" c_pop=\"154\" c_orient=\"3a\" ")));
     EXPECT_FALSE(t.contains(QStringLiteral("c_pracufo")));
     EXPECT_TRUE(t.contains(QStringLiteral(" stat=\"SLOVENSKO\" ")));
+    // The workplace the print shows is the one filed; a name there leaves the settings' code.
+    p.hlavicka.UzemniPracoviste = QStringLiteral("3003");
+    EXPECT_TRUE(text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes)).contains(QStringLiteral(" c_pracufo=\"3003\" ")));
+    p.hlavicka.UzemniPracoviste = QStringLiteral("Kolín");
+    EXPECT_TRUE(text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes)).contains(QStringLiteral(" c_pracufo=\"3002\" ")));
+    p.hlavicka.UzemniPracoviste.clear();
     EXPECT_TRUE(t.contains(QStringLiteral(" zkrobchjm=\"Pila &amp; syn s.r.o.\" ")));
     p.hlavicka.Pravnicka1.clear();
     const QString f = text_pisemnosti(dphdp3(p, mfcr(), 2024, kDnes));

@@ -165,6 +165,35 @@ TEST(Layout, ItemsFollowTheirBandAndBandsOverflowToTheNextPage)
     EXPECT_EQ(doc.pages[0].items[2].rect, QRectF(10, 110, 20, 5));
 }
 
+// A title is content: what does not fit under it, and a summary asked for a page of its own,
+// start the next page instead of running off the bottom of the first.
+TEST(Layout, BandsThatDoNotFitUnderTheTitleStartTheNextPage)
+{
+    const struct {
+        const char *nazev;
+        double souhrn;
+        bool novaStrana;
+        int stranek;
+    } pripady[] = {
+        {"summary too tall for the rest of the page", 150, false, 2},
+        {"summary asked for a page of its own", 20, true, 2},
+        {"summary that fits stays", 20, false, 1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Report rep;
+        rep.title(200).text(0, 0, 50, 5, QStringLiteral("NADPIS"));
+        rep.summary(c.souhrn).newPage(c.novaStrana).text(0, c.souhrn - 5, 50, 5, QStringLiteral("KONEC"));
+        rep.pageFooter(6).system(0, 0, 50, 5, System::Page, QStringLiteral("Strana "));
+        const Document d = rep.layout();
+        ASSERT_EQ(d.pageCount(), c.stranek);
+        EXPECT_EQ(pageWith(d, QStringLiteral("KONEC")), c.stranek);
+        for (const Page &p : d.pages)
+            for (const PageItem &it : p.items)
+                EXPECT_LE(it.rect.bottom(), 297 - 10 + 1e-6) << it.text.toStdString();
+    }
+}
+
 // A stretching text grows its band by what its wrapped lines need; what stands beside it stays,
 // what stands below it moves down, a short text changes nothing, and the grown bands still
 // break pages with nothing below the body's bottom.

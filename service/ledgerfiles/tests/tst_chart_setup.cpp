@@ -65,7 +65,8 @@ TEST_F(ZalozeniRozvrhu, EveryModelAccountWithTheCostCentres)
     spust({"", "7", "", "", "12", ""}, "Button1");
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Účtový rozvrh byl založen.")});
     db::Database ucet(ucetDir());
-    EXPECT_EQ(ucet.rowCount(QStringLiteral("Osnova")), 260);
+    // The model's 260 accounts and the VAT account's analytics of the year's rates 21 and 12.
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Osnova")), 262);
     const QString osnova = QStringLiteral("Osnova");
     auto pocet = [&](const QString &kde) {
         return ucet.scalar(QStringLiteral("SELECT count(*) FROM Osnova WHERE ") + kde).toInt();
@@ -79,6 +80,20 @@ TEST_F(ZalozeniRozvrhu, EveryModelAccountWithTheCostCentres)
     EXPECT_EQ(prvni[0].value(1).toString(), QStringLiteral("Dlouhodobý nehmotný majetek"));
     EXPECT_EQ(prvni[0].value(2).toString(), QStringLiteral("AKT"));
     EXPECT_EQ(pocet(QStringLiteral("Su = 124 AND Nazev = 'Zvířata'")), 1);
+    const std::vector<db::Record> dph = ucet.select(
+        QStringLiteral("SELECT Au, Nazev, Aktivni, St1, St2 FROM Osnova WHERE Su = 343 ORDER BY Pocitadlo"));
+    ASSERT_EQ(dph.size(), 3u);
+    const struct {
+        int au;
+        const char *nazev;
+    } analytiky[] = {{0, "Daň z přidané hodnoty"}, {21, "Daň z přidané hodnoty 21 %"}, {12, "Daň z přidané hodnoty 12 %"}};
+    for (std::size_t i = 0; i < dph.size(); ++i) {
+        EXPECT_EQ(dph[i].value(0).toInt(), analytiky[i].au);
+        EXPECT_EQ(dph[i].value(1).toString(), QString::fromUtf8(analytiky[i].nazev));
+        EXPECT_EQ(dph[i].value(2).toString(), QStringLiteral("ZUS"));
+        EXPECT_EQ(dph[i].value(3).toInt(), 7);
+        EXPECT_EQ(dph[i].value(4).toInt(), 12);
+    }
     // The ledger's own layout: fields in order and both indexes.
     const db::TableDef def = ucet.tableDef(osnova);
     const db::TableDef ledgeru = ledger::osnovaDef();
@@ -95,8 +110,9 @@ TEST_F(ZalozeniRozvrhu, EveryModelAccountWithTheCostCentres)
     EXPECT_EQ(boxes.texts(), QStringList({QStringLiteral("Účtový rozvrh již existuje. Přepsat?"),
                                           QStringLiteral("Účtový rozvrh byl založen.")}));
     EXPECT_EQ(boxes.shown().front().defaultButton, QMessageBox::No);
-    EXPECT_EQ(ucet.rowCount(osnova), 228);
-    EXPECT_EQ(pocet(QStringLiteral("St1 = 0 AND St2 = -1 AND St6 = -1 AND St10 = -1 AND Stod = -1 AND Stdo = -1")), 228);
+    EXPECT_EQ(ucet.rowCount(osnova), 230);
+    EXPECT_EQ(pocet(QStringLiteral("St1 = 0 AND St2 = -1 AND St6 = -1 AND St10 = -1 AND Stod = -1 AND Stdo = -1")), 230);
+    EXPECT_EQ(pocet(QStringLiteral("Su = 343 AND Au IN (0, 12, 21)")), 3);
 }
 
 TEST_F(ZalozeniRozvrhu, NoOrAMissingModelChangesNothing)

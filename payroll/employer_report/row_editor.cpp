@@ -188,7 +188,9 @@ QWidget *EditorRadku::vytvor(QWidget *rodic, const QString &sloupec, Ovladani dr
         }
         if (druh == Ovladani::Cteni || druh == Ovladani::CteniCele || druh == Ovladani::Popis)
             e->setReadOnly(true);
-        if (const db::FieldDef *f = m_def.field(sloupec); f && f->type == db::FieldType::Alpha && f->size > 0)
+        const bool kod = druh == Ovladani::Kod || druh == Ovladani::KodVyber || druh == Ovladani::KodZakazany;
+        if (const db::FieldDef *f = m_def.field(sloupec);
+            (druh == Ovladani::Text || kod) && f && f->type == db::FieldType::Alpha && f->size > 0)
             e->setMaxLength(f->size);
         connect(e, &QLineEdit::textChanged, this, [this] {
             if (!m_nacitani)

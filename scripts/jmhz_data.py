@@ -23,7 +23,8 @@ of a category disagree on, and elements added by other interactions of the month
 "NSP" would become "PP" only for the elements the registration has a rule for (RULED); no
 registration element has it in 1.4.0.2, so the file holds no "PP".
 
-The lists of states, municipalities and occupations are other offices' and not in the dictionary.
+The lists of states, municipalities and occupations are other offices' and not in the dictionary
+(its sheets "CIS Stát" and "CIS Obce" only name their sources).
 """
 import os
 import sys
@@ -45,6 +46,16 @@ CODE_LISTS = {
     "duvod_pro_volny_pristup_na_trh_prace": "CIS Důvod pro volný přístup na ",
     "duvod_pracovniho_opravneni": "CIS Druh pracovního oprávnění",
     "krajske_pobocky_up_cr": "CIS Krajské pobočky ÚP ČR",
+    "typ_podani": "CIS Typ podání",
+    "kolektivni_smlouva": "CIS Kolektivní smlouva",
+    "hospodarska_a_financni_kontrola": "CIS Hospodářská a finanční kont",
+    "rozhodna_skutecnost": "CIS Rozhodná skutečnost",
+    "typ_odlozeneho_prijmu": "CIS Typ Odloženého příjmu",
+    "nastroj_opatreni": "CIS Nástroj (opatření)",
+    "kategorizace_rizika": "CIS Kategorizace rizika",
+    "duvod_uplatneni_slevy": "CIS Důvod uplatnění slevy",
+    "kod_eldp": "CIS Kód ELDP",
+    "poradi_ditete": "CIS Pořadí dítěte",
 }
 # the registration builds its categories from these actions only
 REGZEC_ACTIONS = {str(a) for a in range(1, 9)}

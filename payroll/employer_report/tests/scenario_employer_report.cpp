@@ -1,9 +1,12 @@
-// A small host standing in for the register of monthly reports: a recomputed March report of
-// FIRMA26 with three findings, and its generated file for a local test service that answers OK.
+// Small hosts standing in for the register of monthly reports. The first: a recomputed March
+// report of FIRMA26 with three findings, and its generated file for a local test service that answers OK.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
 #include "payroll/employer_report/report_actions.h"
+#include "payroll/employer_report/report_dialogs.h"
+#include "payroll/employer_report/report_tables.h"
+#include "payroll/tables/month_tables.h"
 #include "platform/io/inifile.h"
 #include "platform/net/testing/testserver.h"
 #include "report_fixture.h"
@@ -53,5 +56,48 @@ QWidget *hostitel()
 }
 
 const scenario::Registrar kontroly("payroll.KontrolyMH", [] { return hostitel(); });
+
+// The report's dialogs, each on the first row of its table: a March report of FIRMA26 with one
+// primary relation and one child, and the April pay computed for a new report.
+QWidget *hostitelDialogu()
+{
+    const QString mzdy = framework::globals().DirDataRoot + QStringLiteral("/FIRMA26/Mzdy");
+    QDir().mkpath(mzdy);
+    db::Database d(mzdy);
+    rt::zalozTabulky(d);
+    d.createTable(payroll::listinDef(4));
+    rt::zalozPodani(d, QStringLiteral("1234567890"), {{4, 40, true, 1, true}});
+    const auto prvni = [&d](const QString &tabulka) {
+        return d.scalar(QStringLiteral("SELECT ID FROM ") + tabulka + QStringLiteral(" ORDER BY rowid LIMIT 1")).toString();
+    };
+    namespace h = payroll::hlaseni;
+    auto *okno = new QWidget;
+    okno->setObjectName(QStringLiteral("Volajici"));
+    okno->setWindowTitle(QStringLiteral("Přehled Podání měsíčních hlášení"));
+    auto *l = new QVBoxLayout(okno);
+    const auto tlacitko = [&](const char *jmeno, std::function<void()> akce) {
+        auto *b = new QPushButton(QString::fromLatin1(jmeno), okno);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        l->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, okno, std::move(akce));
+    };
+    tlacitko("btPridat", [okno, mzdy] {
+        QString id;
+        int mesic = 0;
+        h::pridejPodani(okno, mzdy, 2026, id, mesic);
+    });
+    const std::vector<std::pair<const char *, bool (*)(QWidget *, const QString &, const QString &)>> upravy{
+        {"btPodani", h::upravPodani}, {"btPomer", h::upravPomer}, {"btSouhrn", h::upravSouhrn},
+        {"btEldp", h::upravEldp},     {"btDite", h::upravDite}};
+    const QStringList tabulky{h::Podani, h::Pomery, h::Souhrny, h::PEldp, h::PDeti};
+    for (size_t i = 0; i < upravy.size(); ++i) {
+        const QString id = prvni(tabulky[qsizetype(i)]);
+        const auto uprav = upravy[i].second;
+        tlacitko(upravy[i].first, [okno, mzdy, id, uprav] { uprav(okno, mzdy, id); });
+    }
+    return okno;
+}
+
+const scenario::Registrar dialogy("payroll.DialogyMH", [] { return hostitelDialogu(); });
 
 } // namespace

@@ -171,6 +171,11 @@ TEST(Typed, PositionalParametersStoreAsNamedOnesDo)
         SCOPED_TRACE(c.sql);
         EXPECT_EQ(zapsano(d, QString::fromUtf8(c.sql), c.hodnoty), c.ocekavano);
     }
+    // A text whose blanks and width are the data goes in as it is.
+    const QString radek = QStringLiteral("Příliš dlouhý název  ");
+    d.exec(QStringLiteral("DELETE FROM Vzory"));
+    d.query(QStringLiteral("INSERT INTO Vzory (Nazev) VALUES (?)")).bindTextAsIs(1, radek).exec();
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT Nazev FROM Vzory")).toString(), radek);
 }
 
 struct Vzor {

@@ -96,16 +96,17 @@ public:
         int highest = 0;
         for (const Token &k : m_t) {
             int number = 0;
-            if (k.kind != Token::Param) {
-            } else if (k.text == QLatin1String("?")) {
-                number = ++highest;
-            } else if (k.text.startsWith(QLatin1Char('?'))) {
-                number = k.text.mid(1).toInt();
-                highest = std::max(highest, number);
-            } else if (const auto seen = names.find(k.text); seen != names.end()) {
-                number = seen->second;
-            } else {
-                number = names[k.text] = ++highest;
+            if (k.kind == Token::Param) {
+                if (k.text == QLatin1String("?")) {
+                    number = ++highest;
+                } else if (k.text.startsWith(QLatin1Char('?'))) {
+                    number = k.text.mid(1).toInt();
+                    highest = std::max(highest, number);
+                } else if (const auto seen = names.find(k.text); seen != names.end()) {
+                    number = seen->second;
+                } else {
+                    number = names[k.text] = ++highest;
+                }
             }
             m_numbers.push_back(number);
         }

@@ -155,6 +155,8 @@ TEST(Typed, PositionalParametersStoreAsNamedOnesDo)
          {QDate(2024, 2, 29), QStringLiteral("a  "), 7.5}, "integer 8|text a|text 2024-02-29"},
         {"INSERT INTO Vzory VALUES (NULL, ?, NULL, NULL, NULL, ?, NULL, ?, NULL, NULL)", tri,
          "integer 3|text Příliš d|text 2024-02-29"},
+        // A name that is no field's stays as bound; the "?" after it is the second parameter.
+        {"INSERT INTO Vzory (Kus, Nazev) VALUES (:jiny, ?)", {2.6, QStringLiteral("a  ")}, "real 2.6|text a|null "},
         {"INSERT INTO Vzory (Kus, Nazev) VALUES (?, 'x'), (?, ?)", {1, 2.4, QStringLiteral("b ")}, "integer 2|text b|null "},
         {"UPDATE Vzory SET Nazev = ?, Kus = ?, Den = ? WHERE Pocitadlo = ?", {QStringLiteral("c  "), 4.4, QDate(2024, 1, 2), 1},
          "integer 4|text c|text 2024-01-02"},

@@ -19,8 +19,8 @@ std::unique_ptr<report::Report> TForm122(const std::vector<RadekParametru> &radk
     t.text(sirka - 80, 0, 80, 5, firma.udaje.Adr1).right().bold();
     t.text(sirka - 80, 5, 80, 5, firma.udaje.Adr2).right();
     t.text(sirka - 80, 10, 80, 5, firma.udaje.Adr3).right();
-    t.text(sirka - 80, 15, 70, 5, QStringLiteral("IČ")).right();
-    t.text(sirka - 9, 15, 9, 5, firma.udaje.ICO).right();
+    // One right-aligned text: a number in a box of its own ran over the label.
+    t.text(sirka - 80, 15, 80, 5, QStringLiteral("IČ  ") + firma.udaje.ICO).right();
     t.text(0, 21, sirka, 7, QStringLiteral("PARAMETRY  PRO  SESTAVENÍ  VYKAZŮ")).center().bold().sized(12);
     t.text(0, 28, sirka, 5, popisSestavy(tabulka)).center().named(QStringLiteral("lbOrganizace"));
 

@@ -385,8 +385,10 @@ void zapisRadky(db::Database &ucet, const QString &tabulka, const std::vector<Ra
                       .name(tabulka)
                       .add(QStringLiteral(" (Jaky_vykaz, radek, je_to_cislo, Text) VALUES (?, ?, ?, ?)"))
                       .query(ucet);
+    // The lines are print images: the grid, the correction and the print read them back with
+    // their blanks, and some heading lines of the subsidised set run past the field's width.
     for (const RadekVystupu &r : radky) {
-        q.bindText(1, r.Jaky_vykaz).bindInteger(2, r.radek).bindLogical(3, r.je_to_cislo).bindText(4, r.Text);
+        q.bindText(1, r.Jaky_vykaz).bindInteger(2, r.radek).bindLogical(3, r.je_to_cislo).bindTextAsIs(4, r.Text);
         q.exec();
     }
     t.commit();

@@ -71,7 +71,8 @@ void Beh::zapis(int modul, int sloupec, const QString &text, double castka, cons
     sloupec != 0 ? q.bindInteger(i++, sloupec) : q.bindNull(i++);
     q.bindText(i++, text.left(30));
     std::fabs(castka) < 0.001 ? q.bindNull(i++) : q.bindNumber(i++, hodnota);
-    q.bindText(i++, poznamka.left(100));
+    // Notes are read back by position (premiums at set columns, the taxing employee's number).
+    q.bindTextAsIs(i++, poznamka.left(100));
     for (int v : m_k->volit)
         q.bindInteger(i++, v);
     q.bindInteger(i++, modul * 100 + sloupec);

@@ -337,6 +337,7 @@ std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql, bool use
                     if (n && *n && *n != '?')
                         s->params[size_t(i)] = def->field(QString::fromUtf8(n + 1));
                 }
+                positionalTargets(s->sql, *def, s->params);
             }
         }
         s->generation = generation;

@@ -92,7 +92,9 @@ private:
 class Database;
 
 // A prepared statement in SQLite's dialect. Parameters are bound by name (":name") or position;
-// values from users never reach SQL any other way.
+// values from users never reach SQL any other way. In a write, a parameter named after a field of
+// the written table, and a positional one that is a whole VALUES item or SET value, is stored
+// with that field's conversion (texts cut and without trailing blanks, dates in their form ...).
 class Query {
 public:
     Query(Database &db, const QString &sql);
@@ -117,6 +119,9 @@ public:
     Query &bindTime(int position, const QTime &value);
     Query &bindStamp(int position, const QDateTime &value);
     Query &bindNull(int position);
+    // A text stored exactly as given, blanks and length kept, whatever field it goes into: for
+    // fixed-width texts read back by position (print lines, notes with figures at set columns).
+    Query &bindTextAsIs(int position, const QString &value);
     void exec();          // for statements without rows; resets for re-use with new bindings
     bool next();          // steps a row statement; false at the end
     QVariant value(int column) const;

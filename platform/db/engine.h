@@ -109,6 +109,10 @@ struct Database::Connection {
     void materialize();
 };
 
+// Fields the positional parameters ("?", "?NNN") of a write into `def` store into: a VALUES item
+// or a SET value that is the parameter alone; `params` is indexed by parameter number.
+void positionalTargets(const QString &sql, const TableDef &def, std::vector<const FieldDef *> &params);
+
 // Identifier quoting for names that come from definitions (never from user input).
 QString quoteId(const QString &name);
 // Text forms of the catalogue types.

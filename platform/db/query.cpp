@@ -231,6 +231,13 @@ Query &Query::bindNull(int position)
     return *this;
 }
 
+Query &Query::bindTextAsIs(int position, const QString &value)
+{
+    d->paramField(position);
+    d->check(bindUtf8(d->s->handle, position, value, d->s->buffers[size_t(position)]));
+    return *this;
+}
+
 void Query::exec()
 {
     d->rewind();

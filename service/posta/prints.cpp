@@ -25,8 +25,8 @@ std::unique_ptr<report::Report> TForm26(const std::vector<Slozenka> &slozenky, c
     t.text(sirka - 80, 0, 80, 5, firma.udaje.Adr1).right().bold();
     t.text(sirka - 80, 5, 80, 5, firma.udaje.Adr2).right();
     t.text(sirka - 80, 10, 80, 5, firma.udaje.Adr3).right();
-    t.text(sirka - 80, 15, 70, 5, QStringLiteral("IČ")).right();
-    t.text(sirka - 9, 15, 9, 5, firma.udaje.ICO).right();
+    // One right-aligned text: a number in a box of its own ran over the label.
+    t.text(sirka - 80, 15, 80, 5, QStringLiteral("IČ  ") + firma.udaje.ICO).right();
     t.text(0, 22, sirka, 7, QStringLiteral("OPIS  SLOŽENEK  PRO  ČESKOU  POŠTU  -  ") + cisloSouboru)
         .center().bold().sized(12).named(QStringLiteral("lbNadpis"));
     t.text(0, 30, sirka, 5, QStringLiteral("Třídění: ") + trideni).center().named(QStringLiteral("lbTrideni"));

@@ -114,6 +114,72 @@ TEST(Typed, BindsStoreWhatTheVariantBindStoresAndFailAlike)
     }
 }
 
+// What a row written by `sql` with positional values holds: each field's SQLite type and text,
+// "|" between them, or the error.
+std::string zapsano(db::Database &d, const QString &sql, const QVariantList &hodnoty)
+{
+    d.exec(QStringLiteral("DELETE FROM Vzory"));
+    d.exec(QStringLiteral("INSERT INTO Vzory (Pocitadlo) VALUES (1)"));
+    try {
+        db::Query q = d.query(sql);
+        for (int i = 0; i < hodnoty.size(); ++i)
+            q.bind(i + 1, hodnoty.at(i));
+        q.exec();
+    } catch (const db::Error &e) {
+        return "chyba: " + e.message().toStdString();
+    }
+    QStringList v;
+    for (const char *pole : {"Kus", "Nazev", "Den"}) {
+        const db::Record r = d.select(QStringLiteral("SELECT typeof(%1), CAST(%1 AS TEXT) FROM Vzory ORDER BY Pocitadlo DESC")
+                                          .arg(QLatin1String(pole)))
+                                 .at(0);
+        v << r.value(0).toString() + QLatin1Char(' ') + r.value(1).toString();
+    }
+    return v.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(Typed, PositionalParametersStoreAsNamedOnesDo)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(vzory());
+    const QVariantList tri = {2.6, QStringLiteral("Příliš dlouhý název  "), QStringLiteral("2024-02-29")};
+    const struct {
+        const char *sql;
+        QVariantList hodnoty;
+        const char *ocekavano;
+    } cases[] = {
+        {"INSERT INTO Vzory (Kus, Nazev, Den) VALUES (:Kus, :Nazev, :Den)", tri, "integer 3|text Příliš d|text 2024-02-29"},
+        {"INSERT INTO Vzory (Kus, Nazev, Den) VALUES (?, ?, ?)", tri, "integer 3|text Příliš d|text 2024-02-29"},
+        {"insert into \"Vzory\" ([Kus], `Nazev`, Den) /* ? */ values (?3, ?2, ?1) -- ?",
+         {QDate(2024, 2, 29), QStringLiteral("a  "), 7.5}, "integer 8|text a|text 2024-02-29"},
+        {"INSERT INTO Vzory VALUES (NULL, ?, NULL, NULL, NULL, ?, NULL, ?, NULL, NULL)", tri,
+         "integer 3|text Příliš d|text 2024-02-29"},
+        // A name that is no field's stays as bound; the "?" after it is the second parameter.
+        {"INSERT INTO Vzory (Kus, Nazev) VALUES (:jiny, ?)", {2.6, QStringLiteral("a  ")}, "real 2.6|text a|null "},
+        {"INSERT INTO Vzory (Kus, Nazev) VALUES (?, 'x'), (?, ?)", {1, 2.4, QStringLiteral("b ")}, "integer 2|text b|null "},
+        {"UPDATE Vzory SET Nazev = ?, Kus = ?, Den = ? WHERE Pocitadlo = ?", {QStringLiteral("c  "), 4.4, QDate(2024, 1, 2), 1},
+         "integer 4|text c|text 2024-01-02"},
+        {"INSERT INTO Vzory (Pocitadlo, Nazev) VALUES (1, ?) ON CONFLICT (Pocitadlo) DO UPDATE SET Nazev = ?, Kus = ?",
+         {QStringLiteral("x"), QStringLiteral("d "), QStringLiteral("6")}, "integer 6|text d|null "},
+        {"INSERT INTO Vzory (Kus) VALUES (?)", {40000}, "chyba: Hodnota 40000 je mimo rozsah pole Kus tabulky Vzory."},
+        {"UPDATE Vzory SET Den = ?", {QStringLiteral("30.2.2024")},
+         "chyba: Hodnotu „30.2.2024“ nelze uložit do pole Den tabulky Vzory."},
+        // Inside an expression the parameter is no field's value: stored as bound.
+        {"UPDATE Vzory SET Nazev = ? || '', Kus = coalesce(?, 0) WHERE Pocitadlo = 1", {QStringLiteral("e  "), 2.5},
+         "real 2.5|text e  |null "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(zapsano(d, QString::fromUtf8(c.sql), c.hodnoty), c.ocekavano);
+    }
+    // A text whose blanks and width are the data goes in as it is.
+    const QString radek = QStringLiteral("Příliš dlouhý název  ");
+    d.exec(QStringLiteral("DELETE FROM Vzory"));
+    d.query(QStringLiteral("INSERT INTO Vzory (Nazev) VALUES (?)")).bindTextAsIs(1, radek).exec();
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT Nazev FROM Vzory")).toString(), radek);
+}
+
 struct Vzor {
     qint64 Pocitadlo = 0;
     int Kus = 0;

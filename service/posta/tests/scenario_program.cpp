@@ -13,7 +13,7 @@ QWidget *sPostou()
     QDir().mkpath(ucet);
     db::Database d(ucet);
     ledger::zaloz_firmu(d);
-    ledger::zapisFiremniUdaje(d, {QStringLiteral("Pila Horní Dolní s.r.o."), {}, {}, {}, {}});
+    ledger::zapisFiremniUdaje(d, {QStringLiteral("Pila Horní Dolní s.r.o."), {}, {}, QStringLiteral("12345679"), {}});
     return service::hlavniOkno(framework::DirAplikace()).release();
 }
 

@@ -26,6 +26,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace payroll {
 
 namespace {
@@ -509,9 +511,10 @@ io::Result<eforms::Podani> TForm175::sestav(const QDateTime &kdy)
     db::Database mzdy(m_z.mzdy);
     if (v.oznacene) {
         const DotazPracovniku d = m_z.dotaz ? m_z.dotaz() : DotazPracovniku{};
-        if (!d.sql.isEmpty())
+        const std::vector<int> oznaceno = m_z.oznaceni ? m_z.oznaceni() : std::vector<int>{};
+        if (!d.sql.isEmpty() && !oznaceno.empty())
             for (const db::Record &r : mzdy.select(d.sql, d.params))
-                if (eforms::ano(r, "Znacka"))
+                if (std::find(oznaceno.begin(), oznaceno.end(), eforms::cislo(r, "Cislo")) != oznaceno.end())
                     v.pracovnici.push_back(r);
     } else if (m_z.aktualni) {
         if (const db::Record r = m_z.aktualni(); r.count())

@@ -33,13 +33,17 @@ Vyrobce vyrobceProgramu()
     return {jmhz::produktProgramu(), jmhz::verzeProgramu()};
 }
 
-QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
-                      int cislo)
+QString do_nazvu_souboru(const QString &text)
 {
     // Names may hold anything; the file must stay inside the outputs folder under a valid name.
     static const QRegularExpression zakazane(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
-    QString jmena = (prijmeni.trimmed() + QLatin1Char(' ') + jmeno.trimmed());
-    jmena.remove(zakazane);
+    return QString(text).remove(zakazane);
+}
+
+QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
+                      int cislo)
+{
+    const QString jmena = do_nazvu_souboru(prijmeni.trimmed() + QLatin1Char(' ') + jmeno.trimmed());
     return prefix + kdy.toString(QStringLiteral("yyMMdd_HHmmss")) + QLatin1Char('_') + jmena + QLatin1Char('_')
            + QString::number(cislo);
 }
@@ -54,14 +58,16 @@ io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::
     }
     try {
         db::Transaction t(mzdy);
-        mzdy.exec(QStringLiteral("INSERT INTO epodani (Cislo_pracovnika, Typ_podani, Odeslano, Platnost_ke_dni, Soubor, "
-                                 "Druh_podani) VALUES (:c, :t, :o, :p, :s, :d)"),
-                  {{QStringLiteral("c"), p.cislo},
-                   {QStringLiteral("t"), p.typ},
-                   {QStringLiteral("o"), p.odeslano},
-                   {QStringLiteral("p"), p.platnost},
-                   {QStringLiteral("s"), p.soubor},
-                   {QStringLiteral("d"), p.druh}});
+        const std::vector<int> cisla = p.cisla.empty() ? std::vector<int>{p.cislo} : p.cisla;
+        for (const int cislo : cisla)
+            mzdy.exec(QStringLiteral("INSERT INTO epodani (Cislo_pracovnika, Typ_podani, Odeslano, Platnost_ke_dni, "
+                                     "Soubor, Druh_podani) VALUES (:c, :t, :o, :p, :s, :d)"),
+                      {{QStringLiteral("c"), cislo},
+                       {QStringLiteral("t"), p.typ},
+                       {QStringLiteral("o"), p.odeslano},
+                       {QStringLiteral("p"), p.platnost},
+                       {QStringLiteral("s"), p.soubor},
+                       {QStringLiteral("d"), p.druh}});
         t.commit();
     } catch (const std::exception &e) {
         qWarning().noquote() << "epodani insert failed:" << e.what();

@@ -36,14 +36,18 @@ struct Podani {
     int typ = 0;        // Typ_podani
     QDate platnost;     // Platnost_ke_dni
     QDateTime odeslano; // the moment of "Vytvořit"
+    std::vector<int> cisla; // a file of several employees: one log row each (empty: `cislo`)
 };
+
+// A name without the characters a file name cannot hold, so the file stays in its folder.
+QString do_nazvu_souboru(const QString &text);
 
 // prefix + yymmdd_hhmmss + "_" + surname + " " + first name + "_" + number, the names without
 // the characters a file name cannot hold.
 QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
                       int cislo);
 
-// Writes the file into the outputs folder, then its log row in a transaction of its own.
+// Writes the file into the outputs folder, then its log rows in a transaction of their own.
 // Returns the file's path; nothing is written when the file cannot be.
 io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy);
 

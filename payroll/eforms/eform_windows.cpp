@@ -7,6 +7,7 @@
 #include "framework/preview/report_groups_window.h"
 #include "framework/ui/guard.h"
 #include "payroll/eforms/record_values.h"
+#include "payroll/services/employee_values.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
@@ -22,7 +23,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace payroll {
 
@@ -60,12 +64,12 @@ QDate datumTextu(const QString &text)
 
 } // namespace
 
-OknoPodani::OknoPodani(const char *jmeno, const QString &titulek)
+OknoPodani::OknoPodani(const char *jmeno, const QString &titulek, const char *akce, const QString &popisek)
 {
     setObjectName(QString::fromLatin1(jmeno));
     setWindowTitle(titulek);
-    acVytvorit = new QAction(QStringLiteral("Vytvořit"), this);
-    acVytvorit->setObjectName(QStringLiteral("acVytvorit"));
+    acVytvorit = new QAction(popisek, this);
+    acVytvorit->setObjectName(QString::fromLatin1(akce));
     btVytvorit = new QPushButton(acVytvorit->text(), this);
     btVytvorit->setObjectName(QStringLiteral("btVytvorit"));
     connect(btVytvorit, &QPushButton::clicked, acVytvorit, &QAction::trigger);
@@ -342,12 +346,204 @@ QString TForm186::ulozeno(const QString &slozka) const
     return QStringLiteral("Soubor uložen do složky ") + slozka;
 }
 
+namespace {
+QDateEdit *vyberData(QWidget *rodic, const char *jmeno)
+{
+    auto *d = new QDateEdit(io::Clock::today(), rodic);
+    d->setObjectName(QString::fromLatin1(jmeno));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    return d;
+}
+} // namespace
+
+TForm185::TForm185() : OknoPodani("Form185", QStringLiteral("ONZ"))
+{
+    auto *typy = skupinaVoleb(this, "scTypPodani", QStringLiteral("Typ podání"), eforms::typyOnz(), scTypPodani);
+    scPlatnostKeDni = vyberData(this, "scPlatnostKeDni");
+    auto *f = new QFormLayout;
+    f->addRow(QStringLiteral("Platnost ke dni"), scPlatnostKeDni);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(typy);
+    l->addLayout(f);
+    l->addStretch();
+    l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    connect(scTypPodani, &QButtonGroup::idToggled, this, [this](int, bool zapnuto) {
+        if (zapnuto)
+            scTypPodaniClick();
+    });
+    framework::vzhled(this);
+}
+
+int TForm185::akce() const
+{
+    return eforms::kod_akce_onz(eforms::typyOnz().value(std::max(0, scTypPodani->checkedId())));
+}
+
+void TForm185::scTypPodaniClick()
+{
+    scPlatnostKeDni->setEnabled(eforms::onz_s_datem(akce()));
+}
+
+void TForm185::showEvent(QShowEvent *e)
+{
+    scTypPodani->button(0)->setChecked(true);
+    scTypPodaniClick();
+    OknoPodani::showEvent(e);
+}
+
+io::Result<eforms::Podani> TForm185::sestav(const QDateTime &kdy)
+{
+    eforms::VstupOnz v;
+    v.pracovnik = m_z.aktualni ? m_z.aktualni() : db::Record();
+    v.firma = m_z.udaje;
+    v.nastaveni = nastaveni();
+    v.akce = akce();
+    v.platnost = scPlatnostKeDni->date();
+    {
+        db::Database mzdy(m_z.mzdy);
+        v.kodZp = zp_kod(mzdy, eforms::cislo(v.pracovnik, "Cislo_zdrav_poj"));
+    }
+    v.kdy = kdy;
+    return eforms::onz(v);
+}
+
+QString TForm185::ulozeno(const QString &slozka) const
+{
+    return QStringLiteral("Soubor uložen do složky ") + slozka;
+}
+
+TForm139::TForm139()
+    : OknoPodani("Form139", QStringLiteral("Oznámení záměru uplatňovat slevu na pojistném za zaměstnance"))
+{
+    scUplatnovatOd = vyberData(this, "scUplatnovatOd");
+    const auto edit = [this](const char *jmeno) {
+        auto *e = new framework::TklEdit(this);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        return e;
+    };
+    scKod = edit("scKod");
+    scVS = edit("scVS");
+    scJmeno = edit("scJmeno");
+    scPrijmeni = edit("scPrijmeni");
+    scTelefon = edit("scTelefon");
+    scEmail = edit("scEmail");
+    auto *od = new QFormLayout;
+    od->addRow(QStringLiteral("Uplatňovat ode dne"), scUplatnovatOd);
+    auto *ossz = new QGroupBox(QStringLiteral("OSSZ"), this);
+    auto *fo = new QFormLayout(ossz);
+    fo->addRow(QStringLiteral("Kód"), scKod);
+    fo->addRow(QStringLiteral("VS"), scVS);
+    auto *kontakt = new QGroupBox(QStringLiteral("Kontakt"), this);
+    auto *fk = new QFormLayout(kontakt);
+    fk->addRow(QStringLiteral("Jméno"), scJmeno);
+    fk->addRow(QStringLiteral("Příjmení"), scPrijmeni);
+    fk->addRow(QStringLiteral("Telefon"), scTelefon);
+    fk->addRow(QStringLiteral("Email"), scEmail);
+    auto *l = new QVBoxLayout(this);
+    l->addLayout(od);
+    l->addWidget(ossz);
+    l->addWidget(kontakt);
+    l->addStretch();
+    l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    framework::vzhled(this);
+}
+
+void TForm139::showEvent(QShowEvent *e)
+{
+    const eforms::KontaktOzuspoj k = eforms::nacti_kontakt_ozuspoj(m_z.mzdy);
+    scKod->setText(k.kod);
+    scVS->setText(k.vs);
+    scJmeno->setText(k.jmeno);
+    scPrijmeni->setText(k.prijmeni);
+    scTelefon->setText(k.telefon);
+    scEmail->setText(k.email);
+    OknoPodani::showEvent(e);
+}
+
+io::Result<eforms::Podani> TForm139::sestav(const QDateTime &kdy)
+{
+    eforms::VstupOzuspoj v;
+    v.kontakt = {scKod->text(), scVS->text(), scJmeno->text(), scPrijmeni->text(), scTelefon->text(), scEmail->text()};
+    // Kept even when the run is refused below.
+    if (const io::Status s = eforms::uloz_kontakt_ozuspoj(m_z.mzdy, v.kontakt); !s)
+        return io::Result<eforms::Podani>::failure(s.error());
+    v.pracovnik = m_z.aktualni ? m_z.aktualni() : db::Record();
+    v.firma = m_z.udaje;
+    v.vyrobce = eforms::vyrobceProgramu();
+    v.od = scUplatnovatOd->date();
+    v.kdy = kdy;
+    return eforms::ozuspoj(v);
+}
+
+QString TForm139::ulozeno(const QString &slozka) const
+{
+    return QStringLiteral("Soubor byl uložen do složky ") + slozka;
+}
+
+TForm175::TForm175()
+    : OknoPodani("Form175", QStringLiteral("ČSSZ.XML.DPP"), "acVytvor", QStringLiteral("Vytvoř"))
+{
+    auto *akce = skupinaVoleb(this, "scAkce", QStringLiteral("Akce"), eforms::akceVpdpp(), scAkce);
+    scAkce->button(0)->setChecked(true);
+    auto *rozsah = skupinaVoleb(this, "scRozsah", QStringLiteral("Rozsah"),
+                                {QStringLiteral("Aktuální záznam"), QStringLiteral("Označené záznamy")}, scRozsah);
+    scRozsah->button(0)->setChecked(true);
+    scMesicDpp = new QSpinBox(this);
+    scMesicDpp->setObjectName(QStringLiteral("scMesicDpp"));
+    scMesicDpp->setRange(1, 12);
+    scMesicDpp->setValue(eforms::mesic_vpdpp(io::Clock::today()));
+    auto *f = new QFormLayout;
+    f->addRow(QStringLiteral("Za měsíc"), scMesicDpp);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(akce);
+    l->addLayout(f);
+    l->addWidget(rozsah);
+    l->addStretch();
+    l->addWidget(btVytvorit, 0, Qt::AlignRight);
+    framework::vzhled(this);
+}
+
+io::Result<eforms::Podani> TForm175::sestav(const QDateTime &kdy)
+{
+    eforms::VstupVpdpp v;
+    v.oznacene = scRozsah->checkedId() == 1;
+    db::Database mzdy(m_z.mzdy);
+    if (v.oznacene) {
+        const DotazPracovniku d = m_z.dotaz ? m_z.dotaz() : DotazPracovniku{};
+        const std::vector<int> oznaceno = m_z.oznaceni ? m_z.oznaceni() : std::vector<int>{};
+        if (!d.sql.isEmpty() && !oznaceno.empty())
+            for (const db::Record &r : mzdy.select(d.sql, d.params))
+                if (std::find(oznaceno.begin(), oznaceno.end(), eforms::cislo(r, "Cislo")) != oznaceno.end())
+                    v.pracovnici.push_back(r);
+    } else if (m_z.aktualni) {
+        if (const db::Record r = m_z.aktualni(); r.count())
+            v.pracovnici.push_back(r);
+    }
+    v.firma = m_z.udaje;
+    v.nastaveni = nastaveni();
+    v.vyrobce = eforms::vyrobceProgramu();
+    v.akce = std::max(0, scAkce->checkedId()) + 1;
+    v.mesic = scMesicDpp->value();
+    v.rok = m_z.rok;
+    v.kdy = kdy;
+    return eforms::vpdpp(mzdy, v);
+}
+
+QString TForm175::ulozeno(const QString &slozka) const
+{
+    return QStringLiteral("Soubor vytvořen do složky ") + slozka + QLatin1Char('.');
+}
+
 void pripravEpodani(const ZdrojVystupu &z)
 {
     static QPointer<TForm178> f178;
     static QPointer<TForm182> f182;
     static QPointer<TForm171> f171;
     static QPointer<TForm186> f186;
+    static QPointer<TForm185> f185;
+    static QPointer<TForm139> f139;
+    static QPointer<TForm175> f175;
     const auto jednou = [&z](auto &f) {
         using T = std::remove_pointer_t<decltype(f.data())>;
         if (!f) {
@@ -360,6 +556,9 @@ void pripravEpodani(const ZdrojVystupu &z)
     jednou(f182);
     jednou(f171);
     jednou(f186);
+    jednou(f185);
+    jednou(f139);
+    jednou(f175);
 }
 
 } // namespace payroll

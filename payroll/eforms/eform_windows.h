@@ -4,6 +4,9 @@
 #include "payroll/eforms/eldp.h"
 #include "payroll/eforms/hzupn.h"
 #include "payroll/eforms/nempri.h"
+#include "payroll/eforms/onz.h"
+#include "payroll/eforms/ozuspoj.h"
+#include "payroll/eforms/vpdpp.h"
 #include "payroll/employees/output_source.h"
 
 #include <QDialog>
@@ -15,6 +18,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace framework {
@@ -34,7 +38,8 @@ public:
     QPushButton *btVytvorit;
 
 protected:
-    OknoPodani(const char *jmeno, const QString &titulek);
+    OknoPodani(const char *jmeno, const QString &titulek, const char *akce = "acVytvorit",
+               const QString &popisek = QStringLiteral("Vytvořit"));
     // The file of the run, or the local checks' refusal.
     virtual io::Result<eforms::Podani> sestav(const QDateTime &kdy) = 0;
     virtual QString ulozeno(const QString &slozka) const = 0;
@@ -106,6 +111,52 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    io::Result<eforms::Podani> sestav(const QDateTime &kdy) override;
+    QString ulozeno(const QString &slozka) const override;
+};
+
+// ONZ: the kind of notice and, from code 3 on, the date it applies from.
+class TForm185 : public OknoPodani {
+    Q_OBJECT
+public:
+    TForm185();
+    int akce() const;
+    void scTypPodaniClick();
+
+    QButtonGroup *scTypPodani;
+    QDateEdit *scPlatnostKeDni;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    io::Result<eforms::Podani> sestav(const QDateTime &kdy) override;
+    QString ulozeno(const QString &slozka) const override;
+};
+
+// OZUSPOJ: the office, variable symbol and contact typed here and kept in keys of their own.
+class TForm139 : public OknoPodani {
+    Q_OBJECT
+public:
+    TForm139();
+
+    QDateEdit *scUplatnovatOd;
+    framework::TklEdit *scKod, *scVS, *scJmeno, *scPrijmeni, *scTelefon, *scEmail;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    io::Result<eforms::Podani> sestav(const QDateTime &kdy) override;
+    QString ulozeno(const QString &slozka) const override;
+};
+
+// VPDPP: the current employee or the marked ones, for the chosen month.
+class TForm175 : public OknoPodani {
+    Q_OBJECT
+public:
+    TForm175();
+
+    QButtonGroup *scAkce, *scRozsah;
+    QSpinBox *scMesicDpp;
+
+protected:
     io::Result<eforms::Podani> sestav(const QDateTime &kdy) override;
     QString ulozeno(const QString &slozka) const override;
 };

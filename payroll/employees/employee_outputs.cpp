@@ -456,6 +456,7 @@ ZdrojVystupu zdrojVystupu(TForm6 *seznam, const StavMezd &stav)
     QPointer<TForm6> s(seznam);
     z.dotaz = [s] { return s ? s->dotaz() : DotazPracovniku{}; };
     z.aktualni = [s] { return s ? s->aktualni() : db::Record(); };
+    z.oznaceni = [s] { return s ? s->oznaceno() : std::vector<int>{}; };
     z.mrizka = [s]() -> const QAbstractItemModel * { return s ? s->DBGrid1->model() : nullptr; };
     z.fixni = [s] {
         const auto *m = s ? qobject_cast<const ui::TableModel *>(s->gridFixni->model()) : nullptr;

@@ -49,6 +49,7 @@ public:
     // The current employee's row of the list (empty when none) and the list's statement.
     db::Record aktualni() const;
     DotazPracovniku dotaz() const { return m_dotaz; }
+    const std::vector<int> &oznaceno() const { return m_oznaceno; } // the marked numbers
     FiltrPracovniku filtr() const;
 
     void acPridatExecute();

@@ -21,6 +21,7 @@ struct ZdrojVystupu {
     framework::FiremniUdaje udaje;                // the company data
     std::function<DotazPracovniku()> dotaz;       // the list's statement as it stands
     std::function<db::Record()> aktualni;         // the list's current employee
+    std::function<std::vector<int>()> oznaceni;   // the numbers marked in the list
     std::function<const QAbstractItemModel *()> mrizka; // the employee grid
     std::function<db::Record()> fixni;            // the row the list's fixed items stand on
 };

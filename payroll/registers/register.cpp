@@ -4,6 +4,7 @@
 #include "payroll/registers/attendance_form.h"
 #include "payroll/registers/calendar_list.h"
 #include "payroll/registers/external_inputs_form.h"
+#include "payroll/registers/insurers_form.h"
 #include "payroll/registers/machines_form.h"
 #include "payroll/tables/registers.h"
 #include "platform/ui/modal.h"
@@ -33,6 +34,15 @@ void registrujOknaRegistru()
         ui::execDialog(*okno);
         db::Database mzdy(stav.dir_mzdy());
         stav.seznamy.Nacti_stroje(mzdy);
+    });
+    registrujOknoMezd(QStringLiteral("acPojistovnyFondy"), [](QWidget *parent, StavMezd &stav) {
+        {
+            db::Database mzdy(stav.dir_mzdy());
+            tabulky::zaloz_zdravotni_pojistovny(mzdy);
+        }
+        TForm26 *okno = trvaleOkno<TForm26>(parent);
+        okno->otevri(stav.dir_mzdy());
+        ui::execDialog(*okno);
     });
     registrujOknoMezd(QStringLiteral("acExterniVstup"), [](QWidget *parent, StavMezd &stav) {
         {

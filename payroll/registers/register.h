@@ -1,5 +1,5 @@
 #pragma once
-// The payroll registers' windows under the main window's actions: "Stroje", "Externí vstup",
+// The payroll registers' windows under the main window's actions: "Stroje", "Pojišťovny a fondy", "Externí vstup",
 // "Pracovní kalendář" and "Evidence docházky".
 #include <QString>
 

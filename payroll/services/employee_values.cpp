@@ -99,7 +99,7 @@ QString ZjistiHodnotu(db::Database &mzdy, int cislo, const QString &id)
 
 QString zp_kod(db::Database &mzdy, int cisloZP)
 {
-    const auto radky = mzdy.select(QStringLiteral("SELECT Kod_zp FROM Zdr_poj WHERE Cislo = :c"), {{QStringLiteral("c"), cisloZP}});
+    const auto radky = mzdy.select(QStringLiteral("SELECT Kod_zp FROM Zdr_poj WHERE Cislo = :c ORDER BY Pocitadlo"), {{QStringLiteral("c"), cisloZP}});
     return radky.empty() ? QString() : radky.front().value(0).toString().trimmed();
 }
 

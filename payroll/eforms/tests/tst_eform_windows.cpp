@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "payroll/eforms/eform_windows.h"
+#include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "framework/testing/boxes.h"
 #include "framework/forms/tkledit.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -144,6 +146,133 @@ TEST_F(Okna, EldpTakesTheChosenTypeAndDate)
     f.hide();
     f.show();
     EXPECT_EQ(f.scTypPodani->checkedId(), 0);
+}
+
+TEST_F(Okna, OnzTakesThePickersDateFromCodeThreeOnAndTheInsurersCode)
+{
+    pracovnik.setValue(QStringLiteral("CSSZ101"), QStringLiteral("CZ"));
+    TForm185 f;
+    f.nastav(z);
+    f.show();
+    EXPECT_EQ(f.scTypPodani->checkedId(), 0);
+    EXPECT_FALSE(f.scPlatnostKeDni->isEnabled());
+    f.scTypPodani->button(4)->click();
+    EXPECT_EQ(f.akce(), 6);
+    EXPECT_TRUE(f.scPlatnostKeDni->isEnabled());
+    f.scPlatnostKeDni->setDate(QDate(2025, 3, 1));
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor uložen do složky ") + framework::globals().DirVystupy);
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("ONZ_260315_102030_Dvořák Jan_1.xml")});
+    const QByteArray data = zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0));
+    EXPECT_TRUE(data.contains("act=\"6\" fro=\"2025-03-01\" dat=\"2026-03-15\""));
+    EXPECT_TRUE(data.contains("<insh cnr=\"111\" />"));
+    EXPECT_TRUE(et::platiSchema(data, QStringLiteral("onz2022/ONZ2022_20230616.xsd")));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Typ_podani")).toInt(), 6);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Platnost_ke_dni")).toDate(), QDate(2025, 3, 1));
+
+    // Every showing starts from the first kind, the date off; a refusal writes nothing.
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.scTypPodani->checkedId(), 0);
+    EXPECT_FALSE(f.scPlatnostKeDni->isEnabled());
+    io::IniFile(firma.mzdy() + QStringLiteral("/Nastaveni.ini")).writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"), QString());
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Variabilní symbol."));
+    EXPECT_EQ(soubory().size(), 1);
+    EXPECT_EQ(log().size(), 1u);
+}
+
+TEST_F(Okna, OzuspojKeepsItsOwnKeysAndWritesNoAddressForAnAt)
+{
+    TForm139 f;
+    f.nastav(z);
+    f.show();
+    EXPECT_EQ(f.scEmail->text(), QStringLiteral("@"));
+    EXPECT_TRUE(f.scKod->text().isEmpty());
+    f.scKod->setText(QStringLiteral("181"));
+    f.scVS->setText(QStringLiteral("123456789"));
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Variabilní symbol \"123456789\" musí mít 10 číslic."));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_TRUE(log().empty());
+
+    f.scVS->setText(QStringLiteral("1234567890"));
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor byl uložen do složky ") + framework::globals().DirVystupy);
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("OZUSPOJ23_260315_102030_Dvořák Jan_1.xml")});
+    const QByteArray data = zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0));
+    EXPECT_TRUE(data.contains("<email></email>"));
+    EXPECT_TRUE(data.contains("<datumOd>2026-03-15</datumOd>"));
+    EXPECT_TRUE(et::platiSchema(data, QStringLiteral("ozuspoj-1.2/OZUSPOJ23.xsd")));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Typ_podani")).toInt(), 3);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Druh_podani")).toString(), QStringLiteral("OZUSPOJ23"));
+
+    // The contact typed is offered again at the next showing.
+    f.scJmeno->setText(QStringLiteral("Petr"));
+    f.scTelefon->setText(QStringLiteral("485 123 456"));
+    f.scEmail->setText(QStringLiteral("mzdy@firma.cz"));
+    f.acVytvorit->trigger();
+    f.hide();
+    f.scJmeno->clear();
+    f.scEmail->clear();
+    f.show();
+    EXPECT_EQ(f.scJmeno->text(), QStringLiteral("Petr"));
+    EXPECT_EQ(f.scTelefon->text(), QStringLiteral("485 123 456"));
+    EXPECT_EQ(f.scEmail->text(), QStringLiteral("mzdy@firma.cz"));
+    EXPECT_EQ(f.scVS->text(), QStringLiteral("1234567890"));
+}
+
+class OknoVpdpp : public Okna {
+protected:
+    void SetUp() override
+    {
+        Okna::SetUp();
+        db::Database mzdy(firma.mzdy());
+        if (!mzdy.tableExists(QStringLiteral("Listin02")))
+            mzdy.createTable(payroll::listinDef(2));
+        mzdy.exec(QStringLiteral("UPDATE Os_karty SET Cssz_druh_cinnosti = 'A'"));
+        z.dotaz = [] { return DotazPracovniku{QStringLiteral("SELECT * FROM Os_karty ORDER BY Prijmeni"), {}}; };
+    }
+};
+
+TEST_F(OknoVpdpp, TheMarkedEmployeesInTheListsOrderAreOneFile)
+{
+    z.oznaceni = [] { return std::vector<int>{2, 1}; };
+    TForm175 f;
+    f.nastav(z);
+    f.show();
+    EXPECT_EQ(f.acVytvorit->text(), QStringLiteral("Vytvoř"));
+    EXPECT_EQ(f.scMesicDpp->value(), 2);
+    f.scRozsah->button(1)->click();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor vytvořen do složky ") + framework::globals().DirVystupy + QLatin1Char('.'));
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("VPDPP_více_záznamů.xml")});
+    const QString t = QString::fromUtf8(zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0)));
+    // Dvořák before NOVOTNÁ, as the list orders them.
+    EXPECT_LT(t.indexOf(QStringLiteral("<prijmeni>Dvořák</prijmeni>")), t.indexOf(QStringLiteral("<prijmeni>NOVOTNÁ</prijmeni>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<formularVpdpp poradoveCislo=\"2\">")));
+    EXPECT_FALSE(t.contains(QStringLiteral("poradoveCislo=\"3\"")));
+    ASSERT_EQ(log().size(), 2u);
+    EXPECT_EQ(log()[0].value(QStringLiteral("Cislo_pracovnika")).toInt(), 1);
+    EXPECT_EQ(log()[1].value(QStringLiteral("Cislo_pracovnika")).toInt(), 2);
+}
+
+TEST_F(OknoVpdpp, NoMarkedEmployeeWritesNothingAndJanuaryOffersItself)
+{
+    TForm175 f;
+    f.nastav(z);
+    f.show();
+    f.scRozsah->button(1)->click();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není označen žádný pracovník."));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_TRUE(log().empty());
+
+    io::Clock::setFixed(QDateTime(QDate(2026, 1, 20), QTime(8, 0)));
+    TForm175 leden;
+    EXPECT_EQ(leden.scMesicDpp->value(), 1);
 }
 
 } // namespace

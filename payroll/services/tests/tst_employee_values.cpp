@@ -108,6 +108,9 @@ TEST_F(EmployeeValues, InsurerCode)
     EXPECT_EQ(payroll::zp_kod(mzdy, 7), QStringLiteral("201"));
     EXPECT_EQ(payroll::zp_kod(mzdy, 60), QString());
     EXPECT_EQ(payroll::zp_kod(mzdy, 42), QString());
+    // A number held twice: the first row stored gives the code.
+    mzdy.exec(QStringLiteral("INSERT INTO Zdr_poj (Cislo, Nazev, Kod_zp) VALUES (1, 'Druhá', '201')"));
+    EXPECT_EQ(payroll::zp_kod(mzdy, 1), QStringLiteral("111"));
 }
 
 } // namespace

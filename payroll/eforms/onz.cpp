@@ -1,0 +1,214 @@
+#include "payroll/eforms/onz.h"
+
+#include "framework/base/birth_numbers.h"
+#include "framework/base/calendar.h"
+#include "framework/base/texts.h"
+#include "payroll/eforms/record_values.h"
+
+namespace payroll::eforms {
+
+namespace {
+
+using Atributy = std::vector<std::pair<const char *, QString>>;
+
+// An empty-element line of the attributes that have a value; none at all: no line.
+QString prvekAtributu(const char *odsazeni, const char *jmeno, const Atributy &a, bool povinny = false)
+{
+    QString t;
+    for (const auto &[n, h] : a)
+        if (!h.isEmpty())
+            t += atr(n, h);
+    if (t.isEmpty() && !povinny)
+        return {};
+    return QLatin1String(odsazeni) + QLatin1Char('<') + QLatin1String(jmeno) + t + QStringLiteral(" />");
+}
+
+QString pet(const QString &obec)
+{
+    return obec.trimmed().left(5).trimmed();
+}
+
+bool neprazdne(const Atributy &a)
+{
+    for (const auto &p : a)
+        if (!p.second.isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+const QStringList &typyOnz()
+{
+    static const QStringList t{QStringLiteral("1 - Oznámení o nástupu do zaměstnání"),
+                               QStringLiteral("2 - Oznámení o skončení zaměstnání"),
+                               QStringLiteral("3 - Změna chybných údajů zaměstnance"),
+                               QStringLiteral("5 - Oprava chybných údajů zaměstnance"),
+                               QStringLiteral("6 - Převod zaměstnance k jinému VS"),
+                               QStringLiteral("9 - Vznik příslušnosti k českým právním předpisům"),
+                               QStringLiteral("10 - Skončení příslušnosti k českým právním předpisům")};
+    return t;
+}
+
+int kod_akce_onz(const QString &polozka)
+{
+    return polozka.section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+bool onz_s_datem(int akce)
+{
+    return akce >= 3;
+}
+
+io::Result<Podani> onz(const VstupOnz &v)
+{
+    const db::Record &p = v.pracovnik;
+    const int cisloPrac = cislo(p, "Cislo");
+    const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cisloPrac) + QLatin1Char(')');
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    const QString rc = framework::bez_lomitka(text(p, "rc"));
+    const QString dnes = v.kdy.date().toString(iso);
+
+    Kontrola k;
+    k.okres(v.nastaveni.okres);
+    k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
+        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{8,10}"), QStringLiteral("Variabilní symbol"),
+                  QStringLiteral("musí mít 8 až 10 číslic"));
+    k.vyplneno(v.firma.Adr1, QStringLiteral("Název zaměstnavatele"));
+    k.rodne_cislo(rc, false);
+    k.vyplneno(text(p, "Prijmeni"), QStringLiteral("Příjmení") + kdo);
+    k.vyplneno(text(p, "Jmeno"), QStringLiteral("Jméno") + kdo);
+    const QDate narozen = datum(p, "narozen");
+    if (!narozen.isValid())
+        k.vyplneno({}, QStringLiteral("Datum narození") + kdo);
+    k.vyplneno(text(p, "Prijmeni_puvodni"), QStringLiteral("Rodné příjmení") + kdo);
+
+    // The start actually worked, else the employment's.
+    QString nastup;
+    const QString skutecny = text(p, "CSSZ114").trimmed();
+    if (!skutecny.isEmpty()) {
+        const io::Result<QDate> d = datum_ddmmrr(skutecny, Stoleti::Do30, v.kdy.date().year());
+        if (d)
+            nastup = d->toString(iso);
+        else
+            k.chyba(d.error());
+    } else {
+        nastup = framework::datum_iso2(datum(p, "pomer_od"));
+    }
+    k.vyplneno(nastup, QStringLiteral("Datum nástupu") + kdo);
+    k.vyplneno(text(p, "Cssz_druh_cinnosti"), QStringLiteral("Druh činnosti") + kdo);
+
+    QString duchod, duchodOd;
+    const QString druhDuchodu = text(p, "CSSZ111").trimmed();
+    if (!druhDuchodu.isEmpty() && druhDuchodu != QStringLiteral("0")) {
+        duchod = druhDuchodu;
+        const QString od = text(p, "CSSZ112").trimmed();
+        if (od.isEmpty()) {
+            k.vyplneno({}, QStringLiteral("Důchod pobírán od") + kdo);
+        } else {
+            const io::Result<QDate> d = datum_ddmmrr(od, Stoleti::Do30, v.kdy.date().year());
+            if (d)
+                duchodOd = d->toString(iso);
+            else
+                k.chyba(d.error());
+        }
+    }
+
+    QString pohlavi = text(p, "CSSZ102").trimmed();
+    if (pohlavi.isEmpty())
+        pohlavi = framework::pohlavi_mz(text(p, "rc"));
+    if (pohlavi == QStringLiteral("0"))
+        pohlavi.clear();
+
+    const auto [ulice, cisloDomu] = framework::rozdel_posledni_mezera(text(p, "Ulice"));
+    const Atributy adr{{"str", ulice.trimmed()},
+                       {"num", cisloDomu.trimmed()},
+                       {"pnu", framework::jen_cislice(text(p, "Psc"))},
+                       {"cit", text(p, "Bydliste").trimmed()},
+                       {"cnt", text(p, "CSSZ101").trimmed()},
+                       {"pos", pet(text(p, "Posta"))}};
+    const Atributy fdr{{"str", text(p, "CSSZ121").trimmed()},
+                       {"num", text(p, "CSSZ123").trimmed()},
+                       {"pnu", framework::jen_cislice(text(p, "CSSZ124"))},
+                       {"cit", text(p, "CSSZ122").trimmed()},
+                       {"pos", pet(text(p, "CSSZ122"))}};
+    const Atributy forin{{"nam", text(p, "CSSZ131").trimmed()}, {"str", text(p, "CSSZ132").trimmed()},
+                         {"num", text(p, "CSSZ134").trimmed()}, {"pnu", text(p, "CSSZ135").trimmed()},
+                         {"cit", text(p, "CSSZ133").trimmed()}, {"cnt", text(p, "CSSZ136").trimmed()},
+                         {"id", text(p, "CSSZ137").trimmed()},  {"cur", text(p, "Cnp_specifikace").trimmed()}};
+    // An element written carries what the schema requires of it.
+    const auto povinne = [&](const Atributy &a, const QString &prvek, std::initializer_list<std::pair<const char *, const char *>> pole) {
+        if (!neprazdne(a))
+            return;
+        for (const auto &[n, popisek] : pole)
+            for (const auto &[an, h] : a)
+                if (qstrcmp(an, n) == 0)
+                    k.vyplneno(h, QString::fromUtf8(popisek) + QStringLiteral(" (") + prvek + QLatin1Char(')') + kdo);
+    };
+    povinne(adr, QStringLiteral("adresa"), {{"num", "Číslo domu"}, {"pnu", "PSČ"}, {"cit", "Obec"}, {"cnt", "Stát"}});
+    povinne(fdr, QStringLiteral("adresa pobytu v ČR"), {{"num", "Číslo domu"}, {"pnu", "PSČ"}, {"cit", "Obec"}});
+    if (neprazdne(fdr))
+        k.vzor(fdr[2].second, QStringLiteral("[0-9]{5}"), QStringLiteral("PSČ adresy pobytu v ČR"),
+               QStringLiteral("musí mít 5 číslic"));
+    povinne(forin, QStringLiteral("cizozemský nositel pojištění"), {{"cnt", "Stát"}});
+    if (!k.ok())
+        return io::Result<Podani>::failure(k.zprava());
+
+    const bool sDatem = onz_s_datem(v.akce);
+    RadkyXml x;
+    x << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")
+      << QStringLiteral("   <ONZ") + atr("xmlns", QStringLiteral("http://schemas.cssz.cz/ONZ2022"))
+             + atr("version", QStringLiteral("1.2")) + atr("partialAccept", QStringLiteral("A")) + QLatin1Char('>');
+    const auto radek = [&x](const QString &r) {
+        if (!r.isEmpty())
+            x << r;
+    };
+    QString zaznam = QStringLiteral("  <employee") + atr("sqnr", QStringLiteral("1")) + atr("dep", v.nastaveni.okres)
+                     + atr("act", QString::number(v.akce));
+    if (sDatem)
+        zaznam += atr("fro", v.platnost.toString(iso));
+    x << zaznam + atr("dat", dnes) + QLatin1Char('>');
+    x << QStringLiteral("    <client") + (rc.isEmpty() ? QString() : atr("bno", rc)) + QLatin1Char('>');
+    radek(prvekAtributu("      ", "name",
+                        {{"sur", text(p, "Prijmeni").trimmed()},
+                         {"ona", text(p, "CSSZ113").trimmed()},
+                         {"fir", text(p, "Jmeno").trimmed()},
+                         {"tit", text(p, "Titul").trimmed()}},
+                        true));
+    radek(prvekAtributu("      ", "birth",
+                        {{"dat", narozen.toString(iso)},
+                         {"nam", text(p, "Prijmeni_puvodni").trimmed()},
+                         {"cit", text(p, "Misto_narozeni").trimmed()}},
+                        true));
+    radek(prvekAtributu("      ", "stat", {{"mal", pohlavi}, {"cnt", text(p, "CSSZ105").trimmed()}}));
+    radek(prvekAtributu("      ", "adr", adr));
+    radek(prvekAtributu("      ", "fdr", fdr));
+    x << QStringLiteral("    </client>");
+    radek(prvekAtributu("    ", "comp", {{"vs", v.nastaveni.vs}, {"id", v.firma.ICO.trimmed()}, {"nam", v.firma.Adr1.trimmed()}},
+                        true));
+    radek(prvekAtributu("    ", "job",
+                        {{"fro", nastup},
+                         {"to", framework::datum_iso2(datum(p, "pomer_do"))},
+                         {"rel", text(p, "Cssz_druh_cinnosti").trimmed()},
+                         {"per", text(p, "CSSZ107").trimmed()},
+                         {"sme", ano(p, "Zam_maleho_rozsahu") ? QStringLiteral("A") : QStringLiteral("N")}},
+                        true));
+    radek(prvekAtributu("    ", "forin", forin));
+    radek(prvekAtributu("    ", "pens", {{"typ", duchod}, {"tak", duchodOd}}));
+    radek(prvekAtributu("    ", "insh", {{"cnr", v.kodZp.trimmed()}}));
+    radek(prvekAtributu("    ", "inso", {{"nam", text(p, "Cssz_inso").trimmed()}}));
+    radek(prvekAtributu("     ", "insp", {{"nam", text(p, "Cssz_insp").trimmed()}}));
+    x << QStringLiteral("  </employee>") << QStringLiteral("</ONZ>");
+
+    Podani r;
+    r.cislo = cisloPrac;
+    r.soubor = nazev_souboru(QStringLiteral("ONZ_"), v.kdy, text(p, "Prijmeni"), text(p, "Jmeno"), r.cislo);
+    r.data = utf8_s_bom(x.text());
+    r.druh = QStringLiteral("ONZ");
+    r.typ = v.akce;
+    r.platnost = sDatem ? v.platnost : v.kdy.date();
+    r.odeslano = v.kdy;
+    return r;
+}
+
+} // namespace payroll::eforms

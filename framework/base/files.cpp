@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QtDebug>
 
@@ -135,7 +136,26 @@ bool smaz_do_kose(const QString &cesta)
 {
     if (cesta.isEmpty() || !QFileInfo::exists(cesta))
         return false;
-    return QFile::moveToTrash(cesta);
+    // Without the data folder of the home, Qt moves the item into files/ of the working folder
+    // and reports success; with it, Qt makes the trash there itself.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) {
+        qWarning().noquote() << "no trash: the data folder" << data << "cannot be made";
+        return false;
+    }
+    const QString puvodni = QFileInfo(cesta).absoluteFilePath();
+    QString vKosi;
+    if (!QFile::moveToTrash(puvodni, &vKosi))
+        return false;
+    const QFileInfo kam(vKosi);
+    if (kam.isAbsolute() && kam.dir().dirName() == QLatin1String("files"))
+        return true;
+    // Anywhere else it is no trash: put it back, without its record.
+    qWarning().noquote() << "moved to" << vKosi << "instead of a trash; moved back";
+    QFile::remove(kam.dir().filePath(QStringLiteral("../info/") + kam.fileName() + QStringLiteral(".trashinfo")));
+    if (!QDir().rename(kam.absoluteFilePath(), puvodni))
+        qWarning().noquote() << "cannot move" << vKosi << "back to" << puvodni;
+    return false;
 }
 
 void nejnovejsi_soubor(const QString &slozka, const QString &maska, QDateTime &datum)

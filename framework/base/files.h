@@ -13,6 +13,8 @@ void preved_kodovani(const QString &soubor);
 // Source: a file, a folder (with its content) or a mask; existing targets are overwritten.
 bool kopiruj_soubory(const QString &zdroj, const QString &cil);
 bool kopiruj_soubory_masky(const QString &zdroj, const QString &cil, const QString &maska);
+// Into the user's trash (its folders made when missing); false, with the item where it was,
+// when it could not go there.
 bool smaz_do_kose(const QString &cesta);
 // Raises `datum` to the last write of the newest file of the folder matching the mask.
 void nejnovejsi_soubor(const QString &slozka, const QString &maska, QDateTime &datum);

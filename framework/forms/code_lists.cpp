@@ -1,6 +1,7 @@
 #include "framework/forms/code_lists.h"
 
 #include "framework/base/globals.h"
+#include "platform/io/limits.h"
 #include "platform/io/paths.h"
 #include "platform/ui/datagrid.h"
 
@@ -20,13 +21,17 @@ QHash<QString, QString> &posledniKlice()
     return h;
 }
 
-QStringList radkySouboru(const QString &soubor, bool *found)
+// Lines of the file; throws std::runtime_error with the Czech message when it is missing or too large.
+QStringList radkySouboru(const QString &soubor)
 {
     QFile f(soubor);
-    *found = f.open(QIODevice::ReadOnly);
-    if (!*found)
-        return {};
-    QByteArray bytes = f.readAll();
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error((QStringLiteral("Soubor nebyl nalezen: ") + soubor).toStdString());
+    io::Result<QByteArray> obsah = io::readAllLimited(f, io::kMaxTextFile);
+    if (!obsah)
+        throw std::runtime_error(obsah.error().toStdString());
+    QByteArray bytes = std::move(obsah.value());
+    f.close();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QString text = QString::fromUtf8(bytes);
@@ -79,10 +84,7 @@ QStringList rozdel_radek(const QString &radek, QChar delimiter)
 
 std::vector<PolozkaCiselniku> nacti_ciselnik(const QString &soubor, QChar delimiter)
 {
-    bool found = false;
-    const QStringList lines = radkySouboru(soubor, &found);
-    if (!found)
-        throw std::runtime_error((QStringLiteral("Soubor nebyl nalezen: ") + soubor).toStdString());
+    const QStringList lines = radkySouboru(soubor);
     std::vector<PolozkaCiselniku> rows;
     for (const QString &line : lines) {
         if (line.trimmed().isEmpty())
@@ -99,15 +101,19 @@ bool ciselnik_ma_polozky(const QString &nazev)
 {
     try {
         return !nacti_ciselnik(soubor_ciselniku(nazev)).empty();
-    } catch (const std::runtime_error &) { // the file is missing
+    } catch (const std::runtime_error &) { // the file is missing or beyond the limit
         return false;
     }
 }
 
 QString ciselnik_popis(const QString &nazev, const QString &klic)
 {
-    bool found = false;
-    const QStringList lines = radkySouboru(soubor_ciselniku(nazev), &found);
+    QStringList lines;
+    try {
+        lines = radkySouboru(soubor_ciselniku(nazev));
+    } catch (const std::runtime_error &) {
+        return {};
+    }
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
         const qsizetype sep = line.indexOf(QLatin1Char(';'));

@@ -26,7 +26,8 @@ QString soubor_ciselniku(const QString &nazev);
 QStringList rozdel_radek(const QString &radek, QChar delimiter);
 
 // Entries of a code-list file for the picker (fields past the second ignored, short lines skipped).
-// Throws std::runtime_error "Soubor nebyl nalezen: <file>" when the file is missing.
+// Throws std::runtime_error "Soubor nebyl nalezen: <file>" when the file is missing, and the
+// message of io::readAllLimited when it is larger than io::kMaxTextFile.
 std::vector<PolozkaCiselniku> nacti_ciselnik(const QString &soubor, QChar delimiter = u';');
 
 // Whether the code list exists and holds an entry; a field whose list is not delivered takes a typed code.

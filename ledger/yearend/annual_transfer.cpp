@@ -263,17 +263,19 @@ OtevreniRoku sestavOtevreni(db::Database &stary, const RidUcet &rid, const Zmeny
 void nahradDenik(db::Database &novy, int rok, const std::vector<UcetniZaznam> &radky, const std::function<void()> &poPlneni)
 {
     const db::TableDef def = uctovanoDef();
-    db::WorkTable prace(novy, QStringLiteral("UUU"), def.fields, def.indexes);
+    const QString predpona = QStringLiteral("UUU");
+    // A run killed before the swap in an older version kept its filled work table here.
+    db::dropLeftoverWorkTables(novy, predpona);
+    // The work table is made, filled and swapped in one transaction, so a kill leaves none of it.
+    db::Transaction t(novy);
+    db::WorkTable prace(novy, predpona, def.fields, def.indexes);
     {
-        db::Transaction t(novy);
         db::Inserter<UcetniZaznam> vloz(uctovano(), novy, prace.name());
         for (const UcetniZaznam &z : radky)
             vloz.insert(z);
-        t.commit();
     }
     if (poPlneni)
         poPlneni();
-    db::Transaction t(novy);
     // Indexes another program keeps on the journal outside its definition (the stock posting's
     // partial index) go with the old table: they are made again on the new one.
     QStringList cizi;

@@ -37,9 +37,10 @@ struct OtevreniRoku {
 OtevreniRoku sestavOtevreni(db::Database &stary, const RidUcet &rid, const ZmenyUctu &zmeny, const QDate &datumPoc,
                             const VolbyProtokolu &volby);
 
-// The next year's journal: the rows in a fresh work table of the journal's layout, then, in one
-// transaction that first takes the next year's rows of months 1 to 12 from the journal there,
-// swapped for that journal. The journal must be held by the caller (db::ExclusiveLock).
+// The next year's journal: in one transaction, the rows in a fresh work table of the journal's
+// layout, the next year's rows of months 1 to 12 taken from the journal there, and the work table
+// swapped for that journal; work tables of killed runs are dropped first. The journal must be
+// held by the caller (db::ExclusiveLock).
 // poPlneni: called after the rows are written, before the swap (tests fail it there).
 void nahradDenik(db::Database &novy, int rok, const std::vector<UcetniZaznam> &radky,
                  const std::function<void()> &poPlneni = {});

@@ -14,6 +14,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ledger::yearend {
@@ -140,23 +141,38 @@ io::Result<VysledekDohrani> dohraj(const ParametryDohrani &p, const PrubehDohran
         const io::Result<RidUcet> rid = cti_ridici_soubor(ucetTento);
         if (!rid)
             return R::failure(rid.error());
-        std::vector<UcetniZaznam> radky;
-        for (UcetniZaznam &z : uctovano().select(vzdaleny, QStringLiteral("SELECT * FROM Uctovano ORDER BY Pocitadlo"))) {
-            const bool bezny = z.Rok_zuctovani == p.rok && z.Mesic_zuctovani != 0;
-            if (!bezny && !p.pocatecniStavy)
-                continue;
-            if (bezny && rid->jeUzavreno(z.Mesic_zuctovani))
-                return R::failure(QStringLiteral("Na vzdáleném počítači existuje záznam běžného roku,\n"
-                                                 "který spadá do uzavřeného měsíce v tomto počítači."));
-            if (!bezny && rid->jeUzavreno(0))
-                return R::failure(QStringLiteral("Na vzdáleném počítači existuje záznam počátečního stavu,\n"
-                                                 "ale počáteční stav je v tomto počítači uzavřen."));
-            radky.push_back(std::move(z));
+        // The other journal is checked and then read row by row: it is never held in memory.
+        const QString bezny = QStringLiteral("(coalesce(Rok_zuctovani, 0) = :rok AND coalesce(Mesic_zuctovani, 0) <> 0)");
+        const QVariantMap rok{{QStringLiteral("rok"), p.rok}};
+        qint64 prvniUzavreny = -1; // the first row in Pocitadlo order that a closed month refuses
+        bool pocatecni = false;
+        for (const db::Record &r : vzdaleny.select(
+                 QStringLiteral("SELECT coalesce(Mesic_zuctovani, 0), min(Pocitadlo) FROM Uctovano WHERE %1 GROUP BY 1").arg(bezny), rok))
+            if (rid->jeUzavreno(r.value(0).toInt()))
+                if (const qint64 c = r.value(1).toLongLong(); prvniUzavreny < 0 || c < prvniUzavreny)
+                    prvniUzavreny = c;
+        if (p.pocatecniStavy && rid->jeUzavreno(0)) {
+            const QVariant c = vzdaleny.scalar(QStringLiteral("SELECT min(Pocitadlo) FROM Uctovano WHERE NOT %1").arg(bezny), rok);
+            if (!c.isNull() && (prvniUzavreny < 0 || c.toLongLong() < prvniUzavreny)) {
+                prvniUzavreny = c.toLongLong();
+                pocatecni = true;
+            }
         }
+        if (prvniUzavreny >= 0 && !pocatecni)
+            return R::failure(QStringLiteral("Na vzdáleném počítači existuje záznam běžného roku,\n"
+                                             "který spadá do uzavřeného měsíce v tomto počítači."));
+        if (prvniUzavreny >= 0)
+            return R::failure(QStringLiteral("Na vzdáleném počítači existuje záznam počátečního stavu,\n"
+                                             "ale počáteční stav je v tomto počítači uzavřen."));
+        const QString vyber = p.pocatecniStavy ? QStringLiteral("1") : bezny;
+        const QVariantMap parametry = p.pocatecniStavy ? QVariantMap() : rok;
+        const qint64 kDohrani =
+            vzdaleny.scalar(QStringLiteral("SELECT count(*) FROM Uctovano WHERE %1").arg(vyber), parametry).toLongLong();
 
-        if (!radky.empty()) {
+        if (kDohrani > 0) {
             zaloz_ucetni_pripady(tento);
             std::vector<qint64> vzdalene;
+            vzdalene.reserve(size_t(kDohrani));
             long double md = 0, dal = 0;
             {
                 db::Transaction t(tento);
@@ -173,7 +189,13 @@ io::Result<VysledekDohrani> dohraj(const ParametryDohrani &p, const PrubehDohran
                 db::Query znac = tento.query(QStringLiteral("INSERT INTO Dohrani (Slozka, Pocitadlo) VALUES (?, ?)"));
                 PripojovaniDoDeniku pripoj(tento);
                 const QDateTime ted = io::Clock::now();
-                for (UcetniZaznam z : radky) {
+                db::Query cti = vzdaleny.query(QStringLiteral("SELECT * FROM Uctovano WHERE %1 ORDER BY Pocitadlo").arg(vyber));
+                cti.bindAll(parametry);
+                std::optional<db::Reader<UcetniZaznam>> ctec;
+                while (cti.next()) {
+                    if (!ctec)
+                        ctec.emplace(uctovano(), cti);
+                    UcetniZaznam z = ctec->read();
                     const qint64 puvodni = z.Pocitadlo;
                     if (z.Rok_zuctovani == p.rok && z.Mesic_zuctovani >= 1 && z.Mesic_zuctovani <= 12)
                         z.Davka = davky[size_t(z.Mesic_zuctovani)];

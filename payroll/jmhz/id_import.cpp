@@ -3,9 +3,11 @@
 #include "payroll/jmhz/regzec.h"
 #include "payroll/services/employee_values.h"
 #include "platform/io/codepage.h"
+#include "platform/io/limits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QtDebug>
 
@@ -37,7 +39,10 @@ io::Result<QString> nactiTextCsv(const QString &soubor)
         return io::Result<QString>::failure(
             QStringLiteral("Soubor %1 nelze načíst: %2").arg(QDir::toNativeSeparators(soubor), f.errorString()));
     }
-    const QByteArray b = f.readAll();
+    const io::Result<QByteArray> obsah = io::readAllLimited(f, io::kMaxTextFile);
+    if (!obsah)
+        return io::Result<QString>::failure(obsah.error());
+    const QByteArray &b = *obsah;
     if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(b)) {
         QStringDecoder d(*e);
         QString t = d.decode(b);
@@ -51,6 +56,13 @@ io::Result<QString> nactiTextCsv(const QString &soubor)
 int priradIdentifikace(std::vector<RadekIdentifikace> &radky, const QString &csv)
 {
     const QStringList radkySouboru = QString(csv).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    // The first card of each birth number and kind, as the list's order gives them.
+    QHash<QString, size_t> karty;
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const QString klic = radky[i].rc.trimmed().toLower() + QLatin1Char('\n') + radky[i].druh.trimmed().toLower();
+        if (!karty.contains(klic))
+            karty.insert(klic, i);
+    }
     int prirazeno = 0;
     for (qsizetype i = 1; i < radkySouboru.size(); ++i) {
         if (radkySouboru[i].trimmed().isEmpty())
@@ -64,14 +76,12 @@ int priradIdentifikace(std::vector<RadekIdentifikace> &radky, const QString &csv
             rc.insert(6, QLatin1Char('/'));
         if (rc.isEmpty() || druh.isEmpty() || id.isEmpty() || oic.isEmpty())
             continue;
-        for (RadekIdentifikace &r : radky) {
-            if (r.rc.trimmed().compare(rc, Qt::CaseInsensitive) == 0 && r.druh.trimmed().compare(druh, Qt::CaseInsensitive) == 0) {
-                r.idZamestnani = id;
-                r.oic = oic;
-                ++prirazeno;
-                break;
-            }
-        }
+        const auto it = karty.constFind(rc.toLower() + QLatin1Char('\n') + druh.toLower());
+        if (it == karty.constEnd())
+            continue;
+        radky[*it].idZamestnani = id;
+        radky[*it].oic = oic;
+        ++prirazeno;
     }
     return prirazeno;
 }

@@ -213,6 +213,10 @@ private:
     bool m_released = false;
 };
 
+// Drops the work tables named `prefix` and digits that no run holds any more (their run died);
+// returns how many.
+int dropLeftoverWorkTables(Database &db, const QString &prefix);
+
 // Navigable view of one table through a named index, with an edit buffer.
 class Cursor {
 public:

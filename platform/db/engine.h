@@ -155,6 +155,7 @@ enum class Mode { Shared, Exclusive };
 bool acquire(const QString &folder, const QString &table, Mode mode); // false when held elsewhere
 void release(const QString &folder, const QString &table, Mode mode);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process
+bool heldHere(const QString &folder, const QString &table);           // in any mode, by this process
 // The process that keeps `mode` from being granted, 0 for none.
 qint64 holder(const QString &folder, const QString &table, Mode mode);
 } // namespace locks

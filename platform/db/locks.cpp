@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -151,6 +152,16 @@ bool heldElsewhere(const QString &folder, const QString &table)
     return fl.l_type != F_UNLCK;
 }
 
+bool heldHere(const QString &folder, const QString &table)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    const Counts c = lf.counts.value(offsetOf(lf, table));
+    return c.shared > 0 || c.exclusive > 0;
+}
+
 qint64 holder(const QString &folder, const QString &table, Mode mode)
 {
     std::lock_guard<std::mutex> g(mutex);
@@ -235,6 +246,27 @@ WorkTable::WorkTable(Database &db, const QString &prefix, const std::vector<Fiel
         return;
     }
     throw Error(QStringLiteral("Pracovní tabulku %1… nelze založit.").arg(prefix));
+}
+
+int dropLeftoverWorkTables(Database &db, const QString &prefix)
+{
+    const QRegularExpression name(QRegularExpression::anchoredPattern(QRegularExpression::escape(prefix) + QStringLiteral("\\d+")),
+                                  QRegularExpression::CaseInsensitiveOption);
+    int dropped = 0;
+    for (const QString &t : db.tables()) {
+        // A live work table's lock is held by its run, here or in another program.
+        if (!name.match(t).hasMatch() || locks::heldHere(db.folder(), t)
+            || !locks::acquire(db.folder(), t, locks::Mode::Exclusive))
+            continue;
+        try {
+            db.dropTable(t);
+            ++dropped;
+        } catch (const Error &e) {
+            qWarning("left-over work table %s not dropped: %s", qPrintable(t), qPrintable(e.detail()));
+        }
+        locks::release(db.folder(), t, locks::Mode::Exclusive);
+    }
+    return dropped;
 }
 
 WorkTable::~WorkTable()

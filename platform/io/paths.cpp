@@ -43,6 +43,40 @@ QString resolvePath(const QString &path)
     return out;
 }
 
+CaseResolver::CaseResolver(QString root) : m_root(std::move(root)) {}
+
+QString CaseResolver::relative(const QString &path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString out;
+    for (const QString &part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        auto it = m_folders.find(out);
+        if (it == m_folders.end()) {
+            Folder f;
+            const QDir dir(out.isEmpty() ? m_root : m_root + QLatin1Char('/') + out);
+            for (const QString &e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                f.names.insert(e);
+                if (!f.byLower.contains(e.toLower())) // the first of the listing, as resolvePath takes it
+                    f.byLower.insert(e.toLower(), e);
+            }
+            it = m_folders.insert(out, f);
+        }
+        QString name = part;
+        if (!it->names.contains(part)) { // an exact name wins, as in resolvePath
+            const QString key = part.toLower();
+            if (const auto found = it->byLower.constFind(key); found != it->byLower.constEnd())
+                name = *found;
+            else {
+                it->names.insert(part);
+                it->byLower.insert(key, part);
+            }
+        }
+        out = out.isEmpty() ? name : out + QLatin1Char('/') + name;
+    }
+    return out;
+}
+
 bool existsNoCase(const QString &path)
 {
     return QFileInfo::exists(resolvePath(path));

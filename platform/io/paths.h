@@ -1,5 +1,7 @@
 #pragma once
 // Windows paths of the data tree on a case-sensitive file system.
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 class QDateTime;
@@ -10,6 +12,24 @@ namespace io {
 // The existing file or folder whose path equals `path` ignoring case, component by component.
 // Components that do not exist are kept as given, so the result can be used to create them.
 QString resolvePath(const QString &path);
+
+// resolvePath for many paths under one root (the entries of an archive): each folder is listed
+// once, so n paths cost linear time, not n listings each. Components that do not exist take the
+// spelling of their first use, so "ucet/a" and "UCET/b" land in one folder.
+class CaseResolver {
+public:
+    explicit CaseResolver(QString root);
+    // A path relative to the root, '/'-separated, with each component spelled as it exists.
+    QString relative(const QString &path);
+
+private:
+    struct Folder {
+        QSet<QString> names;
+        QHash<QString, QString> byLower;
+    };
+    QHash<QString, Folder> m_folders; // by the folder's path relative to the root
+    QString m_root;
+};
 
 // True when a file or folder exists at `path` ignoring case.
 bool existsNoCase(const QString &path);

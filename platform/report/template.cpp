@@ -1,6 +1,7 @@
 #include "platform/report/template.h"
 
 #include "platform/io/clock.h"
+#include "platform/io/limits.h"
 #include "platform/io/paths.h"
 #include "platform/report/mask.h"
 #include "platform/report/report.h"
@@ -614,8 +615,11 @@ io::Status TemplateReport::loadFromFile(const QString &path)
         return io::Status::failure(QStringLiteral("Šablona sestavy ") + QFileInfo(path).completeBaseName()
                                    + QStringLiteral(" nebyla nalezena."));
     }
+    const io::Result<QByteArray> obsah = io::readAllLimited(f, io::kMaxTextFile);
+    if (!obsah)
+        return io::Status::failure(obsah.error());
     m_file = real;
-    m_text = QString::fromUtf8(f.readAll());
+    m_text = QString::fromUtf8(*obsah);
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -375,6 +376,68 @@ QString zamekBehu(const QString &slozka)
     return QDir(slozka).filePath(QStringLiteral(".konsolidace.lock"));
 }
 
+// Written when the new summary is complete, before the first rename, removed after the second:
+// the new folder's path and the old summary's dated name, a line each.
+QString zaznamVymeny(const QFileInfo &sumarInfo)
+{
+    return QDir(sumarInfo.absolutePath()).filePath(QStringLiteral(".") + sumarInfo.fileName() + QStringLiteral(".vymena"));
+}
+
+bool zapisZaznamVymeny(const QFileInfo &sumarInfo, const QString &nova, const QString &odlozena)
+{
+    QSaveFile f(zaznamVymeny(sumarInfo));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write((nova + QLatin1Char('\n') + odlozena + QLatin1Char('\n')).toUtf8());
+    return f.commit();
+}
+
+// The old summary to the trash; where there is none it stays as the dated copy, named in `zaloha`.
+void odlozDoKose(const QString &odlozena, QString &zaloha)
+{
+    if (!odlozena.isEmpty() && QFileInfo(odlozena).isDir() && !framework::smaz_do_kose(odlozena))
+        zaloha = zaloha.isEmpty() ? odlozena : zaloha + QStringLiteral(", ") + odlozena;
+}
+
+// A run killed between its two renames left the summary's name empty: the new summary takes
+// it when it is there (the old one was already put aside), else the old one goes back.
+void dokonciVymenu(const QFileInfo &sumarInfo, QString &zaloha)
+{
+    QFile f(zaznamVymeny(sumarInfo));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    const QString sumar = sumarInfo.absoluteFilePath();
+    const QString nova = radky.value(0), odlozena = radky.value(1);
+    const QString rodic = sumarInfo.absolutePath() + QLatin1Char('/');
+    // Only folders beside the summary that its own runs name.
+    const auto vedle = [&](const QString &c) {
+        return !c.isEmpty() && c.startsWith(rodic) && !c.mid(rodic.size()).contains(QLatin1Char('/'));
+    };
+    if (!vedle(nova) || (!odlozena.isEmpty() && !vedle(odlozena))) {
+        qWarning().noquote() << "swap record ignored:" << f.fileName();
+        QFile::remove(f.fileName());
+        return;
+    }
+    bool hotovo = QFileInfo::exists(sumar) && !QFileInfo::exists(nova);
+    if (!QFileInfo::exists(sumar)) {
+        if (QFileInfo(nova).isDir()) {
+            QFile::remove(zamekBehu(nova));
+            hotovo = QDir().rename(nova, sumar);
+        } else if (!odlozena.isEmpty() && QFileInfo(odlozena).isDir()) {
+            QDir().rename(odlozena, sumar);
+        }
+        if (!QFileInfo::exists(sumar)) {
+            qWarning().noquote() << "the summary" << sumar << "could not be put back";
+            return; // the record stays for the next run
+        }
+    }
+    if (hotovo)
+        odlozDoKose(odlozena, zaloha);
+    QFile::remove(f.fileName());
+}
+
 // New summaries of runs that died before their swap.
 void zametNedokoncene(const QFileInfo &sumarInfo)
 {
@@ -418,8 +481,19 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
     if (!QDir().mkpath(sumarInfo.absolutePath()))
         return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(sumarInfo.absolutePath())));
 
-    zametNedokoncene(sumarInfo);
+    // One run per summary: the next one may finish a dead run's swap, never a live one's.
+    QLockFile jedenBeh(QDir(sumarInfo.absolutePath()).filePath(QStringLiteral(".") + sumarInfo.fileName()
+                                                                 + QStringLiteral(".konsolidace.lock")));
+    jedenBeh.setStaleLockTime(0);
+    if (!jedenBeh.tryLock(0))
+        return R::failure(QStringLiteral("Výslednou firmu %1 právě sestavuje jiná konsolidace; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(sumar)));
     VysledekKonsolidace vysledek;
+    dokonciVymenu(sumarInfo, vysledek.zaloha);
+    if (QFileInfo::exists(zaznamVymeny(sumarInfo)))
+        return R::failure(QStringLiteral("Předchozí konsolidace nebyla dokončena a výslednou firmu %1 nelze obnovit; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(sumar)));
+    zametNedokoncene(sumarInfo);
     // Removed with its content unless the run gets to the end.
     QTemporaryDir nova(sumarInfo.absolutePath() + QStringLiteral("/.") + sumarInfo.fileName() + QStringLiteral(".novy-XXXXXX"));
     if (!nova.isValid())
@@ -495,21 +569,41 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
         odlozena = sumar + QStringLiteral(".zaloha-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         while (QFileInfo::exists(odlozena))
             odlozena += QLatin1Char('_');
-        if (!QDir().rename(sumar, odlozena))
+    }
+    if (!zapisZaznamVymeny(sumarInfo, nova.path(), odlozena))
+        return R::failure(QStringLiteral("Vedle výsledné firmy %1 nelze zapsat; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(sumar)));
+    const auto zrusZaznam = [&] { QFile::remove(zaznamVymeny(sumarInfo)); };
+    if (!odlozena.isEmpty()) {
+        if (prubeh.predKrokem)
+            if (const io::Status s = prubeh.predKrokem(QStringLiteral("odlozeni"), sumar); !s) {
+                zrusZaznam();
+                return R::failure(s.error());
+            }
+        if (!QDir().rename(sumar, odlozena)) {
+            zrusZaznam();
             return R::failure(QStringLiteral("Předchozí výslednou firmu %1 nelze odložit; nic se nezměnilo.")
                                   .arg(QDir::toNativeSeparators(sumar)));
+        }
     }
+    if (prubeh.predKrokem)
+        if (const io::Status s = prubeh.predKrokem(QStringLiteral("presun"), sumar); !s) {
+            if (!odlozena.isEmpty())
+                QDir().rename(odlozena, sumar);
+            zrusZaznam();
+            return R::failure(s.error());
+        }
     beh.unlock(); // its file must not move into the summary
     if (!QDir().rename(nova.path(), sumar)) {
         if (!odlozena.isEmpty())
             QDir().rename(odlozena, sumar);
+        zrusZaznam();
         return R::failure(QStringLiteral("Novou výslednou firmu nelze přesunout do %1; nic se nezměnilo.")
                               .arg(QDir::toNativeSeparators(sumar)));
     }
     nova.setAutoRemove(false);
-    // The old summary goes to the trash; where there is none it stays as the dated copy.
-    if (!odlozena.isEmpty() && !framework::smaz_do_kose(odlozena))
-        vysledek.zaloha = odlozena;
+    zrusZaznam();
+    odlozDoKose(odlozena, vysledek.zaloha);
     postup(QStringLiteral("HOTOVO"));
     return vysledek;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The consolidation of a parent company and its branches into one summary company. The new
 // summary is built in a sibling folder and takes the summary's name only when every step has
-// succeeded; the old summary then goes to the trash. A failure leaves every folder as it was.
+// succeeded; the old summary then goes to the trash, or stays in a dated copy beside it. A
+// failure leaves every folder as it was; a run killed between the two renames of the swap is
+// finished (or undone) by the next run, from a record beside the summary.
 #include "framework/base/company_context.h"
 #include "platform/io/result.h"
 

@@ -10,10 +10,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <zip.h>
 
 #include <memory>
@@ -62,10 +70,96 @@ struct ModulSlozka {
 const ModulSlozka kModuly[] = {{&Moduly::uc, "Ucet"},    {&Moduly::mz, "Mzdy"},   {&Moduly::fa, "Faktury"},
                                {&Moduly::ma, "Inv_maj"}, {&Moduly::za, "Zasoby"}, {&Moduly::zv, "Zvirata"}};
 
-void odstranPrivesky(const QString &slozka)
+// Swaps two folders in one step (Linux renameat2); false where the file system cannot.
+bool vymenSlozky(const QString &a, const QString &b)
 {
-    for (const QString &p : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-        QFile::remove(QDir(slozka).filePath(db::Database::fileName() + p));
+    if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                    RENAME_EXCHANGE) == 0)
+        return true;
+    qWarning("renameat2 exchange %s: %s", qPrintable(b), std::strerror(errno));
+    return false;
+}
+
+// The company's files the archive does not replace go into the new company too: hard links
+// (the same files, nothing copied), copies where the file system has none. A database the
+// archive replaces leaves its old side files behind.
+bool doplnZbytek(const QString &firma, const QString &nova)
+{
+    const QDir z(firma);
+    QDirIterator it(firma, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo f = it.fileInfo();
+        const QString rel = z.relativeFilePath(f.filePath());
+        const QString kam = QDir(nova).filePath(rel);
+        if (f.isSymLink()) {
+            if (!QFileInfo(kam).exists() && !QFileInfo(kam).isSymLink()
+                && ::symlink(QFile::encodeName(f.symLinkTarget()).constData(), QFile::encodeName(kam).constData()) != 0)
+                return false;
+            continue;
+        }
+        if (f.isDir()) {
+            if (!QFileInfo(kam).isDir() && (!QDir().mkpath(kam) || !QFile::setPermissions(kam, f.permissions())))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(kam))
+            continue; // replaced by the archive
+        if (db::Database::isSideFile(f.fileName())
+            && QFileInfo::exists(QDir(QFileInfo(kam).absolutePath()).filePath(db::Database::fileName())))
+            continue;
+        QDir().mkpath(QFileInfo(kam).absolutePath());
+        if (::link(QFile::encodeName(f.filePath()).constData(), QFile::encodeName(kam).constData()) != 0
+            && !QFile::copy(f.filePath(), kam))
+            return false;
+    }
+    return true;
+}
+
+bool zapisZaznam(const QString &predpona, const QString &nova, const QString &stara)
+{
+    QSaveFile f(predpona + QStringLiteral("-vymena"));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write((nova + QLatin1Char('\n') + stara + QLatin1Char('\n')).toUtf8());
+    return f.commit();
+}
+
+// A swap by two renames killed between them left the company's name empty: the new company
+// takes it when it is whole, else the old one goes back. False when neither can.
+bool dokonciVymenu(const QFileInfo &cilInfo, const QString &predpona)
+{
+    QFile f(predpona + QStringLiteral("-vymena"));
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    const QString cesta = cilInfo.absoluteFilePath();
+    // Only this company's own staging folders.
+    const auto nase = [&](const QString &c) { return c.startsWith(predpona + QLatin1Char('-')) && !c.mid(predpona.size()).contains(QLatin1Char('/')); };
+    const QString nova = radky.value(0), stara = radky.value(1);
+    if (nase(nova) && nase(stara) && !QFileInfo::exists(cesta)) {
+        if (QFileInfo(nova).isDir())
+            QDir().rename(nova, cesta);
+        else if (QFileInfo(stara).isDir())
+            QDir().rename(stara, cesta);
+        if (!QFileInfo::exists(cesta))
+            return false;
+    }
+    QFile::remove(f.fileName());
+    return true;
+}
+
+// Staging folders of receives that died, and old companies a swap left: the caller holds the
+// company's receive lock, so no live run owns any of them.
+void zametPrijmy(const QFileInfo &cilInfo, const QString &predpona)
+{
+    const QDir rodic(cilInfo.absolutePath());
+    const QString vzor = QFileInfo(predpona).fileName() + QStringLiteral("-*");
+    for (const QFileInfo &d : rodic.entryInfoList({vzor}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!d.isSymLink() && !QDir(d.absoluteFilePath()).removeRecursively())
+            qWarning().noquote() << "left-over receive not removed:" << d.absoluteFilePath();
 }
 
 } // namespace
@@ -147,7 +241,7 @@ io::Status zabalFirmu(const QString &dataRoot, const QString &slozka, const Modu
     return {};
 }
 
-io::Status rozbalArchiv(const QString &zip, const QString &cilText, const LimityArchivu &limity)
+io::Status rozbalArchiv(const QString &zip, const QString &cilText, const LimityArchivu &limity, const KrokyRozbaleni &kroky)
 {
     const QString jmeno = QFileInfo(zip).fileName();
     const QString chyba = QStringLiteral("Archiv %1 nelze rozbalit.").arg(jmeno);
@@ -186,15 +280,31 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
     qint64 zapsano = 0;
 
     const QString cil = normalizujSlozku(cilText);
-    const QFileInfo cilInfo(io::resolvePath(cil));
+    QFileInfo cilInfo(io::resolvePath(cil));
+    if (cilInfo.exists()) // a linked company folder is swapped where it really lies
+        cilInfo = QFileInfo(cilInfo.canonicalFilePath());
     if (!QDir().mkpath(cilInfo.absolutePath()))
         return io::Status::failure(chyba);
-    QTemporaryDir priprava(cilInfo.absolutePath() + QStringLiteral("/.") + cilInfo.fileName() + QStringLiteral(".prijem-XXXXXX"));
+    const QString predpona = cilInfo.absolutePath() + QStringLiteral("/.") + cilInfo.fileName() + QStringLiteral(".prijem");
+    QLockFile jedenPrijem(predpona + QStringLiteral(".lock"));
+    jedenPrijem.setStaleLockTime(0); // only a holder that is no longer running makes it stale
+    if (!jedenPrijem.tryLock(0))
+        return io::Status::failure(QStringLiteral("Do složky %1 se právě rozbaluje jiný archiv.")
+                                       .arg(QDir::toNativeSeparators(cilInfo.absoluteFilePath())));
+    if (!dokonciVymenu(cilInfo, predpona))
+        return io::Status::failure(QStringLiteral("Předchozí příjem do složky %1 nebyl dokončen a nelze ho dokončit.")
+                                       .arg(QDir::toNativeSeparators(cilInfo.absoluteFilePath())));
+    zametPrijmy(cilInfo, predpona);
+
+    QTemporaryDir priprava(predpona + QStringLiteral("-XXXXXX"));
     if (!priprava.isValid())
         return io::Status::failure(chyba);
+    const QString nova = priprava.path();
+    // Entries take the spelling of the company's existing folders and files.
+    io::CaseResolver jmena(cilInfo.absoluteFilePath());
     for (zip_int64_t i = 0; i < pocet; ++i) {
         const QString &vstup = vstupy[int(i)];
-        const QString kam = QDir(priprava.path()).filePath(vstup);
+        const QString kam = QDir(nova).filePath(jmena.relative(vstup));
         if (vstup.endsWith(QLatin1Char('/'))) {
             QDir().mkpath(kam);
             continue;
@@ -216,27 +326,49 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
         if (r < 0)
             return io::Status::failure(chyba);
     }
-
-    // All written: now into place, replacing files of the same names (read-only ones too).
-    QDirIterator it(priprava.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir zdroj(priprava.path());
-    while (it.hasNext()) {
-        const QString s = it.next();
-        const QString kam = io::resolvePath(io::joinPath(cilInfo.absoluteFilePath(), zdroj.relativeFilePath(s)));
-        QDir().mkpath(QFileInfo(kam).absolutePath());
-        if (QFileInfo::exists(kam)) {
-            QFile::setPermissions(kam, QFile::permissions(kam) | QFileDevice::WriteOwner);
-            QFile::remove(kam);
-        }
-        // A replaced database must not meet the old one's journal.
-        if (QFileInfo(kam).fileName().compare(db::Database::fileName(), Qt::CaseInsensitive) == 0)
-            odstranPrivesky(QFileInfo(kam).absolutePath());
-        if (!QFile::rename(s, kam))
-            return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(kam)));
+    if (cilInfo.isDir()) {
+        if (!doplnZbytek(cilInfo.absoluteFilePath(), nova))
+            return io::Status::failure(chyba);
+        QFile::setPermissions(nova, QFileInfo(cilInfo.absoluteFilePath()).permissions());
+    } else {
+        QFile::setPermissions(nova, QFileInfo(cilInfo.absolutePath()).permissions());
     }
-    for (const QString &v : vstupy)
-        if (v.endsWith(QLatin1Char('/')))
-            QDir().mkpath(io::resolvePath(io::joinPath(cilInfo.absoluteFilePath(), v)));
+
+    // The whole new company takes the folder's name at once.
+    const QString cesta = cilInfo.absoluteFilePath();
+    const auto krok = [&](const char *nazev) {
+        if (kroky.predKrokem)
+            kroky.predKrokem(QString::fromLatin1(nazev));
+    };
+    krok("vymena");
+    if (!cilInfo.exists()) {
+        if (!QDir().rename(nova, cesta))
+            return io::Status::failure(QStringLiteral("Složku %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+        priprava.setAutoRemove(false);
+        return {};
+    }
+    if (!kroky.dvePrejmenovani && vymenSlozky(nova, cesta)) {
+        krok("uklid");
+        return {}; // the old company, now under the staging name, goes with `priprava`
+    }
+    // Where the file system cannot exchange two folders: two renames, with a record that lets
+    // the next run finish a swap killed between them.
+    const QString stara = predpona + QStringLiteral("-stara");
+    if (!zapisZaznam(predpona, nova, stara))
+        return io::Status::failure(chyba);
+    if (!QDir().rename(cesta, stara)) {
+        QFile::remove(predpona + QStringLiteral("-vymena"));
+        return io::Status::failure(QStringLiteral("Složku %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    }
+    krok("presun");
+    if (!QDir().rename(nova, cesta)) {
+        QDir().rename(stara, cesta);
+        QFile::remove(predpona + QStringLiteral("-vymena"));
+        return io::Status::failure(QStringLiteral("Složku %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    }
+    priprava.setAutoRemove(false);
+    QFile::remove(predpona + QStringLiteral("-vymena"));
+    QDir(stara).removeRecursively();
     return {};
 }
 

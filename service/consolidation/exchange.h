@@ -32,11 +32,21 @@ struct LimityArchivu {
     qint64 velikost = 8LL * 1024 * 1024 * 1024; // bytes unpacked, all entries together
 };
 
-// Unpacks every entry into `cil`. The archive is refused whole when an entry is not a plain
-// relative path (a "..", an absolute path, a drive or a link) or it goes beyond the limits;
-// entries go into a staging folder beside the target first and move into place only when all of
-// them were written.
-io::Status rozbalArchiv(const QString &zip, const QString &cil, const LimityArchivu &limity = {});
+// Tests: the moments of the swap ("vymena" before it, "uklid" after the exchange, "presun"
+// between the two renames), and the swap by two renames where the file system could exchange.
+struct KrokyRozbaleni {
+    std::function<void(const QString &krok)> predKrokem;
+    bool dvePrejmenovani = false;
+};
+
+// Unpacks every entry into `cil`, replacing files of the same names (ignoring case) and keeping
+// the others. The archive is refused whole when an entry is not a plain relative path (a "..",
+// an absolute path, a drive or a link) or it goes beyond the limits. The new company is made
+// whole in a staging folder beside the target (the files the archive does not replace linked
+// in) and swapped with the old one in one step, so a kill leaves the old company or the new
+// one; the next receive into the folder removes what a killed one left.
+io::Status rozbalArchiv(const QString &zip, const QString &cil, const LimityArchivu &limity = {},
+                        const KrokyRozbaleni &kroky = {});
 
 struct PrubehVymeny {
     std::function<void(const QString &)> zprava;          // a message for the user, in order

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtDebug>
 
 namespace service {
 
@@ -40,6 +41,34 @@ db::TableDef smazanyBlokDef()
              {QStringLiteral("Po"), db::FieldType::Long, 0, true},
              {QStringLiteral("Zaloha"), db::FieldType::Memo, 0, false}},
             {}};
+}
+
+// The backup of a replacement under way, from before its snapshot until its commit: one left
+// here is of a replacement that never happened.
+const QString kRozpracovanaZaloha = QStringLiteral("ZalohaBloku");
+
+db::TableDef rozpracovanaZalohaDef()
+{
+    return {kRozpracovanaZaloha, {{QStringLiteral("Zaloha"), db::FieldType::Memo, 0, true}}, {}};
+}
+
+void zapomenZalohu(db::Database &ucet)
+{
+    if (ucet.tableExists(kRozpracovanaZaloha))
+        ucet.dropTable(kRozpracovanaZaloha);
+}
+
+// The caller holds the journal exclusively, so no replacement is under way meanwhile.
+void zametNedokonceneZalohy(db::Database &ucet)
+{
+    if (!ucet.tableExists(kRozpracovanaZaloha))
+        return;
+    for (const db::Record &r : ucet.select(QStringLiteral("SELECT Zaloha FROM ZalohaBloku"))) {
+        const QString slozka = r.value(0).toString();
+        if (!slozka.isEmpty() && QFileInfo(slozka).isDir() && !QDir(slozka).removeRecursively())
+            qWarning().noquote() << "backup of a replacement that never happened not removed:" << slozka;
+    }
+    zapomenZalohu(ucet);
 }
 
 void zapomenBlok(db::Database &ucet)
@@ -121,31 +150,55 @@ QString slozkaZalohyDeniku(const QString &backupRoot, const QString &firma, cons
 }
 
 io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha, qint64 od,
-                                qint64 po, const std::function<void()> &poZapisu)
+                                qint64 po, const std::function<void()> &poZapisu, const std::function<void()> &poZaloze)
 {
     const QString denik = ledger::tabulkaUctovano();
     try {
         db::ExclusiveLock zamek(ucet, denik);
         auto beze_zmeny = [&] { return ucet.tableExists(tabulkaUcPrac()) && stavDeniku(ucet) == stav; };
+        zametNedokonceneZalohy(ucet);
         if (!beze_zmeny())
             return io::Result<QString>::failure(zmenenyDenik());
+        {
+            db::Transaction t(ucet);
+            ucet.createTable(rozpracovanaZalohaDef(), true);
+            ucet.exec(QStringLiteral("INSERT INTO ZalohaBloku(Zaloha) VALUES(:zaloha)"), {{QStringLiteral("zaloha"), zaloha}});
+            t.commit();
+        }
+        // Any way out before the commit below takes the backup away again.
+        struct Uklid {
+            db::Database &ucet;
+            bool hotovo = false;
+            ~Uklid()
+            {
+                if (hotovo)
+                    return;
+                try {
+                    zametNedokonceneZalohy(ucet);
+                } catch (const db::Error &e) {
+                    qWarning("backup of a failed replacement: %s", qPrintable(e.detail()));
+                }
+            }
+        } uklid{ucet};
         if (!QDir().mkpath(zaloha))
             return io::Result<QString>::failure(
                 QStringLiteral("Složku %1 nelze založit.").arg(QDir::toNativeSeparators(zaloha)));
         // The engine copies only outside a write transaction; the stamp only moves forward, so
         // an unchanged state below proves the copy shows the journal the block was chosen from.
         ucet.snapshotTo(QDir(zaloha).filePath(db::Database::fileName()));
+        if (poZaloze)
+            poZaloze();
         db::Transaction t(ucet); // holds the write lock: nothing can be appended from here on
-        if (!beze_zmeny()) {
-            QDir(zaloha).removeRecursively();
+        if (!beze_zmeny())
             return io::Result<QString>::failure(zmenenyDenik());
-        }
         ucet.dropTable(denik);
         ucet.renameTable(tabulkaUcPrac(), denik);
         ucet.createTable(smazanyBlokDef(), true);
         ucet.exec(QStringLiteral("INSERT INTO SmazanyBlok(Od, Po, Zaloha) VALUES(:od, :po, :zaloha)"),
                   {{QStringLiteral("od"), od}, {QStringLiteral("po"), po}, {QStringLiteral("zaloha"), zaloha}});
+        zapomenZalohu(ucet);
         t.commit();
+        uklid.hotovo = true;
         if (poZapisu)
             poZapisu();
         zapomenBlok(ucet);

@@ -37,9 +37,12 @@ void zrusPracovniTabulku(db::Database &ucet);
 // Takes the journal's exclusive lock, refuses when the journal differs from stav, snapshots the
 // Ucet database into zaloha (a new folder) and replaces the journal by Uc_prac in one
 // transaction, with a record of the block that it forgets once it returns. Any failure leaves
-// the old journal. Returns the backup folder. poZapisu runs after the commit (tests).
+// the old journal and no backup; a backup that a killed run made before its commit is removed
+// by the next run. Returns the backup folder. Tests: poZapisu runs after the commit, poZaloze
+// between the backup and the commit.
 io::Result<QString> nahradDenik(db::Database &ucet, const StavDeniku &stav, const QString &zaloha, qint64 od,
-                                qint64 po, const std::function<void()> &poZapisu = {});
+                                qint64 po, const std::function<void()> &poZapisu = {},
+                                const std::function<void()> &poZaloze = {});
 
 // <backup root>/<company>/Uctovano-<yyyyMMdd-HHmmss>, with "-2", "-3" ... when that is taken.
 QString slozkaZalohyDeniku(const QString &backupRoot, const QString &firma, const QDateTime &kdy);

@@ -3,6 +3,7 @@
 #include "framework/forms/tests/printing.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
+#include "platform/io/limits.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
@@ -89,6 +90,26 @@ TEST_F(CiselnikTest, MissingFileIsReportedByName)
         failed = true;
     }
     EXPECT_TRUE(failed);
+}
+
+TEST_F(CiselnikTest, ListBeyondTheSizeLimitIsRefusedByNameWithinItRead)
+{
+    const QByteArray radek = "K;popis\n";
+    write("velky", radek.repeated(int(io::kMaxTextFile / radek.size())));
+    EXPECT_EQ(nacti_ciselnik(soubor_ciselniku("velky")).size(), size_t(io::kMaxTextFile / radek.size()));
+    EXPECT_EQ(ciselnik_popis("velky", "k"), "popis");
+
+    write("velky", radek.repeated(int(io::kMaxTextFile / radek.size())) + "X");
+    const QString file = soubor_ciselniku("velky");
+    try {
+        nacti_ciselnik(file);
+        FAIL() << "no error";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), io::tooLargeMessage(file, io::kMaxTextFile));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("je větší než 16 MB"));
+    }
+    EXPECT_EQ(ciselnik_popis("velky", "k"), "");
+    EXPECT_FALSE(ciselnik_ma_polozky("velky"));
 }
 
 TEST_F(CiselnikTest, PopisFindsTheKeyIgnoringCase)

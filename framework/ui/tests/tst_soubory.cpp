@@ -126,8 +126,14 @@ TEST(Soubory, CopyDeleteNewest)
     zt::CompanyTree tree; // HOME with a trash of its own
     const QString kos = tree.home() + QStringLiteral("/smazat.txt");
     zapis(kos, "x");
-    QDir().mkpath(tree.home() + QStringLiteral("/.local/share"));
-    EXPECT_TRUE(smaz_do_kose(kos));
+    // No data folder in the home yet: made, never the working folder's files/.
+    ASSERT_FALSE(QFileInfo::exists(tree.home() + QStringLiteral("/.local/share")));
+    const QString pracovni = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tree.home()));
+    const bool smazano = smaz_do_kose(kos);
+    QDir::setCurrent(pracovni);
+    EXPECT_TRUE(smazano);
+    EXPECT_FALSE(QFileInfo::exists(tree.home() + QStringLiteral("/files")));
     EXPECT_FALSE(QFile::exists(kos));
     EXPECT_TRUE(QFile::exists(tree.home() + QStringLiteral("/.local/share/Trash/files/smazat.txt")));
     EXPECT_FALSE(smaz_do_kose(kos));

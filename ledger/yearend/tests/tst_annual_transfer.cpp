@@ -256,6 +256,43 @@ TEST(RocniPrevod, JournalHeldElsewhereOrFailingSwapStaysAsItWas)
     EXPECT_TRUE(pracovni(f.ucet25()).isEmpty());
 }
 
+// Killed with the work table filled: the next year's journal is as it was and no work table is
+// left; a work table an older run left behind goes with the next transfer, one a live run holds stays.
+TEST(RocniPrevod, AKilledSwapLeavesNoWorkTableAndTheNextRunSweepsOldOnes)
+{
+    yt::Firma f;
+    f.priklad();
+    ASSERT_TRUE(rocni_prevod(f.parametry()).ok());
+    const auto pred = yt::radky(f.ucet25());
+
+    QProcess beh;
+    beh.start(QStringLiteral(ZORVAT_JOURNAL_REPLACER), {f.ucet25()});
+    ASSERT_TRUE(beh.waitForReadyRead(60000));
+    ASSERT_EQ(beh.readLine().trimmed(), QByteArray("naplneno"));
+    beh.kill();
+    beh.waitForFinished(10000);
+    const auto po = yt::radky(f.ucet25());
+    ASSERT_EQ(po.size(), pred.size());
+    for (size_t i = 0; i < po.size(); ++i)
+        EXPECT_EQ(po[i].hodnoty(), pred[i].hodnoty()) << i;
+    EXPECT_EQ(pracovni(f.ucet25()), QStringList());
+
+    {
+        db::Database n(f.ucet25());
+        n.createTable({QStringLiteral("UUU4711"), ledger::uctovanoDef().fields, {}});
+    }
+    QProcess zije;
+    zije.start(QStringLiteral(ZORVAT_LOCKHOLDER), {f.ucet25(), QStringLiteral("UUU"), QStringLiteral("work")});
+    ASSERT_TRUE(zije.waitForReadyRead(10000));
+    const QList<QByteArray> radek = zije.readLine().trimmed().split(' ');
+    ASSERT_EQ(radek.value(1), QByteArray("ready"));
+    ASSERT_TRUE(rocni_prevod(f.parametry()).ok());
+    EXPECT_EQ(pracovni(f.ucet25()), QStringList{QString::fromLatin1(radek.value(0))});
+    zije.closeWriteChannel();
+    zije.waitForFinished(10000);
+    EXPECT_EQ(yt::radky(f.ucet25()).size(), pred.size());
+}
+
 TEST(RocniPrevod, ProgressLinesAndCarriedFiles)
 {
     yt::Firma f;

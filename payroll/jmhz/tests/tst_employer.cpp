@@ -6,6 +6,7 @@
 #include "payroll/tables/tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/codepage.h"
+#include "platform/io/limits.h"
 #include "xml_check.h"
 
 #include <QFile>
@@ -141,6 +142,27 @@ TEST_F(Identifikace, TheFileIsReadByItsMarkElseAsCodePage1250)
         EXPECT_EQ(*nactiTextCsv(soubor), text);
     }
     EXPECT_FALSE(nactiTextCsv(dir.filePath(QStringLiteral("missing.csv"))));
+}
+
+TEST_F(Identifikace, AListBeyondTheSizeLimitIsRefusedByNameWithinItRead)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("seznam.csv"));
+    const QByteArray radek = "8001010006;x;x;x;x;A;x;x;7;1000000090\r\n";
+    const QByteArray plny = radek.repeated(int(io::kMaxTextFile / radek.size()));
+    for (const QByteArray &b : {plny, plny + QByteArray(int(io::kMaxTextFile - plny.size() + 1), ' ')}) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+        f.close();
+        const io::Result<QString> text = nactiTextCsv(soubor);
+        if (b.size() > io::kMaxTextFile) {
+            EXPECT_EQ(text.error(), QStringLiteral("Soubor %1 je větší než 16 MB, nenačítá se.").arg(soubor));
+        } else {
+            ASSERT_TRUE(text.ok());
+            EXPECT_EQ(text->size(), plny.size());
+        }
+    }
 }
 
 } // namespace

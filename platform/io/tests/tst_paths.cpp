@@ -20,6 +20,31 @@ TEST(Paths, ResolvesExistingNamesIgnoringCase)
     EXPECT_FALSE(io::existsNoCase(dir.path() + QStringLiteral("/Firma25")));
 }
 
+TEST(Paths, ManyPathsUnderOneRootResolveAsOneByOne)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Ucet/Sablony"));
+    QDir(dir.path()).mkpath(QStringLiteral("mzdy"));
+    io::CaseResolver r(dir.path());
+    const struct {
+        const char *given, *resolved;
+    } cases[] = {
+        {"UCET/tables.sqlite", "Ucet/tables.sqlite"},
+        {"ucet\\SABLONY\\a.fr3", "Ucet/Sablony/a.fr3"},
+        {"Mzdy/x.ini", "mzdy/x.ini"},
+        {"Nove/a.txt", "Nove/a.txt"},
+        {"NOVE/b.txt", "Nove/b.txt"}, // a folder not there yet keeps its first spelling
+        {"nove/A.TXT", "Nove/a.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(r.relative(QString::fromLatin1(c.given)), QString::fromLatin1(c.resolved));
+    }
+    for (const char *existing : {"UCET/tables.sqlite", "ucet/sablony/a.fr3", "MZDY/x.ini"})
+        EXPECT_EQ(dir.path() + QLatin1Char('/') + r.relative(QString::fromLatin1(existing)),
+                  io::resolvePath(dir.path() + QLatin1Char('/') + QString::fromLatin1(existing)));
+}
+
 TEST(Paths, DriveRootDefaultsMapToHome)
 {
     EXPECT_EQ(io::mapWindowsPath(QStringLiteral("C:\\ZorvatData")), QDir::homePath() + QStringLiteral("/ZorvatData"));

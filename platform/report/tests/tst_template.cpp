@@ -1,6 +1,7 @@
 #include "platform/report/template.h"
 
 #include "framework/testing/fixture.h"
+#include "platform/io/limits.h"
 #include "platform/io/testing/fuzz.h"
 #include "platform/report/report.h"
 
@@ -138,6 +139,36 @@ TEST(Template, BrokenTemplatesGiveCzechMessages)
     TemplateReport t;
     const io::Status st = t.loadFromFile(QStringLiteral("/nonexistent/uc_strediska.fr3"));
     EXPECT_EQ(st.error(), QStringLiteral("Šablona sestavy uc_strediska nebyla nalezena."));
+}
+
+TEST(Template, FileBeyondTheSizeLimitIsRefusedByNameWithinItLaidOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velka.fr3"));
+    const QByteArray sablona = zt::readFile(zt::sourcePath(QStringLiteral("platform/report/tests/data/strediska.fr3")));
+    const QByteArray vypln = QByteArray("<!--") + QByteArray(int(io::kMaxTextFile) - sablona.size() - 8, ' ') + "-->\n";
+    for (const int navic : {0, 1}) {
+        SCOPED_TRACE(navic);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(sablona + vypln + QByteArray(navic, ' '));
+        }
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("strediska"), src);
+        t.setVariable(QStringLiteral("roro"), 2024);
+        const io::Status st = t.loadFromFile(path);
+        if (navic) {
+            EXPECT_EQ(st.error(), io::tooLargeMessage(path, io::kMaxTextFile));
+            EXPECT_TRUE(t.text().isEmpty());
+        } else {
+            ASSERT_TRUE(st.ok()) << st.error().toStdString();
+            const auto doc = t.prepare();
+            ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+            EXPECT_TRUE(doc->texts(0).contains(QStringLiteral("Správa")));
+        }
+    }
 }
 
 namespace {

@@ -226,6 +226,63 @@ TEST_F(Konsolidace, NewSummariesOfDeadRunsAreSweptAndALiveOneStays)
     EXPECT_FALSE(QFileInfo::exists(sumar + QStringLiteral("/.konsolidace.lock")));
 }
 
+// Killed at each moment of the swap: the next run finds a whole summary, the old one or the new
+// one, with the summary's own filings and Data.ini, and leaves nothing beside it.
+TEST_F(Konsolidace, AKilledSwapIsFinishedOrUndoneByTheNextRun)
+{
+    struct Pripad {
+        const char *krok;
+        bool novaVedeni; // the killed run's summary took the name
+    } pripady[] = {{"odlozeni", false}, {"presun", true}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.krok);
+        QDir(sumar).removeRecursively();
+        staraSouhrnna();
+        QProcess beh;
+        beh.start(QStringLiteral(ZORVAT_CONSOLIDATION_RUNNER),
+                  {tree.dataRoot(), sumar, QString::fromLatin1(p.krok), matka, pobocka});
+        ASSERT_TRUE(beh.waitForReadyRead(60000));
+        ASSERT_EQ(beh.readLine().trimmed(), QByteArray("krok"));
+        beh.kill();
+        beh.waitForFinished(10000);
+
+        const auto r = konsoliduj(zadani({matka}));
+        ASSERT_TRUE(r) << qPrintable(r.error());
+        EXPECT_EQ(r->zaloha, QString());
+        db::Database mzdy(cesta(sumar, QStringLiteral("Mzdy")));
+        EXPECT_EQ(mzdy.rowCount(QStringLiteral("Podani")), 1);
+        EXPECT_TRUE(QFileInfo::exists(QDir(sumar).filePath(QStringLiteral("Data.ini"))));
+        EXPECT_EQ(db::Database(cesta(sumar, QStringLiteral("Ucet"))).rowCount(QStringLiteral("Uctovano")), 1);
+        EXPECT_EQ(sourozenci(tree.dataRoot()), (QStringList{QStringLiteral("FIRMA13"), QStringLiteral("POBOCKA13"),
+                                                            QStringLiteral("SUM13")}))
+            << "no summary put aside and no new summary is left";
+        EXPECT_FALSE(QFileInfo::exists(tree.dataRoot() + QStringLiteral("/.SUM13.vymena")));
+        const QStringList trash = QDir(tree.home() + QStringLiteral("/.local/share/Trash/files")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(trash.filter(QStringLiteral("SUM13.zaloha-")).size(), p.novaVedeni ? 2 : 1);
+        QDir(tree.home() + QStringLiteral("/.local/share/Trash")).removeRecursively();
+    }
+}
+
+// Where the trash cannot be made, the old summary stays in its dated copy beside the new one and
+// the result names it; nothing goes into the working folder.
+TEST_F(Konsolidace, WithoutATrashTheOldSummaryStaysInADatedCopy)
+{
+    staraSouhrnna();
+    const QString soubor = tree.home() + QStringLiteral("/soubor");
+    QFile(soubor).open(QIODevice::WriteOnly);
+    qputenv("XDG_DATA_HOME", (soubor + QStringLiteral("/data")).toUtf8());
+    const QString pracovni = QDir::currentPath();
+    QDir::setCurrent(tree.home());
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    QDir::setCurrent(pracovni);
+    qunsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(r) << qPrintable(r.error());
+    ASSERT_TRUE(r->zaloha.startsWith(sumar + QStringLiteral(".zaloha-"))) << qPrintable(r->zaloha);
+    EXPECT_EQ(db::Database(cesta(r->zaloha, QStringLiteral("Mzdy"))).rowCount(QStringLiteral("Podani")), 1);
+    EXPECT_EQ(db::Database(cesta(sumar, QStringLiteral("Ucet"))).rowCount(QStringLiteral("Uctovano")), 2);
+    EXPECT_FALSE(QFileInfo::exists(tree.home() + QStringLiteral("/files")));
+}
+
 TEST_F(Konsolidace, AFailureInTheSecondBranchLeavesTheOldSummary)
 {
     staraSouhrnna();

@@ -69,6 +69,101 @@ QString unzipL(const QString &zip)
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// Files of a folder tree with their contents, "relative path=content" in order.
+QStringList obsah(const QString &slozka)
+{
+    QStringList v;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString s = it.next();
+        QFile f(s);
+        f.open(QIODevice::ReadOnly);
+        v << QDir(slozka).relativeFilePath(s) + QLatin1Char('=') + QString::fromUtf8(f.readAll());
+    }
+    v.sort();
+    return v;
+}
+
+void zapis(const QString &soubor, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(soubor).absolutePath());
+    QFile f(soubor);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+}
+
+// A company FIRMA7 of plain files and an archive that replaces one of them under another spelling,
+// adds one and leaves the rest.
+class Prijem : public ::testing::Test {
+protected:
+    Prijem()
+    {
+        cil = dir.filePath(QStringLiteral("data/FIRMA7"));
+        zapis(cil + QStringLiteral("/Ucet/tables.sqlite"), "stary denik");
+        zapis(cil + QStringLiteral("/Ucet/tables.sqlite-wal"), "stary log");
+        zapis(cil + QStringLiteral("/Ucet/poznamka.txt"), "zustava");
+        zapis(cil + QStringLiteral("/Mzdy/mzdy.txt"), "mzdy");
+        QFile::setPermissions(cil, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        zip = dir.filePath(QStringLiteral("firma7.zip"));
+        int err = 0;
+        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        static const char denik[] = "novy denik", navic[] = "nove";
+        zip_file_add(z, "UCET/tables.sqlite", zip_source_buffer(z, denik, sizeof denik - 1, 0), 0);
+        zip_file_add(z, "ucet/novy.txt", zip_source_buffer(z, navic, sizeof navic - 1, 0), 0);
+        zip_close(z);
+        stary = obsah(cil);
+        novy = QStringList{QStringLiteral("Mzdy/mzdy.txt=mzdy"), QStringLiteral("Ucet/novy.txt=nove"),
+                           QStringLiteral("Ucet/poznamka.txt=zustava"), QStringLiteral("Ucet/tables.sqlite=novy denik")};
+    }
+    QStringList zbytky() const
+    {
+        return QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir dir;
+    QString cil, zip;
+    QStringList stary, novy;
+};
+
+TEST_F(Prijem, ReplacedFilesKeepTheCompanysSpellingAndTheRestStays)
+{
+    ASSERT_TRUE(rozbalArchiv(zip, cil));
+    EXPECT_EQ(obsah(cil), novy) << "the replaced journal's log is gone with it";
+    EXPECT_EQ(QFileInfo(cil).permissions() & QFileDevice::ReadGroup, QFileDevice::ReadGroup);
+    EXPECT_EQ(zbytky(), QStringList{QStringLiteral("FIRMA7")});
+}
+
+// Killed at each moment of the swap: the company is wholly old or wholly new, and the next
+// receive finishes and leaves nothing beside it.
+TEST_F(Prijem, AKilledReceiveLeavesAWholeCompanyAndTheNextOneCleansUp)
+{
+    struct Pripad {
+        const char *krok;
+        bool dve;
+        bool nova;
+    } pripady[] = {{"vymena", false, false}, {"uklid", false, true}, {"presun", true, true}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.krok);
+        QProcess beh;
+        QStringList args{zip, cil, QString::fromLatin1(p.krok)};
+        if (p.dve)
+            args << QStringLiteral("dve");
+        beh.start(QStringLiteral(ZORVAT_ARCHIVE_RECEIVER), args);
+        ASSERT_TRUE(beh.waitForReadyRead(60000));
+        ASSERT_EQ(beh.readLine().trimmed(), QByteArray("krok"));
+        beh.kill();
+        beh.waitForFinished(10000);
+        if (!p.dve) {
+            EXPECT_EQ(obsah(cil), p.nova ? novy : stary);
+        }
+        ASSERT_TRUE(rozbalArchiv(zip, cil));
+        EXPECT_EQ(obsah(cil), novy);
+        EXPECT_EQ(zbytky(), QStringList{QStringLiteral("FIRMA7")});
+        stary = novy;
+    }
+}
+
 class Vymena : public ::testing::Test {
 protected:
     Vymena() : tree(QStringLiteral("FIRMA13"))

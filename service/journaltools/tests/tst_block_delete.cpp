@@ -168,6 +168,34 @@ TEST_F(SmazatBlok, AReplacementKilledAfterItsCommitIsNotRepeated)
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 6);
 }
 
+// Killed after its backup, before its commit: the journal is whole, and the next replacement
+// removes that backup of a delete that never happened (and takes the work table afresh).
+TEST_F(SmazatBlok, ABackupOfAReplacementKilledBeforeItsCommitIsRemovedByTheNextRun)
+{
+    const QString pred = jtt::vypis(ucet);
+    const QString slozka = zaloha();
+    QProcess beh;
+    beh.start(QStringLiteral(ZORVAT_BLOCK_DELETER),
+              {ucet.folder(), slozka, QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("pred")});
+    ASSERT_TRUE(beh.waitForReadyRead(60000));
+    ASSERT_EQ(beh.readLine().trimmed(), QByteArray("zalohovano"));
+    beh.kill();
+    beh.waitForFinished(10000);
+    EXPECT_EQ(jtt::vypis(ucet), pred);
+    EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(db::Database::fileName())));
+
+    const auto stav = zaloz_nove_ucetni_pripady(ucet, 5, 6);
+    ASSERT_TRUE(stav.ok()) << stav.error().toStdString();
+    const QString nova = zaloha();
+    ASSERT_NE(nova, slozka);
+    const auto r = nahradDenik(ucet, *stav, nova, 5, 6);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(slozka));
+    EXPECT_TRUE(QFileInfo::exists(QDir(nova).filePath(db::Database::fileName())));
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 8);
+    EXPECT_EQ(ucet.tables().filter(QStringLiteral("Zaloha"), Qt::CaseInsensitive), QStringList());
+}
+
 TEST(SmazatBlokZadani, BlockNeedsBothCountersInOrder)
 {
     const std::vector<std::tuple<qint64, qint64, bool>> pripady = {

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/control/settings_fields.h"
+#include "payroll/employer_report/report_rows.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/jmhz/attributes.h"
 #include "payroll/jmhz/employer_settings.h"
@@ -259,11 +260,11 @@ struct Soucty {
 
 QVariant nebo(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
-void prepocitejPomer(db::Database &mzdy, DataMesice &d, const db::Record &pomer, int mesic, const NastaveniPrepoctu &n,
+void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer, int mesic, const NastaveniPrepoctu &n,
                      Soucty &soucty)
 {
-    const QString idPomeru = pomer.value(QStringLiteral("ID")).toString();
-    const int cislo = pomer.value(QStringLiteral("RelCislo")).toInt();
+    const QString &idPomeru = pomer.ID;
+    const int cislo = pomer.RelCislo;
     const auto karta = d.karty.constFind(cislo);
     if (karta == d.karty.cend())
         throw Chyba{QStringLiteral("Pracovník %1 nemá osobní kartu.").arg(cislo)};
@@ -398,15 +399,14 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const db::Record &pomer,
 
     soucty.a478 += a478;
     soucty.a370 += a370;
-    if (pomer.value(QStringLiteral("A372")).toBool())
+    if (pomer.A372)
         ++soucty.a372;
 }
 
-QVariantMap celkem(const db::Record &podani, const Soucty &s, const NastaveniPrepoctu &n)
+QVariantMap celkem(const RadekPodani &podani, const Soucty &s, const NastaveniPrepoctu &n)
 {
-    auto i = [&](const char *sloupec) { return podani.value(QLatin1String(sloupec)).toLongLong(); };
     const qint64 a024 = z::procento_nahoru(double(s.a478), n.procSocZamestnavatel);
-    const qint64 a027 = a024 + i("A026") + i("A484");
+    const qint64 a027 = a024 + podani.A026 + podani.A484;
     const qint64 a029 = a027 + s.a370;
     return {{QStringLiteral("A023"), s.a478},
             {QStringLiteral("A024"), a024},
@@ -414,7 +414,7 @@ QVariantMap celkem(const db::Record &podani, const Soucty &s, const NastaveniPre
             {QStringLiteral("A028"), s.a370},
             {QStringLiteral("A029"), a029},
             {QStringLiteral("A030"), s.a372},
-            {QStringLiteral("A033"), a029 - i("A032") - i("A487") - i("A545")},
+            {QStringLiteral("A033"), a029 - podani.A032 - podani.A487 - podani.A545},
             {QStringLiteral("A221"), n.a221}};
 }
 
@@ -445,26 +445,25 @@ io::Result<KonecPrepoctu> prepocitejPodani(db::Database &mzdy, const QString &id
                                           const PrubehPrepoctu &prubeh)
 {
     framework::globals().FXmlSoubor.clear();
-    std::optional<db::Record> podani;
-    std::vector<db::Record> pomery;
+    std::optional<RadekPodani> podani;
+    std::vector<RadekPomeru> pomery;
     try {
-        podani = radekPodleId(mzdy, Podani, idPodani);
+        podani = nactiPodani(mzdy, idPodani);
         if (podani)
-            pomery = mzdy.select(QStringLiteral("SELECT ID, RelCislo, A372 FROM Pomery WHERE IDPodani = :id ORDER BY RelCislo"),
-                                 {{QStringLiteral("id"), idPodani}});
+            pomery = pomeryPodani(mzdy, idPodani);
     } catch (const db::Error &e) {
         return io::Result<KonecPrepoctu>::failure(e.message());
     }
     if (!podani)
         return io::Result<KonecPrepoctu>::failure(QStringLiteral("Podání nebylo nalezeno."));
-    const int mesic = podani->value(QStringLiteral("A010")).toInt();
+    const int mesic = podani->A010;
     if (mesic < 1 || mesic > 12)
         return io::Result<KonecPrepoctu>::failure(QStringLiteral("Podání nemá platný měsíc."));
 
     Soucty soucty;
     std::optional<DataMesice> data;
-    for (const db::Record &pomer : pomery) {
-        const int cislo = pomer.value(QStringLiteral("RelCislo")).toInt();
+    for (const RadekPomeru &pomer : pomery) {
+        const int cislo = pomer.RelCislo;
         if (prubeh && !prubeh(QStringLiteral("Přepočítávám pracovníka %1").arg(cislo)))
             return KonecPrepoctu::Preruseno;
         QString chyba;

@@ -223,6 +223,31 @@ TEST_F(Prepocet, PremiumsOfAPensionerAndOfABaseOverTheCapAndTheReportTotals)
     EXPECT_EQ(hlavicka(id, "A221").toString(), QStringLiteral("1234567890"));
 }
 
+TEST_F(Prepocet, ExactProductsStayWholeAndTheRatesComeFromTheYearsLaw)
+{
+    Pracovnik p = pracovnik(1);
+    const QString id = podani({p});
+    polozka(1, 61, 0, 20000, QStringLiteral("5"));
+    polozka(1, 67, 0, 300);
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(1, "A491").toInt(), 1300); // 20 000 x 6.5 %, not 1301
+    EXPECT_EQ(pomer(1, "A481").toInt(), 4960);
+    EXPECT_EQ(pomer(1, "A370").toInt(), 1420);
+    EXPECT_EQ(souhrn(1, "A300").toInt(), 0);
+
+    // Another year's law: other rates and relief amounts, no other code.
+    n.procSocZamestnavatel = 25;
+    n.procSocZamestnanec = 6.5;
+    n.procSocDuchodce = 6;
+    n.slevaCastecnaInvalidita = 300;
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(1, "A481").toInt(), 5000);
+    EXPECT_EQ(pomer(1, "A370").toInt(), 1300);
+    EXPECT_EQ(pomer(1, "A491").toInt(), 1200);
+    EXPECT_EQ(souhrn(1, "A300").toInt(), 300);
+    EXPECT_EQ(hlavicka(id, "A024").toInt(), 5000);
+}
+
 TEST_F(Prepocet, HoursFundAndDaysFollowTheKindTheScheduleAndTheCardsPeriod)
 {
     const qint64 osm = kalendar(QStringLiteral("8:00"));

@@ -5,7 +5,8 @@ the code lists (.cis, "key;description" in UTF-8) and mz_jmhz_povinnosti_atribut
 usage: jmhz_data.py <datovy_slovnik.xlsx> <datove_scenare.xlsx> <templates/Sablony> <templates/jmhz>
 
 The attribute register (templates/jmhz/atributy.csv) lists the elements of the employee registration
-and of the personnel data; those the employee card holds are read from it (CARD below).
+and of the personnel data; those the employee card holds are read from it (CARD below). It also
+lists the elements of the monthly report's column mapping (MAPPING), with texts of our own.
 
 Duties come from the scenarios workbook (sheet SLOVNÍK). It describes the monthly report, not the
 registration: one column per data scenario, i.e. per kind of activity (10239, with 10502), telling
@@ -88,6 +89,21 @@ PERSONNEL = {"10051", "10228", "10238", "10407", "10091", "10248", "10502", "102
              "10069", "10070", "10071", "10072", "10068", "10459", "10414", "10105", "10106", "10107", "10108",
              "10109", "10110"}
 LIST_NAMES = {sheet: name for name, sheet in CODE_LISTS.items()}
+
+# the elements the monthly report's recomputation sums from payslip columns chosen in its mapping
+# settings, by the module whose columns the picker offers: element -> (Informace, Pokyny)
+_PAY = ("Přepočet hlášení sečte částky vybraných sloupců výplatní listiny a zapíše celé koruny.",
+        "Vyberte sloupce hrubé mzdy (modul 1), ze kterých se údaj skládá.")
+_HOURS = ("Přepočet hlášení sečte neodpracované hodiny hrubých mezd ve vybraných sloupcích.",
+          "Vyberte sloupce hrubé mzdy (modul 1) s neodpracovanými hodinami překážek.")
+_BENEFITS = ("Přepočet hlášení sečte částky vybraných sloupců výplatní listiny a zapíše celé koruny.",
+             "Vyberte sloupce ostatních dávek a náhrad (modul 5), ze kterých se údaj skládá.")
+_DEDUCTIONS = ("Přepočet hlášení sečte částky vybraných sloupců výplatní listiny a zapíše celé koruny.",
+               "Vyberte sloupce srážek (modul 10), ze kterých se údaj skládá.")
+MAPPING = {str(e): _PAY for e in list(range(10328, 10342)) + [10343, 10476]}
+MAPPING.update({"10471": _HOURS, "10472": _HOURS})
+MAPPING.update({str(e): _BENEFITS for e in [10289] + list(range(10292, 10297))})
+MAPPING.update({str(e): _DEDUCTIONS for e in [10351, 10352, 10353, 10417, 10418]})
 
 
 def quoted(text):
@@ -181,17 +197,19 @@ def code_list(title):
 
 
 def attributes(dictionary, target):
-    lines = ["ID;Atribut;Nazev;Funkce;Parametry;Korekce;Ciselnik;Pokyny"]
+    lines = ["ID;Atribut;Nazev;Funkce;Parametry;Korekce;Ciselnik;Pokyny;Informace"]
     for row in list(xlsx_rows.rows(dictionary, "SLOVNÍK"))[2:]:
         row = row + [""] * 20
         number = row[0].strip()
-        if not number.isdigit() or not (row[8].strip() or number in PERSONNEL):
+        if not number.isdigit() or not (row[8].strip() or number in PERSONNEL or number in MAPPING):
             continue
         expression, conversion = CARD.get(number, ("", 0))
+        information, instructions = MAPPING.get(number, ("", ""))
         # the same id on every generation keeps the register stable between releases
         guid = "{%s}" % uuid.uuid5(uuid.NAMESPACE_OID, "atributy/" + number)
         lines.append(";".join([guid.upper(), number, quoted(clean(row[1])[:200]), "1" if expression else "0", expression,
-                               str(conversion), quoted(code_list(clean(row[11]))), ""]))
+                               str(conversion), quoted(code_list(clean(row[11]))), quoted(instructions),
+                               quoted(information)]))
     write(os.path.join(target, "atributy.csv"), lines)
 
 

@@ -28,8 +28,8 @@ io::Status nahrajAtributy(db::Database &sablony, const QString &text)
     const QStringList radky = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     db::Transaction t(sablony);
     sablony.createTable(atributy(), true);
-    db::Query q = sablony.query(QStringLiteral("INSERT INTO atributy (ID, Atribut, Nazev, Funkce, Parametry, Korekce, Ciselnik, Pokyny) "
-                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::Query q = sablony.query(QStringLiteral("INSERT INTO atributy (ID, Atribut, Nazev, Funkce, Parametry, Korekce, Ciselnik, Pokyny, "
+                                               "Informace) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (qsizetype i = 1; i < radky.size(); ++i) {
         if (radky[i].trimmed().isEmpty())
             continue;
@@ -41,11 +41,11 @@ io::Status nahrajAtributy(db::Database &sablony, const QString &text)
             if (const auto s = vyraz_nad_sloupci(p[4], osobniKarty().tableDef()); !s)
                 return io::Status::failure(QStringLiteral("Atribut %1: %2").arg(p[1], s.error()));
         }
-        for (int j = 0; j < 8; ++j) {
+        for (int j = 0; j < 9; ++j) {
             if (j == 3 || j == 5)
                 q.bind(j + 1, p[j].trimmed().toInt());
             else
-                q.bind(j + 1, p[j]);
+                q.bind(j + 1, p.value(j)); // the ninth, Informace, may be left out
         }
         q.exec();
     }

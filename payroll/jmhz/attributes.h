@@ -13,8 +13,8 @@ namespace payroll::jmhz {
 
 // The attribute register of the templates database.
 db::TableDef atributy();
-// Replaces the register by the delivered text ("ID;Atribut;Nazev;Funkce;Parametry;Korekce;Ciselnik;Pokyny"
-// after a header line); a card expression the checker refuses fails the load.
+// Replaces the register by the delivered text ("ID;Atribut;Nazev;Funkce;Parametry;Korekce;Ciselnik;Pokyny",
+// optionally ";Informace", after a header line); a card expression the checker refuses fails the load.
 io::Status nahrajAtributy(db::Database &sablony, const QString &text);
 
 // Conversions of card values by the register's `Korekce`.

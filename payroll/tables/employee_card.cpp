@@ -123,7 +123,7 @@ std::vector<F> pole()
         F(logical("Vzdy_superhruba")),
         {logical("KratitPlat"), &K::KratitPlat},
         {logical("Splnuje_slevy"), &K::Splnuje_slevy},
-        F(alpha("Cssz_druh_cinnosti", 1)),
+        F(alpha("Cssz_druh_cinnosti", 2)),
         {logical("Zam_maleho_rozsahu"), &K::Zam_maleho_rozsahu},
         F(alpha("Cnp_specifikace", 1)),
         F(alpha("Cssz_insp", 100)),

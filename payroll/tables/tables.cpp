@@ -145,7 +145,7 @@ db::TableDef pdeti()
 db::TableDef peldp()
 {
     return tabulka("PEldp",
-                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), alpha("A240", 3), date("A241"),
+                   {alpha("ID", 38), alpha("IDPomery", 38), alpha("IDPodani", 38), alpha("A240", 4), date("A241"),
                     date("A242"), integer("A356"), integer("A245"), integer("A357"), integer("A358"), integer("A359"),
                     integer("A360"), integer("A362"), integer("A536"), integer("A366"), integer("A473"),
                     integer("A474"), integer("A475"), integer("A375"), integer("A462"), integer("A463"),

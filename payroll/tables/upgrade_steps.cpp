@@ -245,6 +245,18 @@ void krok1(Slozka &s, const Firma &)
     }
 }
 
+// The kind of activity takes the authority's two-character codes (10-16, ZA-ZC), and so the
+// pension-record code derived from it four characters.
+void krok5(Slozka &s, const Firma &)
+{
+    const QString K = QStringLiteral("os_karty");
+    if (s.maPole(K, QStringLiteral("cssz_druh_cinnosti")) && s.velikost(K, QStringLiteral("cssz_druh_cinnosti")) < 2)
+        s.prevedSloupec(K, textovePole(s.pole(K, QStringLiteral("cssz_druh_cinnosti"))->name, 2));
+    const QString E = QStringLiteral("PEldp");
+    if (s.maPole(E, QStringLiteral("A240")) && s.velikost(E, QStringLiteral("A240")) < 4)
+        s.prevedSloupec(E, textovePole(s.pole(E, QStringLiteral("A240"))->name, 4));
+}
+
 framework::upgrade::CastKroku cast(int verze)
 {
     framework::upgrade::CastKroku c;
@@ -276,6 +288,9 @@ void registrujKrokyAktualizace()
     auto c4 = cast(4);
     c4.skripty = {QStringLiteral("UPD005_AT_Podani")};
     framework::upgrade::registruj(c4);
+    auto c5 = cast(5);
+    c5.zmeny = krok5;
+    framework::upgrade::registruj(c5);
 }
 
 } // namespace payroll::tabulky

@@ -86,7 +86,7 @@ TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
 {
     const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
     ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
-    EXPECT_EQ(verze(), 5);
+    EXPECT_EQ(verze(), 6);
 
     // Journal: VAT document as text, corrected rows gone, new fields filled.
     db::Database u(ucet());
@@ -195,7 +195,7 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
         QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON Vykazyh BEGIN SELECT RAISE(ABORT, 'znovu'); END"));
     const framework::VysledekAktualizace znovu = framework::dmUpdate().aktualizuj();
     EXPECT_EQ(znovu.stav, framework::StavAktualizace::Aktualni) << znovu.zprava.toStdString();
-    EXPECT_EQ(verze(), 5);
+    EXPECT_EQ(verze(), 6);
     EXPECT_EQ(sloupec(ucet(), QStringLiteral("SELECT COUNT(*) FROM Uctovano")), QVariantList{4});
     EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Vyloucene_dny FROM nahrady ORDER BY Pocitadlo")),
               QVariantList({10, 7, 0}));
@@ -207,6 +207,35 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
     // Both safety copies, the failed run's and this one's, went with the success.
     EXPECT_EQ(QDir(tree.companyDir()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList());
     EXPECT_EQ(QDir(tree.backups()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList());
+}
+
+using Rozsireni = StaraFirma;
+
+TEST_F(Rozsireni, TheKindOfActivityAndThePensionCodeWidenKeepingTheirValues)
+{
+    nastavVerzi(5);
+    tabulka(mzdy(), QStringLiteral("os_karty"), {db::autoinc("Pocitadlo"), db::integer("Cislo"), db::alpha("Cssz_druh_cinnosti", 1)},
+            {row({{"Cislo", 1}, {"Cssz_druh_cinnosti", "K"}}), row({{"Cislo", 2}})});
+    tabulka(mzdy(), QStringLiteral("PEldp"), {db::autoinc("Pocitadlo"), db::alpha("A240", 3)}, {row({{"A240", "1D+"}})});
+
+    const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
+    EXPECT_EQ(verze(), 6);
+    db::Database m(mzdy());
+    const auto sloupec = [&](const QString &sql) {
+        QVariantList out;
+        for (const db::Record &r : m.select(sql))
+            out << r.value(0);
+        return out;
+    };
+    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("Cssz_druh_cinnosti"))->size, 2);
+    EXPECT_EQ(m.tableDef(QStringLiteral("PEldp")).field(QStringLiteral("A240"))->size, 4);
+    EXPECT_EQ(sloupec(QStringLiteral("SELECT Cssz_druh_cinnosti FROM os_karty ORDER BY Cislo")),
+              QVariantList({QStringLiteral("K"), QVariant()}));
+    EXPECT_EQ(sloupec(QStringLiteral("SELECT A240 FROM PEldp")), QVariantList{QStringLiteral("1D+")});
+    m.exec(QStringLiteral("UPDATE os_karty SET Cssz_druh_cinnosti = 'ZA' WHERE Cislo = 2"));
+    EXPECT_EQ(sloupec(QStringLiteral("SELECT Cssz_druh_cinnosti FROM os_karty WHERE Cislo = 2")),
+              QVariantList{QStringLiteral("ZA")});
 }
 
 } // namespace

@@ -144,6 +144,33 @@ TEST(DodanyRegistr, TheDeliveredRegisterLoadsAndAnUnsafeExpressionDoesNot)
     EXPECT_EQ(h.HodnotaAtributu(2, QStringLiteral("10057")), QStringLiteral("8555150010"));
     EXPECT_EQ(h.HodnotaAtributu(2, QStringLiteral("10056")), QStringLiteral("1985-05-15"));
 
+    // The monthly report's column mapping: 29 elements with their names and texts, no card value.
+    const QStringList mapovani{QStringLiteral("10289"), QStringLiteral("10292"), QStringLiteral("10293"), QStringLiteral("10294"),
+                               QStringLiteral("10295"), QStringLiteral("10296"), QStringLiteral("10328"), QStringLiteral("10329"),
+                               QStringLiteral("10330"), QStringLiteral("10331"), QStringLiteral("10332"), QStringLiteral("10333"),
+                               QStringLiteral("10334"), QStringLiteral("10335"), QStringLiteral("10336"), QStringLiteral("10337"),
+                               QStringLiteral("10338"), QStringLiteral("10339"), QStringLiteral("10340"), QStringLiteral("10341"),
+                               QStringLiteral("10351"), QStringLiteral("10352"), QStringLiteral("10353"), QStringLiteral("10343"),
+                               QStringLiteral("10417"), QStringLiteral("10418"), QStringLiteral("10471"), QStringLiteral("10472"),
+                               QStringLiteral("10476")};
+    ASSERT_EQ(mapovani.size(), 29);
+    for (const QString &e : mapovani) {
+        SCOPED_TRACE(e.toStdString());
+        const Atribut *a = r.najdi(e);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->nazev.isEmpty());
+        EXPECT_EQ(a->funkce, 0);
+        EXPECT_FALSE(a->informace.isEmpty());
+        EXPECT_FALSE(a->pokyny.isEmpty());
+    }
+    EXPECT_EQ(r.NazevAtributu(QStringLiteral("10328")), QStringLiteral("Mzda za práci zúčtovaná"));
+    EXPECT_TRUE(r.najdi(QStringLiteral("10057"))->informace.isEmpty());
+    // A line of eight fields still loads, its Informace empty.
+    ASSERT_TRUE(nahrajAtributy(sablony, QStringLiteral("hlavička\n{A};10328;Mzda;0;;0;;Pokyn\n")));
+    EXPECT_EQ(RegistrAtributu::nacti(sablony).najdi(QStringLiteral("10328"))->pokyny, QStringLiteral("Pokyn"));
+    EXPECT_TRUE(RegistrAtributu::nacti(sablony).najdi(QStringLiteral("10328"))->informace.isEmpty());
+    ASSERT_TRUE(nahrajAtributy(sablony, text));
+
     const io::Status zly = nahrajAtributy(sablony, QStringLiteral("hlavička\n{X};1;Zlý;1;rc UNION SELECT hodnota FROM karty;0;;\n"));
     EXPECT_FALSE(zly);
     EXPECT_NE(RegistrAtributu::nacti(sablony).najdi(QStringLiteral("10057")), nullptr); // the old register stays

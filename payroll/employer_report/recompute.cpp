@@ -1,0 +1,543 @@
+#include "payroll/employer_report/recompute.h"
+
+#include "framework/base/globals.h"
+#include "payroll/app/company_opening.h"
+#include "payroll/control/settings_fields.h"
+#include "payroll/employer_report/report_rows.h"
+#include "payroll/employer_report/report_tables.h"
+#include "payroll/jmhz/attributes.h"
+#include "payroll/jmhz/employer_settings.h"
+#include "payroll/payslip/rounding.h"
+#include "payroll/registers/calendars.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace payroll::hlaseni {
+
+namespace z = payroll::zaokrouhleni;
+
+namespace {
+
+const QStringList bezFonduHodin = QStringLiteral("K,M,N,O,P,Q,R,S").split(QLatin1Char(','));
+const QStringList bezDnu = QStringLiteral("A,B,C,D,E,F,G,H,I,J,T,U,V,W,X,Y,Z,ZA,ZB,ZC").split(QLatin1Char(','));
+
+// Failures inside a relation; the pass adds who it was.
+struct Chyba {
+    QString text;
+};
+
+qint64 halire(double v) { return z::halire(v); }
+// Whole crowns of hellers, the fraction dropped toward zero.
+qint64 cela(qint64 h) { return h / 100; }
+
+qint64 podilNahoru(qint64 n, qint64 d)
+{
+    const qint64 q = n / d;
+    return (n % d != 0 && ((n > 0) == (d > 0))) ? q + 1 : q;
+}
+
+qint64 pulSude(qint64 n, qint64 d)
+{
+    qint64 q = n / d;
+    qint64 r = n % d;
+    if (r < 0) {
+        r += d;
+        --q;
+    }
+    if (2 * r > d || (2 * r == d && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+// To 3 decimals, halves to even, on the value's ten-thousandths.
+double naTisiciny(double v) { return double(pulSude(std::llround(v * 10000.0), 10)) / 1000.0; }
+
+struct Polozka {
+    int modul = 0;
+    int sloupec = 0;
+    qint64 halire = 0;
+    QString poznamka;
+};
+struct Hruba {
+    int sloupec = 0;
+    double kc[4] = {0, 0, 0, 0};
+    double hodNeod = 0;
+};
+struct Nahrada {
+    int typ = 0;
+    int vyloucene = 0;
+    double celkova = 0;
+};
+
+struct DataMesice {
+    QHash<int, std::vector<Polozka>> listiny;
+    QHash<int, std::vector<Hruba>> hrube;
+    QHash<int, std::vector<Nahrada>> nahrady;
+    QHash<int, db::Record> karty;
+    QSet<int> vyzivuje;
+    QHash<QString, QList<int>> mapovani; // element number -> its columns
+    std::map<qint64, std::optional<Kalendar>> kalendare;
+};
+
+void overTabulku(db::Database &mzdy, const QString &t)
+{
+    if (!mzdy.tableExists(t))
+        throw Chyba{QStringLiteral("Tabulka %1 neexistuje.").arg(t)};
+}
+
+DataMesice nactiMesic(db::Database &mzdy, int mesic)
+{
+    DataMesice d;
+    const QString listina = payroll::listina(mesic);
+    const QString hrube = payroll::hrube(mesic);
+    for (const QString &t : {listina, hrube, QStringLiteral("Nahrady"), QStringLiteral("Os_karty"),
+                             QStringLiteral("Vyzivuje"), QStringLiteral("Atributy2")})
+        overTabulku(mzdy, t);
+
+    db::Query l = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Modul, Sloupec, Hodnota, Poznamka FROM %1 "
+                                            "ORDER BY Cislo_pracovnika, Pocitadlo").arg(listina));
+    while (l.next())
+        d.listiny[int(l.integer(0))].push_back({int(l.integer(1)), int(l.integer(2)), halire(l.number(3)), l.text(4)});
+
+    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod FROM %1 "
+                                            "ORDER BY Cislo_pracovnika, Pocitadlo").arg(hrube));
+    while (h.next())
+        d.hrube[int(h.integer(0))].push_back(
+            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6)});
+
+    db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada "
+                                            "FROM Nahrady WHERE Mesic = :m"));
+    n.bind(QStringLiteral("m"), mesic);
+    while (n.next())
+        d.nahrady[int(n.integer(0))].push_back({int(n.integer(1)), int(n.integer(2)), n.number(3)});
+
+    for (const db::Record &r : mzdy.select(QStringLiteral("SELECT * FROM Os_karty")))
+        d.karty.insert(r.value(QStringLiteral("Cislo")).toInt(), r);
+
+    db::Query v = mzdy.query(QStringLiteral("SELECT DISTINCT CisloPracovnika FROM Vyzivuje"));
+    while (v.next())
+        d.vyzivuje.insert(int(v.integer(0)));
+
+    db::Query a = mzdy.query(QStringLiteral("SELECT Atribut, Sloupce FROM Atributy2"));
+    while (a.next())
+        d.mapovani.insert(a.text(0).trimmed(), sloupceMapovani(a.text(1)));
+    return d;
+}
+
+// The month's figures of one employee.
+class Pracovnik {
+public:
+    Pracovnik(const DataMesice &d, int cislo)
+        : m_d(d), m_listiny(najdi(d.listiny, cislo)), m_hrube(najdi(d.hrube, cislo)), m_nahrady(najdi(d.nahrady, cislo))
+    {
+    }
+
+    // M(n) in hellers.
+    qint64 modul(int n) const
+    {
+        qint64 s = 0;
+        for (const Polozka &p : m_listiny)
+            if (p.modul == n)
+                s += p.halire;
+        return s;
+    }
+    // F(n, p): whole crowns.
+    qint64 prvni(int n, const QString &zacatek) const
+    {
+        for (const Polozka &p : m_listiny)
+            if (p.modul == n && p.poznamka.startsWith(zacatek))
+                return cela(p.halire);
+        return 0;
+    }
+    bool ma(int n, const QString &zacatek) const
+    {
+        return std::any_of(m_listiny.begin(), m_listiny.end(),
+                           [&](const Polozka &p) { return p.modul == n && p.poznamka.startsWith(zacatek); });
+    }
+    // S(e) in whole crowns.
+    qint64 mapovano(int prvek) const
+    {
+        const QList<int> sl = m_d.mapovani.value(QString::number(prvek));
+        qint64 s = 0;
+        if (sl.isEmpty())
+            return 0;
+        for (const Polozka &p : m_listiny)
+            if (sl.contains(p.sloupec))
+                s += p.halire;
+        return cela(s);
+    }
+    // H(Hod_neod, e).
+    double hodinyMapovane(int prvek) const
+    {
+        const QList<int> sl = m_d.mapovani.value(QString::number(prvek));
+        double s = 0;
+        for (const Hruba &h : m_hrube)
+            if (sl.contains(h.sloupec))
+                s += h.hodNeod;
+        return s;
+    }
+    double prescasy(int sloupec, int pole) const
+    {
+        if (pole < 1 || pole > 4)
+            return 0;
+        double s = 0;
+        for (const Hruba &h : m_hrube)
+            if (h.sloupec == sloupec)
+                s += h.kc[pole - 1];
+        return naTisiciny(s);
+    }
+    // X(t), t -1 all types.
+    int vylouceneDny(int typ) const
+    {
+        int s = 0;
+        for (const Nahrada &n : m_nahrady)
+            if (typ == -1 || n.typ == typ)
+                s += n.vyloucene;
+        return s;
+    }
+    double nahrada() const
+    {
+        double s = 0;
+        for (const Nahrada &n : m_nahrady)
+            if (n.typ == 0)
+                s += n.celkova;
+        return s;
+    }
+
+private:
+    template <typename T>
+    static const std::vector<T> &najdi(const QHash<int, std::vector<T>> &h, int cislo)
+    {
+        static const std::vector<T> nic;
+        const auto it = h.constFind(cislo);
+        return it == h.cend() ? nic : it.value();
+    }
+    const DataMesice &m_d;
+    const std::vector<Polozka> &m_listiny;
+    const std::vector<Hruba> &m_hrube;
+    const std::vector<Nahrada> &m_nahrady;
+};
+
+int pracovnichDnu(const QDate &od, const QDate &do_)
+{
+    int n = 0;
+    for (QDate d = od; d <= do_; d = d.addDays(1))
+        if (d.dayOfWeek() <= 5)
+            ++n;
+    return n;
+}
+
+double naplanovaneHodiny(db::Database &mzdy, DataMesice &d, qint64 idRpd, int rok, int mesic, const QDate &od,
+                         const QDate &do_)
+{
+    auto it = d.kalendare.find(idRpd);
+    if (it == d.kalendare.end()) {
+        std::optional<Kalendar> k;
+        if (const io::Result<Kalendar> r = nacti_kalendar(mzdy, idRpd); r && r->rok == rok)
+            k = *r;
+        it = d.kalendare.emplace(idRpd, std::move(k)).first;
+    }
+    if (!it->second || od > do_)
+        return 0;
+    const DnyFondu &dny = it->second->fondy[mesic - 1];
+    int minut = 0;
+    for (int den = od.day(); den <= do_.day() && den <= kDnuFondu; ++den)
+        minut += minuty_dne(dny[den - 1]);
+    return minut / 60.0;
+}
+
+struct Soucty {
+    qint64 a370 = 0, a478 = 0;
+    int a372 = 0;
+};
+
+QVariant nebo(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer, int mesic, const NastaveniPrepoctu &n,
+                     Soucty &soucty)
+{
+    const QString &idPomeru = pomer.ID;
+    const int cislo = pomer.RelCislo;
+    const auto karta = d.karty.constFind(cislo);
+    if (karta == d.karty.cend())
+        throw Chyba{QStringLiteral("Pracovník %1 nemá osobní kartu.").arg(cislo)};
+    const db::Record &c = karta.value();
+    const OsobniKarta k = osobniKarty().read(c);
+    const QString druh = c.value(QStringLiteral("Cssz_druh_cinnosti")).toString().trimmed();
+    const Pracovnik p(d, cislo);
+
+    const QDate prvni(n.rok, mesic, 1);
+    const QDate posledni = prvni.addDays(prvni.daysInMonth() - 1);
+    // The period follows the card's dates that this pass writes into A223 and A224.
+    const QDate od = k.pomer_od.isValid() ? std::max(prvni, k.pomer_od) : prvni;
+    const QDate do_ = k.pomer_do.isValid() ? std::min(posledni, k.pomer_do) : posledni;
+    const int dny = od <= do_ ? int(od.daysTo(do_)) + 1 : 0;
+    const int vsedni = od <= do_ ? pracovnichDnu(od, do_) : 0;
+
+    jmhz::RegistrAtributu bezFunkci;
+    jmhz::HodnotyAtributu atributy(mzdy, bezFunkci);
+    auto atribut = [&](const char *kod) { return atributy.HodnotaAtributu(cislo, QLatin1String(kod)); };
+
+    const bool bezHodin = bezFonduHodin.contains(druh);
+    const double a259 = bezHodin ? 0.0 : double(pulSude(std::llround(k.tpd * 10000.0) * vsedni, 50)) / 1000.0;
+    double a260 = a259;
+    if (k.Id_rpd >= 1)
+        a260 = bezHodin ? 0.0 : naplanovaneHodiny(mzdy, d, k.Id_rpd, n.rok, mesic, od, do_);
+
+    const int q = mesic <= 3 ? 0 : (mesic - 1) / 3;
+    const double a345 = q == 0 ? k.PdovH4min : (q == 1 ? k.PdovH1akt : (q == 2 ? k.PdovH2akt : k.PdovH3akt));
+
+    const qint64 m61 = p.modul(61);
+    const qint64 strop = qint64(n.maxVzSoc) * 100 / 12;
+    const qint64 b = std::min(m61, strop);
+    const qint64 a478 = cela(m61);
+    const qint64 a370 = z::procento_nahoru(b / 100.0, n.procSocZamestnanec);
+    const bool a490 = p.ma(61, QStringLiteral("5"));
+    const qint64 nahrada = halire(p.nahrada());
+
+    QVariantMap r{
+        {QStringLiteral("A051"), atribut("10051")},
+        {QStringLiteral("A056"), nebo(k.narozen)},
+        {QStringLiteral("A223"), nebo(k.pomer_od)},
+        {QStringLiteral("A224"), nebo(k.pomer_do)},
+        {QStringLiteral("A228"), atribut("10228")},
+        {QStringLiteral("A229"), atribut("10528")},
+        {QStringLiteral("A230"), atribut("10529")},
+        {QStringLiteral("A231"), c.value(QStringLiteral("CSSZ107")).toString()},
+        {QStringLiteral("A239"), druh},
+        {QStringLiteral("A259"), a259},
+        {QStringLiteral("A260"), a260},
+        {QStringLiteral("A261"), k.tpd},
+        {QStringLiteral("A265"), bezDnu.contains(druh) ? 0 : dny},
+        {QStringLiteral("A268"), p.modul(53) / 100.0},
+        {QStringLiteral("A275"), p.modul(54) / 100.0},
+        {QStringLiteral("A279"), p.modul(72) / 100.0},
+        {QStringLiteral("A269"), n.poleHodinPrescasu == 0 ? 0.0 : p.prescasy(n.sloupecPrescasu, n.poleHodinPrescasu)},
+        {QStringLiteral("A342"), nahrada >= 0 ? (nahrada + 50) / 100 : -((-nahrada + 50) / 100)},
+        {QStringLiteral("A345"), a345},
+        {QStringLiteral("A477"), cela(b)},
+        {QStringLiteral("A478"), a478},
+        {QStringLiteral("A481"), z::procento_nahoru(double(a478), n.procSocZamestnavatel)},
+        {QStringLiteral("A370"), a370},
+        {QStringLiteral("A490"), a490},
+        {QStringLiteral("A491"), a490 ? QVariant(z::procento_nahoru(double(cela(b)), n.procSocDuchodce))
+                                      : QVariant(QMetaType(QMetaType::LongLong))},
+        {QStringLiteral("A354"), od},
+        {QStringLiteral("A355"), do_},
+        {QStringLiteral("A471"), p.hodinyMapovane(10471)},
+        {QStringLiteral("A472"), p.hodinyMapovane(10472)},
+        {QStringLiteral("A476"), p.mapovano(10476)},
+        {QStringLiteral("A535"), cela(p.modul(63))},
+    };
+    for (int e : {10328, 10329, 10330, 10331, 10332, 10333, 10334, 10335, 10336, 10337, 10338, 10339, 10340, 10341, 10343})
+        r.insert(QStringLiteral("A%1").arg(e - 10000, 3, 10, QLatin1Char('0')), p.mapovano(e));
+
+    const int x = p.vylouceneDny(-1), x0 = p.vylouceneDny(0), x2 = p.vylouceneDny(2);
+    QVariantMap eldp{
+        {QStringLiteral("A241"), od},
+        {QStringLiteral("A242"), do_},
+        {QStringLiteral("A245"), cela(m61)},
+        {QStringLiteral("A356"), dny},
+        {QStringLiteral("A357"), x},
+        {QStringLiteral("A358"), x0},
+        {QStringLiteral("A360"), x2},
+        {QStringLiteral("A359"), x - x0 - x2},
+    };
+    // An empty kind gives no code: the one the user typed stays.
+    if (const QString kod = kodEldp(druh, k.Jake_socialni); !kod.isEmpty())
+        eldp.insert(QStringLiteral("A240"), kod);
+
+    const qint64 t = cela(p.modul(64));
+    const qint64 a307 = p.prvni(63, QStringLiteral("2"));
+    const qint64 dInv = cela(p.modul(67));
+    const qint64 w = p.prvni(9, QStringLiteral("zálohová"));
+    const qint64 a306 = w >= 1 ? 0 : -w;
+    const qint64 a303 = cela(p.modul(65));
+    const qint64 m9 = cela(p.modul(9));
+    const qint64 zdravotni = z::procento_nahoru(p.modul(62) / 100.0, n.procZdravZamestnanec + n.procZdravZamestnavatel);
+    QVariantMap souhrn{
+        {QStringLiteral("A286"), cela(p.modul(6))},
+        {QStringLiteral("A289"), p.mapovano(10289)},
+        {QStringLiteral("A297"), p.prvni(63, QStringLiteral("1"))},
+        {QStringLiteral("A307"), a307},
+        {QStringLiteral("A298"), a307 < 1 ? t : 0},
+        {QStringLiteral("A309"), a307 < 1 ? 0 : t},
+        {QStringLiteral("A299"), cela(p.modul(66))},
+        {QStringLiteral("A300"), dInv == n.slevaCastecnaInvalidita ? dInv : 0},
+        {QStringLiteral("A301"), dInv == n.slevaPlnaInvalidita ? dInv : 0},
+        {QStringLiteral("A302"), dInv == n.slevaZtpp ? dInv : 0},
+        {QStringLiteral("A303"), a303},
+        {QStringLiteral("A305"), w >= 1 ? w : 0},
+        {QStringLiteral("A306"), a306},
+        {QStringLiteral("A304"), std::max<qint64>(0, a303 - a306)},
+        {QStringLiteral("A344"), cela(p.modul(6)) - cela(p.modul(7)) - cela(p.modul(8)) - std::max<qint64>(0, m9)},
+        {QStringLiteral("A371"), cela(p.modul(8))},
+        {QStringLiteral("A419"), k.Podepsal_prohlaseni && mesicVSeznamu(k.PROHLASENI_MESICE, mesic)},
+        {QStringLiteral("A453"), d.vyzivuje.contains(cislo)},
+        {QStringLiteral("A482"), zdravotni - podilNahoru(zdravotni, 3)},
+    };
+    for (int e : {10292, 10293, 10294, 10295, 10296, 10351, 10352, 10353, 10417, 10418})
+        souhrn.insert(QStringLiteral("A%1").arg(e - 10000), p.mapovano(e));
+
+    upravRadek(mzdy, Pomery, idPomeru, r);
+    for (const QString &tabulka : {PEldp, Souhrny}) {
+        db::Query radky = mzdy.query(QStringLiteral("SELECT ID FROM %1 WHERE IDPomery = :p").arg(tabulka));
+        radky.bind(QStringLiteral("p"), idPomeru);
+        QStringList id;
+        while (radky.next())
+            id << radky.text(0);
+        for (const QString &i : id)
+            upravRadek(mzdy, tabulka, i, tabulka == PEldp ? eldp : souhrn);
+    }
+
+    soucty.a478 += a478;
+    soucty.a370 += a370;
+    if (pomer.A372)
+        ++soucty.a372;
+}
+
+QVariantMap celkem(const RadekPodani &podani, const Soucty &s, const NastaveniPrepoctu &n)
+{
+    const qint64 a024 = z::procento_nahoru(double(s.a478), n.procSocZamestnavatel);
+    const qint64 a027 = a024 + podani.A026 + podani.A484;
+    const qint64 a029 = a027 + s.a370;
+    return {{QStringLiteral("A023"), s.a478},
+            {QStringLiteral("A024"), a024},
+            {QStringLiteral("A027"), a027},
+            {QStringLiteral("A028"), s.a370},
+            {QStringLiteral("A029"), a029},
+            {QStringLiteral("A030"), s.a372},
+            {QStringLiteral("A033"), a029 - podani.A032 - podani.A487 - podani.A545},
+            {QStringLiteral("A221"), n.a221}};
+}
+
+} // namespace
+
+NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav)
+{
+    NastaveniPrepoctu n;
+    n.rok = stav.firma.rok;
+    const Legislativa &l = stav.legislativa;
+    n.maxVzSoc = l.max_vz_soc;
+    n.procSocZamestnavatel = l.proc_soc2;
+    n.procSocZamestnanec = l.proc_soc;
+    n.procSocDuchodce = l.proc_soc_duchodce;
+    n.slevaCastecnaInvalidita = l.SlevaNaDani_Mesicni_CastecneInvalidni;
+    n.slevaPlnaInvalidita = l.SlevaNaDani_Mesicni_PlneInvalidni;
+    n.slevaZtpp = l.SlevaNaDani_Mesicni_ZTPP;
+    const ParametryMezd p = parametry_mezd(stav.rid_mzdy);
+    n.procZdravZamestnanec = p.proc_zdrav_prac;
+    n.procZdravZamestnavatel = p.proc_zdrav_pod;
+    n.sloupecPrescasu = p.prescasy[0];
+    n.poleHodinPrescasu = p.prescasy[1];
+    n.a221 = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka)).a221;
+    return n;
+}
+
+io::Result<KonecPrepoctu> prepocitejPodani(db::Database &mzdy, const QString &idPodani, const NastaveniPrepoctu &n,
+                                          const PrubehPrepoctu &prubeh)
+{
+    framework::globals().FXmlSoubor.clear();
+    std::optional<RadekPodani> podani;
+    std::vector<RadekPomeru> pomery;
+    try {
+        podani = nactiPodani(mzdy, idPodani);
+        if (podani)
+            pomery = pomeryPodani(mzdy, idPodani);
+    } catch (const db::Error &e) {
+        return io::Result<KonecPrepoctu>::failure(e.message());
+    }
+    if (!podani)
+        return io::Result<KonecPrepoctu>::failure(QStringLiteral("Podání nebylo nalezeno."));
+    const int mesic = podani->A010;
+    if (mesic < 1 || mesic > 12)
+        return io::Result<KonecPrepoctu>::failure(QStringLiteral("Podání nemá platný měsíc."));
+
+    Soucty soucty;
+    std::optional<DataMesice> data;
+    for (const RadekPomeru &pomer : pomery) {
+        const int cislo = pomer.RelCislo;
+        if (prubeh && !prubeh(QStringLiteral("Přepočítávám pracovníka %1").arg(cislo)))
+            return KonecPrepoctu::Preruseno;
+        QString chyba;
+        try {
+            if (!data)
+                data = nactiMesic(mzdy, mesic);
+            db::Transaction tx(mzdy);
+            prepocitejPomer(mzdy, *data, pomer, mesic, n, soucty);
+            tx.commit();
+        } catch (const Chyba &e) {
+            chyba = e.text;
+        } catch (const db::Error &e) {
+            chyba = e.message();
+        }
+        if (!chyba.isEmpty())
+            return io::Result<KonecPrepoctu>::failure(
+                QStringLiteral("Přepočet pracovníka %1 se nezdařil: %2 Celkové údaje podání nebyly přepočteny.")
+                    .arg(cislo)
+                    .arg(chyba.trimmed()));
+    }
+    try {
+        db::Transaction tx(mzdy);
+        upravRadek(mzdy, Podani, idPodani, celkem(*podani, soucty, n));
+        tx.commit();
+    } catch (const db::Error &e) {
+        return io::Result<KonecPrepoctu>::failure(
+            QStringLiteral("Celkové údaje podání nebyly přepočteny: %1").arg(e.message().trimmed()));
+    }
+    return KonecPrepoctu::Hotovo;
+}
+
+QList<int> sloupceMapovani(const QString &sloupce)
+{
+    QString s = sloupce.trimmed();
+    if (s.startsWith(QLatin1Char(',')))
+        s.remove(0, 1);
+    if (s.endsWith(QLatin1Char(',')))
+        s.chop(1);
+    QList<int> out;
+    for (const QString &cast : s.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int c = cast.trimmed().toInt(&ok);
+        if (ok)
+            out << c;
+    }
+    return out;
+}
+
+bool mesicVSeznamu(const QString &seznam, int mesic)
+{
+    for (QString cast : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        cast.remove(QLatin1Char(' '));
+        const qsizetype pomlcka = cast.indexOf(QLatin1Char('-'));
+        bool ok1 = false, ok2 = false;
+        int od, do_;
+        if (pomlcka < 0) {
+            od = do_ = cast.toInt(&ok1);
+            ok2 = ok1;
+        } else {
+            od = cast.left(pomlcka).toInt(&ok1);
+            do_ = cast.mid(pomlcka + 1).toInt(&ok2);
+        }
+        if (ok1 && ok2 && mesic >= od && mesic <= do_)
+            return true;
+    }
+    return false;
+}
+
+QString kodEldp(const QString &druh, int jakeSocialni)
+{
+    const QString k = druh.trimmed();
+    if (k.isEmpty())
+        return {};
+    return k + (jakeSocialni == 5 ? QStringLiteral("D") : QStringLiteral("+")) + QStringLiteral("+");
+}
+
+} // namespace payroll::hlaseni

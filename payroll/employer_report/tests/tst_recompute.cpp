@@ -1,0 +1,498 @@
+#include "framework/base/globals.h"
+#include "framework/testing/fixture.h"
+#include "payroll/app/company_opening.h"
+#include "payroll/control/settings_fields.h"
+#include "payroll/employer_report/recompute.h"
+#include "payroll/employer_report/report_tables.h"
+#include "payroll/jmhz/employer_settings.h"
+#include "payroll/legislation/legislation.h"
+#include "payroll/registers/calendars.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
+#include "payroll/tables/tables.h"
+#include "payroll/testing/payroll_fixture.h"
+#include "report_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace h = payroll::hlaseni;
+namespace t = payroll::tabulky;
+using payroll::OsobniKarta;
+
+struct Pracovnik {
+    OsobniKarta karta;
+    QString druh = QStringLiteral("1");
+    bool a372 = false;
+    QString a240;           // typed by the user before the pass
+    bool bezKarty = false;  // the relation's employee has no card
+};
+
+class Prepocet : public ::testing::Test {
+protected:
+    zt::CompanyTree tree{QStringLiteral("FIRMA25")};
+    db::Database mzdy{tree.agenda(QStringLiteral("Mzdy"))};
+    payroll::StavMezd stav;
+    h::NastaveniPrepoctu n;
+
+    void SetUp() override
+    {
+        rt::zalozTabulky(mzdy);
+        for (const db::TableDef &d : {payroll::osobniKarty().tableDef(), t::karty(), t::vyzivuje(), t::atributy2(),
+                                      t::nahrady(), t::rpd()})
+            mzdy.createTable(d);
+        for (int m : {3, 4, 6}) {
+            payroll::zaloz_vyplatni_listinu(mzdy, m, 1);
+            payroll::zaloz_hrube_mzdy(mzdy, m);
+        }
+        payroll::jmhz::NastaveniZamestnavatele z;
+        z.a221 = QStringLiteral("1234567890");
+        ASSERT_TRUE(payroll::jmhz::zapisNastaveni(payroll::jmhz::dataIni(tree.companyDir()), z));
+        stav.firma.rok = 2025;
+        stav.firma.slozka = tree.companyDir();
+        const auto zakon = payroll::radek_legislativy(
+            payroll::souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2025);
+        ASSERT_TRUE(zakon);
+        stav.legislativa = zakon->hodnoty;
+        payroll::ParametryMezd p = payroll::parametry_mezd(stav.rid_mzdy);
+        p.proc_zdrav_prac = 4.5;
+        p.proc_zdrav_pod = 9;
+        p.prescasy = {20, 2};
+        payroll::nastav_parametry_mezd(stav.rid_mzdy, p);
+        n = h::nastaveniPrepoctu(stav);
+    }
+
+    static Pracovnik pracovnik(int cislo, const QString &druh = QStringLiteral("1"))
+    {
+        Pracovnik p;
+        p.karta = pt::osoba(cislo);
+        p.druh = druh;
+        p.karta.narozen = QDate(1960, 5, 1);
+        return p;
+    }
+
+    // A regular report of the month with a relation, its pension record and its summary per employee.
+    QString podani(const std::vector<Pracovnik> &lide, int mesic = 3)
+    {
+        db::Transaction tx(mzdy);
+        const QString id = h::vlozRadek(mzdy, h::Podani,
+                                        {{QStringLiteral("A007"), QStringLiteral("R")},
+                                         {QStringLiteral("A010"), mesic},
+                                         {QStringLiteral("A011"), 2025},
+                                         {QStringLiteral("StavPodani"), false}});
+        for (const Pracovnik &p : lide) {
+            if (!p.bezKarty) {
+                payroll::osobniKarty().insert(mzdy, p.karta);
+                mzdy.exec(QStringLiteral("UPDATE Os_karty SET Cssz_druh_cinnosti = :d, CSSZ107 = 'CZ' WHERE Cislo = :c"),
+                          {{QStringLiteral("d"), p.druh}, {QStringLiteral("c"), p.karta.Cislo}});
+            }
+            const QString pomer = h::vlozRadek(mzdy, h::Pomery,
+                                               {{QStringLiteral("IDPodani"), id},
+                                                {QStringLiteral("RelCislo"), p.karta.Cislo},
+                                                {QStringLiteral("A016"), QStringLiteral("R")},
+                                                {QStringLiteral("A372"), p.a372},
+                                                {QStringLiteral("A495"), true}});
+            const QVariantMap klice{{QStringLiteral("IDPodani"), id}, {QStringLiteral("IDPomery"), pomer}};
+            QVariantMap eldp = klice;
+            eldp.insert(QStringLiteral("A240"), p.a240);
+            h::vlozRadek(mzdy, h::PEldp, eldp);
+            h::vlozRadek(mzdy, h::Souhrny, klice);
+        }
+        tx.commit();
+        return id;
+    }
+
+    void polozka(int cislo, int modul, int sloupec, double hodnota, const QString &poznamka = {}, int mesic = 3)
+    {
+        payroll::RadekListiny r;
+        r.Mesic = mesic;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = modul;
+        r.Sloupec = sloupec;
+        r.Hodnota = hodnota;
+        r.Poznamka = poznamka;
+        payroll::pripojRadek(mzdy, mesic, r);
+    }
+    void hruba(int cislo, int sloupec, double kc2, double hodNeod)
+    {
+        payroll::RadekHrubych r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = cislo;
+        r.Sloupec = sloupec;
+        r.Kc2 = kc2;
+        r.Hod_neod = hodNeod;
+        payroll::pripojRadek(mzdy, 3, r);
+    }
+    void nahrada(int cislo, int typ, int dny, double castka = 0)
+    {
+        mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Typ_nahrady, Vyloucene_dny, Celkova_nahrada) "
+                                 "VALUES (:c, 3, :t, :d, :k)"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("t"), typ}, {QStringLiteral("d"), dny}, {QStringLiteral("k"), castka}});
+    }
+    void mapuj(const QString &atribut, const QString &sloupce)
+    {
+        mzdy.exec(QStringLiteral("INSERT INTO Atributy2 (ID, Atribut, Sloupce, Modul) VALUES (:i, :a, :s, 1)"),
+                  {{QStringLiteral("i"), atribut}, {QStringLiteral("a"), atribut}, {QStringLiteral("s"), sloupce}});
+    }
+    // A March calendar of the day funds given by weekday, "0:00" at weekends, with one day's own.
+    qint64 kalendar(const QString &vsedni, int den = 0, const QString &fondDne = {})
+    {
+        payroll::Kalendar k = payroll::novy_kalendar(2025);
+        k.nazev = QStringLiteral("Vlastní");
+        for (int d = 1; d <= 31; ++d)
+            k.fondy[2][d - 1] = QDate(2025, 3, d).dayOfWeek() <= 5 ? vsedni : QStringLiteral("0:00");
+        if (den > 0)
+            k.fondy[2][den - 1] = fondDne;
+        return payroll::uloz_kalendar(mzdy, k);
+    }
+
+    io::Result<h::KonecPrepoctu> prepocitej(const QString &id, QStringList *texty = nullptr,
+                                            const std::function<bool(const QString &)> &dale = {})
+    {
+        return h::prepocitejPodani(mzdy, id, n, [&](const QString &text) {
+            if (texty)
+                *texty << text;
+            return dale ? dale(text) : true;
+        });
+    }
+
+    db::Record radek(const QString &tabulka, int cislo)
+    {
+        const QString sql = tabulka == h::Pomery
+                                ? QStringLiteral("SELECT * FROM Pomery WHERE RelCislo = :c")
+                                : QStringLiteral("SELECT x.* FROM %1 x JOIN Pomery p ON p.ID = x.IDPomery WHERE p.RelCislo = :c").arg(tabulka);
+        const auto r = mzdy.select(sql, {{QStringLiteral("c"), cislo}});
+        EXPECT_EQ(r.size(), 1u);
+        return r.empty() ? db::Record() : r.front();
+    }
+    QVariant pomer(int cislo, const char *sloupec) { return radek(h::Pomery, cislo).value(QLatin1String(sloupec)); }
+    QVariant eldp(int cislo, const char *sloupec) { return radek(h::PEldp, cislo).value(QLatin1String(sloupec)); }
+    QVariant souhrn(int cislo, const char *sloupec) { return radek(h::Souhrny, cislo).value(QLatin1String(sloupec)); }
+    QVariant hlavicka(const QString &id, const char *sloupec)
+    {
+        return h::radekPodleId(mzdy, h::Podani, id)->value(QLatin1String(sloupec));
+    }
+};
+
+TEST_F(Prepocet, PremiumsOfAPensionerAndOfABaseOverTheCapAndTheReportTotals)
+{
+    EXPECT_EQ(n.maxVzSoc, 2234736);
+    EXPECT_EQ(n.a221, QStringLiteral("1234567890"));
+    Pracovnik duchodce = pracovnik(1);
+    Pracovnik vysoky = pracovnik(2);
+    vysoky.a372 = true;
+    const QString id = podani({duchodce, vysoky});
+    polozka(1, 61, 0, 31234.50, QStringLiteral("5 pracující důchodce"));
+    polozka(2, 61, 0, 200000);
+    framework::globals().FXmlSoubor = QStringLiteral("/tmp/JMHZ_2025_3_Typ_R.xml");
+
+    QStringList texty;
+    const auto r = prepocitej(id, &texty);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_EQ(*r, h::KonecPrepoctu::Hotovo);
+    EXPECT_EQ(texty, (QStringList{QStringLiteral("Přepočítávám pracovníka 1"), QStringLiteral("Přepočítávám pracovníka 2")}));
+    EXPECT_TRUE(framework::globals().FXmlSoubor.isEmpty());
+
+    const struct {
+        int cislo;
+        const char *sloupec;
+        qint64 hodnota;
+    } cases[] = {
+        {1, "A477", 31234}, {1, "A478", 31234}, {1, "A481", 7747}, {1, "A370", 2218}, {1, "A490", 1}, {1, "A491", 2031},
+        {2, "A477", 186228}, {2, "A478", 200000}, {2, "A481", 49600}, {2, "A370", 13223}, {2, "A490", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.sloupec) + " of " + std::to_string(c.cislo));
+        EXPECT_EQ(pomer(c.cislo, c.sloupec).toLongLong(), c.hodnota);
+    }
+    EXPECT_TRUE(pomer(2, "A491").isNull());
+    EXPECT_EQ(eldp(1, "A245"), 31234);
+    EXPECT_EQ(eldp(2, "A245"), 200000);
+
+    const struct {
+        const char *sloupec;
+        qint64 hodnota;
+    } celkem[] = {{"A023", 231234}, {"A024", 57347}, {"A027", 57347}, {"A028", 15441},
+                  {"A029", 72788},  {"A030", 1},     {"A033", 72788}};
+    for (const auto &c : celkem) {
+        SCOPED_TRACE(c.sloupec);
+        EXPECT_EQ(hlavicka(id, c.sloupec).toLongLong(), c.hodnota);
+    }
+    EXPECT_EQ(hlavicka(id, "A221").toString(), QStringLiteral("1234567890"));
+}
+
+TEST_F(Prepocet, ExactProductsStayWholeAndTheRatesComeFromTheYearsLaw)
+{
+    Pracovnik p = pracovnik(1);
+    const QString id = podani({p});
+    polozka(1, 61, 0, 20000, QStringLiteral("5"));
+    polozka(1, 67, 0, 300);
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(1, "A491").toInt(), 1300); // 20 000 x 6.5 %, not 1301
+    EXPECT_EQ(pomer(1, "A481").toInt(), 4960);
+    EXPECT_EQ(pomer(1, "A370").toInt(), 1420);
+    EXPECT_EQ(souhrn(1, "A300").toInt(), 0);
+
+    // Another year's law: other rates and relief amounts, no other code.
+    n.procSocZamestnavatel = 25;
+    n.procSocZamestnanec = 6.5;
+    n.procSocDuchodce = 6;
+    n.slevaCastecnaInvalidita = 300;
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(1, "A481").toInt(), 5000);
+    EXPECT_EQ(pomer(1, "A370").toInt(), 1300);
+    EXPECT_EQ(pomer(1, "A491").toInt(), 1200);
+    EXPECT_EQ(souhrn(1, "A300").toInt(), 300);
+    EXPECT_EQ(hlavicka(id, "A024").toInt(), 5000);
+}
+
+TEST_F(Prepocet, HoursFundAndDaysFollowTheKindTheScheduleAndTheCardsPeriod)
+{
+    const qint64 osm = kalendar(QStringLiteral("8:00"));
+    const qint64 ctvrt = kalendar(QStringLiteral("8:00"), 31, QStringLiteral("7:45"));
+    const struct {
+        const char *name;
+        QString druh;
+        qint64 rpd;
+        QDate od, do_;
+        double a259, a260;
+        int a265;
+    } cases[] = {
+        {"kind K: no hours, its days", QStringLiteral("K"), osm, {}, {}, 0, 0, 31},
+        {"kind A: hours, no days", QStringLiteral("A"), 0, {}, {}, 168, 168, 0},
+        {"no schedule: the agreed fund is the set one", QStringLiteral("1"), 0, {}, {}, 168, 168, 31},
+        {"schedule from the start on 10.3.", QStringLiteral("1"), osm, {2025, 3, 10}, {}, 128, 128, 22},
+        {"a day 7:45 counts 7.75 h", QStringLiteral("1"), ctvrt, {2025, 3, 10}, {}, 128, 127.75, 22},
+        {"a two-character kind in neither list", QStringLiteral("12"), 0, {}, {}, 168, 168, 31},
+        {"an agreement of the eighth kind", QStringLiteral("ZA"), 0, {}, {}, 168, 168, 0},
+        {"an empty kind", QString(), 0, {}, {}, 168, 168, 31},
+    };
+    std::vector<Pracovnik> lide;
+    int cislo = 0;
+    for (const auto &c : cases) {
+        Pracovnik p = pracovnik(++cislo, c.druh);
+        p.karta.Id_rpd = int(c.rpd);
+        if (c.od.isValid())
+            p.karta.pomer_od = c.od;
+        lide.push_back(p);
+    }
+    const QString id = podani(lide);
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++cislo;
+        EXPECT_DOUBLE_EQ(pomer(cislo, "A259").toDouble(), c.a259);
+        EXPECT_DOUBLE_EQ(pomer(cislo, "A260").toDouble(), c.a260);
+        EXPECT_EQ(pomer(cislo, "A265").toInt(), c.a265);
+        EXPECT_DOUBLE_EQ(pomer(cislo, "A261").toDouble(), 40);
+        EXPECT_EQ(pomer(cislo, "A239").toString(), c.druh);
+    }
+}
+
+TEST_F(Prepocet, ALeaverInTheFirstPassIsInsuredToTheCardsEnd)
+{
+    Pracovnik p = pracovnik(7);
+    p.karta.pomer_do = QDate(2025, 3, 14);
+    const QString id = podani({p});
+    ASSERT_TRUE(pomer(7, "A224").isNull());
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(7, "A224").toDate(), QDate(2025, 3, 14));
+    EXPECT_EQ(pomer(7, "A223").toDate(), QDate(2020, 1, 1));
+    EXPECT_EQ(pomer(7, "A354").toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(pomer(7, "A355").toDate(), QDate(2025, 3, 14));
+    EXPECT_EQ(pomer(7, "A265").toInt(), 14);
+    EXPECT_DOUBLE_EQ(pomer(7, "A259").toDouble(), 80);
+    EXPECT_EQ(eldp(7, "A356").toInt(), 14);
+    EXPECT_EQ(eldp(7, "A242").toDate(), QDate(2025, 3, 14));
+    EXPECT_EQ(pomer(7, "A056").toDate(), QDate(1960, 5, 1));
+}
+
+TEST_F(Prepocet, SummaryTaxReliefsHealthAndDeclaration)
+{
+    const struct {
+        const char *name;
+        std::vector<std::tuple<int, double, QString>> polozky; // module, value, note
+        std::vector<std::pair<const char *, int>> ocekavane;
+    } cases[] = {
+        {"health base 20 000 at 4.5 + 9", {{62, 20000, {}}}, {{"A482", 1800}}},
+        {"a bonus instead of an advance",
+         {{9, -300, QStringLiteral("zálohová daň")}, {65, 1267, {}}},
+         {{"A305", 0}, {"A306", 300}, {"A303", 1267}, {"A304", 967}}},
+        {"an advance", {{9, 1500, QStringLiteral("zálohová daň")}, {65, 200, {}}}, {{"A305", 1500}, {"A306", 0}, {"A304", 200}}},
+        {"both disability reliefs", {{67, 630, {}}}, {{"A300", 0}, {"A301", 0}, {"A302", 0}}},
+        {"first degree", {{67, 210, {}}}, {{"A300", 210}, {"A301", 0}, {"A302", 0}}},
+        {"ZTP/P", {{67, 1345, {}}}, {{"A300", 0}, {"A302", 1345}}},
+        {"advance base and special rate",
+         {{63, 30000.7, QStringLiteral("1 základ")}, {64, 4500, {}}, {66, 2570, {}}},
+         {{"A297", 30000}, {"A307", 0}, {"A298", 4500}, {"A309", 0}, {"A299", 2570}}},
+        {"withholding", {{63, 8000, QStringLiteral("2 srážková")}, {64, 1200, {}}}, {{"A307", 8000}, {"A298", 0}, {"A309", 1200}}},
+        {"net income", {{6, 30000.9, {}}, {7, 2130, {}}, {8, 1350, {}}, {9, -100, QStringLiteral("zálohová")}},
+         {{"A286", 30000}, {"A344", 26520}, {"A371", 1350}}},
+    };
+    std::vector<Pracovnik> lide;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        lide.push_back(pracovnik(int(i) + 1));
+    const QString id = podani(lide);
+    int cislo = 0;
+    for (const auto &c : cases) {
+        ++cislo;
+        for (const auto &[modul, hodnota, poznamka] : c.polozky)
+            polozka(cislo, modul, 0, hodnota, poznamka);
+    }
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++cislo;
+        for (const auto &[sloupec, hodnota] : c.ocekavane)
+            EXPECT_EQ(souhrn(cislo, sloupec).toInt(), hodnota) << sloupec;
+    }
+}
+
+TEST_F(Prepocet, TheDeclarationCoversTheListedMonthsOfASignedCard)
+{
+    const struct {
+        int mesic;
+        bool podepsal;
+        bool a419;
+    } cases[] = {{6, true, true}, {4, true, false}, {6, false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mesic);
+        mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+        Pracovnik p = pracovnik(1);
+        p.karta.Podepsal_prohlaseni = c.podepsal;
+        p.karta.PROHLASENI_MESICE = QStringLiteral("1-3, 6");
+        const QString id = podani({p}, c.mesic);
+        ASSERT_TRUE(prepocitej(id));
+        const auto r = mzdy.select(QStringLiteral("SELECT A419 FROM Souhrny WHERE IDPodani = :i"), {{QStringLiteral("i"), id}});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r.front().value(0).toBool(), c.a419);
+    }
+    EXPECT_TRUE(h::mesicVSeznamu(QStringLiteral(" 1 - 3 ,6"), 2));
+    EXPECT_FALSE(h::mesicVSeznamu(QStringLiteral("1-3, 6"), 5));
+    EXPECT_FALSE(h::mesicVSeznamu(QString(), 1));
+}
+
+TEST_F(Prepocet, PensionRecordCodeAndExcludedDays)
+{
+    Pracovnik duchodce = pracovnik(1);
+    duchodce.karta.Jake_socialni = 5;
+    Pracovnik dohoda = pracovnik(2, QStringLiteral("ZA"));
+    Pracovnik bezDruhu = pracovnik(3, QString());
+    bezDruhu.a240 = QStringLiteral("1D+");
+    const QString id = podani({duchodce, dohoda, bezDruhu});
+    nahrada(1, 0, 3, 1200.5);
+    nahrada(1, 2, 1);
+    nahrada(1, 1, 1);
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(eldp(1, "A240").toString(), QStringLiteral("1D+"));
+    EXPECT_EQ(eldp(2, "A240").toString(), QStringLiteral("ZA++"));
+    EXPECT_EQ(eldp(3, "A240").toString(), QStringLiteral("1D+")); // what the user typed stays
+    const struct {
+        const char *sloupec;
+        int hodnota;
+    } dny[] = {{"A357", 5}, {"A358", 3}, {"A360", 1}, {"A359", 1}, {"A356", 31}};
+    for (const auto &c : dny)
+        EXPECT_EQ(eldp(1, c.sloupec).toInt(), c.hodnota) << c.sloupec;
+    EXPECT_EQ(pomer(1, "A342").toInt(), 1201);
+    EXPECT_EQ(eldp(2, "A357").toInt(), 0);
+    EXPECT_EQ(h::kodEldp(QStringLiteral("T"), 1), QStringLiteral("T++"));
+}
+
+TEST_F(Prepocet, MappedColumnsSumOnlyTheirColumns)
+{
+    EXPECT_EQ(h::sloupceMapovani(QStringLiteral(" ,12,14, ")), (QList<int>{12, 14}));
+    EXPECT_EQ(h::sloupceMapovani(QStringLiteral("12;DROP,x, 7")), (QList<int>{7}));
+    EXPECT_TRUE(h::sloupceMapovani(QString()).isEmpty());
+
+    const QString id = podani({pracovnik(1)});
+    mapuj(QStringLiteral("10328"), QStringLiteral(" ,12,14, "));
+    mapuj(QStringLiteral("10329"), QString());
+    mapuj(QStringLiteral("10292"), QStringLiteral("31"));
+    mapuj(QStringLiteral("10471"), QStringLiteral("12"));
+    polozka(1, 1, 12, 1000);
+    polozka(1, 1, 14, 234.6);
+    polozka(1, 1, 13, 50000);
+    polozka(1, 5, 31, 500);
+    polozka(1, 53, 0, 120.5);
+    hruba(1, 12, 0, 6.5);
+    hruba(1, 13, 0, 100);
+    hruba(1, 20, 3.25, 0);
+    hruba(1, 20, 1.5, 0);
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(pomer(1, "A328").toInt(), 1234);
+    EXPECT_EQ(pomer(1, "A329").toInt(), 0); // empty list
+    EXPECT_EQ(pomer(1, "A330").toInt(), 0); // no row
+    EXPECT_EQ(souhrn(1, "A292").toInt(), 500);
+    EXPECT_DOUBLE_EQ(pomer(1, "A471").toDouble(), 6.5);
+    EXPECT_DOUBLE_EQ(pomer(1, "A268").toDouble(), 120.5);
+    EXPECT_DOUBLE_EQ(pomer(1, "A269").toDouble(), 4.75); // overtime column 20, hours in Kc2
+}
+
+TEST_F(Prepocet, AFailureOrAStopKeepsTheRelationsBeforeItAndWritesNoTotals)
+{
+    const auto pripravene = [&](bool bezKarty3) {
+        std::vector<Pracovnik> lide;
+        for (int c = 1; c <= 5; ++c) {
+            Pracovnik p = pracovnik(c);
+            p.bezKarty = bezKarty3 && c == 3;
+            lide.push_back(p);
+            polozka(c, 61, 0, 10000);
+        }
+        const QString id = podani(lide);
+        mzdy.exec(QStringLiteral("UPDATE Pomery SET A478 = 777"));
+        mzdy.exec(QStringLiteral("UPDATE Podani SET A023 = 999"));
+        return id;
+    };
+    const auto ocekavej = [&](const QString &id) {
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(pomer(c, "A478").toInt(), c < 3 ? 10000 : 777) << c;
+        EXPECT_EQ(hlavicka(id, "A023").toInt(), 999);
+        EXPECT_TRUE(hlavicka(id, "A221").toString().isEmpty());
+    };
+    {
+        SCOPED_TRACE("failure");
+        const QString id = pripravene(true);
+        const auto r = prepocitej(id);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error(), QStringLiteral("Přepočet pracovníka 3 se nezdařil: Pracovník 3 nemá osobní kartu. "
+                                            "Celkové údaje podání nebyly přepočteny."));
+        ocekavej(id);
+    }
+    mzdy.exec(QStringLiteral("DELETE FROM Pomery"));
+    mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+    mzdy.exec(QStringLiteral("DELETE FROM Listin03"));
+    {
+        SCOPED_TRACE("stop");
+        const QString id = pripravene(false);
+        const auto r = prepocitej(id, nullptr, [](const QString &text) { return text != QStringLiteral("Přepočítávám pracovníka 3"); });
+        ASSERT_TRUE(r);
+        EXPECT_EQ(*r, h::KonecPrepoctu::Preruseno);
+        ocekavej(id);
+    }
+}
+
+TEST_F(Prepocet, AMissingPayslipTableNamesTheEmployee)
+{
+    mzdy.dropTable(payroll::listina(3));
+    const QString id = podani({pracovnik(4)});
+    const auto r = prepocitej(id);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), QStringLiteral("Přepočet pracovníka 4 se nezdařil: Tabulka Listin03 neexistuje. "
+                                        "Celkové údaje podání nebyly přepočteny."));
+}
+
+TEST_F(Prepocet, AReportWithoutRelationsGetsZeroTotalsAndTheVariableSymbol)
+{
+    const QString id = podani({});
+    mzdy.exec(QStringLiteral("UPDATE Podani SET A023 = 5, A029 = 5, A030 = 2"));
+    ASSERT_TRUE(prepocitej(id));
+    for (const char *s : {"A023", "A024", "A027", "A028", "A029", "A030", "A033"})
+        EXPECT_EQ(hlavicka(id, s).toInt(), 0) << s;
+    EXPECT_EQ(hlavicka(id, "A221").toString(), QStringLiteral("1234567890"));
+}
+
+} // namespace

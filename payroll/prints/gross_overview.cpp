@@ -258,12 +258,10 @@ QString rozpis(db::Database &mzdy, const RadekHM &r, const Definice &d, int mesi
     if (r.Modul == 1 || r.Modul == 3) {
         QString t;
         const double kc[4] = {r.Kc1, r.Kc2, r.Kc3, r.Kc4};
-        for (int i = 0; i < 4; ++i) {
-            if (i > 0)
-                t += QStringLiteral(" , ");
+        for (int i = 0; i < 4; ++i)
             if (nenula(kc[i]))
-                t += framework::cislo_na_text(0, 2, kc[i]) + QStringLiteral("  ") + d.nadpisy[size_t(i)];
-        }
+                t += (i > 0 ? QStringLiteral(" , ") : QString()) + framework::cislo_na_text(0, 2, kc[i]) +
+                     QStringLiteral("  ") + d.nadpisy[size_t(i)];
         return t;
     }
     if (r.Modul == 5 && std::find(nahrady.begin(), nahrady.end(), r.Sloupec) != nahrady.end() && r.Sloupec != 0)

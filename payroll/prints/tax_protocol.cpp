@@ -82,7 +82,7 @@ DanovyProtokol danovy_protokol(const std::vector<RadekListiny> &radky, int rok, 
                     const int z = framework::porovnej_cisla(v, 0);
                     if (z == 0) {
                         l.popisek.clear();
-                    } else if (z > 0) {
+                    } else if (z == 1) {
                         l.popisek = QStringLiteral("záloha");
                         s.zalohy += zaokr(v);
                     } else {

@@ -1,7 +1,9 @@
 #include "payroll/prints/run_prints.h"
 #include "payroll/prints/runs_form.h"
 
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
+#include "platform/report/template.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
@@ -158,6 +160,15 @@ TEST_F(Tisky, OverviewWorkRowsKeepHoursHellersAndCorrectionsAndRefuseABadDate)
     EXPECT_EQ(radek[pole.indexOf(QStringLiteral("Sloupec_slovy"))].toString(), QStringLiteral("sloupec 1"));
     ASSERT_TRUE(sada.next(radek));
     EXPECT_DOUBLE_EQ(radek[pole.indexOf(QStringLiteral("Kc_cel"))].toDouble(), -200);
+
+    firma.tree().startAs(QStringLiteral("Wagix8"));
+    report::TemplateReport sablona;
+    sablona.setDataSet(QStringLiteral("Hrube"), sada);
+    sablona.setVariable(QStringLiteral("mes"), 3);
+    ASSERT_TRUE(sablona.loadFromFile(framework::globals().DirSablony + QStringLiteral("/mz_rozpis_hrubych_mezd.fr3")).ok());
+    const QString vytisk = sablona.prepare().value().allText();
+    for (const char *c : {"ROZPIS  HRUBÝCH  MEZD", "7,5", "1 234,56", "-200,00", "Novák1"})
+        EXPECT_TRUE(vytisk.contains(QString::fromUtf8(c))) << c << vytisk.toStdString();
 
     hruba(3, 1, 1, 10, QStringLiteral("x5.03."));
     db::WorkTable hm(mzdy, QStringLiteral("HM"), radkyHM().tableDef().fields, indexyHM());

@@ -20,6 +20,9 @@
 #include "payroll/prints/month_union.h"
 #include "payroll/prints/payroll_list_print.h"
 #include "payroll/prints/payslip_print.h"
+#include "payroll/prints/run_prints.h"
+#include "platform/report/template.h"
+#include "framework/preview/template_reports.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
 
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -141,15 +145,35 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
         connect(tlacitko(k, jmeno, text), &QPushButton::clicked, this, [] { nedostupne(); });
     };
 
+    const auto spust = [&](int k, const char *jmeno, const QString &text, void (TForm22::*co)()) {
+        connect(tlacitko(k, jmeno, text), &QPushButton::clicked, this,
+                [this, co] { framework::guarded([this, co] { (this->*co)(); }); });
+    };
+    const auto zaskrtavatko = [&](int k, const char *jmeno, const QString &text, bool ano) {
+        auto *c = new QCheckBox(text, strana(k));
+        c->setObjectName(QString::fromLatin1(jmeno));
+        c->setChecked(ano);
+        str[size_t(k - 1)]->addWidget(c);
+        return c;
+    };
     // 1
-    pozdeji(1, "btNovaSestava", QStringLiteral("Nová sestava"));
-    pozdeji(1, "Button4", QStringLiteral("Základní sestava"));
-    pozdeji(1, "Button5", QStringLiteral("Podrobné sestava"));
+    acTiskRozpisHrubychMezd = framework::pridejAkci(this, QStringLiteral("acTiskRozpisHrubychMezd"), QStringLiteral("Nová sestava"));
+    connect(acTiskRozpisHrubychMezd, &QAction::triggered, this,
+            [this] { framework::guarded([this] { acTiskRozpisHrubychMezdExecute(); }); });
+    str[0]->addWidget(framework::tlacitkoAkce(acTiskRozpisHrubychMezd, strana(1), QStringLiteral("btNovaSestava")));
+    spust(1, "Button4", QStringLiteral("Základní sestava"), &TForm22::Button4Click);
+    spust(1, "Button5", QStringLiteral("Podrobné sestava"), &TForm22::Button5Click);
+    CheckBox1 = zaskrtavatko(1, "CheckBox1", QStringLiteral("Záhlaví na každé stránce"), true);
+    CheckBox2 = zaskrtavatko(1, "CheckBox2", QStringLiteral("Záhlaví za jménem pracovníka"), false);
+    ProgressBar1 = new QProgressBar(strana(1));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    str[0]->addWidget(ProgressBar1);
     // 2
-    pozdeji(2, "Button21", QStringLiteral("Náhled"));
+    spust(2, "Button21", QStringLiteral("Náhled"), &TForm22::Button21Click);
     poznamka(2, QStringLiteral("Tisknou se pracovníci, kterým trvá pracovní poměr"));
     // 3
-    pozdeji(3, "Button6", QStringLiteral("Náhled"));
+    spust(3, "Button6", QStringLiteral("Náhled"), &TForm22::Button6Click);
     RadioButton12 = volba(strana(3), str[2], "RadioButton12", QStringLiteral("Všichni pracovníci z VL"));
     RadioButton11 = volba(strana(3), str[2], "RadioButton11", QStringLiteral("Jen kdo má daňové hodnoty"));
     RadioButton11->setChecked(true);
@@ -161,7 +185,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     RadioButton10 = volba(strana(4), str[3], "RadioButton10", QStringLiteral("jen kdo má údaj"));
     RadioButton3->setChecked(true);
     // 5
-    pozdeji(5, "Button11", QStringLiteral("Náhled"));
+    spust(5, "Button11", QStringLiteral("Náhled"), &TForm22::Button11Click);
     {
         auto *f = new QFormLayout;
         // The saved field holds five characters.
@@ -178,8 +202,8 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     // 6
     Button17 = tlacitko(6, "Button17", QStringLiteral("Pokračovat..."));
     // 7
-    pozdeji(7, "Button9", QStringLiteral("Náhled záloh"));
-    pozdeji(7, "Button10", QStringLiteral("Náhled k výplatě"));
+    spust(7, "Button9", QStringLiteral("Náhled záloh"), &TForm22::Button9Click);
+    spust(7, "Button10", QStringLiteral("Náhled k výplatě"), &TForm22::Button10Click);
     poznamka(7, QStringLiteral("Zálohy se berou z fixních položek, výplaty z výplatních listin."));
     // 8
     Button8 = tlacitko(8, "Button8", QStringLiteral("Náhled"));
@@ -211,8 +235,11 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     // 13
     pozdeji(13, "Button16", QStringLiteral("Náhled"));
     // 14
-    pozdeji(14, "Button12", QStringLiteral("Tabulka"));
-    pozdeji(14, "Button18", QStringLiteral("Náhled"));
+    spust(14, "Button12", QStringLiteral("Tabulka"), &TForm22::Button12Click);
+    spust(14, "Button18", QStringLiteral("Náhled"), &TForm22::Button18Click);
+    CheckBox4 = zaskrtavatko(14, "CheckBox4", QStringLiteral("konkrétní datum daného měsíce"), true);
+    CheckBox5 = zaskrtavatko(14, "CheckBox5", QStringLiteral("jiné datum"), false);
+    CheckBox6 = zaskrtavatko(14, "CheckBox6", QStringLiteral("nezadané datum"), false);
     // 15
     pozdeji(15, "Button22", QStringLiteral("Náhled"));
     // 16
@@ -582,6 +609,192 @@ void TForm22::BitBtn1Click()
         otevri_odvody_z_mezd(this, *m_stav, mesic_chodu);
     else
         nedostupne();
+}
+
+namespace {
+
+tisky::HlavickaTisku hlavicka(const StavMezd &stav, const QString &nadpis, const tisky::Meze &meze, int mesic)
+{
+    return {nadpis, tisky::omezeni_slovy(meze), mesic, stav.firma.rok, stav.firma.udaje};
+}
+
+} // namespace
+
+void TForm22::rozpis_hrubych(bool podrobny)
+{
+    if (!nastav_meze() || !proved_kontrolu_souboru())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    // Dropped when this start ends, stopped or not.
+    db::WorkTable hm(mzdy, QStringLiteral("HM"), tisky::radkyHM().tableDef().fields, tisky::indexyHM());
+    prerusit = false;
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    btPrerusit->show();
+    const io::Result<bool> nacteno =
+        tisky::nacti_hrube_mzdy(mzdy, hm.name(), mesic_chodu, meze, [this](int pozice, int pocet) {
+            ProgressBar1->setMaximum(std::max(1, pocet));
+            ProgressBar1->setValue(std::min(pozice, std::max(1, pocet)));
+            QCoreApplication::processEvents();
+            return !prerusit;
+        });
+    ProgressBar1->hide();
+    btPrerusit->hide();
+    if (!nacteno) {
+        ui::information(nacteno.error());
+        return;
+    }
+    if (!*nacteno)
+        return;
+    const NastaveniFirmy nf = cti_nastaveni_firmy(m_stav->dir_mzdy());
+    const tisky::PrehledHrubych p =
+        tisky::prehled_hrubych(mzdy, tisky::radky_hm(mzdy, hm.name(), trideni()), mesic_chodu, podrobny,
+                               {nf.NahradaNemocSloupec, nf.NahradaKarantenaSloupec, nf.NahradaOCRSloupec, nf.NahradaPPMSloupec});
+    const SeznamyMezd &seznamy = m_stav->seznamy;
+    tisky::tisk_prehledu_hrubych(p, hlavicka(*m_stav, nadpis(QStringLiteral("PŘEHLED  HRUBÝCH  MEZD  za období ")), meze, mesic_chodu),
+                                 podrobny, {CheckBox1->isChecked(), CheckBox2->isChecked()},
+                                 [&seznamy](int s) { return seznamy.sloupec_slovy(s); })
+        ->preview();
+}
+
+void TForm22::Button4Click()
+{
+    rozpis_hrubych(false);
+}
+
+void TForm22::Button5Click()
+{
+    rozpis_hrubych(true);
+}
+
+void TForm22::acTiskRozpisHrubychMezdExecute()
+{
+    if (!nastav_meze() || !proved_kontrolu_souboru())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    db::WorkTable hm(mzdy, QStringLiteral("HM"), tisky::radkyHM().tableDef().fields, tisky::indexyHM());
+    const io::Result<bool> nacteno = tisky::nacti_hrube_mzdy(mzdy, hm.name(), mesic_chodu, meze);
+    if (!nacteno) {
+        ui::information(nacteno.error());
+        return;
+    }
+    const SeznamyMezd &seznamy = m_stav->seznamy;
+    report::ListSource hrube = tisky::sada_hrube(tisky::radky_hm(mzdy, hm.name(), tisky::Trideni::Cislem),
+                                                 [&seznamy](int s) { return seznamy.sloupec_slovy(s); });
+    report::TemplateReport r;
+    r.setDataSet(QStringLiteral("Hrube"), hrube);
+    r.setVariable(QStringLiteral("roro"), m_stav->firma.rok);
+    r.setVariable(QStringLiteral("firma"), m_stav->firma.nazev);
+    r.setVariable(QStringLiteral("filtr"), tisky::omezeni_slovy(meze));
+    r.setVariable(QStringLiteral("omezeni_slovy"), tisky::omezeni_slovy(meze));
+    r.setVariable(QStringLiteral("mes"), mesic_chodu);
+    framework::ZobrazSablonu(r, QStringLiteral("mz_rozpis_hrubych_mezd"));
+}
+
+void TForm22::Button21Click()
+{
+    if (!nastav_meze())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    tisky::tisk_rastru(tisky::rastr_dochazky(mzdy, mesic_chodu, m_stav->firma.rok, meze, trideni()),
+                       hlavicka(*m_stav, nadpis(QStringLiteral("RASTR  PRO  DOCHÁZKU  ")), meze, mesic_chodu))
+        ->preview();
+}
+
+void TForm22::Button6Click()
+{
+    if (!nastav_meze() || !proved_kontrolu_souboru())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    const tisky::Podminka p = tisky::podminka_vyberu(meze);
+    tisky::SjednoceniMesicu dotaz;
+    dotaz.sql = QStringLiteral("select * from %1 where %2").arg(listina(mesic_chodu), p.sql) +
+                tisky::razeni(trideni(), QStringLiteral("Pocitadlo"));
+    dotaz.params = p.params;
+    const auto radky = tisky::nacti_radky(mzdy, dotaz);
+    tisky::tisk_protokolu(tisky::danovy_protokol(*radky, m_stav->firma.rok, RadioButton12->isChecked()),
+                          hlavicka(*m_stav, nadpis(QStringLiteral("DAŇOVÝ  PROTOKOL  -  ")), meze, mesic_chodu))
+        ->preview();
+}
+
+void TForm22::Button11Click()
+{
+    const io::Result<int> hledisko = tisky::hledisko_vycetky(Edit32->text());
+    if (!hledisko) {
+        ui::information(hledisko.error());
+        Edit32->setFocus();
+        return;
+    }
+    if (!nastav_meze() || !proved_kontrolu_souboru())
+        return;
+    tisky::NastaveniVycetky n;
+    n.limit5000 = Edit31->text().trimmed().toInt();
+    n.bez2000 = CheckBox9->isChecked();
+    n.hledisko = *hledisko;
+    if (n.hledisko)
+        n.nazevHlediska = m_stav->rid_mzdy.volitText(n.hledisko);
+    db::Database mzdy(m_stav->dir_mzdy());
+    tisky::tisk_vycetky(tisky::vycetka_platidel(mzdy, mesic_chodu, meze, n),
+                        hlavicka(*m_stav, nadpis(QStringLiteral("V Ý Č E T K A  -  ")), meze, mesic_chodu))
+        ->preview();
+}
+
+void TForm22::Button9Click()
+{
+    if (!nastav_meze())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    // The advance is the payslip column of module 13.
+    const int sloupec = m_stav->rid_mzdy.modul(16);
+    tisky::tisk_prevzeti(tisky::seznam_zaloh(mzdy, meze, trideni(), sloupec),
+                         hlavicka(*m_stav, nadpis(QStringLiteral("VÝPLATNÍ  LISTINA  ZÁLOH  -  ")), meze, mesic_chodu), true)
+        ->preview();
+}
+
+void TForm22::Button10Click()
+{
+    if (!nastav_meze() || !proved_kontrolu_souboru())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    tisky::tisk_prevzeti(tisky::seznam_k_vyplate(mzdy, mesic_chodu, meze, trideni()),
+                         hlavicka(*m_stav, nadpis(QStringLiteral("LISTINA  K  PŘEVZETÍ  VÝPLATY  -  ")), meze, mesic_chodu),
+                         false)
+        ->preview();
+}
+
+bool TForm22::odpracovana_doba(std::vector<tisky::DobaPracovnika> &doba)
+{
+    tisky::DruhyData druhy{CheckBox4->isChecked(), CheckBox5->isChecked(), CheckBox6->isChecked()};
+    if (druhy.zadny()) {
+        ui::information(QStringLiteral("Nezadali jste žádnou volbu - není co zpracovat."));
+        return false;
+    }
+    if (!nastav_meze())
+        return false;
+    db::Database mzdy(m_stav->dir_mzdy());
+    if (!mzdy.tableExists(hrube(mesic_chodu))) {
+        ui::information(QStringLiteral("Nebyl nalezen soubor \"HRUBE%1.DB\" - chod nelze spustit.").arg(tisky::dve_cislice(mesic_chodu)));
+        scMesicChodu->setFocus();
+        return false;
+    }
+    doba = tisky::odpracovana_doba(mzdy, mesic_chodu, m_stav->firma.rok, meze, trideni(), druhy);
+    return true;
+}
+
+void TForm22::Button12Click()
+{
+    std::vector<tisky::DobaPracovnika> doba;
+    if (odpracovana_doba(doba))
+        tisky::tisk_doby_tydne(doba, hlavicka(*m_stav, nadpis(QStringLiteral("DENNÍ  ODPRACOVANÁ  DOBA  -  ")), meze, mesic_chodu))
+            ->preview();
+}
+
+void TForm22::Button18Click()
+{
+    std::vector<tisky::DobaPracovnika> doba;
+    if (odpracovana_doba(doba))
+        tisky::tisk_doby_siroke(doba, hlavicka(*m_stav, nadpis(QStringLiteral("DENNÍ  ODPRACOVANÁ  DOBA  -  ")), meze, mesic_chodu))
+            ->preview();
 }
 
 void registrujZakladniMesicniChody()

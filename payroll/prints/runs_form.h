@@ -4,6 +4,7 @@
 // of rid_pom.idx and writes them after.
 #include "payroll/app/company_opening.h"
 #include "payroll/prints/selection.h"
+#include "payroll/prints/worked_time.h"
 #include "payroll/tables/month_tables.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -50,6 +52,17 @@ public:
     void Button13Click(); // bank-order parameters
     void Button14Click(); // bank orders
     void BitBtn1Click();  // levies
+    // Gross-wage overview: basic, detailed, the template.
+    void Button4Click();
+    void Button5Click();
+    void acTiskRozpisHrubychMezdExecute();
+    void Button21Click(); // attendance grid
+    void Button6Click();  // tax protocol
+    void Button11Click(); // cash breakdown
+    void Button9Click();  // advance list
+    void Button10Click(); // pay receipt list
+    void Button12Click(); // worked time, weekly
+    void Button18Click(); // worked time, wide
 
     int mesic_chodu = 1;
     bool prerusit = false;
@@ -70,8 +83,11 @@ public:
     QRadioButton *RadioButton5, *RadioButton6, *RadioButton7, *RadioButton8;   // payslips
     QLineEdit *Edit31, *Edit32, *Edit51, *Edit52, *Edit53;
     QCheckBox *CheckBox9;
+    QCheckBox *CheckBox1, *CheckBox2;             // the overview's header choices
+    QCheckBox *CheckBox4, *CheckBox5, *CheckBox6; // kinds of date of the worked time
+    QProgressBar *ProgressBar1;
     QPushButton *Button7, *Button8, *Button13, *Button14, *Button17, *BitBtn1;
-    QAction *acVse, *acZpet;
+    QAction *acVse, *acZpet, *acTiskRozpisHrubychMezd;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -81,6 +97,9 @@ private:
     // The union of months 1..run month read with "Přerušit"; false when stopped or declined.
     bool nacti_mesice(const QString &poradi, std::vector<RadekListiny> &radky);
     QString nadpis(const QString &predpona) const;
+    void rozpis_hrubych(bool podrobny);
+    // The worked time's start checks and rows; false when refused.
+    bool odpracovana_doba(std::vector<tisky::DobaPracovnika> &doba);
 
     StavMezd *m_stav = nullptr;
 };

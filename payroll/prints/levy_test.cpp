@@ -1,5 +1,6 @@
 #include "payroll/prints/levy_test.h"
 
+#include "framework/base/calendar.h"
 #include "payroll/payslip/rounding.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/db/definitions.h"
@@ -10,26 +11,12 @@ namespace payroll::tisky {
 
 namespace Z = zaokrouhleni;
 
-int dny_v_mesici(int mesic, int rok)
-{
-    if (mesic < 1 || mesic > 12)
-        return 0;
-    switch (mesic) {
-    case 4: case 6: case 9: case 11:
-        return 30;
-    case 2:
-        return rok % 4 == 0 ? 29 : 28;
-    default:
-        return 31;
-    }
-}
-
 int Kolik_dni_trval_pracovni_pomer_v_mesici(const QDate &od, const QDate &do_, int mesic, int rok)
 {
     const int zacatek = od.isValid() ? od.year() * 10000 + od.month() * 100 + od.day() : 0;
     const int konec = do_.isValid() ? do_.year() * 10000 + do_.month() * 100 + do_.day() : 99999999;
     int dni = 0;
-    for (int d = 1; d <= dny_v_mesici(mesic, rok); ++d) {
+    for (int d = 1; d <= framework::dni_v_mesici(mesic, rok); ++d) {
         const int k = rok * 10000 + mesic * 100 + d;
         if (k >= zacatek && k <= konec)
             ++dni;
@@ -52,7 +39,7 @@ bool test_minimalniho_odvodu(db::Database &mzdy, const QString &tabulka, const Z
         QStringLiteral("SELECT Pocitadlo, Cislo, Prijmeni, Jmeno, pomer_od, pomer_do, Duchodce FROM Os_karty WHERE %1%2")
             .arg(p.sql, z.trideni == Trideni::Cislem ? QStringLiteral(" ORDER BY Cislo") : QStringLiteral(" ORDER BY Prijmeni, Jmeno, Cislo")));
     karty.bindAll(p.params);
-    const int d = dny_v_mesici(z.mesic, z.rok);
+    const int d = framework::dni_v_mesici(z.mesic, z.rok);
     const double e = Z::na_desetiny(double(z.minimalniMzda) / d * 100, 0);
     db::Query radky = mzdy.query(QStringLiteral("SELECT Modul, Hodnota FROM %1 WHERE Cislo_pracovnika = :c ORDER BY Pocitadlo")
                                      .arg(listina(z.mesic)));

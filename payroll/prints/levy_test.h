@@ -12,8 +12,6 @@
 
 namespace payroll::tisky {
 
-// Days of the month in the year (0 outside 1..12).
-int dny_v_mesici(int mesic, int rok);
 // Days of the month within the employment start..end, both inclusive; an invalid date is no bound.
 int Kolik_dni_trval_pracovni_pomer_v_mesici(const QDate &od, const QDate &do_, int mesic, int rok);
 

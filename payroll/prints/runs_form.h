@@ -50,6 +50,14 @@ public:
     void Button13Click(); // bank-order parameters
     void Button14Click(); // bank orders
     void BitBtn1Click();  // levies
+    // Items 9, 11, 13, 15, 16 and the levies from 2025 (runs_levies.cpp).
+    void Button24Click(); // minimum health levy test
+    void Button23Click(); // insured list
+    void Button16Click(); // fixed salaries
+    void Button22Click(); // holiday usage
+    void Button19Click(); // pension statement
+    void Button20Click(); // pension-fund output
+    void odvody2025();
 
     int mesic_chodu = 1;
     bool prerusit = false;
@@ -71,6 +79,8 @@ public:
     QLineEdit *Edit31, *Edit32, *Edit51, *Edit52, *Edit53;
     QCheckBox *CheckBox9;
     QPushButton *Button7, *Button8, *Button13, *Button14, *Button17, *BitBtn1;
+    QLineEdit *Edit61, *Edit41, *Edit42;
+    QPushButton *Button24, *Button23, *Button16, *Button22, *Button19, *Button20;
     QAction *acVse, *acZpet;
 
 protected:

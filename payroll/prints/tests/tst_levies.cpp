@@ -129,8 +129,6 @@ protected:
 
 TEST_F(TestZP, WhoFallsUnderTheMinimumLevy)
 {
-    EXPECT_EQ(dny_v_mesici(6, 2026), 30);
-    EXPECT_EQ(dny_v_mesici(2, 2028), 29);
     const struct {
         int cislo;
         QDate od;

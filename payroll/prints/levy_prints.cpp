@@ -80,9 +80,9 @@ std::unique_ptr<report::Report> tisk_minimalnich_odvodu(db::Database &mzdy, cons
     framework::titulniPas(*r, sirka, h.firma, h.nadpis, h.omezeni, h.rok);
 
     report::Band &z = r->columnHeader(17);
-    z.text(0, 0, 20, 5, QStringLiteral("číslo pracovníka"));
-    z.text(22, 0, 60, 5, QStringLiteral("p ř í j m e n í   -   j m é n o"));
-    z.text(85, 0, 80, 5, QStringLiteral("k a l e n d á ř n í   d n y")).center();
+    z.text(0, 0, 26, 5, QStringLiteral("číslo pracovníka"));
+    z.text(27, 0, 60, 5, QStringLiteral("p ř í j m e n í   -   j m é n o"));
+    z.text(90, 0, 75, 5, QStringLiteral("k a l e n d á ř n í   d n y")).center();
     z.text(165, 0, 20, 5, QStringLiteral("min. platba ZP")).right();
     z.text(165, 5, 20, 5, QStringLiteral("na 1 kal. den")).right();
     z.text(185, 0, 20, 5, QStringLiteral("min. platba")).right();
@@ -107,8 +107,8 @@ std::unique_ptr<report::Report> tisk_minimalnich_odvodu(db::Database &mzdy, cons
     }
     report::Band &d = r->detail(11);
     d.field(0, 0, 20, 5, QStringLiteral("Cislo"));
-    d.field(22, 0, 40, 5, QStringLiteral("Prijmeni")).bold();
-    d.field(22, 5, 40, 5, QStringLiteral("Jmeno"));
+    d.field(27, 0, 38, 5, QStringLiteral("Prijmeni")).bold();
+    d.field(27, 5, 38, 5, QStringLiteral("Jmeno"));
     d.text(65, 0, 40, 5, QStringLiteral("pracovního poměru:")).right();
     d.field(105, 0, 10, 5, QStringLiteral("h")).right();
     d.text(115, 0, 40, 5, QStringLiteral("nemoc, OČR, pen.pomoc:")).right();
@@ -151,7 +151,8 @@ std::unique_ptr<report::Report> tisk_stalych_platu(const PrehledPlatu &pp, const
     framework::titulniPas(*r, sirka, h.firma, h.nadpis, h.omezeni, h.rok);
 
     report::Band &z = r->columnHeader(12);
-    z.text(0, 0, 20, 5, QStringLiteral("číslo pracovníka"));
+    z.text(0, 0, 20, 5, QStringLiteral("číslo"));
+    z.text(0, 5, 20, 5, QStringLiteral("pracovníka"));
     z.text(22, 0, 60, 5, QStringLiteral("p ř í j m e n í   -   j m é n o"));
     z.text(85, 0, 40, 5, QStringLiteral("kategorie mzdy"));
     z.text(125, 0, 32, 5, QStringLiteral("částka přiznaná")).right();

@@ -2,10 +2,9 @@
 
 #include "payroll/payslip/rounding.h"
 
-#include <QtMath>
-
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace payroll {
 
@@ -19,13 +18,15 @@ qint64 nahoru(double castka)
     return qint64(std::ceil(double(Z::halire(castka)) / 100.0));
 }
 
+// Blanks and control characters off both ends.
 QString ocisti(const QString &t)
 {
-    QString s = t;
-    for (QChar &c : s)
-        if (c.unicode() < 32)
-            c = QLatin1Char(' ');
-    return s.trimmed();
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a].unicode() <= ' ')
+        ++a;
+    while (b > a && t[b - 1].unicode() <= ' ')
+        --b;
+    return t.mid(a, b - a);
 }
 
 } // namespace
@@ -61,8 +62,7 @@ void TForm172::nacti_zdravotni_pojisteni(db::Database &mzdy)
     const auto radky = radkyListiny().select(
         mzdy, QStringLiteral("SELECT * FROM %1 WHERE Modul = 87 ORDER BY Pocitadlo").arg(listina(mmesic)));
     for (const RadekListiny &r : radky) {
-        bool ok = false;
-        const int n = r.Poznamka.left(2).trimmed().toInt(&ok);
+        const int n = r.Poznamka.left(2).trimmed().toInt();
         const qint64 c = nahoru(r.Hodnota);
         const qint64 e = Z::procento_nahoru(double(c), procZdrav + procZdrav2);
         const qint64 f = Z::procento_nahoru(double(c), procZdrav);
@@ -71,7 +71,7 @@ void TForm172::nacti_zdravotni_pojisteni(db::Database &mzdy)
                                    [](const PojistovnaOdvodu &p, int k) { return p.cislo < k; });
         if (it == odvody_zp.end() || it->cislo != n) {
             PojistovnaOdvodu p;
-            p.cislo = ok ? n : 0;
+            p.cislo = n;
             p.nazev = ocisti(r.Poznamka.mid(5, 100));
             it = odvody_zp.insert(it, p);
         }

@@ -223,17 +223,20 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     RadioButton8 = volba(strana(8), str[7], "RadioButton8", QStringLiteral("všichni  pracovníci"));
     RadioButton6->setChecked(true);
     // 9
-    pozdeji(9, "Button24", QStringLiteral("Test"));
+    Button24 = tlacitko(9, "Button24", QStringLiteral("Test"));
     // 10
     Button13 = tlacitko(10, "Button13", QStringLiteral("Parametry"));
     Button14 = tlacitko(10, "Button14", QStringLiteral("Pokračovat..."));
     // 11
-    pozdeji(11, "Button23", QStringLiteral("Zobrazit"));
+    Button23 = tlacitko(11, "Button23", QStringLiteral("Zobrazit"));
+    Edit61 = cislice(strana(11), "Edit61", 3);
+    str[10]->addWidget(new QLabel(QStringLiteral("Zdrav. poj. číslo"), strana(11)));
+    str[10]->addWidget(Edit61);
     // 12
     BitBtn1 = tlacitko(12, "BitBtn1", QStringLiteral("Náhled"));
     poznamka(12, QStringLiteral("Pro všechny pracovníky."));
     // 13
-    pozdeji(13, "Button16", QStringLiteral("Náhled"));
+    Button16 = tlacitko(13, "Button16", QStringLiteral("Náhled"));
     // 14
     spust(14, "Button12", QStringLiteral("Tabulka"), &TForm22::Button12Click);
     spust(14, "Button18", QStringLiteral("Náhled"), &TForm22::Button18Click);
@@ -241,10 +244,20 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     CheckBox5 = zaskrtavatko(14, "CheckBox5", QStringLiteral("jiné datum"), false);
     CheckBox6 = zaskrtavatko(14, "CheckBox6", QStringLiteral("nezadané datum"), false);
     // 15
-    pozdeji(15, "Button22", QStringLiteral("Náhled"));
+    Button22 = tlacitko(15, "Button22", QStringLiteral("Náhled"));
     // 16
-    pozdeji(16, "Button20", QStringLiteral("Výstup pro PF"));
-    pozdeji(16, "Button19", QStringLiteral("Náhled"));
+    Button20 = tlacitko(16, "Button20", QStringLiteral("Výstup pro PF"));
+    Button19 = tlacitko(16, "Button19", QStringLiteral("Náhled"));
+    {
+        auto *f = new QFormLayout;
+        Edit41 = cislice(strana(16), "Edit41", 2);
+        Edit41->setText(QStringLiteral("3"));
+        Edit42 = cislice(strana(16), "Edit42", 2);
+        Edit42->setText(QStringLiteral("5"));
+        f->addRow(QStringLiteral("Kolik procent z hrubé mzdy může organizace zúčtovat do daňových nákladů"), Edit41);
+        f->addRow(QStringLiteral("Dolní hranice v procentech, od které pracovník zdaňuje obdržený příspěvek"), Edit42);
+        str[15]->addLayout(f);
+    }
     for (auto &l : str)
         l->addStretch(1);
 
@@ -254,6 +267,10 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     connect(Button13, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button13Click(); }); });
     connect(Button14, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button14Click(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { framework::guarded([this] { BitBtn1Click(); }); });
+    for (auto [b, klik] : {std::pair{Button24, &TForm22::Button24Click}, std::pair{Button23, &TForm22::Button23Click},
+                           std::pair{Button16, &TForm22::Button16Click}, std::pair{Button22, &TForm22::Button22Click},
+                           std::pair{Button19, &TForm22::Button19Click}, std::pair{Button20, &TForm22::Button20Click}})
+        connect(b, &QPushButton::clicked, this, [this, klik] { framework::guarded([this, klik] { (this->*klik)(); }); });
 
     // The filter.
     pnFiltr = new QGroupBox(QStringLiteral("Filtr pracovníků"), this);
@@ -608,7 +625,7 @@ void TForm22::BitBtn1Click()
     if (m_stav->firma.rok < 2025)
         otevri_odvody_z_mezd(this, *m_stav, mesic_chodu);
     else
-        nedostupne();
+        odvody2025();
 }
 
 namespace {

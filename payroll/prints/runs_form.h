@@ -63,6 +63,14 @@ public:
     void Button10Click(); // pay receipt list
     void Button12Click(); // worked time, weekly
     void Button18Click(); // worked time, wide
+    // Items 9, 11, 13, 15, 16 and the levies from 2025 (runs_levies.cpp).
+    void Button24Click(); // minimum health levy test
+    void Button23Click(); // insured list
+    void Button16Click(); // fixed salaries
+    void Button22Click(); // holiday usage
+    void Button19Click(); // pension statement
+    void Button20Click(); // pension-fund output
+    void odvody2025();
 
     int mesic_chodu = 1;
     bool prerusit = false;
@@ -87,6 +95,8 @@ public:
     QCheckBox *CheckBox4, *CheckBox5, *CheckBox6; // kinds of date of the worked time
     QProgressBar *ProgressBar1;
     QPushButton *Button7, *Button8, *Button13, *Button14, *Button17, *BitBtn1;
+    QLineEdit *Edit61, *Edit41, *Edit42;
+    QPushButton *Button24, *Button23, *Button16, *Button22, *Button19, *Button20;
     QAction *acVse, *acZpet, *acTiskRozpisHrubychMezd;
 
 protected:

@@ -272,7 +272,7 @@ TEST_F(Chody, BankOrdersParametersLeviesAndPayslipRows)
         polozka(o, 6);
         o.Button17->click();
         polozka(o, 12);
-        o.BitBtn1->click(); // 2026: the levies report of a later issue
+        o.BitBtn1->click(); // 2026: the levies template, with no preview window here
     });
     okna.then(QStringLiteral("TForm38"), [&](QDialog &d) {
         auto &p = static_cast<TForm38 &>(d);
@@ -301,7 +301,7 @@ TEST_F(Chody, BankOrdersParametersLeviesAndPayslipRows)
     EXPECT_EQ(vyber[0], pad.leftJustified(40) + QStringLiteral("ne "));
     EXPECT_EQ(vyber[4], QStringLiteral("2. pilíř penzijní reformy").leftJustified(40) + QStringLiteral("ne "));
     EXPECT_EQ(vyber[5], (QStringLiteral("srážky: sl. 30: ") + stav.seznamy.sloupec_slovy(30)).leftJustified(40) + QStringLiteral("ne "));
-    EXPECT_EQ(boxy.texts(), QStringList{QStringLiteral("Tato funkce zatím není k dispozici.")});
+    EXPECT_EQ(boxy.texts(), QStringList{report::Report::noPreviewText()});
     EXPECT_EQ(framework::jmeno_souboru_pro_WaldWiertler(QStringLiteral("DDMMsoubor.txt"), QDate(2025, 3, 5)),
               QStringLiteral("0503soubor.txt"));
 

@@ -70,11 +70,6 @@ const char *const polozky[16] = {"Rozpis hrubých mezd",
 
 const QString kVyplate = QStringLiteral("jen kdo má \"k výplatě\"");
 
-void nedostupne()
-{
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-}
-
 QLineEdit *cislice(QWidget *rodic, const char *jmeno, int cislic)
 {
     auto *e = new QLineEdit(rodic);
@@ -141,10 +136,6 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
         l->setWordWrap(true);
         str[size_t(k - 1)]->addWidget(l);
     };
-    const auto pozdeji = [&](int k, const char *jmeno, const QString &text) {
-        connect(tlacitko(k, jmeno, text), &QPushButton::clicked, this, [] { nedostupne(); });
-    };
-
     const auto spust = [&](int k, const char *jmeno, const QString &text, void (TForm22::*co)()) {
         connect(tlacitko(k, jmeno, text), &QPushButton::clicked, this,
                 [this, co] { framework::guarded([this, co] { (this->*co)(); }); });

@@ -413,7 +413,8 @@ void kopirujUzel(const QDomNode &zdroj, QDomElement rodic)
     if (!zdroj.isElement())
         return;
     const QDomElement z = zdroj.toElement();
-    QDomElement e = rodic.ownerDocument().createElementNS(z.namespaceURI(), z.tagName());
+    const QString jmeno = z.prefix().isEmpty() ? z.localName() : z.prefix() + QLatin1Char(':') + z.localName();
+    QDomElement e = rodic.ownerDocument().createElementNS(z.namespaceURI(), jmeno);
     const QDomNamedNodeMap a = z.attributes();
     for (int i = 0; i < a.count(); ++i) {
         const QDomAttr at = a.item(i).toAttr();

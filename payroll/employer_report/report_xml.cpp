@@ -141,7 +141,7 @@ const Typ kN14 = cisla(1, 14), kN12 = cisla(1, 12), kN10 = cisla(1, 10), kN8 = c
 
 void identifikace(Kontrola &k, TXMLIdentifikaceType id, const RadekPomeru &p)
 {
-    if (!p.A051.trimmed().isEmpty() || !p.A228.trimmed().isEmpty()) {
+    if (!p.A051.trimmed().isEmpty() && !p.A228.trimmed().isEmpty()) {
         if (auto v = k.text(cisla(10, 10), "A051", "ikMpsv", p.A051.trimmed()))
             id.setIkMpsv(*v);
         if (auto v = k.text(cisla(1, 22), "A228", "idPpv", p.A228.trimmed()))

@@ -278,6 +278,15 @@ TEST_F(ReportXml, EveryWrittenDocumentPassesTheSchema)
          {},
          {"<form:prijmeni>Nová</form:prijmeni>", "<form:datumNastupu>2025-03-01<"},
          {"ikMpsv"}},
+        {"no ID PPV yet: the other identification",
+         {Pomer{{{QStringLiteral("A228"), QString()},
+                 {QStringLiteral("A053"), QStringLiteral("Nová")},
+                 {QStringLiteral("A054"), QStringLiteral("Jana")},
+                 {QStringLiteral("A056"), QDate(1990, 5, 4)},
+                 {QStringLiteral("A223"), QDate(2025, 3, 1)}}}},
+         {},
+         {"<form:druhCinnosti>1</form:druhCinnosti>"},
+         {"ikMpsv", "idPpv"}},
         {"blank e-mail: no EmailNotifikace", {Pomer{}}, {}, {"ISDSreport=\"N\""}, {"EmailNotifikace"}},
     };
     for (const Case &c : cases) {
@@ -345,6 +354,18 @@ TEST_F(ReportXml, RefusalsAreFindingsAndWriteNoFile)
         EXPECT_TRUE(framework::globals().FXmlSoubor.isEmpty());
         h::smazPodani(mzdy, id);
     }
+}
+
+TEST_F(ReportXml, MoreRelationsThanTheSchemaTakesAreRefused)
+{
+    const QString id = zaloz({});
+    db::Transaction tx(mzdy);
+    for (int c = 1; c <= h::kNejvicePomeru + 1; ++c)
+        h::vlozRadek(mzdy, h::Pomery, {{QStringLiteral("IDPodani"), id}, {QStringLiteral("RelCislo"), c}});
+    tx.commit();
+    const auto nalezy = h::kontrolaZapisu(mzdy, id, QString());
+    ASSERT_FALSE(nalezy.empty());
+    EXPECT_EQ(nalezy.front(), (h::NalezKontroly{0, h::kZorvatChyba, QStringLiteral("Podání má více než 1500 poměrů.")}));
 }
 
 TEST_F(ReportXml, StoppingTheRunWritesNoFile)

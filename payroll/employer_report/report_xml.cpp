@@ -45,7 +45,6 @@ const Typ kObec{"[0-9" JMENO_ZNAKY "\\-,\\.\\+'/\\\\]+( +[0-9" JMENO_ZNAKY "\\-,
 #undef JMENO_ZNAKY
 constexpr Typ cisla(int min, int max) { return Typ{"[0-9]*", min, max}; }
 const Typ kGuid{"[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"};
-const Typ kCele{"-?[0-9]+", 1, 11};
 const Typ kKodStatu{"[A-Z][A-Z]"};
 const Typ kDruhCinnosti{"([1-9][0-9]?)|[A-Z]{1,2}"};
 const Typ kPoradi{"[123N]"};

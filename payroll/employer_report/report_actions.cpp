@@ -4,9 +4,14 @@
 #include "framework/ui/messages.h"
 #include "payroll/employer_report/check_window.h"
 #include "payroll/employer_report/online_window.h"
+#include "payroll/employer_report/report_xml.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "platform/ui/modal.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
 
 namespace payroll::hlaseni {
 
@@ -48,6 +53,43 @@ void zakladniOnlineKontrola(QWidget *parent)
         return;
     }
     ui::execDialog(*oknoOnlineKontroly(parent));
+}
+
+QString vygenerujXml(QWidget *parent, db::Database &mzdy, const QString &idPodani, const QString &slozkaFirmy)
+{
+    ZdrojPodani z;
+    z.dirVystupy = framework::globals().DirVystupy;
+    z.dirSablony = framework::globals().DirSablony;
+    z.email = jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy)).a137;
+    QProgressDialog okno(parent);
+    okno.setObjectName(QStringLiteral("GenerovaniXml"));
+    okno.setWindowTitle(QStringLiteral("Vygenerovat XML"));
+    okno.setCancelButtonText(QStringLiteral("Přerušit"));
+    okno.setWindowModality(Qt::WindowModal);
+    okno.setMinimumDuration(500);
+    okno.setAutoReset(false);
+    okno.setAutoClose(false);
+    bool preruseno = false;
+    QObject::connect(&okno, &QProgressDialog::canceled, &okno, [&preruseno] { preruseno = true; });
+    z.prubeh = [&](int hotovo, int celkem) {
+        okno.setRange(0, celkem);
+        okno.setValue(hotovo);
+        okno.setLabelText(QStringLiteral("Zpracovávám poměr %1 z %2").arg(hotovo).arg(celkem));
+        QCoreApplication::processEvents();
+        return !preruseno;
+    };
+    const io::Result<VysledekPodani> r = GenerujPodani(mzdy, idPodani, z);
+    okno.hide();
+    if (!r) {
+        ui::error(r.error());
+        return {};
+    }
+    if (!r->nalezy.empty()) {
+        TPodaniKontrolaDat *o = oknoKontroly(parent);
+        o->nastavNalezy(r->nalezy);
+        ui::execDialog(*o);
+    }
+    return r->xml;
 }
 
 } // namespace payroll::hlaseni

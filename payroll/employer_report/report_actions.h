@@ -19,5 +19,9 @@ TPodaniOnKontrola *oknoOnlineKontroly(QWidget *parent);
 void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani);
 // Refuses while no generated file is there; otherwise shows the online check.
 void zakladniOnlineKontrola(QWidget *parent);
+// "Vygenerovat XML": the report's file, its zip and envelope, relation by relation under a window
+// with "Přerušit"; the writer's findings in the check window and no file. The XML's path, empty
+// when nothing was written.
+QString vygenerujXml(QWidget *parent, db::Database &mzdy, const QString &idPodani, const QString &slozkaFirmy);
 
 } // namespace payroll::hlaseni

@@ -186,6 +186,11 @@ std::optional<RadekEldp> eldpPomeru(db::Database &mzdy, const QString &idPomery)
     return prvni(radky(mzdy, radkyEldp(), QStringLiteral("IDPomery"), idPomery));
 }
 
+std::vector<RadekEldp> eldpyPomeru(db::Database &mzdy, const QString &idPomery)
+{
+    return radky(mzdy, radkyEldp(), QStringLiteral("IDPomery"), idPomery);
+}
+
 std::vector<RadekDitete> detiPomeru(db::Database &mzdy, const QString &idPomery)
 {
     return radky(mzdy, radkyDeti(), QStringLiteral("IDPomery"), idPomery);

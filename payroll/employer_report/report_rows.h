@@ -115,6 +115,7 @@ std::optional<RadekPodani> nactiPodani(db::Database &mzdy, const QString &id);
 std::vector<RadekPomeru> pomeryPodani(db::Database &mzdy, const QString &idPodani);
 std::optional<RadekSouhrnu> souhrnPomeru(db::Database &mzdy, const QString &idPomery);
 std::optional<RadekEldp> eldpPomeru(db::Database &mzdy, const QString &idPomery);
+std::vector<RadekEldp> eldpyPomeru(db::Database &mzdy, const QString &idPomery);
 std::vector<RadekDitete> detiPomeru(db::Database &mzdy, const QString &idPomery);
 std::vector<RadekVyzivujiciho> vyzivujiciPomeru(db::Database &mzdy, const QString &idPomery);
 

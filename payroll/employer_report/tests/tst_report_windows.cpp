@@ -8,11 +8,15 @@
 #include "payroll/employer_report/check_window.h"
 #include "payroll/employer_report/online_window.h"
 #include "payroll/employer_report/report_actions.h"
+#include "payroll/employer_report/report_tables.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "platform/net/testing/testserver.h"
 #include "platform/report/report.h"
 #include "report_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QWidget>
@@ -134,6 +138,35 @@ TEST_F(OknaKontrol, TheOnlineCheckNeedsAGeneratedFile)
     EXPECT_EQ(server.hits(QStringLiteral("/ePodaniValidace.svc")), 1);
     EXPECT_EQ(boxes.texts().size(), 2);
     framework::globals().FXmlSoubor.clear();
+}
+
+TEST_F(OknaKontrol, GeneratingShowsTheWritersFindingsOrWritesTheFiles)
+{
+    const QString id = rt::zalozPodani(mzdy, QStringLiteral("123"), {});
+    dialogy.then(QStringLiteral("PodaniKontrolaDat"), [](QDialog &d) {
+        auto &o = static_cast<h::TPodaniKontrolaDat &>(d);
+        EXPECT_EQ(o.DBGrid1->model()->index(0, 0).data().toString(), QStringLiteral("Zorvat chyba"));
+        EXPECT_TRUE(std::any_of(o.nalezy().begin(), o.nalezy().end(), [](const h::NalezKontroly &n) {
+            return n.Popis == QStringLiteral("E-mail pro odpověď v Nastavení zaměstnavatele není platný.");
+        }));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(h::vygenerujXml(&rejstrik, mzdy, id, tree.companyDir()).isEmpty());
+    EXPECT_TRUE(dialogy.done());
+    EXPECT_TRUE(QDir(framework::globals().DirVystupy).entryList({QStringLiteral("JMHZ_*")}, QDir::Files).isEmpty());
+
+    payroll::jmhz::NastaveniZamestnavatele n;
+    n.a137 = QStringLiteral("mzdy@firma.cz");
+    ASSERT_TRUE(payroll::jmhz::zapisNastaveni(payroll::jmhz::dataIni(tree.companyDir()), n));
+    h::upravRadek(mzdy, h::Podani, id,
+                  {{QStringLiteral("A001"), QStringLiteral("{0a1b2c3d-0000-4000-8000-000000000000}")},
+                   {QStringLiteral("A005"), QDateTime(QDate(2026, 4, 2), QTime(8, 0))},
+                   {QStringLiteral("A221"), QStringLiteral("1234567890")}});
+    const QString xml = h::vygenerujXml(&rejstrik, mzdy, id, tree.companyDir());
+    EXPECT_EQ(xml, QDir(framework::globals().DirVystupy).filePath(QStringLiteral("JMHZ_2026_3_Typ_R.xml")));
+    EXPECT_TRUE(QFile::exists(xml.chopped(4) + QStringLiteral(".html")));
+    EXPECT_TRUE(zt::readFile(xml).contains("EmailNotifikace=\"mzdy@firma.cz\""));
+    EXPECT_EQ(boxes.texts(), QStringList());
 }
 
 } // namespace

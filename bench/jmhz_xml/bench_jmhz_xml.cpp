@@ -1,0 +1,122 @@
+// A monthly employer report of 1,500 relations (the schema's maximum), each primary with a child,
+// another supporting person and a pension record: checked, written as XML, zipped and put in its
+// envelope. Goal: under 2 s.
+#include "bench/common/figures.h"
+#include "payroll/employer_report/report_tables.h"
+#include "payroll/employer_report/report_xml.h"
+#include "payroll/tables/tables.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+namespace h = payroll::hlaseni;
+namespace t = payroll::tabulky;
+
+QString slozka() { return QCoreApplication::applicationDirPath() + QStringLiteral("/jmhz_xml_data"); }
+
+QString idPodani;
+
+QString guid(int n)
+{
+    return QStringLiteral("{%1-0000-4000-8000-000000000000}").arg(n, 8, 10, QLatin1Char('0'));
+}
+
+db::Database &mzdy()
+{
+    static db::Database *d = [] {
+        QDir(slozka()).removeRecursively();
+        QDir().mkpath(slozka());
+        QDir().mkpath(slozka() + QStringLiteral("/Mzdy"));
+        auto *db = new db::Database(slozka() + QStringLiteral("/Mzdy"));
+        for (const db::TableDef &def : {t::podani(), t::pomery(), t::souhrny(), t::pdeti(), t::peldp(), t::pvyzivuje()})
+            db->createTable(def);
+        db::Transaction tx(*db);
+        idPodani = h::vlozRadek(*db, h::Podani, {{QStringLiteral("A001"), guid(0)},
+                                                 {QStringLiteral("A005"), QDateTime(QDate(2025, 4, 2), QTime(9, 0))},
+                                                 {QStringLiteral("A007"), QStringLiteral("R")},
+                                                 {QStringLiteral("A010"), 3},
+                                                 {QStringLiteral("A011"), 2025},
+                                                 {QStringLiteral("A221"), QStringLiteral("1234567890")}});
+        for (int c = 1; c <= h::kNejvicePomeru; ++c) {
+            const QString pomer = h::vlozRadek(*db, h::Pomery,
+                                               {{QStringLiteral("IDPodani"), idPodani},
+                                                {QStringLiteral("RelCislo"), c},
+                                                {QStringLiteral("A012"), guid(c)},
+                                                {QStringLiteral("A016"), QStringLiteral("R")},
+                                                {QStringLiteral("A495"), true},
+                                                {QStringLiteral("A051"), QString::number(1000000000 + c)},
+                                                {QStringLiteral("A228"), QString::number(500000 + c)},
+                                                {QStringLiteral("A229"), QStringLiteral("Brno")},
+                                                {QStringLiteral("A230"), QStringLiteral("582786")},
+                                                {QStringLiteral("A231"), QStringLiteral("CZ")},
+                                                {QStringLiteral("A259"), 168},
+                                                {QStringLiteral("A260"), 168},
+                                                {QStringLiteral("A261"), 40},
+                                                {QStringLiteral("A265"), 31},
+                                                {QStringLiteral("A268"), 160.5},
+                                                {QStringLiteral("A269"), 4},
+                                                {QStringLiteral("A328"), 30000 + c},
+                                                {QStringLiteral("A329"), 30000 + c},
+                                                {QStringLiteral("A345"), 187.25},
+                                                {QStringLiteral("A354"), QDate(2020, 1, 1)},
+                                                {QStringLiteral("A355"), QDate(2025, 3, 31)},
+                                                {QStringLiteral("A372"), c % 7 == 0},
+                                                {QStringLiteral("A373"), 20},
+                                                {QStringLiteral("A374"), QStringLiteral("A")}});
+            const QVariantMap klice{{QStringLiteral("IDPodani"), idPodani}, {QStringLiteral("IDPomery"), pomer}};
+            QVariantMap e = klice;
+            e.insert({{QStringLiteral("A240"), QStringLiteral("1DF")}, {QStringLiteral("A356"), 31},
+                      {QStringLiteral("A245"), 30000 + c}, {QStringLiteral("A357"), c % 5}, {QStringLiteral("A358"), c % 5}});
+            h::vlozRadek(*db, h::PEldp, e);
+            QVariantMap s = klice;
+            s.insert({{QStringLiteral("A286"), 30000 + c}, {QStringLiteral("A297"), 30000 + c}, {QStringLiteral("A419"), true},
+                      {QStringLiteral("A299"), 2570}, {QStringLiteral("A344"), 24000}});
+            h::vlozRadek(*db, h::Souhrny, s);
+            QVariantMap dite = klice;
+            dite.insert({{QStringLiteral("A435"), QStringLiteral("Eva")}, {QStringLiteral("A436"), QStringLiteral("Nováková")},
+                         {QStringLiteral("A438"), QStringLiteral("150101/1234")}, {QStringLiteral("A440"), QStringLiteral("1")}});
+            h::vlozRadek(*db, h::PDeti, dite);
+            QVariantMap jiny = klice;
+            jiny.insert({{QStringLiteral("A441"), QStringLiteral("Petr")}, {QStringLiteral("A442"), QStringLiteral("Novák")}});
+            h::vlozRadek(*db, h::PVyzivuje, jiny);
+        }
+        tx.commit();
+        return db;
+    }();
+    return *d;
+}
+
+int nalezu = -1;
+
+void BM_Podani(benchmark::State &state)
+{
+    h::ZdrojPodani z;
+    z.dirVystupy = slozka() + QStringLiteral("/Vystupy");
+    z.dirSablony = QStringLiteral(ZORVAT_SOURCE_DIR "/templates/Sablony");
+    z.email = QStringLiteral("mzdy@firma.cz");
+    for (auto _ : state) {
+        const auto r = h::GenerujPodani(mzdy(), idPodani, z);
+        if (!r || r->xml.isEmpty()) {
+            state.SkipWithError(r ? "refused" : r.error().toStdString().c_str());
+            break;
+        }
+        nalezu = int(r->nalezy.size());
+    }
+}
+
+BENCHMARK(BM_Podani)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    mzdy();
+    bench::Medians medians;
+    bench::run(argc, argv, medians);
+    std::printf("findings %d\n", nalezu);
+    bench::figure("seconds", medians.real("BM_Podani"));
+    return 0;
+}

@@ -74,6 +74,8 @@ const Klic klice[] = {
     {"proc_soc_duchodce", &L::proc_soc_duchodce, false},
     {"proc_sleva_zamestnavatel", &L::proc_sleva_zamestnavatel, false},
     {"bonus_minimalni_mesicni", &L::bonus_minimalni_mesicni, false},
+    {"proc_prehled_zamestnavatel", &L::proc_prehled_zamestnavatel, false},
+    {"proc_prehled_duchodove", &L::proc_prehled_duchodove, false},
 };
 
 // Keys only a year whose values changed within it holds; never taken from another year.

@@ -1,0 +1,1 @@
+#include "payroll/premiums/premium_lines.h"

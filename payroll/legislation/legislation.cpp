@@ -86,6 +86,12 @@ bool jenVlastniRok(const Klic &k)
            || nazev.endsWith(QLatin1String("_drive"));
 }
 
+// The premium overview's rates of the years before 2016: a later row does not miss them.
+bool jenStarsiRoky(const Klic &k)
+{
+    return QLatin1String(k.nazev).startsWith(QLatin1String("proc_prehled_"));
+}
+
 void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legislativa &h)
 {
     const QString nazev = QString::fromLatin1(k.nazev);
@@ -142,7 +148,7 @@ io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
         if (r == radek.rok) {
             radek.presny = r == rok;
             for (std::size_t i = 0; i < std::size(klice); ++i)
-                if (!nalezen[i] && !jenVlastniRok(klice[i]))
+                if (!nalezen[i] && !jenVlastniRok(klice[i]) && !jenStarsiRoky(klice[i]))
                     radek.presny = false;
         }
     }

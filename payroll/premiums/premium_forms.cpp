@@ -252,6 +252,8 @@ void OknoPrehledu::acVytvoritExecute()
 void OknoPrehledu::acNahledExecute()
 {
     report::TemplateReport r;
+    // mz_002_blank serves two dialogs: what one does not hand over prints empty.
+    r.setVariableProvider([](const QString &) { return QVariant(QString()); });
     const auto nastav = [&](const char *jmeno) {
         const QString n = QString::fromLatin1(jmeno);
         r.setVariable(n.mid(2), pole(n) ? pole(n)->text() : QString());

@@ -11,6 +11,7 @@
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
+#include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();
     payroll::registrujRegistraceCssz();
+    payroll::registrujPrehledPojistneho();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

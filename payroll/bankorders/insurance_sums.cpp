@@ -53,7 +53,7 @@ bool Nezdanuje_jiny_pracovnik(db::Database &mzdy, int mesic, int cislo)
 }
 
 // The pay computation writes the kind followed by a blank; the blank carries no meaning.
-SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, int do_)
+SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, int do_, double procentoSlevy)
 {
     const auto r = mzdy.select(QStringLiteral("SELECT COUNT(*), TOTAL(Hodnota) FROM %1 WHERE Modul = 70 "
                                               "AND Cislo_pracovnika BETWEEN :od AND :do "
@@ -63,7 +63,7 @@ SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, i
     SouctySlevy s;
     s.pocet = r.front().value(0).toInt();
     s.zaklad = celeKoruny(r.front().value(1).toDouble());
-    s.sleva = Z::procento_nahoru(double(s.zaklad), 5);
+    s.sleva = Z::procento_nahoru(double(s.zaklad), procentoSlevy);
     return s;
 }
 

@@ -25,7 +25,8 @@ SouctySocialnihoPojisteni Soucty_socialniho_pojisteni(db::Database &mzdy, int me
                                                       double sazbaZamestnance, double sazbaZamestnavatele);
 // True unless the employee's income of the month is taxed under another employee's number.
 bool Nezdanuje_jiny_pracovnik(db::Database &mzdy, int mesic, int cislo);
-SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, int do_);
+// procentoSlevy: the year's proc_sleva_zamestnavatel.
+SouctySlevy Soucty_slevy_zamestnavatele(db::Database &mzdy, int mesic, int od, int do_, double procentoSlevy = 5);
 SouctySlevy Soucty_slevy_zamestnancu(db::Database &mzdy, int mesic, int od, int do_, double sazbaZamestnance);
 
 } // namespace payroll

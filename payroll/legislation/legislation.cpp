@@ -74,6 +74,8 @@ const Klic klice[] = {
     {"proc_soc_duchodce", &L::proc_soc_duchodce, false},
     {"proc_sleva_zamestnavatel", &L::proc_sleva_zamestnavatel, false},
     {"bonus_minimalni_mesicni", &L::bonus_minimalni_mesicni, false},
+    {"proc_prehled_zamestnavatel", &L::proc_prehled_zamestnavatel, false},
+    {"proc_prehled_duchodove", &L::proc_prehled_duchodove, false},
 };
 
 // Keys only a year whose values changed within it holds; never taken from another year.
@@ -82,6 +84,12 @@ bool jenVlastniRok(const Klic &k)
     const QLatin1String nazev(k.nazev);
     return nazev == QLatin1String("sleva_na_dite_od_mesice") || nazev == QLatin1String("nahrada_pasma_od_mesice")
            || nazev.endsWith(QLatin1String("_drive"));
+}
+
+// The premium overview's rates of the years before 2016: a later row does not miss them.
+bool jenStarsiRoky(const Klic &k)
+{
+    return QLatin1String(k.nazev).startsWith(QLatin1String("proc_prehled_"));
 }
 
 void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legislativa &h)
@@ -140,7 +148,7 @@ io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
         if (r == radek.rok) {
             radek.presny = r == rok;
             for (std::size_t i = 0; i < std::size(klice); ++i)
-                if (!nalezen[i] && !jenVlastniRok(klice[i]))
+                if (!nalezen[i] && !jenVlastniRok(klice[i]) && !jenStarsiRoky(klice[i]))
                     radek.presny = false;
         }
     }

@@ -49,6 +49,8 @@ struct Legislativa {
     double proc_soc_duchodce = 0;        // the pension part a working pensioner does not pay
     double proc_sleva_zamestnavatel = 0; // the employer's discount on its social insurance
     int bonus_minimalni_mesicni = 0;     // a smaller child bonus is not paid
+    // The premium overview's employer rates of the years before 2016 (pension-only line of 2009).
+    double proc_prehled_zamestnavatel = 0, proc_prehled_duchodove = 0;
 
     bool operator==(const Legislativa &) const = default;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The premium overview as the authority's PVPOJ file in the version of its period: UTF-8 with a
+// byte-order mark, one element a line, CR LF, no indentation.
+#include "payroll/eforms/eform_output.h"
+#include "payroll/premiums/premium_lines.h"
+
+namespace payroll::premiums {
+
+struct SouborPrehledu {
+    QString nazev;   // with ".xml"
+    QByteArray data;
+};
+
+struct Zahlavi {
+    Identifikace id;
+    int mesic = 0, rok = 0;
+    QDateTime kdy;   // the moment of writing
+    eforms::Vyrobce vyrobce;
+};
+
+// 2010 to 2014: PVPOJ_yyyymmdd_hhmmss.xml, version 2013.0; sazba 1 or 2.
+io::Result<SouborPrehledu> pvpoj_2013(const Zahlavi &z, const Radky &r, int sazba);
+// 2015: PPVPOJ_d.m.yyyy.xml, version 2015.0.
+io::Result<SouborPrehledu> pvpoj_2015(const Zahlavi &z, const Radky &r);
+// 2016 to 2024: "Přehled o výši pojistného d.m.yyyy.xml", version 2023.0.
+io::Result<SouborPrehledu> pvpoj_2023(const Zahlavi &z, const Radky &r);
+// 2025: PVPOJ25-d.m.yyyy.xml, version 2025.0, after the local checks.
+io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p);
+
+// Replaces a file of the same name in the outputs folder; returns the path.
+io::Result<QString> uloz_soubor(const SouborPrehledu &s, const QString &dirVystupy);
+
+} // namespace payroll::premiums

@@ -11,6 +11,7 @@
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
+#include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     payroll::registrujUcetniPredpis();
     payroll::registrujBankovniPrikazy();
     payroll::registrujZakladniMesicniChody();
+    payroll::registrujPolozkovouStatistiku();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

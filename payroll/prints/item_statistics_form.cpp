@@ -87,6 +87,13 @@ std::optional<int> cislo_pole(QLineEdit *e, const QString &popis)
     return n;
 }
 
+// The report previewed under the period's name.
+void nahled(std::unique_ptr<report::Report> r, const tisky::VyberStatistiky &v, int rok)
+{
+    r->setPeriod(rok, v.mesic_od, v.mesic_do);
+    r->preview();
+}
+
 } // namespace
 
 TForm31::TForm31(QWidget *parent) : QDialog(parent)
@@ -401,7 +408,7 @@ void TForm31::Button3Click()
     const auto rozpis = tisky::rozpis_davek(tisky::nacti_hrube_radky(mzdy, s), proplacime, podleMesicu, m_stav->firma.rok);
     const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Davky, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
                             omezeni_slovy());
-    tisky::tisk_davek(rozpis, h, proplacime)->preview();
+    nahled(tisky::tisk_davek(rozpis, h, proplacime), vyber, m_stav->firma.rok);
 }
 
 namespace {
@@ -443,7 +450,7 @@ void TForm31::Button4Click()
     }
     const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::CistaMzda, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
                             omezeni_slovy());
-    tisky::tisk_ciste_mzdy(mzda, pomery, *sloupec, h)->preview();
+    nahled(tisky::tisk_ciste_mzdy(mzda, pomery, *sloupec, h), vyber, m_stav->firma.rok);
 }
 
 void TForm31::Button5Click()
@@ -463,7 +470,8 @@ void TForm31::Button5Click()
         if (auto k = tisky::karta_pracovnika(mzdy, c.cislo))
             karty[c.cislo] = *k;
     const auto h = hlavicka(QStringLiteral("POTVRZENÍ  O  ČISTÉ  MZDĚ"), QString());
-    tisky::tisk_potvrzeni(mzda, karty, tisky::obdobi_potvrzeni(vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok), h)->preview();
+    const QString obdobi = tisky::obdobi_potvrzeni(vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok);
+    nahled(tisky::tisk_potvrzeni(mzda, karty, obdobi, h), vyber, m_stav->firma.rok);
 }
 
 void TForm31::Button7Click()
@@ -509,7 +517,7 @@ void TForm31::Button7Click()
     const tisky::SouctoveHodnoty soucty = tisky::Nastav_souctove_hodnoty_na_Form62(poradi, trideni());
     const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Zdravotni, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
                             omezeni);
-    tisky::tisk_zdravotni(tisky::cti_zdravotni(mzdy, zp.name(), soucty), soucty, h)->preview();
+    nahled(tisky::tisk_zdravotni(tisky::cti_zdravotni(mzdy, zp.name(), soucty), soucty, h), vyber, m_stav->firma.rok);
 }
 
 void TForm31::prescasy(int druh)

@@ -85,6 +85,7 @@
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
+#include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -142,7 +143,8 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujOknaRegistru), ZAPIS(payroll::registrujFixniPolozky), ZAPIS(payroll::registrujPracovniky),
           ZAPIS(payroll::registrujHrubeMzdy), ZAPIS(payroll::registrujVypocetVyplat), ZAPIS(payroll::registrujZuctovaniMezd),
           ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
-          ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
+          ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
+          ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho)},
          hlavni<payroll::TForm1>(),
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",

@@ -12,6 +12,7 @@
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
+#include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     payroll::registrujUcetniPredpis();
     payroll::registrujBankovniPrikazy();
     payroll::registrujZakladniMesicniChody();
+    payroll::registrujPolozkovouStatistiku();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

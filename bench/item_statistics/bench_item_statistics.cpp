@@ -1,0 +1,113 @@
+// Twelve payslip tables of 1,000 employees with 40 items each (480,000 rows): the net wage list
+// of the whole year read as the union of the months, computed and laid out to the page model.
+// Goal: under 5 s.
+#include "bench/common/figures.h"
+#include "payroll/prints/item_statistics.h"
+#include "payroll/prints/item_statistics_print.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
+#include "payroll/tables/tables.h"
+#include "platform/report/report.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPracovniku = 1000;
+constexpr int kPolozek = 40;
+
+constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
+                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+
+void naplnMesice(db::Database &mzdy)
+{
+    payroll::tabulky::zalozTabulkyOtevreni(mzdy);
+    {
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::OsobniKarta> karty(payroll::osobniKarty(), mzdy);
+        for (int c = 1; c <= kPracovniku; ++c) {
+            payroll::OsobniKarta k;
+            k.Cislo = c;
+            k.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+            k.pomer_od = QDate(2020, 1, 1);
+            karty.insert(k);
+        }
+        tx.commit();
+    }
+    for (int m = 1; m <= 12; ++m) {
+        payroll::zaloz_vyplatni_listinu(mzdy, m, 1);
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::RadekListiny> vloz(payroll::radkyListiny(), mzdy, payroll::listina(m));
+        for (int c = 1; c <= kPracovniku; ++c) {
+            for (int i = 0; i < kPolozek; ++i) {
+                payroll::RadekListiny r;
+                r.Mesic = m;
+                r.Cislo_pracovnika = c;
+                r.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+                r.Jmeno = QStringLiteral("Jan");
+                r.Modul = kModuly[i];
+                r.Sloupec = kModuly[i] <= 14 ? i + 1 : 0;
+                r.Co_je_to = QStringLiteral("položka %1").arg(i + 1);
+                r.Hodnota = 100 + c % 97 + i;
+                r.Volit_1 = c % 10;
+                r.Mod_sl = r.Modul * 100 + r.Sloupec;
+                vloz.insert(r);
+            }
+        }
+        tx.commit();
+    }
+}
+
+db::Database *g_mzdy = nullptr;
+int g_stran = 0;
+
+void BM_CistaMzda(benchmark::State &state)
+{
+    using namespace payroll::tisky;
+    for (auto _ : state) {
+        const Meze meze;
+        const SjednoceniMesicu s = sjednoceni_obdobi(*g_mzdy, Rodina::Listin, 1, 12, meze, podminka_ciste_mzdy(false, 19),
+                                                     razeni(Trideni::Cislem, QStringLiteral("Pocitadlo")));
+        const auto radky = nacti_radky(*g_mzdy, s);
+        NastaveniCisteMzdy n;
+        n.sloupec = 19;
+        n.prvniSrazka = 18;
+        n.posledniSrazka = 20;
+        n.nahrady = {12, 13, 0, 0};
+        const auto mzda = cista_mzda(*radky, n);
+        std::map<int, PomerPracovnika> pomery;
+        for (const CistaMzda &c : mzda) {
+            db::Query q(*g_mzdy, QStringLiteral("select cislo, pomer_od, pomer_do from Os_karty where cislo=:c"));
+            q.bind(QStringLiteral("c"), c.cislo);
+            if (q.next())
+                pomery[c.cislo] = {q.date(1), q.date(2)};
+        }
+        const HlavickaTisku h{nadpis_statistiky(Statistika::CistaMzda, 1, 12, 2026), omezeni_s_predponou(meze), 1, 2026, {}};
+        const report::Document d = tisk_ciste_mzdy(mzda, pomery, 19, h)->layout();
+        g_stran = d.pageCount();
+        benchmark::DoNotOptimize(g_stran);
+    }
+}
+
+BENCHMARK(BM_CistaMzda)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::Database mzdy(dir.path());
+    naplnMesice(mzdy);
+    g_mzdy = &mzdy;
+    bench::Medians medians;
+    bench::run(argc, argv, medians);
+    std::printf("employees %d\n", kPracovniku);
+    std::printf("pages %d\n", g_stran);
+    bench::figure("seconds", medians.real("BM_CistaMzda"));
+    return 0;
+}

@@ -180,7 +180,7 @@ Promenne promenne_potvrzeni(const Potvrzeni &p)
 {
     Promenne v;
     const QString prazdny;
-    for (const char *n : {"ztp1_od_do", "ztp2_od_do", "ztp1_stupen", "ztp2_stupen"})
+    for (const char *n : {"ztp1_od_do", "ztp2_od_do", "ztp3_od_do", "ztp1_stupen", "ztp2_stupen", "ztp3_stupen"})
         v.emplace_back(QString::fromLatin1(n), prazdny);
     for (const char *pole : {"_cele_jmeno", "_rc", "_vyse1", "_vyse2", "_vyse3"})
         for (int i = 1; i <= 4; ++i)

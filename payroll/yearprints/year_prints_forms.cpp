@@ -91,6 +91,16 @@ VystupRoku::VystupRoku(const char *jmeno, const QString &titulek, QWidget *paren
     connect(btNahled, &QPushButton::clicked, this, [this] { nahled(); });
 }
 
+void VystupRoku::nahledNaKonec()
+{
+    QWidget *posledni = nullptr;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w != btNahled && (w->focusPolicy() & Qt::TabFocus))
+            posledni = w;
+    if (posledni)
+        setTabOrder(posledni, btNahled);
+}
+
 void VystupRoku::pracovnikDoSestavy(report::TemplateReport &r, const QString &sada) const
 {
     const db::Record a = m_z.aktualni ? m_z.aktualni() : db::Record();
@@ -187,6 +197,7 @@ TForm146::TForm146(QWidget *parent)
     l->addRow(QStringLiteral("Řádek 19. Roční zúčtování přeplatek"), scPreplatek);
     l->addRow(PageControl1);
     l->addRow(btNahled);
+    nahledNaKonec();
 }
 
 void TForm146::showEvent(QShowEvent *e)
@@ -244,6 +255,7 @@ TForm147::TForm147(QWidget *parent)
     l->addRow(scDrCr);
     l->addRow(scDrEu);
     l->addRow(btNahled);
+    nahledNaKonec();
 }
 
 bool TForm147::nahled()
@@ -296,6 +308,7 @@ TForm198::TForm198(QWidget *parent)
     l->addRow(btNahled);
     GroupBox1->setVisible(false);
     connect(scJinyPoplatnik, &QCheckBox::toggled, GroupBox1, &QWidget::setVisible);
+    nahledNaKonec();
 }
 
 void TForm198::showEvent(QShowEvent *e)
@@ -340,6 +353,7 @@ TForm200::TForm200(QWidget *parent)
     auto *l = new QVBoxLayout(this);
     l->addWidget(memo);
     l->addWidget(btNahled);
+    nahledNaKonec();
 }
 
 bool TForm200::nahled()
@@ -389,6 +403,7 @@ TFMZ_117::TFMZ_117(QWidget *parent) : VystupRoku("FMZ_117", QStringLiteral("Sum�
     l->addWidget(cbVse);
     l->addWidget(btNahled);
     l->addStretch();
+    nahledNaKonec();
 }
 
 bool TFMZ_117::nahled()
@@ -446,6 +461,7 @@ TForm123::TForm123(QWidget *parent) : VystupRoku("Form123", QStringLiteral("Pře
     l->addRow(cbVse);
     l->addRow(cbSamostatne);
     l->addRow(btNahled);
+    nahledNaKonec();
 }
 
 bool TForm123::nahled()

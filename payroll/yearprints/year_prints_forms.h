@@ -43,6 +43,8 @@ public:
 
 protected:
     VystupRoku(const char *jmeno, const QString &titulek, QWidget *parent);
+    // "Náhled" last in the tab order, after the boxes a form adds.
+    void nahledNaKonec();
     // The list's current employee as the data set of that name.
     void pracovnikDoSestavy(report::TemplateReport &r, const QString &sada) const;
     void firmaDoSestavy(report::TemplateReport &r) const;

@@ -9,6 +9,7 @@
 #include "payroll/averages/usage_form.h"
 #include "payroll/employees/ispv.h"
 #include "payroll/employees/list_form.h"
+#include "payroll/yearprints/year_prints_forms.h"
 #include "platform/report/dbsource.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
@@ -499,6 +500,8 @@ void pripravVystupyPracovniku(TForm6 *seznam, const StavMezd &stav)
         framework::registerPrintForm(f192);
     }
     f192->nastav(stav);
+
+    pripravRocniVystupy(z, PodkladyRoku{stav.legislativa, stav.rid_mzdy.procZdrav(1), stav.dir_ucet()});
 }
 
 } // namespace payroll

@@ -51,7 +51,8 @@ void TForm6::zastupceTisku(const QString &skupina)
     QStringList jmena;
     if (skupina == QStringLiteral("pracovnici_tisky"))
         jmena = {QStringLiteral("Form183"), QStringLiteral("Form184"), QStringLiteral("Form179"), QStringLiteral("Form123"),
-                 QStringLiteral("FMZ_117"), QStringLiteral("Form146"), QStringLiteral("Form147"), QStringLiteral("Form135"),
+                 QStringLiteral("FMZ_117"), QStringLiteral("Form146"), QStringLiteral("Form147"), QStringLiteral("Form198"),
+                 QStringLiteral("Form200"), QStringLiteral("Form135"),
                  QStringLiteral("Form180"), QStringLiteral("fmz001"),  QStringLiteral("Form181"), QStringLiteral("Form192")};
     else
         jmena = {QStringLiteral("Form171"), QStringLiteral("Form139"), QStringLiteral("Form185"), QStringLiteral("Form186"),

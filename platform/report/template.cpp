@@ -61,6 +61,7 @@ private:
     bool readItem(Band &band, int scope);
     double num(const char *name, double def = 0) const;
     bool visibleAttr() const;
+    bool flagAttr(const char *name, bool def) const;
     std::vector<Segment> compile(const QString &text);
     QString readMarkedText();
     void fail(const QString &why);
@@ -108,7 +109,15 @@ double Builder::num(const char *name, double def) const
 // visible="0" hides a band; visible="[name]" asks the variable, so a form can show a band or not.
 bool Builder::visibleAttr() const
 {
-    const QString v = m_xml.attributes().value(QLatin1String("visible")).toString().trimmed();
+    return flagAttr("visible", true);
+}
+
+// "0"/"1", or "[name]" asking the variable (an empty text, "0" or "false" is off).
+bool Builder::flagAttr(const char *name, bool def) const
+{
+    const QString v = m_xml.attributes().value(QLatin1String(name)).toString().trimmed();
+    if (v.isEmpty())
+        return def;
     if (v.size() > 2 && v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']'))) {
         const QVariant x = m_variable(v.mid(1, v.size() - 2).trimmed());
         if (x.typeId() == QMetaType::QString) {
@@ -406,7 +415,7 @@ bool Builder::readGroup(int level)
     condition.remove(QLatin1Char('"'));
     const int dot = condition.indexOf(QLatin1Char('.'));
     const QString field = dot < 0 ? condition : condition.mid(dot + 1);
-    const bool newPage = m_xml.attributes().value(QLatin1String("newpage")) == QLatin1String("1");
+    const bool newPage = flagAttr("newpage", false);
     Group &g = m_report->group(field);
     g.header->newPage(newPage);
     m_sums->level.emplace_back();

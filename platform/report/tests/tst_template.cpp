@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,22 @@ TEST(Template, VisibilityFromAVariable)
         const auto doc = t.prepare();
         ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
         EXPECT_EQ(doc->texts(0).contains(QStringLiteral("Počet 2, celkem")), c.shown);
+    }
+}
+
+TEST(Template, NewPageFromAVariable)
+{
+    for (const auto &[value, pages] : {std::pair{QVariant(true), 2}, std::pair{QVariant(false), 1}}) {
+        TemplateReport t;
+        auto src = strediska();
+        t.setDataSet(QStringLiteral("strediska"), src);
+        t.setVariable(QStringLiteral("strankovat"), value);
+        QString text = sampleText();
+        text.replace(QRegularExpression(QStringLiteral("newpage=\"[01]\"")), QStringLiteral("newpage=\"[strankovat]\""));
+        ASSERT_TRUE(t.loadFromText(text).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        EXPECT_EQ(doc->pageCount(), pages) << value.toString().toStdString();
     }
 }
 

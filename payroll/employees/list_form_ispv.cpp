@@ -46,7 +46,7 @@ void TForm6::acIspvGlobalniPredpisExecute()
     TForm193 *f = predpisIspv();
     const QString sum = ispv::souborIspvSum(m_stav->dir_mzdy());
     f->nastav_radky(radky_predpisu(io::IniFile(sum).readAll(), ispv::sekce(0), kRadkuIspv));
-    if (f->exec() != QDialog::Accepted)
+    if (ui::execDialog(*f) != QDialog::Accepted)
         return;
     if (const io::Status s = ispv::uloz_predpis(sum, ispv::sekce(0), f->radky()); !s)
         ui::information(s.error());
@@ -60,7 +60,7 @@ void TForm6::acIspvIndividualniPredpisExecute()
     TForm193 *f = predpisIspv();
     const QString ind = ispv::souborIspvInd(m_stav->dir_mzdy());
     f->nastav_radky(radky_predpisu(io::IniFile(ind).readAll(), ispv::sekce(c), kRadkuIspv));
-    if (f->exec() != QDialog::Accepted)
+    if (ui::execDialog(*f) != QDialog::Accepted)
         return;
     if (const io::Status s = ispv::uloz_predpis(ind, ispv::sekce(c), f->radky()); !s)
         ui::information(s.error());
@@ -79,7 +79,7 @@ void TForm6::acIspvPredpisMiExecute()
     m_predpisMi->setFunkce(funkceIspv());
     const QString sum = ispv::souborIspvSum(m_stav->dir_mzdy());
     m_predpisMi->nastav_radky(radky_predpisu(io::IniFile(sum).readAll(), QStringLiteral("MI"), kRadkuIspvOrganizace));
-    if (m_predpisMi->exec() != QDialog::Accepted)
+    if (ui::execDialog(*m_predpisMi) != QDialog::Accepted)
         return;
     if (const io::Status s = ispv::uloz_predpis(sum, QStringLiteral("MI"), m_predpisMi->radky()); !s)
         ui::information(s.error());

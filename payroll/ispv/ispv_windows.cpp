@@ -60,7 +60,7 @@ void TForm195::ukaz(const QString &soubor, const QString &titulek)
     const QString text = data.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(data.mid(3)) : io::fromCp1250(data);
     scCiselnik->setPlainText(text);
     setWindowTitle(titulek);
-    exec();
+    ui::execDialog(*this);
 }
 
 void otevri_adresu_ispv(const QString &klic)

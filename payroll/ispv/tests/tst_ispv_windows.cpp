@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -145,31 +146,35 @@ TEST_F(IspvOknaTest, DefaultPrescriptionPreviewsTheCurrentEmployeeAndStornoSaves
 
 TEST_F(IspvOknaTest, CodeListsFromBothWindowsAndAddressesOnlyHttps)
 {
-    QFile lau(QDir(framework::globals().DirSablony).filePath(QStringLiteral("ISPV_LAU1.txt")));
-    const bool bylo = lau.exists();
-    if (!bylo) {
-        ASSERT_TRUE(lau.open(QIODevice::WriteOnly));
-        lau.write("\xEF\xBB\xBF" "CZ0100 Praha\n");
-        lau.close();
-    }
+    // A list of its own in a templates folder of the test's.
+    QTemporaryDir sablony;
+    const QString puvodni = framework::globals().DirSablony;
+    framework::globals().DirSablony = sablony.path();
+    QFile lau(QDir(sablony.path()).filePath(QStringLiteral("ISPV_LAU1.txt")));
+    ASSERT_TRUE(lau.open(QIODevice::WriteOnly));
+    lau.write("\xEF\xBB\xBF" "CZ0100 Praha\n");
+    lau.close();
+    QFile kkov(QDir(sablony.path()).filePath(QStringLiteral("ISPV_KKOV.txt")));
+    ASSERT_TRUE(kkov.open(QIODevice::WriteOnly));
+    kkov.write("A Bez vzd\xECl\xE1n\xED\n");
+    kkov.close();
     QStringList texty;
     ui::setDialogRunner([&](QDialog &d) {
         if (auto *v = dynamic_cast<TForm195 *>(&d))
-            texty << d.windowTitle() + QLatin1Char(':') + v->scCiselnik->toPlainText().left(6);
+            texty << d.windowTitle() + QLatin1Char(':') + v->scCiselnik->toPlainText().trimmed();
         return int(QDialog::Rejected);
     });
     TForm193 zam;
     TForm194 mi;
     zam.findChild<QAction *>(QStringLiteral("acCiselnikLau1"))->trigger();
     mi.findChild<QAction *>(QStringLiteral("acCiselnikLau1"))->trigger();
-    EXPECT_EQ(texty, (QStringList{QStringLiteral("LAU1 - Název:CZ0100"), QStringLiteral("LAU1 - Název:CZ0100")}));
-    if (!bylo)
-        lau.remove();
+    zam.findChild<QAction *>(QStringLiteral("acCiselnikKkov"))->trigger();
+    EXPECT_EQ(texty, (QStringList{QStringLiteral("LAU1 - Název:CZ0100 Praha"), QStringLiteral("LAU1 - Název:CZ0100 Praha"),
+                                  QStringLiteral("KKOV - Vzdělání:A Bez vzdělání")}));
 
-    const QString sablony = framework::globals().DirSablony;
-    framework::globals().DirSablony = firma.tree().outputs();
+    lau.remove();
     zam.findChild<QAction *>(QStringLiteral("acCiselnikLau1"))->trigger();
-    framework::globals().DirSablony = sablony;
+    framework::globals().DirSablony = puvodni;
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Soubor ISPV_LAU1.txt nebyl nalezen ve složce šablon.")});
 
     const QString ini = framework::zorvatIni();

@@ -205,4 +205,15 @@ TEST_F(IspvOknaTest, TheListWritesItsFilteredEmployeesAndKeepsItsRow)
     const QByteArray data = f.readAll();
     EXPECT_EQ(data.count("<zamestnanec>"), 2);
     EXPECT_TRUE(data.contains("<nazpoz>\xDA\xE8\x65tn\xED</nazpoz>"));
+
+    // The list filtered to employee 2: his record alone.
+    seznam.scCislo->setText(QStringLiteral("2"));
+    seznam.acFiltr->trigger();
+    ASSERT_EQ(seznam.DBGrid1->model()->rowCount(), 1);
+    seznam.acIspvXml->trigger();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray jeden = f.readAll();
+    EXPECT_EQ(jeden.count("<zamestnanec>"), 1);
+    EXPECT_TRUE(jeden.contains("Mistrov\xE1"));
 }

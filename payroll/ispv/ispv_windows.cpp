@@ -166,6 +166,14 @@ struct Ciselnik {
     const char *titulek;
 };
 
+QToolButton *tlacitkoCiselniku(QWidget *rodic, QAction *a)
+{
+    auto *b = new QToolButton(rodic);
+    b->setDefaultAction(a);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
 QHBoxLayout *spodniPanel(QDialog *okno, QLabel *pololeti, const QList<QAction *> &akce)
 {
     auto *l = new QHBoxLayout;
@@ -187,7 +195,7 @@ TForm193::TForm193(QWidget *parent) : PredpisIspvOkno(parent, ispv::radkyPracovn
 {
     setObjectName(QStringLiteral("TForm193"));
     setWindowTitle(QStringLiteral("Předpis ISPV"));
-    resize(900, 600);
+    resize(960, 640);
     static const Ciselnik ciselniky[] = {
         {"acCiselnikKkov", 6, "ISPV_KKOV.txt", "KKOV - Vzdělání"},
         {"acCiselnikOborvzd", 7, nullptr, nullptr},
@@ -201,9 +209,8 @@ TForm193::TForm193(QWidget *parent) : PredpisIspvOkno(parent, ispv::radkyPracovn
     for (const Ciselnik &c : ciselniky) {
         auto *a = new QAction(QStringLiteral("..."), this);
         a->setObjectName(QLatin1String(c.akce));
-        auto *b = new QToolButton(m_radky);
-        b->setDefaultAction(a);
-        g->addWidget(b, c.radek - 1, 3);
+        a->setToolTip(c.titulek ? QString::fromUtf8(c.titulek) : QStringLiteral("Registr oborů vzdělání"));
+        g->addWidget(tlacitkoCiselniku(m_radky, a), c.radek - 1, 3);
         connect(a, &QAction::triggered, this, [this, c] {
             framework::guarded([this, c] {
                 if (c.soubor)
@@ -217,6 +224,7 @@ TForm193::TForm193(QWidget *parent) : PredpisIspvOkno(parent, ispv::radkyPracovn
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setWidget(m_radky);
     lbIspvPololeti = new QLabel(this);
     lbIspvPololeti->setObjectName(QStringLiteral("lbIspvPololeti"));
@@ -236,9 +244,8 @@ TForm194::TForm194(QWidget *parent) : PredpisIspvOkno(parent, ispv::radkyOrganiz
     setWindowTitle(QStringLiteral("Předpis ISPV o ekonomickém subjektu"));
     auto *a = new QAction(QStringLiteral("..."), this);
     a->setObjectName(QStringLiteral("acCiselnikLau1"));
-    auto *b = new QToolButton(m_radky);
-    b->setDefaultAction(a);
-    static_cast<QGridLayout *>(m_radky->layout())->addWidget(b, 5, 3);
+    a->setToolTip(QStringLiteral("LAU1 - Název"));
+    static_cast<QGridLayout *>(m_radky->layout())->addWidget(tlacitkoCiselniku(m_radky, a), 5, 3);
     connect(a, &QAction::triggered, this, [this] {
         framework::guarded([this] { ciselnik(QStringLiteral("ISPV_LAU1.txt"), QStringLiteral("LAU1 - Název")); });
     });

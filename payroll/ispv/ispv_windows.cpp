@@ -169,8 +169,11 @@ struct Ciselnik {
 QToolButton *tlacitkoCiselniku(QWidget *rodic, QAction *a)
 {
     auto *b = new QToolButton(rodic);
+    // A tool button drops a trailing "..." of the action's text unless it is the icon text.
+    a->setIconText(QStringLiteral("..."));
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(32);
     return b;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the employer-reporting data of templates/Sablony from the authority's data dictionary:
-the code lists (.cis, "key;description" in UTF-8) and mz_jmhz_povinnosti_atributu.csv.
+the code lists (.cis, "key;description" in UTF-8) and mz_jmhz_povinnosti_atributu.csv, and the
+earnings survey's lists ISPV_*.txt (UTF-8 with byte-order mark; those the dictionary lacks say so).
 
 usage: jmhz_data.py <datovy_slovnik.xlsx> <datove_scenare.xlsx> <templates/Sablony> <templates/jmhz>
 
@@ -149,6 +150,37 @@ def main(dictionary, scenarios, templates):
         if number.isdigit() and row[8].strip() and row[16].strip():
             lines.append(";".join([number] + [category_duty(known.get(number, {}), c) for c in CATEGORIES]))
     write(os.path.join(templates, "mz_jmhz_povinnosti_atributu.csv"), lines)
+    ispv_code_lists(dictionary, templates)
+
+
+# The earnings survey's code lists the dictionary holds, and the rest as notes.
+ISPV_LISTS = {
+    "ISPV_CZ-ICSE.txt": "CIS Klasif. postavení v zaměstn",
+    "ISPV_KKOV.txt": "CIS Kategorie dosaženého vzdělá",
+}
+ISPV_MISSING = {
+    "ISPV_CZISCO.txt": "Klasifikace zaměstnání CZ-ISCO",
+    "ISPV_KONTOPD.txt": "Konto pracovní doby",
+    "ISPV_LAU1.txt": "Okresy LAU 1",
+    "ISPV_VEDOUCI.txt": "Vedoucí zaměstnanci",
+}
+
+
+def write_bom(path, lines):
+    with open(path, "w", encoding="utf-8-sig", newline="\r\n") as f:
+        for line in lines:
+            f.write(line + "\n")
+
+
+def ispv_code_lists(dictionary, templates):
+    for name, sheet in ISPV_LISTS.items():
+        rows = items(dictionary, sheet)
+        if name == "ISPV_KKOV.txt":
+            rows = [r for r in rows if len(r[0]) == 1 and "A" <= r[0] <= "Z"]
+        write_bom(os.path.join(templates, name), ["%s  %s" % r for r in rows])
+    for name, title in ISPV_MISSING.items():
+        write_bom(os.path.join(templates, name),
+                  ["%s: číselník není součástí datového slovníku, kódy uvádí příručka ISPV." % title])
 
 
 def membership_counts(text):

@@ -17,11 +17,12 @@ QString nahrad(QString text, const QString &co, const QString &cim)
     return text.replace(co, cim, Qt::CaseInsensitive);
 }
 
-QStringList nactiRadky(const io::IniFile &ini, const QString &sekce, int pocet)
+QStringList nactiRadky(const io::IniFile::Contents &ini, const QString &sekce, int pocet)
 {
+    const QHash<QString, QString> klice = ini.value(sekce.toLower());
     QStringList radky;
     for (int i = 1; i <= pocet; ++i)
-        radky << ini.readString(sekce, klic(i));
+        radky << klice.value(klic(i).toLower());
     return radky;
 }
 
@@ -91,13 +92,19 @@ io::Result<QString> Ispv_hodnota_individualni(const QStringList &radkyPracovnika
 
 QStringList radky_organizace(const io::IniFile &ispvSum, const QString &obdobi)
 {
-    QStringList radky = nactiRadky(ispvSum, QStringLiteral("MI"), kRadkuIspvOrganizace);
+    QStringList radky = nactiRadky(ispvSum.readAll(), QStringLiteral("MI"), kRadkuIspvOrganizace);
     for (QString &r : radky)
         r = nahrad(r, QStringLiteral("#ob"), obdobi);
     return radky;
 }
 
 QStringList radky_pracovnika(const io::IniFile &ispvSum, const io::IniFile &ispvInd, int cislo,
+                             const QString &obdobi)
+{
+    return radky_pracovnika(ispvSum.readAll(), ispvInd.readAll(), cislo, obdobi);
+}
+
+QStringList radky_pracovnika(const io::IniFile::Contents &ispvSum, const io::IniFile::Contents &ispvInd, int cislo,
                              const QString &obdobi)
 {
     const QStringList spolecne = nactiRadky(ispvSum, QStringLiteral("CISLO_0"), kRadkuIspv);
@@ -117,6 +124,16 @@ bool Ma_individualni_ispv(const io::IniFile &ispvInd, int cislo)
 {
     // The section alone counts, even without a single row.
     return ispvInd.sectionExists(sekcePracovnika(cislo));
+}
+
+bool Ma_individualni_ispv(const io::IniFile::Contents &ispvInd, int cislo)
+{
+    return ispvInd.contains(sekcePracovnika(cislo).toLower());
+}
+
+QStringList radky_predpisu(const io::IniFile::Contents &ini, const QString &sekce, int pocet)
+{
+    return nactiRadky(ini, sekce, pocet);
 }
 
 QString poznamka_ispv_individualni()

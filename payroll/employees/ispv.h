@@ -40,7 +40,14 @@ QStringList radky_organizace(const io::IniFile &ispvSum, const QString &obdobi);
 QStringList radky_pracovnika(const io::IniFile &ispvSum, const io::IniFile &ispvInd, int cislo,
                              const QString &obdobi);
 
+// The same over files read once (io::IniFile::readAll), for a run over many employees.
+QStringList radky_pracovnika(const io::IniFile::Contents &ispvSum, const io::IniFile::Contents &ispvInd, int cislo,
+                             const QString &obdobi);
+// A section's rows "RADEK_1" … as stored, a missing one empty.
+QStringList radky_predpisu(const io::IniFile::Contents &ini, const QString &sekce, int pocet);
+
 bool Ma_individualni_ispv(const io::IniFile &ispvInd, int cislo);
+bool Ma_individualni_ispv(const io::IniFile::Contents &ispvInd, int cislo);
 // The note of the list's ISPV page, shown only for an employee with his own prescription.
 QString poznamka_ispv_individualni();
 

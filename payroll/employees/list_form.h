@@ -4,6 +4,7 @@
 // page. Kept for the run once opened; other windows read the current employee from it.
 #include "payroll/app/company_opening.h"
 #include "payroll/employees/employee_list.h"
+#include "payroll/employees/ispv.h"
 #include "payroll/fixed/fixed_items.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ class TableModel;
 namespace payroll {
 
 class TForm7;
+class TForm193;
+class TForm194;
 class TForm9;
 class TForm13;
 class TVyzivujeDet;
@@ -72,6 +75,11 @@ public:
     void acEPodaniSmazatExecute();
     void acEPortalExecute();
     void acPriruckaIspvExecute();
+    void acIspvGlobalniPredpisExecute();
+    void acIspvIndividualniPredpisExecute();
+    void acIspvPredpisMiExecute();
+    void acIspvXmlExecute();
+    void acIspvPortalExecute();
     // A click in the mark column of a row.
     void prepniZnacku(int radek);
 
@@ -113,6 +121,9 @@ private:
     static QString nedostupne();
     static void zastupceTisku(const QString &skupina);
     void Zobraz_ispv_individualni(const QString &mzdy, int cislo);
+    // The "@" evaluator of the survey over the open payroll year.
+    VyhodnoceniFunkce funkceIspv();
+    TForm193 *predpisIspv();
 
     void resetFiltru();
     // Runs the statement and stands on the row of that Pocitadlo, or on the first row.
@@ -138,6 +149,8 @@ private:
     TForm9 *m_dite = nullptr;
     TForm13 *m_editorFixni = nullptr;
     TVyzivujeDet *m_vyzivujici = nullptr;
+    TForm193 *m_predpisIspv = nullptr;
+    TForm194 *m_predpisMi = nullptr;
 };
 
 void registrujPracovniky();

@@ -213,7 +213,12 @@ void TForm6::seznamPracovniku()
             prepniZnacku(i.row());
     });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.column() != 0)
+        if (i.column() == 0)
+            return;
+        // On the survey page the row opens the employee's prescription, as Enter does.
+        if (PageControl1->currentIndex() == 4)
+            acIspvPracovnik->trigger();
+        else
             framework::guarded([this] { acUpravitExecute(); });
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -398,8 +403,11 @@ void TForm6::propoj()
     hlidane(acEPodaniSmazat, &TForm6::acEPodaniSmazatExecute);
     hlidane(acEPortal, &TForm6::acEPortalExecute);
     hlidane(acPriruckaIspv, &TForm6::acPriruckaIspvExecute);
-    for (QAction *a : {acIspvVsichni, acIspvPracovnik, acIspvSubjekt, acIspvXml, acIspvPortal})
-        connect(a, &QAction::triggered, this, [] { ui::information(nedostupne()); });
+    hlidane(acIspvVsichni, &TForm6::acIspvGlobalniPredpisExecute);
+    hlidane(acIspvPracovnik, &TForm6::acIspvIndividualniPredpisExecute);
+    hlidane(acIspvSubjekt, &TForm6::acIspvPredpisMiExecute);
+    hlidane(acIspvXml, &TForm6::acIspvXmlExecute);
+    hlidane(acIspvPortal, &TForm6::acIspvPortalExecute);
 
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { framework::guarded([this] { obnov(); }); });
     connect(scMajiDeti, &QCheckBox::toggled, this, [this](bool on) {

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstdint>
 
 namespace io {
 
@@ -27,14 +28,25 @@ QByteArray toCp1250(const QString &text) { return encode("windows-1250", text); 
 QString fromCp1250(const QByteArray &bytes) { return decode("windows-1250", bytes); }
 QByteArray toCp1250Xml(const QString &text)
 {
+    // One table made once: a converter per character made long files crawl. A character is taken
+    // as a byte only when it goes there and back unchanged.
+    static const auto tabulka = [] {
+        std::array<int16_t, 0x10000> t;
+        t.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray bajt(1, char(b));
+            const QString z = fromCp1250(bajt);
+            if (z.size() == 1 && toCp1250(z) == bajt)
+                t[z[0].unicode()] = int16_t(b);
+        }
+        return t;
+    }();
     QByteArray out;
     out.reserve(text.size());
     const QList<uint> body = text.toUcs4();
     for (const uint u : body) {
-        const QString z = QString::fromUcs4(reinterpret_cast<const char32_t *>(&u), 1);
-        const QByteArray b = toCp1250(z);
-        if (b.size() == 1 && fromCp1250(b) == z)
-            out += b;
+        if (u < 0x10000 && tabulka[u] >= 0)
+            out += char(tabulka[u]);
         else
             out += "&#" + QByteArray::number(u) + ';';
     }

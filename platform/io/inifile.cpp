@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -212,6 +213,25 @@ io::Status IniFile::writeBool(const QString &section, const QString &key, bool v
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+IniFile::Contents IniFile::readAll() const
+{
+    Contents out;
+    for (const Section &s : load(m_path)) {
+        if (s.name.isEmpty())
+            continue;
+        // The first section and key of a name win, as the single reads find them.
+        const QString name = s.name.toLower();
+        const bool first = !out.contains(name);
+        QHash<QString, QString> &keys = out[name];
+        if (!first)
+            continue;
+        for (const Line &l : s.lines)
+            if (!l.key.isEmpty() && !keys.contains(l.key.toLower()))
+                keys.insert(l.key.toLower(), l.value);
+    }
+    return out;
+}
+
 bool IniFile::sectionExists(const QString &section) const
 {
     return findSection(load(m_path), section) != nullptr;
@@ -268,6 +288,31 @@ io::Status IniFile::deleteKey(const QString &section, const QString &key)
             }
         }
         return false;
+    });
+}
+
+io::Status IniFile::replaceKeys(const QString &section, const QString &prefix,
+                                const QList<QPair<QString, QString>> &values)
+{
+    return modify(m_path, [&](Document &doc) {
+        Section *s = findSection(doc, section);
+        if (!s) {
+            if (values.isEmpty())
+                return false;
+            doc.push_back(Section{section, {}});
+            s = &doc.back();
+        }
+        std::erase_if(s->lines, [&](const Line &l) {
+            return !l.key.isEmpty() && l.key.startsWith(prefix, Qt::CaseInsensitive);
+        });
+        auto pos = s->lines.end();
+        while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
+            --pos;
+        for (const auto &[key, value] : values)
+            pos = std::next(s->lines.insert(pos, Line{key, value, {}}));
+        if (std::none_of(s->lines.begin(), s->lines.end(), [](const Line &l) { return !l.key.isEmpty(); }))
+            doc.erase(doc.begin() + (s - doc.data()));
+        return true;
     });
 }
 

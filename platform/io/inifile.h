@@ -5,6 +5,7 @@
 // the file under the lock and replaces it whole, so no program loses another's keys.
 #include "platform/io/result.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,12 +29,21 @@ public:
     io::Status writeFloat(const QString &section, const QString &key, double value);
     io::Status writeBool(const QString &section, const QString &key, bool value);
 
+    // Every section with its keys from one read of the file, names lower-cased; a section
+    // without keys is there too. For a caller reading many keys at once.
+    using Contents = QHash<QString, QHash<QString, QString>>;
+    Contents readAll() const;
+
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList sections() const;
     QStringList keys(const QString &section) const;
     io::Status eraseSection(const QString &section);
     io::Status deleteKey(const QString &section, const QString &key);
+    // In one rewrite: every key of the section beginning with `prefix` deleted, then `values`
+    // written in order; a section left without keys is erased.
+    io::Status replaceKeys(const QString &section, const QString &prefix,
+                           const QList<QPair<QString, QString>> &values);
 
     // How long a write waits for another program's lock.
     static int lockTimeoutMs();

@@ -359,11 +359,11 @@ TEST_F(KartaFormTest, ListKeepsTheIspvChoicesAndSaysWhatIsNotThere)
     EXPECT_EQ(framework::cti_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("UZAVRENE_pololeti"), 0), 1);
     EXPECT_EQ(framework::cti_ini_cislo(ini, QStringLiteral("NASTAVENI"), QStringLiteral("TYP_STREDISKA"), 9), 0);
 
-    for (QAction *a : {seznam.acPriruckaIspv, seznam.acIspvVsichni})
+    for (QAction *a : {seznam.acPriruckaIspv, seznam.acIspvPortal})
         a->trigger();
     ASSERT_EQ(boxy.size(), 2u);
     EXPECT_EQ(boxy[0].text, QStringLiteral("Soubor ISPV2017_prirucka_web.pdf nebyl nalezen ve složce šablon."));
-    EXPECT_EQ(boxy[1].text, QStringLiteral("Tato funkce zatím není k dispozici."));
+    EXPECT_TRUE(boxy[1].text.contains(QStringLiteral("PortalIspv")));
 }
 
 // The birth date on the card takes the typed forms of every date box; a refusal names the box.

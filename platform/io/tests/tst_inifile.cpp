@@ -120,3 +120,29 @@ TEST(IniFile, WriteBlockedByAnotherProgramFailsInTime)
 }
 
 } // namespace
+
+TEST(IniFile, ReadAllAndReplaceKeysInOneRewrite)
+{
+    QTemporaryDir dir;
+    io::IniFile ini(dir.filePath(QStringLiteral("Ispv.ini")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("RADEK_1"), QStringLiteral("x")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("Jiny"), QStringLiteral("j")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("A"), QStringLiteral("radek_3"), QStringLiteral("z")));
+    ASSERT_TRUE(ini.writeString(QStringLiteral("B"), QStringLiteral("RADEK_1"), QStringLiteral("b")));
+
+    const io::IniFile::Contents c = ini.readAll();
+    EXPECT_EQ(c.value(QStringLiteral("a")).value(QStringLiteral("radek_3")), QStringLiteral("z"));
+    EXPECT_EQ(c.value(QStringLiteral("b")).size(), 1);
+
+    ASSERT_TRUE(ini.replaceKeys(QStringLiteral("a"), QStringLiteral("RADEK_"),
+                                {{QStringLiteral("RADEK_2"), QStringLiteral(" y")}}));
+    EXPECT_EQ(read(ini.path()), QByteArray("[A]\nJiny=j\nRADEK_2= y\n[B]\nRADEK_1=b\n"));
+
+    // A section left without keys goes; one never there is not made for nothing. Values read
+    // back trimmed, as every rewrite keeps them.
+    ASSERT_TRUE(ini.replaceKeys(QStringLiteral("B"), QStringLiteral("RADEK_"), {}));
+    ASSERT_TRUE(ini.replaceKeys(QStringLiteral("C"), QStringLiteral("RADEK_"), {}));
+    EXPECT_EQ(read(ini.path()), QByteArray("[A]\nJiny=j\nRADEK_2=y\n"));
+    const io::IniFile::Contents empty = io::IniFile(dir.filePath(QStringLiteral("none.ini"))).readAll();
+    EXPECT_TRUE(empty.isEmpty());
+}

@@ -67,6 +67,16 @@ TEST(CodePage, XmlTextKeepsWhatCp1250CannotHoldAsReferences)
     // Cyrillic, the euro sign's neighbour and a character beyond the basic plane.
     EXPECT_EQ(io::toCp1250Xml(QStringLiteral("Жx\u20AC\u20AD") + QString::fromUcs4(U"\U0001F600", 1)),
               QByteArray("&#1046;x\x80&#8365;&#128512;"));
+    // Every character of the basic plane as the converter takes it one by one.
+    for (uint u = 1; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue;
+        const QString z{QChar(char16_t(u))};
+        const QByteArray b = io::toCp1250(z);
+        const QByteArray ocekavano =
+            b.size() == 1 && io::fromCp1250(b) == z ? b : "&#" + QByteArray::number(u) + ';';
+        ASSERT_EQ(io::toCp1250Xml(z), ocekavano) << u;
+    }
 }
 
 } // namespace

@@ -128,12 +128,18 @@ void BM_InsertSelect(benchmark::State &state)
     for (const db::Field<ledger::UcetniZaznam> &f : ledger::filtrovane().fields())
         if (!f.counter() && f.hasMember())
             pole << f.name();
+    std::vector<db::IndexDef> razeni = ledger::filtrovaneIndexy();
+    const std::vector<db::IndexDef> primarni{razeni.front()};
+    razeni.erase(razeni.begin());
     for (auto _ : state) {
-        db::WorkTable t(d, QStringLiteral("F"), ledger::filtrovane().tableDef().fields, ledger::filtrovaneIndexy());
+        // Filled first and indexed after, as the filter does.
+        db::WorkTable t(d, QStringLiteral("F"), ledger::filtrovane().tableDef().fields, primarni);
         db::Transaction tx(d);
         d.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Uctovano ORDER BY Pocitadlo")
                    .arg(db::quoteIdentifier(t.name()), pole.join(QLatin1Char(','))));
         tx.commit();
+        for (const db::IndexDef &i : razeni)
+            d.addIndex(t.name(), i);
     }
 }
 

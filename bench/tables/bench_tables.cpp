@@ -1,8 +1,11 @@
 // The table layer against plain sqlite3 calls on a journal-shaped table:
 // appends in transactions of 1,000 rows, a scan summing amounts by account, an indexed range read.
+// The bare calls do the work the layer must do: the same pragmas and indexes, the log checkpointed
+// beside the writer, the table's written stamp at each commit.
 // Ends with plain "name value" lines, "ratio <what> <layer/raw>" among them. --rows=N changes the
 // table size.
 #include "bench/common/figures.h"
+#include "platform/db/checkpointer.h"
 #include "platform/db/db.h"
 #include "service/tablebrowser/result_model.h"
 #include "service/tablebrowser/table_browser.h"
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -85,7 +89,7 @@ std::string rawFile() { return g_dir->filePath(QStringLiteral("raw.sqlite")).toS
 sqlite3 *openRaw()
 {
     sqlite3 *h = nullptr;
-    sqlite3_open(rawFile().c_str(), &h);
+    sqlite3_open_v2(rawFile().c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
     return h;
 }
@@ -143,13 +147,19 @@ void RawAppend(benchmark::State &state)
                      "Mesic_zuctovani INTEGER, Davka INTEGER, Datum_Zuctovani TEXT, Doklad INTEGER, Su INTEGER, Au INTEGER, "
                      "St INTEGER, Vykon INTEGER, Kcs_MD REAL, Kcs_Dal REAL, Text TEXT, Puvod TEXT, Kcs REAL);"
                      "CREATE INDEX By_Tr1 ON Uctovano(Rok_zuctovani, Mesic_zuctovani, Davka, Pocitadlo);"
-                     "CREATE INDEX By_Tr4 ON Uctovano(Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Doklad, Pocitadlo);",
+                     "CREATE INDEX By_Tr4 ON Uctovano(Su, Au, St, Rok_zuctovani, Mesic_zuctovani, Doklad, Pocitadlo);"
+                     "CREATE TABLE Stamps(name TEXT PRIMARY KEY, written TEXT);"
+                     "INSERT INTO Stamps VALUES('Uctovano', '');",
                      nullptr, nullptr, nullptr);
+        auto checkpointer = std::make_unique<db::Checkpointer>(h, QByteArray::fromStdString(rawFile()));
         const double s = timed([&] {
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(h, (std::string("INSERT INTO Uctovano(") + kColumns
                                    + ") VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14)").c_str(),
                                -1, &st, nullptr);
+            sqlite3_stmt *stamp = nullptr;
+            sqlite3_prepare_v2(h, "UPDATE Stamps SET written=?1 WHERE name='Uctovano' AND written IS NOT ?1", -1, &stamp,
+                               nullptr);
             const char *puvod = "ruční vstup";
             char date[16];
             for (int start = 0; start < g_rows; start += kBatch) {
@@ -174,10 +184,17 @@ void RawAppend(benchmark::State &state)
                     sqlite3_step(st);
                     sqlite3_reset(st);
                 }
+                const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch()).count();
+                sqlite3_bind_int64(stamp, 1, now);
+                sqlite3_step(stamp);
+                sqlite3_reset(stamp);
                 sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
             }
+            sqlite3_finalize(stamp);
             sqlite3_finalize(st);
         });
+        checkpointer.reset();
         sqlite3_close(h);
         report(state, "raw append", s, g_rows);
     }

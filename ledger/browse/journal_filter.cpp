@@ -3,6 +3,7 @@
 #include "framework/base/numbers.h"
 #include "platform/db/definitions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledger {
@@ -243,8 +244,12 @@ std::optional<VysledekFiltru> zpracuj_podklady(db::Database &ucet, const db::Cur
                                                int otevrenyRok, const std::function<bool(int, int)> &krok)
 {
     VysledekFiltru v;
+    // The sort indexes are built once the rows are in: kept up row by row they grow slower than the rows.
+    std::vector<db::IndexDef> razeni = filtrovaneIndexy();
+    const auto primarni = std::stable_partition(razeni.begin(), razeni.end(), [](const db::IndexDef &i) { return i.primary; });
     v.tabulka = std::make_unique<db::WorkTable>(ucet, QStringLiteral("F"), filtrovane().tableDef().fields,
-                                                filtrovaneIndexy());
+                                                std::vector<db::IndexDef>(razeni.begin(), primarni));
+    razeni.erase(razeni.begin(), primarni);
     // Fields copied only under a condition are bound here, the others by the field list.
     const QStringList podminene{QStringLiteral("Vykon"),   QStringLiteral("Kalk_jed"),  QStringLiteral("Dod_odb"),
                                 QStringLiteral("DPH22_kod"), QStringLiteral("DPH5_kod"), QStringLiteral("Cfa"),
@@ -295,6 +300,8 @@ std::optional<VysledekFiltru> zpracuj_podklady(db::Database &ucet, const db::Cur
         }
     }
     tx->commit();
+    for (const db::IndexDef &i : razeni)
+        ucet.addIndex(v.tabulka->name(), i);
     v.titulek = titulek_vyberu(m.stavK11);
     v.omezeni = omezeni(m);
     return v;

@@ -166,9 +166,9 @@ void TForm57::showEvent(QShowEvent *e)
 {
     Vypln_tabulku();
     proved_kontrolu();
-    m_grid->setCurrentCell(0, 3);
-    m_grid->setFocus();
     QDialog::showEvent(e);
+    m_grid->setFocus();
+    m_grid->setCurrentCell(0, 3);
 }
 
 bool TForm57::eventFilter(QObject *o, QEvent *e)

@@ -1,6 +1,7 @@
 #include "service/ispv/card_items.h"
 #include "service/ispv/sources.h"
 
+#include "payroll/services/employee_filter.h"
 #include "payroll/tables/registers.h"
 #include "platform/db/db.h"
 #include "platform/io/codepage.h"
@@ -153,4 +154,25 @@ TEST(IspvKarta, SavingWritesTwelveStarsAndTheCodeFields)
     EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Udaj_pro_ISP FROM Os_karty")).toString(), QStringLiteral("*5***********"));
     EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT AA0750 FROM Os_karty")).toString(), QStringLiteral("999"));
     EXPECT_FALSE(*ulozKartu(mzdy, pocitadlo + 1, u));
+}
+
+TEST(IspvKarta, FilterByNumberOrName)
+{
+    QTemporaryDir dir;
+    db::Database mzdy(dir.path());
+    mzdy.createTable(payroll::tabulky::os_karty());
+    const std::pair<int, const char *> karty[] = {{5, "Novák"}, {15, "Nováková"}, {7, "Dvořák"}};
+    for (const auto &[cislo, prijmeni] : karty)
+        mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Jmeno) VALUES (:c, :p, 'Eva')"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("p"), QString::fromUtf8(prijmeni)}});
+    auto cisla = [&](const QString &filtr) {
+        const payroll::DotazKaret d = payroll::Filtruj_osobni_karty(filtr, 0);
+        QList<int> out;
+        for (const db::Record &r : mzdy.select(d.sql, d.params))
+            out << r.value(QStringLiteral("Cislo")).toInt();
+        return out;
+    };
+    EXPECT_EQ(cisla(QStringLiteral("5")), QList<int>{5});
+    EXPECT_EQ(cisla(QStringLiteral("nov")), (QList<int>{5, 15}));
+    EXPECT_EQ(cisla(QString()).size(), 3);
 }

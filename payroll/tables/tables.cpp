@@ -43,6 +43,26 @@ std::vector<db::FieldDef> statistika()
     return f;
 }
 
+db::TableDef isp()
+{
+    std::vector<FieldDef> f{autoinc("Pocitadlo"), integer("U3"), alpha("Jmeno", 30), integer("U1"), integer("U2"),
+                            integer("U4"), integer("U5"), alpha("U6", 1), alpha("U7", 3), alpha("U8", 10),
+                            integer("U9"), integer("U10"), integer("U11")};
+    for (int u = 12; u <= 61; ++u) {
+        const QByteArray n = "U" + QByteArray::number(u);
+        if (u == 61)
+            f.push_back(alpha(n.constData(), 6));
+        else if (u <= 19 || u == 53)
+            f.push_back(amount(n.constData()));
+        else
+            f.push_back(integer(n.constData()));
+    }
+    for (const FieldDef &d : statistika())
+        f.push_back(d);
+    return tabulka("ISP", std::move(f),
+                   {index1(), index("By_cislo", "U3;Jmeno"), index("By_jmeno", "Jmeno;U3")});
+}
+
 db::TableDef karty()
 {
     return tabulka("karty", {integer("cislo"), alpha("id", 10), alpha("hodnota", 255)},

@@ -16,6 +16,8 @@ db::TableDef zam_atr();
 
 // The earnings-statistics fields of the employee card and of its ISPV table.
 std::vector<db::FieldDef> statistika();
+// ISP: one row per employee of an earnings-statistics run (service program).
+db::TableDef isp();
 
 // Stroje: machines whose work payroll posts at a rate per unit; payroll's table set-up creates it.
 db::TableDef stroje();

@@ -7,6 +7,7 @@
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
 #include "service/export/register.h"
+#include "service/ispv/register.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,7 @@ void registrujNastroje()
     registerAssetTools();
     registerTextExports();
     registerConsolidation();
+    registerIspvTools();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

@@ -4,6 +4,7 @@
 #include "service/assets/register.h"
 #include "service/consolidation/register.h"
 #include "service/journaltools/register.h"
+#include "service/payroll/register.h"
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
 #include "service/export/register.h"
@@ -19,6 +20,7 @@ void registrujNastroje()
     registerAssetTools();
     registerTextExports();
     registerConsolidation();
+    registerPayrollTools();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

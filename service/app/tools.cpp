@@ -4,6 +4,7 @@
 #include "service/assets/register.h"
 #include "service/consolidation/register.h"
 #include "service/journaltools/register.h"
+#include "service/payroll/register.h"
 #include "service/posta/register.h"
 #include "service/textexports/register.h"
 #include "service/export/register.h"
@@ -21,6 +22,7 @@ void registrujNastroje()
     registerTextExports();
     registerConsolidation();
     registerIspvTools();
+    registerPayrollTools();
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

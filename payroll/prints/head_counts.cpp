@@ -4,6 +4,7 @@
 #include "payroll/payslip/rounding.h"
 
 #include <cmath>
+#include <map>
 
 namespace payroll::tisky {
 
@@ -132,6 +133,111 @@ StavPracovnika stav_pracovnika(const KartaStavu &k, int hledisko, int rok, int o
     s.prepocteny = zaokrouhleni::na_desetiny(prepocteny / n, 2);
     s.prumerny = zaokrouhleni::na_desetiny(std::abs(plne) > 0.001 ? hodiny / plne : 0, 2);
     return s;
+}
+
+} // namespace payroll::tisky
+
+namespace payroll::tisky {
+
+std::vector<db::FieldDef> poleStavu()
+{
+    return {db::autoinc("Pocitadlo"),          db::integer("Cislo_pracovnika"),
+            db::alpha("Prijmeni", 30),         db::alpha("Jmeno", 20),
+            db::smallint("Fyzicky_stav"),      db::money("Evidencni_pocet_fyzicky"),
+            db::money("Evidencni_stav_prepocteny"), db::money("Prumerny_prepocteny_pocet"),
+            db::smallint("Ucitel")};
+}
+
+std::vector<db::IndexDef> indexyStavu()
+{
+    return {db::IndexDef{QStringLiteral("Index1"), {QStringLiteral("Pocitadlo")}, true, true},
+            db::IndexDef{QStringLiteral("By_cislo"), {QStringLiteral("Cislo_pracovnika"), QStringLiteral("Pocitadlo")}},
+            db::IndexDef{QStringLiteral("By_jmeno"),
+                         {QStringLiteral("Prijmeni"), QStringLiteral("Jmeno"), QStringLiteral("Pocitadlo")}}};
+}
+
+bool nacti_stavy(db::Database &mzdy, const QString &tabulka, const VyberStatistiky &v, int hledisko, int rok,
+                 const std::function<bool(int, int)> &pokracovat)
+{
+    // Each month's sums of every worker, read once; the rows in their order so the last credit wins.
+    std::array<std::map<int, MesicStavu>, 13> mesice;
+    for (int m = v.mesic_od; m <= v.mesic_do; ++m) {
+        const QString t = listina(m);
+        if (!mzdy.tableExists(t))
+            continue;
+        for (const db::Record &r : mzdy.select(QStringLiteral("SELECT Cislo_pracovnika, Modul, Hodnota FROM %1 "
+                                                              "WHERE Modul IN (51,52,53,54,55,66) ORDER BY rowid")
+                                                   .arg(t)))
+            pricti_radek(mesice[m][r.value(0).toInt()], r.value(1).toInt(), r.value(2).toDouble());
+    }
+
+    Podminka p = maska(v.meze);
+    p.params.insert(QStringLiteral("od"), v.meze.cislo_od);
+    p.params.insert(QStringLiteral("do"), v.meze.cislo_do);
+    QString sloupce = QStringLiteral("Cislo, Prijmeni, Jmeno, pomer_od, pomer_do, tpd");
+    for (int i = 1; i <= 10; ++i)
+        sloupce += QStringLiteral(", Volit_%1").arg(i);
+    const auto karty = mzdy.select(QStringLiteral("SELECT %1 FROM Os_karty WHERE (Cislo BETWEEN :od AND :do)%2 ORDER BY rowid")
+                                       .arg(sloupce, p.sql),
+                                   p.params);
+    db::Transaction tr(mzdy);
+    int hotovo = 0;
+    for (const db::Record &r : karty) {
+        if (pokracovat && !pokracovat(hotovo, int(karty.size()))) {
+            tr.commit();
+            return false;
+        }
+        ++hotovo;
+        KartaStavu k;
+        k.cislo = r.value(0).toInt();
+        k.prijmeni = r.value(1).toString();
+        k.jmeno = r.value(2).toString();
+        k.pomer_od = r.value(3).toDate();
+        k.pomer_do = r.value(4).toDate();
+        k.tpd = r.value(5).toDouble();
+        for (int i = 0; i < 10; ++i)
+            k.volit[size_t(i)] = r.value(6 + i).toInt();
+        std::array<MesicStavu, 13> m{};
+        for (int x = v.mesic_od; x <= v.mesic_do; ++x) {
+            const auto f = mesice[x].find(k.cislo);
+            if (f != mesice[x].end() && Kolik_dni_trval_pracovni_pomer_v_mesici(k, rok, x, 1) > 0)
+                m[x] = f->second;
+        }
+        const StavPracovnika s = stav_pracovnika(k, hledisko, rok, v.mesic_od, v.mesic_do, m);
+        mzdy.exec(QStringLiteral("INSERT INTO %1 (Cislo_pracovnika, Prijmeni, Jmeno, Fyzicky_stav, Evidencni_pocet_fyzicky, "
+                                 "Evidencni_stav_prepocteny, Prumerny_prepocteny_pocet, Ucitel) "
+                                 "VALUES (:c, :p, :j, :f, :e, :s, :r, :u)")
+                      .arg(tabulka),
+                  {{QStringLiteral("c"), s.cislo}, {QStringLiteral("p"), s.prijmeni.left(30)},
+                   {QStringLiteral("j"), s.jmeno.left(20)}, {QStringLiteral("f"), s.fyzicky},
+                   {QStringLiteral("e"), s.evidencni}, {QStringLiteral("s"), s.prepocteny},
+                   {QStringLiteral("r"), s.prumerny}, {QStringLiteral("u"), s.ucitel}});
+    }
+    tr.commit();
+    return true;
+}
+
+std::vector<StavPracovnika> cti_stavy(db::Database &mzdy, const QString &tabulka, Trideni t)
+{
+    const QString poradi = t == Trideni::Abecedne ? QStringLiteral("Prijmeni COLLATE NOCASE, Jmeno COLLATE NOCASE, Pocitadlo")
+                                                  : QStringLiteral("Cislo_pracovnika, Pocitadlo");
+    std::vector<StavPracovnika> out;
+    for (const db::Record &z : mzdy.select(QStringLiteral("SELECT Cislo_pracovnika, Prijmeni, Jmeno, Fyzicky_stav, "
+                                                          "Evidencni_pocet_fyzicky, Evidencni_stav_prepocteny, "
+                                                          "Prumerny_prepocteny_pocet, Ucitel FROM %1 ORDER BY %2")
+                                               .arg(tabulka, poradi))) {
+        StavPracovnika s;
+        s.cislo = z.value(0).toInt();
+        s.prijmeni = z.value(1).toString();
+        s.jmeno = z.value(2).toString();
+        s.fyzicky = z.value(3).toInt();
+        s.evidencni = z.value(4).toDouble();
+        s.prepocteny = z.value(5).toDouble();
+        s.prumerny = z.value(6).toDouble();
+        s.ucitel = z.value(7).toInt();
+        out.push_back(s);
+    }
+    return out;
 }
 
 } // namespace payroll::tisky

@@ -2,10 +2,15 @@
 // Registered and recalculated head counts of the item statistics, widget-free: the employment
 // tests on a card, one worker's four figures from his month sums, and the checks of the teacher
 // dimension edit.
+#include "payroll/prints/item_statistics.h"
+#include "platform/db/db.h"
+
 #include <QDate>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace payroll::tisky {
 
@@ -50,5 +55,17 @@ StavPracovnika stav_pracovnika(const KartaStavu &k, int hledisko, int rok, int o
                                const std::array<MesicStavu, 13> &mesice);
 // Adds one payslip row into its month's sums by module; other modules are ignored.
 void pricti_radek(MesicStavu &m, int modul, double hodnota);
+
+// The work table "EV<n>" with its indexes.
+std::vector<db::FieldDef> poleStavu();
+std::vector<db::IndexDef> indexyStavu();
+
+// The cards of the selection in the table's order, each month table of the period read once; a
+// row per worker into `tabulka`. `pokracovat` (done, of) returns false to stop: then false and
+// the table holds what was written so far.
+bool nacti_stavy(db::Database &mzdy, const QString &tabulka, const VyberStatistiky &v, int hledisko, int rok,
+                 const std::function<bool(int, int)> &pokracovat = {});
+// The work table's rows by worker number or alphabetically.
+std::vector<StavPracovnika> cti_stavy(db::Database &mzdy, const QString &tabulka, Trideni t);
 
 } // namespace payroll::tisky

@@ -1,5 +1,8 @@
 #include "payroll/prints/head_counts.h"
 
+#include "payroll/tables/month_tables.h"
+#include "payroll/testing/payroll_fixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace payroll::tisky;
@@ -125,4 +128,61 @@ TEST(StavyPracovniku, ModulesIntoMonthSums)
     EXPECT_DOUBLE_EQ(m.dny, 21);
     EXPECT_DOUBLE_EQ(m.hod, 168);
     EXPECT_DOUBLE_EQ(m.sleva, 2000); // the last row wins
+}
+
+TEST(StavyPracovniku, RunOverCardsAndMonthTablesIntoTheWorkTable)
+{
+    pt::Firma26 firma;
+    db::Database mzdy(firma.mzdy());
+    mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+    for (int c : {2, 1, 3}) {
+        payroll::OsobniKarta k = pt::osoba(c);
+        k.Prijmeni = c == 2 ? QStringLiteral("Adámek") : QStringLiteral("Zeman%1").arg(c);
+        db::Inserter<payroll::OsobniKarta>(payroll::osobniKarty(), mzdy).insert(k);
+    }
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Volit_2=CASE WHEN Cislo=3 THEN 5 ELSE 0 END"));
+    // June 2026: 22 working days.
+    payroll::zaloz_vyplatni_listinu(mzdy, 6, 1);
+    const auto radek = [&](int cislo, int modul, double hodnota) {
+        payroll::RadekListiny r;
+        r.Mesic = 6;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = modul;
+        r.Hodnota = hodnota;
+        payroll::pripojRadek(mzdy, 6, r);
+    };
+    for (int c : {1, 2, 3}) {
+        radek(c, 51, 22);
+        radek(c, 53, 176);
+    }
+    radek(1, 66, 0);
+    radek(1, 66, 2570); // the last credit counts
+    radek(2, 66, 2570);
+    radek(2, 66, 0);
+    radek(2, 2, 30000);
+
+    VyberStatistiky v;
+    v.mesic_od = v.mesic_do = 6;
+    v.meze.volitelna_hodnota[1] = 0;
+    db::WorkTable ev(mzdy, QStringLiteral("EV"), poleStavu(), indexyStavu());
+    ASSERT_TRUE(nacti_stavy(mzdy, ev.name(), v, 0, 2026));
+    const auto abc = cti_stavy(mzdy, ev.name(), Trideni::Abecedne);
+    ASSERT_EQ(abc.size(), 2u); // the card with V2 5 is left out
+    EXPECT_EQ(abc[0].cislo, 2);
+    EXPECT_EQ(abc[1].cislo, 1);
+    const auto cislem = cti_stavy(mzdy, ev.name(), Trideni::Cislem);
+    EXPECT_EQ(cislem[0].cislo, 1);
+    EXPECT_EQ(cislem[0].prijmeni, QStringLiteral("Zeman1"));
+    EXPECT_EQ(cislem[0].fyzicky, 1);
+    EXPECT_DOUBLE_EQ(cislem[0].evidencni, 1);
+    EXPECT_DOUBLE_EQ(cislem[0].prepocteny, 1);
+    EXPECT_DOUBLE_EQ(cislem[0].prumerny, 1);
+    // No credit in the end: days and hours over the working days.
+    EXPECT_DOUBLE_EQ(cislem[1].evidencni, 1);
+    EXPECT_DOUBLE_EQ(cislem[1].prepocteny, 1);
+
+    // A stop before the first card writes nothing.
+    db::WorkTable ev2(mzdy, QStringLiteral("EV"), poleStavu(), indexyStavu());
+    EXPECT_FALSE(nacti_stavy(mzdy, ev2.name(), v, 0, 2026, [](int, int) { return false; }));
+    EXPECT_TRUE(cti_stavy(mzdy, ev2.name(), Trideni::Cislem).empty());
 }

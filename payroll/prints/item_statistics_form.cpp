@@ -11,6 +11,7 @@
 #include "payroll/columns/column_model.h"
 #include "payroll/legislation/settings.h"
 #include "payroll/overview/employee_overview_form.h"
+#include "payroll/prints/head_counts_print.h"
 #include "payroll/prints/item_statistics_print.h"
 #include "payroll/services/month_sums.h"
 #include "platform/db/db.h"
@@ -215,7 +216,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     RadioButton14 = volba(strana(6), str[6], "RadioButton14", QStringLiteral("pracovník-měsíc"));
     RadioButton11->setChecked(true);
     pozdeji(7, "Button8");
-    pozdeji(8, "Button9");
+    Button9 = tlacitko(8, "Button9", QStringLiteral("Náhled"));
     Edit32 = pole(8, "Edit32", QString());
     Edit32->setText(QStringLiteral("0"));
     poznamka(8, QStringLiteral("Školská zařízení zde uvedou, které volitelné hledisko v osobní kartě obsahuje zařazení "
@@ -235,6 +236,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     const std::pair<QPushButton *, void (TForm31::*)()> starty[] = {
         {Button1, &TForm31::Button1Click}, {Button2, &TForm31::Button2Click},   {Button3, &TForm31::Button3Click},
         {Button4, &TForm31::Button4Click}, {Button5, &TForm31::Button5Click},   {Button7, &TForm31::Button7Click},
+        {Button9, &TForm31::Button9Click},
         {Button10, &TForm31::Button10Click}, {Button11, &TForm31::Button11Click}};
     for (const auto &[b, f] : starty)
         connect(b, &QPushButton::clicked, this, [this, f = f] { framework::guarded([this, f] { (this->*f)(); }); });
@@ -518,6 +520,38 @@ void TForm31::Button7Click()
     const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Zdravotni, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
                             omezeni);
     nahled(tisky::tisk_zdravotni(tisky::cti_zdravotni(mzdy, zp.name(), soucty), soucty, h), vyber, m_stav->firma.rok);
+}
+
+void TForm31::Button9Click()
+{
+    const QString chyba = tisky::kontrola_hlediska_ucitelu(Edit32->text());
+    if (!chyba.isEmpty()) {
+        ui::information(chyba);
+        Edit32->setFocus();
+        return;
+    }
+    const int hledisko = Edit32->text().trimmed().toInt();
+    if (!je_listina() || !nastav_meze() || !Proved_kontrolu_vyplatnich_listin())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    db::WorkTable ev(mzdy, QStringLiteral("EV"), tisky::poleStavu(), tisky::indexyStavu());
+    prerusit = false;
+    cekej(true);
+    const bool hotovo = tisky::nacti_stavy(mzdy, ev.name(), vyber, hledisko, m_stav->firma.rok, [this](int, int) {
+        QCoreApplication::processEvents();
+        return !prerusit;
+    });
+    cekej(false);
+    if (!hotovo)
+        return;
+    const tisky::VolbaStavu volba = RadioButton21->isChecked()   ? tisky::VolbaStavu::Vsichni
+                                    : RadioButton23->isChecked() ? tisky::VolbaStavu::JenSumar
+                                                                 : tisky::VolbaStavu::JenSUdaji;
+    tisky::HlavickaTisku h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Stavy, vyber.mesic_od, vyber.mesic_do,
+                                                               m_stav->firma.rok),
+                                      omezeni_slovy());
+    h.mesic = vyber.mesic_do;
+    nahled(tisky::tisk_stavu(tisky::cti_stavy(mzdy, ev.name(), trideni()), volba, h), vyber, m_stav->firma.rok);
 }
 
 void TForm31::prescasy(int druh)

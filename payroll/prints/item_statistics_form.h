@@ -45,6 +45,7 @@ public:
     void Button4Click();  // net wage list
     void Button5Click();  // net wage confirmations
     void Button7Click();  // health insurance breakdown
+    void Button9Click();  // head counts
     void Button10Click(); // overtime
     void Button11Click(); // night work
 
@@ -62,7 +63,7 @@ public:
     QRadioButton *RadioButton3, *RadioButton4;   // sickness benefits
     QRadioButton *RadioButton11, *RadioButton12, *RadioButton13, *RadioButton14; // health
     QRadioButton *RadioButton21, *RadioButton22, *RadioButton23;                 // head counts
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button7, *Button10, *Button11;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button7, *Button9, *Button10, *Button11;
     QLabel *lbCekejte;
     QPushButton *btPrerusit;
     QAction *acVse, *acZpet;

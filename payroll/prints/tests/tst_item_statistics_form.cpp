@@ -368,3 +368,40 @@ TEST(TiskyStatistiky, EmptyDataStillPrintsTheFrameOnTheirPaper)
     EXPECT_TRUE(c->layout().texts(0).contains(QStringLiteral("konec stránky: 1")));
     EXPECT_TRUE(z->layout().texts(0).contains(QStringLiteral("0")));
 }
+
+TEST_F(Statistika, HeadCountsRefuseTheDimensionEditWithFocusAndPreviewTheCards)
+{
+    mesic(3);
+    zt::Boxes boxy;
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm31 &o) {
+        stranka(o, 8);
+        for (const char *text : {"", "11"}) {
+            o.Edit32->setText(QString::fromLatin1(text));
+            o.Edit1->setFocus();
+            o.Button9->click();
+            EXPECT_EQ(QApplication::focusWidget(), o.Edit32) << text;
+        }
+        EXPECT_TRUE(tisky.empty());
+        o.Edit32->setText(QStringLiteral("0"));
+        o.Edit1->setText(QStringLiteral("3"));
+        o.Edit2->setText(QStringLiteral("3"));
+        o.RadioButton21->setChecked(true);
+        o.Button9->click();
+    });
+    ASSERT_EQ(boxy.texts().size(), 2);
+    EXPECT_TRUE(boxy.texts()[0].startsWith(QStringLiteral("Nezadali jste volitelné hledisko, kde je kódování")));
+    EXPECT_TRUE(boxy.texts()[0].endsWith(QStringLiteral("Jste-li neškolské zařízení, zadejte nulu.")));
+    EXPECT_EQ(boxy.texts()[1], QStringLiteral("Údaj o volitelném hledisko musí být v intervalu 0 až 10."));
+    ASSERT_EQ(tisky.size(), 1u);
+    const QStringList t = tisky[0].texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("EVIDENČNÍ  A  PŘEPOČTENÉ  STAVY  PRACOVNÍKŮ  3 / 2025")));
+    EXPECT_TRUE(t.contains(QStringLiteral("k 31.3.2025")));
+    EXPECT_TRUE(t.contains(QStringLiteral("( položkově  -  všichni  pracovníci )")));
+    // Every card of the fixture prints a line.
+    for (const payroll::OsobniKarta &k : pt::kartyFirmy26())
+        EXPECT_TRUE(t.contains(k.Prijmeni + QLatin1Char(' ') + k.Jmeno)) << k.Prijmeni.toStdString();
+    // The work table is gone after the preview.
+    for (const QString &tabulka : mzdy.tables())
+        EXPECT_FALSE(tabulka.startsWith(QStringLiteral("EV"))) << tabulka.toStdString();
+}

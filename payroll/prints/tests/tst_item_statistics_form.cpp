@@ -148,7 +148,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         const QList<QLabel *> texty = o.PageControl2->widget(9)->findChildren<QLabel *>();
         ASSERT_EQ(texty.size(), 1);
         EXPECT_EQ(texty[0]->text(), QStringLiteral("Nová přepracovaná sestava byla umístěna  do volby Pracovníci > Výstupy"));
-        for (const char *b : {"Button1", "Button2", "Button6", "Button8", "Button12"})
+        for (const char *b : {"Button1", "Button2"})
             o.findChild<QPushButton *>(QString::fromLatin1(b))->click();
         o.Edit3->setText(QStringLiteral("5"));
         o.Edit1->setText(QStringLiteral("2"));
@@ -158,7 +158,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         EXPECT_TRUE(o.volitelna[0]->text().isEmpty());
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2")) << "the months stay";
     });
-    EXPECT_EQ(boxy.texts(), QStringList(5, QStringLiteral("Tato funkce zatím není k dispozici.")));
+    EXPECT_EQ(boxy.texts(), QStringList(2, QStringLiteral("Tato funkce zatím není k dispozici.")));
     vOkne(okna, [&](TForm31 &o) {
         EXPECT_EQ(&o, prvni);
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2"));

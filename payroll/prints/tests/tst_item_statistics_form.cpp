@@ -405,3 +405,35 @@ TEST_F(Statistika, HeadCountsRefuseTheDimensionEditWithFocusAndPreviewTheCards)
     for (const QString &tabulka : mzdy.tables())
         EXPECT_FALSE(tabulka.startsWith(QStringLiteral("EV"))) << tabulka.toStdString();
 }
+
+TEST_F(Statistika, PensionAveragesAndChildrenPreviewFromTheirPages)
+{
+    for (int m : {1, 2, 3})
+        mesic(m);
+    const int c = cisloSKartou();
+    radek(1, c, 2, 0, 90000);
+    radek(1, c, 51, 0, 60);
+    radek(1, c, 53, 0, 480);
+    radek(2, c, 61, 0, 30000);
+    radek(3, c, 88, 0, 0, QStringLiteral("Malý").leftJustified(30) + QStringLiteral("Petr").leftJustified(20)
+                             + QStringLiteral("Praha").leftJustified(30) + QStringLiteral("5101011234").leftJustified(13)
+                             + QStringLiteral("1267").rightJustified(7));
+    zt::Boxes boxy;
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm31 &o) {
+        o.Edit1->setText(QStringLiteral("1"));
+        o.Edit2->setText(QStringLiteral("3"));
+        o.Button6->click();
+        o.Button8->click();
+        o.Button12->click();
+    });
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(tisky.size(), 3u);
+    const QStringList e = tisky[0].texts(0), p = tisky[1].texts(0), d = tisky[2].texts(0);
+    EXPECT_TRUE(e.contains(QStringLiteral("PODKLADY  PRO  EVIDENČNÍ  LISTY  1 - 3 / 2025")));
+    EXPECT_TRUE(e.contains(QStringLiteral("30000.00")));
+    EXPECT_TRUE(p.contains(QStringLiteral("30000.00"))); // 90 000 over three months
+    EXPECT_TRUE(p.contains(QStringLiteral("1500.00")));  // 90 000 / 60
+    EXPECT_TRUE(d.contains(QStringLiteral("Malý Petr, Praha, rod.č. 5101011234")));
+    EXPECT_TRUE(d.contains(QStringLiteral("***")));
+}

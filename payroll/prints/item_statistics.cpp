@@ -150,6 +150,8 @@ QString nadpis_statistiky(Statistika s, int od, int do_, int rok)
         return QStringLiteral("PODKLADY  PRO  EVIDENČNÍ  LISTY  ") + cisla(QStringLiteral(" - "));
     case Statistika::Zdravotni:
         return QStringLiteral("ROZPIS  ZDRAVOTNÍHO  POJIŠTĚNÍ  -  ") + nazvy(QStringLiteral("  až  "));
+    case Statistika::Stavy:
+        return QStringLiteral("EVIDENČNÍ  A  PŘEPOČTENÉ  STAVY  PRACOVNÍKŮ  ") + cisla(QStringLiteral(" - "));
     case Statistika::Prumery:
         return QStringLiteral("PRŮMĚRNÉ  VÝDĚLKY  ") + nazvy(QStringLiteral(" - "));
     }

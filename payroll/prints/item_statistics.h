@@ -56,7 +56,7 @@ QString razeni_davek(Trideni t, bool podleMesicu);
 // The net wage condition, with " or (sloupec=n)" when a refund column is given (n >= 0).
 QString podminka_ciste_mzdy(bool potvrzeni, int sloupecVraceni);
 
-enum class Statistika { Davky, CistaMzda, Evidencni, Zdravotni, Prumery };
+enum class Statistika { Davky, CistaMzda, Evidencni, Zdravotni, Prumery, Stavy };
 QString nadpis_statistiky(Statistika s, int od, int do_, int rok);
 // "za období  březen 2025" or "za období  březen - květen 2025".
 QString obdobi_potvrzeni(int od, int do_, int rok);

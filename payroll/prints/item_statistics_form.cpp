@@ -11,6 +11,8 @@
 #include "payroll/columns/column_model.h"
 #include "payroll/legislation/settings.h"
 #include "payroll/overview/employee_overview_form.h"
+#include "payroll/prints/head_counts_print.h"
+#include "payroll/prints/item_reports_print.h"
 #include "payroll/prints/item_statistics_print.h"
 #include "payroll/services/month_sums.h"
 #include "platform/db/db.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <set>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -188,9 +191,6 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
         str[size_t(k)]->addLayout(f);
         return e;
     };
-    const auto pozdeji = [&](int k, const char *jmeno) {
-        connect(tlacitko(k, jmeno, QStringLiteral("Náhled")), &QPushButton::clicked, this, [] { nedostupne(); });
-    };
 
     poznamka(0, QStringLiteral("Vyberte si z nabídky sestavu"));
     Button1 = tlacitko(1, "Button1", QStringLiteral("Pokračovat..."));
@@ -205,7 +205,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     Button4 = tlacitko(4, "Button4", QStringLiteral("Náhled"));
     Button5 = tlacitko(4, "Button5", QStringLiteral("Potvrzení"));
     Edit30 = pole(4, "Edit30", QStringLiteral("Sloupec, kde je vrácení daně"));
-    pozdeji(5, "Button6");
+    Button6 = tlacitko(5, "Button6", QStringLiteral("Náhled"));
     Button7 = tlacitko(6, "Button7", QStringLiteral("Náhled"));
     Edit31 = pole(6, "Edit31", QStringLiteral("Pro zdravotní pojišťovnu číslo"));
     Edit31->setToolTip(QStringLiteral("Ponechte prázdné pro všechny pojišťovny"));
@@ -214,8 +214,8 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     RadioButton13 = volba(strana(6), str[6], "RadioButton13", QStringLiteral("měsíc-pracovník"));
     RadioButton14 = volba(strana(6), str[6], "RadioButton14", QStringLiteral("pracovník-měsíc"));
     RadioButton11->setChecked(true);
-    pozdeji(7, "Button8");
-    pozdeji(8, "Button9");
+    Button8 = tlacitko(7, "Button8", QStringLiteral("Náhled"));
+    Button9 = tlacitko(8, "Button9", QStringLiteral("Náhled"));
     Edit32 = pole(8, "Edit32", QString());
     Edit32->setText(QStringLiteral("0"));
     poznamka(8, QStringLiteral("Školská zařízení zde uvedou, které volitelné hledisko v osobní kartě obsahuje zařazení "
@@ -228,13 +228,15 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     Button10 = tlacitko(10, "Button10", QStringLiteral("Náhled"));
     Button11 = tlacitko(11, "Button11", QStringLiteral("Náhled"));
     poznamka(11, QStringLiteral("Sloupec a pozice ve sloupci se zadávají v doplňujících parametrech"));
-    pozdeji(12, "Button12");
+    Button12 = tlacitko(12, "Button12", QStringLiteral("Náhled"));
     for (auto &l : str)
         l->addStretch(1);
 
     const std::pair<QPushButton *, void (TForm31::*)()> starty[] = {
         {Button1, &TForm31::Button1Click}, {Button2, &TForm31::Button2Click},   {Button3, &TForm31::Button3Click},
         {Button4, &TForm31::Button4Click}, {Button5, &TForm31::Button5Click},   {Button7, &TForm31::Button7Click},
+        {Button9, &TForm31::Button9Click}, {Button6, &TForm31::Button6Click}, {Button8, &TForm31::Button8Click},
+        {Button12, &TForm31::Button12Click},
         {Button10, &TForm31::Button10Click}, {Button11, &TForm31::Button11Click}};
     for (const auto &[b, f] : starty)
         connect(b, &QPushButton::clicked, this, [this, f = f] { framework::guarded([this, f] { (this->*f)(); }); });
@@ -520,6 +522,38 @@ void TForm31::Button7Click()
     nahled(tisky::tisk_zdravotni(tisky::cti_zdravotni(mzdy, zp.name(), soucty), soucty, h), vyber, m_stav->firma.rok);
 }
 
+void TForm31::Button9Click()
+{
+    const QString chyba = tisky::kontrola_hlediska_ucitelu(Edit32->text());
+    if (!chyba.isEmpty()) {
+        ui::information(chyba);
+        Edit32->setFocus();
+        return;
+    }
+    const int hledisko = Edit32->text().trimmed().toInt();
+    if (!je_listina() || !nastav_meze() || !Proved_kontrolu_vyplatnich_listin())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    db::WorkTable ev(mzdy, QStringLiteral("EV"), tisky::poleStavu(), tisky::indexyStavu());
+    prerusit = false;
+    cekej(true);
+    const bool hotovo = tisky::nacti_stavy(mzdy, ev.name(), vyber, hledisko, m_stav->firma.rok, [this](int, int) {
+        QCoreApplication::processEvents();
+        return !prerusit;
+    });
+    cekej(false);
+    if (!hotovo)
+        return;
+    const tisky::VolbaStavu volba = RadioButton21->isChecked()   ? tisky::VolbaStavu::Vsichni
+                                    : RadioButton23->isChecked() ? tisky::VolbaStavu::JenSumar
+                                                                 : tisky::VolbaStavu::JenSUdaji;
+    tisky::HlavickaTisku h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Stavy, vyber.mesic_od, vyber.mesic_do,
+                                                               m_stav->firma.rok),
+                                      omezeni_slovy());
+    h.mesic = vyber.mesic_do;
+    nahled(tisky::tisk_stavu(tisky::cti_stavy(mzdy, ev.name(), trideni()), volba, h), vyber, m_stav->firma.rok);
+}
+
 void TForm31::prescasy(int druh)
 {
     if (!nastav_meze())
@@ -532,9 +566,66 @@ void TForm31::prescasy(int druh)
     const int offset = druh == 1 ? veta_ridici_mzdy::prescasy : veta_ridici_mzdy::nocni_prace;
     const io::BinRecord &z = m_stav->rid_mzdy.zaznam();
     const sloupce::Meze m = sloupce::meze(m_stav->rid_mzdy);
-    const QString chyba = tisky::kontrola_prescasu(druh, listina, z.i16(offset), z.i16(offset + 2), sloupce::prvniSloupec(m, 1),
+    const int sloupec = z.i16(offset), pozice = z.i16(offset + 2);
+    const QString chyba = tisky::kontrola_prescasu(druh, listina, sloupec, pozice, sloupce::prvniSloupec(m, 1),
                                                    sloupce::posledniSloupec(m, 1));
-    ui::information(chyba.isEmpty() ? QStringLiteral("Tato funkce zatím není k dispozici.") : chyba);
+    if (!chyba.isEmpty()) {
+        ui::information(chyba);
+        return;
+    }
+    db::Database mzdy(m_stav->dir_mzdy());
+    const auto s = tisky::sjednoceni_obdobi(mzdy, tisky::Rodina::Hrube, 1, 12, vyber.meze, QStringLiteral("(sloupec=%1)").arg(sloupec),
+                                            tisky::razeni(trideni(), QStringLiteral("Pocitadlo")));
+    const auto h = hlavicka(druh == 1 ? QStringLiteral("PŘEHLED  PŘESČASŮ") : QStringLiteral("PŘEHLED  NOČNÍ  PRÁCE"), omezeni_slovy());
+    nahled(tisky::tisk_prescasu(tisky::prescasy(tisky::nacti_hrube_radky(mzdy, s), pozice), pozice, h), vyber, m_stav->firma.rok);
+}
+
+void TForm31::Button6Click()
+{
+    if (!je_listina() || !nastav_meze())
+        return;
+    const NastaveniFirmy f = cti_nastaveni_firmy(m_stav->dir_mzdy());
+    const std::set<int> nahrady{f.NahradaNemocSloupec, f.NahradaKarantenaSloupec, f.NahradaOCRSloupec, f.NahradaPPMSloupec};
+    const QString podminka = QStringLiteral("((modul=2) or (modul=4) or (modul=61) or  ( (modul=5) and ((sloupec=%1) or (sloupec=%2) or "
+                                            "(sloupec=%3) or (sloupec=%4))) ) ")
+                                 .arg(f.NahradaNemocSloupec)
+                                 .arg(f.NahradaKarantenaSloupec)
+                                 .arg(f.NahradaOCRSloupec)
+                                 .arg(f.NahradaPPMSloupec);
+    db::Database mzdy(m_stav->dir_mzdy());
+    const auto s = tisky::sjednoceni_obdobi(mzdy, tisky::Rodina::Listin, vyber.mesic_od, vyber.mesic_do, vyber.meze, podminka,
+                                            tisky::razeni(trideni(), QStringLiteral("Pocitadlo")));
+    const bool proplacime = m_stav->rid_mzdy.zaznam().boolean(veta_ridici_mzdy::proplacime_soc_davky);
+    const auto radky = tisky::evidencni_listy(mzdy, *tisky::nacti_radky(mzdy, s), nahrady, proplacime, m_stav->firma.rok,
+                                              vyber.mesic_od, vyber.mesic_do);
+    const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Evidencni, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
+                            omezeni_slovy());
+    nahled(tisky::tisk_evidencnich_listu(radky, h), vyber, m_stav->firma.rok);
+}
+
+void TForm31::Button8Click()
+{
+    if (!je_listina() || !nastav_meze())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    const auto s = tisky::sjednoceni_obdobi(mzdy, tisky::Rodina::Listin, vyber.mesic_od, vyber.mesic_do, vyber.meze,
+                                            QStringLiteral("((modul=2) or (modul=4) or (modul=51) or (modul=52) or (modul=53) or (modul=54))"),
+                                            tisky::razeni(trideni(), QStringLiteral("Pocitadlo")));
+    const auto p = tisky::prumery(mzdy, *tisky::nacti_radky(mzdy, s), vyber.mesic_od, vyber.mesic_do);
+    const auto h = hlavicka(tisky::nadpis_statistiky(tisky::Statistika::Prumery, vyber.mesic_od, vyber.mesic_do, m_stav->firma.rok),
+                            omezeni_slovy());
+    nahled(tisky::tisk_prumeru(p, vyber.pocetMesicu(), h), vyber, m_stav->firma.rok);
+}
+
+void TForm31::Button12Click()
+{
+    if (!je_listina() || !nastav_meze())
+        return;
+    db::Database mzdy(m_stav->dir_mzdy());
+    const auto s = tisky::sjednoceni_obdobi(mzdy, tisky::Rodina::Listin, 1, 12, vyber.meze, QStringLiteral("(modul=88)"),
+                                            tisky::razeni(trideni(), QStringLiteral("Poznamka")));
+    const auto h = hlavicka(QString(), omezeni_slovy());
+    nahled(tisky::tisk_deti(tisky::deti_pracovniku(*tisky::nacti_radky(mzdy, s), m_stav->firma.rok), h), vyber, m_stav->firma.rok);
 }
 
 void TForm31::Button10Click()

@@ -45,6 +45,10 @@ public:
     void Button4Click();  // net wage list
     void Button5Click();  // net wage confirmations
     void Button7Click();  // health insurance breakdown
+    void Button9Click();  // head counts
+    void Button6Click();  // pension record data
+    void Button8Click();  // average earnings
+    void Button12Click(); // children
     void Button10Click(); // overtime
     void Button11Click(); // night work
 
@@ -62,7 +66,7 @@ public:
     QRadioButton *RadioButton3, *RadioButton4;   // sickness benefits
     QRadioButton *RadioButton11, *RadioButton12, *RadioButton13, *RadioButton14; // health
     QRadioButton *RadioButton21, *RadioButton22, *RadioButton23;                 // head counts
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button7, *Button10, *Button11;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9, *Button10, *Button11, *Button12;
     QLabel *lbCekejte;
     QPushButton *btPrerusit;
     QAction *acVse, *acZpet;

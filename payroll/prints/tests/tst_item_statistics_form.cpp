@@ -148,7 +148,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         const QList<QLabel *> texty = o.PageControl2->widget(9)->findChildren<QLabel *>();
         ASSERT_EQ(texty.size(), 1);
         EXPECT_EQ(texty[0]->text(), QStringLiteral("Nová přepracovaná sestava byla umístěna  do volby Pracovníci > Výstupy"));
-        for (const char *b : {"Button1", "Button2", "Button6", "Button8", "Button9", "Button12"})
+        for (const char *b : {"Button1", "Button2"})
             o.findChild<QPushButton *>(QString::fromLatin1(b))->click();
         o.Edit3->setText(QStringLiteral("5"));
         o.Edit1->setText(QStringLiteral("2"));
@@ -158,7 +158,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         EXPECT_TRUE(o.volitelna[0]->text().isEmpty());
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2")) << "the months stay";
     });
-    EXPECT_EQ(boxy.texts(), QStringList(6, QStringLiteral("Tato funkce zatím není k dispozici.")));
+    EXPECT_EQ(boxy.texts(), QStringList(2, QStringLiteral("Tato funkce zatím není k dispozici.")));
     vOkne(okna, [&](TForm31 &o) {
         EXPECT_EQ(&o, prvni);
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2"));
@@ -367,4 +367,73 @@ TEST(TiskyStatistiky, EmptyDataStillPrintsTheFrameOnTheirPaper)
     EXPECT_TRUE(d->layout().texts(0).contains(QStringLiteral("Konec stránky: 1")));
     EXPECT_TRUE(c->layout().texts(0).contains(QStringLiteral("konec stránky: 1")));
     EXPECT_TRUE(z->layout().texts(0).contains(QStringLiteral("0")));
+}
+
+TEST_F(Statistika, HeadCountsRefuseTheDimensionEditWithFocusAndPreviewTheCards)
+{
+    mesic(3);
+    zt::Boxes boxy;
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm31 &o) {
+        stranka(o, 8);
+        for (const char *text : {"", "11"}) {
+            o.Edit32->setText(QString::fromLatin1(text));
+            o.Edit1->setFocus();
+            o.Button9->click();
+            EXPECT_EQ(QApplication::focusWidget(), o.Edit32) << text;
+        }
+        EXPECT_TRUE(tisky.empty());
+        o.Edit32->setText(QStringLiteral("0"));
+        o.Edit1->setText(QStringLiteral("3"));
+        o.Edit2->setText(QStringLiteral("3"));
+        o.RadioButton21->setChecked(true);
+        o.Button9->click();
+    });
+    ASSERT_EQ(boxy.texts().size(), 2);
+    EXPECT_TRUE(boxy.texts()[0].startsWith(QStringLiteral("Nezadali jste volitelné hledisko, kde je kódování")));
+    EXPECT_TRUE(boxy.texts()[0].endsWith(QStringLiteral("Jste-li neškolské zařízení, zadejte nulu.")));
+    EXPECT_EQ(boxy.texts()[1], QStringLiteral("Údaj o volitelném hledisko musí být v intervalu 0 až 10."));
+    ASSERT_EQ(tisky.size(), 1u);
+    const QStringList t = tisky[0].texts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("EVIDENČNÍ  A  PŘEPOČTENÉ  STAVY  PRACOVNÍKŮ  3 / 2025")));
+    EXPECT_TRUE(t.contains(QStringLiteral("k 31.3.2025")));
+    EXPECT_TRUE(t.contains(QStringLiteral("( položkově  -  všichni  pracovníci )")));
+    // Every card of the fixture prints a line.
+    for (const payroll::OsobniKarta &k : pt::kartyFirmy26())
+        EXPECT_TRUE(t.contains(k.Prijmeni + QLatin1Char(' ') + k.Jmeno)) << k.Prijmeni.toStdString();
+    // The work table is gone after the preview.
+    for (const QString &tabulka : mzdy.tables())
+        EXPECT_FALSE(tabulka.startsWith(QStringLiteral("EV"))) << tabulka.toStdString();
+}
+
+TEST_F(Statistika, PensionAveragesAndChildrenPreviewFromTheirPages)
+{
+    for (int m : {1, 2, 3})
+        mesic(m);
+    const int c = cisloSKartou();
+    radek(1, c, 2, 0, 90000);
+    radek(1, c, 51, 0, 60);
+    radek(1, c, 53, 0, 480);
+    radek(2, c, 61, 0, 30000);
+    radek(3, c, 88, 0, 0, QStringLiteral("Malý").leftJustified(30) + QStringLiteral("Petr").leftJustified(20)
+                             + QStringLiteral("Praha").leftJustified(30) + QStringLiteral("5101011234").leftJustified(13)
+                             + QStringLiteral("1267").rightJustified(7));
+    zt::Boxes boxy;
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm31 &o) {
+        o.Edit1->setText(QStringLiteral("1"));
+        o.Edit2->setText(QStringLiteral("3"));
+        o.Button6->click();
+        o.Button8->click();
+        o.Button12->click();
+    });
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(tisky.size(), 3u);
+    const QStringList e = tisky[0].texts(0), p = tisky[1].texts(0), d = tisky[2].texts(0);
+    EXPECT_TRUE(e.contains(QStringLiteral("PODKLADY  PRO  EVIDENČNÍ  LISTY  1 - 3 / 2025")));
+    EXPECT_TRUE(e.contains(QStringLiteral("30000.00")));
+    EXPECT_TRUE(p.contains(QStringLiteral("30000.00"))); // 90 000 over three months
+    EXPECT_TRUE(p.contains(QStringLiteral("1500.00")));  // 90 000 / 60
+    EXPECT_TRUE(d.contains(QStringLiteral("Malý Petr, Praha, rod.č. 5101011234")));
+    EXPECT_TRUE(d.contains(QStringLiteral("***")));
 }

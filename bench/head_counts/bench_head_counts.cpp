@@ -1,0 +1,98 @@
+// Twelve payslip tables of 1,000 employees with 40 items each (480,000 rows): the head counts of
+// the whole year over every card into the work table, read back and laid out to the page model.
+// Goal: under 3 s.
+#include "bench/common/figures.h"
+#include "payroll/prints/head_counts_print.h"
+#include "payroll/tables/employee_card.h"
+#include "payroll/tables/month_tables.h"
+#include "payroll/tables/registers.h"
+#include "payroll/tables/tables.h"
+#include "platform/report/report.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kPracovniku = 1000;
+constexpr int kPolozek = 40;
+
+constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
+                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 66, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+
+void naplnMesice(db::Database &mzdy)
+{
+    payroll::tabulky::zalozTabulkyOtevreni(mzdy);
+    {
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::OsobniKarta> karty(payroll::osobniKarty(), mzdy);
+        for (int c = 1; c <= kPracovniku; ++c) {
+            payroll::OsobniKarta k;
+            k.Cislo = c;
+            k.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+            k.pomer_od = QDate(2020, 1, 1);
+            karty.insert(k);
+        }
+        tx.commit();
+    }
+    for (int m = 1; m <= 12; ++m) {
+        payroll::zaloz_vyplatni_listinu(mzdy, m, 1);
+        db::Transaction tx(mzdy);
+        db::Inserter<payroll::RadekListiny> vloz(payroll::radkyListiny(), mzdy, payroll::listina(m));
+        for (int c = 1; c <= kPracovniku; ++c) {
+            for (int i = 0; i < kPolozek; ++i) {
+                payroll::RadekListiny r;
+                r.Mesic = m;
+                r.Cislo_pracovnika = c;
+                r.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
+                r.Jmeno = QStringLiteral("Jan");
+                r.Modul = kModuly[i];
+                r.Sloupec = kModuly[i] <= 14 ? i + 1 : 0;
+                r.Co_je_to = QStringLiteral("položka %1").arg(i + 1);
+                r.Hodnota = 100 + c % 97 + i;
+                r.Volit_1 = c % 10;
+                r.Mod_sl = r.Modul * 100 + r.Sloupec;
+                vloz.insert(r);
+            }
+        }
+        tx.commit();
+    }
+}
+
+db::Database *g_mzdy = nullptr;
+int g_stran = 0;
+
+void BM_Stavy(benchmark::State &state)
+{
+    using namespace payroll::tisky;
+    for (auto _ : state) {
+        const VyberStatistiky v;
+        db::WorkTable ev(*g_mzdy, QStringLiteral("EV"), poleStavu(), indexyStavu());
+        nacti_stavy(*g_mzdy, ev.name(), v, 0, 2026);
+        const HlavickaTisku h{nadpis_statistiky(Statistika::Stavy, 1, 12, 2026), omezeni_s_predponou(v.meze), 12, 2026, {}};
+        const report::Document d = tisk_stavu(cti_stavy(*g_mzdy, ev.name(), Trideni::Cislem), VolbaStavu::Vsichni, h)->layout();
+        g_stran = d.pageCount();
+        benchmark::DoNotOptimize(g_stran);
+    }
+}
+
+BENCHMARK(BM_Stavy)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::Database mzdy(dir.path());
+    naplnMesice(mzdy);
+    g_mzdy = &mzdy;
+    bench::Medians medians;
+    bench::run(argc, argv, medians);
+    std::printf("employees %d\n", kPracovniku);
+    std::printf("pages %d\n", g_stran);
+    bench::figure("seconds", medians.real("BM_Stavy"));
+    return 0;
+}

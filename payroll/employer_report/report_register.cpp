@@ -27,13 +27,14 @@ QVariantMap kopie(const db::Record &r)
 
 } // namespace
 
-std::vector<db::Record> seznamPodani(db::Database &mzdy, const QString &guid)
+QString dotazPodani(const QString &guid, QVariantMap &parametry)
 {
-    db::Sql s(S("SELECT * FROM Podani"));
-    if (!guid.trimmed().isEmpty())
-        s.add(S(" WHERE INSTR(UPPER(A001), ")).value(guid.trimmed().toUpper()).add(S(") > 0"));
-    s.add(S(" ORDER BY A005 DESC"));
-    return s.select(mzdy);
+    QString sql = S("SELECT * FROM Podani");
+    if (!guid.trimmed().isEmpty()) {
+        sql += S(" WHERE INSTR(UPPER(A001), :guid) > 0");
+        parametry.insert(S("guid"), guid.trimmed().toUpper());
+    }
+    return sql + S(" ORDER BY A005 DESC");
 }
 
 io::Result<KonecPridani> pridejPomery(db::Database &mzdy, const QString &idPodani, int mesic, int rok,

@@ -14,8 +14,9 @@
 
 namespace payroll::hlaseni {
 
-// The reports, newest first; `guid` keeps those whose `A001` contains it, ignoring case.
-std::vector<db::Record> seznamPodani(db::Database &mzdy, const QString &guid);
+// The statement of the report list, newest first; `guid` keeps those whose `A001` contains it,
+// ignoring case, bound into `parametry`.
+QString dotazPodani(const QString &guid, QVariantMap &parametry);
 
 // After each employee; false stops the adding ("Přerušit").
 using PrubehPridani = std::function<bool(int hotovo)>;

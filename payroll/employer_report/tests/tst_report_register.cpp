@@ -141,7 +141,8 @@ TEST_F(Register, TheGuidFilterIsAValueNotSql)
     };
     for (const Pripad &p : {Pripad{"ab", 1}, Pripad{"", 1}, Pripad{"cd", 0}, Pripad{"x' OR '1'='1", 0}, Pripad{"%", 0}}) {
         SCOPED_TRACE(p.filtr);
-        EXPECT_EQ(h::seznamPodani(mzdy, S(p.filtr)).size(), p.pocet);
+        QVariantMap parametry;
+        EXPECT_EQ(mzdy.select(h::dotazPodani(S(p.filtr), parametry), parametry).size(), p.pocet);
     }
 }
 

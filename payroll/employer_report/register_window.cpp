@@ -194,7 +194,13 @@ TPodani::TPodani(QWidget *parent)
     m_pomery = new ui::TableModel(
         {sl("Znacka", "", 24, [](const db::Record &) { return QVariant(); }), sl("RelCislo", "Číslo", 60),
          sl("A495", "Primární", 60, [](const db::Record &r) { return r.value(S("A495")).toBool() ? S("Ano") : S("Ne"); }),
-         sl("A016", "Typ", 200), sl("A053", "Příjmení", 120), sl("A054", "Jméno", 100), sl("A051", "OIČ (ikMPSV)", 100),
+         sl("A016", "Typ", 200,
+            [this](const db::Record &r) {
+                if (!jeOpravne)
+                    return S("Řádný formulář");
+                return r.value(S("A016")).toString() == S("R") ? S("Řádný formulář (zamítnutý poměr)")
+                                                               : S("Opravný formulář");
+            }), sl("A053", "Příjmení", 120), sl("A054", "Jméno", 100), sl("A051", "OIČ (ikMPSV)", 100),
          sl("A228", "ID PPV", 100), sl("A223", "Nástup", 80), sl("A012", "GUID", 280)},
         this);
     m_vyzivuje = new ui::TableModel({sl("A442", "Příjmení", 100), sl("A441", "Jméno", 80), sl("A443", "Narozen", 80),
@@ -210,18 +216,19 @@ TPodani::TPodani(QWidget *parent)
     auto *agentury = new ui::TableModel({sl("ID", "Agentura", 200)}, this);
 
     grPodani = mrizka(m_podani, S("DBGridPodani"), this);
-    grPodani->setRowColor([this](int row) {
-        return opravne(m_podani->recordAt(row)) ? QColor(Qt::blue) : QColor();
+    grPodani->setCellPainter([this](ui::GridCell &c) {
+        framework::kresli_radek_mrizky(c);
+        if (opravne(m_podani->recordAt(c.row)))
+            c.option.palette.setColor(QPalette::Text, Qt::blue);
     });
     grPomery = mrizka(m_pomery, S("DBGridPomery"), this);
     grPomery->setCellPainter([this](ui::GridCell &c) {
         framework::kresli_radek_mrizky(c);
+        const db::Record r = m_pomery->recordAt(c.row);
+        if (jeOpravne && r.count() && r.value(S("A016")).toString() == S("R"))
+            c.option.palette.setColor(QPalette::Text, Qt::red);
         if (c.field == S("Znacka"))
             framework::kresli_zaskrtnuti(c, S("RelCislo"), oznacene);
-    });
-    grPomery->setRowColor([this](int row) {
-        const db::Record r = m_pomery->recordAt(row);
-        return jeOpravne && r.count() && r.value(S("A016")).toString() == S("R") ? QColor(Qt::red) : QColor();
     });
     grAgentury = mrizka(agentury, S("DBGridAgentury"), this);
     grVyzivuje = mrizka(m_vyzivuje, S("DBGridVyzivuje"), this);

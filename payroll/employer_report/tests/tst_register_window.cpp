@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -122,8 +124,24 @@ TEST_F(OknoRegistru, AcceptingFreezesCorrectingCopiesAndRejectedRelationsTurnRed
     EXPECT_EQ(okno->oznacene, S("2"));
     akce("acPomeryBylyZamitnute")->trigger();
     EXPECT_TRUE(okno->oznacene.isEmpty());
-    EXPECT_EQ(okno->grPomery->value(radekPomeru(2), S("A016")).toString(), S("R"));
-    EXPECT_EQ(okno->grPomery->value(radekPomeru(1), S("A016")).toString(), S("O"));
+    EXPECT_EQ(mzdy.scalar(S("SELECT GROUP_CONCAT(RelCislo || A016) FROM Pomery WHERE IDPodani = :p ORDER BY RelCislo"),
+                          {{S("p"), okno->idPodani}})
+                  .toString(),
+              S("1O,2R"));
+    EXPECT_EQ(okno->grPomery->displayText(radekPomeru(2), 3), S("Řádný formulář (zamítnutý poměr)"));
+    EXPECT_EQ(okno->grPomery->displayText(radekPomeru(1), 3), S("Opravný formulář"));
+    EXPECT_EQ(okno->grPodani->displayText(0, 1), S("Opravné hlášení"));
+    for (auto [grid, radek, barva] : {std::tuple{okno->grPomery, radekPomeru(2), QColor(Qt::red)},
+                                      std::tuple{okno->grPodani, 0, QColor(Qt::blue)}}) {
+        QImage obraz(20, 20, QImage::Format_RGB32);
+        QPainter p(&obraz);
+        QStyleOptionViewItem o;
+        bool hotovo = false;
+        grid->setCurrentRow(radek == 0 ? 1 : 0);
+        grid->paintCell(&p, o, grid->model()->index(radek, 2), hotovo);
+        EXPECT_EQ(o.palette.color(QPalette::Text), barva) << grid->objectName().toStdString();
+    }
+    okno->grPomery->setCurrentRow(0);
 
     // The source cannot change state any more, nor be deleted while accepted.
     okno->grPodani->setCurrentRow(1);

@@ -145,7 +145,7 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
           ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz),
-          ZAPIS(payroll::hlaseni::registrujMesicniHlaseni), ZAPIS(payroll::hlaseni::registrujNastaveniMH)},
+          ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH)},
          hlavni<payroll::TForm1>(),
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
           "acZmenitFirmu", "acKonec"}},

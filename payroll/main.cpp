@@ -41,8 +41,8 @@ int main(int argc, char **argv)
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();
     payroll::registrujRegistraceCssz();
-    payroll::hlaseni::registrujMesicniHlaseni();
-    payroll::hlaseni::registrujNastaveniMH();
+    payroll::registrujMesicniHlaseni();
+    payroll::registrujNastaveniMH();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -235,8 +235,13 @@ void TNastaveniMH::acObnovitExecute()
     ZobrazPrvek();
 }
 
+} // namespace payroll::hlaseni
+
+namespace payroll {
+
 void registrujNastaveniMH()
 {
+    using namespace hlaseni;
     framework::registerWindow(S("acNastaveniMH"), [](QWidget *parent, const framework::Firma &firma) {
         static QPointer<TNastaveniMH> okno;
         TNastaveniMH &o = framework::kept(okno, parent);
@@ -250,4 +255,4 @@ void registrujNastaveniMH()
     });
 }
 
-} // namespace payroll::hlaseni
+} // namespace payroll

@@ -59,6 +59,8 @@ private:
     bool m_nacitani = false;
 };
 
-void registrujNastaveniMH();
-
 } // namespace payroll::hlaseni
+
+namespace payroll {
+void registrujNastaveniMH();
+} // namespace payroll

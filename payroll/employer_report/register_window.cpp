@@ -639,8 +639,13 @@ void TPodani::acPomeryZamitnuteExecute(bool zamitnout)
     nactiPomery();
 }
 
+} // namespace payroll::hlaseni
+
+namespace payroll {
+
 void registrujMesicniHlaseni()
 {
+    using namespace hlaseni;
     registrujOknoMezd(S("acMesicniHlaseni"), [](QWidget *parent, StavMezd &stav) {
         TPodani *okno = parent ? parent->findChild<TPodani *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (!okno)
@@ -650,4 +655,4 @@ void registrujMesicniHlaseni()
     });
 }
 
-} // namespace payroll::hlaseni
+} // namespace payroll

@@ -85,7 +85,9 @@ private:
     ui::TableModel *m_podani, *m_pomery, *m_vyzivuje, *m_deti, *m_eldp;
 };
 
+} // namespace payroll::hlaseni
+
+namespace payroll {
 // Registers "acMesicniHlaseni" with the payroll main window.
 void registrujMesicniHlaseni();
-
-} // namespace payroll::hlaseni
+} // namespace payroll

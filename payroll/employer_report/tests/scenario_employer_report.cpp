@@ -126,7 +126,7 @@ QWidget *mesicniHlaseni()
                           "VALUES (1, 'Dítě', 'Adam', '1401010006', 1), (1, 'Dítě', 'Eva', '1501010006', 5)"));
     d.exec(QStringLiteral("INSERT INTO Vyzivuje (ID, CisloPracovnika, Jmeno, Prijmeni, RodneCislo, MesiceVyzivovani) "
                           "VALUES ('{00000000-0000-0000-0000-000000000001}', 1, 'Eva', 'Dítě', '8551011234', '1-12')"));
-    payroll::hlaseni::registrujMesicniHlaseni();
+    payroll::registrujMesicniHlaseni();
     auto *hlavni = new payroll::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);
     return hlavni;

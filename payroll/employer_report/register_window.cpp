@@ -541,7 +541,7 @@ void TPodani::acXmlBindingExecute()
     if (chbProhlizec->isChecked())
         acKontrolaProhlizecJmhzExecute();
     else
-        framework::hlaska(S("Podání uloženo do složky ") + framework::globals().DirVystupy, 3, Qt::green, Qt::black);
+        framework::hlaska(S("Podání uloženo do složky ") + framework::globals().DirVystupy, 3, Qt::darkGreen, Qt::white);
 }
 
 void TPodani::acStavPodaniExecute()

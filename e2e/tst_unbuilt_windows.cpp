@@ -77,6 +77,8 @@
 #include "payroll/columns/register.h"
 #include "payroll/control/closed_months_form.h"
 #include "payroll/employees/list_form.h"
+#include "payroll/employer_report/mapping_window.h"
+#include "payroll/employer_report/register_window.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
 #include "payroll/jmhz/register.h"
@@ -145,7 +147,8 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
           ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
           ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
-          ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho)},
+          ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
+          ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH)},
          hlavni<payroll::TForm1>(),
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
           "acZmenitFirmu", "acKonec"}},

@@ -4,6 +4,8 @@
 #include "payroll/columns/register.h"
 #include "payroll/control/closed_months_form.h"
 #include "payroll/employees/list_form.h"
+#include "payroll/employer_report/mapping_window.h"
+#include "payroll/employer_report/register_window.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
 #include "payroll/jmhz/register.h"
@@ -43,6 +45,8 @@ int main(int argc, char **argv)
     payroll::registrujRocniPrevod();
     payroll::registrujRegistraceCssz();
     payroll::registrujPrehledPojistneho();
+    payroll::registrujMesicniHlaseni();
+    payroll::registrujNastaveniMH();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -33,10 +33,18 @@ TPodaniOnKontrola *oknoOnlineKontroly(QWidget *parent)
     return okno<TPodaniOnKontrola>(parent);
 }
 
-void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani)
+void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani, const QString &slozkaFirmy)
 {
     TPodaniKontrolaDat *o = oknoKontroly(parent);
-    const io::Result<bool> nalezeno = o->KontrolaDat(mzdy, idPodani);
+    io::Result<bool> nalezeno = o->KontrolaDat(mzdy, idPodani);
+    if (nalezeno && !slozkaFirmy.isEmpty()) {
+        std::vector<NalezKontroly> vse = o->nalezy();
+        const std::vector<NalezKontroly> zapis =
+            kontrolaZapisu(mzdy, idPodani, jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy)).a137);
+        vse.insert(vse.end(), zapis.begin(), zapis.end());
+        o->nastavNalezy(vse);
+        nalezeno = !vse.empty();
+    }
     if (!nalezeno)
         ui::error(nalezeno.error());
     else if (*nalezeno)

@@ -15,8 +15,9 @@ class TPodaniOnKontrola;
 TPodaniKontrolaDat *oknoKontroly(QWidget *parent);
 TPodaniOnKontrola *oknoOnlineKontroly(QWidget *parent);
 
-// The checks over the recomputed report: their window when something was found, else "Hotovo.".
-void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani);
+// The checks over the recomputed report, with the file writer's when the company folder is
+// given: their findings together in one window, else "Hotovo.".
+void kontrolaPoPrepoctu(QWidget *parent, db::Database &mzdy, const QString &idPodani, const QString &slozkaFirmy = {});
 // Refuses while no generated file is there; otherwise shows the online check.
 void zakladniOnlineKontrola(QWidget *parent);
 // "Vygenerovat XML": the report's file, its zip and envelope, relation by relation under a window

@@ -3,10 +3,14 @@
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
+#include "payroll/app/main_form.h"
+#include "payroll/employer_report/register_window.h"
 #include "payroll/employer_report/report_actions.h"
 #include "payroll/employer_report/report_dialogs.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/tables/month_tables.h"
+#include "payroll/tables/tables.h"
+#include "payroll/testing/golden_march.h"
 #include "platform/io/inifile.h"
 #include "platform/net/testing/testserver.h"
 #include "report_fixture.h"
@@ -99,5 +103,35 @@ QWidget *hostitelDialogu()
 }
 
 const scenario::Registrar dialogy("payroll.DialogyMH", [] { return hostitelDialogu(); });
+
+} // namespace
+
+namespace {
+
+// The payroll program over the computed March of FIRMA26 with three cards: A primary with two
+// children and a supporting person, B whose tax another employer pays, C gone in February.
+QWidget *mesicniHlaseni()
+{
+    pt::zalozZlatyBrezen(framework::globals().DirDataRoot, framework::globals().DirSablony);
+    db::Database d(framework::globals().DirDataRoot + QStringLiteral("/FIRMA26/Mzdy"));
+    if (!d.tableExists(payroll::hlaseni::Podani))
+        rt::zalozTabulky(d);
+    if (!d.tableExists(QStringLiteral("Vyzivuje")))
+        d.createTable(payroll::tabulky::vyzivuje());
+    d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 0, pomer_od = '2020-01-01', pomer_do = NULL"));
+    d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 3 WHERE Cislo = 2"));
+    d.exec(QStringLiteral("UPDATE Os_karty SET pomer_do = '2026-02-28' WHERE Cislo IN (3, 4)"));
+    d.exec(QStringLiteral("DELETE FROM Deti"));
+    d.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Poradi) "
+                          "VALUES (1, 'Dítě', 'Adam', '1401010006', 1), (1, 'Dítě', 'Eva', '1501010006', 5)"));
+    d.exec(QStringLiteral("INSERT INTO Vyzivuje (ID, CisloPracovnika, Jmeno, Prijmeni, RodneCislo, MesiceVyzivovani) "
+                          "VALUES ('{00000000-0000-0000-0000-000000000001}', 1, 'Eva', 'Dítě', '8551011234', '1-12')"));
+    payroll::registrujMesicniHlaseni();
+    auto *hlavni = new payroll::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+const scenario::Registrar mh("mzdy_mh", "Wagix8", [] { return mesicniHlaseni(); });
 
 } // namespace

@@ -2,12 +2,9 @@
 // of the whole year read as the union of the months, computed and laid out to the page model.
 // Goal: under 5 s.
 #include "bench/common/figures.h"
+#include "bench/common/payroll_year.h"
 #include "payroll/prints/item_statistics.h"
 #include "payroll/prints/item_statistics_print.h"
-#include "payroll/tables/employee_card.h"
-#include "payroll/tables/month_tables.h"
-#include "payroll/tables/registers.h"
-#include "payroll/tables/tables.h"
 #include "platform/report/report.h"
 
 #include <QApplication>
@@ -23,41 +20,9 @@ constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5
 
 void naplnMesice(db::Database &mzdy)
 {
-    payroll::tabulky::zalozTabulkyOtevreni(mzdy);
-    {
-        db::Transaction tx(mzdy);
-        db::Inserter<payroll::OsobniKarta> karty(payroll::osobniKarty(), mzdy);
-        for (int c = 1; c <= kPracovniku; ++c) {
-            payroll::OsobniKarta k;
-            k.Cislo = c;
-            k.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
-            k.pomer_od = QDate(2020, 1, 1);
-            karty.insert(k);
-        }
-        tx.commit();
-    }
-    for (int m = 1; m <= 12; ++m) {
-        payroll::zaloz_vyplatni_listinu(mzdy, m, 1);
-        db::Transaction tx(mzdy);
-        db::Inserter<payroll::RadekListiny> vloz(payroll::radkyListiny(), mzdy, payroll::listina(m));
-        for (int c = 1; c <= kPracovniku; ++c) {
-            for (int i = 0; i < kPolozek; ++i) {
-                payroll::RadekListiny r;
-                r.Mesic = m;
-                r.Cislo_pracovnika = c;
-                r.Prijmeni = QStringLiteral("Pracovník %1").arg(c);
-                r.Jmeno = QStringLiteral("Jan");
-                r.Modul = kModuly[i];
-                r.Sloupec = kModuly[i] <= 14 ? i + 1 : 0;
-                r.Co_je_to = QStringLiteral("položka %1").arg(i + 1);
-                r.Hodnota = 100 + c % 97 + i;
-                r.Volit_1 = c % 10;
-                r.Mod_sl = r.Modul * 100 + r.Sloupec;
-                vloz.insert(r);
-            }
-        }
-        tx.commit();
-    }
+    bench::naplnRokListin(
+        mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+        [](payroll::OsobniKarta &k) { k.pomer_od = QDate(2020, 1, 1); });
 }
 
 db::Database *g_mzdy = nullptr;

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ledger {
 
 namespace {
@@ -86,7 +88,7 @@ TForm13::TForm13(const framework::Firma &firma, QWidget *parent)
     setWindowTitle(QStringLiteral("Prohlížení účetních záznamů"));
     framework::setHelpFile(this, QStringLiteral("uc_prohlizeni"));
     zaloz_ucetni_pripady(m_ucet);
-    m_kurzor = std::make_unique<db::Cursor>(m_ucet, tabulkaUctovano(), QStringLiteral("Index1"));
+    m_kurzor = std::make_unique<db::Cursor>(m_ucet, tabulkaUctovano(), poradiProhlizeni().front().index);
 
     lbPocetZaznamu = new QLabel(this);
     lbPocetZaznamu->setObjectName(QStringLiteral("lbPocetZaznamu"));
@@ -169,11 +171,13 @@ void TForm13::FormShow()
     const io::Result<RidUcet> rid = cti_ridici_soubor(m_firma.ucet());
     m_rid = rid ? std::optional<RidUcet>(rid.value()) : std::nullopt;
     // Selecting the index reads the journal once; the grid then only resets over the cursor.
-    m_kurzor->setIndex(poradiProhlizeni().front().index);
+    if (!std::exchange(m_cerstvyKurzor, false))
+        m_kurzor->setIndex(poradiProhlizeni().front().index);
     m_kurzor->last();
     m_model->setCursor(m_kurzor.get());
     ukazRadekKurzoru();
-    lbPocetZaznamu->setText(textPoctuZaznamu(pocet_zaznamu(m_ucet)));
+    // The cursor holds every row of the journal: its count needs no second pass.
+    lbPocetZaznamu->setText(textPoctuZaznamu(m_kurzor->recordCount()));
 }
 
 void TForm13::ukazRadekKurzoru()

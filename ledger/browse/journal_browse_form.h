@@ -57,6 +57,8 @@ private:
     framework::Firma m_firma;
     db::Database m_ucet;
     std::unique_ptr<db::Cursor> m_kurzor;
+    // The cursor read its rows when the grid was built; the first showing follows at once.
+    bool m_cerstvyKurzor = true;
     std::optional<RidUcet> m_rid; // none: the control record could not be read, nothing is corrected
 
     QLabel *lbPocetZaznamu;

@@ -2,6 +2,7 @@
 
 #include "platform/db/sql.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ledger {
@@ -92,6 +93,38 @@ bool PodminkyHledani::polozka_vyhovuje(const UcetniZaznam &z) const
            && souhlasi_extended(m_desetinna[2], z.Nj1) && souhlasi_extended(m_desetinna[3], z.Nj2);
 }
 
+QString PodminkyHledani::predvyber(int prvni, QVariantList &hodnoty) const
+{
+    QStringList podminky;
+    const auto parametr = [&](const QVariant &v) {
+        hodnoty << v;
+        return QStringLiteral("?%1").arg(prvni + hodnoty.size() - 1);
+    };
+    // Bands a little wider than the comparison: a stored real reads rounded, sums within 0.001.
+    static const char *const cela[] = {"Pocitadlo", "Mesic_zuctovani", "Davka", "Doklad", "Su", "Au", "St", "Vykon"};
+    for (std::size_t i = 0; i < m_cela.size(); ++i)
+        if (m_cela[i])
+            podminky << QStringLiteral("IFNULL(%1,0) BETWEEN %2 AND %3")
+                            .arg(QLatin1String(cela[i]), parametr(double(*m_cela[i]) - 0.5), parametr(double(*m_cela[i]) + 0.5));
+    static const char *const desetinna[] = {"Kcs", "Cfa", "Nj1", "Nj2"};
+    for (std::size_t i = 0; i < m_desetinna.size(); ++i)
+        if (m_desetinna[i])
+            podminky << QStringLiteral("IFNULL(%1,0) BETWEEN %2 AND %3")
+                            .arg(QLatin1String(desetinna[i]), parametr(*m_desetinna[i] - 2 * kTolerance),
+                                 parametr(*m_desetinna[i] + 2 * kTolerance));
+    if (m_p.strana == StranaUctu::JenMd)
+        podminky << QStringLiteral("abs(IFNULL(Kcs_MD,0)) > %1").arg(parametr(kTolerance / 2));
+    if (m_p.strana == StranaUctu::JenDal)
+        podminky << QStringLiteral("abs(IFNULL(Kcs_Dal,0)) > %1").arg(parametr(kTolerance / 2));
+    if (!m_text.isEmpty()) {
+        QString hledany = m_text;
+        for (QChar &c : hledany)
+            c = velkeAz(c);
+        podminky << QStringLiteral("instr(ascii_upper(Text), %1) > 0").arg(parametr(hledany));
+    }
+    return podminky.isEmpty() ? QStringLiteral("1") : podminky.join(QLatin1String(" AND "));
+}
+
 QString vyberVPoradiKurzoru(const db::Cursor &kurzor, const QString &sloupce)
 {
     QStringList poradi;
@@ -117,35 +150,55 @@ bool hledej(db::Database &ucet, db::Cursor &kurzor, const ParametryHledani &p, i
     const int zacatek = odKurzoru ? kurzor.recNo() : 0;
     const PodminkyHledani podminky(p, otevrenyRok);
     // The journal is read in its stored order, which is much faster than its index order on a
-    // large table; of the matches, the first in the cursor's order after the start wins.
+    // large table; of the matches, the first in the cursor's order after the start wins. The
+    // engine skips the rows that cannot match; a thousand rows at a time keeps the wait label
+    // and the window alive.
+    QVariantList hodnoty;
+    const QString predvyber = podminky.predvyber(3, hodnoty);
     db::Query q = ucet.query(QStringLiteral(
         "SELECT rowid, Pocitadlo, Mesic_zuctovani, Rok_zuctovani, Davka, Doklad, Su, Au, St, Vykon, Kcs_MD, Kcs_Dal, "
-        "Kcs, Cfa, Nj1, Nj2, Text FROM %1").arg(db::quoteIdentifier(kurzor.table())));
+        "Kcs, Cfa, Nj1, Nj2, Text FROM %1 WHERE rowid BETWEEN ?1 AND ?2 AND (%2)")
+                                 .arg(db::quoteIdentifier(kurzor.table()), predvyber));
     const db::Reader<UcetniZaznam> cteni(uctovano(), q);
-    int cislo = 0;
+    qint64 prvniId = 0, posledniId = -1;
+    {
+        db::Query meze = ucet.query(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(db::quoteIdentifier(kurzor.table())));
+        if (meze.next()) {
+            prvniId = meze.integer(0);
+            posledniId = meze.integer(1);
+        }
+    }
+    constexpr qint64 kDavka = 1000;
     int nejlepsi = kurzor.recordCount() + 1;
     db::Cursor::Bookmark nalezeny = 0;
     bool obnoveno = false;
-    while (q.next()) {
-        if (++cislo % 1000 == 0 && kazdychTisic)
-            kazdychTisic(cislo / 1000);
-        if (!podminky.polozka_vyhovuje(cteni.read()))
-            continue;
-        const qint64 id = q.integer(0);
-        // A row another program added since the cursor read its rows: read them again once.
-        if (!kurzor.gotoBookmark(id) && !obnoveno) {
-            kurzor.refresh();
-            obnoveno = true;
-            // Positions may have moved: the match kept so far counts at its new one.
-            nejlepsi = nalezeny != 0 && kurzor.gotoBookmark(nalezeny) ? kurzor.recNo() : kurzor.recordCount() + 1;
-            if (!kurzor.gotoBookmark(id))
+    int tisice = 0;
+    for (qint64 od = prvniId; od <= posledniId; od += kDavka) {
+        const qint64 po = std::min(posledniId, od + kDavka - 1);
+        q.bindInteger(1, od).bindInteger(2, po);
+        for (int i = 0; i < hodnoty.size(); ++i)
+            q.bind(3 + i, hodnoty.at(i));
+        while (q.next()) {
+            if (!podminky.polozka_vyhovuje(cteni.read()))
                 continue;
+            const qint64 id = q.integer(0);
+            // A row another program added since the cursor read its rows: read them again once.
+            if (!kurzor.gotoBookmark(id) && !obnoveno) {
+                kurzor.refresh();
+                obnoveno = true;
+                // Positions may have moved: the match kept so far counts at its new one.
+                nejlepsi = nalezeny != 0 && kurzor.gotoBookmark(nalezeny) ? kurzor.recNo() : kurzor.recordCount() + 1;
+                if (!kurzor.gotoBookmark(id))
+                    continue;
+            }
+            const int poradi = kurzor.recNo();
+            if (poradi > zacatek && poradi < nejlepsi) {
+                nejlepsi = poradi;
+                nalezeny = id;
+            }
         }
-        const int poradi = kurzor.recNo();
-        if (poradi > zacatek && poradi < nejlepsi) {
-            nejlepsi = poradi;
-            nalezeny = id;
-        }
+        if (po - od + 1 == kDavka && kazdychTisic)
+            kazdychTisic(++tisice);
     }
     if (nalezeny != 0 && kurzor.gotoBookmark(nalezeny))
         return true;

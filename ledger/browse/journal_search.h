@@ -35,6 +35,9 @@ class PodminkyHledani {
 public:
     PodminkyHledani(const ParametryHledani &p, int otevrenyRok);
     bool polozka_vyhovuje(const UcetniZaznam &z) const;
+    // An SQL condition every matching row meets (a few more may): lets the engine pass over the
+    // rows that cannot match. Its parameters are numbered from `prvni` and appended to `hodnoty`.
+    QString predvyber(int prvni, QVariantList &hodnoty) const;
 
 private:
     ParametryHledani m_p;

@@ -125,7 +125,7 @@ void openHandle(Database::Connection &c, bool standIn)
                         .arg(Database::fileName(), QDir::toNativeSeparators(folder)),
                     detail);
     }
-    sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
     c.checkpointer = std::make_unique<Checkpointer>(h, path);
 }
 

@@ -1,5 +1,6 @@
 // A table seen through an index, row by row, with an edit buffer: what the old table component did.
 #include "platform/db/engine.h"
+#include <algorithm>
 
 namespace db {
 
@@ -31,6 +32,10 @@ struct Cursor::Impl {
     std::function<bool(const Record &)> filter;
 
     std::vector<qint64> rows;
+    // Row positions by rowid: an array over the rowids' span when they lie close together (the
+    // usual case, built in one pass even for millions of rows), a hash when they are scattered.
+    std::vector<int> posOfDense;
+    qint64 posOfBase = 0;
     QHash<qint64, int> posOf;
     bool posOfValid = false;
     bool loaded = false;
@@ -157,7 +162,7 @@ struct Cursor::Impl {
                 if (!filter(Record(names, values)))
                     continue;
             }
-            rows.push_back(q.value(0).toLongLong());
+            rows.push_back(q.integer(0));
         }
         loaded = true;
         posOfValid = false;
@@ -185,10 +190,26 @@ struct Cursor::Impl {
     {
         if (!posOfValid) {
             posOf.clear();
-            posOf.reserve(qsizetype(rows.size()));
-            for (int i = 0; i < int(rows.size()); ++i)
-                posOf.insert(rows[size_t(i)], i);
+            posOfDense.clear();
+            if (!rows.empty()) {
+                const auto [lo, hi] = std::minmax_element(rows.begin(), rows.end());
+                const quint64 span = quint64(*hi) - quint64(*lo) + 1;
+                if (span <= 4 * quint64(rows.size()) + 1024) {
+                    posOfBase = *lo;
+                    posOfDense.assign(size_t(span), -1);
+                    for (int i = 0; i < int(rows.size()); ++i)
+                        posOfDense[size_t(rows[size_t(i)] - posOfBase)] = i;
+                } else {
+                    posOf.reserve(qsizetype(rows.size()));
+                    for (int i = 0; i < int(rows.size()); ++i)
+                        posOf.insert(rows[size_t(i)], i);
+                }
+            }
             posOfValid = true;
+        }
+        if (!posOfDense.empty()) {
+            const quint64 at = quint64(rowid) - quint64(posOfBase);
+            return at < posOfDense.size() ? posOfDense[size_t(at)] : -1;
         }
         return posOf.value(rowid, -1);
     }

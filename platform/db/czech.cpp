@@ -149,6 +149,21 @@ void likeFn(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_int(ctx, likeMatch(pattern, text, escape) ? 1 : 0);
 }
 
+// Only a to z folded, byte by byte: the letters of a UTF-8 text's other characters are all
+// bytes above 127, so a search that folds ASCII alone can run inside the engine.
+void asciiUpperFn(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto *p = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    QByteArray out(reinterpret_cast<const char *>(p), n);
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    sqlite3_result_text(ctx, out.constData(), n, SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void registerCzech(sqlite3 *handle)
@@ -160,6 +175,7 @@ void registerCzech(sqlite3 *handle)
     sqlite3_create_function(handle, "lower", 1, flags, nullptr, lowerFn, nullptr, nullptr);
     sqlite3_create_function(handle, "like", 2, flags, nullptr, likeFn, nullptr, nullptr);
     sqlite3_create_function(handle, "like", 3, flags, nullptr, likeFn, nullptr, nullptr);
+    sqlite3_create_function(handle, "ascii_upper", 1, flags | SQLITE_INNOCUOUS, nullptr, asciiUpperFn, nullptr, nullptr);
 }
 
 int compareCzech(const QString &a, const QString &b)

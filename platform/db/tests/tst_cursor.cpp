@@ -155,3 +155,26 @@ TEST_F(CursorTest, EditBuffer)
 }
 
 } // namespace
+
+// Positions by rowid are kept one way for rowids close together and another for scattered ones.
+TEST(CursorBookmarks, FoundWhetherRowidsLieCloseOrFarApart)
+{
+    const QList<qint64> pripady[] = {{-2, -1, 0, 1, 2, 5}, {-7, 3, 9, 40000000000LL, 2000000}};
+    for (const QList<qint64> &rowidy : pripady) {
+        QTemporaryDir dir;
+        db::Database d(dir.path());
+        d.createTable(dbtest::journal());
+        for (qint64 r : rowidy)
+            d.exec(QStringLiteral("INSERT INTO Uctovano(rowid, Doklad) VALUES(:r, :d)"),
+                   {{"r", r}, {"d", int(r % 1000)}});
+        db::Cursor c(d, QStringLiteral("Uctovano"));
+        for (qint64 r : rowidy) {
+            SCOPED_TRACE(r);
+            ASSERT_TRUE(c.gotoBookmark(r));
+            EXPECT_EQ(c.bookmark(), r);
+            EXPECT_EQ(c.value(QStringLiteral("Doklad")).toInt(), int(r % 1000));
+        }
+        EXPECT_FALSE(c.gotoBookmark(4));
+        EXPECT_FALSE(c.gotoBookmark(rowidy.last() + 1));
+    }
+}

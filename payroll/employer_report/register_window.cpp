@@ -195,7 +195,7 @@ TPodani::TPodani(QWidget *parent)
             [](const db::Record &r) { return potvrzene(r) ? S("Potvrzené podání") : S("Nepodáno"); })},
         this);
     m_pomery = new ui::TableModel(
-        {sl("Znacka", "", 24, [](const db::Record &) { return QVariant(); }), sl("RelCislo", "Číslo", 60),
+        {sl("Znacka", " ", 24, [](const db::Record &) { return QVariant(); }), sl("RelCislo", "Číslo", 60),
          sl("A495", "Primární", 60, [](const db::Record &r) { return r.value(S("A495")).toBool() ? S("Ano") : S("Ne"); }),
          sl("A016", "Typ", 200,
             [this](const db::Record &r) {

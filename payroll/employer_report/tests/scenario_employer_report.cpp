@@ -121,7 +121,7 @@ QWidget *mesicniHlaseni()
         d.createTable(payroll::tabulky::vyzivuje());
     d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 0, pomer_od = '2020-01-01', pomer_do = NULL"));
     d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 3 WHERE Cislo = 2"));
-    // What the file's person forms need from the cards and the personnel data.
+    // What the person forms of the file need from the cards, the personnel data and the employer settings.
     d.exec(QStringLiteral("UPDATE Os_karty SET Prijmeni = CASE Cislo WHEN 1 THEN 'Nováková' WHEN 2 THEN 'Dvořák' ELSE 'Malý' END, "
                           "narozen = '1985-01-01', Cssz_druh_cinnosti = '1', CSSZ107 = 'CZ'"));
     d.exec(QStringLiteral("UPDATE Os_karty SET podepsal_prohlaseni = 1, prohlaseni_mesice = '1-12' WHERE Cislo = 1"));

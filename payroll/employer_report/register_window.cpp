@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
 #include "payroll/app/windows.h"
@@ -176,8 +177,10 @@ TPodani::TPodani(QWidget *parent)
         NactiSeznam();
     });
     connect(akce[S("acZakladniOnlineKontrola")], &QAction::triggered, this, [this] { zakladniOnlineKontrola(this); });
-    connect(akce[S("acPomeryBylyZamitnute")], &QAction::triggered, this, [this] { acPomeryZamitnuteExecute(true); });
-    connect(akce[S("acPomeryZpetNaOpravny")], &QAction::triggered, this, [this] { acPomeryZamitnuteExecute(false); });
+    connect(akce[S("acPomeryBylyZamitnute")], &QAction::triggered, this,
+            [this] { framework::guarded([this] { acPomeryZamitnuteExecute(true); }); });
+    connect(akce[S("acPomeryZpetNaOpravny")], &QAction::triggered, this,
+            [this] { framework::guarded([this] { acPomeryZamitnuteExecute(false); }); });
     connect(akce[S("acPomeryOdznacitVse")], &QAction::triggered, this, [this] {
         oznacene.clear();
         grPomery->viewport()->update();
@@ -192,7 +195,7 @@ TPodani::TPodani(QWidget *parent)
             [](const db::Record &r) { return potvrzene(r) ? S("Potvrzené podání") : S("Nepodáno"); })},
         this);
     m_pomery = new ui::TableModel(
-        {sl("Znacka", "", 24, [](const db::Record &) { return QVariant(); }), sl("RelCislo", "Číslo", 60),
+        {sl("Znacka", " ", 24, [](const db::Record &) { return QVariant(); }), sl("RelCislo", "Číslo", 60),
          sl("A495", "Primární", 60, [](const db::Record &r) { return r.value(S("A495")).toBool() ? S("Ano") : S("Ne"); }),
          sl("A016", "Typ", 200,
             [this](const db::Record &r) {
@@ -335,7 +338,7 @@ QAction *TPodani::pridej(const char *jmeno, const QString &text, std::function<v
 {
     auto *a = new QAction(text, this);
     a->setObjectName(S(jmeno));
-    connect(a, &QAction::triggered, this, [f] { f(); });
+    connect(a, &QAction::triggered, this, [f] { framework::guarded(f); });
     akce[S(jmeno)] = a;
     return a;
 }
@@ -500,12 +503,16 @@ void TPodani::acPodaniPridatOpravneExecute()
     if (!framework::dotaz(S("Chcete vytvořit opravné podání k podání za měsíc ") + QString::number(mesic) + S("?")))
         return;
     framework::cekej(S("Čekejte prosím..."));
-    const QString nove = opravnePodani(*m_mzdy, idPodani, QDateTime::currentDateTime());
+    QString nove;
+    const bool hotovo = framework::guarded([&] { nove = opravnePodani(*m_mzdy, idPodani, QDateTime::currentDateTime()); });
     NactiSeznam();
-    grPodani->setCurrentRow(m_podani->rowOf(S("ID"), nove));
-    PodaniPosun();
+    if (hotovo) {
+        grPodani->setCurrentRow(m_podani->rowOf(S("ID"), nove));
+        PodaniPosun();
+    }
     framework::necekej();
-    framework::hlaska(S("Hotovo"), 1, Qt::green, Qt::black);
+    if (hotovo)
+        framework::hlaska(S("Hotovo"), 1, Qt::green, Qt::black);
 }
 
 void TPodani::acPodaniUpravitExecute()
@@ -517,7 +524,7 @@ void TPodani::acPodaniUpravitExecute()
 void TPodani::acPodaniSmazatExecute()
 {
     if (framework::dotaz(S("Opravdu chcete smazat tento záznam\nvčetně veškerých poměrů, dětí a ELDP?")))
-        smazPodani(*m_mzdy, idPodani);
+        framework::guarded([this] { smazPodani(*m_mzdy, idPodani); });
     NactiSeznam();
 }
 
@@ -631,6 +638,7 @@ void TPodani::acPomeryZamitnuteExecute(bool zamitnout)
     QList<int> cisla;
     for (const QString &c : oznacene.split(QLatin1Char(','), Qt::SkipEmptyParts))
         cisla << c.trimmed().toInt();
+    // the ticks stay for another try when the write fails
     if (zamitnout)
         zamitniPomery(*m_mzdy, idPodani, cisla);
     else

@@ -5,6 +5,7 @@
 #include "framework/scenario/registry.h"
 #include "payroll/app/main_form.h"
 #include "payroll/employer_report/register_window.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "payroll/employer_report/report_actions.h"
 #include "payroll/employer_report/report_dialogs.h"
 #include "payroll/employer_report/report_tables.h"
@@ -120,6 +121,23 @@ QWidget *mesicniHlaseni()
         d.createTable(payroll::tabulky::vyzivuje());
     d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 0, pomer_od = '2020-01-01', pomer_do = NULL"));
     d.exec(QStringLiteral("UPDATE Os_karty SET Kdo_plati_dan = 3 WHERE Cislo = 2"));
+    // What the person forms of the file need from the cards, the personnel data and the employer settings.
+    d.exec(QStringLiteral("UPDATE Os_karty SET Prijmeni = CASE Cislo WHEN 1 THEN 'Nováková' WHEN 2 THEN 'Dvořák' ELSE 'Malý' END, "
+                          "narozen = '1985-01-01', Cssz_druh_cinnosti = '1', CSSZ107 = 'CZ'"));
+    d.exec(QStringLiteral("UPDATE Os_karty SET podepsal_prohlaseni = 1, prohlaseni_mesice = '1-12' WHERE Cislo = 1"));
+    if (!d.tableExists(QStringLiteral("karty")))
+        d.createTable(payroll::tabulky::karty());
+    d.exec(QStringLiteral("DELETE FROM karty"));
+    for (int cislo : {1, 2})
+        d.exec(QStringLiteral("INSERT INTO karty (cislo, id, hodnota) VALUES (:c, '10528', 'Praha'), (:c, '10529', '554782')"),
+               {{QStringLiteral("c"), cislo}});
+    payroll::jmhz::NastaveniZamestnavatele n;
+    n.a004 = QStringLiteral("200");
+    n.a221 = QStringLiteral("1234567890");
+    n.a137 = QStringLiteral("mzdy@firma.cz");
+    n.a411 = QStringLiteral("451");
+    n.a412 = QStringLiteral("2001");
+    payroll::jmhz::zapisNastaveni(payroll::jmhz::dataIni(framework::globals().DirDataRoot + QStringLiteral("/FIRMA26")), n);
     d.exec(QStringLiteral("UPDATE Os_karty SET pomer_do = '2026-02-28' WHERE Cislo IN (3, 4)"));
     d.exec(QStringLiteral("DELETE FROM Deti"));
     d.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Poradi) "

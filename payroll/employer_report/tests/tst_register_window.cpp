@@ -2,6 +2,7 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "framework/testing/fixture.h"
+#include "payroll/employer_report/check_window.h"
 #include "payroll/employer_report/recompute.h"
 #include "payroll/employer_report/register_window.h"
 #include "payroll/employer_report/report_register.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
@@ -213,6 +215,89 @@ TEST_F(OknoRegistru, ASupportingPersonListsWhatIsMissingAndKeepsTheDefaultMonths
     EXPECT_EQ(r->value(S("A445")).toString(), S("1-12"));
     EXPECT_EQ(r->value(S("IDPomery")).toString(), pomer);
     EXPECT_EQ(r->value(S("A443")).toDate(), QDate(QDate::currentDate().year(), 1, 1));
+}
+
+TEST_F(OknoRegistru, AFailureInsideADeletionACopyOrARejectionLeavesEveryRow)
+{
+    const QString zdroj = podani();
+    okno->show();
+    struct Pripad {
+        const char *akce;
+        const char *tabulka, *spoust; // where the write fails, part way through
+        bool prijate;
+    };
+    const auto stav = [this] {
+        return mzdy.scalar(S("SELECT (SELECT GROUP_CONCAT(ID || A016 || A012) FROM Pomery) || ' ' || "
+                             "(SELECT COUNT(*) FROM Podani) || (SELECT COUNT(*) FROM Souhrny) || "
+                             "(SELECT COUNT(*) FROM PDeti) || (SELECT COUNT(*) FROM PEldp)"))
+            .toString();
+    };
+    for (const Pripad &p : {Pripad{"acPodaniSmazat", "Souhrny", "BEFORE DELETE ON Souhrny", false},
+                            Pripad{"acPodaniPridatOpravne", "PDeti", "BEFORE INSERT ON PDeti", true},
+                            Pripad{"acPomeryBylyZamitnute", "Pomery", "BEFORE UPDATE ON Pomery WHEN OLD.RelCislo = 2", false}}) {
+        SCOPED_TRACE(p.akce);
+        h::upravRadek(mzdy, h::Podani, zdroj, {{S("StavPodani"), p.prijate}});
+        if (QString::fromLatin1(p.akce) == S("acPomeryBylyZamitnute")) {
+            h::upravRadek(mzdy, h::Podani, zdroj, {{S("A007"), S("O")}});
+            okno->acPodaniObnovitExecute();
+            okno->prepniZnacku(radekPomeru(1));
+            okno->prepniZnacku(radekPomeru(2));
+        } else {
+            okno->acPodaniObnovitExecute();
+        }
+        mzdy.exec(S("CREATE TRIGGER porucha %1 BEGIN SELECT RAISE(ABORT, 'Zápis selhal.'); END").arg(S(p.spoust)));
+        const QString pred = stav();
+        boxes.clear();
+        boxes.yes();
+        akce(p.akce)->trigger();
+        EXPECT_EQ(stav(), pred);
+        EXPECT_EQ(boxes.last(), S("Záznam tabulky %1 nesplňuje podmínky tabulky.").arg(S(p.tabulka)));
+        EXPECT_EQ(okno->idPodani, zdroj);
+        mzdy.exec(S("DROP TRIGGER porucha"));
+        h::upravRadek(mzdy, h::Podani, zdroj, {{S("A007"), S("R")}});
+    }
+}
+
+TEST_F(OknoRegistru, ARelationBackToCorrectiveTakesTheCorrectedGuidElseTheFileIsRefused)
+{
+    const QString zdroj = podani();
+    h::upravRadek(mzdy, h::Podani, zdroj, {{S("StavPodani"), true}});
+    okno->show();
+    boxes.yes();
+    akce("acPodaniPridatOpravne")->trigger();
+    const QString puvodni =
+        mzdy.scalar(S("SELECT A012 FROM Pomery WHERE IDPodani = :p AND RelCislo = 2"), {{S("p"), zdroj}}).toString();
+    const auto b = [this] {
+        return mzdy.scalar(S("SELECT A016 || ' ' || A012 FROM Pomery WHERE IDPodani = :p AND RelCislo = 2"),
+                           {{S("p"), okno->idPodani}})
+            .toString();
+    };
+
+    okno->prepniZnacku(radekPomeru(2));
+    akce("acPomeryBylyZamitnute")->trigger();
+    EXPECT_TRUE(b().startsWith(S("R ")));
+    EXPECT_NE(b(), S("R ") + puvodni);
+    okno->prepniZnacku(radekPomeru(2));
+    akce("acPomeryZpetNaOpravny")->trigger();
+    EXPECT_EQ(b(), S("O ") + puvodni);
+
+    mzdy.exec(S("UPDATE Pomery SET RelCislo = 9 WHERE IDPodani = :p AND RelCislo = 2"), {{S("p"), zdroj}});
+    okno->prepniZnacku(radekPomeru(2));
+    akce("acPomeryZpetNaOpravny")->trigger();
+    EXPECT_EQ(b(), S("O nezjištěno"));
+
+    framework::globals().FXmlSoubor.clear();
+    std::vector<h::NalezKontroly> nalezy;
+    dialogy.then(S("PodaniKontrolaDat"), [&](QDialog &d) {
+        nalezy = static_cast<h::TPodaniKontrolaDat &>(d).nalezy();
+        return int(QDialog::Rejected);
+    });
+    akce("acXmlBinding")->trigger();
+    EXPECT_TRUE(dialogy.done());
+    const h::NalezKontroly odmitnuti{2, S("Zorvat chyba"), S("10012 idFormulare: hodnota „nezjištěno“ neodpovídá schématu ČSSZ.")};
+    EXPECT_NE(std::find(nalezy.begin(), nalezy.end(), odmitnuti), nalezy.end());
+    EXPECT_TRUE(QDir(tree.outputs()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(framework::globals().FXmlSoubor.isEmpty());
 }
 
 } // namespace

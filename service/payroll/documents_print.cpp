@@ -223,7 +223,7 @@ std::unique_ptr<report::Report> TForm65(const HodnotyDokumentu &h)
     Sazec s(*r, h);
     hlavicka(s, "DOHODA  O  PROVEDENÍ  PRÁCE", nullptr, "DOHODU  O  PROVEDENÍ  PRÁCE");
     s.text(0, 40, "Vymezení pracovního úkolu:");
-    s.pole(40, s.sirka() - 40, "Edit41");
+    s.pole(45, s.sirka() - 45, "Edit41");
     s.dalsi(R + 2);
     s.text(0, 48, "Pracovní úkol bude proveden od:");
     s.pole(48, 25, "Edit42");

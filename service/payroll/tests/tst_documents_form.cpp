@@ -136,6 +136,16 @@ TEST_F(Dokumenty, CardFillsItsFieldsAndTypedValuesStay)
     EXPECT_EQ(text("Edit45"), QStringLiteral("5000"));
 }
 
+TEST_F(Dokumenty, EmployeesWhoLeftAreRed)
+{
+    for (int r = 0; r < mrizka()->model()->rowCount(); ++r) {
+        QStyleOptionViewItem opt;
+        bool handled = false;
+        mrizka()->paintCell(nullptr, opt, mrizka()->model()->index(r, 1), handled);
+        EXPECT_EQ(opt.palette.color(QPalette::Text) == QColor(Qt::red), cisla()[r] == 5) << cisla()[r];
+    }
+}
+
 TEST_F(Dokumenty, TypedCommaBecomesPointInDateAndNumberFieldsOnly)
 {
     const std::pair<const char *, const char *> pripady[] = {

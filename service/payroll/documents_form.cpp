@@ -159,7 +159,9 @@ QWidget *TForm62::skupina(QWidget *parent, const Pole &pole, std::initializer_li
         const QString n = QString::fromLatin1(jmeno);
         auto *e = new framework::TklEdit(w);
         e->setObjectName(n);
-        g->addWidget(new QLabel(QString::fromUtf8(popis), w), radek, 0);
+        auto *l = new QLabel(QString::fromUtf8(popis), w);
+        l->setTextFormat(Qt::PlainText); // "v <obci> dne" is no markup
+        g->addWidget(l, radek, 0);
         g->addWidget(e, radek++, 1);
         m_pole[n] = e;
         if (std::find_if(cisla.begin(), cisla.end(), [&](const char *c) { return n == QLatin1String(c); }) != cisla.end())

@@ -7,6 +7,7 @@
 #include "platform/ui/datagrid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -134,6 +135,12 @@ TEST_F(Dokumenty, CardFillsItsFieldsAndTypedValuesStay)
     EXPECT_EQ(text("Edit21"), QString());
     EXPECT_EQ(text("Edit15"), QStringLiteral("AB123"));
     EXPECT_EQ(text("Edit45"), QStringLiteral("5000"));
+
+    // The label of the place and date shows its angle brackets.
+    bool obec = false;
+    for (const QLabel *l : okno.findChildren<QLabel *>())
+        obec = obec || (l->text() == QStringLiteral("v <obci> dne") && l->textFormat() == Qt::PlainText);
+    EXPECT_TRUE(obec);
 }
 
 TEST_F(Dokumenty, EmployeesWhoLeftAreRed)

@@ -54,6 +54,7 @@ TForm62::TForm62(QWidget *parent)
 
     m_filtr = new QLineEdit(this);
     m_filtr->setObjectName(QStringLiteral("scFiltr"));
+    m_filtr->setMinimumWidth(140);
     auto *filtrovat = tlacitko(QStringLiteral("Filtrovat"), this, "btFiltrovat");
     auto *vse = tlacitko(QStringLiteral("Vše"), this, "btVse");
     m_trideni = new QComboBox(this);
@@ -137,7 +138,7 @@ TForm62::TForm62(QWidget *parent)
     auto *hlavni = new QHBoxLayout(this);
     hlavni->addLayout(vlevo, 1);
     hlavni->addLayout(vpravoSloupec, 1);
-    resize(1000, 600);
+    resize(1160, 600);
 
     connect(filtrovat, &QPushButton::clicked, this, [this] { framework::guarded([this] { btFiltrovatClick(); }); });
     connect(vse, &QPushButton::clicked, this, [this] { framework::guarded([this] { btVseClick(); }); });

@@ -11,21 +11,25 @@ const QStringList &poradiKaret()
     return p;
 }
 
-DotazKaret Filtruj_osobni_karty(const QString &text, int poradi)
+DotazKaret Filtruj_osobni_karty(const QString &text, int poradi, CisloVeFiltru jakCislo)
 {
     DotazKaret d;
     d.sql = QStringLiteral("SELECT * FROM Os_karty");
     const QString hledej = text.trimmed();
     if (!hledej.isEmpty()) {
-        bool cislo = false;
-        const int n = hledej.toInt(&cislo);
-        if (cislo) {
-            d.sql += QStringLiteral(" WHERE Cislo = :cislo");
+        bool jeCislo = false;
+        const int n = hledej.toInt(&jeCislo);
+        QStringList kde;
+        if (jeCislo) {
+            kde << QStringLiteral("Cislo = :cislo");
             d.params.insert(QStringLiteral("cislo"), n);
-        } else {
-            d.sql += QStringLiteral(" WHERE UPPER(Prijmeni) LIKE :vzor OR UPPER(Jmeno) LIKE :vzor");
-            d.params.insert(QStringLiteral("vzor"), QLatin1Char('%') + db::upperCzech(hledej) + QLatin1Char('%'));
         }
+        if (!jeCislo || jakCislo == CisloVeFiltru::TakeJmena) {
+            // instr, not LIKE: a typed "%" or "_" is a character of the name.
+            kde << QStringLiteral("instr(UPPER(Prijmeni), :text) > 0") << QStringLiteral("instr(UPPER(Jmeno), :text) > 0");
+            d.params.insert(QStringLiteral("text"), db::upperCzech(hledej));
+        }
+        d.sql += QStringLiteral(" WHERE ") + kde.join(QStringLiteral(" OR "));
     }
     static const char *const razeni[] = {
         " ORDER BY Cislo, Pocitadlo",

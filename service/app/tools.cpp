@@ -22,7 +22,14 @@ void registrujNastroje()
     registerTextExports();
     registerConsolidation();
     registerIspvTools();
-    registerPayrollTools();
+    registerPayrollTools([](QWidget *parent) {
+        NazvyHodnoceni n;
+        n.fill(QStringLiteral("???"));
+        if (auto *hlavni = qobject_cast<TForm1 *>(parent))
+            for (int k = 1; k <= int(n.size()); ++k)
+                n[size_t(k - 1)] = hlavni->ridici_veta_mzdy().osOhText(k);
+        return n;
+    });
     registerPostalWindows([](QWidget *parent) {
         PostaHlavnihoOkna h;
         if (auto *hlavni = qobject_cast<TForm1 *>(parent)) {

@@ -2,7 +2,10 @@
 
 #include "framework/ui/window_registry.h"
 #include "platform/ui/modal.h"
+#include "service/payroll/documents_form.h"
 #include "service/payroll/payroll_forms.h"
+
+#include <QPointer>
 
 namespace service {
 
@@ -17,11 +20,19 @@ void registruj(const char *akce)
 }
 } // namespace
 
-void registerPayrollTools()
+void registerPayrollTools(std::function<NazvyHodnoceni(QWidget *parent)> nazvyHodnoceni)
 {
     registruj<TForm41>("acVolitelnaHlediska");
     registruj<TForm44>("acDohraniUctu");
     registruj<TForm81>("acRidiciMzdy");
+    framework::registerWindow(QStringLiteral("acTiskZakladnichDokumentu"),
+                              [nazvyHodnoceni](QWidget *parent, const framework::Firma &firma) {
+                                  // Kept for the run: the typed values stay between openings.
+                                  static QPointer<TForm62> okno;
+                                  TForm62 &o = framework::kept(okno, parent);
+                                  o.otevri(firma, nazvyHodnoceni(parent));
+                                  ui::execDialog(o);
+                              });
 }
 
 } // namespace service

@@ -1,12 +1,15 @@
 #include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
+#include "framework/testing/dialogs.h"
 #include "framework/testing/fixture.h"
 #include "ledger/journal/setup.h"
 #include "payroll/control/payroll_control_file.h"
+#include "payroll/tables/registers.h"
 #include "platform/db/db.h"
 #include "platform/io/inifile.h"
 #include "service/app/main_form.h"
 #include "service/app/tab_company.h"
+#include "service/payroll/documents_form.h"
 
 #include <QDir>
 #include <QLabel>
@@ -157,18 +160,37 @@ TEST_F(HlavniOkno, AssetJoinNamesMissingFiles)
 TEST_F(HlavniOkno, PayrollControlRecordOrUnknownNames)
 {
     ini.writeString(QStringLiteral("Firma"), QStringLiteral("mz"), QStringLiteral("Firma19"));
+    {
+        db::Database mzdy(tree.agenda(QStringLiteral("Mzdy")));
+        payroll::tabulky::zaloz_kartoteku(mzdy);
+        mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Os_oh_2) VALUES (1, 'Novák', 3000)"));
+    }
     zt::Boxes boxes;
+    zt::Dialogs dialogs;
+    // The documents window names the evaluation as the main form's copy does.
+    QString nazev;
+    const auto dokumenty = [&](QDialog &d) {
+        const auto radky = qobject_cast<service::TForm62 *>(&d)->platovyVymer();
+        nazev = radky.empty() ? QString() : radky[0].nazev;
+        return int(QDialog::Rejected);
+    };
     tab(Mzdy);
+    dialogs.then(QStringLiteral("Form62"), dokumenty);
     tlacitko(QStringLiteral("Tisk základních dokumentů"))->click();
     EXPECT_EQ(okno().ridici_veta_mzdy().osOhText(1), QStringLiteral("???"));
     EXPECT_EQ(okno().ridici_veta_mzdy().osOhText(5), QStringLiteral("???"));
+    EXPECT_EQ(nazev, QStringLiteral("???"));
 
     payroll::VetaRidiciMzdy v = payroll::VetaRidiciMzdy::vychozi(QStringLiteral("C"));
     v.setOsOhText(2, QStringLiteral("Přesčasy"));
     ASSERT_TRUE(v.uloz(tree.agenda(QStringLiteral("Mzdy")) + QStringLiteral("/rid_mzdy.idx")));
+    dialogs.then(QStringLiteral("Form62"), dokumenty);
     tlacitko(QStringLiteral("Tisk základních dokumentů"))->click();
     EXPECT_EQ(okno().ridici_veta_mzdy().osOhText(2), QStringLiteral("Přesčasy"));
     EXPECT_EQ(okno().ridici_veta_mzdy().zaznam().bytes(), v.zaznam().bytes());
+    EXPECT_EQ(nazev, QStringLiteral("Přesčasy"));
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST_F(HlavniOkno, MoneyOrderFileAndPostalSettings)

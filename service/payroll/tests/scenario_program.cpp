@@ -1,8 +1,9 @@
-// The service program over FIRMA26: the payroll fixture's cards, tables and control record.
+// The service program as main() starts it, over FIRMA26: the payroll fixture's cards, tables and
+// control record.
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "payroll/testing/payroll_fixture.h"
-#include "service/app/main_form.h"
+#include "service/app/program.h"
 
 #include <QDir>
 
@@ -13,7 +14,7 @@ QWidget *sMzdami()
     for (const QString &a : framework::agendoveSlozky())
         QDir().mkpath(firma + QLatin1Char('/') + a);
     pt::naplnFirmu26(firma);
-    return new service::TForm1(framework::DirAplikace());
+    return service::hlavniOkno(framework::DirAplikace()).release();
 }
 
 const scenario::Registrar program("service_mzdy", "Firma", sMzdami);

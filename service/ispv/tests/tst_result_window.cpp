@@ -1,11 +1,13 @@
 #include "service/ispv/forms.h"
 
+#include "framework/base/globals.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "isp_rows.h"
 #include "platform/io/clock.h"
 #include "platform/ui/datagrid.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +42,7 @@ protected:
             krok(okno, *d.findChild<ui::DataGrid *>(QStringLiteral("DBGrid1")));
             return d.result();
         });
-        okno.otevri(dir.path(), v);
+        okno.otevri(dir.path() + QLatin1Char('/'), v);
         EXPECT_TRUE(dialogy.done());
     }
     QModelIndex bunka(ui::DataGrid &g, int radek, const char *pole) { return g.model()->index(radek, g.fieldColumn(QLatin1String(pole))); }
@@ -78,4 +80,26 @@ TEST_F(IspvVysledky, CellsAreStoredNumbersRefuseTextsAndAnEmptiedNumberIsLeftOut
     EXPECT_TRUE(r.contains(QStringLiteral("   <AA0131>40.00</AA0131>")));
     EXPECT_TRUE(r.contains(QStringLiteral("   <AA0744>7.5</AA0744>")));
     EXPECT_EQ(r.size(), 25 + 63 + 64);
+}
+
+TEST_F(IspvVysledky, FolderMenuSortingAndEsc)
+{
+    framework::globals().DirVystupy = dir.path() + QStringLiteral("/Vystupy");
+    vOkne([&](TForm60 &okno, ui::DataGrid &g) {
+        // The payroll folder as the company gives it, with its final separator.
+        auto *slozka = okno.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        okno.findChild<QAction *>(QStringLiteral("acDosaditSlozkuData"))->trigger();
+        EXPECT_EQ(slozka->text(), dir.path());
+        okno.findChild<QAction *>(QStringLiteral("acDosaditSlozkuIsp"))->trigger();
+        EXPECT_EQ(slozka->text(), dir.path() + QStringLiteral("/Vystupy/ISP"));
+
+        EXPECT_EQ(g.value(0, QStringLiteral("U3")).toInt(), 3);
+        okno.findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->click();
+        EXPECT_EQ(g.value(0, QStringLiteral("U3")).toInt(), 7);
+        EXPECT_EQ(g.currentRow(), 1); // still on the employee it was on
+        EXPECT_EQ(okno.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("3  -  Zelený Karel"));
+        okno.findChild<QAction *>(QStringLiteral("acZpet"))->trigger();
+        EXPECT_FALSE(okno.isVisible());
+    });
+    framework::globals().DirVystupy.clear();
 }

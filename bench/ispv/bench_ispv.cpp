@@ -1,12 +1,14 @@
 // The earnings-statistics run over 1,000 employees with twelve months of 50 gross-wage and 50
-// payslip rows each.
+// payslip rows each, then the XML batch of those employees with every value.
 #include "payroll/tables/month_tables.h"
 #include "payroll/tables/registers.h"
 #include "platform/db/db.h"
+#include "service/ispv/batch.h"
 #include "service/ispv/processing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -61,5 +63,29 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("seconds %.3f\n", s);
+
+    // Everyone with a leaving date: every element is written.
+    mzdy.exec(QStringLiteral("UPDATE ISP SET AA0568 = '20241231'"));
+    service::ispv::VstupDavky v;
+    v.rok = p.rok;
+    v.radek1 = p.zdroje[0];
+    v.radek2 = p.zdroje[1];
+    v.zamestnavatel.radky = QStringList{QString(), QStringLiteral("112"), QStringLiteral("CZ0100"), QStringLiteral("1000"),
+                                        QStringLiteral("9000000"), QStringLiteral("998,5"), QStringLiteral("1000"),
+                                        QStringLiteral("9100000"), QStringLiteral("100000"), QStringLiteral("Mzdová účtárna & spol."),
+                                        QStringLiteral("Autor"), QStringLiteral("602123456"), QStringLiteral("a@b.cz"),
+                                        QStringLiteral("5 podniková kolektivní smlouva")};
+    v.zamestnavatel.datumSberu = QStringLiteral("20250315");
+    v.index = QStringLiteral("By_jmeno");
+    v.slozka = dir.path();
+    t.restart();
+    const auto x = service::ispv::Vytvor_davku_XML(mzdy, v);
+    const double sx = t.nsecsElapsed() / 1e9;
+    QFile f(dir.path() + QStringLiteral("/12345678.xml"));
+    if (!x.ok() || !f.open(QIODevice::ReadOnly) || f.readAll().count("\r\n") != 25 + 64 * zamestnancu) {
+        std::fprintf(stderr, "batch failed: %s\n", qPrintable(x.ok() ? QStringLiteral("lines") : x.error()));
+        return 1;
+    }
+    std::printf("seconds_xml %.3f\n", sx);
     return 0;
 }

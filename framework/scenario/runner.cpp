@@ -402,9 +402,11 @@ void Runner::step(const Line &l)
         if (!needArgs(l, 2))
             return;
         const QDate d = QDate::fromString(l.args[1], QStringLiteral("d.M.yyyy"));
-        const QTime t = l.args.size() > 2 ? QTime::fromString(l.args[2], QStringLiteral("H:mm")) : QTime(12, 0);
+        const QString cas = l.args.value(2);
+        const QTime t = cas.isEmpty() ? QTime(12, 0)
+                        : QTime::fromString(cas, cas.count(QLatin1Char(':')) == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
         if (!d.isValid() || !t.isValid())
-            return fail(QStringLiteral("not a date d.m.yyyy [h:mm]"));
+            return fail(QStringLiteral("not a date d.m.yyyy [h:mm[:ss]]"));
         io::Clock::setFixed(QDateTime(d, t));
     } else if (cmd == QLatin1String("setting")) {
         if (!needArgs(l, 4))

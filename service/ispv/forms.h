@@ -1,19 +1,24 @@
 #pragma once
 // Windows of the earnings-statistics survey: the item sources (TForm57), the survey items of
-// the employee cards (TForm58) and the employer data with the run (TForm59). Each is kept for
-// the program's run and pointed at the payroll folder of the tab at every opening.
+// the employee cards (TForm58), the employer data with the run (TForm59) and the result table
+// with the XML batch (TForm60). Each is kept for the program's run and pointed at the payroll
+// folder of the tab at every opening.
 #include "framework/base/company_context.h"
+#include "service/ispv/batch.h"
 #include "service/ispv/employer.h"
 #include "service/ispv/sources.h"
 
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace framework {
@@ -28,6 +33,7 @@ namespace service::ispv {
 
 class TForm58;
 class TForm59;
+class TForm60;
 
 class TForm57 : public QDialog {
     Q_OBJECT
@@ -113,6 +119,42 @@ private:
     QProgressBar *m_prubeh;
     QPushButton *m_zpracuj, *m_vstoupit, *m_prerusit;
     bool m_prerus = false;
+    TForm60 *m_vysledky = nullptr;
+    void ukazVysledky();
+};
+
+class TForm60 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm60(QWidget *parent = nullptr);
+    ~TForm60() override;
+    // ISP of the payroll folder, sorted by number, with what the batch takes from the employer
+    // window and the item grid; shown modally.
+    void otevri(const QString &slozka, const VstupDavky &zaklad);
+    void tridit(const QString &index); // By_cislo or By_jmeno
+    void Button2Click();               // "Vytvořit dávku XML"
+    void ktery_radek();                // the description of the grid's current column
+
+protected:
+    void done(int r) override;
+
+private:
+    void zavri();
+    void ukazPracovnika();
+    VstupDavky vstup() const;
+
+    QString m_slozka;
+    VstupDavky m_zaklad;
+    std::unique_ptr<db::Database> m_db;
+    std::unique_ptr<db::Cursor> m_cursor;
+    ui::TableModel *m_model;
+    ui::DataGrid *DBGrid1;
+    QLabel *m_pracovnik, *m_popis;
+    QRadioButton *m_cislem, *m_jmenem;
+    QLineEdit *Edit1;
+    QPushButton *m_vytvorit;
+    int m_sloupec = 0;
+    bool m_vMrizce = false;
 };
 
 } // namespace service::ispv

@@ -1,6 +1,7 @@
 // The service program over FIRMA24 whose payroll folder holds the month tables of 2024, two
 // employees with payslip rows in January and one without any, and an ISP_1.txt that gives every
-// source but rows 1, 2, 16, 17 and 18.
+// source but rows 1, 2, 16, 17 and 18. The second program has the result table of the golden
+// batch instead, one birth year wrong, with complete sources and employer data.
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "ledger/journal/setup.h"
@@ -8,6 +9,8 @@
 #include "payroll/tables/registers.h"
 #include "service/app/main_form.h"
 #include "service/ispv/sources.h"
+
+#include "isp_rows.h"
 
 #include <QDir>
 
@@ -55,5 +58,28 @@ QWidget *sMzdami()
     return new service::TForm1(framework::DirAplikace());
 }
 
+QWidget *sVysledky()
+{
+    const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
+    for (const char *a : {"Ucet", "Mzdy"})
+        QDir().mkpath(firma + QLatin1Char('/') + QLatin1String(a));
+    db::Database ucet(firma + QStringLiteral("/Ucet"));
+    ledger::zaloz_firmu(ucet);
+    const QString slozka = firma + QStringLiteral("/Mzdy");
+    db::Database mzdy(slozka);
+    ispv_test::naplnIsp(mzdy, 1900);
+    service::ispv::Zdroje z;
+    service::ispv::vychoziZdroje(z);
+    for (int r = 1; r <= service::ispv::kPocetRadku; ++r)
+        if (service::ispv::polozka(r).uzivatelsky)
+            z[r - 1] = QStringLiteral("X");
+    z[0] = QStringLiteral("12");
+    z[1] = QStringLiteral("123/4567");
+    service::ispv::zapisZdroje(slozka, z);
+    service::ispv::zapisZamestnavatele(slozka, ispv_test::zamestnavatel());
+    return new service::TForm1(framework::DirAplikace());
+}
+
 const scenario::Registrar program("service_ispv", "Firma", sMzdami);
+const scenario::Registrar vysledky("service_ispv_davka", "Firma", sVysledky);
 } // namespace

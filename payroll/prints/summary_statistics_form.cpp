@@ -273,6 +273,11 @@ TForm52::TForm52(QWidget *parent) : QDialog(parent)
 
 bool TForm52::eventFilter(QObject *o, QEvent *e)
 {
+    // Space toggles the current item as a double click does, for the keyboard.
+    if (o == ListBox1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
+        ListBox1DblClick(ListBox1->currentRow());
+        return true;
+    }
     if (jeEnter(o, e)) {
         focusNextChild();
         return true;

@@ -1,18 +1,21 @@
 #include "payroll/prints/summary_statistics_print.h"
 
 #include "framework/base/numbers.h"
+#include "framework/preview/report_bands.h"
 
 namespace payroll::tisky {
 
 namespace {
 
-// The frame with the months text under the restriction and, on the right, `vpravo`.
-double ramec(report::Report &r, const HlavickaTisku &h, const QString &mesice, double vyska)
+// The frame over the width the preview fits to the paper (the width hint without the margins),
+// with `mesice` under the restriction.
+double ramec(report::Report &r, const HlavickaTisku &h, const QString &mesice, int sirkaPapiru)
 {
-    ramec_mezd(r, h);
-    const double sirka = r.page().printableWidth();
+    r.setWidthHint(sirkaPapiru);
+    const double sirka = sirkaPapiru - r.page().left - r.page().right;
+    framework::titulniPas(r, sirka, h.firma, h.nadpis, h.omezeni, h.rok);
+    framework::patickaStranky(r, sirka, QStringLiteral("Konec stránky: "));
     report::Band &t = *r.band(report::BandType::Title);
-    t.setHeight(vyska);
     t.text(sirka / 2 - 80, 14, 160, 5, mesice).center();
     return sirka;
 }
@@ -37,7 +40,9 @@ std::unique_ptr<report::Report> tisk_mzdoveho_sumare(const MzdovySumar &s, const
     r->setTitle(QStringLiteral("mzdový sumář"));
     r->page().width = 210;
     r->page().length = 305;
-    const double sirka = ramec(*r, h, mesice, 22);
+    const double sirka = r->page().printableWidth();
+    ramec_mezd(*r, h);
+    r->band(report::BandType::Title)->text(sirka / 2 - 80, 14, 160, 5, mesice).center();
 
     const int rok = h.rok;
     report::Band &z = r->columnHeader(12);
@@ -78,11 +83,10 @@ std::unique_ptr<report::Report> tisk_statistiky_mezd(const StatistikaMezd &s, co
     r->setTitle(QStringLiteral("statistika mezd"));
     r->page().width = 360;
     r->page().length = 305;
-    const double sirka = ramec(*r, h, mesice, 22);
     int pocet = 0;
     for (int kod : s.sloupce)
         pocet += kod != -1;
-    r->setWidthHint(sirka_papiru(pocet));
+    const double sirka = ramec(*r, h, mesice, sirka_papiru(pocet));
 
     constexpr double x0 = 25, w = 24;
     report::Band &z = r->columnHeader(12);
@@ -131,8 +135,7 @@ std::unique_ptr<report::Report> tisk_sumare_stredisek(const TiskSumare &t, const
     const double sirka = ramec(*r, h,
                                n.vykonStredisko ? QStringLiteral("tříděno:  výkon - středisko")
                                                 : QStringLiteral("tříděno:  středisko - výkon"),
-                               22);
-    r->setWidthHint(sirka_sumare(pocet_mesicu(n.mesice)));
+                               sirka_sumare(pocet_mesicu(n.mesice)));
 
     constexpr double x0 = 65, w = 22;
     report::Band &z = r->columnHeader(7);

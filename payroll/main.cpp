@@ -16,6 +16,7 @@
 #include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/runs_form.h"
+#include "payroll/prints/summary_statistics_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 #include "payroll/yearend/tax_settlement_form.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
     payroll::registrujBankovniPrikazy();
     payroll::registrujZakladniMesicniChody();
     payroll::registrujPolozkovouStatistiku();
+    payroll::registrujSumarniStatistiku();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

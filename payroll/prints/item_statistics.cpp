@@ -452,21 +452,15 @@ QString kontrola_prescasu(int druh, bool nejakaListina, int sloupec, int pozice,
     return {};
 }
 
-PredaniForm48 Nastav_hodnoty_na_FORM48(const PoleVyberu &pole, Trideni t, const std::array<int, 18> &b,
-                                       const std::function<QString(int)> &nazev)
+QStringList seznam_sloupcu_vl(const std::array<int, 18> &b, const std::function<QString(int)> &nazev, const QString &ne)
 {
-    PredaniForm48 f;
-    f.pracod = pole.od;
-    f.pracdo = pole.do_;
-    f.volit = pole.volit;
-    f.trideni = t == Trideni::Abecedne ? 1 : 0;
-    f.vybrane = 0;
-    f.polozky = {QStringLiteral("51:   -dny odpracované       NE"), QStringLiteral("52:   -dny neodpracované     NE"),
-                 QStringLiteral("53:   -hodiny odpracované    NE"), QStringLiteral("54:   -hodiny neodpracované  NE"),
-                 QStringLiteral("55:   -hodiny vedl.poměr     NE")};
+    QStringList polozky;
+    for (const char *d : {"51:   -dny odpracované     ", "52:   -dny neodpracované   ", "53:   -hodiny odpracované  ",
+                          "54:   -hodiny neodpracované", "55:   -hodiny vedl.poměr   "})
+        polozky << QString::fromUtf8(d) + QLatin1Char(' ') + ne;
     const auto pridej = [&](int modul, int sloupec) {
-        f.polozky << QStringLiteral("%1: %2-%3  NE")
-                         .arg(dve_cislice(modul), dve_cislice(sloupec), nazev(sloupec).leftJustified(20, QLatin1Char(' '), true));
+        polozky << QStringLiteral("%1: %2-%3 %4")
+                       .arg(dve_cislice(modul), dve_cislice(sloupec), nazev(sloupec).leftJustified(20, QLatin1Char(' '), true), ne);
     };
     const auto mez = [&](int pozice) { return b[size_t(pozice - 1)]; };
     const auto rozsah = [&](int modul, int od, int do_, bool volitelny) {
@@ -493,6 +487,19 @@ PredaniForm48 Nastav_hodnoty_na_FORM48(const PoleVyberu &pole, Trideni t, const 
     jeden(12, 16, false);
     jeden(13, 17, true);
     jeden(14, 18, false);
+    return polozky;
+}
+
+PredaniForm48 Nastav_hodnoty_na_FORM48(const PoleVyberu &pole, Trideni t, const std::array<int, 18> &b,
+                                       const std::function<QString(int)> &nazev)
+{
+    PredaniForm48 f;
+    f.pracod = pole.od;
+    f.pracdo = pole.do_;
+    f.volit = pole.volit;
+    f.trideni = t == Trideni::Abecedne ? 1 : 0;
+    f.vybrane = 0;
+    f.polozky = seznam_sloupcu_vl(b, nazev, QStringLiteral(" NE"));
     return f;
 }
 

@@ -162,6 +162,9 @@ struct PredaniForm48 {
     int vybrane = 0;
     QStringList polozky;
 };
+// The payslip columns to choose from, 31 characters each: the five day and hour items, then the
+// columns of modules 1-14 by the 18 column bounds, each ending in a blank and the flag `ne`.
+QStringList seznam_sloupcu_vl(const std::array<int, 18> &bounds, const std::function<QString(int)> &nazev, const QString &ne);
 // `bounds`: the 18 column bounds; `nazev` a column's name.
 PredaniForm48 Nastav_hodnoty_na_FORM48(const PoleVyberu &pole, Trideni t, const std::array<int, 18> &bounds,
                                        const std::function<QString(int)> &nazev);

@@ -1,0 +1,24 @@
+// The payroll's main window with the summary statistics and the cost-centre sums over the golden
+// March of FIRMA26.
+#include "payroll/testing/golden_march.h"
+
+#include "framework/base/globals.h"
+#include "framework/preview/preview_window.h"
+#include "framework/scenario/registry.h"
+#include "payroll/app/main_form.h"
+#include "payroll/prints/summary_statistics_form.h"
+
+namespace {
+
+QWidget *spust()
+{
+    pt::zalozZlatyBrezen(framework::globals().DirDataRoot, framework::globals().DirSablony);
+    payroll::registrujSumarniStatistiku();
+    auto *hlavni = new payroll::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+const scenario::Registrar sumar("mzdy_sumar", "Wagix8", [] { return spust(); });
+
+} // namespace

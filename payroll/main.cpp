@@ -15,6 +15,7 @@
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/item_statistics_form.h"
+#include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
     payroll::registrujBankovniPrikazy();
     payroll::registrujZakladniMesicniChody();
     payroll::registrujPolozkovouStatistiku();
+    payroll::registrujProhlizeniMezd();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

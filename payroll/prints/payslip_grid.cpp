@@ -50,6 +50,11 @@ SjednoceniMesicu dotaz(db::Database &mzdy, const VyberListiny &v)
 
 QString pole_sloupce(int sloupec)
 {
+    return QStringLiteral("sl_") + framework::ZeroPad(sloupec, 2);
+}
+
+QString nadpis_sloupce(int sloupec)
+{
     return QStringLiteral("sl. ") + framework::ZeroPad(sloupec, 2);
 }
 

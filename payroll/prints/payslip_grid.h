@@ -21,9 +21,10 @@ struct VyberListiny {
     bool sumarne = false;   // "sumárně za všechny měsíce"
 };
 
-// "sl. 07".
+// The field "sl_07" (the table layer allows no dot in a name) and its grid title "sl. 07".
 QString pole_sloupce(int sloupec);
-// The work table: Pocitadlo, Cislo_pracovnika, by months Mesic, Prijmeni, Jmeno, then "sl. 01" ..
+QString nadpis_sloupce(int sloupec);
+// The work table: Pocitadlo, Cislo_pracovnika, by months Mesic, Prijmeni, Jmeno, then "sl_01" ..
 // the last column.
 std::vector<db::FieldDef> poleVL(int sloupcu, bool sumarne);
 std::vector<db::IndexDef> indexyVL(bool sumarne);

@@ -88,6 +88,7 @@
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/item_statistics_form.h"
+#include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
@@ -146,6 +147,7 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujHrubeMzdy), ZAPIS(payroll::registrujVypocetVyplat), ZAPIS(payroll::registrujZuctovaniMezd),
           ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
           ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
+          ZAPIS(payroll::registrujProhlizeniMezd),
           ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
           ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH)},

@@ -24,7 +24,7 @@ db::IndexDef ix(const char *jmeno, const char *pole)
 }
 
 // The union of the months whose table exists, only the fields the fill needs.
-SjednoceniMesicu dotaz(db::Database &mzdy, const VyberListiny &v)
+SjednoceniMesicu sjednoceni_vl(db::Database &mzdy, const VyberListiny &v)
 {
     SjednoceniMesicu s;
     const Podminka mk = maska(v.meze);
@@ -87,7 +87,7 @@ std::vector<db::IndexDef> indexyVL(bool sumarne)
 
 bool napln_vl(db::Database &mzdy, const QString &tabulka, int sloupcu, const VyberListiny &v, const Prubeh &prubeh)
 {
-    const SjednoceniMesicu s = dotaz(mzdy, v);
+    const SjednoceniMesicu s = sjednoceni_vl(mzdy, v);
     if (s.sql.isEmpty())
         return true;
     int pocet = 0;

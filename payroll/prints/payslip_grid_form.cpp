@@ -188,7 +188,7 @@ bool TForm47::priprav(const StavMezd &stav, const tisky::VyberListiny &v, const 
     sloupce.push_back({QStringLiteral("Prijmeni"), QStringLiteral("příjmení"), 120});
     sloupce.push_back({QStringLiteral("Jmeno"), QStringLiteral("jméno"), 90});
     for (int c = 1; c <= m_sloupcu; ++c)
-        sloupce.push_back({tisky::pole_sloupce(c), tisky::nadpis_sloupce(c), 70, QStringLiteral("0.##")});
+        sloupce.push_back({tisky::pole_sloupce(c), tisky::nadpis_sloupce(c), 85, QStringLiteral("0.##")});
     m_kurzor = std::make_unique<db::Cursor>(*m_db, m_vl->name(), QStringLiteral("By_tr1"));
     m_model = new ui::TableModel(*m_kurzor, sloupce, this);
     DBGrid1->setSourceModel(m_model);

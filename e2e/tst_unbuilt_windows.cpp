@@ -88,6 +88,7 @@
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/item_statistics_form.h"
+#include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/prints/summary_statistics_form.h"
 #include "payroll/registers/register.h"
@@ -148,6 +149,7 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
           ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
           ZAPIS(payroll::registrujSumarniStatistiku),
+          ZAPIS(payroll::registrujProhlizeniMezd),
           ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
           ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH)},

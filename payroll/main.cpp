@@ -15,6 +15,7 @@
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
 #include "payroll/prints/item_statistics_form.h"
+#include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/prints/summary_statistics_form.h"
 #include "payroll/registers/register.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     payroll::registrujZakladniMesicniChody();
     payroll::registrujPolozkovouStatistiku();
     payroll::registrujSumarniStatistiku();
+    payroll::registrujProhlizeniMezd();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

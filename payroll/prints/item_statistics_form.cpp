@@ -14,6 +14,8 @@
 #include "payroll/prints/head_counts_print.h"
 #include "payroll/prints/item_reports_print.h"
 #include "payroll/prints/item_statistics_print.h"
+#include "payroll/prints/payslip_columns_form.h"
+#include "payroll/prints/payslip_grid_form.h"
 #include "payroll/services/month_sums.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
@@ -38,11 +40,6 @@
 namespace payroll {
 
 namespace {
-
-void nedostupne()
-{
-    ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
-}
 
 const char *const uzly[12] = {"Prohlížení výplatní listiny",
                               "Tisk výplatní listiny (Výpis z VL)",
@@ -378,7 +375,19 @@ void TForm31::Button1Click()
 {
     if (!je_listina() || !nastav_meze())
         return;
-    nedostupne();
+    static QPointer<TForm47> okno;
+    if (!okno)
+        okno = new TForm47(this);
+    tisky::VyberListiny v{vyber.mesic_od, vyber.mesic_do, vyber.meze, scTyp2->isChecked()};
+    prerusit = false;
+    cekej(true);
+    const bool hotovo = okno->priprav(*m_stav, v, [this](int, int) {
+        QCoreApplication::processEvents();
+        return !prerusit;
+    });
+    cekej(false);
+    if (hotovo)
+        ui::execDialog(*okno);
 }
 
 void TForm31::Button2Click()
@@ -395,7 +404,11 @@ void TForm31::Button2Click()
         meze[size_t(i)] = m_stav->rid_mzdy.modul(i);
     const SeznamyMezd &seznamy = m_stav->seznamy;
     predani48 = tisky::Nastav_hodnoty_na_FORM48(p, trideni(), meze, [&seznamy](int s) { return seznamy.sloupec_slovy(s); });
-    nedostupne();
+    static QPointer<TForm48> okno;
+    if (!okno)
+        okno = new TForm48(this);
+    okno->Nastav_hodnoty(*m_stav, predani48);
+    ui::execDialog(*okno);
 }
 
 void TForm31::Button3Click()

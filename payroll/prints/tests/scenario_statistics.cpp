@@ -6,6 +6,7 @@
 #include "framework/scenario/registry.h"
 #include "payroll/app/main_form.h"
 #include "payroll/prints/item_statistics_form.h"
+#include "payroll/prints/pay_browse_form.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ QWidget *spust()
 {
     pt::zalozZlatyBrezen(framework::globals().DirDataRoot, framework::globals().DirSablony);
     payroll::registrujPolozkovouStatistiku();
+    payroll::registrujProhlizeniMezd();
     auto *hlavni = new payroll::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);
     return hlavni;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -60,10 +61,13 @@ protected:
     {
         report::Report::setPreviewHandler(puvodniNahled);
         registrujOknoMezd(QStringLiteral("acPolozkovaStatistika"), {});
-        // The window kept for the run would carry its edits into the next test.
+        // The window kept for the run would carry its edits into the next test; the windows it
+        // opened go with it.
+        QList<QPointer<QWidget>> okna;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<TForm31 *>(w))
-                delete w;
+                okna << w;
+        qDeleteAll(okna);
         io::Clock::reset();
     }
     void mesic(int m)
@@ -148,8 +152,11 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         const QList<QLabel *> texty = o.PageControl2->widget(9)->findChildren<QLabel *>();
         ASSERT_EQ(texty.size(), 1);
         EXPECT_EQ(texty[0]->text(), QStringLiteral("Nová přepracovaná sestava byla umístěna  do volby Pracovníci > Výstupy"));
+        for (const char *b : {"TForm47", "TForm48"})
+            okna.then(QString::fromLatin1(b), [](QDialog &) { return int(QDialog::Rejected); });
         for (const char *b : {"Button1", "Button2"})
             o.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+        EXPECT_TRUE(okna.done()) << "pages 1 and 2 open their windows";
         o.Edit3->setText(QStringLiteral("5"));
         o.Edit1->setText(QStringLiteral("2"));
         o.volitelna[0]->setText(QStringLiteral("1"));
@@ -158,7 +165,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
         EXPECT_TRUE(o.volitelna[0]->text().isEmpty());
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2")) << "the months stay";
     });
-    EXPECT_EQ(boxy.texts(), QStringList(2, QStringLiteral("Tato funkce zatím není k dispozici.")));
+    EXPECT_TRUE(boxy.texts().isEmpty());
     vOkne(okna, [&](TForm31 &o) {
         EXPECT_EQ(&o, prvni);
         EXPECT_EQ(o.Edit1->text(), QStringLiteral("2"));

@@ -11,6 +11,7 @@
 #include "payroll/insurers/notification_form.h"
 #include "payroll/jmhz/register.h"
 #include "payroll/payslip/pay_form.h"
+#include "payroll/pensions/pension_form.h"
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     payroll::registrujMesicniHlaseni();
     payroll::registrujNastaveniMH();
     payroll::registrujPojistovny();
+    payroll::registrujPenzijniFondy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

@@ -569,9 +569,9 @@ void Runner::cmdDoubleClick(const Line &l)
     if (!i.isValid())
         return fail(QStringLiteral("%1 has no row %2").arg(describe(w), l.args[2]));
     view->setFocus(Qt::MouseFocusReason);
-    view->scrollTo(i);
-    const QPoint p = view->visualRect(i).center();
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
+    view->setCurrentIndex(i);
+    // As the view does after a double click on the row; synthetic mouse events miss it offscreen.
+    emit view->doubleClicked(i);
 }
 
 void Runner::cmdPick(const Line &l)

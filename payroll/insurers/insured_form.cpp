@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -64,7 +63,8 @@ TForm112::TForm112(QWidget *parent) : QDialog(parent)
     auto edit = [this](const char *jmeno, int delka, bool cislice) {
         auto *e = new framework::TklEdit(this);
         e->setObjectName(QString::fromLatin1(jmeno));
-        e->setMaxLength(delka);
+        if (delka > 0)
+            e->setMaxLength(delka);
         if (cislice) {
             e->setEditType(framework::etInteger);
             e->setNegative(false);
@@ -79,8 +79,7 @@ TForm112::TForm112(QWidget *parent) : QDialog(parent)
     Edit8 = edit("Edit8", 8, true);
     scVyplnenoDne = new framework::DatumBox(io::Clock::today(), this);
     scVyplnenoDne->setObjectName(QStringLiteral("scVyplnenoDne"));
-    scTelefon = new QLineEdit(this);
-    scTelefon->setObjectName(QStringLiteral("scTelefon"));
+    scTelefon = edit("scTelefon", 0, false);
     RadioButton1 = new QRadioButton(QStringLiteral("řádný"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);

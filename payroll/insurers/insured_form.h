@@ -12,7 +12,6 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QLineEdit;
 
 namespace framework {
 class DatumBox;
@@ -50,7 +49,7 @@ public:
     QListWidget *ListBox1, *ListBox2, *ListBox3;
     framework::TklEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
     framework::DatumBox *scVyplnenoDne;
-    QLineEdit *scTelefon;
+    framework::TklEdit *scTelefon;
     QRadioButton *RadioButton1, *RadioButton2; // "řádný", "opravný"
     QPushButton *Button3, *Button4, *btPrerusit;
     QProgressBar *ProgressBar1;

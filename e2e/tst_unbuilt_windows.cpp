@@ -81,8 +81,10 @@
 #include "payroll/employer_report/register_window.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/insurers/notification_form.h"
 #include "payroll/jmhz/register.h"
 #include "payroll/payslip/pay_form.h"
+#include "payroll/pensions/pension_form.h"
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
@@ -152,7 +154,8 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujProhlizeniMezd),
           ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
-          ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH)},
+          ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH), ZAPIS(payroll::registrujPojistovny),
+          ZAPIS(payroll::registrujPenzijniFondy)},
          hlavni<payroll::TForm1>(),
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
           "acZmenitFirmu", "acKonec"}},

@@ -8,8 +8,10 @@
 #include "payroll/employer_report/register_window.h"
 #include "payroll/fixed/fixed_items_form.h"
 #include "payroll/grosswages/gross_form.h"
+#include "payroll/insurers/notification_form.h"
 #include "payroll/jmhz/register.h"
 #include "payroll/payslip/pay_form.h"
+#include "payroll/pensions/pension_form.h"
 #include "payroll/posting/machine_form.h"
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
@@ -51,6 +53,8 @@ int main(int argc, char **argv)
     payroll::registrujPrehledPojistneho();
     payroll::registrujMesicniHlaseni();
     payroll::registrujNastaveniMH();
+    payroll::registrujPojistovny();
+    payroll::registrujPenzijniFondy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
         // The program's one preview window, released with the main window.

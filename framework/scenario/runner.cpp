@@ -424,6 +424,8 @@ void Runner::step(const Line &l)
         cmdKey(l);
     else if (cmd == QLatin1String("click"))
         cmdClick(l);
+    else if (cmd == QLatin1String("dblclick"))
+        cmdDoubleClick(l);
     else if (cmd == QLatin1String("pick"))
         cmdPick(l);
     else if (cmd == QLatin1String("action"))
@@ -552,6 +554,26 @@ void Runner::cmdClick(const Line &l)
         b->click();
     else
         QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void Runner::cmdDoubleClick(const Line &l)
+{
+    if (!needArgs(l, 3))
+        return;
+    QWidget *w = widget(l.args[1]);
+    auto *view = qobject_cast<QAbstractItemView *>(w);
+    if (!w || blocked(w))
+        return;
+    if (!view)
+        return fail(QStringLiteral("%1 is not a list or grid").arg(describe(w)));
+    const int row = l.args[2].toInt() - 1;
+    const QModelIndex i = view->model() ? view->model()->index(row, 0) : QModelIndex();
+    if (!i.isValid())
+        return fail(QStringLiteral("%1 has no row %2").arg(describe(w), l.args[2]));
+    view->setFocus(Qt::MouseFocusReason);
+    view->setCurrentIndex(i);
+    // As the view does after a double click on the row; synthetic mouse events miss it offscreen.
+    emit view->doubleClicked(i);
 }
 
 void Runner::cmdPick(const Line &l)

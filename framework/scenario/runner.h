@@ -62,6 +62,7 @@ private:
     void cmdType(const Line &l);
     void cmdKey(const Line &l);
     void cmdClick(const Line &l);
+    void cmdDoubleClick(const Line &l);
     void cmdPick(const Line &l);
     void cmdAction(const Line &l);
     void cmdAnswer(const Line &l);

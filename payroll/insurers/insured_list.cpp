@@ -4,7 +4,10 @@
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <vector>
 
 namespace payroll {
 
@@ -49,23 +52,33 @@ SeznamyPojistencu sestav_seznamy_pojistencu(db::Database &mzdy, const ZadaniSezn
     const QString tabulka = listina(z.mesic);
     const QDate prvni(z.rok, z.mesic, 1);
     const QDate posledni(z.rok, z.mesic, prvni.daysInMonth());
+    // The month's rows read once, by employee, in their stored order.
+    struct Radek {
+        int modul;
+        double hodnota;
+        QString poznamka;
+    };
+    QHash<int, std::vector<Radek>> radky;
+    {
+        db::Query q = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Modul, Hodnota, Poznamka FROM %1 "
+                                                "WHERE Modul IN (2, 6, 62, 87) ORDER BY Pocitadlo")
+                                     .arg(tabulka));
+        while (q.next())
+            radky[int(q.integer(0))].push_back({int(q.integer(1)), q.number(2), q.text(3)});
+    }
     int pozice = 0;
     for (const db::Record &r : karty) {
         const OsobniKarta k = osobniKarty().read(r);
         double g = 0, i = 0, b = 0;
         int pojistovna = -1;
-        for (const db::Record &l :
-             mzdy.select(QStringLiteral("SELECT Modul, Hodnota, Poznamka FROM %1 WHERE Cislo_pracovnika = :c "
-                                        "AND Modul IN (2, 6, 62, 87) ORDER BY Pocitadlo")
-                             .arg(tabulka),
-                         {{QStringLiteral("c"), k.Cislo}})) {
-            switch (l.value(0).toInt()) {
-            case 2: g = l.value(1).toDouble(); break;
-            case 6: i = l.value(1).toDouble(); break;
-            case 62: b = l.value(1).toDouble(); break;
+        for (const Radek &l : radky.value(k.Cislo)) {
+            switch (l.modul) {
+            case 2: g = l.hodnota; break;
+            case 6: i = l.hodnota; break;
+            case 62: b = l.hodnota; break;
             case 87: {
                 bool ok = false;
-                const int c = l.value(2).toString().left(2).toInt(&ok);
+                const int c = l.poznamka.left(2).toInt(&ok);
                 if (ok && c >= 0)
                     pojistovna = c;
                 else

@@ -2,6 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/forms/look.h"
+#include "payroll/pensions/fund_print.h"
 #include "payroll/pensions/pension_file.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/db/db.h"
@@ -10,6 +11,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace payroll {
@@ -38,26 +41,52 @@ TForm89::TForm89(QWidget *parent) : QDialog(parent)
     Edit8 = edit("Edit8", 10, true);
     Edit9 = edit("Edit9", 10, true);
     Edit10 = edit("Edit10", VetaPenzijniFond::DelkaCesty, false);
+    Edit21 = edit("Edit21", 2, true);
+    Edit22 = edit("Edit22", 30, false);
+    Edit23 = edit("Edit23", 10, true);
+    Edit24 = edit("Edit24", 10, true);
     Button2 = new QPushButton(QStringLiteral("Vytvoř"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button2, &QPushButton::clicked, this, &TForm89::Button2Click);
+    Button3 = new QPushButton(QStringLiteral("Tisk"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    connect(Button3, &QPushButton::clicked, this, &TForm89::Button3Click);
+    for (QPushButton *b : {Button2, Button3})
+        b->setAutoDefault(false);
     m_mesic = new QLabel(this);
 
-    auto skupina = [this](const QString &titul, std::initializer_list<std::pair<const char *, QWidget *>> radky) {
-        auto *g = new QGroupBox(titul, this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto *soubor = new QWidget(PageControl1);
+    auto *sestava = new QWidget(PageControl1);
+    auto skupina = [](QWidget *strana, const QString &titul, std::initializer_list<std::pair<const char *, QWidget *>> radky) {
+        auto *g = new QGroupBox(titul, strana);
         auto *f = new QFormLayout(g);
         for (const auto &[popis, w] : radky)
             f->addRow(QString::fromUtf8(popis), w);
         return g;
     };
+    auto *ls = new QVBoxLayout(soubor);
+    ls->addWidget(skupina(soubor, QStringLiteral("Zaměstnavatel"), {{"IČ", Edit1}, {"Kód", Edit2}, {"Název", Edit3}}));
+    ls->addWidget(skupina(soubor, QStringLiteral("Penzijní fond"), {{"Číslo", Edit4}, {"IČ", Edit5}, {"Název", Edit6}}));
+    ls->addWidget(skupina(soubor, QStringLiteral("Platba"), {{"KS", Edit7}, {"VS", Edit8}, {"SS", Edit9}}));
+    ls->addWidget(new QLabel(QStringLiteral("Umístění a název výstupního souboru (např. C:\\Export\\Soubor1.txt)"), soubor));
+    ls->addWidget(Edit10);
+    ls->addWidget(Button2, 0, Qt::AlignRight);
+    auto *lt = new QVBoxLayout(sestava);
+    auto *ft = new QFormLayout;
+    ft->addRow(QStringLiteral("Číslo penzijního fondu"), Edit21);
+    ft->addRow(QStringLiteral("Název penzijního fondu"), Edit22);
+    ft->addRow(QStringLiteral("Variabilní symbol - příspěvek účastníci"), Edit23);
+    ft->addRow(QStringLiteral("Variabilní symbol - příspěvek organizace"), Edit24);
+    lt->addLayout(ft);
+    lt->addStretch();
+    lt->addWidget(Button3, 0, Qt::AlignRight);
+    PageControl1->addTab(soubor, QStringLiteral("Soubor"));
+    PageControl1->addTab(sestava, QStringLiteral("Sestava"));
     auto *l = new QVBoxLayout(this);
     l->addWidget(m_mesic);
-    l->addWidget(skupina(QStringLiteral("Zaměstnavatel"), {{"IČ", Edit1}, {"Kód", Edit2}, {"Název", Edit3}}));
-    l->addWidget(skupina(QStringLiteral("Penzijní fond"), {{"Číslo", Edit4}, {"IČ", Edit5}, {"Název", Edit6}}));
-    l->addWidget(skupina(QStringLiteral("Platba"), {{"KS", Edit7}, {"VS", Edit8}, {"SS", Edit9}}));
-    l->addWidget(new QLabel(QStringLiteral("Umístění a název výstupního souboru (např. C:\\Export\\Soubor1.txt)"), this));
-    l->addWidget(Edit10);
-    l->addWidget(Button2, 0, Qt::AlignRight);
+    l->addWidget(PageControl1);
     framework::vzhled(this);
 }
 
@@ -73,6 +102,15 @@ void TForm89::nastav(const VstupOknaPf &v, const VetaPenzijniFond &z)
     Edit8->setText(z.vs);
     Edit9->setText(z.ss);
     Edit10->setText(z.soubor);
+    Edit23->setText(z.vsUcastnici);
+    Edit24->setText(z.vsOrganizace);
+}
+
+void TForm89::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    PageControl1->setCurrentIndex(1);
+    Edit21->setFocus();
 }
 
 VetaPenzijniFond TForm89::zapamatovane() const
@@ -85,6 +123,8 @@ VetaPenzijniFond TForm89::zapamatovane() const
     z.vs = Edit8->text();
     z.ss = Edit9->text();
     z.soubor = Edit10->text();
+    z.vsUcastnici = Edit23->text();
+    z.vsOrganizace = Edit24->text();
     return z;
 }
 
@@ -98,7 +138,12 @@ void TForm89::Button2Click()
         pole[chyba->pole - 1]->setFocus();
         return;
     }
-    Button2->setEnabled(false);
+    for (QPushButton *b : {Button2, Button3})
+        b->setEnabled(false);
+    const auto konec = qScopeGuard([this] {
+        for (QPushButton *b : {Button2, Button3})
+            b->setEnabled(true);
+    });
     db::Database mzdy(m_v.dirMzdy);
     const SouborPf s = sestav_soubor_pf(mzdy, m_v.rokMezd, m_v.mesic, m_v.sloupecDavky, m_v.sloupecSrazky, z);
     for (const QString &c : s.chyby)
@@ -108,27 +153,28 @@ void TForm89::Button2Click()
         ui::information(zprava_souboru_pf(s));
     else
         ui::error(zapsano.error());
-    Button2->setEnabled(true);
 }
 
-void zobrazVystupProPf(QWidget *parent, const VstupOknaPf &v)
+void TForm89::Button3Click()
 {
-    {
-        db::Database mzdy(v.dirMzdy);
-        if (!mzdy.tableExists(listina(v.mesic))) {
-            ui::information(QStringLiteral("Výplatní listina za měsíc ") + framework::nazev_mesice(v.mesic, v.rokMezd)
-                            + QStringLiteral(" nebyla nalezena."));
-            return;
-        }
+    if (const auto chyba = kontrola_sestavy_pf(Edit21->text(), Edit22->text(), Edit23->text(), Edit24->text())) {
+        ui::information(chyba->zprava);
+        framework::TklEdit *pole[] = {Edit21, Edit22, Edit23, Edit24};
+        pole[chyba->pole - 21]->setFocus();
+        return;
     }
-    const io::Result<VetaPenzijniFond> z = cti_ridici_soubor_fondu(v.dirMzdy);
-    static QPointer<TForm89> okno;
-    if (!okno)
-        okno = new TForm89(parent);
-    okno->nastav(v, z ? *z : VetaPenzijniFond{});
-    okno->exec();
-    if (const io::Status s = zapis_ridici_soubor_fondu(v.dirMzdy, okno->zapamatovane()); !s)
-        ui::error(s.error());
+    for (QPushButton *b : {Button2, Button3})
+        b->setEnabled(false);
+    const auto konec = qScopeGuard([this] {
+        for (QPushButton *b : {Button2, Button3})
+            b->setEnabled(true);
+    });
+    db::Database mzdy(m_v.dirMzdy);
+    const std::unique_ptr<db::WorkTable> t =
+        tabulka_sestavy_pf(mzdy, m_v.mesic, m_v.sloupecSrazky, Edit21->text().trimmed().toInt());
+    const HlavickaSestavyPf h{m_mesic->text(), Edit22->text(), Edit23->text(), Edit24->text(), m_v.rokMezd, m_v.mesic,
+                              m_v.firma};
+    tisk_sestavy_pf(mzdy, t->name(), h)->preview();
 }
 
 } // namespace payroll

@@ -106,7 +106,8 @@ double Builder::num(const char *name, double def) const
     return ok ? d : def;
 }
 
-// visible="0" hides a band; visible="[name]" asks the variable, so a form can show a band or not.
+// visible="0" hides a band, a text or a picture; visible="[name]" asks the variable, so a form can
+// show one or not.
 bool Builder::visibleAttr() const
 {
     return flagAttr("visible", true);
@@ -268,7 +269,9 @@ bool Builder::readItem(Band &band, int scope)
         QImage img(io::resolvePath(io::joinPath(m_folder, file)));
         if (img.isNull())
             qWarning() << "template: picture not readable" << file;
-        band.picture(l, t, w, h, m_report->addImage(img));
+        Item &p = band.picture(l, t, w, h, m_report->addImage(img)).named(at.value(QLatin1String("name")).toString());
+        if (!visibleAttr())
+            p.hidden();
         m_xml.skipCurrentElement();
         return true;
     }
@@ -290,6 +293,7 @@ bool Builder::readItem(Band &band, int scope)
     const bool rich = at.value(QLatin1String("rich")) == QLatin1String("1");
     const bool bandAligned = at.value(QLatin1String("bandaligned")) == QLatin1String("1");
     const double size = num("size", 8);
+    const bool visible = visibleAttr();
     const QString content = rich ? readMarkedText() : m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
     if (m_xml.hasError())
         return false;
@@ -364,6 +368,8 @@ bool Builder::readItem(Band &band, int scope)
         });
     }
     item->named(name).sized(size).bold(bold).italic(italic).wrapped(wrap).rich(rich).bandAligned(bandAligned);
+    if (!visible)
+        item->hidden();
     if (!family.isEmpty())
         item->family(family);
     if (alignText == QLatin1String("right"))

@@ -13,8 +13,8 @@
 // </report>
 //
 // Text tokens: [Dataset.Field], [SUM(Dataset.Field)], [COUNT], [Page], [TotalPages], [GroupPage],
-// [Date], [Time], [Line], otherwise a variable by name; a band's visible="[name]" and a group's
-// newpage="[name]" ask the variable; "[[" prints "[". A variable's value is
+// [Date], [Time], [Line], otherwise a variable by name; the visible="[name]" of a band, a text or a
+// picture and a group's newpage="[name]" ask the variable; "[[" prints "[". A variable's value is
 // printed as it is, never read as a template.
 // A text with rich="1" prints the marks <b>, <i>, <u> and <br> of its filled-in text (variables'
 // values included, so a typed note can be bold) as styles; the page model keeps the plain text.

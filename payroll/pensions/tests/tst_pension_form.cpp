@@ -31,7 +31,7 @@ protected:
         z.ss = QStringLiteral("2");
         z.soubor = QStringLiteral("pf.txt");
         z.vsOrganizace = QStringLiteral("99");
-        okno.nastav({firma.mzdy(), vystupy.path(), 2025, 12, 207, 1003}, z);
+        okno.nastav({firma.mzdy(), vystupy.path(), 2025, 12, 207, 1003, {}}, z);
         okno.Edit4->setText(QStringLiteral("52"));
         okno.Edit5->setText(QStringLiteral("61858374"));
         okno.Edit6->setText(QStringLiteral("Fond"));

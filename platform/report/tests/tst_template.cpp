@@ -6,8 +6,11 @@
 #include "platform/report/report.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,38 @@ TEST(Template, VisibilityFromAVariable)
         const auto doc = t.prepare();
         ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
         EXPECT_EQ(doc->texts(0).contains(QStringLiteral("Počet 2, celkem")), c.shown);
+    }
+}
+
+TEST(Template, TextsAndPicturesShowByAVariable)
+{
+    QTemporaryDir dir;
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("znak.png"))));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        TemplateReport t;
+        t.setVariable(QStringLiteral("ukaz"), shown ? QStringLiteral("1") : QString());
+        QFile f(dir.filePath(QStringLiteral("t.fr3")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<report><title height=\"20\">"
+                "<picture name=\"Picture2\" file=\"znak.png\" visible=\"[ukaz]\" left=\"0\" top=\"0\" width=\"5\" height=\"5\"/>"
+                "<text name=\"Memo1\" visible=\"[ukaz]\" left=\"10\" top=\"0\" width=\"50\" height=\"5\">jen [ukaz]</text>"
+                "<text visible=\"0\" left=\"10\" top=\"5\" width=\"50\" height=\"5\">nikdy</text>"
+                "<text left=\"10\" top=\"10\" width=\"50\" height=\"5\">vždy</text>"
+                "</title></report>");
+        f.close();
+        ASSERT_TRUE(t.loadFromFile(f.fileName()).ok());
+        const auto doc = t.prepare();
+        ASSERT_TRUE(doc.ok()) << doc.error().toStdString();
+        const QStringList texty = doc->texts(0);
+        EXPECT_EQ(texty.contains(QStringLiteral("jen 1")), shown);
+        EXPECT_FALSE(texty.contains(QStringLiteral("nikdy")));
+        EXPECT_TRUE(texty.contains(QStringLiteral("vždy")));
+        const auto &items = doc->pages[0].items;
+        EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const PageItem &i) { return i.kind == ItemKind::Picture; }),
+                  shown ? 1 : 0);
     }
 }
 

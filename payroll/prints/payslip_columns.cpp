@@ -38,9 +38,9 @@ bool je_vybrana(const QString &polozka)
     return polozka.endsWith(kAno);
 }
 
-QString prepni_polozku(const QString &polozka)
+QString prepni_polozku(const QString &polozka, const QString &ne)
 {
-    return polozka.left(polozka.size() - 3) + (je_vybrana(polozka) ? kNe : kAno);
+    return polozka.left(polozka.size() - 3) + (je_vybrana(polozka) ? ne : kAno);
 }
 
 QString zrus_vyber(const QString &polozka)

@@ -17,7 +17,8 @@ namespace payroll::tisky {
 
 // The item list: 31 characters, the last three " NE" or "ANO".
 bool je_vybrana(const QString &polozka);
-QString prepni_polozku(const QString &polozka);
+// `ne` is the flag of an item not chosen: " NE" here, " ne" in the summary statistics' list.
+QString prepni_polozku(const QString &polozka, const QString &ne = QStringLiteral(" NE"));
 QString zrus_vyber(const QString &polozka);
 // A column line gives its column, a day or hour line 1000 + its module (1051 .. 1055).
 int kod_polozky(const QString &polozka);

@@ -40,22 +40,6 @@ QString jake_mesice(const VybraneMesice &m)
     return t;
 }
 
-bool je_vybrano(const QString &polozka)
-{
-    return polozka.mid(28, 3) == QLatin1String("ANO");
-}
-
-QString prepni_polozku(const QString &polozka)
-{
-    return polozka.left(28) + (je_vybrano(polozka) ? QStringLiteral(" ne") : QStringLiteral("ANO"));
-}
-
-int kod_polozky(const QString &polozka)
-{
-    const int modul = polozka.left(2).toInt();
-    return modul >= 51 ? 1000 + modul : polozka.mid(4, 2).toInt();
-}
-
 QString text_vyberu(int pocet)
 {
     return pocet == 0 ? QStringLiteral("Nic nevybráno") : QStringLiteral("Vybráno %1, zbývá %2").arg(pocet).arg(13 - pocet);
@@ -63,7 +47,7 @@ QString text_vyberu(int pocet)
 
 int pocet_vybranych(const QStringList &seznam)
 {
-    return int(std::count_if(seznam.begin(), seznam.end(), je_vybrano));
+    return int(std::count_if(seznam.begin(), seznam.end(), je_vybrana));
 }
 
 QString proved_kontrolu_zadani(const QStringList &seznam, const VybraneMesice &mesice, std::array<int, 13> &sloupce)
@@ -78,7 +62,7 @@ QString proved_kontrolu_zadani(const QStringList &seznam, const VybraneMesice &m
     sloupce.fill(-1);
     size_t k = 0;
     for (const QString &p : seznam)
-        if (je_vybrano(p))
+        if (je_vybrana(p))
             sloupce[k++] = kod_polozky(p);
     return {};
 }

@@ -3,6 +3,7 @@
 // from, the payroll summary of every column, the statistics of up to 13 chosen columns by month,
 // by an optional dimension or by intervals of worker numbers typed one a line.
 #include "payroll/prints/month_union.h"
+#include "payroll/prints/payslip_columns.h"
 #include "payroll/prints/selection.h"
 #include "platform/db/db.h"
 #include "platform/io/result.h"
@@ -27,11 +28,9 @@ QString jake_mesice(const VybraneMesice &m);
 
 // --- The column list ---------------------------------------------------------------------------
 
-// One item of 31 characters: "01: 05-name (20)          ne"; the flag is "ANO" or " ne".
-bool je_vybrano(const QString &polozka);
-QString prepni_polozku(const QString &polozka);
-// A payslip column's number, 1000 + module for the day and hour items (1051 .. 1055).
-int kod_polozky(const QString &polozka);
+// One item of 31 characters: "01: 05-name (20)          ne"; the flag is "ANO" or " ne" (the
+// column print's list writes " NE"). The items are read by je_vybrana and kod_polozky.
+
 // "Vybráno 3, zbývá 10" or "Nic nevybráno" for none.
 QString text_vyberu(int pocet);
 

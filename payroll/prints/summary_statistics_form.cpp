@@ -317,7 +317,7 @@ void TForm52::ListBox1DblClick(int radek)
     QListWidgetItem *it = ListBox1->item(radek);
     if (!it)
         return;
-    it->setText(tisky::prepni_polozku(it->text()));
+    it->setText(tisky::prepni_polozku(it->text(), QStringLiteral(" ne")));
     QStringList seznam;
     for (int i = 0; i < ListBox1->count(); ++i)
         seznam << ListBox1->item(i)->text();

@@ -508,4 +508,44 @@ QString Mesic_ukonceni(const QString &do_)
     return QStringLiteral("   *") + framework::ZeroPad(m, 2) + QLatin1Char('*');
 }
 
+io::Result<std::optional<int>> mesic_seznamu(const QString &edit)
+{
+    if (edit.trimmed().isEmpty())
+        return std::optional<int>();
+    bool ok = false;
+    const int m = edit.trimmed().toInt(&ok);
+    if (ok && m >= 13)
+        return io::Result<std::optional<int>>::failure(QStringLiteral("Zadali jste chybný měsíc."));
+    return std::optional<int>(ok ? m : 0);
+}
+
+std::vector<KartaSeznamu> karty_seznamu(db::Database &mzdy, const Meze &meze, Trideni t, std::optional<int> mesic, int rok)
+{
+    const Podminka p = podminka_vyberu(meze, QStringLiteral("cislo"));
+    const QString poradi = t == Trideni::Abecedne ? QStringLiteral(" order by Prijmeni,Jmeno,cislo,Pocitadlo")
+                                                  : QStringLiteral(" order by cislo,Pocitadlo");
+    std::vector<KartaSeznamu> out;
+    for (const db::Record &r : mzdy.select(QStringLiteral("select Cislo, Prijmeni, Jmeno, Titul, Ulice, Bydliste, PSC, rc, narozen, "
+                                                          "pomer_od, pomer_do, Sazba_OT from Os_karty where %1%2")
+                                               .arg(p.sql, poradi),
+                                           p.params)) {
+        KartaSeznamu k;
+        k.cislo = r.value(0).toInt();
+        k.prijmeni = r.value(1).toString();
+        k.jmeno = r.value(2).toString();
+        k.titul = r.value(3).toString();
+        k.ulice = r.value(4).toString();
+        k.bydliste = r.value(5).toString();
+        k.psc = r.value(6).toString();
+        k.rc = r.value(7).toString();
+        k.narozen = datum_karty(r.value(8).toDate());
+        k.pomer_od = datum_karty(r.value(9).toDate());
+        k.pomer_do = datum_karty(r.value(10).toDate());
+        k.sazba_ot = r.value(11).toDouble();
+        if (!mesic || pracovni_pomer_trva(k.pomer_od, k.pomer_do, *mesic, rok))
+            out.push_back(k);
+    }
+    return out;
+}
+
 } // namespace payroll::tisky

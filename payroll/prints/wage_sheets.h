@@ -6,6 +6,7 @@
 #include "payroll/prints/selection.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/db/db.h"
+#include "platform/io/result.h"
 
 #include <QDate>
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace payroll::tisky {
@@ -105,5 +107,17 @@ bool pracovni_pomer_trva(const QString &od, const QString &do_, int mesic, int r
 QString datum_karty(const QDate &d);
 // "   *05*" for an end in May, empty without an end.
 QString Mesic_ukonceni(const QString &do_);
+
+// The month edit "Pracovali v měsíci": nothing for a blank edit (everybody), else its number (0
+// for a text that is no number); 13 or more is refused with "Zadali jste chybný měsíc.".
+io::Result<std::optional<int>> mesic_seznamu(const QString &edit);
+
+struct KartaSeznamu {
+    int cislo = 0;
+    QString prijmeni, jmeno, titul, ulice, bydliste, psc, rc, narozen, pomer_od, pomer_do;
+    double sazba_ot = 0;
+};
+// The cards of the selection in number or name order that pass the employment test of `mesic`.
+std::vector<KartaSeznamu> karty_seznamu(db::Database &mzdy, const Meze &meze, Trideni t, std::optional<int> mesic, int rok);
 
 } // namespace payroll::tisky

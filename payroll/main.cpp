@@ -14,8 +14,10 @@
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
+#include "payroll/prints/credit_sheet_form.h"
 #include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/runs_form.h"
+#include "payroll/prints/wage_sheets_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 #include "payroll/yearend/tax_settlement_form.h"
@@ -40,6 +42,8 @@ int main(int argc, char **argv)
     payroll::registrujBankovniPrikazy();
     payroll::registrujZakladniMesicniChody();
     payroll::registrujPolozkovouStatistiku();
+    payroll::registrujMzdoveListy();
+    payroll::registrujZapoctoveListy();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

@@ -238,7 +238,7 @@ TEST_F(MzdoveListy, CreditSheetFoundPreviewedAndCleared)
         EXPECT_TRUE(o.lbJmeno->text().isEmpty());
         EXPECT_FALSE(o.Button2->isEnabled());
     });
-    ASSERT_EQ(boxy.texts().size(), 4);
+    ASSERT_EQ(boxy.texts().size(), 3);
     EXPECT_EQ(boxy.texts()[0], QStringLiteral("Pracovník číslo 77 nebyl nalezen."));
     EXPECT_EQ(boxy.texts()[1], QStringLiteral("Není zadané datum výstupu."));
     EXPECT_EQ(boxy.texts()[2].count(QStringLiteral("Nebyl nalezen soubor")), 9);

@@ -305,8 +305,9 @@ void TForm101::Button2Click()
     l.neschopnosti = tisky::neschopnosti(kalendar, m_pracovnik->cislo, m_pracovnik->cisloMinulyRok);
     auto r = tisky::tisk_zapoctoveho_listu(l, m_stav->firma.udaje);
     vymaz();
-    Edit1->setFocus();
     r->preview();
+    activateWindow();
+    Edit1->setFocus();
 }
 
 void registrujZapoctoveListy()

@@ -69,12 +69,15 @@ void vytisteno(report::Report &r, double sirka)
 
 constexpr double xDane = 14, wDane = 17.5;
 
+// The letter-spaced headings print in the fixed-pitch font, whose blanks a reader of the PDF's
+// text still finds between the letters.
+
 void hlavicka_zamestnance(Radky &out, const VetaListu &v, const ZahlaviListu &z, double sirka)
 {
     QString jmeno = v.prijmeni + QStringLiteral("  ") + v.jmeno;
     if (!v.titul.trimmed().isEmpty())
         jmeno += QStringLiteral(",  ") + v.titul;
-    out.pridej(9).stred(sirka / 2 - 80, 160, QStringLiteral("M Z D O V Ý   L I S T   1"), true).velky(14);
+    out.pridej(9).stred(sirka / 2 - 80, 160, QStringLiteral("M Z D O V Ý   L I S T   1"), true).velky(14).pevne();
     out.pridej(7).stred(sirka / 2 - 80, 160, jmeno, true).velky(11);
     const auto dvojice = [&](const QString &a, const QString &b, const QString &c, const QString &d) {
         out.pridej().text(0, 90, a).text(100, 60, b, true).text(180, 60, c).text(240, 100, d, true);
@@ -360,7 +363,7 @@ void hlavicka_listu_2(Radky &out, const RadekListiny &r, const ZahlaviListu &z, 
 {
     Radek &a = out.pridej(6);
     a.text(0, 120, QStringLiteral("%1  -  %2  %3").arg(r.Cislo_pracovnika).arg(r.Prijmeni, r.Jmeno), true);
-    a.stred(sirka / 2 - 60, 120, QStringLiteral("M Z D O V Ý   L I S T   2"), true).velky(14);
+    a.stred(sirka / 2 - 60, 120, QStringLiteral("M Z D O V Ý   L I S T   2"), true).velky(14).pevne();
     out.pridej().text(0, 90, z.firma.Adr1).vpravo(sirka - 60, 60, QStringLiteral("Rok: %1").arg(z.rok));
     out.pridej().text(0, 90, z.firma.Adr2);
     out.pridej().text(0, 90, z.firma.Adr3);

@@ -69,6 +69,14 @@ void vytisteno(report::Report &r, double sirka)
 
 constexpr double xDane = 14, wDane = 17.5;
 
+// Column headings in a small size, so that two-word headings fit their narrow columns.
+void maly(Radek &r)
+{
+    for (Bunka &b : r.bunky)
+        if (b.velikost == 0)
+            b.velikost = 7;
+}
+
 // The letter-spaced headings print in the fixed-pitch font, whose blanks a reader of the PDF's
 // text still finds between the letters.
 
@@ -131,6 +139,7 @@ void zahlavi_dani(Radky &out, double sirka)
     h.stred(xDane + 16 * wDane, wDane, QStringLiteral("po slevě")).na(6.6).velky(7);
     sl(17, QStringLiteral("Druh"), QStringLiteral("daně"));
     h.cara(9.8);
+    maly(h);
 }
 
 // The sixteen summed columns of a tax line: gross .. tax after relief (no solidarity base).
@@ -253,6 +262,7 @@ void davky(Radky &out, const std::vector<VetaListu> &vety, int rok)
     h.text(192, 30, QStringLiteral("4. až 14. den")).na(10).velky(7);
     h.text(222, 30, QStringLiteral("další dny")).na(10).velky(7);
     h.cara(14.8);
+    maly(h);
     for (const RadekDavek &d : rozpis.radky) {
         Radek &r = out.pridej();
         r.stred(0, 12, QString::number(d.mesic));

@@ -163,6 +163,7 @@ TForm101::TForm101(QWidget *parent) : QDialog(parent)
     tl->addRow(QStringLiteral("5."), Edit17);
     lbPoznamka = udaj(texty, "lbPoznamka");
     lbPoznamka->setWordWrap(true);
+    lbPoznamka->setMinimumHeight(lbPoznamka->fontMetrics().lineSpacing() * 3);
     tl->addRow(lbPoznamka);
     Edit18 = pole(texty, "Edit18");
     Edit19 = pole(texty, "Edit19");

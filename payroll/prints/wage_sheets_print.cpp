@@ -10,6 +10,8 @@
 #include "payroll/prints/line_print.h"
 #include "platform/report/datasource.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <map>
 
@@ -584,7 +586,8 @@ std::unique_ptr<report::Report> tisk_zapoctoveho_listu(const ZapoctovyList &l, c
     out.pridej(8).text(0, 120, firma.Adr3);
     out.pridej().text(0, 50, QStringLiteral("Příjmení, jméno, titul:")).text(50, 140, p.jmeno, true);
     out.pridej().text(0, 50, QStringLiteral("narozen:")).text(50, 40, p.narozen).text(100, 30, QStringLiteral("rodné číslo:")).text(130, 60, p.rc);
-    out.pridej().text(0, 50, QStringLiteral("bydliště:")).text(50, 140, p.ulice + QStringLiteral(", ") + p.bydliste);
+    const QStringList bydliste = QStringList{p.ulice, p.bydliste}.filter(QRegularExpression(QStringLiteral("\\S")));
+    out.pridej().text(0, 50, QStringLiteral("bydliště:")).text(50, 140, bydliste.join(QStringLiteral(", ")));
     out.pridej(8).text(0, 50, QStringLiteral("P S Č :")).text(50, 40, p.psc);
 
     out.pridej(7).text(0, sirka, QStringLiteral("I.  Potvrzení o délce zaměstnání a o zápočtu dob zaměstnání pro účely nemocenského pojištění"),

@@ -237,6 +237,7 @@ TEST(ZapoctovyListTisk, SheetTextsAndThreeColumns)
                           "3. Není účastníkem podnikového spoření.", "Převzal dne a podpis"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(c))) << c;
     EXPECT_EQ(t.count(QStringLiteral(" rok    od - do   kal.dny")), 3);
+    EXPECT_FALSE(t.contains(QStringLiteral(","))) << "no street and place: nothing to join";
     // Dealt in turn: 1, 4, 7 in the first column, 2, 5 in the second, 3, 6 in the third.
     const auto x = [&](int i) { return polozky(d, QStringLiteral("2026:  0%1.02.-0%1.02.    1").arg(i))[0].rect.left(); };
     EXPECT_DOUBLE_EQ(x(1), x(4));

@@ -198,13 +198,11 @@ TForm101::TForm101(QWidget *parent) : QDialog(parent)
 
 bool TForm101::eventFilter(QObject *o, QEvent *e)
 {
+    // Enter moves to the next control.
     if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (o == Edit1 && Button1->isEnabled())
-                framework::guarded([this] { Button1Click(); });
-            else
-                focusNextChild();
+            focusNextChild();
             return true;
         }
     }
@@ -225,7 +223,6 @@ void TForm101::cisloZmeneno()
 {
     Button1->setEnabled(!Edit1->text().trimmed().isEmpty());
     if (Edit1->text().trimmed().isEmpty()) {
-        const QString nic;
         for (QLabel *l : {lbJmeno, lbUlice, lbBydliste, lbPsc, lbNarozen, lbRc, lbOd, lbDo, lbMinulyRok, lbPojistovna})
             l->clear();
         m_pracovnik.reset();

@@ -59,12 +59,11 @@ void radky_po_strankach(report::Report &r, std::vector<Radek> radky, const std::
     r.setData(zdroj);
 }
 
-void vytisteno(report::Report &r, double sirka)
+void vytisteno(report::Report &r)
 {
     report::Band &p = r.pageFooter(6);
     p.system(0, 1, 60, 5, report::System::Date, QStringLiteral("Vytištěno "));
     p.system(60, 1, 30, 5, report::System::Time);
-    (void)sirka;
 }
 
 // --- Page 1 ---------------------------------------------------------------------------------------
@@ -302,8 +301,11 @@ void davky(Radky &out, const std::vector<VetaListu> &vety, int rok)
 void poznamka(Radky &out, const QString &text, double sirka)
 {
     out.pridej(7).text(0, 60, QStringLiteral("POZNÁMKA"), true).na(1);
-    for (const QString &radek : text.split(QLatin1Char('\n')))
-        out.pridej().text(0, sirka, radek.trimmed() == radek ? radek : radek.trimmed());
+    for (QString radek : text.split(QLatin1Char('\n'))) {
+        if (radek.endsWith(QLatin1Char('\r')))
+            radek.chop(1);
+        out.pridej().text(0, sirka, radek);
+    }
     out.pridej(2).cara(1);
 }
 
@@ -316,7 +318,6 @@ std::unique_ptr<report::Report> tisk_mzdoveho_listu_1(const std::vector<VetaList
     r->setTitle(QStringLiteral("mzdový list první strana"));
     r->page().width = 360;
     r->page().length = 305;
-    r->page().landscape = false;
     const double sirka = r->page().printableWidth();
 
     Radky out;
@@ -327,7 +328,6 @@ std::unique_ptr<report::Report> tisk_mzdoveho_listu_1(const std::vector<VetaList
         size_t konec = i;
         while (konec < vety.size() && vety[konec].cislo == cislo)
             ++konec;
-        const size_t zacatek = out.radky.size();
         hlavicka_zamestnance(out, vety[i], z, sirka);
         for (size_t k = i; k < konec;) {
             const int kod = vety[k].kod;
@@ -355,12 +355,10 @@ std::unique_ptr<report::Report> tisk_mzdoveho_listu_1(const std::vector<VetaList
             out.pridej(4);
             k = dalsi;
         }
-        stranky.resize(out.radky.size(), zamestnanec);
-        (void)zacatek;
-        ++zamestnanec;
+        stranky.resize(out.radky.size(), zamestnanec++);
         i = konec;
     }
-    vytisteno(*r, sirka);
+    vytisteno(*r);
     radky_po_strankach(*r, std::move(out.radky), stranky);
     return r;
 }
@@ -456,7 +454,7 @@ std::unique_ptr<report::Report> tisk_mzdoveho_listu_2(const std::vector<RadekLis
         stranky.resize(out.radky.size(), zamestnanec++);
         i = k;
     }
-    vytisteno(*r, sirka);
+    vytisteno(*r);
     radky_po_strankach(*r, std::move(out.radky), stranky);
     return r;
 }

@@ -89,10 +89,12 @@
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
+#include "payroll/prints/credit_sheet_form.h"
 #include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/prints/summary_statistics_form.h"
+#include "payroll/prints/wage_sheets_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 #include "payroll/yearend/tax_settlement_form.h"
@@ -152,6 +154,7 @@ const std::vector<Program> &programy()
           ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
           ZAPIS(payroll::registrujSumarniStatistiku),
           ZAPIS(payroll::registrujProhlizeniMezd),
+          ZAPIS(payroll::registrujMzdoveListy), ZAPIS(payroll::registrujZapoctoveListy),
           ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
           ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
           ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH), ZAPIS(payroll::registrujPojistovny),

@@ -16,10 +16,12 @@
 #include "payroll/posting/posting_form.h"
 #include "payroll/posting/prescriptions_form.h"
 #include "payroll/premiums/premium_forms.h"
+#include "payroll/prints/credit_sheet_form.h"
 #include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/pay_browse_form.h"
 #include "payroll/prints/runs_form.h"
 #include "payroll/prints/summary_statistics_form.h"
+#include "payroll/prints/wage_sheets_form.h"
 #include "payroll/registers/register.h"
 #include "payroll/settings/settings_form.h"
 #include "payroll/yearend/tax_settlement_form.h"
@@ -46,6 +48,8 @@ int main(int argc, char **argv)
     payroll::registrujPolozkovouStatistiku();
     payroll::registrujSumarniStatistiku();
     payroll::registrujProhlizeniMezd();
+    payroll::registrujMzdoveListy();
+    payroll::registrujZapoctoveListy();
     payroll::registrujPrumery();
     payroll::registrujRocniZuctovani();
     payroll::registrujRocniPrevod();

@@ -90,7 +90,7 @@ TEST(SumarniStatistika, ColumnListItemsParseToggleAndCodes)
     EXPECT_EQ(kod_polozky(s.last()), 18);
     const QString ano = prepni_polozku(s[5]);
     EXPECT_TRUE(ano.endsWith(QStringLiteral("ANO")));
-    EXPECT_EQ(prepni_polozku(ano), s[5]);
+    EXPECT_EQ(prepni_polozku(ano, QStringLiteral(" ne")), s[5]);
     EXPECT_EQ(text_vyberu(0), QStringLiteral("Nic nevybráno"));
     EXPECT_EQ(text_vyberu(3), QStringLiteral("Vybráno 3, zbývá 10"));
     EXPECT_EQ(text_vyberu(14), QStringLiteral("Vybráno 14, zbývá -1"));

@@ -1,7 +1,12 @@
 #include "service/company/new_company.h"
 
 #include "framework/base/company_context.h"
+#include "framework/base/drives.h"
+#include "framework/base/globals.h"
+#include "ledger/journal/control.h"
+#include "ledger/journal/schema.h"
 #include "ledger/journal/setup.h"
+#include "payroll/app/new_payroll_folder.h"
 #include "platform/io/paths.h"
 
 #include <QDir>
@@ -69,6 +74,17 @@ QStringList kontrola_zadani(const NovaFirma &z, const QString &dataRoot)
     return chyby;
 }
 
+namespace {
+// Without the law of the year in the templates the payroll's own opening says what is missing.
+void pripravMzdy(const QString &dirMzdy, int rok)
+{
+    const io::Result<payroll::RadekLegislativy> zakon =
+        payroll::radek_legislativy(payroll::souborLegislativy(framework::globals().DirSablony), rok);
+    if (zakon)
+        payroll::priprav_novou_slozku_mezd(dirMzdy, rok, zakon->hodnoty, framework::mistni_jednotka());
+}
+} // namespace
+
 QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
 {
     const QStringList chyby = kontrola_zadani(z, dataRoot);
@@ -90,7 +106,13 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
             db::Database ucet(io::joinPath(docasna, QStringLiteral("Ucet")));
             ledger::zaloz_firmu(ucet);
             ledger::zapisFiremniUdaje(ucet, {z.adr1, z.adr2, z.adr3, z.ico, z.dic.toUpper()});
+            // The ledger's files the other agendas look for before they open the company.
+            ledger::zalozChybejiciTabulky(ucet);
         }
+        const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(io::joinPath(docasna, QStringLiteral("Ucet")));
+        if (!rid)
+            throw db::Error(rid.error());
+        pripravMzdy(io::joinPath(docasna, QStringLiteral("Mzdy")), framework::rok_firmy(slozka));
         // Another program may have made the name meanwhile; rename must not merge into it.
         if (io::existsNoCase(cil))
             throw db::Error(QStringLiteral("Složka firmy %1 již existuje.").arg(slozka));

@@ -108,6 +108,10 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
             ledger::zapisFiremniUdaje(ucet, {z.adr1, z.adr2, z.adr3, z.ico, z.dic.toUpper()});
             // The ledger's files the other agendas look for before they open the company.
             ledger::zalozChybejiciTabulky(ucet);
+            // Wages of an employee without a performance of their own need one allowed in every centre.
+            ucet.exec(QStringLiteral("INSERT INTO Vykony (Vykon, Text, St1, St2, St3, St4, St5, St6, St7, St8, St9, "
+                                     "St10, Stod, Stdo) VALUES (0, 'Bez výkonu', -1, -1, -1, -1, -1, -1, -1, -1, -1, "
+                                     "-1, 0, 99)"));
         }
         const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(io::joinPath(docasna, QStringLiteral("Ucet")));
         if (!rid)

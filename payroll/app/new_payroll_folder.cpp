@@ -118,8 +118,10 @@ VetaRidiciMzdy dodana_ridici_veta(const QString &disk, const Legislativa &zakon)
     r.setU8(P::staly_plat_sl, Plat);
     r.setI16(P::sledovany_sloupec, Dovolena);
     r.setI16(P::sledovany_sloupec + 2, Dovolena);
-    // Cost accounts without a cost centre: a new chart takes postings without one.
+    // Cost accounts without a cost centre and health insurance on the prescription's analytic account:
+    // a chart made from the model takes them as they are.
     r.setBoolean(P::nakl_u_podle_st, false);
+    r.setBoolean(P::au_zdrav_poj_modifikovat, false);
     pojistne(v, P::soc_prac, {331, 0, 336, 0});
     pojistne(v, P::soc_pod, {524, 0, 336, 0});
     pojistne(v, P::zdrav_prac, {331, 0, 336, 0});

@@ -4,7 +4,8 @@
 #include "framework/base/drives.h"
 #include "framework/base/globals.h"
 #include "ledger/journal/control.h"
-#include "ledger/journal/schema.h"
+#include "ledger/journal/journal.h"
+#include "ledger/journal/registers.h"
 #include "ledger/journal/setup.h"
 #include "payroll/app/new_payroll_folder.h"
 #include "platform/io/paths.h"
@@ -106,8 +107,11 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
             db::Database ucet(io::joinPath(docasna, QStringLiteral("Ucet")));
             ledger::zaloz_firmu(ucet);
             ledger::zapisFiremniUdaje(ucet, {z.adr1, z.adr2, z.adr3, z.ico, z.dic.toUpper()});
-            // The ledger's files the other agendas look for before they open the company.
-            ledger::zalozChybejiciTabulky(ucet);
+            // The ledger's files the other agendas look for before they open the company; the chart
+            // stays missing, so the chart from the model is not taken for an existing one.
+            ledger::zaloz_vykony(ucet);
+            ledger::zaloz_adresy(ucet);
+            ledger::zaloz_ucetni_pripady(ucet);
             // Wages of an employee without a performance of their own need one allowed in every centre.
             ucet.exec(QStringLiteral("INSERT INTO Vykony (Vykon, Text, St1, St2, St3, St4, St5, St6, St7, St8, St9, "
                                      "St10, Stod, Stdo) VALUES (0, 'Bez výkonu', -1, -1, -1, -1, -1, -1, -1, -1, -1, "

@@ -70,35 +70,9 @@
 #include "livestock/stable/document_list_form.h"
 #include "livestock/stable/stable_forms.h"
 #include "livestock/yearend/transfer_form.h"
+#include "payroll/all_windows.h"
 #include "payroll/app/main_form.h"
 #include "payroll/app/windows.h"
-#include "payroll/averages/vacation_form.h"
-#include "payroll/bankorders/bank_orders_form.h"
-#include "payroll/columns/register.h"
-#include "payroll/control/closed_months_form.h"
-#include "payroll/employees/list_form.h"
-#include "payroll/employer_report/mapping_window.h"
-#include "payroll/employer_report/register_window.h"
-#include "payroll/fixed/fixed_items_form.h"
-#include "payroll/grosswages/gross_form.h"
-#include "payroll/insurers/notification_form.h"
-#include "payroll/jmhz/register.h"
-#include "payroll/payslip/pay_form.h"
-#include "payroll/pensions/pension_form.h"
-#include "payroll/posting/machine_form.h"
-#include "payroll/posting/posting_form.h"
-#include "payroll/posting/prescriptions_form.h"
-#include "payroll/premiums/premium_forms.h"
-#include "payroll/prints/credit_sheet_form.h"
-#include "payroll/prints/item_statistics_form.h"
-#include "payroll/prints/pay_browse_form.h"
-#include "payroll/prints/runs_form.h"
-#include "payroll/prints/summary_statistics_form.h"
-#include "payroll/prints/wage_sheets_form.h"
-#include "payroll/registers/register.h"
-#include "payroll/settings/settings_form.h"
-#include "payroll/yearend/tax_settlement_form.h"
-#include "payroll/yearend/transfer_form.h"
 #include "service/app/main_form.h"
 
 #include <QAction>
@@ -147,18 +121,7 @@ const std::vector<Program> &programy()
          {"acZakladniParametry", "acUcetniRozvrh", "acStrediska", "acPredsazovaneTexty", "acTiskoveSestavy", "acPortalEpo",
           "acUpravitFirmu", "acKonec"}},
         {"payroll", "Wagix8",
-         {ZAPIS(payroll::registrujOknaRidicichSouboru), ZAPIS(payroll::registrujNastaveniMezd), ZAPIS(payroll::registrujOknaSloupcu),
-          ZAPIS(payroll::registrujOknaRegistru), ZAPIS(payroll::registrujFixniPolozky), ZAPIS(payroll::registrujPracovniky),
-          ZAPIS(payroll::registrujHrubeMzdy), ZAPIS(payroll::registrujVypocetVyplat), ZAPIS(payroll::registrujZuctovaniMezd),
-          ZAPIS(payroll::registrujZuctovaniMechanizace), ZAPIS(payroll::registrujUcetniPredpis),
-          ZAPIS(payroll::registrujBankovniPrikazy), ZAPIS(payroll::registrujZakladniMesicniChody), ZAPIS(payroll::registrujPolozkovouStatistiku),
-          ZAPIS(payroll::registrujSumarniStatistiku),
-          ZAPIS(payroll::registrujProhlizeniMezd),
-          ZAPIS(payroll::registrujMzdoveListy), ZAPIS(payroll::registrujZapoctoveListy),
-          ZAPIS(payroll::registrujPrumery), ZAPIS(payroll::registrujRocniZuctovani),
-          ZAPIS(payroll::registrujRocniPrevod), ZAPIS(payroll::registrujRegistraceCssz), ZAPIS(payroll::registrujPrehledPojistneho),
-          ZAPIS(payroll::registrujMesicniHlaseni), ZAPIS(payroll::registrujNastaveniMH), ZAPIS(payroll::registrujPojistovny),
-          ZAPIS(payroll::registrujPenzijniFondy)},
+         {ZAPIS(payroll::registrujVsechnaOkna)},
          hlavni<payroll::TForm1>(),
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
           "acZmenitFirmu", "acKonec"}},

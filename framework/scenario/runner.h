@@ -72,6 +72,7 @@ private:
     void expectMessage(const Line &l);
     void expectFile(const Line &l);
     void expectFileText(const Line &l);
+    void expectFileSchema(const Line &l);
     void expectSetting(const Line &l);
     void expectTable(const Line &l);
     void pickTab(QTabBar *bar, const QString &text);

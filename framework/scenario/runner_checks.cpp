@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/scenario/registry.h"
 #include "framework/scenario/widget_text.h"
+#include "framework/testing/fixture.h"
 #include "framework/ui/messages.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
@@ -261,13 +262,32 @@ void Runner::expectFileText(const Line &l)
         fail(QStringLiteral("%1 does not hold %2; it holds:\n%3").arg(path, quoted(l.args[4]), text.left(8000)));
 }
 
+void Runner::expectFileSchema(const Line &l)
+{
+    const QString path = expandPath(l.args[2]);
+    const QString xsd = zt::sourceDir() + QStringLiteral("/../shared/schemas/") + l.args[4];
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("no file %1").arg(path));
+    if (!QFileInfo::exists(xsd))
+        return fail(QStringLiteral("no schema %1").arg(xsd));
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, path});
+    if (!p.waitForFinished(60000))
+        return fail(QStringLiteral("xmllint did not run"));
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        fail(QStringLiteral("%1 does not pass %2:\n%3").arg(path, xsd, QString::fromUtf8(p.readAllStandardError())));
+}
+
 void Runner::expectFile(const Line &l)
 {
-    // expect file <path> golden <file> | expect file <path> text "<text>"
+    // expect file <path> golden <file> | expect file <path> text "<text>" | expect file <path> schema <xsd>
     if (needArgs(l, 5) && l.args[3].toLower() == QLatin1String("text"))
         return expectFileText(l);
+    if (!m_failed && l.args[3].toLower() == QLatin1String("schema"))
+        return expectFileSchema(l);
     if (m_failed || l.args[3].toLower() != QLatin1String("golden"))
-        return fail(m_failed ? QString() : QStringLiteral("expect file <path> golden <file> | text \"<text>\""));
+        return fail(m_failed ? QString()
+                             : QStringLiteral("expect file <path> golden <file> | text \"<text>\" | schema <xsd>"));
     const QString actualPath = expandPath(l.args[2]);
     const QString goldenPath = QDir(m_baseDir).filePath(l.args[4]);
     QFile actual(actualPath), golden(goldenPath);

@@ -6,6 +6,7 @@
 #include "ledger/journal/company_folders.h"
 #include "ledger/journal/setup.h"
 #include "ledger/upgrade/company_upgrade.h"
+#include "payroll/app/new_payroll_folder.h"
 #include "payroll/services/file_copy.h"
 #include "payroll/tables/registers.h"
 #include "platform/db/db.h"
@@ -203,6 +204,8 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
     {
         db::Database mzdy(s.dir_mzdy());
         v.zalozene = tabulky::zalozTabulkyOtevreni(mzdy);
+        if (v.zalozene.contains(tabulky::zdr_poj().name))
+            dodej_pojistovny(mzdy);
         zalozKalendare(mzdy, s.dir_mzdy(), v.zalozene);
     }
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh.aktualizace);

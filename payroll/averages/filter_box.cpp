@@ -11,7 +11,7 @@
 
 namespace payroll {
 
-FiltrPracovniku::FiltrPracovniku(const QString &zrusitText, QWidget *parent)
+VyberPracovniku::VyberPracovniku(const QString &zrusitText, QWidget *parent)
     : QGroupBox(QStringLiteral("Filtr pracovníků"), parent)
 {
     auto *fl = new QGridLayout(this);
@@ -54,7 +54,7 @@ FiltrPracovniku::FiltrPracovniku(const QString &zrusitText, QWidget *parent)
     fl->addWidget(seznam, 0, 4);
 }
 
-void FiltrPracovniku::pojmenuj(const VetaRidiciMzdy &rid)
+void VyberPracovniku::pojmenuj(const VetaRidiciMzdy &rid)
 {
     for (int i = 0; i < 10; ++i) {
         const QString nazev = rid.volitText(i + 1).trimmed();
@@ -62,7 +62,7 @@ void FiltrPracovniku::pojmenuj(const VetaRidiciMzdy &rid)
     }
 }
 
-FiltrKaret FiltrPracovniku::filtr() const
+FiltrKaret VyberPracovniku::filtr() const
 {
     FiltrKaret f;
     if (!cisloOd->text().isEmpty())

@@ -12,9 +12,9 @@ namespace payroll {
 
 class VetaRidiciMzdy;
 
-class FiltrPracovniku : public QGroupBox {
+class VyberPracovniku : public QGroupBox {
 public:
-    FiltrPracovniku(const QString &zrusitText, QWidget *parent);
+    VyberPracovniku(const QString &zrusitText, QWidget *parent);
     void pojmenuj(const VetaRidiciMzdy &rid); // the dimension names
     FiltrKaret filtr() const;                 // empty edits: 1..999999, no dimension
 

@@ -228,7 +228,7 @@ TForm109::TForm109(QWidget *parent) : QDialog(parent)
     seznamy->addWidget(m_rokLetos);
     layout->addLayout(seznamy, 1);
 
-    filtr = new FiltrPracovniku(QStringLiteral("Zrušit omezení"), this);
+    filtr = new VyberPracovniku(QStringLiteral("Zrušit omezení"), this);
     connect(filtr->zrusit, &QPushButton::clicked, mesic, [this] { mesic->setFocus(); });
     layout->addWidget(filtr);
     auto *trideni = new QGroupBox(QStringLiteral("Třídění"), this);

@@ -25,7 +25,7 @@ class Report;
 
 namespace payroll {
 
-class FiltrPracovniku;
+class VyberPracovniku;
 struct StavMezd;
 
 std::unique_ptr<report::Report> sestava_prumeru_na_nemoc(const framework::Firma &firma, const ZadaniPrumeruNaNemoc &z,
@@ -42,7 +42,7 @@ public:
     QSpinBox *mesic = nullptr;
     QListWidget *sloupceLoni = nullptr, *sloupceLetos = nullptr;
     QLabel *mesiceLoni = nullptr, *mesiceLetos = nullptr, *nadpis = nullptr;
-    FiltrPracovniku *filtr = nullptr;
+    VyberPracovniku *filtr = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QRadioButton *abecedne = nullptr;
     QCheckBox *zapsat = nullptr;

@@ -189,7 +189,7 @@ TForm55::TForm55(QWidget *parent) : QDialog(parent)
     });
     pravy->addWidget(zapsat);
 
-    filtr = new FiltrPracovniku(QStringLiteral("nic"), this);
+    filtr = new VyberPracovniku(QStringLiteral("nic"), this);
     pravy->addWidget(filtr);
 
     auto *trideni = new QGroupBox(QStringLiteral("Třídění"), this);

@@ -29,7 +29,7 @@ class Report;
 
 namespace payroll {
 
-class FiltrPracovniku;
+class VyberPracovniku;
 struct StavMezd;
 
 // The report of a run; `abecedne` orders by surname and first name, else by number.
@@ -49,7 +49,7 @@ public:
     QSpinBox *mesicOd = nullptr, *mesicDo = nullptr;
     QComboBox *ctvrtleti = nullptr;
     QCheckBox *zapsat = nullptr;
-    FiltrPracovniku *filtr = nullptr;
+    VyberPracovniku *filtr = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QRadioButton *abecedne = nullptr;
     QPlainTextEdit *pomernaCast = nullptr;

@@ -22,6 +22,11 @@ void registrujPredani(const QString &okno, OknoPredani otevri)
         okna().remove(okno);
 }
 
+bool maPredani(const QString &okno)
+{
+    return okna().contains(okno);
+}
+
 bool predej(const QString &okno, QWidget *parent, StavMezd &stav, PredaniChodu &predani)
 {
     const auto it = okna().constFind(okno);

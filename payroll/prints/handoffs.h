@@ -32,6 +32,7 @@ struct PredaniChodu {
 using OknoPredani = std::function<void(QWidget *parent, StavMezd &stav, PredaniChodu &predani)>;
 // An empty function takes the window off.
 void registrujPredani(const QString &okno, OknoPredani otevri);
+bool maPredani(const QString &okno); // a window is registered under the name
 // The registered window, or "Tato funkce zatím není k dispozici." and false.
 bool predej(const QString &okno, QWidget *parent, StavMezd &stav, PredaniChodu &predani);
 

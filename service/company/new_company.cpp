@@ -1,7 +1,13 @@
 #include "service/company/new_company.h"
 
 #include "framework/base/company_context.h"
+#include "framework/base/drives.h"
+#include "framework/base/globals.h"
+#include "ledger/journal/control.h"
+#include "ledger/journal/journal.h"
+#include "ledger/journal/registers.h"
 #include "ledger/journal/setup.h"
+#include "payroll/app/new_payroll_folder.h"
 #include "platform/io/paths.h"
 
 #include <QDir>
@@ -69,6 +75,17 @@ QStringList kontrola_zadani(const NovaFirma &z, const QString &dataRoot)
     return chyby;
 }
 
+namespace {
+// Without the law of the year in the templates the payroll's own opening says what is missing.
+void pripravMzdy(const QString &dirMzdy, int rok)
+{
+    const io::Result<payroll::RadekLegislativy> zakon =
+        payroll::radek_legislativy(payroll::souborLegislativy(framework::globals().DirSablony), rok);
+    if (zakon)
+        payroll::priprav_novou_slozku_mezd(dirMzdy, rok, zakon->hodnoty, framework::mistni_jednotka());
+}
+} // namespace
+
 QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
 {
     const QStringList chyby = kontrola_zadani(z, dataRoot);
@@ -90,7 +107,20 @@ QString zalozFirmu(const NovaFirma &z, const QString &dataRoot)
             db::Database ucet(io::joinPath(docasna, QStringLiteral("Ucet")));
             ledger::zaloz_firmu(ucet);
             ledger::zapisFiremniUdaje(ucet, {z.adr1, z.adr2, z.adr3, z.ico, z.dic.toUpper()});
+            // The ledger's files the other agendas look for before they open the company; the chart
+            // stays missing, so the chart from the model is not taken for an existing one.
+            ledger::zaloz_vykony(ucet);
+            ledger::zaloz_adresy(ucet);
+            ledger::zaloz_ucetni_pripady(ucet);
+            // Wages of an employee without a performance of their own need one allowed in every centre.
+            ucet.exec(QStringLiteral("INSERT INTO Vykony (Vykon, Text, St1, St2, St3, St4, St5, St6, St7, St8, St9, "
+                                     "St10, Stod, Stdo) VALUES (0, 'Bez výkonu', -1, -1, -1, -1, -1, -1, -1, -1, -1, "
+                                     "-1, 0, 99)"));
         }
+        const io::Result<ledger::RidUcet> rid = ledger::cti_ridici_soubor(io::joinPath(docasna, QStringLiteral("Ucet")));
+        if (!rid)
+            throw db::Error(rid.error());
+        pripravMzdy(io::joinPath(docasna, QStringLiteral("Mzdy")), framework::rok_firmy(slozka));
         // Another program may have made the name meanwhile; rename must not merge into it.
         if (io::existsNoCase(cil))
             throw db::Error(QStringLiteral("Složka firmy %1 již existuje.").arg(slozka));

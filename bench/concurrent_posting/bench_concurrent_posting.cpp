@@ -25,6 +25,8 @@ int main(int argc, char **argv)
     QTemporaryDir koren;
     qputenv("HOME", koren.path().toLocal8Bit());
     concurrent::zaloz(koren.path());
+    // The documents' batch first, as the short test does: the stock posting never takes it.
+    const concurrent::Pocty prvni = concurrent::pisDoklady(koren.path(), 0, 1);
     QProcess zasoby;
     zasoby.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     zasoby.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--zasoby"), koren.path()});
@@ -32,7 +34,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the stock posting process did not start\n");
         return 1;
     }
-    const concurrent::Pocty doklady = concurrent::pisDoklady(koren.path(), kMs);
+    concurrent::Pocty doklady = concurrent::pisDoklady(koren.path(), kMs);
+    doklady.hotovo += prvni.hotovo;
     zasoby.waitForFinished(300000);
     const QString vystup = QString::fromLocal8Bit(zasoby.readAllStandardOutput());
     const auto m = QRegularExpression(QStringLiteral("hotovo (\\d+) odmitnuto (\\d+)")).match(vystup);

@@ -67,13 +67,14 @@ inline ledger::Doklad doklad(int cislo)
     return d;
 }
 
-// Documents of two lines (four journal rows) each, one after another, for `ms` milliseconds.
-inline Pocty pisDoklady(const QString &koren, int ms)
+// Documents of two lines (four journal rows) each, one after another, for `ms` milliseconds and
+// at least `alespon` of them.
+inline Pocty pisDoklady(const QString &koren, int ms, int alespon = 0)
 {
     Pocty p;
     db::Database ucet(ucetDir(koren));
     ledger::ZapisDokladu zapis(ucet, ucetDir(koren), {21, 12, 0});
-    for (const QDeadlineTimer konec(ms); !konec.hasExpired();) {
+    for (const QDeadlineTimer konec(ms); !konec.hasExpired() || p.hotovo + p.odmitnuto < alespon;) {
         const io::Result<qint64> r = zapis.zapis_vseobecna_data_do_souboru(doklad(p.hotovo + p.odmitnuto + 1));
         if (r.ok()) {
             ++p.hotovo;

@@ -16,12 +16,17 @@ TEST(SoubezneUctovani, DocumentsWaitForTheStockPostingAndNoneIsRefused)
     qputenv("HOME", koren.path().toLocal8Bit());
     concurrent::zaloz(koren.path());
     constexpr int kMs = 3000;
+    // The documents' batch is in the journal before the stock posting first looks for the
+    // highest one, else an empty journal would give the stock posting that same batch.
+    const concurrent::Pocty prvni = concurrent::pisDoklady(koren.path(), 0, 1);
+    ASSERT_EQ(prvni.hotovo, 1) << prvni.zpravy.join(QLatin1Char('\n')).toStdString();
 
     QProcess zasoby;
     zasoby.start(QStringLiteral(ZORVAT_POSTING_PARTNER), {koren.path(), QString::number(kMs)});
     ASSERT_TRUE(zasoby.waitForReadyRead(30000));
     ASSERT_EQ(zasoby.readLine().trimmed(), QByteArray("ready"));
-    const concurrent::Pocty doklady = concurrent::pisDoklady(koren.path(), kMs);
+    concurrent::Pocty doklady = concurrent::pisDoklady(koren.path(), kMs);
+    doklady.hotovo += prvni.hotovo;
     ASSERT_TRUE(zasoby.waitForFinished(120000));
     const QString vystup = QString::fromLocal8Bit(zasoby.readAllStandardOutput());
     const auto m = QRegularExpression(QStringLiteral("hotovo (\\d+) odmitnuto (\\d+)")).match(vystup);

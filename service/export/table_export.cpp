@@ -185,9 +185,7 @@ void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::BatchInsert &vloz,
     int radek = 0;
     while (zdroj.next()) {
         predRadkem(t.cil, ++radek);
-        const QDateTime ted = io::Clock::now();
-        m_tedDatum = ted.date();
-        m_tedCas = ted.time();
+        io::Clock::parts(m_tedDatum, m_tedCas);
         vloz.setText(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
         vloz.setTimestamp(QStringLiteral("zapsano"), m_tedDatum, m_tedCas);
         vloz.setTimestamp(QStringLiteral("opraveno"), m_tedDatum, m_tedCas);

@@ -41,38 +41,46 @@ QDateTime Clock::nowToSecond()
     return local;
 }
 
-void Clock::stamp(char (&out)[kStampLength])
-{
+namespace {
+struct Parts {
     int year, month, day, hour, minute, second, msec;
+};
+
+Parts localParts()
+{
     if (const QDateTime &fixed = fixedMoment(); fixed.isValid()) {
         const QDate d = fixed.date();
         const QTime t = fixed.time();
-        year = std::clamp(d.year(), 0, 9999);
-        month = d.month();
-        day = d.day();
-        hour = t.hour();
-        minute = t.minute();
-        second = t.second();
-        msec = t.msec();
-    } else {
-        timespec ts{};
-        clock_gettime(CLOCK_REALTIME, &ts);
-        // The offset from UTC changes only on a whole second, so one conversion a second is enough.
-        thread_local time_t convertedSecond = -1;
-        thread_local std::tm local{};
-        if (ts.tv_sec != convertedSecond) {
-            tzset(); // a changed TZ is seen, as QDateTime sees it
-            localtime_r(&ts.tv_sec, &local);
-            convertedSecond = ts.tv_sec;
-        }
-        year = std::clamp(local.tm_year + 1900, 0, 9999);
-        month = local.tm_mon + 1;
-        day = local.tm_mday;
-        hour = local.tm_hour;
-        minute = local.tm_min;
-        second = std::min(local.tm_sec, 59); // a leap second reads as QTime has it
-        msec = int(ts.tv_nsec / 1000000);
+        return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
     }
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    // The offset from UTC changes only on a whole second, so one conversion a second is enough.
+    thread_local time_t convertedSecond = -1;
+    thread_local std::tm local{};
+    if (ts.tv_sec != convertedSecond) {
+        tzset(); // a changed TZ is seen, as QDateTime sees it
+        localtime_r(&ts.tv_sec, &local);
+        convertedSecond = ts.tv_sec;
+    }
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+            std::min(local.tm_sec, 59), // a leap second reads as QTime has it
+            int(ts.tv_nsec / 1000000)};
+}
+} // namespace
+
+void Clock::parts(QDate &date, QTime &time)
+{
+    const Parts p = localParts();
+    date = QDate(p.year, p.month, p.day);
+    time = QTime(p.hour, p.minute, p.second, p.msec);
+}
+
+void Clock::stamp(char (&out)[kStampLength])
+{
+    const Parts p = localParts();
+    const int year = std::clamp(p.year, 0, 9999), month = p.month, day = p.day, hour = p.hour, minute = p.minute,
+              second = p.second, msec = p.msec;
     digits(out, year, 4);
     out[4] = '-';
     digits(out + 5, month, 2);

@@ -16,6 +16,8 @@ public:
     // as a small database write, so these convert the system clock once a second.
     // now() to the whole second (a fixed moment as it is), for records that keep no fraction.
     static QDateTime nowToSecond();
+    // now() as its local date and time, to the millisecond.
+    static void parts(QDate &date, QTime &time);
     // now() as local "yyyy-mm-dd hh:mm:ss.zzz".
     static constexpr int kStampLength = 23;
     static void stamp(char (&out)[kStampLength]);

@@ -4,6 +4,7 @@
 #include "platform/io/paths.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUuid>
 
 #include <cmath>
@@ -22,6 +23,18 @@ std::pair<QString, QString> rozloz(const QString &slozka, const QString &cesta)
     c.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QFileInfo fi(c);
     return {io::resolvePath(io::joinPath(slozka, fi.path())), fi.completeBaseName()};
+}
+
+// A version-4 uuid as upper-case text. Its random bits come from the seeded generator: the
+// processor's random instruction that QUuid::createUuid asks each time is slow for a row apiece.
+QString novyUuid()
+{
+    quint32 slova[4];
+    QRandomGenerator::global()->fillRange(slova);
+    QByteArray bajty(reinterpret_cast<const char *>(slova), sizeof slova);
+    bajty[6] = char((bajty[6] & 0x0f) | 0x40);
+    bajty[8] = char((bajty[8] & 0x3f) | 0x80);
+    return QUuid::fromRfc4122(bajty).toString(QUuid::WithoutBraces).toUpper();
 }
 
 QString plnaCesta(const QString &slozka, const QString &cesta)
@@ -93,8 +106,13 @@ double zaokrouhliSude(double cislo, int desetin)
     if (!std::isfinite(cislo))
         return cislo;
     const double mocnina = std::pow(10.0, desetin);
+    const double primo = cislo * mocnina;
+    // Below 1e9 the 15 digits move the value by less than 1e-6, which decides the rounding only
+    // near a half: elsewhere the value rounds as it is.
+    if (std::fabs(primo) < 1e9 && std::fabs(primo - std::floor(primo) - 0.5) > 1e-5)
+        return std::nearbyint(primo) / mocnina;
     // Read the scaled value by its 15 significant digits, so 1.005 is the half-way 100.5.
-    const double posunute = QString::number(cislo * mocnina, 'g', 15).toDouble();
+    const double posunute = QString::number(primo, 'g', 15).toDouble();
     return std::nearbyint(posunute) / mocnina; // the default rounding mode: ties to even
 }
 
@@ -185,10 +203,8 @@ void Beh::kopiruj(const Tabulka &t, const QString &cesta, fb::BatchInsert &vloz,
     int radek = 0;
     while (zdroj.next()) {
         predRadkem(t.cil, ++radek);
-        const QDateTime ted = io::Clock::now();
-        m_tedDatum = ted.date();
-        m_tedCas = ted.time();
-        vloz.setText(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        io::Clock::parts(m_tedDatum, m_tedCas);
+        vloz.setText(QStringLiteral("uuid"), novyUuid());
         vloz.setTimestamp(QStringLiteral("zapsano"), m_tedDatum, m_tedCas);
         vloz.setTimestamp(QStringLiteral("opraveno"), m_tedDatum, m_tedCas);
         vazba(zdroj, vloz);
@@ -237,7 +253,7 @@ void Beh::uloz_do_hodnot(fb::Transaction &tr, const QString &nazev, const QStrin
                      QStringLiteral("update or insert into hodnoty (uuid, zapsano, opraveno, nazev, hodnota) values "
                                     "(:uuid, current_timestamp, :opraveno, :nazev, :hodnota) matching (nazev)"));
     // As for table rows, the uuid is made here: the server's gen_uuid is slow per row.
-    st.setText(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    st.setText(QStringLiteral("uuid"), novyUuid());
     st.setTimestamp(QStringLiteral("opraveno"), io::Clock::now());
     st.setText(QStringLiteral("nazev"), nazev.toLower());
     st.setText(QStringLiteral("hodnota"), hodnota);

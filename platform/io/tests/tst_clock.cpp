@@ -21,6 +21,10 @@ TEST(Clock, TheQuickFormsShowTheFixedMomentOrTheLocalTimeOfNow)
     io::Clock::stamp(text);
     EXPECT_EQ(QByteArray(text, sizeof text), QByteArray("2024-03-05 07:04:09.030"));
     EXPECT_EQ(io::Clock::nowToSecond(), fixed);
+    QDate den;
+    QTime cas;
+    io::Clock::parts(den, cas);
+    EXPECT_EQ(QDateTime(den, cas), fixed);
     io::Clock::reset();
 
     // A zone with summer time, so that the local time differs from UTC.
@@ -40,6 +44,10 @@ TEST(Clock, TheQuickFormsShowTheFixedMomentOrTheLocalTimeOfNow)
         ASSERT_LE(pred.addMSecs(-pred.time().msec()), s);
         ASSERT_LE(s, po2);
         ASSERT_EQ(s.timeSpec(), Qt::LocalTime);
+        io::Clock::parts(den, cas);
+        const QDateTime po3 = QDateTime::currentDateTime();
+        ASSERT_LE(pred, QDateTime(den, cas));
+        ASSERT_LE(QDateTime(den, cas), po3);
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include "platform/io/clock.h"
 
+#include <QRandomGenerator>
+
+#include <cmath>
+
 namespace {
 
 using exporttest::ExportFixture;
@@ -200,6 +204,20 @@ TEST(LedgerRules, CentreListsAndIco)
     EXPECT_EQ(zaokrouhliSude(0.125, 2), 0.12);
     EXPECT_EQ(zaokrouhliSude(0.135, 2), 0.14);
     EXPECT_EQ(zaokrouhliSude(-2.5, 0), -2.0);
+    // Every value, half-way or not, small or large, rounds as its 15 significant digits read.
+    const auto podle15 = [](double x, int d) {
+        const double m = std::pow(10.0, d);
+        return std::nearbyint(QString::number(x * m, 'g', 15).toDouble()) / m;
+    };
+    QRandomGenerator nahoda(149);
+    for (int i = 0; i < 20000; ++i) {
+        const int d = i % 4;
+        const double mira = std::pow(10.0, double(nahoda.bounded(13)));
+        double x = (nahoda.generateDouble() - 0.5) * mira;
+        if (i % 2) // a half of the last decimal, shifted by a few units of the last bit or not
+            x = (std::floor(x * std::pow(10.0, d)) + 0.5) / std::pow(10.0, d) * (1 + double(i % 5 - 2) * 1e-16);
+        ASSERT_EQ(zaokrouhliSude(x, d), podle15(x, d)) << x << " " << d;
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "payroll/prints/item_statistics_print.h"
 #include "payroll/prints/payslip_columns_form.h"
 #include "payroll/prints/payslip_grid_form.h"
-#include "payroll/prints/wait_row.h"
+#include "payroll/prints/form_parts.h"
 #include "payroll/services/month_sums.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"

@@ -21,7 +21,7 @@
 #include "payroll/prints/payroll_list_print.h"
 #include "payroll/prints/payslip_print.h"
 #include "payroll/prints/run_prints.h"
-#include "payroll/prints/wait_row.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/report/template.h"
 #include "framework/preview/template_reports.h"
 #include "platform/db/db.h"
@@ -313,7 +313,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     lbHlaseni = new QLabel(this);
     lbHlaseni->setObjectName(QStringLiteral("lbHlaseni"));
     lbHlaseni->hide();
-    const RadekCekani cekani = radekCekani(this, prerusit, QStringLiteral("Čekejte prosím..."), QStringLiteral("Button2"));
+    const RadekCekani cekani = radekCekani(this, prerusit, QStringLiteral("Čekejte prosím..."), "Button2");
     lbCekejte = cekani.cekejte;
     btPrerusit = cekani.prerusit;
 

@@ -11,7 +11,7 @@
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/overview/employee_overview_form.h"
 #include "payroll/prints/wage_sheets_print.h"
-#include "payroll/prints/wait_row.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
 

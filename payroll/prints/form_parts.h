@@ -1,5 +1,5 @@
 #pragma once
-// What the payroll's print windows share: the row a long run shows and Enter moving on.
+// Pieces the payroll's windows share: their buttons and edits, the row a long run shows, Enter moving on.
 #include <QString>
 
 class QEvent;
@@ -9,7 +9,16 @@ class QObject;
 class QPushButton;
 class QWidget;
 
+namespace framework {
+class TklEdit;
+}
+
 namespace payroll {
+
+// Named, and never taking Enter as the window's default.
+QPushButton *tlacitko(QWidget *okno, const char *jmeno, const QString &text);
+// Named; a positive length limits it, digits makes it a whole number without a sign.
+framework::TklEdit *poleTkl(QWidget *okno, const char *jmeno, int delka, bool cislice);
 
 struct RadekCekani {
     QLabel *cekejte;
@@ -19,7 +28,7 @@ struct RadekCekani {
 
 // Both hidden until a run shows them; the button sets the flag the run asks between employees.
 RadekCekani radekCekani(QWidget *okno, bool &prerusit, const QString &textCekani = QStringLiteral("Čekejte prosím..."),
-                        const QString &jmenoTlacitka = QStringLiteral("btPrerusit"));
+                        const char *jmenoTlacitka = "btPrerusit");
 
 // Enter pressed in a line edit: the window moves to the next control instead.
 bool jeEnterVPoli(QObject *o, QEvent *e);

@@ -1,4 +1,6 @@
-#include "payroll/prints/wait_row.h"
+#include "payroll/prints/form_parts.h"
+
+#include "framework/forms/tkledit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,14 +11,33 @@
 
 namespace payroll {
 
-RadekCekani radekCekani(QWidget *okno, bool &prerusit, const QString &textCekani, const QString &jmenoTlacitka)
+QPushButton *tlacitko(QWidget *okno, const char *jmeno, const QString &text)
+{
+    auto *b = new QPushButton(text, okno);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+framework::TklEdit *poleTkl(QWidget *okno, const char *jmeno, int delka, bool cislice)
+{
+    auto *e = new framework::TklEdit(okno);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    if (delka > 0)
+        e->setMaxLength(delka);
+    if (cislice) {
+        e->setEditType(framework::etInteger);
+        e->setNegative(false);
+    }
+    return e;
+}
+
+RadekCekani radekCekani(QWidget *okno, bool &prerusit, const QString &textCekani, const char *jmenoTlacitka)
 {
     auto *lb = new QLabel(textCekani, okno);
     lb->setObjectName(QStringLiteral("lbCekejte"));
     lb->hide();
-    auto *bt = new QPushButton(QStringLiteral("Přerušit"), okno);
-    bt->setObjectName(jmenoTlacitka);
-    bt->setAutoDefault(false);
+    auto *bt = tlacitko(okno, jmenoTlacitka, QStringLiteral("Přerušit"));
     bt->hide();
     QObject::connect(bt, &QPushButton::clicked, okno, [&prerusit] { prerusit = true; });
     auto *radek = new QHBoxLayout;

@@ -1,13 +1,16 @@
 #pragma once
 // A payroll year for the benchmarks: `pracovniku` cards and twelve payslip tables with one row per
 // module of `moduly` for each of them. The callers' own data go in through the two adjusters.
+// And the main of a benchmark over one payroll folder.
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/tables/registers.h"
 #include "payroll/tables/tables.h"
+#include "bench/common/figures.h"
 #include "platform/db/db.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <vector>
@@ -55,6 +58,19 @@ inline void naplnRokListin(db::Database &mzdy, int pracovniku, const std::vector
         }
         tx.commit();
     }
+}
+
+// The folder in a temporary directory, filled by `napln` and seen by the benchmarks through `mzdy`
+// while they run into `medians`. The caller has made the application.
+inline void spustNadMzdami(int argc, char **argv, Medians &medians, db::Database *&mzdy,
+                           const std::function<void(db::Database &)> &napln)
+{
+    QTemporaryDir dir;
+    db::Database slozka(dir.path());
+    napln(slozka);
+    mzdy = &slozka;
+    run(argc, argv, medians);
+    mzdy = nullptr;
 }
 
 } // namespace bench

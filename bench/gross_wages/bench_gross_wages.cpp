@@ -2,6 +2,7 @@
 // rows: loaded into the overview's work table, read back in employee order, summed and laid out
 // to the page model. Goal: under 5 s.
 #include "bench/common/figures.h"
+#include "bench/common/payroll_year.h"
 #include "payroll/prints/gross_overview.h"
 #include "payroll/prints/run_prints.h"
 #include "payroll/tables/month_tables.h"
@@ -9,7 +10,6 @@
 #include "platform/report/report.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -87,12 +87,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::Database mzdy(dir.path());
-    naplnBrezen(mzdy);
-    g_mzdy = &mzdy;
     bench::Medians medians;
-    bench::run(argc, argv, medians);
+    bench::spustNadMzdami(argc, argv, medians, g_mzdy, naplnBrezen);
     std::printf("pages %d\n", g_stran);
     bench::figure("seconds", medians.real("BM_Prehled"));
     return 0;

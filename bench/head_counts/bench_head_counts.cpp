@@ -7,7 +7,6 @@
 #include "platform/report/report.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -50,12 +49,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::Database mzdy(dir.path());
-    naplnMesice(mzdy);
-    g_mzdy = &mzdy;
     bench::Medians medians;
-    bench::run(argc, argv, medians);
+    bench::spustNadMzdami(argc, argv, medians, g_mzdy, naplnMesice);
     std::printf("employees %d\n", kPracovniku);
     std::printf("pages %d\n", g_stran);
     bench::figure("seconds", medians.real("BM_Stavy"));

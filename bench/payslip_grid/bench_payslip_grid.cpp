@@ -6,7 +6,6 @@
 #include "payroll/prints/payslip_grid.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -38,13 +37,11 @@ BENCHMARK(BM_VyplatniListina)->Unit(benchmark::kSecond)->Iterations(1)->Repetiti
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::Database mzdy(dir.path());
-    bench::naplnRokListin(mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
-                          [](payroll::OsobniKarta &) {});
-    g_mzdy = &mzdy;
     bench::Medians medians;
-    bench::run(argc, argv, medians);
+    bench::spustNadMzdami(argc, argv, medians, g_mzdy, [](db::Database &mzdy) {
+        bench::naplnRokListin(mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+                              [](payroll::OsobniKarta &) {});
+    });
     std::printf("employees %d\n", kPracovniku);
     std::printf("records %lld\n", static_cast<long long>(g_zaznamu));
     bench::figure("seconds", medians.real("BM_VyplatniListina"));

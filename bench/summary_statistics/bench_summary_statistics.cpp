@@ -8,7 +8,6 @@
 #include "platform/report/report.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -76,13 +75,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::Database mzdy(dir.path());
-    bench::naplnRokListin(mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
-                          [](payroll::OsobniKarta &) {});
-    g_mzdy = &mzdy;
     bench::Medians medians;
-    bench::run(argc, argv, medians);
+    bench::spustNadMzdami(argc, argv, medians, g_mzdy, [](db::Database &mzdy) {
+        bench::naplnRokListin(mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+                              [](payroll::OsobniKarta &) {});
+    });
     std::printf("employees %d\n", kPracovniku);
     std::printf("intervals %d\n", g_radku);
     bench::figure("seconds_summary", medians.real("BM_Sumar"));

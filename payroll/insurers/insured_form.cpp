@@ -5,6 +5,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "payroll/insurers/insured_print.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
@@ -60,40 +61,23 @@ TForm112::TForm112(QWidget *parent) : QDialog(parent)
     for (QListWidget *s : {ListBox2, ListBox3})
         connect(s, &QListWidget::itemDoubleClicked, this, [this, s](QListWidgetItem *i) { prepni(s, s->row(i)); });
 
-    auto edit = [this](const char *jmeno, int delka, bool cislice) {
-        auto *e = new framework::TklEdit(this);
-        e->setObjectName(QString::fromLatin1(jmeno));
-        if (delka > 0)
-            e->setMaxLength(delka);
-        if (cislice) {
-            e->setEditType(framework::etInteger);
-            e->setNegative(false);
-        }
-        return e;
-    };
-    Edit3 = edit("Edit3", 40, false);
-    Edit4 = edit("Edit4", 3, false);
-    Edit5 = edit("Edit5", 10, true);
-    Edit6 = edit("Edit6", 5, true);
-    Edit7 = edit("Edit7", 8, true);
-    Edit8 = edit("Edit8", 8, true);
+    Edit3 = poleTkl(this, "Edit3", 40, false);
+    Edit4 = poleTkl(this, "Edit4", 3, false);
+    Edit5 = poleTkl(this, "Edit5", 10, true);
+    Edit6 = poleTkl(this, "Edit6", 5, true);
+    Edit7 = poleTkl(this, "Edit7", 8, true);
+    Edit8 = poleTkl(this, "Edit8", 8, true);
     scVyplnenoDne = new framework::DatumBox(io::Clock::today(), this);
     scVyplnenoDne->setObjectName(QStringLiteral("scVyplnenoDne"));
-    scTelefon = edit("scTelefon", 0, false);
+    scTelefon = poleTkl(this, "scTelefon", 0, false);
     RadioButton1 = new QRadioButton(QStringLiteral("řádný"), this);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("opravný"), this);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    auto tlacitko = [this](const char *jmeno, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(jmeno));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button3 = tlacitko("Button3", QStringLiteral("Tisk seznamu"));
-    Button4 = tlacitko("Button4", QStringLiteral("Tisk Přehledu"));
-    btPrerusit = tlacitko("btPrerusit", QStringLiteral("Přerušit"));
+    Button3 = tlacitko(this, "Button3", QStringLiteral("Tisk seznamu"));
+    Button4 = tlacitko(this, "Button4", QStringLiteral("Tisk Přehledu"));
+    btPrerusit = tlacitko(this, "btPrerusit", QStringLiteral("Přerušit"));
     btPrerusit->setVisible(false);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

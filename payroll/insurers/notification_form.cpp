@@ -8,6 +8,7 @@
 #include "framework/ui/messages.h"
 #include "payroll/insurers/notification.h"
 #include "payroll/insurers/notification_print.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/db/db.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -26,23 +27,12 @@ TForm59::TForm59(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form59"));
     setWindowTitle(QStringLiteral("Hromadné oznámení zdravotní pojišťovně"));
-    auto edit = [this](const char *jmeno, int delka, bool cislice) {
-        auto *e = new framework::TklEdit(this);
-        e->setObjectName(QString::fromLatin1(jmeno));
-        if (delka > 0)
-            e->setMaxLength(delka);
-        if (cislice) {
-            e->setEditType(framework::etInteger);
-            e->setNegative(false);
-        }
-        return e;
-    };
-    Edit25 = edit("Edit25", 2, true);
-    Edit24 = edit("Edit24", 2, true);
-    Edit26 = edit("Edit26", 0, false);
-    Edit27 = edit("Edit27", 3, false);
-    Edit28 = edit("Edit28", 10, true);
-    Edit29 = edit("Edit29", 0, false);
+    Edit25 = poleTkl(this, "Edit25", 2, true);
+    Edit24 = poleTkl(this, "Edit24", 2, true);
+    Edit26 = poleTkl(this, "Edit26", 0, false);
+    Edit27 = poleTkl(this, "Edit27", 3, false);
+    Edit28 = poleTkl(this, "Edit28", 10, true);
+    Edit29 = poleTkl(this, "Edit29", 0, false);
     // A typed comma becomes a full stop.
     connect(Edit29, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (t.contains(u',')) {
@@ -51,14 +41,8 @@ TForm59::TForm59(QWidget *parent) : QDialog(parent)
             Edit29->setCursorPosition(k);
         }
     });
-    auto tlacitko = [this](const char *jmeno, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(jmeno));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = tlacitko("Button1", QStringLiteral("Filtrovat"));
-    Button2 = tlacitko("Button2", QStringLiteral("Náhled"));
+    Button1 = tlacitko(this, "Button1", QStringLiteral("Filtrovat"));
+    Button2 = tlacitko(this, "Button2", QStringLiteral("Náhled"));
     Button2->setEnabled(false);
     connect(Button1, &QPushButton::clicked, this, &TForm59::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm59::Button2Click);

@@ -9,6 +9,7 @@
 #include "payroll/app/windows.h"
 #include "payroll/overview/employee_overview_form.h"
 #include "payroll/prints/wage_sheets_print.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
 
@@ -191,20 +192,15 @@ TForm101::TForm101(QWidget *parent) : QDialog(parent)
     layout->addLayout(telo, 1);
     layout->addLayout(framework::radekTlacitek(this, {acZpet}));
     framework::vzhled(this);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->installEventFilter(this);
+    sledujPole(this);
     vymaz();
 }
 
 bool TForm101::eventFilter(QObject *o, QEvent *e)
 {
-    // Enter moves to the next control.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
+    if (jeEnterVPoli(o, e)) {
+        focusNextChild();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -16,6 +16,7 @@
 #include "payroll/prints/item_statistics_print.h"
 #include "payroll/prints/payslip_columns_form.h"
 #include "payroll/prints/payslip_grid_form.h"
+#include "payroll/prints/form_parts.h"
 #include "payroll/services/month_sums.h"
 #include "platform/db/db.h"
 #include "platform/ui/modal.h"
@@ -243,25 +244,16 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
             TreeView1Change(it->data(0, Qt::UserRole).toInt());
     });
 
-    lbCekejte = new QLabel(QStringLiteral("Čekejte prosím..."), this);
-    lbCekejte->setObjectName(QStringLiteral("lbCekejte"));
-    lbCekejte->hide();
-    btPrerusit = new QPushButton(QStringLiteral("Přerušit"), this);
-    btPrerusit->setObjectName(QStringLiteral("btPrerusit"));
-    btPrerusit->setAutoDefault(false);
-    btPrerusit->hide();
-    connect(btPrerusit, &QPushButton::clicked, this, [this] { prerusit = true; });
+    const RadekCekani cekani = radekCekani(this, prerusit);
+    lbCekejte = cekani.cekejte;
+    btPrerusit = cekani.prerusit;
 
     acZpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
 
     auto *vpravo = new QVBoxLayout;
     vpravo->addWidget(PageControl2, 1);
-    auto *cekani = new QHBoxLayout;
-    cekani->addWidget(lbCekejte);
-    cekani->addWidget(btPrerusit);
-    cekani->addStretch(1);
-    vpravo->addLayout(cekani);
+    vpravo->addLayout(cekani.radek);
     auto *telo = new QHBoxLayout;
     telo->addWidget(vyberBox);
     telo->addWidget(TreeView1, 1);
@@ -271,19 +263,14 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
     layout->addLayout(framework::radekTlacitek(this, {acZpet}));
     framework::vzhled(this);
     resize(1000, 600);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->installEventFilter(this);
+    sledujPole(this);
 }
 
 bool TForm31::eventFilter(QObject *o, QEvent *e)
 {
-    // Enter moves to the next control.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
+    if (jeEnterVPoli(o, e)) {
+        focusNextChild();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }

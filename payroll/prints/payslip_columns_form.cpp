@@ -7,6 +7,7 @@
 #include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "payroll/prints/form_parts.h"
 #include "payroll/prints/month_union.h"
 #include "payroll/tables/month_tables.h"
 #include "platform/report/datasource.h"
@@ -99,14 +100,6 @@ namespace {
 
 const char *const kMesice[12] = {"leden", "únor", "březen", "duben", "květen", "červen",
                                  "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
-
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
-{
-    auto *b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "payroll/prints/payroll_list_print.h"
 #include "payroll/prints/payslip_print.h"
 #include "payroll/prints/run_prints.h"
+#include "payroll/prints/form_parts.h"
 #include "platform/report/template.h"
 #include "framework/preview/template_reports.h"
 #include "platform/db/db.h"
@@ -312,14 +313,9 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     lbHlaseni = new QLabel(this);
     lbHlaseni->setObjectName(QStringLiteral("lbHlaseni"));
     lbHlaseni->hide();
-    lbCekejte = new QLabel(QStringLiteral("Čekejte prosím..."), this);
-    lbCekejte->setObjectName(QStringLiteral("lbCekejte"));
-    lbCekejte->hide();
-    btPrerusit = new QPushButton(QStringLiteral("Přerušit"), this);
-    btPrerusit->setObjectName(QStringLiteral("Button2"));
-    btPrerusit->setAutoDefault(false);
-    btPrerusit->hide();
-    connect(btPrerusit, &QPushButton::clicked, this, [this] { prerusit = true; });
+    const RadekCekani cekani = radekCekani(this, prerusit, QStringLiteral("Čekejte prosím..."), "Button2");
+    lbCekejte = cekani.cekejte;
+    btPrerusit = cekani.prerusit;
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *it) {
         if (it)
@@ -335,11 +331,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     auto *vpravo = new QVBoxLayout;
     vpravo->addLayout(mesic);
     vpravo->addWidget(PageControl2, 1);
-    auto *cekani = new QHBoxLayout;
-    cekani->addWidget(lbCekejte);
-    cekani->addWidget(btPrerusit);
-    cekani->addStretch(1);
-    vpravo->addLayout(cekani);
+    vpravo->addLayout(cekani.radek);
     auto *telo = new QHBoxLayout;
     telo->addWidget(pnFiltr);
     telo->addWidget(TreeView1, 1);
@@ -349,19 +341,14 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     layout->addLayout(framework::radekTlacitek(this, {acZpet}));
     framework::vzhled(this);
     resize(1100, 620);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        e->installEventFilter(this);
+    sledujPole(this);
 }
 
 bool TForm22::eventFilter(QObject *o, QEvent *e)
 {
-    // Enter moves to the next control.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
+    if (jeEnterVPoli(o, e)) {
+        focusNextChild();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -9,6 +9,7 @@
 #include "payroll/app/windows.h"
 #include "payroll/columns/column_model.h"
 #include "payroll/overview/employee_overview_form.h"
+#include "payroll/prints/form_parts.h"
 #include "payroll/prints/item_statistics.h"
 #include "payroll/prints/summary_statistics_print.h"
 #include "payroll/services/month_sums.h"
@@ -48,14 +49,6 @@ QLineEdit *cislice(QWidget *rodic, const QString &jmeno)
     e->setMaxLength(6);
     framework::filtrujCelaCisla(e, 7);
     return e;
-}
-
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text)
-{
-    auto *b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    b->setAutoDefault(false);
-    return b;
 }
 
 template <typename T>
@@ -367,6 +360,24 @@ bool TForm52::je_listina()
     return false;
 }
 
+bool TForm52::zadani_statistiky(tisky::Meze &meze, tisky::VybraneMesice &m, std::array<int, 13> &sloupce)
+{
+    if (!je_listina())
+        return false;
+    if (!nacti_filtr(meze))
+        return false;
+    QStringList seznam;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        seznam << ListBox1->item(i)->text();
+    m = mesice();
+    const QString chyba = tisky::proved_kontrolu_zadani(seznam, m, sloupce);
+    if (!chyba.isEmpty()) {
+        ui::information(chyba);
+        return false;
+    }
+    return true;
+}
+
 bool TForm52::pokracovat(const QStringList &chybi)
 {
     if (chybi.isEmpty())
@@ -419,21 +430,11 @@ void TForm52::hlavni_blok_pro_mzdovy_sumar()
 
 void TForm52::hlavni_blok_pro_mesic_vol()
 {
-    if (!je_listina())
-        return;
     tisky::Meze meze;
-    if (!nacti_filtr(meze))
-        return;
-    QStringList seznam;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        seznam << ListBox1->item(i)->text();
-    const tisky::VybraneMesice m = mesice();
+    tisky::VybraneMesice m{};
     std::array<int, 13> sloupce{};
-    const QString chyba = tisky::proved_kontrolu_zadani(seznam, m, sloupce);
-    if (!chyba.isEmpty()) {
-        ui::information(chyba);
+    if (!zadani_statistiky(meze, m, sloupce))
         return;
-    }
     const int hledisko = rbVolitelne->isChecked() ? scVolitelne->value() : 0;
     beh(true);
     db::Database mzdy(m_stav->dir_mzdy());
@@ -453,21 +454,11 @@ void TForm52::hlavni_blok_pro_mesic_vol()
 
 void TForm52::hlavni_blok_pro_individualni_vyber()
 {
-    if (!je_listina())
-        return;
     tisky::Meze meze;
-    if (!nacti_filtr(meze))
-        return;
-    QStringList seznam;
-    for (int i = 0; i < ListBox1->count(); ++i)
-        seznam << ListBox1->item(i)->text();
-    const tisky::VybraneMesice m = mesice();
+    tisky::VybraneMesice m{};
     std::array<int, 13> sloupce{};
-    const QString chyba = tisky::proved_kontrolu_zadani(seznam, m, sloupce);
-    if (!chyba.isEmpty()) {
-        ui::information(chyba);
+    if (!zadani_statistiky(meze, m, sloupce))
         return;
-    }
     QStringList radky = Memo1->toPlainText().split(QLatin1Char('\n'));
     if (!radky.isEmpty() && radky.last().isEmpty())
         radky.removeLast();

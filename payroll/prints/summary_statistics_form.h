@@ -69,6 +69,8 @@ private:
     // The filter edits into `meze`; a refused one is told and gives false.
     bool nacti_filtr(tisky::Meze &meze);
     bool je_listina();
+    // The filter, the months and the list's columns of a statistics print; a refusal is told and gives false.
+    bool zadani_statistiky(tisky::Meze &meze, tisky::VybraneMesice &m, std::array<int, 13> &sloupce);
     // The missing tables' lines and "Pokračovat?"; false on No.
     bool pokracovat(const QStringList &chybi);
     void beh(bool ano);

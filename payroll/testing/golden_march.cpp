@@ -44,6 +44,7 @@ payroll::OsobniKarta poplatnik(int cislo, int plat = 0)
 {
     payroll::OsobniKarta k = osoba(cislo, plat);
     k.Odp_poplatnik = 2570;
+    k.Podepsal_prohlaseni = true;
     return k;
 }
 

@@ -110,12 +110,14 @@ TEST_F(VypocetTest, ZlataBreznovaVyplata)
 {
     OsobniKarta k1 = osoba(1, 30000);
     k1.Odp_poplatnik = 2570;
+    k1.Podepsal_prohlaseni = true;
     k1.Clenstvi_OS = true;
     k1.Titul = QStringLiteral("Ing.");
     karta(k1);
     dite(1, 1267);
     OsobniKarta k2 = osoba(2);
     k2.Odp_poplatnik = 2570;
+    k2.Podepsal_prohlaseni = true;
     karta(k2);
     hruba(2, 150000);
     OsobniKarta k3 = osoba(3);
@@ -126,6 +128,7 @@ TEST_F(VypocetTest, ZlataBreznovaVyplata)
     hruba(3, 11999);
     OsobniKarta k4 = osoba(4);
     k4.Odp_poplatnik = 2570;
+    k4.Podepsal_prohlaseni = true;
     karta(k4);
     dite(4, 1267);
     hruba(4, 12000);
@@ -214,9 +217,9 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
          },
          10000, {{912, 0}, {6400, Zadny}, {6300, 10000}}},
         {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 10000, {{912, 1500}}},
-        {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
-        {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1850); }, 12000, {{912, -50}}},
-        {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 2000); }, 11000, {{912, 0}}},
+        {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
+        {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1850); }, 12000, {{912, -50}}},
+        {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 2000); }, 11000, {{912, 0}}},
         {"blocked social insurance",
          [](VypocetTest &t, OsobniKarta &) {
              zaloz_soubor_pro_blokovani(t.mzdy, 3);
@@ -433,6 +436,7 @@ TEST_F(VypocetTest, SlevyPriNeuplnemMesici)
     OsobniKarta k = osoba(4);
     k.pomer_od = QDate(2026, 3, 10);
     k.Odp_poplatnik = 2570;
+    k.Podepsal_prohlaseni = true;
     karta(k);
     dite(4, 1267);
     hruba(4, 30000);

@@ -249,6 +249,21 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
              pripojRadek(t.mzdy, 3, h);
          },
          25800, {{7100, 3}, {5200, 3}, {101, 4200}, {203, 30000}}},
+        {"leave days and hours of one column watched for both",
+         [](VypocetTest &t, OsobniKarta &) {
+             t.vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 1);
+             t.vstup.ridici.zaznam().setI16(P::sledovany_sloupec + 2, 1);
+             RadekHrubych h;
+             h.Mesic = 3;
+             h.Cislo_pracovnika = 1;
+             h.Modul = 1;
+             h.Sloupec = 1;
+             h.Dny_neod = 2;
+             h.Hod_neod = 16;
+             h.Kc_cel = 4000;
+             pripojRadek(t.mzdy, 3, h);
+         },
+         26000, {{7100, 2}, {7200, 16}, {101, 4000}}},
         {"employer's discount base", [](VypocetTest &, OsobniKarta &k) { k.TYP_SLEVY_SOC = QStringLiteral("c"); }, 30000,
          {{7000, 30000}}, 7000, "c "},
         {"pension contribution",
@@ -274,6 +289,7 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         vstup.ridici.zaznam().setI16(P::PF_podnik, 0);
         vstup.ridici.zaznam().setU8(P::os_oh_sl, 0);
         vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 0);
+        vstup.ridici.zaznam().setI16(P::sledovany_sloupec + 2, 0);
         vstup.nejde = {};
         vstup.ridici.zaznam().setI16(P::PF_podnik + 2, 0);
         OsobniKarta k = osoba(1);

@@ -122,6 +122,8 @@ VetaRidiciMzdy dodana_ridici_veta(const QString &disk, const Legislativa &zakon)
     // a chart made from the model takes them as they are.
     r.setBoolean(P::nakl_u_podle_st, false);
     r.setBoolean(P::au_zdrav_poj_modifikovat, false);
+    // The withholding tax beside the advance on 342/000: the model chart has no 342/001.
+    r.setBoolean(P::srazkova_dan_oddelene, false);
     pojistne(v, P::soc_prac, {331, 0, 336, 0});
     pojistne(v, P::soc_pod, {524, 0, 336, 0});
     pojistne(v, P::zdrav_prac, {331, 0, 336, 0});

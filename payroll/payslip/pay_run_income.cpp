@@ -102,7 +102,8 @@ void Beh::hrubeMzdy()
         zapis(1, sloupec, m_seznamy.sloupec_slovy(sloupec), castka);
         if (sloupec == rid.i16(P::sledovany_sloupec))
             zapis(71, 0, QStringLiteral("čerpaná dovolená"), s.dnyNeod);
-        else if (sloupec == rid.i16(P::sledovany_sloupec + 2))
+        // One column may be watched for both the days and the hours of leave.
+        if (sloupec == rid.i16(P::sledovany_sloupec + 2))
             zapis(72, 0, QStringLiteral("hodiny vyčerpané dovolené"), s.hodNeod);
         else if (sloupec == rid.i16(P::sledovany_sloupec + 4)) {
             zapis(73, 0, QStringLiteral("neplacené volno"), s.kc1);

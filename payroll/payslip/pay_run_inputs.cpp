@@ -36,6 +36,7 @@ Karta karta(const db::Record &r)
     k.odpPoplatnik = i("Odp_poplatnik");
     k.odpInvalidita = i("Odp_invalidita");
     k.odpOstatni = i("Odp_ostatni");
+    k.podepsalProhlaseni = b("Podepsal_prohlaseni");
     k.stalyPlat = i("Staly_plat");
     for (int n = 0; n < 5; ++n)
         k.osOh[size_t(n)] = r.value(QStringLiteral("Os_oh_%1").arg(n + 1)).toInt();

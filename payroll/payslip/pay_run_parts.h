@@ -28,6 +28,7 @@ struct Karta {
     int kdoPlatiDan = 0, jakaDan = 1, jakeSocialni = 1, jakeZdravotni = 1;
     bool duchodce = false, student = false, zamestnanec = true;
     int odpPoplatnik = 0, odpInvalidita = 0, odpOstatni = 0;
+    bool podepsalProhlaseni = false;
     int stalyPlat = 0;
     std::array<int, 5> osOh{};
     bool kratitPlat = false;

@@ -34,6 +34,9 @@ QString Beh::seznamSlev() const
 
 bool Beh::budouOdpocitatelne()
 {
+    // Income Tax Act § 38k: no credit without the taxpayer's signed declaration.
+    if (!m_k->podepsalProhlaseni)
+        return false;
     if (vMesici(1))
         return true;
     const QString slevy = seznamSlev();
@@ -93,7 +96,10 @@ void Beh::dan(bool pruchod2)
     double danPred = 0;
     QString text;
     const int k = m_k->jakaDan;
-    const bool srazkova = (k == 4 && prijem <= l.limit_vydelku_srazkova) || (k == 2 && prijem < l.limit_dpp)
+    // § 6(4): small incomes are taxed finally only when the employee signed no declaration.
+    const bool bezProhlaseni = !m_k->podepsalProhlaseni;
+    const bool srazkova = (k == 4 && bezProhlaseni && prijem <= l.limit_vydelku_srazkova)
+                          || (k == 2 && bezProhlaseni && prijem < l.limit_dpp)
                           || (k == 3 && (prijem < l.limit_srazkova_autori || std::fabs(prijem - l.limit_srazkova_autori) < 0.001));
     if (zaklad < 0 || k == 5) {
     } else if (srazkova) {

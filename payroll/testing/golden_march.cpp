@@ -44,6 +44,7 @@ payroll::OsobniKarta poplatnik(int cislo, int plat = 0)
 {
     payroll::OsobniKarta k = osoba(cislo, plat);
     k.Odp_poplatnik = 2570;
+    k.Podepsal_prohlaseni = true;
     return k;
 }
 
@@ -115,6 +116,7 @@ void zapisZlatyBrezen(db::Database &mzdy)
     hruba(mzdy, 2, 150000);
     payroll::OsobniKarta k3 = poplatnik(3);
     k3.Odp_poplatnik = 0;
+    k3.Podepsal_prohlaseni = false;
     k3.Jake_socialni = 3;
     k3.Jake_zdravotni = 4;
     k3.Jaka_dan = 2;

@@ -135,6 +135,7 @@ TEST_F(VypocetFormTest, SlevyNeuplnehoMesiceVychoziAno)
     OsobniKarta k = pt::osoba(7);
     k.pomer_od = QDate(2026, 3, 10);
     k.Odp_poplatnik = 2570;
+    k.Podepsal_prohlaseni = true;
     db::Inserter<OsobniKarta>(osobniKarty(), mzdy).insert(k);
     RadekHrubych h;
     h.Mesic = 3;

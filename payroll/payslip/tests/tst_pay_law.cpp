@@ -214,9 +214,41 @@ TEST_F(ZakonTest, PripadyPodleZakona)
          [](ZakonTest &t, OsobniKarta &k) {
              k.pomer_od = QDate(2026, 3, 10);
              k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
              t.hruba(30000);
          },
          {{6400, 4500}, {6600, 2570}, {912, 1930}, {1418, 24590}}, 4050 - 1350},
+        {"Income Tax Act § 38k(4): a credit on the card without a signed declaration is not granted: the "
+         "advance 4 500 stays",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Odp_poplatnik = 2570;
+             t.hruba(30000);
+         },
+         {{6400, 4500}, {6600, Zadny}, {912, 4500}, {1418, 22020}}, 4050 - 1350},
+        {"Income Tax Act § 6(4)(a), § 36(2)(k): an agreement to perform work of 8 000 without a declaration "
+         "is taxed finally by withholding, 15 % = 1 200, without credits",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Jaka_dan = 2;
+             k.Jake_socialni = 3;
+             k.Jake_zdravotni = 4;
+             k.Odp_poplatnik = 2570;
+             t.hruba(8000);
+         },
+         {{6400, 1200}, {6600, Zadny}, {912, 1200}, {1418, 6800}}, 0},
+        {"Income Tax Act § 6(4), § 38k: the same agreement with a signed declaration pays the advance 1 200, "
+         "cancelled by the taxpayer's credit",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Jaka_dan = 2;
+             k.Jake_socialni = 3;
+             k.Jake_zdravotni = 4;
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             t.hruba(8000);
+         },
+         {{6400, 1200}, {6600, 2570}, {912, 0}, {1418, 8000}}, 0},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.pravidlo);

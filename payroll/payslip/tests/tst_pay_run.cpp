@@ -110,12 +110,14 @@ TEST_F(VypocetTest, ZlataBreznovaVyplata)
 {
     OsobniKarta k1 = osoba(1, 30000);
     k1.Odp_poplatnik = 2570;
+    k1.Podepsal_prohlaseni = true;
     k1.Clenstvi_OS = true;
     k1.Titul = QStringLiteral("Ing.");
     karta(k1);
     dite(1, 1267);
     OsobniKarta k2 = osoba(2);
     k2.Odp_poplatnik = 2570;
+    k2.Podepsal_prohlaseni = true;
     karta(k2);
     hruba(2, 150000);
     OsobniKarta k3 = osoba(3);
@@ -126,6 +128,7 @@ TEST_F(VypocetTest, ZlataBreznovaVyplata)
     hruba(3, 11999);
     OsobniKarta k4 = osoba(4);
     k4.Odp_poplatnik = 2570;
+    k4.Podepsal_prohlaseni = true;
     karta(k4);
     dite(4, 1267);
     hruba(4, 12000);
@@ -214,9 +217,9 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
          },
          10000, {{912, 0}, {6400, Zadny}, {6300, 10000}}},
         {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 10000, {{912, 1500}}},
-        {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
-        {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 1850); }, 12000, {{912, -50}}},
-        {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &) { t.dite(1, 2000); }, 11000, {{912, 0}}},
+        {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
+        {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1850); }, 12000, {{912, -50}}},
+        {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 2000); }, 11000, {{912, 0}}},
         {"blocked social insurance",
          [](VypocetTest &t, OsobniKarta &) {
              zaloz_soubor_pro_blokovani(t.mzdy, 3);
@@ -246,6 +249,21 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
              pripojRadek(t.mzdy, 3, h);
          },
          25800, {{7100, 3}, {5200, 3}, {101, 4200}, {203, 30000}}},
+        {"leave days and hours of one column watched for both",
+         [](VypocetTest &t, OsobniKarta &) {
+             t.vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 1);
+             t.vstup.ridici.zaznam().setI16(P::sledovany_sloupec + 2, 1);
+             RadekHrubych h;
+             h.Mesic = 3;
+             h.Cislo_pracovnika = 1;
+             h.Modul = 1;
+             h.Sloupec = 1;
+             h.Dny_neod = 2;
+             h.Hod_neod = 16;
+             h.Kc_cel = 4000;
+             pripojRadek(t.mzdy, 3, h);
+         },
+         26000, {{7100, 2}, {7200, 16}, {101, 4000}}},
         {"employer's discount base", [](VypocetTest &, OsobniKarta &k) { k.TYP_SLEVY_SOC = QStringLiteral("c"); }, 30000,
          {{7000, 30000}}, 7000, "c "},
         {"pension contribution",
@@ -271,6 +289,7 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         vstup.ridici.zaznam().setI16(P::PF_podnik, 0);
         vstup.ridici.zaznam().setU8(P::os_oh_sl, 0);
         vstup.ridici.zaznam().setI16(P::sledovany_sloupec, 0);
+        vstup.ridici.zaznam().setI16(P::sledovany_sloupec + 2, 0);
         vstup.nejde = {};
         vstup.ridici.zaznam().setI16(P::PF_podnik + 2, 0);
         OsobniKarta k = osoba(1);
@@ -433,6 +452,7 @@ TEST_F(VypocetTest, SlevyPriNeuplnemMesici)
     OsobniKarta k = osoba(4);
     k.pomer_od = QDate(2026, 3, 10);
     k.Odp_poplatnik = 2570;
+    k.Podepsal_prohlaseni = true;
     karta(k);
     dite(4, 1267);
     hruba(4, 30000);

@@ -240,12 +240,12 @@ int main(int argc, char **argv)
         if (spust(cesta(p)) < 0)
             std::fprintf(stderr, "%s showed no main window\n", p.exe);
 
-    benchmark::RegisterBenchmark("empty", BM_Empty)->UseManualTime()->Iterations(1)->Repetitions(7)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("empty", BM_Empty)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
     for (const Program &p : kProgramy)
         benchmark::RegisterBenchmark(p.nazev, BM_Program, &p)
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(7)
+            ->Repetitions(9)
             ->Unit(benchmark::kMillisecond);
     bench::Medians reporter;
     bench::run(argc, argv, reporter);

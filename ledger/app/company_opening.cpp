@@ -155,6 +155,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
     hodnoty.zaloz();
     zalozChybejiciTabulky(ucet);
     kopirujVykazy(ucet, s.firma.rok);
+    sablony.reset();
 
     const framework::VysledekAktualizace aktualizace = aktualizujDataFirmy(prubeh);
     v.hlaseni = aktualizace.zprava;

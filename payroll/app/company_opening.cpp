@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace payroll {
 
@@ -63,6 +64,10 @@ QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
     QStringList tabulky{QStringLiteral("Uctovano")};
     if (mistni)
         tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
+    // Held open, so that the three look-ups share one connection and one read of the schema.
+    std::optional<db::Database> otevrena;
+    if (db::Database::existsIn(io::resolvePath(ucetFolder)))
+        otevrena.emplace(io::resolvePath(ucetFolder));
     for (const QString &t : std::as_const(tabulky))
         if (!ledger::maTabulku(ucetFolder, t))
             chybi << t.toUpper() + QStringLiteral(".DB");
@@ -165,8 +170,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
             prubeh.struktura(s);
     }
     s.kontext.aktivniMesic = s.mesic_mezd;
+    // The payroll folder's connection, held until its tables are made: the reads between share it
+    // and its read of the schema.
+    std::optional<db::Database> mzdyOtevrena;
     try {
         db::Database mzdy(s.dir_mzdy());
+        mzdyOtevrena.emplace(mzdy);
         if (mzdy.tableExists(tabulky::ridici().name))
             s.seznamy.Nacti_sloupce_slovy(mzdy);
     } catch (const std::exception &e) {
@@ -205,6 +214,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         v.zalozene = tabulky::zalozTabulkyOtevreni(mzdy);
         zalozKalendare(mzdy, s.dir_mzdy(), v.zalozene);
     }
+    mzdyOtevrena.reset();
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh.aktualizace);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {

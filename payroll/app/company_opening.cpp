@@ -64,13 +64,8 @@ QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
     QStringList tabulky{QStringLiteral("Uctovano")};
     if (mistni)
         tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
-    // Held open, so that the three look-ups share one connection and one read of the schema.
-    std::optional<db::Database> otevrena;
-    if (db::Database::existsIn(io::resolvePath(ucetFolder)))
-        otevrena.emplace(io::resolvePath(ucetFolder));
-    for (const QString &t : std::as_const(tabulky))
-        if (!ledger::maTabulku(ucetFolder, t))
-            chybi << t.toUpper() + QStringLiteral(".DB");
+    for (const QString &t : ledger::chybejiciTabulky(ucetFolder, tabulky))
+        chybi << t.toUpper() + QStringLiteral(".DB");
     return chybi;
 }
 

@@ -19,8 +19,8 @@ int main(int argc, char **argv)
     assets::registrujTiskoveVystupy();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Majetek"), [] {
         auto hlavni = std::make_unique<assets::TForm1>();
-        // The program's one preview window, made on first use, released with the main window.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window, released with the main window.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

@@ -7,8 +7,8 @@ int main(int argc, char **argv)
 {
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Společné"), [] {
         auto hlavni = std::make_unique<common::TfrmSpolecneHlavni>();
-        // The program's one preview window, made on first use: the register prints show in it.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window: the register prints show in it.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

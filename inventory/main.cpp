@@ -20,8 +20,8 @@ int main(int argc, char **argv)
     inventory::registerMovementPrintWindow();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Zásoby"), [] {
         auto hlavni = std::make_unique<inventory::TForm1>();
-        // The program's one preview window, made on first use: every inventory print shows in it.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window: every inventory print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

@@ -23,8 +23,8 @@ int main(int argc, char **argv)
     invoicing::registerInterestWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Faktury"), [] {
         auto hlavni = std::make_unique<invoicing::TForm1>();
-        // The program's one preview window, made on first use: every invoicing print shows in it.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window: every invoicing print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

@@ -39,8 +39,8 @@ int main(int argc, char **argv)
     ledger::registerCostingWindows();
     return framework::runProgram(argc, argv, QStringLiteral("Účetnictví"), [] {
         auto hlavni = std::make_unique<ledger::TForm1>();
-        // The program's one preview window, made on first use: every banded report shows in it.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window: every banded report shows in it.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

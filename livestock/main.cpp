@@ -47,8 +47,8 @@ int main(int argc, char **argv)
         livestock::registrujPlanOdpisu();
         livestock::registrujRocniDanoveOdpisy();
         auto hlavni = std::make_unique<livestock::TForm1>();
-        // The program's one preview window, made on first use: every livestock print shows in it.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window: every livestock print shows in it.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

@@ -49,8 +49,8 @@ int main(int argc, char **argv)
     payroll::registrujNastaveniMH();
     return framework::runProgram(argc, argv, QStringLiteral("Zorvat Mzdy"), [] {
         auto hlavni = std::make_unique<payroll::TForm1>();
-        // The program's one preview window, made on first use, released with the main window.
-        framework::nahledPriPrvnimPouziti(hlavni.get());
+        // The program's one preview window, released with the main window.
+        new framework::TFUsrPrev(hlavni.get());
         return hlavni;
     });
 }

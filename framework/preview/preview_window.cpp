@@ -42,24 +42,12 @@ namespace framework {
 
 namespace {
 TFUsrPrev *g_preview = nullptr;
-QPointer<QWidget> g_rodic; // of the preview made on first use
 const QString kDateTimeFormat = QStringLiteral("d.M.yyyy H:mm:ss");
 } // namespace
 
 TFUsrPrev *FUsrPrev()
 {
-    if (!g_preview && g_rodic)
-        new TFUsrPrev(g_rodic);
     return g_preview;
-}
-
-void nahledPriPrvnimPouziti(QWidget *parent)
-{
-    g_rodic = parent;
-    report::Report::setPreviewHandler([](report::Report &r) {
-        if (TFUsrPrev *nahled = FUsrPrev())
-            nahled->ukaz(r);
-    });
 }
 
 TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)

@@ -28,7 +28,7 @@ namespace framework {
 class TFUsrPrev : public QDialog {
     Q_OBJECT
 public:
-    // Becomes FUsrPrev() and the preview of every banded report.
+    // Created once at program start; becomes FUsrPrev() and the preview of every banded report.
     explicit TFUsrPrev(QWidget *parent = nullptr);
     ~TFUsrPrev() override;
 
@@ -127,12 +127,7 @@ private:
     QAction *Konec1;
 };
 
-// The program's preview window, nullptr before it is created (and, after
-// nahledPriPrvnimPouziti, while its parent lives it is created here).
+// The program's preview window, nullptr before it is created.
 TFUsrPrev *FUsrPrev();
-
-// The program's one preview window is made as a child of `parent` on first use: the first banded
-// report shown or the first FUsrPrev(). The start of a program makes none.
-void nahledPriPrvnimPouziti(QWidget *parent);
 
 } // namespace framework

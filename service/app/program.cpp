@@ -8,8 +8,8 @@ namespace service {
 std::unique_ptr<QWidget> hlavniOkno(const QString &exeDir)
 {
     auto hlavni = std::make_unique<TForm1>(exeDir);
-    // The preview, made on first use, is released with the main window.
-    framework::nahledPriPrvnimPouziti(hlavni.get());
+    // Released with the main window.
+    new framework::TFUsrPrev(hlavni.get());
     return hlavni;
 }
 

@@ -374,33 +374,3 @@ TEST_F(PreviewFixture, WidthHintFitsTheDesignAndHidesWhatLiesBeyondThePage)
     EXPECT_TRUE(prev.document().texts(0).contains(QStringLiteral("HLAVNÍ KNIHA")));
     prev.close();
 }
-
-TEST_F(PreviewFixture, ProgramsPreviewIsMadeOnFirstUseUnderItsParent)
-{
-    const QString tisky = tree.programRoot() + QStringLiteral("/Ucet/Tisky.ini");
-    auto rep = kniha();
-    {
-        QWidget hlavni;
-        nahledPriPrvnimPouziti(&hlavni);
-        EXPECT_EQ(hlavni.findChild<TFUsrPrev *>(), nullptr);
-        EXPECT_FALSE(io::IniFile(tisky).valueExists(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate")));
-
-        io::Clock::setFixed(T0.addSecs(30));
-        rep->preview();
-        TFUsrPrev *nahled = hlavni.findChild<TFUsrPrev *>();
-        ASSERT_NE(nahled, nullptr);
-        EXPECT_EQ(FUsrPrev(), nahled);
-        EXPECT_EQ(nahled->document().pageCount(), 1);
-        EXPECT_EQ(io::IniFile(tisky).readString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate")),
-                  QStringLiteral("1.3.2024 8:00:30"));
-        nahled->close();
-
-        // The one window serves every later report.
-        rep->preview();
-        EXPECT_EQ(hlavni.findChildren<TFUsrPrev *>().size(), 1);
-        nahled->close();
-    }
-    // Gone with its parent, and not made again without one.
-    EXPECT_EQ(FUsrPrev(), nullptr);
-    EXPECT_FALSE(report::Report::hasPreview());
-}

@@ -14,6 +14,7 @@ int main(int argc, char **argv)
         return 0;
     launcher::TFHlavni window;
     QObject::connect(&window, &launcher::TFHlavni::ukoncit, &app, &QApplication::quit);
+    framework::konecPoZobrazeni(&window);
     window.show();
     return app.exec();
 }

@@ -29,9 +29,8 @@ QStringList chybejici_soubory_uctu(const QString &ucetFolder)
     QStringList chybi;
     if (!QFileInfo::exists(ledger::cestaRidicihoSouboru(ucetFolder, ledger::RidUcet::soubor())))
         chybi << QStringLiteral("RID_UCET.IDX");
-    for (const QString &t : {QStringLiteral("Uctovano"), QStringLiteral("Vykony")})
-        if (!ledger::maTabulku(ucetFolder, t))
-            chybi << t.toUpper() + QStringLiteral(".DB");
+    for (const QString &t : ledger::chybejiciTabulky(ucetFolder, {QStringLiteral("Uctovano"), QStringLiteral("Vykony")}))
+        chybi << t.toUpper() + QStringLiteral(".DB");
     return chybi;
 }
 

@@ -6,11 +6,14 @@
 #include "platform/ui/modal.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace framework {
 
@@ -72,12 +75,44 @@ void ukazCekaniNaZamky()
     });
 }
 
+namespace {
+class HlaseniZobrazeni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_ohlaseno) {
+            m_ohlaseno = true;
+            // After the paint, so the window stands drawn when the line arrives.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("zobrazeno\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_ohlaseno = false;
+};
+} // namespace
+
+void konecPoZobrazeni(QWidget *window)
+{
+    if (qEnvironmentVariableIsSet("ZORVAT_KONEC_PO_ZOBRAZENI"))
+        window->installEventFilter(new HlaseniZobrazeni(window));
+}
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain)
 {
     QApplication app(argc, argv);
     nastavAplikaci(title);
     ukazCekaniNaZamky();
     std::unique_ptr<QWidget> main = makeMain();
+    konecPoZobrazeni(main.get());
     main->show();
     return app.exec();
 }

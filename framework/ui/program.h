@@ -31,6 +31,10 @@ QAction *konecNaEsc(QWidget *window);
 // The wait cursor whenever a write or a table lock waits for another program (runProgram sets it).
 void ukazCekaniNaZamky();
 
+// With ZORVAT_KONEC_PO_ZOBRAZENI set (the start-up benchmark), the window's first paint writes
+// "zobrazeno" to the standard output and ends the program.
+void konecPoZobrazeni(QWidget *window);
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain);
 
 } // namespace framework

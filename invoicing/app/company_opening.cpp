@@ -38,9 +38,8 @@ ChybejiciSoubory testuj(const QString &slozka, const QString &co, const QStringL
     for (const QString &s : soubory)
         if (!io::existsNoCase(io::joinPath(slozka, s)))
             ch.soubory << s.toUpper();
-    for (const QString &t : tabulky)
-        if (!ledger::maTabulku(slozka, t))
-            ch.soubory << t.toUpper() + QStringLiteral(".DB");
+    for (const QString &t : ledger::chybejiciTabulky(slozka, tabulky))
+        ch.soubory << t.toUpper() + QStringLiteral(".DB");
     return ch;
 }
 

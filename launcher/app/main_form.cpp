@@ -195,7 +195,10 @@ TForm158 *TFHlavni::dialogZalohovani()
 
 void TFHlavni::nastav_zalohovani()
 {
-    framework::guarded([&] { m_acZalohovat->setEnabled(dialogZalohovani()->zjisti_datove_slozky() > 0); });
+    // The backup dialog is made when it is first shown, not to count the folders.
+    framework::guarded([&] {
+        m_acZalohovat->setEnabled(!zjistiZmeneneFirmy(framework::globals().DirDataRoot, posledni_zalohovani).isEmpty());
+    });
 }
 
 void TFHlavni::spust_a_cekej(const QString &program)

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace ledger {
 
 namespace {
@@ -117,6 +119,11 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
     const QString ucetDir = s.slozkaUcet();
 
     prevezmiStarouFirmu(s.firma.slozka);
+    // Opened first, so that the check and the opening below share one connection and one read
+    // of the schema.
+    std::optional<db::Database> otevrena;
+    if (db::Database::existsIn(io::resolvePath(ucetDir)))
+        otevrena.emplace(io::resolvePath(ucetDir));
     if (!maTabulku(ucetDir, tabulkaSetup()))
         chyba(QStringLiteral("Ve složce firmy %1 chybí údaje o firmě (Ucet\\Setup.db).").arg(firma));
     db::Database ucet(ucetDir);
@@ -129,6 +136,10 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         s.popis_ciziho_souboru =
             QStringLiteral("soubor byl vytvořen ") + cas_souboru(ucet.lastWritten(QStringLiteral("Uctovano")));
 
+    // Held open while the model charts and the statements are looked up in it.
+    std::optional<db::Database> sablony;
+    if (db::Database::existsIn(io::resolvePath(g.DirSablony)))
+        sablony.emplace(io::resolvePath(g.DirSablony));
     v.chybejici = chybejici_vzorove_osnovy(g.DirSablony);
     if (!v.chybejici.isEmpty()) {
         v.stav = Otevreni::ChybiOsnova;
@@ -144,6 +155,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
     hodnoty.zaloz();
     zalozChybejiciTabulky(ucet);
     kopirujVykazy(ucet, s.firma.rok);
+    sablony.reset();
 
     const framework::VysledekAktualizace aktualizace = aktualizujDataFirmy(prubeh);
     v.hlaseni = aktualizace.zprava;

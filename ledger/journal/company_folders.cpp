@@ -46,6 +46,19 @@ bool maTabulku(const QString &slozka, const QString &tabulka)
     return QFileInfo(dir).isDir() && db::Database::existsIn(dir) && db::Database(dir).tableExists(tabulka);
 }
 
+QStringList chybejiciTabulky(const QString &slozka, const QStringList &tabulky)
+{
+    const QString dir = io::resolvePath(slozka);
+    if (!QFileInfo(dir).isDir() || !db::Database::existsIn(dir))
+        return tabulky;
+    db::Database d(dir);
+    QStringList chybi;
+    for (const QString &t : tabulky)
+        if (!d.tableExists(t))
+            chybi << t;
+    return chybi;
+}
+
 bool maFiremniData(const QString &companyDir)
 {
     return maTabulku(io::joinPath(companyDir, QStringLiteral("Firma")), tabulkaSetup())

@@ -14,6 +14,8 @@ bool platny_nazev_firmy(const QString &nazev);
 
 // True when the folder holds the table; a missing folder or database holds none.
 bool maTabulku(const QString &slozka, const QString &tabulka);
+// The tables of the list that the folder's database lacks, in the list's order, from one opening.
+QStringList chybejiciTabulky(const QString &slozka, const QStringList &tabulky);
 
 // True when the company folder holds its company data in Firma (the older place) or in Ucet.
 bool maFiremniData(const QString &companyDir);

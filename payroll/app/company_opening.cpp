@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace payroll {
 
@@ -64,9 +65,8 @@ QStringList chybejici_soubory_uctu(const QString &ucetFolder, bool mistni)
     QStringList tabulky{QStringLiteral("Uctovano")};
     if (mistni)
         tabulky << QStringLiteral("Vykony") << QStringLiteral("Adresy");
-    for (const QString &t : std::as_const(tabulky))
-        if (!ledger::maTabulku(ucetFolder, t))
-            chybi << t.toUpper() + QStringLiteral(".DB");
+    for (const QString &t : ledger::chybejiciTabulky(ucetFolder, tabulky))
+        chybi << t.toUpper() + QStringLiteral(".DB");
     return chybi;
 }
 
@@ -166,8 +166,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
             prubeh.struktura(s);
     }
     s.kontext.aktivniMesic = s.mesic_mezd;
+    // The payroll folder's connection, held until its tables are made: the reads between share it
+    // and its read of the schema.
+    std::optional<db::Database> mzdyOtevrena;
     try {
         db::Database mzdy(s.dir_mzdy());
+        mzdyOtevrena.emplace(mzdy);
         if (mzdy.tableExists(tabulky::ridici().name))
             s.seznamy.Nacti_sloupce_slovy(mzdy);
     } catch (const std::exception &e) {
@@ -208,6 +212,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
             dodej_pojistovny(mzdy);
         zalozKalendare(mzdy, s.dir_mzdy(), v.zalozene);
     }
+    mzdyOtevrena.reset();
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh.aktualizace);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {

@@ -101,6 +101,18 @@ void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legisl
         h.*std::get<double L::*>(k.pole) = ini.readFloat(sekce, nazev, h.*std::get<double L::*>(k.pole));
 }
 
+// The same from a section read with the whole file (keys lower-cased).
+void ctiKlic(const QHash<QString, QString> &sekce, const Klic &k, Legislativa &h)
+{
+    const auto v = sekce.constFind(QString::fromLatin1(k.nazev).toLower());
+    if (v == sekce.cend())
+        return;
+    if (const auto *i = std::get_if<int L::*>(&k.pole))
+        h.*(*i) = io::IniFile::toInteger(*v, h.*(*i));
+    else
+        h.*std::get<double L::*>(k.pole) = io::IniFile::toFloat(*v, h.*std::get<double L::*>(k.pole));
+}
+
 // Reads every key of the list from the section, a missing one keeping the value in `h`.
 void cti(const io::IniFile &ini, const QString &sekce, Legislativa &h, bool jenNastaveni)
 {
@@ -117,11 +129,12 @@ QString souborLegislativy(const QString &dirSablony)
 
 io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
 {
-    const io::IniFile ini(soubor);
+    // One read of the file: the keys of every year are looked up many times.
+    const io::IniFile::Contents obsah = io::IniFile(soubor).readAll();
     std::vector<int> roky;
-    for (const QString &s : ini.sections()) {
+    for (auto s = obsah.cbegin(); s != obsah.cend(); ++s) {
         bool ok = false;
-        const int r = s.toInt(&ok);
+        const int r = s.key().toInt(&ok);
         if (ok)
             roky.push_back(r);
     }
@@ -136,14 +149,13 @@ io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
     radek.rok = roky.front();
     std::vector<bool> nalezen(std::size(klice), false);
     for (int r : roky) {
-        const QString sekce = QString::number(r);
-        const QStringList mame = ini.keys(sekce);
+        const QHash<QString, QString> mame = obsah.value(QString::number(r));
         for (std::size_t i = 0; i < std::size(klice); ++i) {
             if (nalezen[i] || (jenVlastniRok(klice[i]) && r != radek.rok)
-                || !mame.contains(QString::fromLatin1(klice[i].nazev), Qt::CaseInsensitive))
+                || !mame.contains(QString::fromLatin1(klice[i].nazev).toLower()))
                 continue;
             nalezen[i] = true;
-            ctiKlic(ini, sekce, klice[i], radek.hodnoty);
+            ctiKlic(mame, klice[i], radek.hodnoty);
         }
         if (r == radek.rok) {
             radek.presny = r == rok;

@@ -147,27 +147,33 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return find(load(m_path), section, key).value_or(def);
 }
 
+int IniFile::toInteger(const QString &value, int def)
+{
+    bool ok = false;
+    QString t = value.trimmed();
+    int n = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toInt(&ok, 16) : t.toInt(&ok);
+    return ok ? n : def;
+}
+
+double IniFile::toFloat(const QString &value, double def)
+{
+    bool ok = false;
+    QString t = value.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double d = t.toDouble(&ok);
+    return ok ? d : def;
+}
+
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
     const auto v = find(load(m_path), section, key);
-    if (!v)
-        return def;
-    bool ok = false;
-    QString t = v->trimmed();
-    int n = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toInt(&ok, 16) : t.toInt(&ok);
-    return ok ? n : def;
+    return v ? toInteger(*v, def) : def;
 }
 
 double IniFile::readFloat(const QString &section, const QString &key, double def) const
 {
     const auto v = find(load(m_path), section, key);
-    if (!v)
-        return def;
-    bool ok = false;
-    QString t = v->trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double d = t.toDouble(&ok);
-    return ok ? d : def;
+    return v ? toFloat(*v, def) : def;
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const

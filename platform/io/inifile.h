@@ -34,6 +34,11 @@ public:
     using Contents = QHash<QString, QHash<QString, QString>>;
     Contents readAll() const;
 
+    // A value as readInteger and readFloat take it (hexadecimal after "0x"; a comma as the point),
+    // `def` when it is no number.
+    static int toInteger(const QString &value, int def);
+    static double toFloat(const QString &value, double def);
+
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
     QStringList sections() const;

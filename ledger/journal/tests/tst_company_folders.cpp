@@ -28,6 +28,29 @@ TEST(Firmy, CompanyFolderNames)
     }
 }
 
+// The missing tables of a list in its order: all of them without a folder or without tables.
+TEST(Firmy, MissingTablesOfAFolder)
+{
+    zt::CompanyTree tree;
+    const QString ucet = tree.agenda(QStringLiteral("Ucet"));
+    const QString bezTabulek = tree.dataRoot() + QStringLiteral("/Prazdna24/Ucet");
+    QDir().mkpath(bezTabulek);
+    firma(ucet);
+    const QString setup = ledger::setupDef().name;
+    const QStringList seznam{QStringLiteral("Uctovano"), setup, QStringLiteral("Vykony")};
+    const struct {
+        QString slozka;
+        QStringList chybi;
+    } pripady[] = {{ucet, {QStringLiteral("Uctovano"), QStringLiteral("Vykony")}},
+                   {bezTabulek, seznam},
+                   {tree.dataRoot() + QStringLiteral("/Nebyla24/Ucet"), seznam}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.slozka.toStdString());
+        EXPECT_EQ(ledger::chybejiciTabulky(p.slozka, seznam), p.chybi);
+    }
+    EXPECT_FALSE(db::Database::existsIn(bezTabulek));
+}
+
 // A dot-named folder could never be opened as a company, so no chooser offers it.
 TEST(Firmy, DotNamedAndEmptyFoldersAreNotListed)
 {

@@ -120,8 +120,10 @@ QStringList splitLine(const QString &line, bool *ok)
 }
 
 Runner::Runner()
-    : m_tree(std::make_unique<zt::CompanyTree>())
+    : m_tree(std::make_unique<zt::CompanyTree>()), m_prevCurrentDir(QDir::currentPath())
 {
+    // A program started from the desktop works in the home folder: a relative folder typed is found there.
+    QDir::setCurrent(m_tree->home());
     m_prevAnswerer = ui::setBoxAnswerer([this](const ui::BoxRequest &r) { return box(r); });
     m_prevDialogRunner = ui::setDialogRunner([this](QDialog &d) { return dialog(d); });
 }
@@ -133,6 +135,7 @@ Runner::~Runner()
     ui::setBoxAnswerer(m_prevAnswerer);
     ui::setDialogRunner(m_prevDialogRunner);
     io::Clock::reset();
+    QDir::setCurrent(m_prevCurrentDir);
 }
 
 bool Runner::runFile(const QString &path)

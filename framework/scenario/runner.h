@@ -95,6 +95,7 @@ private:
     qsizetype m_boxesChecked = 0;
     ui::BoxAnswerer m_prevAnswerer;
     ui::DialogRunner m_prevDialogRunner;
+    QString m_prevCurrentDir;
 };
 
 // Splits a script line into words; "double quoted" words may hold blanks, \" and \\.

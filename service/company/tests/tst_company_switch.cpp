@@ -76,4 +76,12 @@ TEST_F(Prepnuti, EscapeWritesNothing)
     EXPECT_EQ(ini.keys(QStringLiteral("Firma")), QStringList{QStringLiteral("SP")});
 }
 
+// A window first shown without a window manager keeps the size it had when its native window was made.
+TEST_F(Prepnuti, OpensAtItsLayoutSizeTheFirstTime)
+{
+    service::TForm150 form;
+    EXPECT_GE(form.width(), form.minimumSizeHint().width());
+    EXPECT_GE(form.height(), form.minimumSizeHint().height());
+}
+
 } // namespace

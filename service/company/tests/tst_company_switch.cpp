@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ TEST_F(Prepnuti, EscapeWritesNothing)
 // A window first shown without a window manager keeps the size it had when its native window was made.
 TEST_F(Prepnuti, OpensAtItsLayoutSizeTheFirstTime)
 {
-    service::TForm150 form;
+    QWidget hlavni;
+    service::TForm150 form(&hlavni);
     EXPECT_GE(form.width(), form.minimumSizeHint().width());
     EXPECT_GE(form.height(), form.minimumSizeHint().height());
 }

@@ -46,6 +46,8 @@ TForm150::TForm150(QWidget *parent)
 
     connect(m_firmy, &QComboBox::activated, this, [this](int i) { scFirmyChange(i); });
     connect(m_zpet, &QAction::triggered, this, [this] { acZpetExecute(); });
+    // Sized before the first show: the native window takes the size it has when it is made.
+    adjustSize();
 }
 
 void TForm150::showEvent(QShowEvent *event)

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,15 @@ TEST_F(Prepnuti, EscapeWritesNothing)
     form.findChild<QAction *>(QStringLiteral("acZpet"))->trigger();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(ini.keys(QStringLiteral("Firma")), QStringList{QStringLiteral("SP")});
+}
+
+// A window first shown without a window manager keeps the size it had when its native window was made.
+TEST_F(Prepnuti, OpensAtItsLayoutSizeTheFirstTime)
+{
+    QWidget hlavni;
+    service::TForm150 form(&hlavni);
+    EXPECT_GE(form.width(), form.minimumSizeHint().width());
+    EXPECT_GE(form.height(), form.minimumSizeHint().height());
 }
 
 } // namespace

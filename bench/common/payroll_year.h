@@ -17,6 +17,14 @@
 
 namespace bench {
 
+// Modules of the 40 items of each employee's month: gross, benefits, income, insurance, tax,
+// deductions, pay, the extended modules the prints read.
+inline std::vector<int> modulyListiny()
+{
+    return {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
+            11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+}
+
 inline void naplnRokListin(db::Database &mzdy, int pracovniku, const std::vector<int> &moduly,
                            const std::function<void(payroll::OsobniKarta &)> &upravKartu,
                            const std::function<void(payroll::RadekListiny &)> &upravRadek = {})

@@ -11,15 +11,19 @@
 namespace {
 
 constexpr int kPracovniku = 1000;
-constexpr int kPolozek = 40;
 
-constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
-                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 66, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+// The 30th item a discount (module 66), which the head counts read beside the day lines.
+std::vector<int> modulyStavu()
+{
+    std::vector<int> m = bench::modulyListiny();
+    m[29] = 66;
+    return m;
+}
 
 void naplnMesice(db::Database &mzdy)
 {
     bench::naplnRokListin(
-        mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+        mzdy, kPracovniku, modulyStavu(),
         [](payroll::OsobniKarta &k) { k.pomer_od = QDate(2020, 1, 1); });
 }
 

@@ -12,15 +12,11 @@
 namespace {
 
 constexpr int kPracovniku = 1000;
-constexpr int kPolozek = 40;
-
-constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
-                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
 
 void naplnMesice(db::Database &mzdy)
 {
     bench::naplnRokListin(
-        mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+        mzdy, kPracovniku, bench::modulyListiny(),
         [](payroll::OsobniKarta &k) { k.pomer_od = QDate(2020, 1, 1); });
 }
 

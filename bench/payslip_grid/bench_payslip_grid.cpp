@@ -10,11 +10,7 @@
 namespace {
 
 constexpr int kPracovniku = 1000;
-constexpr int kPolozek = 40;
-constexpr int kSloupcu = 24; // module 14's column of the items below
-
-constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
-                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
+constexpr int kSloupcu = 24; // module 14's column of bench::modulyListiny()
 
 db::Database *g_mzdy = nullptr;
 qint64 g_zaznamu = 0;
@@ -39,7 +35,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     bench::Medians medians;
     bench::spustNadMzdami(argc, argv, medians, g_mzdy, [](db::Database &mzdy) {
-        bench::naplnRokListin(mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+        bench::naplnRokListin(mzdy, kPracovniku, bench::modulyListiny(),
                               [](payroll::OsobniKarta &) {});
     });
     std::printf("employees %d\n", kPracovniku);

@@ -13,17 +13,11 @@
 namespace {
 
 constexpr int kPracovniku = 1000;
-constexpr int kPolozek = 40;
-
-// Modules of the 40 items: gross, benefits, income, insurance, tax, deductions, pay, the
-// extended modules the payslip reads.
-constexpr int kModuly[kPolozek] = {1,  1,  1,  1,  1,  1,  1,  1,  2,  3,  4,  5,  5,  6,  7,  8,  9,  10, 10, 10,
-                                   11, 12, 13, 14, 51, 52, 53, 54, 55, 61, 62, 71, 72, 73, 87, 89, 90, 91, 92, 93};
 
 void naplnMesice(db::Database &mzdy)
 {
     bench::naplnRokListin(
-        mzdy, kPracovniku, std::vector<int>(std::begin(kModuly), std::end(kModuly)),
+        mzdy, kPracovniku, bench::modulyListiny(),
         [](payroll::OsobniKarta &k) { k.Dovolena_nevycerpano = 20; },
         [](payroll::RadekListiny &r) {
             if (r.Modul == 89)

@@ -56,7 +56,7 @@ std::optional<double> desetinne_cislo(const QString &text);
 
 // Walks the rows of the journal cursor (over `ucet`) in its index order from the first row or from the one after the
 // current, and leaves the cursor on the first match (true) or on the row it stood on (false).
-// `kazdychTisic` is called with the thousands count at every 1000th row read.
+// `kazdychTisic` is called with the thousands count after every thousand rowids passed.
 bool hledej(db::Database &ucet, db::Cursor &kurzor, const ParametryHledani &p, int otevrenyRok,
             const std::function<void(int tisice)> &kazdychTisic = {});
 

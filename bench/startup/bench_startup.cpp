@@ -2,7 +2,8 @@
 // window that this benchmark starts the same way. The programs run from a program root of their
 // own beside the benchmark (hard links to the built executables) over one company that every
 // agenda opens at start; a first untimed start of each makes its tables. Ends with "ms_<program>"
-// (wall milliseconds, the empty window as "ms_empty") and "ratio <program>" (over the empty one).
+// (wall milliseconds, the empty window as "ms_empty") and "ratio <program>" (over the empty one);
+// "ms_text" is the empty window with one label, the floor of any window that shows text.
 #include "bench/common/figures.h"
 #include "framework/ui/program.h"
 #include "platform/io/inifile.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -196,10 +198,10 @@ void BM_Program(benchmark::State &state, const Program *p)
     }
 }
 
-void BM_Empty(benchmark::State &state)
+void BM_Empty(benchmark::State &state, const char *volba)
 {
     for (auto _ : state) {
-        const double ms = spust(g_ja, {"--prazdne-okno"});
+        const double ms = spust(g_ja, {volba});
         if (ms < 0) {
             state.SkipWithError("the empty window was not shown");
             return;
@@ -208,11 +210,14 @@ void BM_Empty(benchmark::State &state)
     }
 }
 
-int prazdneOkno(int argc, char **argv)
+// The empty window, or with one line of text: what the first font and its glyphs cost any window.
+int prazdneOkno(int argc, char **argv, bool sTextem)
 {
     QApplication app(argc, argv);
     QWidget okno;
     okno.resize(640, 480);
+    if (sTextem)
+        (new QLabel(QStringLiteral("Účetnictví"), &okno))->move(20, 20);
     framework::konecPoZobrazeni(&okno);
     okno.show();
     return app.exec();
@@ -223,7 +228,9 @@ int prazdneOkno(int argc, char **argv)
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--prazdne-okno") == 0)
-        return prazdneOkno(argc, argv);
+        return prazdneOkno(argc, argv, false);
+    if (argc == 2 && std::strcmp(argv[1], "--okno-s-textem") == 0)
+        return prazdneOkno(argc, argv, true);
     QCoreApplication app(argc, argv);
     g_ja = QCoreApplication::applicationFilePath().toStdString();
     pripravKoren();
@@ -240,7 +247,16 @@ int main(int argc, char **argv)
         if (spust(cesta(p)) < 0)
             std::fprintf(stderr, "%s showed no main window\n", p.exe);
 
-    benchmark::RegisterBenchmark("empty", BM_Empty)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("empty", BM_Empty, "--prazdne-okno")
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(9)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("text", BM_Empty, "--okno-s-textem")
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(9)
+        ->Unit(benchmark::kMillisecond);
     for (const Program &p : kProgramy)
         benchmark::RegisterBenchmark(p.nazev, BM_Program, &p)
             ->UseManualTime()
@@ -252,6 +268,9 @@ int main(int argc, char **argv)
 
     const double prazdne = reporter.real("empty") * 1000;
     bench::figure("ms_empty", prazdne, 1);
+    const double text = reporter.real("text") * 1000;
+    bench::figure("ms_text", text, 1);
+    bench::figure("ratio text", bench::ratio(text, prazdne), 2);
     for (const Program &p : kProgramy) {
         const double ms = reporter.real(p.nazev) * 1000;
         bench::figure((std::string("ms_") + p.nazev).c_str(), ms, 1);

@@ -411,6 +411,7 @@ bool OknoAgendy::otevriFirmu(const std::function<OtevreniFirmy()> &otevri)
         if (!o.zprava.isEmpty())
             ui::error(o.zprava);
     });
+    m_otevreneTabulky.reset();
     if (!ok || stav != StavOkna::Otevreno) {
         bezFirmy();
         return false;

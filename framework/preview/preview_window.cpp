@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,6 @@ TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Uživatelský náhled"));
     setHelpFile(this, QStringLiteral("pr_nahled_na_tisk"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    buildControls();
 
     m_appDir = DirAplikace();
     QDir().mkpath(io::joinPath(m_appDir, QStringLiteral("RepIni")));
@@ -69,15 +69,20 @@ TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
 
 TFUsrPrev::~TFUsrPrev()
 {
-    tm->stop();
+    if (tm)
+        tm->stop();
     if (g_preview == this) {
         g_preview = nullptr;
         report::Report::setPreviewHandler({});
     }
 }
 
+// The controls are made when the window is first used: every program creates it at start, few
+// show it in a run.
 void TFUsrPrev::buildControls()
 {
+    if (QRPreview1)
+        return;
     auto spin = [this](const char *name, int max = 9999) {
         auto *s = new QSpinBox(this);
         s->setObjectName(QLatin1String(name));
@@ -266,6 +271,7 @@ void TFUsrPrev::setArchiv(bool archivovat, const QString &soubor, const QString 
 
 void TFUsrPrev::showStorno(bool show)
 {
+    buildControls();
     btStorno->setVisible(show);
     lbStorno->setVisible(show);
 }
@@ -302,6 +308,7 @@ void TFUsrPrev::zobraz()
 
 void TFUsrPrev::ukaz(report::Report &r)
 {
+    buildControls();
     priprav(r);
     zobraz();
     generate();
@@ -309,6 +316,7 @@ void TFUsrPrev::ukaz(report::Report &r)
 
 void TFUsrPrev::ukazAPockej(report::Report &r)
 {
+    buildControls();
     priprav(r);
     generate();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -343,6 +351,7 @@ void TFUsrPrev::priprav(report::Report &r)
 
 void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
 {
+    buildControls();
     tm->stop();
     btExit->setText(QStringLiteral("Zpět")); // the template reports' own close caption
     m_report = nullptr;
@@ -375,11 +384,13 @@ void TFUsrPrev::generate()
 
 void TFUsrPrev::WriteFactory()
 {
+    buildControls();
     m_factory = framework::WriteFactory(*m_report, reportIni(), m_usrPrevCreate);
 }
 
 void TFUsrPrev::ReadSettings()
 {
+    buildControls();
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
     const int defaultIndex = std::max<int>(0, int(QPrinterInfo::availablePrinterNames().indexOf(defaultPrinter)));
     const TiskNastaveni sablona = cti_sablonu(tiskyIni(), defaultIndex);
@@ -407,6 +418,7 @@ void TFUsrPrev::ReadSettings()
 
 void TFUsrPrev::LoadPage()
 {
+    buildControls();
     pb->setValue(0);
     edTemplate->setChecked(false);
     edFrom->setValue(1);
@@ -423,12 +435,14 @@ void TFUsrPrev::LoadPage()
 
 void TFUsrPrev::ResizeReport()
 {
+    buildControls();
     edStretch->show();
     framework::ResizeReport(*m_report, reportIni(), m_factory, m_set, false);
 }
 
 void TFUsrPrev::ResizeReportTag()
 {
+    buildControls();
     edStretch->hide();
     framework::ResizeReport(*m_report, reportIni(), m_factory, m_set, true);
 }
@@ -452,6 +466,7 @@ TiskNastaveni TFUsrPrev::collect() const
 
 void TFUsrPrev::SaveSettings()
 {
+    buildControls();
     zapis_nastaveni(reportIni(), QStringLiteral("Saved"), collect());
     if (edTemplate->isChecked())
         SaveToTemplate();
@@ -459,11 +474,13 @@ void TFUsrPrev::SaveSettings()
 
 void TFUsrPrev::SaveToTemplate()
 {
+    buildControls();
     zapis_nastaveni(tiskyIni(), QStringLiteral("Template"), collect());
 }
 
 void TFUsrPrev::EnabledInputs(bool enable)
 {
+    buildControls();
     for (QWidget *w : std::initializer_list<QWidget *>{btSave, edPrinter, edStretch, edTemplate, edCopies, edFrom, edTo,
                                                        edOnePage, edFormat, edPortrait, edLandscape, edWidth, edLength,
                                                        edLeft, edRight, edTop, edBottom})
@@ -473,6 +490,7 @@ void TFUsrPrev::EnabledInputs(bool enable)
 
 void TFUsrPrev::ObnovFormat()
 {
+    buildControls();
     const PaperFormat &f = paperFormats()[size_t(std::clamp(edFormat->currentIndex(), 0, 5))];
     if (!f.editable) {
         const QSignalBlocker b1(edWidth), b2(edLength);
@@ -486,6 +504,7 @@ void TFUsrPrev::ObnovFormat()
 
 bool TFUsrPrev::CheckSettings()
 {
+    buildControls();
     if (framework::CheckSettings(collect()))
         return true;
     ui::warning(kChybaRozmeru);
@@ -494,11 +513,13 @@ bool TFUsrPrev::CheckSettings()
 
 void TFUsrPrev::NoPrint()
 {
+    buildControls();
     btPrint->setEnabled(false);
 }
 
 void TFUsrPrev::btSettingClick()
 {
+    buildControls();
     const bool show = pnSetting->isHidden();
     pnSetting->setVisible(show);
     btSetting->setChecked(show);
@@ -506,6 +527,7 @@ void TFUsrPrev::btSettingClick()
 
 void TFUsrPrev::btSaveClick()
 {
+    buildControls();
     btSettingClick();
     if (!CheckSettings())
         return;
@@ -523,6 +545,7 @@ void TFUsrPrev::btSaveClick()
 
 void TFUsrPrev::btPrintClick()
 {
+    buildControls();
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
         ui::error(QStringLiteral("Není nainstalována žádná tiskárna."));
@@ -540,16 +563,19 @@ void TFUsrPrev::btPrintClick()
 
 void TFUsrPrev::btPdfClick()
 {
+    buildControls();
     ulozExport(QStringLiteral(".pdf"), [](const report::Document &doc, const QString &path) { return report::writePdf(doc, path); });
 }
 
 void TFUsrPrev::btHtmlClick()
 {
+    buildControls();
     ulozExport(QStringLiteral(".html"), zapisHtml);
 }
 
 void TFUsrPrev::btXlsClick()
 {
+    buildControls();
     ulozExport(QStringLiteral(".xlsx"), zapisXlsx);
 }
 
@@ -569,12 +595,14 @@ void TFUsrPrev::ulozExport(const QString &pripona, io::Status (*zapis)(const rep
 
 void TFUsrPrev::edFormatChange()
 {
+    buildControls();
     ObnovFormat();
     NoPrint();
 }
 
 void TFUsrPrev::edOnePageClick()
 {
+    buildControls();
     const bool range = !edOnePage->isChecked();
     edFrom->setEnabled(range);
     edTo->setEnabled(range);
@@ -600,6 +628,7 @@ void TFUsrPrev::tmTimer()
 
 void TFUsrPrev::ProgressUpdate(int percent)
 {
+    buildControls();
     m_finished = false;
     pb->setValue(percent);
     if (percent >= 100) {
@@ -614,6 +643,7 @@ void TFUsrPrev::ProgressUpdate(int percent)
 
 void TFUsrPrev::PageAvailable(int pageCount)
 {
+    buildControls();
     const int count = std::max(1, pageCount);
     edFrom->setMaximum(count);
     edFrom->setValue(1);
@@ -628,6 +658,7 @@ void TFUsrPrev::PageAvailable(int pageCount)
 
 void TFUsrPrev::Konec1Click()
 {
+    buildControls();
     if (!btStorno->isHidden())
         return;
     if (!pnSetting->isHidden()) {
@@ -650,9 +681,16 @@ void TFUsrPrev::ulozArchiv()
         ui::error(st.error());
 }
 
+void TFUsrPrev::showEvent(QShowEvent *e)
+{
+    buildControls();
+    QDialog::showEvent(e);
+}
+
 void TFUsrPrev::closeEvent(QCloseEvent *e)
 {
-    tm->stop();
+    if (tm)
+        tm->stop();
     guarded([this] { ulozArchiv(); });
     QDialog::closeEvent(e);
     e->accept();

@@ -83,6 +83,7 @@ public:
     void PageAvailable(int pageCount);
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void reject() override { Konec1Click(); }
@@ -113,18 +114,21 @@ private:
     bool m_cekam = false;
     QString m_archivSoubor, m_archivDotaz;
 
-    report::PageView *QRPreview1;
-    QFrame *pnSetting;
-    QSpinBox *edLeft, *edRight, *edTop, *edBottom, *edWidth, *edLength, *edCopies, *edFrom, *edTo;
-    QComboBox *edFormat, *edPrinter;
-    QRadioButton *edPortrait, *edLandscape;
-    QCheckBox *edStretch, *edTemplate, *edOnePage;
-    QPushButton *btSave;
-    QToolButton *btNext, *btPrevious, *btPrint, *btPdf, *btHtml, *btXls, *btZoom, *btSetting, *btExit, *btLast, *btFirst, *btStorno;
-    QLabel *scSetting, *lbPagesFromTo, *lbStorno;
-    QProgressBar *pb;
-    QTimer *tm;
-    QAction *Konec1;
+    report::PageView *QRPreview1 = nullptr;
+    QFrame *pnSetting = nullptr;
+    QSpinBox *edLeft = nullptr, *edRight = nullptr, *edTop = nullptr, *edBottom = nullptr, *edWidth = nullptr,
+             *edLength = nullptr, *edCopies = nullptr, *edFrom = nullptr, *edTo = nullptr;
+    QComboBox *edFormat = nullptr, *edPrinter = nullptr;
+    QRadioButton *edPortrait = nullptr, *edLandscape = nullptr;
+    QCheckBox *edStretch = nullptr, *edTemplate = nullptr, *edOnePage = nullptr;
+    QPushButton *btSave = nullptr;
+    QToolButton *btNext = nullptr, *btPrevious = nullptr, *btPrint = nullptr, *btPdf = nullptr, *btHtml = nullptr,
+                *btXls = nullptr, *btZoom = nullptr, *btSetting = nullptr, *btExit = nullptr, *btLast = nullptr,
+                *btFirst = nullptr, *btStorno = nullptr;
+    QLabel *scSetting = nullptr, *lbPagesFromTo = nullptr, *lbStorno = nullptr;
+    QProgressBar *pb = nullptr;
+    QTimer *tm = nullptr;
+    QAction *Konec1 = nullptr;
 };
 
 // The program's preview window, nullptr before it is created.

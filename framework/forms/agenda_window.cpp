@@ -10,6 +10,7 @@
 #include "framework/ui/messages.h"
 #include "framework/ui/program.h"
 #include "framework/ui/window_registry.h"
+#include "platform/io/paths.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace framework {
 
@@ -77,6 +80,24 @@ protected:
 private:
     std::function<void()> m_poklepani;
 };
+
+// The company's shared tables (Ucet), held open while a program opens the company: its opening
+// and the window's reads of the company's values read the schema once instead of at every step.
+// Nothing when the name is not a plain folder name or the folder has no tables yet.
+std::optional<db::Database> tabulkyOtevirane(const QString &firma)
+{
+    if (firma.isEmpty() || firma == QLatin1String(".") || firma == QLatin1String("..")
+        || firma.contains(QLatin1Char('/')) || firma.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    const QString ucet = io::resolvePath(io::joinPath(globals().DirDataRoot, firma, QStringLiteral("Ucet")));
+    if (!db::Database::existsIn(ucet))
+        return std::nullopt;
+    try {
+        return db::Database(ucet);
+    } catch (const db::Error &) {
+        return std::nullopt; // the program's own opening says what is wrong
+    }
+}
 
 // The background picture kept in the company's name/value store, and its change by the user.
 void pozadiFirmy(QLabel *obrazek, const Firma &firma)
@@ -369,10 +390,12 @@ QAction *OknoAgendy::akce(const QString &name) const
 void OknoAgendy::FormCreate(const QString &exeDir)
 {
     const QString firma = firmaPriStartu(exeDir, m_program.klic);
-    if (m_program.platnyKlic ? m_program.platnyKlic(firma) : !firma.isEmpty())
+    if (m_program.platnyKlic ? m_program.platnyKlic(firma) : !firma.isEmpty()) {
+        const std::optional<db::Database> tabulky = tabulkyOtevirane(firma);
         zaloz_soubory(firma);
-    else
+    } else {
         bezFirmy();
+    }
 }
 
 void OknoAgendy::showEvent(QShowEvent *event)
@@ -411,7 +434,6 @@ bool OknoAgendy::otevriFirmu(const std::function<OtevreniFirmy()> &otevri)
         if (!o.zprava.isEmpty())
             ui::error(o.zprava);
     });
-    m_otevreneTabulky.reset();
     if (!ok || stav != StavOkna::Otevreno) {
         bezFirmy();
         return false;
@@ -446,7 +468,10 @@ void OknoAgendy::ComboBox1Change()
     const QString firma = m_volba->seznam->currentText();
     if (firma.isEmpty())
         return;
-    prevezmiFirmu(firma);
+    {
+        const std::optional<db::Database> tabulky = tabulkyOtevirane(firma);
+        prevezmiFirmu(firma);
+    }
     update();
     m_volba->zavri();
     if (firmaOkna().otevrena())

@@ -4,7 +4,6 @@
 // registered under an action's name, the key filters of boxes.
 #include "framework/base/company_context.h"
 #include "framework/upgrade/data_upgrade.h"
-#include "platform/db/db.h"
 
 #include <QBoxLayout>
 #include <QHash>
@@ -14,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QAction;
@@ -206,10 +204,6 @@ protected:
 
     QLabel *Image1 = nullptr;
     std::unique_ptr<VolbaFirmy> m_volba; // lbFirma, ComboBox1 and the button of "Změnit"
-    // The company's tables as the program's opening left them open: the window's reads right
-    // after it share the connection instead of reading the schema again. Closed when
-    // otevriFirmu returns.
-    std::optional<db::Database> m_otevreneTabulky;
 
 private:
     Program m_program;
@@ -253,8 +247,6 @@ bool OknoAgendy::otevriFirmu(Stav &stav, Stav Vysledek::*vysledek, Otevri otevri
         if (v.stav != decltype(v.stav)::Otevreno)
             return {StavOkna::Konec, v.zprava};
         stav = std::move(v.*vysledek);
-        if constexpr (requires { v.tabulky; })
-            m_otevreneTabulky = std::move(v.tabulky);
         return {StavOkna::Otevreno, v.zprava};
     });
 }

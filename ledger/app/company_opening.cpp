@@ -168,7 +168,6 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
     s.nactiSazby(hodnoty);
     framework::globals().nazev_firmy = udaje->Adr1;
     v.ucetnictvi = std::move(s);
-    v.ucet = ucet;
     return v;
 }
 

@@ -2,15 +2,13 @@
 // Opening a company in the ledger: folder name rules, the company list, and the whole opening
 // sequence up to the VAT rates. Questions and pictures are left to the main form.
 #include "framework/upgrade/data_upgrade.h"
+#include "ledger/journal/company_folders.h"
 #include "ledger/app/ledger_state.h"
 #include "ledger/journal/company_folders.h"
-#include "platform/db/db.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace ledger {
 
@@ -36,7 +34,6 @@ struct VysledekOtevreni {
     QStringList chybejici;   // model charts
     StavUcetnictvi ucetnictvi; // the opened company, when stav is Otevreno
     QString hlaseni;         // the data upgrade's message for the caller to show
-    std::optional<db::Database> ucet; // the company's ledger tables, still open for the caller's reads
 };
 
 // Opens the company (and sets it in the framework's globals for the data upgrade): paths and company data, model

@@ -204,7 +204,6 @@ bool TForm1::zaloz_soubory(const QString &firma)
         if (v.stav == Otevreni::UkoncitProgram)
             return {StavOkna::Konec, {}};
         m_stav = std::move(v.ucetnictvi);
-        m_otevreneTabulky = std::move(v.ucet);
         cti_konfiguracni_soubor();
         framework::Hodnoty hodnoty(m_stav.slozkaUcet());
         if (framework::kontroluj_sazby_dph(hodnoty, m_stav.firma.rok,

@@ -61,8 +61,12 @@ TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
     m_appDir = DirAplikace();
     QDir().mkpath(io::joinPath(m_appDir, QStringLiteral("RepIni")));
     m_usrPrevCreate = io::Clock::now();
-    io::IniFile(tiskyIni()).writeString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate"),
-                                        m_usrPrevCreate.toString(kDateTimeFormat));
+    // Written once the event loop runs: the file's durable write would hold up the program's first
+    // window, and this run compares with the time it keeps, not with the file.
+    QTimer::singleShot(0, this, [this] {
+        io::IniFile(tiskyIni()).writeString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate"),
+                                            m_usrPrevCreate.toString(kDateTimeFormat));
+    });
     g_preview = this;
     report::Report::setPreviewHandler([this](report::Report &r) { ukaz(r); });
 }

@@ -75,6 +75,7 @@ TEST_F(PreviewFixture, DesignIsRecordedOncePerRun)
     const QString ini = tree.programRoot() + QStringLiteral("/Ucet/RepIni/TForm26QuickRep1.ini");
     {
         TFUsrPrev prev;
+        QCoreApplication::processEvents(); // the creation time is written once the event loop runs
         EXPECT_EQ(io::IniFile(tree.programRoot() + QStringLiteral("/Ucet/Tisky.ini"))
                       .readString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate")),
                   QStringLiteral("1.3.2024 8:00:00"));

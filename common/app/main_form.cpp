@@ -88,6 +88,8 @@ TfrmSpolecneHlavni::TfrmSpolecneHlavni(const QString &exeDir, QWidget *parent)
     connect(m_reindexace, &TfrmReindexace::zpet, this, &TfrmSpolecneHlavni::ZavriAktivniAgendu);
 
     FormCreate(exeDir);
+    naplnZalozku(pcModuly->currentIndex());
+    connect(pcModuly, &QTabWidget::currentChanged, this, &TfrmSpolecneHlavni::naplnZalozku);
 }
 
 TfrmSpolecneHlavni::~TfrmSpolecneHlavni()
@@ -96,6 +98,7 @@ TfrmSpolecneHlavni::~TfrmSpolecneHlavni()
     if (zalozka > kPosledniAgenda)
         zalozka = AktivniZalozka;
     framework::zapis_ini_cislo(framework::zorvatIni(), kSpolecne, kAktivniZalozka, zalozka);
+    disconnect(pcModuly, nullptr, this, nullptr); // no tab is built on the way out
     pcModuly->setCurrentIndex(0);
     pcModuly->setTabVisible(pcModuly->indexOf(m_pgAgenda), false);
 }

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QComboBox;
 class QTabWidget;
@@ -55,7 +57,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void vytvorZalozky(); // the eight agenda tabs and their buttons (main_form_layout.cpp)
+    void vytvorZalozky(); // the eight agenda tabs, their buttons on first show (main_form_layout.cpp)
+    void naplnZalozku(int index);
     QAction *akce(const QString &name, const QString &caption, void (TfrmSpolecneHlavni::*handler)());
     template <class T> T *registr(T *&form);
 
@@ -66,6 +69,7 @@ private:
     QVBoxLayout *m_agendaLayout;
     QWidget *m_agenda = nullptr;
     bool m_zobrazeno = false;
+    std::vector<bool> m_naplnena; // per agenda tab: its buttons are built
     QAction *acUctovaOsnova, *acVykony, *acStroje, *acObReindexaceDatovychSouboru, *AcObNastaveniSlozek, *acZpet;
     TfrmUctovaOsnova *m_osnova = nullptr;
     TfrmVykony *m_vykony = nullptr;

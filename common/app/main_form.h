@@ -46,7 +46,7 @@ public:
     void AcObNastaveniSlozekExecute();
     void acZpetExecute();
 
-    const framework::Firma &firma() const { return m_firma; }
+    const framework::Firma &firma(); // the company data in it are read on first need
     QWidget *aktivniAgenda() const { return m_agenda; }
     QTabWidget *moduly() const { return pcModuly; }
     QWidget *pgAgenda() const { return m_pgAgenda; }
@@ -63,6 +63,7 @@ private:
     template <class T> T *registr(T *&form);
 
     framework::Firma m_firma;
+    QString m_udajeZKorene; // the data root m_firma's company data are still to be read from
     QComboBox *cbFirmy;
     QTabWidget *pcModuly;
     QWidget *m_pgAgenda;

@@ -88,6 +88,8 @@ TfrmSpolecneHlavni::TfrmSpolecneHlavni(const QString &exeDir, QWidget *parent)
     connect(m_reindexace, &TfrmReindexace::zpet, this, &TfrmSpolecneHlavni::ZavriAktivniAgendu);
 
     FormCreate(exeDir);
+    naplnZalozku(pcModuly->currentIndex());
+    connect(pcModuly, &QTabWidget::currentChanged, this, &TfrmSpolecneHlavni::naplnZalozku);
 }
 
 TfrmSpolecneHlavni::~TfrmSpolecneHlavni()
@@ -96,6 +98,7 @@ TfrmSpolecneHlavni::~TfrmSpolecneHlavni()
     if (zalozka > kPosledniAgenda)
         zalozka = AktivniZalozka;
     framework::zapis_ini_cislo(framework::zorvatIni(), kSpolecne, kAktivniZalozka, zalozka);
+    disconnect(pcModuly, nullptr, this, nullptr); // no tab is built on the way out
     pcModuly->setCurrentIndex(0);
     pcModuly->setTabVisible(pcModuly->indexOf(m_pgAgenda), false);
 }
@@ -150,17 +153,24 @@ void TfrmSpolecneHlavni::NactiFirmu()
     const QString nazev = cbFirmy->currentIndex() >= 0 ? cbFirmy->currentText() : QString();
     framework::globals().AktivniFirma = nazev;
     const QString root = framework::globals().DirDataRoot;
-    if (nazev.isEmpty()) {
-        m_firma = {};
-    } else {
-        // The folders are what the registers need; the company data only add the header.
-        const io::Result<framework::Firma> f = ledger::nactiFirmu(root, nazev);
-        m_firma = f ? f.value() : framework::firmaVeSlozce(root, nazev);
-    }
+    m_firma = nazev.isEmpty() ? framework::Firma{} : framework::firmaVeSlozce(root, nazev);
+    m_udajeZKorene = nazev.isEmpty() ? QString() : root;
     for (SeznamRegistru *r : std::initializer_list<SeznamRegistru *>{m_osnova, m_vykony, m_stroje})
         if (r)
-            r->otevri(m_firma);
+            r->otevri(firma());
     UpdateActions();
+}
+
+const framework::Firma &TfrmSpolecneHlavni::firma()
+{
+    if (!m_udajeZKorene.isEmpty()) {
+        // The folders are what the registers need; the company data only add the header.
+        const io::Result<framework::Firma> f = ledger::nactiFirmu(m_udajeZKorene, m_firma.nazev);
+        if (f)
+            m_firma = f.value();
+        m_udajeZKorene.clear();
+    }
+    return m_firma;
 }
 
 void TfrmSpolecneHlavni::cbFirmyChange()
@@ -182,7 +192,7 @@ template <class T> T *TfrmSpolecneHlavni::registr(T *&form)
     if (!form) {
         form = new T(this);
         form->hide();
-        form->otevri(m_firma);
+        form->otevri(firma());
     }
     return form;
 }

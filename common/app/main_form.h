@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QComboBox;
 class QTabWidget;
@@ -44,7 +46,7 @@ public:
     void AcObNastaveniSlozekExecute();
     void acZpetExecute();
 
-    const framework::Firma &firma() const { return m_firma; }
+    const framework::Firma &firma(); // the company data in it are read on first need
     QWidget *aktivniAgenda() const { return m_agenda; }
     QTabWidget *moduly() const { return pcModuly; }
     QWidget *pgAgenda() const { return m_pgAgenda; }
@@ -55,17 +57,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void vytvorZalozky(); // the eight agenda tabs and their buttons (main_form_layout.cpp)
+    void vytvorZalozky(); // the eight agenda tabs, their buttons on first show (main_form_layout.cpp)
+    void naplnZalozku(int index);
     QAction *akce(const QString &name, const QString &caption, void (TfrmSpolecneHlavni::*handler)());
     template <class T> T *registr(T *&form);
 
     framework::Firma m_firma;
+    QString m_udajeZKorene; // the data root m_firma's company data are still to be read from
     QComboBox *cbFirmy;
     QTabWidget *pcModuly;
     QWidget *m_pgAgenda;
     QVBoxLayout *m_agendaLayout;
     QWidget *m_agenda = nullptr;
     bool m_zobrazeno = false;
+    std::vector<bool> m_naplnena; // per agenda tab: its buttons are built
     QAction *acUctovaOsnova, *acVykony, *acStroje, *acObReindexaceDatovychSouboru, *AcObNastaveniSlozek, *acZpet;
     TfrmUctovaOsnova *m_osnova = nullptr;
     TfrmVykony *m_vykony = nullptr;

@@ -111,41 +111,16 @@ const char *zivaAkce(const QString &text)
 
 } // namespace
 
+// The columns' frames are made at once, so that the window's minimum size is the same before a
+// tab is first shown; the buttons, whose sizes cost most of the start, come on the first show.
 void TfrmSpolecneHlavni::vytvorZalozky()
 {
     for (const Zalozka &z : zalozky()) {
-        int cislo = 0;
         auto *stranka = new QWidget(pcModuly);
         stranka->setObjectName(QStringLiteral("pg%1").arg(pcModuly->count()));
         auto *radek = new QHBoxLayout(stranka);
-        const QString kategorie = QString::fromLatin1(z.kategorie);
-        auto tlacitko = [&](const char *caption, QWidget *rodic) {
-            const QString text = QString::fromUtf8(caption);
-            QPushButton *b = nullptr;
-            if (const char *akce = zivaAkce(text)) {
-                QAction *a = findChild<QAction *>(QString::fromLatin1(akce));
-                b = framework::tlacitkoAkce(a, rodic, QStringLiteral("bt") + a->objectName().mid(2));
-                b->setText(text);
-            } else {
-                b = new QPushButton(text, rodic);
-                b->setObjectName(QStringLiteral("bt%1%2").arg(kategorie.isEmpty() ? QStringLiteral("PR") : kategorie).arg(++cislo));
-                b->setEnabled(false);
-            }
-            b->setFixedSize(296, 50);
-            b->setProperty("Kategorie", kategorie);
-            return b;
-        };
         for (size_t s = 0; s < z.sloupce.size(); ++s) {
-            auto *obsah = new QWidget;
-            auto *sloupec = new QVBoxLayout(obsah);
-            for (const char *caption : z.sloupce[s])
-                sloupec->addWidget(tlacitko(caption, obsah));
-            sloupec->addStretch();
-            if (s + 1 == z.sloupce.size())
-                for (const char *caption : z.pata)
-                    sloupec->addWidget(tlacitko(caption, obsah));
             auto *svitek = new QScrollArea(stranka);
-            svitek->setWidget(obsah);
             svitek->setWidgetResizable(true);
             svitek->setFixedWidth(296 + 40);
             radek->addWidget(svitek);
@@ -159,6 +134,45 @@ void TfrmSpolecneHlavni::vytvorZalozky()
             radek->addStretch();
         }
         pcModuly->addTab(stranka, QStringLiteral("   %1   ").arg(QString::fromUtf8(z.nazev)));
+    }
+    m_naplnena.assign(zalozky().size(), false);
+}
+
+void TfrmSpolecneHlavni::naplnZalozku(int index)
+{
+    if (index < 0 || index >= int(m_naplnena.size()) || m_naplnena[index])
+        return;
+    m_naplnena[index] = true;
+    const Zalozka &z = zalozky()[index];
+    const QString kategorie = QString::fromLatin1(z.kategorie);
+    int cislo = 0;
+    auto tlacitko = [&](const char *caption, QWidget *rodic) {
+        const QString text = QString::fromUtf8(caption);
+        QPushButton *b = nullptr;
+        if (const char *akce = zivaAkce(text)) {
+            QAction *a = findChild<QAction *>(QString::fromLatin1(akce));
+            b = framework::tlacitkoAkce(a, rodic, QStringLiteral("bt") + a->objectName().mid(2));
+            b->setText(text);
+        } else {
+            b = new QPushButton(text, rodic);
+            b->setObjectName(QStringLiteral("bt%1%2").arg(kategorie.isEmpty() ? QStringLiteral("PR") : kategorie).arg(++cislo));
+            b->setEnabled(false);
+        }
+        b->setFixedSize(296, 50);
+        b->setProperty("Kategorie", kategorie);
+        return b;
+    };
+    const QList<QScrollArea *> svitky = pcModuly->widget(index)->findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly);
+    for (size_t s = 0; s < z.sloupce.size(); ++s) {
+        auto *obsah = new QWidget;
+        auto *sloupec = new QVBoxLayout(obsah);
+        for (const char *caption : z.sloupce[s])
+            sloupec->addWidget(tlacitko(caption, obsah));
+        sloupec->addStretch();
+        if (s + 1 == z.sloupce.size())
+            for (const char *caption : z.pata)
+                sloupec->addWidget(tlacitko(caption, obsah));
+        svitky[int(s)]->setWidget(obsah);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/app/window_position.h"
 
 #include "framework/base/globals.h"
+#include "platform/io/inifile.h"
 
 #include <limits>
 
@@ -12,12 +13,18 @@ const QString kWindow = QStringLiteral("Window");
 
 PoziceOkna NactiPoziciOkna(const QString &ini, const QRect &primarni)
 {
+    // The five keys from one read of the file.
+    const QHash<QString, QString> okno = io::IniFile(ini).readAll().value(QStringLiteral("window"));
+    auto cislo = [&okno](const char *klic, int def) {
+        const auto v = okno.constFind(QString::fromLatin1(klic));
+        return v == okno.cend() ? def : io::IniFile::toInteger(*v, def);
+    };
     PoziceOkna p;
-    p.width = framework::cti_ini_cislo(ini, kWindow, QStringLiteral("Width"), 1250);
-    p.height = framework::cti_ini_cislo(ini, kWindow, QStringLiteral("Height"), 800);
-    p.left = framework::cti_ini_cislo(ini, kWindow, QStringLiteral("Left"), (primarni.width() - p.width) / 2);
-    p.top = framework::cti_ini_cislo(ini, kWindow, QStringLiteral("Top"), (primarni.height() - p.height) / 2);
-    p.maximized = framework::cti_ini_bool(ini, kWindow, QStringLiteral("Maximized"), false);
+    p.width = cislo("width", 1250);
+    p.height = cislo("height", 800);
+    p.left = cislo("left", (primarni.width() - p.width) / 2);
+    p.top = cislo("top", (primarni.height() - p.height) / 2);
+    p.maximized = cislo("maximized", 0) != 0;
     return p;
 }
 

@@ -59,6 +59,8 @@ TEST_F(SpolecneHlavni, WithoutACompanyTheRegisterButtonsAreDisabled)
     auto *firmy = f->findChild<QComboBox *>(QStringLiteral("cbFirmy"));
     EXPECT_EQ(polozky(firmy), (QStringList{QStringLiteral("AB12"), QStringLiteral("FIRMA24")}));
     EXPECT_EQ(firmy->currentIndex(), -1);
+    for (int zalozka : {1, 2})
+        f->moduly()->setCurrentIndex(zalozka);
     for (const char *b : {"btUctovaOsnova", "btVykony", "btStroje"}) {
         SCOPED_TRACE(b);
         EXPECT_FALSE(f->findChild<QPushButton *>(QString::fromLatin1(b))->isEnabled());
@@ -76,6 +78,7 @@ TEST_F(SpolecneHlavni, StoredCompanyIsFoundIgnoringCaseAndAPickIsWritten)
     EXPECT_EQ(firmy->currentText(), QStringLiteral("FIRMA24"));
     EXPECT_EQ(f->firma().nazev, QStringLiteral("FIRMA24"));
     EXPECT_EQ(f->firma().hlavicka, QStringLiteral("Pila Horní Dolní s.r.o.  |  2024  |  FIRMA24"));
+    f->moduly()->setCurrentIndex(2);
     EXPECT_TRUE(f->findChild<QPushButton *>(QStringLiteral("btStroje"))->isEnabled());
 
     f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
@@ -162,6 +165,27 @@ TEST_F(SpolecneHlavni, ReindexingIsCreatedAtStartAndDocksLikeARegister)
     }
 }
 
+TEST_F(SpolecneHlavni, EachTabGetsItsButtonsOnFirstShowAndTheWindowKeepsItsMinimum)
+{
+    auto f = spust(QStringLiteral("FIRMA24"));
+    const QSize minimum = f->minimumSizeHint();
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        QWidget *stranka = f->moduly()->widget(i);
+        const QSize pred = stranka->minimumSizeHint();
+        EXPECT_TRUE(stranka->findChildren<QPushButton *>().isEmpty()) << "built before it was shown";
+        f->moduly()->setCurrentIndex(i);
+        const QList<QPushButton *> tlacitka = stranka->findChildren<QPushButton *>();
+        ASSERT_FALSE(tlacitka.isEmpty());
+        for (QPushButton *b : tlacitka)
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_EQ(stranka->minimumSizeHint(), pred);
+        EXPECT_EQ(f->minimumSizeHint(), minimum);
+    }
+    f->moduly()->setCurrentIndex(1);
+    EXPECT_EQ(f->moduly()->widget(1)->findChildren<QPushButton *>(QStringLiteral("btVykony")).size(), 1) << "built once";
+}
+
 // The folder settings dialog run by `uvnitr` instead of its own loop.
 struct Dialog {
     explicit Dialog(std::function<void(QDialog &)> uvnitr)
@@ -179,6 +203,7 @@ TEST_F(SpolecneHlavni, FolderSettingsStornoChangesNothing)
 {
     auto f = spust(QStringLiteral("FIRMA24"));
     f->findChild<QAction *>(QStringLiteral("acStroje"))->trigger();
+    f->moduly()->setCurrentIndex(7);
     const QByteArray pred = QCryptographicHash::hash(zt::readFile(tree.zorvatIni()), QCryptographicHash::Sha256);
     {
         Dialog d([](QDialog &dlg) {

@@ -188,6 +188,11 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         return v;
     }
     prenes_nejde_do_pojisteni(s.dir_mzdy(), s.rid_mzdy);
+    // The ledger folder's connection, held like the payroll one: the check of its files and the
+    // value store share it instead of opening and closing the file each.
+    std::optional<db::Database> ucetOtevrena;
+    if (db::Database::existsIn(s.dir_ucet()))
+        ucetOtevrena.emplace(s.dir_ucet());
     const QStringList chybi = chybejici_soubory_uctu(s.dir_ucet());
     if (!chybi.isEmpty()) {
         v.stav = Otevreni::ChybiUcetnictvi;
@@ -213,6 +218,7 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         zalozKalendare(mzdy, s.dir_mzdy(), v.zalozene);
     }
     mzdyOtevrena.reset();
+    ucetOtevrena.reset();
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh.aktualizace);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {

@@ -143,6 +143,14 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
                        .arg(rok);
         return v;
     }
+    // The ledger folder's connection, held until the upgrade: the company data, the check of the
+    // ledger's files and the value store share it instead of opening and closing the file each.
+    std::optional<db::Database> ucetOtevrena;
+    if (ledger::platny_nazev_firmy(firma)) {
+        const QString ucet = framework::firmaVeSlozce(framework::globals().DirDataRoot, firma).ucet();
+        if (db::Database::existsIn(ucet))
+            ucetOtevrena.emplace(ucet);
+    }
     StavMezd &s = v.mzdy;
     s.firma = ledger::otevriFirmuAgendy(framework::globals().DirDataRoot, firma, framework::Agenda::Mzdy);
     s.kontext = kontextMezd(s.firma, 1);
@@ -188,11 +196,6 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         return v;
     }
     prenes_nejde_do_pojisteni(s.dir_mzdy(), s.rid_mzdy);
-    // The ledger folder's connection, held like the payroll one: the check of its files and the
-    // value store share it instead of opening and closing the file each.
-    std::optional<db::Database> ucetOtevrena;
-    if (db::Database::existsIn(s.dir_ucet()))
-        ucetOtevrena.emplace(s.dir_ucet());
     const QStringList chybi = chybejici_soubory_uctu(s.dir_ucet());
     if (!chybi.isEmpty()) {
         v.stav = Otevreni::ChybiUcetnictvi;

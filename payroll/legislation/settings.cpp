@@ -72,10 +72,13 @@ void prenes_mzdovou_ucetni(const QString &dirMzdy, const QString &dirUcet)
     const QString sekce = QStringLiteral("mzdova_ucetni");
     const std::pair<QString, QString> presuny[] = {{QStringLiteral("vyhotovil"), QStringLiteral("mzdova_ucetni_jmeno")},
                                                     {QStringLiteral("telefon"), QStringLiteral("mzdova_ucetni_telefon")}};
+    // Read once: every start looks, and the keys are there only until the first move.
+    const QHash<QString, QString> stare = ini.readAll().value(sekce);
     for (const auto &[stary, novy] : presuny) {
-        if (!ini.valueExists(sekce, stary))
+        const auto hodnota = stare.constFind(stary);
+        if (hodnota == stare.cend())
             continue;
-        framework::Hodnoty(dirUcet).zapis(novy, ini.readString(sekce, stary));
+        framework::Hodnoty(dirUcet).zapis(novy, *hodnota);
         ini.deleteKey(sekce, stary);
     }
 }

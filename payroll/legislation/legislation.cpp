@@ -92,16 +92,7 @@ bool jenStarsiRoky(const Klic &k)
     return QLatin1String(k.nazev).startsWith(QLatin1String("proc_prehled_"));
 }
 
-void ctiKlic(const io::IniFile &ini, const QString &sekce, const Klic &k, Legislativa &h)
-{
-    const QString nazev = QString::fromLatin1(k.nazev);
-    if (const auto *i = std::get_if<int L::*>(&k.pole))
-        h.*(*i) = ini.readInteger(sekce, nazev, h.*(*i));
-    else
-        h.*std::get<double L::*>(k.pole) = ini.readFloat(sekce, nazev, h.*std::get<double L::*>(k.pole));
-}
-
-// The same from a section read with the whole file (keys lower-cased).
+// A key from a section read with the whole file (keys lower-cased); a missing one keeps the value in `h`.
 void ctiKlic(const QHash<QString, QString> &sekce, const Klic &k, Legislativa &h)
 {
     const auto v = sekce.constFind(QString::fromLatin1(k.nazev).toLower());
@@ -113,13 +104,6 @@ void ctiKlic(const QHash<QString, QString> &sekce, const Klic &k, Legislativa &h
         h.*std::get<double L::*>(k.pole) = io::IniFile::toFloat(*v, h.*std::get<double L::*>(k.pole));
 }
 
-// Reads every key of the list from the section, a missing one keeping the value in `h`.
-void cti(const io::IniFile &ini, const QString &sekce, Legislativa &h, bool jenNastaveni)
-{
-    for (const Klic &k : klice)
-        if (!jenNastaveni || k.vNastaveni)
-            ctiKlic(ini, sekce, k, h);
-}
 } // namespace
 
 QString souborLegislativy(const QString &dirSablony)
@@ -169,14 +153,23 @@ io::Result<RadekLegislativy> radek_legislativy(const QString &soubor, int rok)
 
 Legislativa cti_legislativu(const QString &dirMzdy, int rok, const Legislativa &radek, double procSocZRidicihoSouboru)
 {
-    const io::IniFile ini(io::resolvePath(io::joinPath(dirMzdy, QStringLiteral("Nastaveni.ini"))));
+    // One read of the file for its many keys.
+    const io::IniFile::Contents obsah =
+        io::IniFile(io::resolvePath(io::joinPath(dirMzdy, QStringLiteral("Nastaveni.ini")))).readAll();
     Legislativa h = radek;
-    cti(ini, QStringLiteral("Legislativa2009"), h, true);
-    const QString sekce = QStringLiteral("Legislativa"), klic = QStringLiteral("proc_soc2");
+    const QHash<QString, QString> nastaveni = obsah.value(QStringLiteral("legislativa2009"));
+    for (const Klic &k : klice)
+        if (k.vNastaveni)
+            ctiKlic(nastaveni, k, h);
+    const auto procSoc2 = [&](double vychozi) {
+        const QHash<QString, QString> sekce = obsah.value(QStringLiteral("legislativa"));
+        const auto v = sekce.constFind(QStringLiteral("proc_soc2"));
+        return v == sekce.cend() ? vychozi : io::IniFile::toFloat(*v, vychozi);
+    };
     if (rok < 2019) {
-        h.proc_soc2 = ini.readFloat(sekce, klic, procSocZRidicihoSouboru);
+        h.proc_soc2 = procSoc2(procSocZRidicihoSouboru);
     } else {
-        h.proc_soc2 = std::floor(ini.readFloat(sekce, klic, radek.proc_soc2) * 10 + 0.5) / 10;
+        h.proc_soc2 = std::floor(procSoc2(radek.proc_soc2) * 10 + 0.5) / 10;
     }
     return h;
 }

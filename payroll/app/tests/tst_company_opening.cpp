@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "ledger/journal/company_folders.h"
+#include "ledger/journal/setup.h"
 #include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/db/db.h"
@@ -65,6 +66,23 @@ TEST_F(OtevreniMezd, OpensFirma26CreatingTheMissingTablesAndCopyingTheCalendars)
 
     // A second opening creates nothing more.
     EXPECT_TRUE(zaloz_soubory(QStringLiteral("FIRMA26")).zalozene.isEmpty());
+}
+
+TEST_F(OtevreniMezd, CompanyDataStillInTheOldFirmaFolderMoveIntoUcetOnOpening)
+{
+    const QString stara = QDir(firma.ucet()).absoluteFilePath(QStringLiteral("../Firma"));
+    QDir().mkpath(stara);
+    {
+        db::Database ucet(firma.ucet());
+        db::Database firmaDb(stara);
+        ucet.moveTable(ledger::tabulkaSetup(), firmaDb);
+    }
+    const VysledekOtevreni v = zaloz_soubory(QStringLiteral("FIRMA26"));
+    ASSERT_EQ(v.stav, Otevreni::Otevreno) << v.zprava.toStdString();
+    EXPECT_EQ(v.mzdy.firma.hlavicka, QStringLiteral("Firma 26 s.r.o.  |  2026  |  FIRMA26"));
+    EXPECT_FALSE(QDir(stara).exists());
+    EXPECT_TRUE(ledger::maTabulku(firma.ucet(), ledger::tabulkaSetup()));
+    EXPECT_TRUE(ledger::maTabulku(firma.ucet(), QStringLiteral("Hodnoty")));
 }
 
 TEST_F(OtevreniMezd, WithoutTemplateCalendarsRpdIsCreatedEmpty)

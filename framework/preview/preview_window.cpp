@@ -6,6 +6,7 @@
 #include "framework/preview/pdf_names.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "framework/ui/program.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
@@ -61,9 +62,9 @@ TFUsrPrev::TFUsrPrev(QWidget *parent) : QDialog(parent)
     m_appDir = DirAplikace();
     QDir().mkpath(io::joinPath(m_appDir, QStringLiteral("RepIni")));
     m_usrPrevCreate = io::Clock::now();
-    // Written once the event loop runs: the file's durable write would hold up the program's first
-    // window, and this run compares with the time it keeps, not with the file.
-    QTimer::singleShot(0, this, [this] {
+    // Written after the program's first window is drawn: the file's durable write would hold it
+    // up, and this run compares with the time it keeps, not with the file.
+    poZobrazeni(this, [this] {
         io::IniFile(tiskyIni()).writeString(QStringLiteral("Settings"), QStringLiteral("UsrPrevCreate"),
                                             m_usrPrevCreate.toString(kDateTimeFormat));
     });

@@ -9,11 +9,13 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace framework {
 
@@ -106,15 +108,67 @@ void konecPoZobrazeni(QWidget *window)
         window->installEventFilter(new HlaseniZobrazeni(window));
 }
 
+namespace {
+struct Odlozena {
+    QPointer<QObject> kontext;
+    std::function<void()> prace;
+};
+
+bool g_cekaNaZobrazeni = false;
+
+std::vector<Odlozena> &odlozene()
+{
+    static std::vector<Odlozena> v;
+    return v;
+}
+
+void spustOdlozene()
+{
+    g_cekaNaZobrazeni = false;
+    std::vector<Odlozena> v;
+    v.swap(odlozene());
+    for (Odlozena &o : v)
+        if (o.kontext)
+            o.prace();
+}
+
+class PoPrvnimVykresleni : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && g_cekaNaZobrazeni)
+            QTimer::singleShot(0, qApp, spustOdlozene);
+        return false;
+    }
+};
+} // namespace
+
+void poZobrazeni(QObject *kontext, std::function<void()> prace)
+{
+    if (!g_cekaNaZobrazeni) {
+        QTimer::singleShot(0, kontext, std::move(prace));
+        return;
+    }
+    odlozene().push_back({kontext, std::move(prace)});
+}
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain)
 {
     QApplication app(argc, argv);
     nastavAplikaci(title);
     ukazCekaniNaZamky();
+    g_cekaNaZobrazeni = true;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, spustOdlozene);
     std::unique_ptr<QWidget> main = makeMain();
+    main->installEventFilter(new PoPrvnimVykresleni(main.get()));
     konecPoZobrazeni(main.get());
     main->show();
-    return app.exec();
+    const int vysledek = app.exec();
+    spustOdlozene();
+    return vysledek;
 }
 
 } // namespace framework

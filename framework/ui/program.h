@@ -35,6 +35,11 @@ void ukazCekaniNaZamky();
 // "zobrazeno" to the standard output and ends the program.
 void konecPoZobrazeni(QWidget *window);
 
+// Work the program's first window need not wait for (a durable settings write): run once the
+// main window that runProgram starts has been painted, or when the program ends first; without
+// such a start pending, as soon as the event loop runs. Skipped when `kontext` is gone.
+void poZobrazeni(QObject *kontext, std::function<void()> prace);
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain);
 
 } // namespace framework

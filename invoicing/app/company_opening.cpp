@@ -116,13 +116,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const Dotaz &dotaz, const f
     framework::globals().nazev_firmy = s.firma.udaje.Adr1;
     framework::Hodnoty hodnoty(s.dir_ucet);
     hodnoty.zaloz();
-    {
-        db::Database faktury(s.dir_faktury);
-        if (zaloz_bankovni_ucty(faktury))
-            v.zalozene << bankaDef().name;
-        if (zaloz_odberni_mista(faktury))
-            v.zalozene << odbMistDef().name;
-    }
+    // Kept open for the rest of the opening, which looks into the folder again.
+    db::Database faktury(s.dir_faktury);
+    if (zaloz_bankovni_ucty(faktury))
+        v.zalozene << bankaDef().name;
+    if (zaloz_odberni_mista(faktury))
+        v.zalozene << odbMistDef().name;
     framework::dmUpdate().zaloz_fnespol(s.dir_faktury);
 
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh);

@@ -126,7 +126,14 @@ QDateTime nactiPosledniZalohovani(const QString &ini, const QDateTime &vychozi)
 
 io::Status ulozPosledniZalohovani(const QString &ini, const QDateTime &kdy)
 {
-    return io::IniFile(ini).writeString(QStringLiteral("Backup"), QStringLiteral("posledni_zalohovani"), kdy.toString(kFormat));
+    io::IniFile f(ini);
+    const QString sekce = QStringLiteral("Backup");
+    const QString klic = QStringLiteral("posledni_zalohovani");
+    const QString text = kdy.toString(kFormat);
+    // Every launcher start writes back the time it read: a file that holds it already stays untouched.
+    if (f.readString(sekce, klic).trimmed() == text)
+        return {};
+    return f.writeString(sekce, klic, text);
 }
 
 bool jeFiremniSlozka(const QString &dir)
@@ -154,10 +161,9 @@ QStringList zjistiZmeneneFirmy(const QString &dataRoot, const QDateTime &posledn
     QStringList out;
     const QFileInfoList dirs = QDir(dataRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &d : dirs) {
-        if (!jeFiremniSlozka(d.absoluteFilePath()))
-            continue;
+        // The write times first: they are cheaper to read than the company data behind them.
         const QDateTime t = posledniZmena(d.absoluteFilePath());
-        if (t.isValid() && (!posledni.isValid() || t >= posledni))
+        if (t.isValid() && (!posledni.isValid() || t >= posledni) && jeFiremniSlozka(d.absoluteFilePath()))
             out << d.fileName();
     }
     return out;

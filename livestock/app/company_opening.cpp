@@ -8,6 +8,8 @@
 #include "livestock/data/tables.h"
 #include "platform/db/db.h"
 
+#include <optional>
+
 namespace livestock {
 
 namespace {
@@ -56,10 +58,12 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         return v;
     }
 
+    // Opened with the missing tables and kept for the upgrade and the code lists.
+    std::optional<db::Database> zvirata;
     const framework::VysledekAktualizace aktualizace = ledger::otevriDataAgendy(
         s.firma, [&] {
-            db::Database zvirata(s.dir_zvirata);
-            v.zalozene = tabulky::zaloz_chybejici_tabulky(zvirata);
+            zvirata.emplace(s.dir_zvirata);
+            v.zalozene = tabulky::zaloz_chybejici_tabulky(*zvirata);
         },
         prubeh);
     v.zprava = aktualizace.zprava;
@@ -68,8 +72,9 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const framework::PrubehAktu
         v.zvirata = {};
         return v;
     }
-    db::Database zvirata(s.dir_zvirata);
-    s.ciselniky.nacti(zvirata);
+    if (!zvirata)
+        zvirata.emplace(s.dir_zvirata);
+    s.ciselniky.nacti(*zvirata);
     return v;
 }
 

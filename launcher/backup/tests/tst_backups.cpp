@@ -151,6 +151,28 @@ TEST(Zalohy, LastBackupTimeRoundTrips)
     EXPECT_EQ(launcher::nactiPosledniZalohovani(ini, QDateTime()), QDateTime(QDate(2024, 3, 7), QTime(8, 5, 9)));
 }
 
+TEST(Zalohy, LastBackupTimeIsWrittenOnlyWhenItChanges)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Zorvat.ini"));
+    const QDateTime ted = QDateTime(QDate(2024, 3, 7), QTime(8, 5, 9, 123));
+    const QDateTime drive = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    ASSERT_TRUE(launcher::ulozPosledniZalohovani(ini, ted).ok());
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(drive, QFileDevice::FileModificationTime));
+    f.close();
+
+    // The launcher writes back at every start the time it read.
+    ASSERT_TRUE(launcher::ulozPosledniZalohovani(ini, ted).ok());
+    EXPECT_EQ(QFileInfo(ini).lastModified(), drive);
+
+    const QDateTime pozdeji = ted.addSecs(60);
+    ASSERT_TRUE(launcher::ulozPosledniZalohovani(ini, pozdeji).ok());
+    EXPECT_NE(QFileInfo(ini).lastModified(), drive);
+    EXPECT_EQ(launcher::nactiPosledniZalohovani(ini, QDateTime()), pozdeji);
+}
+
 QString sedmZip()
 {
     for (const char *name : {"7z", "7za"}) {

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <dlfcn.h>
+
 #include <memory>
 #include <mutex>
 
@@ -14,27 +16,68 @@ namespace net {
 
 namespace {
 
-using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+// The library is loaded on the first transfer: linked, it and the libraries it brings in would
+// cost the program milliseconds at every start, for a transfer that few runs make.
+struct CurlApi {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL *(*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL *, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL *) = nullptr;
+    void (*easy_cleanup)(CURL *) = nullptr;
+    const char *(*easy_strerror)(CURLcode) = nullptr;
+};
+
+const CurlApi *curl()
+{
+    static const CurlApi api = [] {
+        CurlApi a;
+        void *lib = dlopen(ZORVAT_LIBCURL, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            qWarning("ftp: %s", dlerror());
+            return a;
+        }
+        a.global_init = reinterpret_cast<decltype(a.global_init)>(dlsym(lib, "curl_global_init"));
+        a.easy_setopt = reinterpret_cast<decltype(a.easy_setopt)>(dlsym(lib, "curl_easy_setopt"));
+        a.easy_perform = reinterpret_cast<decltype(a.easy_perform)>(dlsym(lib, "curl_easy_perform"));
+        a.easy_cleanup = reinterpret_cast<decltype(a.easy_cleanup)>(dlsym(lib, "curl_easy_cleanup"));
+        a.easy_strerror = reinterpret_cast<decltype(a.easy_strerror)>(dlsym(lib, "curl_easy_strerror"));
+        a.easy_init = reinterpret_cast<decltype(a.easy_init)>(dlsym(lib, "curl_easy_init"));
+        if (!a.global_init || !a.easy_setopt || !a.easy_perform || !a.easy_cleanup || !a.easy_strerror || !a.easy_init) {
+            qWarning("ftp: %s lacks a function this client calls", ZORVAT_LIBCURL);
+            a.easy_init = nullptr;
+        }
+        return a;
+    }();
+    return api.easy_init ? &api : nullptr;
+}
+
+struct Uklid {
+    void operator()(CURL *c) const { curl()->easy_cleanup(c); }
+};
+using Curl = std::unique_ptr<CURL, Uklid>;
 
 Curl nova(const FtpSpojeni &s, const QString &nazev)
 {
+    const CurlApi *api = curl();
+    if (!api)
+        return {};
     static std::once_flag jednou;
-    std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    Curl c(curl_easy_init(), &curl_easy_cleanup);
+    std::call_once(jednou, [api] { api->global_init(CURL_GLOBAL_DEFAULT); });
+    Curl c(api->easy_init());
     if (!c)
         return c;
     // The name as one path segment of the login folder; never a path of its own.
     const QByteArray url = QByteArrayLiteral("ftp://") + QUrl::toAce(s.hostitel.trimmed()) + ':' + QByteArray::number(s.port)
                            + '/' + QUrl::toPercentEncoding(nazev);
-    curl_easy_setopt(c.get(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c.get(), CURLOPT_USERNAME, s.uzivatel.toUtf8().constData());
-    curl_easy_setopt(c.get(), CURLOPT_PASSWORD, s.heslo.toUtf8().constData());
-    curl_easy_setopt(c.get(), CURLOPT_FTP_USE_EPSV, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT, long(s.limitSpojeniS));
-    curl_easy_setopt(c.get(), CURLOPT_FTP_RESPONSE_TIMEOUT, long(s.limitSpojeniS));
-    curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
+    curl()->easy_setopt(c.get(), CURLOPT_URL, url.constData());
+    curl()->easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "ftp");
+    curl()->easy_setopt(c.get(), CURLOPT_USERNAME, s.uzivatel.toUtf8().constData());
+    curl()->easy_setopt(c.get(), CURLOPT_PASSWORD, s.heslo.toUtf8().constData());
+    curl()->easy_setopt(c.get(), CURLOPT_FTP_USE_EPSV, 1L);
+    curl()->easy_setopt(c.get(), CURLOPT_TRANSFERTEXT, 0L);
+    curl()->easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT, long(s.limitSpojeniS));
+    curl()->easy_setopt(c.get(), CURLOPT_FTP_RESPONSE_TIMEOUT, long(s.limitSpojeniS));
+    curl()->easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);
     return c;
 }
 
@@ -66,13 +109,13 @@ bool proved(CURL *c, const char *co, const FtpPrubeh &prubeh, bool nahoru)
 {
     std::pair<const FtpPrubeh *, bool> data{&prubeh, nahoru};
     if (prubeh) {
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &hlasPrubeh);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &data);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl()->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &hlasPrubeh);
+        curl()->easy_setopt(c, CURLOPT_XFERINFODATA, &data);
+        curl()->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = curl()->easy_perform(c);
     if (rc != CURLE_OK) {
-        qWarning("ftp %s: %s", co, curl_easy_strerror(rc));
+        qWarning("ftp %s: %s", co, curl()->easy_strerror(rc));
         return false;
     }
     return true;
@@ -86,7 +129,7 @@ bool ftpOverPrihlaseni(const FtpSpojeni &s)
     if (!c)
         return false;
     // Logging in and listing nothing is enough to know the server takes us.
-    curl_easy_setopt(c.get(), CURLOPT_NOBODY, 1L);
+    curl()->easy_setopt(c.get(), CURLOPT_NOBODY, 1L);
     return proved(c.get(), "login", {}, false);
 }
 
@@ -100,10 +143,10 @@ bool ftpPosli(const FtpSpojeni &s, const QString &soubor, const QString &nazevNa
     Curl c = nova(s, nazevNaServeru);
     if (!c)
         return false;
-    curl_easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c.get(), CURLOPT_READFUNCTION, &ctiSoubor);
-    curl_easy_setopt(c.get(), CURLOPT_READDATA, &f);
-    curl_easy_setopt(c.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(f.size()));
+    curl()->easy_setopt(c.get(), CURLOPT_UPLOAD, 1L);
+    curl()->easy_setopt(c.get(), CURLOPT_READFUNCTION, &ctiSoubor);
+    curl()->easy_setopt(c.get(), CURLOPT_READDATA, &f);
+    curl()->easy_setopt(c.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(f.size()));
     return proved(c.get(), "upload", prubeh, true);
 }
 
@@ -117,8 +160,8 @@ bool ftpStahni(const FtpSpojeni &s, const QString &nazevNaServeru, const QString
     Curl c = nova(s, nazevNaServeru);
     if (!c)
         return false;
-    curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &zapisSoubor);
-    curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &f);
+    curl()->easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &zapisSoubor);
+    curl()->easy_setopt(c.get(), CURLOPT_WRITEDATA, &f);
     const bool ok = proved(c.get(), "download", prubeh, false);
     f.close();
     return ok && f.error() == QFileDevice::NoError;

@@ -14,17 +14,17 @@ const QString kWindow = QStringLiteral("Window");
 PoziceOkna NactiPoziciOkna(const QString &ini, const QRect &primarni)
 {
     // The five keys from one read of the file.
-    const QHash<QString, QString> okno = io::IniFile(ini).readAll().value(QStringLiteral("window"));
-    auto cislo = [&okno](const char *klic, int def) {
-        const auto v = okno.constFind(QString::fromLatin1(klic));
-        return v == okno.cend() ? def : io::IniFile::toInteger(*v, def);
+    const io::IniFile::Contents obsah = io::IniFile(ini).readAll();
+    auto cislo = [&obsah](const char *klic, int def) {
+        const std::optional<QString> v = io::IniFile::value(obsah, kWindow, QLatin1String(klic));
+        return v ? io::IniFile::toInteger(*v, def) : def;
     };
     PoziceOkna p;
-    p.width = cislo("width", 1250);
-    p.height = cislo("height", 800);
-    p.left = cislo("left", (primarni.width() - p.width) / 2);
-    p.top = cislo("top", (primarni.height() - p.height) / 2);
-    p.maximized = cislo("maximized", 0) != 0;
+    p.width = cislo("Width", 1250);
+    p.height = cislo("Height", 800);
+    p.left = cislo("Left", (primarni.width() - p.width) / 2);
+    p.top = cislo("Top", (primarni.height() - p.height) / 2);
+    p.maximized = cislo("Maximized", 0) != 0;
     return p;
 }
 

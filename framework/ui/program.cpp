@@ -166,9 +166,7 @@ int runProgram(int &argc, char **argv, const QString &title, const MainFactory &
     main->installEventFilter(new PoPrvnimVykresleni(main.get()));
     konecPoZobrazeni(main.get());
     main->show();
-    const int vysledek = app.exec();
-    spustOdlozene();
-    return vysledek;
+    return app.exec();
 }
 
 } // namespace framework

@@ -143,14 +143,6 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
                        .arg(rok);
         return v;
     }
-    // The ledger folder's connection, held until the upgrade: the company data, the check of the
-    // ledger's files and the value store share it instead of opening and closing the file each.
-    std::optional<db::Database> ucetOtevrena;
-    if (ledger::platny_nazev_firmy(firma)) {
-        const QString ucet = framework::firmaVeSlozce(framework::globals().DirDataRoot, firma).ucet();
-        if (db::Database::existsIn(ucet))
-            ucetOtevrena.emplace(ucet);
-    }
     StavMezd &s = v.mzdy;
     s.firma = ledger::otevriFirmuAgendy(framework::globals().DirDataRoot, firma, framework::Agenda::Mzdy);
     s.kontext = kontextMezd(s.firma, 1);
@@ -221,7 +213,6 @@ VysledekOtevreni zaloz_soubory(const QString &firma, const PrubehOtevreni &prube
         zalozKalendare(mzdy, s.dir_mzdy(), v.zalozene);
     }
     mzdyOtevrena.reset();
-    ucetOtevrena.reset();
     const framework::VysledekAktualizace aktualizace = ledger::aktualizujDataFirmy(prubeh.aktualizace);
     v.zprava = aktualizace.zprava;
     if (aktualizace.stav == framework::StavAktualizace::UkoncitProgram) {

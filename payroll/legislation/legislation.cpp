@@ -161,11 +161,8 @@ Legislativa cti_legislativu(const QString &dirMzdy, int rok, const Legislativa &
     for (const Klic &k : klice)
         if (k.vNastaveni)
             ctiKlic(nastaveni, k, h);
-    const auto procSoc2 = [&](double vychozi) {
-        const QHash<QString, QString> sekce = obsah.value(QStringLiteral("legislativa"));
-        const auto v = sekce.constFind(QStringLiteral("proc_soc2"));
-        return v == sekce.cend() ? vychozi : io::IniFile::toFloat(*v, vychozi);
-    };
+    const std::optional<QString> ulozene = io::IniFile::value(obsah, QStringLiteral("Legislativa"), QStringLiteral("proc_soc2"));
+    const auto procSoc2 = [&](double vychozi) { return ulozene ? io::IniFile::toFloat(*ulozene, vychozi) : vychozi; };
     if (rok < 2019) {
         h.proc_soc2 = procSoc2(procSocZRidicihoSouboru);
     } else {

@@ -38,11 +38,12 @@ bool mimoModul(const QString &text, int modul, const VetaRidiciMzdy &rid)
 NejdeDoPojisteni cti_nejde_do_pojisteni(const QString &dirMzdy)
 {
     // One read of the file for its twenty-four keys.
-    const QHash<QString, QString> sekce = nastaveni(dirMzdy).readAll().value(sekceNejde.toLower());
+    const io::IniFile::Contents obsah = nastaveni(dirMzdy).readAll();
     NejdeDoPojisteni nejde{};
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 8; ++j)
-            nejde[std::size_t(i - 1)][std::size_t(j - 1)] = io::IniFile::toInteger(sekce.value(klic(i, j)), 0);
+            nejde[std::size_t(i - 1)][std::size_t(j - 1)] =
+                io::IniFile::toInteger(io::IniFile::value(obsah, sekceNejde, klic(i, j)).value_or(QString()), 0);
     return nejde;
 }
 
@@ -73,10 +74,10 @@ void prenes_mzdovou_ucetni(const QString &dirMzdy, const QString &dirUcet)
     const std::pair<QString, QString> presuny[] = {{QStringLiteral("vyhotovil"), QStringLiteral("mzdova_ucetni_jmeno")},
                                                     {QStringLiteral("telefon"), QStringLiteral("mzdova_ucetni_telefon")}};
     // Read once: every start looks, and the keys are there only until the first move.
-    const QHash<QString, QString> stare = ini.readAll().value(sekce);
+    const io::IniFile::Contents stare = ini.readAll();
     for (const auto &[stary, novy] : presuny) {
-        const auto hodnota = stare.constFind(stary);
-        if (hodnota == stare.cend())
+        const std::optional<QString> hodnota = io::IniFile::value(stare, sekce, stary);
+        if (!hodnota)
             continue;
         framework::Hodnoty(dirUcet).zapis(novy, *hodnota);
         ini.deleteKey(sekce, stary);

@@ -219,6 +219,17 @@ io::Status IniFile::writeBool(const QString &section, const QString &key, bool v
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+std::optional<QString> IniFile::value(const Contents &contents, const QString &section, const QString &key)
+{
+    const auto s = contents.constFind(section.toLower());
+    if (s == contents.cend())
+        return std::nullopt;
+    const auto v = s->constFind(key.toLower());
+    if (v == s->cend())
+        return std::nullopt;
+    return *v;
+}
+
 IniFile::Contents IniFile::readAll() const
 {
     Contents out;

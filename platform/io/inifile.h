@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace io {
 
 class IniFile {
@@ -33,6 +35,8 @@ public:
     // without keys is there too. For a caller reading many keys at once.
     using Contents = QHash<QString, QHash<QString, QString>>;
     Contents readAll() const;
+    // A value of such a read, section and key named in any case as the single reads take them.
+    static std::optional<QString> value(const Contents &contents, const QString &section, const QString &key);
 
     // A value as readInteger and readFloat take it (hexadecimal after "0x"; a comma as the point),
     // `def` when it is no number.

@@ -133,6 +133,10 @@ TEST(IniFile, ReadAllAndReplaceKeysInOneRewrite)
     const io::IniFile::Contents c = ini.readAll();
     EXPECT_EQ(c.value(QStringLiteral("a")).value(QStringLiteral("radek_3")), QStringLiteral("z"));
     EXPECT_EQ(c.value(QStringLiteral("b")).size(), 1);
+    // Looked up as the single reads take the names: in any case; a missing section or key is no value.
+    EXPECT_EQ(io::IniFile::value(c, QStringLiteral("A"), QStringLiteral("Radek_3")), QStringLiteral("z"));
+    EXPECT_EQ(io::IniFile::value(c, QStringLiteral("B"), QStringLiteral("radek_3")), std::nullopt);
+    EXPECT_EQ(io::IniFile::value(c, QStringLiteral("C"), QStringLiteral("RADEK_1")), std::nullopt);
 
     ASSERT_TRUE(ini.replaceKeys(QStringLiteral("a"), QStringLiteral("RADEK_"),
                                 {{QStringLiteral("RADEK_2"), QStringLiteral(" y")}}));

@@ -354,14 +354,14 @@ void TFUsrPrev::priprav(report::Report &r)
     tm->start();
 }
 
-void TFUsrPrev::ukaz(report::Document doc, const QString &sestava)
+void TFUsrPrev::ukaz(report::Document doc, const QString &sestava, const QString &obdobi)
 {
     buildControls();
     tm->stop();
     btExit->setText(QStringLiteral("Zpět")); // the template reports' own close caption
     m_report = nullptr;
     m_sestava = sestava;
-    m_obdobi.clear();
+    m_obdobi = obdobi;
     m_doc = std::move(doc);
     btHtml->show();
     btXls->show();

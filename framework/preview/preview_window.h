@@ -35,8 +35,8 @@ public:
     // The report's preview event: lays the report out with the user's settings and shows the window.
     void ukaz(report::Report &report);
     // Pages a template already laid out, under the template's name: shown, printed and saved as
-    // they are (the page settings are for banded reports).
-    void ukaz(report::Document doc, const QString &sestava);
+    // they are (the page settings are for banded reports); `obdobi` goes into the saved files' names.
+    void ukaz(report::Document doc, const QString &sestava, const QString &obdobi = {});
 
     const report::Document &document() const { return m_doc; }
     QString reportIni() const;   // RepIni/<Form><Report>.ini of the report shown

@@ -66,7 +66,7 @@ bool ZobrazSablonu(report::TemplateReport &report, const QString &name)
         ui::error(doc.error());
         return false;
     }
-    nahled->ukaz(std::move(doc.value()), name);
+    nahled->ukaz(std::move(doc.value()), name, report.period());
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "framework/base/calendar.h"
 #include "payroll/payslip/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace payroll::tisky {
 
@@ -18,6 +20,12 @@ int jako_cislo(const QDate &d, int prazdne)
 bool vsedni(const QDate &d)
 {
     return d.dayOfWeek() <= 5;
+}
+
+// The period within the year's months; an empty one when it holds none.
+std::pair<int, int> v_roce(int od, int do_)
+{
+    return {std::max(od, 1), std::min(do_, 12)};
 }
 
 } // namespace
@@ -77,6 +85,7 @@ QString kontrola_hlediska_ucitelu(const QString &edit)
 std::array<double, 13> pracovni_dny_mesice(int rok, int od, int do_)
 {
     std::array<double, 13> dny{};
+    std::tie(od, do_) = v_roce(od, do_);
     for (int m = od; m <= do_; ++m)
         for (int d = 1, n = framework::dni_v_mesici(m, rok); d <= n; ++d)
             if (vsedni(QDate(rok, m, d)))
@@ -97,12 +106,15 @@ void pricti_radek(MesicStavu &m, int modul, double hodnota)
 StavPracovnika stav_pracovnika(const KartaStavu &k, int hledisko, int rok, int od, int do_,
                                const std::array<MesicStavu, 13> &mesice)
 {
+    std::tie(od, do_) = v_roce(od, do_);
     const auto pdm = pracovni_dny_mesice(rok, od, do_);
     StavPracovnika s;
     s.cislo = k.cislo;
     s.prijmeni = k.prijmeni;
     s.jmeno = k.jmeno;
     s.ucitel = Volitelna_pro_ucitele(k, hledisko);
+    if (od > do_)
+        return s; // no month: nothing to count, nothing to divide by
     s.fyzicky = pracovni_pomer_trva(k, rok, do_) && std::abs(mesice[do_].dny) > 0.001 ? 1 : 0;
 
     double evidencni = 0, prepocteny = 0, hodiny = 0, plne = 0;
@@ -161,7 +173,8 @@ bool nacti_stavy(db::Database &mzdy, const QString &tabulka, const VyberStatisti
 {
     // Each month's sums of every worker, read once; the rows in their order so the last credit wins.
     std::array<std::map<int, MesicStavu>, 13> mesice;
-    for (int m = v.mesic_od; m <= v.mesic_do; ++m) {
+    const auto [od, do_] = v_roce(v.mesic_od, v.mesic_do);
+    for (int m = od; m <= do_; ++m) {
         const QString t = listina(m);
         if (!mzdy.tableExists(t))
             continue;
@@ -198,12 +211,12 @@ bool nacti_stavy(db::Database &mzdy, const QString &tabulka, const VyberStatisti
         for (int i = 0; i < 10; ++i)
             k.volit[size_t(i)] = r.value(6 + i).toInt();
         std::array<MesicStavu, 13> m{};
-        for (int x = v.mesic_od; x <= v.mesic_do; ++x) {
+        for (int x = od; x <= do_; ++x) {
             const auto f = mesice[x].find(k.cislo);
             if (f != mesice[x].end() && Kolik_dni_trval_pracovni_pomer_v_mesici(k, rok, x, 1) > 0)
                 m[x] = f->second;
         }
-        const StavPracovnika s = stav_pracovnika(k, hledisko, rok, v.mesic_od, v.mesic_do, m);
+        const StavPracovnika s = stav_pracovnika(k, hledisko, rok, od, do_, m);
         mzdy.exec(QStringLiteral("INSERT INTO %1 (Cislo_pracovnika, Prijmeni, Jmeno, Fyzicky_stav, Evidencni_pocet_fyzicky, "
                                  "Evidencni_stav_prepocteny, Prumerny_prepocteny_pocet, Ucitel) "
                                  "VALUES (:c, :p, :j, :f, :e, :s, :r, :u)")

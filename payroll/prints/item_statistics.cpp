@@ -24,6 +24,8 @@ io::Result<int> mesic(const QString &text, int prazdne, const QString &pole)
     const int n = t.toInt(&ok);
     if (!ok || n < 0)
         return io::Result<int>::failure(QStringLiteral("Do pole \"%1\" zadejte celé nezáporné číslo.").arg(pole));
+    if (n < 1 || n > 12)
+        return io::Result<int>::failure(QStringLiteral("Do pole \"%1\" zadejte měsíc 1 až 12.").arg(pole));
     return n;
 }
 
@@ -43,6 +45,9 @@ io::Result<VyberStatistiky> nastav_meze_statistiky(const PoleStatistiky &pole)
     const auto do_ = mesic(pole.mesicDo, 12, QStringLiteral("Měsíc do"));
     if (!do_)
         return io::Result<VyberStatistiky>::failure(do_.error());
+    if (od.value() > do_.value())
+        return io::Result<VyberStatistiky>::failure(
+            QStringLiteral("Zadané období je prázdné: měsíc od nesmí být větší než měsíc do."));
     const auto m = nastav_meze(pole.vyber);
     if (!m)
         return io::Result<VyberStatistiky>::failure(m.error());

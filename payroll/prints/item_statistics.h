@@ -33,8 +33,8 @@ struct VyberStatistiky {
     int pocetMesicu() const { return mesic_do - mesic_od + 1; }
 };
 
-// Empty edits give 1, 12, 1, 999999 and no dimension; a pasted non-number is refused with a
-// message naming its edit.
+// Empty edits give 1, 12, 1, 999999 and no dimension; a pasted non-number, a month outside 1-12
+// and a period whose first month is after its last are refused with a message.
 io::Result<VyberStatistiky> nastav_meze_statistiky(const PoleStatistiky &pole);
 // The dimension conditions alone (" and (Volit_2=:v2)"), the values bound.
 Podminka maska(const Meze &m);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 
 namespace payroll {
 
@@ -27,6 +28,24 @@ QString ocisti(const QString &t)
     while (b > a && t[b - 1].unicode() <= ' ')
         --b;
     return t.mid(a, b - a);
+}
+
+// The health-insurance kind of every card.
+std::map<int, int> druhy_zdravotniho(db::Database &mzdy)
+{
+    std::map<int, int> out;
+    if (!mzdy.tableExists(QStringLiteral("Os_karty")))
+        return out;
+    for (const db::Record &r : mzdy.select(QStringLiteral("SELECT Cislo, Jake_zdravotni FROM Os_karty")))
+        out[r.value(0).toInt()] = r.value(1).toInt();
+    return out;
+}
+
+// A small-scale employment (kind 3) or an agreement (4) under its limit has no base, and kind 5
+// is insured elsewhere: the insurer's row is written for the income, yet nobody is insured.
+bool bez_pojisteni(int druh, qint64 zaklad)
+{
+    return druh == 5 || ((druh == 3 || druh == 4) && zaklad <= 0);
 }
 
 } // namespace
@@ -59,6 +78,7 @@ void TForm172::nacti_socialni_pojisteni(db::Database &mzdy)
 void TForm172::nacti_zdravotni_pojisteni(db::Database &mzdy)
 {
     odvody_zp.clear();
+    const std::map<int, int> druhy = druhy_zdravotniho(mzdy);
     const auto radky = radkyListiny().select(
         mzdy, QStringLiteral("SELECT * FROM %1 WHERE Modul = 87 ORDER BY Pocitadlo").arg(listina(mmesic)));
     for (const RadekListiny &r : radky) {
@@ -66,7 +86,9 @@ void TForm172::nacti_zdravotni_pojisteni(db::Database &mzdy)
         const qint64 c = nahoru(r.Hodnota);
         const qint64 e = Z::procento_nahoru(double(c), procZdrav + procZdrav2);
         const qint64 f = Z::procento_nahoru(double(c), procZdrav);
-        const bool pojisten = Nezdanuje_jiny_pracovnik(mzdy, r.Mesic, r.Cislo_pracovnika);
+        const auto druh = druhy.find(r.Cislo_pracovnika);
+        const bool pojisten = !(druh != druhy.end() && bez_pojisteni(druh->second, c))
+                              && Nezdanuje_jiny_pracovnik(mzdy, r.Mesic, r.Cislo_pracovnika);
         auto it = std::lower_bound(odvody_zp.begin(), odvody_zp.end(), n,
                                    [](const PojistovnaOdvodu &p, int k) { return p.cislo < k; });
         if (it == odvody_zp.end() || it->cislo != n) {

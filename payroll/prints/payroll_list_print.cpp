@@ -4,6 +4,9 @@ namespace payroll::tisky {
 
 namespace {
 
+constexpr double Cislo = 19;       // "pracovníka" takes the number column's width
+constexpr double Jmeno = 20;       // the name's left edge
+constexpr double Popis = 52;       // the month captions' left edge
 constexpr double Prvni = 70;       // the first figure's left edge
 constexpr double Sloupec = 16.875; // sixteen figures over the rest of the 340 mm
 
@@ -39,9 +42,9 @@ std::unique_ptr<report::Report> tisk_listiny(const VyplatniListina &l, const Hla
     const QString odLedna = QStringLiteral("1 - %1 :").arg(h.mesic);
 
     report::Band &z = r->columnHeader(12);
-    z.text(0, 0, 15, 5, QStringLiteral("číslo"));
-    z.text(0, 5, 15, 5, QStringLiteral("pracovníka"));
-    z.text(15, 2.5, 40, 5, QStringLiteral("příjmení- jméno"));
+    z.text(0, 0, Cislo, 5, QStringLiteral("číslo"));
+    z.text(0, 5, Cislo, 5, QStringLiteral("pracovníka"));
+    z.text(Jmeno, 2.5, Popis - Jmeno, 5, QStringLiteral("příjmení- jméno"));
     for (int s = 0; s < SlotuListiny; ++s) {
         z.text(x(s), 0, Sloupec, 5, QString::fromUtf8(nadpisy[s][0])).right();
         z.text(x(s), 5, Sloupec, 5, QString::fromUtf8(nadpisy[s][1])).right();
@@ -62,11 +65,11 @@ std::unique_ptr<report::Report> tisk_listiny(const VyplatniListina &l, const Hla
     }
 
     report::Band &d = r->detail(10);
-    d.field(0, 0, 15, 5, QStringLiteral("Cislo"));
-    d.field(15, 0, 40, 5, QStringLiteral("Prijmeni"));
-    d.field(15, 5, 40, 5, QStringLiteral("Jmeno"));
-    d.text(55, 0, 15, 5, mesic).right();
-    d.text(55, 5, 15, 5, odLedna).right();
+    d.field(0, 0, Cislo, 5, QStringLiteral("Cislo"));
+    d.field(Jmeno, 0, Popis - Jmeno, 5, QStringLiteral("Prijmeni"));
+    d.field(Jmeno, 5, Popis - Jmeno, 5, QStringLiteral("Jmeno"));
+    d.text(Popis, 0, Prvni - Popis, 5, mesic).right();
+    d.text(Popis, 5, Prvni - Popis, 5, odLedna).right();
     for (int s = 0; s < SlotuListiny; ++s) {
         d.field(x(s), 0, Sloupec, 5, pole('m', s)).right();
         d.field(x(s), 5, Sloupec, 5, pole('c', s)).right();
@@ -76,13 +79,13 @@ std::unique_ptr<report::Report> tisk_listiny(const VyplatniListina &l, const Hla
     souhrn.line(0, 0.5, sirka, 0.5);
     souhrn.text(0, 2, 30, 5, QStringLiteral("CELKOVÝ")).bold();
     souhrn.text(0, 7, 30, 5, QStringLiteral("SOUČET")).bold();
-    souhrn.text(0, 12, 50, 5, QStringLiteral("( všichni pracovníci )"));
-    // Odd slots on the upper line, even ones on the lower, so that wide totals fit.
+    souhrn.text(0, 12, Popis, 5, QStringLiteral("( všichni pracovníci )"));
+    // Each total under its column; odd slots on the upper line, even ones on the lower, so that
+    // a total wider than its column has the free neighbour of its line to run into.
     const auto radek = [&](double y, const QString &popis, const Sloty &hodnoty) {
-        souhrn.text(50, y + 2.5, 20, 5, popis).right();
+        souhrn.text(Popis, y + 2.5, Prvni - Popis, 5, popis).right();
         for (int s = 0; s < SlotuListiny; ++s)
-            souhrn.text(x(s) - Sloupec / 2, y + (s % 2 == 0 ? 0 : 5), Sloupec * 2 - 1, 5, cislo_nebo_tecky(hodnoty[size_t(s)]))
-                .right();
+            souhrn.text(x(s), y + (s % 2 == 0 ? 0 : 5), Sloupec, 5, cislo_nebo_tecky(hodnoty[size_t(s)])).right();
     };
     radek(2, mesic, l.mesic);
     radek(13, odLedna, l.celkem);

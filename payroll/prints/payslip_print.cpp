@@ -89,7 +89,9 @@ std::unique_ptr<report::Report> tisk_pasek(const std::vector<Paska> &pasky, cons
         paska(z, p, h.firma);
 
     const QString obdobi = QStringLiteral("%1/%2").arg(h.mesic).arg(h.rok);
-    report::Group &g = r->group(QStringLiteral("Cislo"), 29, 6);
+    // Each payslip at the top of its column: two side by side, none split between columns.
+    report::Group &g = r->group(QStringLiteral("Cislo"), 29, 0);
+    g.header->newColumn();
     g.header->text(0, 0, Sirka, 6, h.nadpis).bold().sized(11);
     g.header->text(0, 6, Sirka, 4.5, h.omezeni).sized(8);
     g.header->expr(0, 11, Sirka, 5, [](const report::Context &c) {

@@ -25,6 +25,10 @@ class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
 
+namespace report {
+class TemplateReport;
+}
+
 namespace payroll {
 
 class TForm22 : public QDialog {
@@ -52,7 +56,7 @@ public:
     void Button13Click(); // bank-order parameters
     void Button14Click(); // bank orders
     void BitBtn1Click();  // levies
-    // Gross-wage overview: basic, detailed, the template.
+    // Gross-wage overview: basic, detailed, the template (this and the next prints in runs_overviews.cpp).
     void Button4Click();
     void Button5Click();
     void acTiskRozpisHrubychMezdExecute();
@@ -107,6 +111,8 @@ private:
     // The union of months 1..run month read with "Přerušit"; false when stopped or declined.
     bool nacti_mesice(const QString &poradi, std::vector<RadekListiny> &radky);
     QString nadpis(const QString &predpona) const;
+    // The variables of this form's templates: roro, firma, filtr, omezeni_slovy, mes.
+    void promenne_chodu(report::TemplateReport &r) const;
     void rozpis_hrubych(bool podrobny);
     // The worked time's start checks and rows; false when refused.
     bool odpracovana_doba(std::vector<tisky::DobaPracovnika> &doba);

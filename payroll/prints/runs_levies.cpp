@@ -104,6 +104,7 @@ void TForm22::odvody2025()
     f.spocitej(mzdy);
     report::TemplateReport r;
     pripravOdvody(r, f, m_stav->firma.rok, m_stav->firma.nazev);
+    r.setPeriod(m_stav->firma.rok, mesic_chodu, mesic_chodu);
     framework::ZobrazSablonu(r, QStringLiteral("mz_odvody"));
 }
 
@@ -144,6 +145,8 @@ void TForm22::Button22Click()
     report::QuerySource zdroj(q);
     report::TemplateReport r;
     r.setDataSet(QStringLiteral("Listin"), zdroj);
+    promenne_chodu(r);
+    // Kept for templates edited before the form's own variables reached this print.
     r.setVariable(QStringLiteral("mesic"), mesic_chodu);
     r.setVariable(QStringLiteral("rok"), m_stav->firma.rok);
     r.setVariable(QStringLiteral("nazev_mesice"), framework::nazev_mesice(mesic_chodu, m_stav->firma.rok));

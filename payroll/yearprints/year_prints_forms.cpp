@@ -74,6 +74,16 @@ int cisloPracovnika(const ZdrojVystupu &z)
     return a.contains(QStringLiteral("Cislo")) ? a.value(QStringLiteral("Cislo")).toInt() : 0;
 }
 
+// The list's current employee; with none (a filter that lists nobody) the user is told, since
+// number 0 would read every employee's payslips.
+int vybranyPracovnik(const ZdrojVystupu &z)
+{
+    const int cislo = cisloPracovnika(z);
+    if (cislo <= 0)
+        ui::information(QStringLiteral("V seznamu pracovníků není vybrán žádný pracovník."));
+    return cislo;
+}
+
 QVariant poleAktualniho(const ZdrojVystupu &z, const QString &pole)
 {
     const db::Record a = z.aktualni ? z.aktualni() : db::Record();
@@ -213,8 +223,11 @@ bool TForm146::nahled()
 {
     if (m_z.mzdy.isEmpty())
         return false;
+    const int cislo = vybranyPracovnik(m_z);
+    if (cislo <= 0)
+        return false;
     db::Database mzdy(m_z.mzdy);
-    const auto radky = radky_roku(mzdy, cisloPracovnika(m_z));
+    const auto radky = radky_roku(mzdy, cislo);
     if (!radky) {
         ui::information(zadneMzdy());
         return false;
@@ -262,8 +275,11 @@ bool TForm147::nahled()
 {
     if (m_z.mzdy.isEmpty())
         return false;
+    const int cislo = vybranyPracovnik(m_z);
+    if (cislo <= 0)
+        return false;
     db::Database mzdy(m_z.mzdy);
-    const auto radky = radky_roku(mzdy, cisloPracovnika(m_z));
+    const auto radky = radky_roku(mzdy, cislo);
     if (!radky) {
         ui::information(zadneMzdy());
         return false;
@@ -410,9 +426,11 @@ bool TFMZ_117::nahled()
 {
     if (m_z.mzdy.isEmpty())
         return false;
-    db::Database mzdy(m_z.mzdy);
     const bool vse = cbVse->isChecked();
-    const int cislo = cisloPracovnika(m_z);
+    const int cislo = vse ? cisloPracovnika(m_z) : vybranyPracovnik(m_z);
+    if (!vse && cislo <= 0)
+        return false;
+    db::Database mzdy(m_z.mzdy);
     const auto radky = radky_roku(mzdy, vse ? 0 : cislo, modulySumare(), true);
     if (!radky) {
         ui::information(zadneMzdy());

@@ -63,6 +63,7 @@ private:
     QString textOf(const Item &it, const Context &ctx) const;
     double columnX(int col) const;
     bool atBodyTop() const { return m_col == 0 && m_y <= m_colTop + kEps; }
+    bool atColumnTop() const { return m_y <= m_colTop + kEps; }
     // Nothing but the page header above: the title counts as content, so a band that does not
     // fit under it (or a summary asked for a page of its own) goes to the next page.
     bool atFreshTop() const { return atBodyTop() && !m_titleHere; }
@@ -351,6 +352,8 @@ Document Layouter::run()
             Band &h = *groups[size_t(l)].header;
             if (h.startsNewPage() && !atBodyTop())
                 breakPage();
+            else if (h.startsNewColumn() && !atColumnTop())
+                breakColumn();
             m_groupStart[size_t(l)] = m_pageNo;
             place(h, true, true);
             m_groupStart[size_t(l)] = m_pageNo; // the header may have moved to the next page

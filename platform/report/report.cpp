@@ -108,10 +108,15 @@ Report::~Report() = default;
 
 void Report::setPeriod(int year, int monthFrom, int monthTo)
 {
+    m_period = periodText(year, monthFrom, monthTo);
+}
+
+QString Report::periodText(int year, int monthFrom, int monthTo)
+{
     const auto month = [year](int m) {
         return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
     };
-    m_period = monthFrom == monthTo ? month(monthFrom) : month(monthFrom) + QLatin1Char('_') + month(monthTo);
+    return monthFrom == monthTo ? month(monthFrom) : month(monthFrom) + QLatin1Char('_') + month(monthTo);
 }
 
 QString Report::formName() const

@@ -106,6 +106,10 @@ public:
     // Group header: each group starts a new page; summary and child: start on a new page.
     Band &newPage(bool b = true) { m_newPage = b; return *this; }
     bool startsNewPage() const { return m_newPage; }
+    // Group header: each group starts at the top of the next column (of the next page after the
+    // last one), so that a group shorter than a column is never split.
+    Band &newColumn(bool b = true) { m_newColumn = b; return *this; }
+    bool startsNewColumn() const { return m_newColumn; }
     // A band printed right after this one, on the same terms.
     Band &child(double height);
     Band *childBand() const { return m_child.get(); }
@@ -130,6 +134,7 @@ private:
     std::deque<Item> m_items;
     std::function<void(Context &)> m_before, m_after;
     bool m_newPage = false;
+    bool m_newColumn = false;
     bool m_enabled = true;
     std::shared_ptr<Band> m_child;
     std::shared_ptr<RowSet> m_ownRows;
@@ -172,6 +177,7 @@ public:
     // The months the report covers, for the names of its files: "2026-01", "2026-01_2026-03".
     void setPeriod(int year, int monthFrom, int monthTo);
     QString period() const { return m_period; }
+    static QString periodText(int year, int monthFrom, int monthTo);
     // The form's name that prefixes the report's settings file when it has no parent.
     void setFormName(const QString &n) { m_formName = n; }
     QString formName() const;

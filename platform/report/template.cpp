@@ -595,6 +595,11 @@ void TemplateReport::setDataSet(const QString &name, RowSet rows)
     m_dataSets.insert(name.toLower(), std::move(rows));
 }
 
+void TemplateReport::setPeriod(int year, int monthFrom, int monthTo)
+{
+    m_period = Report::periodText(year, monthFrom, monthTo);
+}
+
 void TemplateReport::setVariable(const QString &name, const QVariant &value)
 {
     m_variables.insert(name.toLower(), value);

@@ -48,6 +48,9 @@ public:
     // Sets the text of the template's text object of that name before layout; a name the template
     // lacks is skipped.
     void setObjectText(const QString &name, const QString &text);
+    // The months the pages cover, for the names of their files (as Report::setPeriod).
+    void setPeriod(int year, int monthFrom, int monthTo);
+    QString period() const { return m_period; }
 
     io::Status loadFromFile(const QString &path);
     io::Status loadFromText(const QString &text);
@@ -61,7 +64,7 @@ public:
 
 private:
     QVariant variable(const QString &name) const;
-    QString m_text, m_file;
+    QString m_text, m_file, m_period;
     QHash<QString, RowSet> m_dataSets; // lower-case names
     QHash<QString, QVariant> m_variables;
     QHash<QString, QString> m_objectTexts; // lower-case names

@@ -60,6 +60,37 @@ TEST(StavyPracovniku, JuneWorkersByEmploymentCreditAndDays)
     }
 }
 
+// A period reaching past the year's months counts only the months 1-12; one that holds no month
+// gives zeros instead of reading past the month arrays or dividing by no months.
+TEST(StavyPracovniku, APeriodOutsideTheYearCountsItsMonthsOnly)
+{
+    std::array<MesicStavu, 13> m{};
+    for (int i = 1; i <= 12; ++i)
+        m[size_t(i)] = {20, 160, 2570};
+    const KartaStavu k = karta({2020, 1, 1});
+    const StavPracovnika rok = stav_pracovnika(k, 0, 2025, 1, 12, m);
+    const struct {
+        int od, do_;
+        StavPracovnika cekam;
+    } pripady[] = {
+        {1, 13, rok}, {0, 12, rok}, {-5, 40, rok}, {5, 3, StavPracovnika{}}, {13, 13, StavPracovnika{}}, {0, 0, StavPracovnika{}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 - %2").arg(p.od).arg(p.do_).toStdString());
+        const StavPracovnika s = stav_pracovnika(k, 0, 2025, p.od, p.do_, m);
+        EXPECT_EQ(s.cislo, 7);
+        EXPECT_EQ(s.fyzicky, p.cekam.fyzicky);
+        EXPECT_DOUBLE_EQ(s.evidencni, p.cekam.evidencni);
+        EXPECT_DOUBLE_EQ(s.prepocteny, p.cekam.prepocteny);
+        EXPECT_DOUBLE_EQ(s.prumerny, p.cekam.prumerny);
+    }
+    EXPECT_EQ(rok.fyzicky, 1);
+    EXPECT_DOUBLE_EQ(rok.prepocteny, 1);
+    const auto dny = pracovni_dny_mesice(2025, 0, 13);
+    EXPECT_EQ(dny[0], 0);
+    EXPECT_EQ(dny[12], 23); // December 2025
+}
+
 TEST(StavyPracovniku, EmploymentDaysAndLasting)
 {
     const KartaStavu k = karta({2025, 6, 10}, {2025, 6, 15});

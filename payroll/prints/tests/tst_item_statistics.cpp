@@ -90,6 +90,41 @@ TEST(PolozkovaStatistika, SelectionDefaultsRestrictionAndRefusedPaste)
     }
 }
 
+TEST(PolozkovaStatistika, PeriodHoldsMonthsOneToTwelveInOrder)
+{
+    const struct {
+        const char *od, *do_;
+        int mesic_od, mesic_do; // 0: refused
+        const char *zprava;
+    } pripady[] = {
+        {"1", "12", 1, 12, ""},
+        {"12", "12", 12, 12, ""},
+        {"", "3", 1, 3, ""},
+        {"4", "", 4, 12, ""},
+        {"13", "", 0, 0, "Do pole \"Měsíc od\" zadejte měsíc 1 až 12."},
+        {"1", "13", 0, 0, "Do pole \"Měsíc do\" zadejte měsíc 1 až 12."},
+        {"0", "3", 0, 0, "Do pole \"Měsíc od\" zadejte měsíc 1 až 12."},
+        {"1", "00", 0, 0, "Do pole \"Měsíc do\" zadejte měsíc 1 až 12."},
+        {"5", "3", 0, 0, "Zadané období je prázdné: měsíc od nesmí být větší než měsíc do."},
+        {"", "", 1, 12, ""},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.od + std::string(" - ") + p.do_);
+        PoleStatistiky x;
+        x.mesicOd = QString::fromLatin1(p.od);
+        x.mesicDo = QString::fromLatin1(p.do_);
+        const auto v = nastav_meze_statistiky(x);
+        if (p.mesic_od == 0) {
+            ASSERT_FALSE(v);
+            EXPECT_EQ(v.error(), QString::fromUtf8(p.zprava));
+            continue;
+        }
+        ASSERT_TRUE(v) << v.error().toStdString();
+        EXPECT_EQ(v.value().mesic_od, p.mesic_od);
+        EXPECT_EQ(v.value().mesic_do, p.mesic_do);
+    }
+}
+
 TEST(PolozkovaStatistika, TitlesOfOneMonthAndOfAPeriod)
 {
     const struct {

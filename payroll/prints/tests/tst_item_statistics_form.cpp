@@ -413,6 +413,36 @@ TEST_F(Statistika, HeadCountsRefuseTheDimensionEditWithFocusAndPreviewTheCards)
         EXPECT_FALSE(tabulka.startsWith(QStringLiteral("EV"))) << tabulka.toStdString();
 }
 
+// The head counts' month arrays hold the months 1-12 and divide by the number of months: a month
+// outside them or a reversed period is refused before anything is computed.
+TEST_F(Statistika, HeadCountsRefuseAPeriodOutsideTheYearOrReversed)
+{
+    mesic(3);
+    const struct {
+        const char *od, *do_, *zprava;
+    } pripady[] = {
+        {"1", "13", "Do pole \"Měsíc do\" zadejte měsíc 1 až 12."},
+        {"0", "3", "Do pole \"Měsíc od\" zadejte měsíc 1 až 12."},
+        {"5", "3", "Zadané období je prázdné: měsíc od nesmí být větší než měsíc do."},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.od + std::string(" - ") + p.do_);
+        zt::Boxes boxy;
+        zt::Dialogs okna;
+        vOkne(okna, [&](TForm31 &o) {
+            stranka(o, 8);
+            o.Edit32->setText(QStringLiteral("0"));
+            o.Edit1->setText(QString::fromLatin1(p.od));
+            o.Edit2->setText(QString::fromLatin1(p.do_));
+            o.Button9->click();
+        });
+        EXPECT_EQ(boxy.texts(), QStringList{QString::fromUtf8(p.zprava)});
+        EXPECT_TRUE(tisky.empty());
+        for (const QString &tabulka : mzdy.tables())
+            EXPECT_FALSE(tabulka.startsWith(QStringLiteral("EV"))) << tabulka.toStdString();
+    }
+}
+
 TEST_F(Statistika, PensionAveragesAndChildrenPreviewFromTheirPages)
 {
     for (int m : {1, 2, 3})

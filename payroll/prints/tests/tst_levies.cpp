@@ -5,6 +5,7 @@
 #include "payroll/prints/levy_test.h"
 
 #include "payroll/tables/month_tables.h"
+#include "payroll/testing/golden_march.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/db/fields.h"
 
@@ -87,6 +88,69 @@ TEST_F(Mesic, OneInsurerRowGivesTheExactRoundedFigures)
     EXPECT_EQ(f.odvody_zp[0].celkem, 2701);
     EXPECT_EQ(f.odvody_zp[0].zamestnanec, 901);
     EXPECT_EQ(f.odvody_zp[0].zamestnavatel, 1800);
+}
+
+// Who counts among an insurer's insured, by the card's kind of health insurance and the base the
+// month gave: a row of the insurer is written for any income, insured or not.
+TEST_F(Mesic, InsuredAreThoseTheInsurerGetsABaseFromOrAreInsuredAnyway)
+{
+    mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
+    const struct {
+        int cislo, druh;
+        double zaklad;
+        bool pojisten;
+    } pripady[] = {
+        {1, 1, 30000, true},  // an employment
+        {2, 2, 0, true},      // the minimum base, sick for the whole month: still insured
+        {3, 3, 0, false},     // a small-scale employment under its limit
+        {4, 3, 4500, true},   // ... over it
+        {5, 4, 0, false},     // an agreement under its limit
+        {6, 4, 12000, true},  // ... at it
+        {7, 5, 0, false},     // insured elsewhere
+        {8, 1, 0, true},      // no card of this number: counted as before
+    };
+    for (const auto &p : pripady) {
+        if (p.cislo != 8) {
+            OsobniKarta k = pt::osoba(p.cislo);
+            k.Jake_zdravotni = p.druh;
+            osobniKarty().insert(mzdy, k);
+        }
+        radek(p.cislo, 87, p.zaklad, QStringLiteral("%1   Pojišťovna %1").arg(p.cislo, 2, 10, QLatin1Char('0')));
+    }
+    TForm172 f;
+    f.mmesic = 3;
+    f.nacti_zdravotni_pojisteni(mzdy);
+    ASSERT_EQ(f.odvody_zp.size(), std::size(pripady));
+    for (size_t i = 0; i < std::size(pripady); ++i) {
+        SCOPED_TRACE(pripady[i].cislo);
+        EXPECT_EQ(f.odvody_zp[i].cislo, pripady[i].cislo);
+        EXPECT_EQ(f.odvody_zp[i].pocet, pripady[i].pojisten ? 1 : 0);
+        EXPECT_EQ(f.odvody_zp[i].zaklad, qint64(pripady[i].zaklad));
+    }
+}
+
+// The golden March: the agreement worker under the limit (11 999) is nobody's insured.
+TEST(OdvodyBrezna, TheUninsuredAgreementWorkerIsNotAmongTheInsured)
+{
+    pt::Firma26 firma;
+    db::Database mzdy(firma.mzdy());
+    const VstupVypoctu vstup = pt::vstupBrezna(firma.kontext(3), zt::sourcePath(QStringLiteral("templates/Sablony")));
+    pt::pripravBrezen(mzdy);
+    pt::zapisZlatyBrezen(mzdy);
+    ASSERT_TRUE(pt::vypoctiBrezen(mzdy, vstup).listinaZapsana);
+    TForm172 f;
+    f.mmesic = 3;
+    f.procZdrav = 4.5;
+    f.procZdrav2 = 9;
+    f.nacti_zdravotni_pojisteni(mzdy);
+    int pocet = 0;
+    qint64 zaklad = 0;
+    for (const PojistovnaOdvodu &p : f.odvody_zp) {
+        pocet += p.pocet;
+        zaklad += p.zaklad;
+    }
+    EXPECT_EQ(pocet, 3) << "employees 1, 2 and 4";
+    EXPECT_EQ(zaklad, 30000 + 150000 + 12000);
 }
 
 class TestZP : public Mesic {

@@ -202,10 +202,16 @@ TEST_F(Odvody, FixedSalariesAndHolidayUsage)
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("25")) && t.contains(QStringLiteral("000.00"))) << t.toStdString();
 
-    vOkne(okna, 15, [](TForm22 &o) { o.Button22->click(); });
+    // The template prints the form's own variables: the month, the year, the company and the restriction.
+    vOkne(okna, 15, [](TForm22 &o) {
+        o.Edit2->setText(QStringLiteral("1"));
+        o.Edit3->setText(QStringLiteral("5"));
+        o.Button22->click();
+    });
     const QString c = nahled.document().allText();
-    for (const char *s : {"ČERPÁNÍ  DOVOLENÉ  -  březen 2025", "Novák1 Jan", "24", "3"})
-        EXPECT_TRUE(c.contains(QString::fromUtf8(s))) << s << "\n" << c.toStdString();
+    for (const QString &s : {QStringLiteral("ČERPÁNÍ  DOVOLENÉ  ZA  3/2025"), QStringLiteral("Rok: 2025"), stav.firma.nazev,
+                             QStringLiteral("pracovníci  1  -  5"), QStringLiteral("Novák1 Jan"), QStringLiteral("24")})
+        EXPECT_TRUE(c.contains(s)) << s.toStdString() << "\n" << c.toStdString();
     EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -127,6 +127,36 @@ TEST_F(RocniVystupy, CertificatesNeedPayslipsAndPrintTheirValues)
         EXPECT_TRUE(t.contains(QString::fromUtf8(c))) << c << "\n" << t.toStdString();
 }
 
+// A filter that lists nobody leaves no current employee: the certificates and the summary of one
+// employee's ledgers say so and show nothing, instead of every employee's sums under no name.
+TEST_F(RocniVystupy, NoCurrentEmployeeIsToldAndNothingPrints)
+{
+    radek(1, 1, 2, 20000);
+    radek(1, 1, 9, 3000, QStringLiteral("zálohová"));
+    radek(1, 2, 2, 8000);
+    radek(1, 2, 9, 1200, QStringLiteral("zálohová"));
+    TForm6 seznam;
+    seznam.otevri(stav);
+    seznam.scfZnacka->setChecked(true); // none is marked
+    seznam.acFiltr->trigger();
+    ASSERT_EQ(seznam.DBGrid1->rowCount(), 0);
+    for (const char *okno : {"Form146", "Form147", "FMZ_117"}) {
+        SCOPED_TRACE(okno);
+        boxy.clear();
+        vVystupech(seznam, okno, [](QWidget &f) { EXPECT_FALSE(static_cast<VystupRoku &>(f).nahled()); });
+        EXPECT_EQ(boxy, QStringList{QStringLiteral("V seznamu pracovníků není vybrán žádný pracovník.")});
+        EXPECT_EQ(nahled.document().pageCount(), 0) << "no preview";
+    }
+    // "Všechny záznamy" needs no current employee.
+    vVystupech(seznam, "FMZ_117", [](QWidget &f) {
+        auto &s = static_cast<TFMZ_117 &>(f);
+        s.cbVse->setChecked(true);
+        EXPECT_TRUE(s.nahled());
+        s.cbVse->setChecked(false);
+    });
+    EXPECT_TRUE(texty().contains(QStringLiteral("|1|28 000|"))) << "both employees in January\n" << texty().toStdString();
+}
+
 TEST_F(RocniVystupy, DeclarationAndSettlementRequest)
 {
     {

@@ -128,6 +128,50 @@ TEST(Layout, ColumnsFillDownThenAcross)
     EXPECT_EQ(d.texts(1), QStringList{QStringLiteral("Pracovník 5")});
 }
 
+// Each group at the top of its own column, whatever room the previous one left: the first
+// two side by side, the third on the next page, a group longer than a column runs on.
+TEST(Layout, GroupsWithANewColumnStartAtTheTopOfTheirColumn)
+{
+    ListSource src({QStringLiteral("Kdo"), QStringLiteral("Radek")});
+    const std::vector<std::pair<QString, int>> skupiny{{QStringLiteral("A"), 3}, {QStringLiteral("B"), 1},
+                                                       {QStringLiteral("C"), 2}, {QStringLiteral("D"), 60}};
+    for (const auto &[kdo, radku] : skupiny)
+        for (int i = 1; i <= radku; ++i)
+            src.add({kdo, QStringLiteral("%1%2").arg(kdo).arg(i)});
+    Report rep;
+    rep.page().columns = 2;
+    rep.page().columnSpacing = 10;
+    Group &g = rep.group(QStringLiteral("Kdo"), 8, 0);
+    g.header->newColumn();
+    g.header->field(0, 0, 80, 8, QStringLiteral("Kdo"));
+    rep.detail(5).field(0, 0, 80, 5, QStringLiteral("Radek"));
+    rep.setData(src);
+    const Document d = rep.layout();
+
+    const auto najdi = [&](const QString &text) -> std::pair<int, QPointF> {
+        for (int p = 0; p < d.pageCount(); ++p)
+            for (const PageItem &it : d.pages[size_t(p)].items)
+                if (it.text == text)
+                    return {p, it.rect.topLeft()};
+        return {-1, {}};
+    };
+    struct Case {
+        const char *text;
+        int page;
+        QPointF at;
+    };
+    // Printable width 190: columns at 10 and 110; 277 mm of body hold the header and 53 rows.
+    const Case cases[] = {{"A", 0, {10, 10}},  {"A3", 0, {10, 28}}, {"B", 0, {110, 10}}, {"C", 1, {10, 10}},
+                          {"D", 1, {110, 10}}, {"D53", 1, {110, 278}}, {"D54", 2, {10, 10}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto [page, at] = najdi(QString::fromLatin1(c.text));
+        EXPECT_EQ(page, c.page);
+        EXPECT_NEAR(at.x(), c.at.x(), 1e-9);
+        EXPECT_NEAR(at.y(), c.at.y(), 1e-9);
+    }
+}
+
 TEST(Layout, EmptyDataStillPrintsAndCustomPaperIsKept)
 {
     ListSource src({QStringLiteral("A")});

@@ -3,6 +3,7 @@
 #include "payroll/prints/handoffs.h"
 #include "payroll/prints/runs_form.h"
 
+#include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
@@ -12,10 +13,12 @@
 #include "platform/io/clock.h"
 #include "platform/report/report.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -122,6 +125,15 @@ TEST_F(Odvody, LeviesOf2025ShowTheTemplateWithTheInsurerRows)
     for (const char *t : {"ODVODY  ZA  3/2025", "Česká průmyslová", "Zdravotní pojištění", "zálohová daň"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2")) && text.contains(QStringLiteral("701"))) << text.toStdString();
+
+    // The saved PDF names its month, as every month's print does.
+    QTemporaryDir vystupy;
+    framework::globals().DirVystupy = vystupy.path();
+    nahled.btPdfClick();
+    framework::globals().DirVystupy.clear();
+    const QStringList pdf = QDir(vystupy.path()).entryList({QStringLiteral("*.pdf")});
+    ASSERT_EQ(pdf.size(), 1) << boxy.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pdf[0].contains(QStringLiteral("_2025-03_"))) << pdf[0].toStdString();
 }
 
 TEST_F(Odvody, InsuredListHeadingAndItsRefusals)

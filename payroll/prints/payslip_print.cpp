@@ -89,29 +89,32 @@ std::unique_ptr<report::Report> tisk_pasek(const std::vector<Paska> &pasky, cons
         paska(z, p, h.firma);
 
     const QString obdobi = QStringLiteral("%1/%2").arg(h.mesic).arg(h.rok);
-    // Each payslip at the top of its column: two side by side, none split between columns.
-    report::Group &g = r->group(QStringLiteral("Cislo"), 29, 0);
+    // Each payslip at the top of its column: two side by side, none split between columns. The
+    // lines are close enough for a payslip of the usual length to stay whole also on A4 landscape,
+    // where the preview puts this page for a new user.
+    report::Group &g = r->group(QStringLiteral("Cislo"), 20, 0);
     g.header->newColumn();
-    g.header->text(0, 0, Sirka, 6, h.nadpis).bold().sized(11);
-    g.header->text(0, 6, Sirka, 4.5, h.omezeni).sized(8);
-    g.header->expr(0, 11, Sirka, 5, [](const report::Context &c) {
+    g.header->text(0, 0, Sirka, 5.5, h.nadpis).bold().sized(11);
+    g.header->text(0, 5.5, Sirka, 4, h.omezeni).sized(8);
+    g.header->expr(0, 9.5, Sirka, 4.5, [](const report::Context &c) {
         return c.value(QStringLiteral("Cislo")).toString() + QStringLiteral("  -  ") +
                c.value(QStringLiteral("Prijmeni")).toString() + QStringLiteral("  ") +
                c.value(QStringLiteral("Jmeno")).toString();
     }).bold();
-    g.header->text(0, 18, 62, 5, QStringLiteral("položka výplaty"));
-    g.header->text(62, 18, 28, 5, obdobi).right();
-    g.header->text(90, 18, 30, 5, QStringLiteral("1 - ") + obdobi).right();
-    g.header->line(0, 24, Sirka, 24);
+    g.header->text(0, 14.5, 62, 4, QStringLiteral("položka výplaty"));
+    g.header->text(62, 14.5, 28, 4, obdobi).right();
+    g.header->text(90, 14.5, 30, 4, QStringLiteral("1 - ") + obdobi).right();
+    g.header->line(0, 19, Sirka, 19);
 
-    report::Band &d = r->detail(4.5);
-    d.field(0, 0, 62, 4.5, QStringLiteral("Text")).named(QStringLiteral("t"));
-    d.field(62, 0, 28, 4.5, QStringLiteral("Mesic")).right().named(QStringLiteral("m"));
-    d.field(90, 0, 30, 4.5, QStringLiteral("Celkem")).right().named(QStringLiteral("c"));
-    d.field(0, 0, 62, 4.5, QStringLiteral("Text")).bold().named(QStringLiteral("tb"));
-    d.field(62, 0, 28, 4.5, QStringLiteral("Mesic")).right().bold().named(QStringLiteral("mb"));
-    d.field(90, 0, 30, 4.5, QStringLiteral("Celkem")).right().bold().named(QStringLiteral("cb"));
-    d.line(0, 2.2, Sirka, 2.2).named(QStringLiteral("cara"));
+    constexpr double Radek = 3.6;
+    report::Band &d = r->detail(Radek);
+    d.field(0, 0, 62, Radek, QStringLiteral("Text")).named(QStringLiteral("t"));
+    d.field(62, 0, 28, Radek, QStringLiteral("Mesic")).right().named(QStringLiteral("m"));
+    d.field(90, 0, 30, Radek, QStringLiteral("Celkem")).right().named(QStringLiteral("c"));
+    d.field(0, 0, 62, Radek, QStringLiteral("Text")).bold().named(QStringLiteral("tb"));
+    d.field(62, 0, 28, Radek, QStringLiteral("Mesic")).right().bold().named(QStringLiteral("mb"));
+    d.field(90, 0, 30, Radek, QStringLiteral("Celkem")).right().bold().named(QStringLiteral("cb"));
+    d.line(0, Radek / 2, Sirka, Radek / 2).named(QStringLiteral("cara"));
     d.beforePrint([](report::Context &c) {
         const int druh = c.value(QStringLiteral("Druh")).toInt();
         for (const char *n : {"t", "m", "c"})

@@ -7,6 +7,7 @@
 #include "payroll/prints/run_prints.h"
 
 #include "framework/base/numbers.h"
+#include "framework/preview/preview_window.h"
 #include "framework/testing/fixture.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/golden_march.h"
@@ -64,54 +65,28 @@ Misto najdi(const report::Document &d, const QString &text, int odStrany = 0, do
 
 // ------------------------------------------------------------------------------------ payslips
 
-// The golden March with its first employee's payslip long enough to fill most of a column: each
-// payslip starts at the top of its column, two stand side by side on a page, none is split.
-TEST(TiskPasek, GoldenMarchTwoPayslipsSideBySideAndNoneSplit)
+// Payslips in the page model: each starts at the top of its column, two stand side by side on a
+// page, none is split between columns or pages. The longest one's height from the column's top.
+double kontrolaPasek(const report::Document &d, const report::PageSetup &s, const std::vector<Paska> &pasky,
+                     const QString &nadpis)
 {
-    pt::Firma26 firma;
-    db::Database mzdy(firma.mzdy());
-    const VstupVypoctu vstup = pt::vstupBrezna(firma.kontext(3), zt::sourcePath(QStringLiteral("templates/Sablony")));
-    pt::pripravBrezen(mzdy);
-    pt::zapisZlatyBrezen(mzdy);
-    ASSERT_TRUE(pt::vypoctiBrezen(mzdy, vstup).listinaZapsana);
-    for (int i = 1; i <= 18; ++i) {
-        RadekListiny r;
-        r.Mesic = 3;
-        r.Cislo_pracovnika = 1;
-        r.Modul = 1;
-        r.Sloupec = 1;
-        r.Mod_sl = 150 + i; // each its own item
-        r.Hodnota = 100 + i;
-        r.Co_je_to = QStringLiteral("příplatek %1").arg(i);
-        pripojRadek(mzdy, 3, r);
-    }
-    const auto radky = radkyListiny().select(
-        mzdy, QStringLiteral("SELECT * FROM Listin03 ORDER BY Cislo_pracovnika, Mod_sl, Mesic, Pocitadlo"));
-    NastaveniPasek n;
-    n.mesic = 3;
-    n.vyber = VyberPasek::Vsichni;
-    n.procSoc2 = 24.8;
-    const std::vector<Paska> pasky = vyplatni_pasky(mzdy, radky, n);
-    ASSERT_EQ(pasky.size(), 4u);
-    const auto r = tisk_pasek(pasky, {QStringLiteral("VÝPLATNÍ  PÁSKA  -  březen 2026"), {}, 3, 2026, {}});
-    const report::PageSetup s = r->page();
     const double sirka = (s.printableWidth() - s.columnSpacing) / 2;
-    const report::Document d = r->layout();
-    ASSERT_EQ(d.pageCount(), 2);
-
     // Each payslip's items: from its title to the next one's, in placing order.
-    const QString nadpis = QStringLiteral("VÝPLATNÍ  PÁSKA  -  březen 2026");
     std::vector<std::vector<std::pair<int, const report::PageItem *>>> polozky;
     for (int p = 0; p < d.pageCount(); ++p)
         for (const report::PageItem &it : d.pages[size_t(p)].items) {
             if (it.text == nadpis)
                 polozky.emplace_back();
-            ASSERT_FALSE(polozky.empty()) << "nothing before the first payslip";
+            if (polozky.empty()) {
+                ADD_FAILURE() << "before the first payslip: " << it.text.toStdString();
+                continue;
+            }
             polozky.back().push_back({p, &it});
         }
-    ASSERT_EQ(polozky.size(), pasky.size());
+    EXPECT_EQ(polozky.size(), pasky.size());
+    EXPECT_EQ(d.pageCount(), int(pasky.size() + 1) / 2);
     double nejdelsi = 0;
-    for (size_t i = 0; i < pasky.size(); ++i) {
+    for (size_t i = 0; i < std::min(pasky.size(), polozky.size()); ++i) {
         SCOPED_TRACE(pasky[i].cislo);
         const int strana = int(i) / 2;
         const double levy = s.left + double(i % 2) * (sirka + s.columnSpacing);
@@ -130,7 +105,69 @@ TEST(TiskPasek, GoldenMarchTwoPayslipsSideBySideAndNoneSplit)
         }
         nejdelsi = std::max(nejdelsi, dolni - s.top);
     }
+    return nejdelsi;
+}
+
+class ZlatyBrezen : public ::testing::Test {
+protected:
+    ZlatyBrezen() : mzdy(firma.mzdy())
+    {
+        const VstupVypoctu vstup = pt::vstupBrezna(firma.kontext(3), zt::sourcePath(QStringLiteral("templates/Sablony")));
+        pt::pripravBrezen(mzdy);
+        pt::zapisZlatyBrezen(mzdy);
+        EXPECT_TRUE(pt::vypoctiBrezen(mzdy, vstup).listinaZapsana);
+    }
+    std::vector<Paska> pasky()
+    {
+        const auto radky = radkyListiny().select(
+            mzdy, QStringLiteral("SELECT * FROM Listin03 ORDER BY Cislo_pracovnika, Mod_sl, Mesic, Pocitadlo"));
+        NastaveniPasek n;
+        n.mesic = 3;
+        n.vyber = VyberPasek::Vsichni;
+        n.procSoc2 = 24.8;
+        return vyplatni_pasky(mzdy, radky, n);
+    }
+    const QString nadpis = QStringLiteral("VÝPLATNÍ  PÁSKA  -  březen 2026");
+    pt::Firma26 firma;
+    db::Database mzdy;
+};
+
+// On the payslips' own paper, with the first employee's payslip long enough to fill most of a column.
+TEST_F(ZlatyBrezen, TwoPayslipsSideBySideAndNoneSplitEvenALongOne)
+{
+    for (int i = 1; i <= 22; ++i) {
+        RadekListiny r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = 1;
+        r.Modul = 1;
+        r.Sloupec = 1;
+        r.Mod_sl = 150 + i; // each its own item
+        r.Hodnota = 100 + i;
+        r.Co_je_to = QStringLiteral("příplatek %1").arg(i);
+        pripojRadek(mzdy, 3, r);
+    }
+    const std::vector<Paska> p = pasky();
+    ASSERT_EQ(p.size(), 4u);
+    const auto r = tisk_pasek(p, {nadpis, {}, 3, 2026, {}});
+    const report::PageSetup s = r->page();
+    EXPECT_EQ(s.width, 270);
+    const double nejdelsi = kontrolaPasek(r->layout(), s, p, nadpis);
     EXPECT_GT(nejdelsi, (s.pageLength() - s.top - s.bottom) * 0.75) << "the long payslip fills most of its column";
+}
+
+// In the preview as a new user first sees it: the page put on A4 landscape and the design scaled
+// to its width, the golden March's payslips still whole, two to a page.
+TEST_F(ZlatyBrezen, PayslipsStayWholeOnTheNewUsersA4Landscape)
+{
+    firma.tree().startAs(QStringLiteral("Wagix8"));
+    framework::TFUsrPrev nahled;
+    const std::vector<Paska> p = pasky();
+    const auto r = tisk_pasek(p, {nadpis, {}, 3, 2026, {}});
+    r->preview();
+    const report::PageSetup &s = r->page();
+    ASSERT_EQ(s.pageWidth(), 297);
+    ASSERT_EQ(s.pageLength(), 210);
+    kontrolaPasek(nahled.document(), s, p, nadpis);
 }
 
 // ---------------------------------------------------------------------- totals under columns

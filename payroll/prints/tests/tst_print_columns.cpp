@@ -12,8 +12,10 @@
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/golden_march.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "platform/report/mask.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "platform/report/template.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -291,11 +293,42 @@ TiskSeSouctem prehledHrubych()
             {{dve(11345.25), dve(12345.5)}, {QStringLiteral("13,5"), QStringLiteral("17,5")}, {QStringLiteral("100,25"), dve(132.25)}}};
 }
 
+// The template of "Nová sestava": the employee's and the month's sums of the work rows.
+TiskSeSouctem rozpisHrubychSablonou()
+{
+    std::vector<RadekHM> radky;
+    for (const auto &[dny, kc] : {std::pair{13.5, 1000.25}, std::pair{4.0, 11345.25}}) {
+        RadekHM w;
+        w.Cislo_pracovnika = 3;
+        w.Prijmeni = QStringLiteral("Novák");
+        w.Jmeno = QStringLiteral("Jan");
+        w.Modul = 1;
+        w.Sloupec = 2;
+        w.Dny_od = dny;
+        w.Kc_cel = kc;
+        radky.push_back(w);
+    }
+    return {"rozpis hrubých mezd (šablona)",
+            [radky] {
+                report::ListSource hrube = sada_hrube(radky, [](int) { return QStringLiteral("plat"); });
+                report::TemplateReport r;
+                r.setDataSet(QStringLiteral("Hrube"), hrube);
+                EXPECT_TRUE(r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/mz_rozpis_hrubych_mezd.fr3"))));
+                auto d = r.prepare();
+                EXPECT_TRUE(d) << d.error().toStdString();
+                return d ? d.value() : report::Document{};
+            },
+            QStringLiteral("Celkem za pracovníka 3"),
+            {{report::formatValue(11345.25, QStringLiteral("#,##0.00")), report::formatValue(12345.5, QStringLiteral("#,##0.00"))},
+             {QStringLiteral("13,5"), QStringLiteral("17,5")}}};
+}
+
 // Each total of a print's totals row stands where its column's figures stand: its letters lie
 // within the column, so a total can neither sit under its neighbour nor run past the table.
 TEST(SouctyPodSloupci, EveryTotalOfTheMonthlyRunsPrintsStandsInItsColumn)
 {
-    for (const TiskSeSouctem &t : {vyplatniListina(), listinaKVyplate(), stalePlaty(), vycetka(), prehledHrubych()}) {
+    for (const TiskSeSouctem &t : {vyplatniListina(), listinaKVyplate(), stalePlaty(), vycetka(), prehledHrubych(),
+                                     rozpisHrubychSablonou()}) {
         SCOPED_TRACE(t.tisk);
         const report::Document d = t.dokument();
         const Misto popis = najdi(d, t.popis);

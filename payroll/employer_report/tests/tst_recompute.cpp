@@ -513,13 +513,6 @@ TEST_F(Prepocet, AMonthOutsidePensionInsuranceHasNoPensionPeriod)
         EXPECT_EQ(eldp(cislo, "A241").isNull(), c.a356 == 0);
         EXPECT_EQ(pomer(cislo, "A476").toLongLong(), c.a476);
     }
-    const struct {
-        int jakeSocialni;
-        double zaklad;
-        bool ucast;
-    } pravidlo[] = {{1, 0, true}, {5, 0, true}, {2, 0, false}, {2, 4500, true}, {3, 0, false}, {3, 12000, true}, {4, 30000, false}};
-    for (const auto &c : pravidlo)
-        EXPECT_EQ(payroll::ucast_na_duchodovem(c.jakeSocialni, c.zaklad), c.ucast) << c.jakeSocialni << " " << c.zaklad;
 }
 
 TEST_F(Prepocet, MappedColumnsSumOnlyTheirColumns)

@@ -69,6 +69,7 @@ struct Hruba {
     int sloupec = 0;
     double kc[4] = {0, 0, 0, 0};
     double hodNeod = 0;
+    double kcCel = 0;
 };
 struct Nahrada {
     int typ = 0;
@@ -106,11 +107,11 @@ DataMesice nactiMesic(db::Database &mzdy, int mesic)
     while (l.next())
         d.listiny[int(l.integer(0))].push_back({int(l.integer(1)), int(l.integer(2)), halire(l.number(3)), l.text(4)});
 
-    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod FROM %1 "
+    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod, Kc_cel FROM %1 "
                                             "ORDER BY Cislo_pracovnika, Pocitadlo").arg(hrube));
     while (h.next())
         d.hrube[int(h.integer(0))].push_back(
-            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6)});
+            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6), h.number(7)});
 
     db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada "
                                             "FROM Nahrady WHERE Mesic = :m"));
@@ -205,6 +206,17 @@ public:
             if (h.sloupec == sloupec)
                 s += h.kc[pole - 1];
         return naTisiciny(s);
+    }
+    // The hourly average the month's leave was paid at: its amount over its hours; 0 without leave.
+    double prumerDovolene(int sloupec) const
+    {
+        double kc = 0, hodin = 0;
+        for (const Hruba &h : m_hrube)
+            if (sloupec > 0 && h.sloupec == sloupec) {
+                kc += h.kcCel;
+                hodin += h.hodNeod;
+            }
+        return hodin > 0.001 ? naTisiciny(kc / hodin) : 0.0;
     }
     // X(t), t -1 all types.
     int vylouceneDny(int typ) const
@@ -305,7 +317,10 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         a260 = bezHodin ? 0.0 : naplanovaneHodiny(mzdy, d, k.Id_rpd, n.rok, mesic, od, do_);
 
     const int q = mesic <= 3 ? 0 : (mesic - 1) / 3;
-    const double a345 = q == 0 ? k.PdovH4min : (q == 1 ? k.PdovH1akt : (q == 2 ? k.PdovH2akt : k.PdovH3akt));
+    double a345 = q == 0 ? k.PdovH4min : (q == 1 ? k.PdovH1akt : (q == 2 ? k.PdovH2akt : k.PdovH3akt));
+    // Without a quarter's average on the card (an employee new to the firm) the leave's rate is the average.
+    if (a345 <= 0)
+        a345 = p.prumerDovolene(n.sloupecDovolene);
 
     const qint64 m61 = p.modul(61);
     const bool ucast = ucast_na_duchodovem(k.Jake_socialni, m61 / 100.0);
@@ -477,6 +492,7 @@ NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav)
     n.procZdravZamestnavatel = p.proc_zdrav_pod;
     n.sloupecPrescasu = p.prescasy[0];
     n.poleHodinPrescasu = p.prescasy[1];
+    n.sloupecDovolene = p.sledovany_sloupec[1];
     n.a221 = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka)).a221;
     return n;
 }

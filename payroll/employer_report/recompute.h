@@ -26,6 +26,7 @@ struct NastaveniPrepoctu {
     int slevaCastecnaInvalidita = 0, slevaPlnaInvalidita = 0, slevaZtpp = 0;
     double procZdravZamestnanec = 0, procZdravZamestnavatel = 0;
     int sloupecPrescasu = 0, poleHodinPrescasu = 0; // 0: no field holds the overtime hours
+    int sloupecDovolene = 0;                // the column of leave in hours; 0: none
     QString a221;                           // the employer's variable symbol
 };
 NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav);

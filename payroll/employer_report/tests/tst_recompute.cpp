@@ -115,7 +115,7 @@ protected:
         r.Poznamka = poznamka;
         payroll::pripojRadek(mzdy, mesic, r);
     }
-    void hruba(int cislo, int sloupec, double kc2, double hodNeod)
+    void hruba(int cislo, int sloupec, double kc2, double hodNeod, double kcCel = 0)
     {
         payroll::RadekHrubych r;
         r.Mesic = 3;
@@ -123,6 +123,7 @@ protected:
         r.Sloupec = sloupec;
         r.Kc2 = kc2;
         r.Hod_neod = hodNeod;
+        r.Kc_cel = kcCel;
         payroll::pripojRadek(mzdy, 3, r);
     }
     void nahrada(int cislo, int typ, int dny, double castka = 0)
@@ -512,6 +513,43 @@ TEST_F(Prepocet, AMonthOutsidePensionInsuranceHasNoPensionPeriod)
         EXPECT_EQ(eldp(cislo, "A356").toInt(), c.a356);
         EXPECT_EQ(eldp(cislo, "A241").isNull(), c.a356 == 0);
         EXPECT_EQ(pomer(cislo, "A476").toLongLong(), c.a476);
+    }
+}
+
+TEST_F(Prepocet, WithoutTheQuartersAverageTheAverageHourlyEarningsAreTheLeavesRate)
+{
+    n.sloupecDovolene = 3;
+    const struct {
+        const char *name;
+        double naKarte; // the card's average of the quarter before
+        std::vector<std::tuple<int, double, double>> radky; // column, hours, amount
+        double a345;
+    } cases[] = {
+        {"the card's average stands", 231.30, {{3, 16, 4000}}, 231.30},
+        {"a new employee's leave", 0, {{3, 16, 4000}}, 250},
+        {"two leave rows", 0, {{3, 8, 2000}, {3, 4, 1001}}, 250.083},
+        {"no leave", 0, {}, 0},
+        {"hours in another column", 0, {{4, 16, 4000}}, 0},
+    };
+    std::vector<Pracovnik> lide;
+    int cislo = 0;
+    for (const auto &c : cases) {
+        Pracovnik p = pracovnik(++cislo);
+        p.karta.PdovH4min = c.naKarte;
+        lide.push_back(p);
+    }
+    const QString id = podani(lide);
+    cislo = 0;
+    for (const auto &c : cases) {
+        ++cislo;
+        for (const auto &[sloupec, hodin, kc] : c.radky)
+            hruba(cislo, sloupec, 0, hodin, kc);
+    }
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(pomer(++cislo, "A345").toDouble(), c.a345);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/app/new_payroll_folder.h"
 
+#include "framework/base/input_checks.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/legislation/settings.h"
 #include "payroll/registers/calendars.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <initializer_list>
 
 namespace payroll {
 
@@ -107,7 +109,40 @@ void zapisPredpisy(db::Database &mzdy)
     }
 }
 
+// The monthly report's elements summed from the delivered columns; the clerk may change them.
+struct Mapovani {
+    int prvek, modul;
+    std::initializer_list<int> sloupce;
+};
+const Mapovani mapovani[] = {
+    {10328, 1, {Plat, Hodinova, Odmena}}, // pay for work
+    {10329, 1, {Plat, Hodinova}},         // tariff pay
+    {10331, 1, {Odmena}},                 // irregular bonuses
+    {10337, 1, {Dovolena}},               // wage compensations in total
+    {10338, 1, {Dovolena}},               // holiday pay
+    {10476, 1, {Plat, Hodinova, Dovolena, Odmena}}, // income of a month outside insurance
+};
+
 } // namespace
+
+void dodej_mapovani(db::Database &mzdy)
+{
+    tabulky::zalozChybejici(mzdy, tabulky::atributy2());
+    db::Transaction t(mzdy);
+    for (const Mapovani &m : mapovani) {
+        const QString prvek = QString::number(m.prvek);
+        if (mzdy.scalar(QStringLiteral("SELECT COUNT(*) FROM Atributy2 WHERE Atribut = :a"), {{QStringLiteral("a"), prvek}})
+                .toInt() > 0)
+            continue;
+        QStringList sloupce;
+        for (int c : m.sloupce)
+            sloupce << QString::number(c);
+        mzdy.exec(QStringLiteral("INSERT INTO Atributy2 (ID, Atribut, Sloupce, Modul) VALUES (:id, :a, :s, :m)"),
+                  {{QStringLiteral("id"), framework::nove_guid_registru()}, {QStringLiteral("a"), prvek},
+                   {QStringLiteral("s"), sloupce.join(QLatin1Char(','))}, {QStringLiteral("m"), m.modul}});
+    }
+    t.commit();
+}
 
 VetaRidiciMzdy dodana_ridici_veta(const QString &disk, const Legislativa &zakon)
 {
@@ -164,6 +199,7 @@ bool priprav_novou_slozku_mezd(const QString &dirMzdy, int rok, const Legislativ
         t.commit();
     }
     dodej_pojistovny(mzdy);
+    dodej_mapovani(mzdy);
     tabulky::zalozChybejici(mzdy, tabulky::rpd());
     if (mzdy.select(QStringLiteral("SELECT 1 FROM Rpd WHERE Rok = :r LIMIT 1"), {{QStringLiteral("r"), rok}}).empty())
         pridej_zakladni_kalendare(mzdy, rok);

@@ -24,9 +24,14 @@ VetaRidiciMzdy dodana_ridici_veta(const QString &disk, const Legislativa &zakon)
 // table holds no row; Kod_zp is added when the table lacks it. True when it wrote them.
 bool dodej_pojistovny(db::Database &mzdy);
 
+// The monthly report's element mapping of the delivered columns (pay for work, tariff pay, bonuses,
+// holiday pay, the income of a month outside insurance), for the elements that have no row.
+void dodej_mapovani(db::Database &mzdy);
+
 // Makes a payroll folder without rid_mzdy.idx ready: the control record, Ridici with the delivered
 // columns, Nastaveni.ini with the year's law and the compensation columns, the insurers, the
-// prescriptions, the basic work calendars of the year and the opening's tables. A folder that has the record is left alone (false).
+// prescriptions, the element mapping of the monthly report, the basic work calendars of the year
+// and the opening's tables. A folder that has the record is left alone (false).
 bool priprav_novou_slozku_mezd(const QString &dirMzdy, int rok, const Legislativa &zakon, const QString &disk);
 
 } // namespace payroll

@@ -6,6 +6,7 @@
 #include "payroll/eforms/record_values.h"
 #include "payroll/services/employee_values.h"
 #include "payroll/services/month_sums.h"
+#include "payroll/tables/card_rules.h"
 #include "platform/io/codepage.h"
 
 #include <cmath>
@@ -62,6 +63,16 @@ io::Result<Podani> eldp(const VstupEldp &v)
     }
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
+    const int jakeSocialni = cislo(p, "Jake_socialni");
+    if (!ucast_na_duchodovem(jakeSocialni, v.mzdy.zaklad))
+        return io::Result<Podani>::failure(
+            QStringLiteral("Pracovník nebyl v roce %1 účasten důchodového pojištění (nemá vyměřovací základ), "
+                           "evidenční list důchodového pojištění se za tento rok nevyplňuje.")
+                .arg(v.rok));
+    // The code follows the kind of activity as the monthly report's; a card without a kind keeps the first employment's.
+    QString kod = kod_eldp(text(p, "Cssz_druh_cinnosti"), jakeSocialni);
+    if (kod.isEmpty())
+        kod = QStringLiteral("1++");
 
     const QDate od = datum(p, "pomer_od"), do_ = datum(p, "pomer_do");
     const QDate fro = od.isValid() && od.year() == v.rok ? od : QDate(v.rok, 1, 1);
@@ -82,14 +93,14 @@ io::Result<Podani> eldp(const VstupEldp &v)
       << QStringLiteral("      <name") + atr("sur", text(p, "Prijmeni")) + atr("fir", text(p, "Jmeno"))
              + atr("tit", text(p, "Titul")) + QStringLiteral("/>")
       << QStringLiteral("      <adr") + atr("cit", text(p, "Bydliste")) + atr("str", ulice) + atr("num", cisloDomu)
-             + atr("pos", text(p, "Posta").left(5)) + atr("pnu", framework::jen_cislice(text(p, "Psc")))
+             + atr("pos", text(p, "Posta")) + atr("pnu", framework::jen_cislice(text(p, "Psc")))
              + atr("cnt", text(p, "CSSZ101")) + QStringLiteral("/>")
       << QStringLiteral("      <birth") + atr("dat", framework::datum_iso2(datum(p, "narozen")))
              + atr("nam", text(p, "Prijmeni_puvodni")) + atr("cit", text(p, "Misto_narozeni")) + QStringLiteral("/>")
       << QStringLiteral("    </client>")
       << QStringLiteral("    <items") + atr("coun", QStringLiteral("1")) + atr("sdex", {})
              + atr("sinc", QString::number(inc)) + atr("sdar", {}) + QLatin1Char('>');
-    QString t1 = QStringLiteral("       <t1") + atr("row", QStringLiteral("1")) + atr("cod", QStringLiteral("1++"))
+    QString t1 = QStringLiteral("       <t1") + atr("row", QStringLiteral("1")) + atr("cod", kod)
                  + atr("sre", ano(p, "Zam_maleho_rozsahu") ? QStringLiteral("A") : QStringLiteral("N"))
                  + atr("fro", fro.toString(iso)) + atr("to", to.toString(iso))
                  + atr("din", QString::number(fro.daysTo(to) + 1));

@@ -69,6 +69,7 @@ struct Hruba {
     int sloupec = 0;
     double kc[4] = {0, 0, 0, 0};
     double hodNeod = 0;
+    double kcCel = 0;
 };
 struct Nahrada {
     int typ = 0;
@@ -106,11 +107,11 @@ DataMesice nactiMesic(db::Database &mzdy, int mesic)
     while (l.next())
         d.listiny[int(l.integer(0))].push_back({int(l.integer(1)), int(l.integer(2)), halire(l.number(3)), l.text(4)});
 
-    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod FROM %1 "
+    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod, Kc_cel FROM %1 "
                                             "ORDER BY Cislo_pracovnika, Pocitadlo").arg(hrube));
     while (h.next())
         d.hrube[int(h.integer(0))].push_back(
-            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6)});
+            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6), h.number(7)});
 
     db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada "
                                             "FROM Nahrady WHERE Mesic = :m"));
@@ -156,6 +157,19 @@ public:
                 return cela(p.halire);
         return 0;
     }
+    // The hellers of the pay run's own base row of the tax (its note starts with the kind of
+    // tax; the first pass's row of a base taxed by another employee does not).
+    qint64 zakladDane() const
+    {
+        for (const Polozka &p : m_listiny)
+            if (p.modul == 63 && !p.poznamka.isEmpty() && p.poznamka.at(0).isDigit())
+                return p.halire;
+        return 0;
+    }
+    bool maModul(int n) const
+    {
+        return std::any_of(m_listiny.begin(), m_listiny.end(), [n](const Polozka &p) { return p.modul == n; });
+    }
     bool ma(int n, const QString &zacatek) const
     {
         return std::any_of(m_listiny.begin(), m_listiny.end(),
@@ -192,6 +206,17 @@ public:
             if (h.sloupec == sloupec)
                 s += h.kc[pole - 1];
         return naTisiciny(s);
+    }
+    // The hourly average the month's leave was paid at: its amount over its hours; 0 without leave.
+    double prumerDovolene(int sloupec) const
+    {
+        double kc = 0, hodin = 0;
+        for (const Hruba &h : m_hrube)
+            if (sloupec > 0 && h.sloupec == sloupec) {
+                kc += h.kcCel;
+                hodin += h.hodNeod;
+            }
+        return hodin > 0.001 ? naTisiciny(kc / hodin) : 0.0;
     }
     // X(t), t -1 all types.
     int vylouceneDny(int typ) const
@@ -254,7 +279,7 @@ double naplanovaneHodiny(db::Database &mzdy, DataMesice &d, qint64 idRpd, int ro
 }
 
 struct Soucty {
-    qint64 a370 = 0, a478 = 0;
+    qint64 a370 = 0, a478 = 0, a305 = 0, a306 = 0;
     int a372 = 0;
 };
 
@@ -292,9 +317,13 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         a260 = bezHodin ? 0.0 : naplanovaneHodiny(mzdy, d, k.Id_rpd, n.rok, mesic, od, do_);
 
     const int q = mesic <= 3 ? 0 : (mesic - 1) / 3;
-    const double a345 = q == 0 ? k.PdovH4min : (q == 1 ? k.PdovH1akt : (q == 2 ? k.PdovH2akt : k.PdovH3akt));
+    double a345 = q == 0 ? k.PdovH4min : (q == 1 ? k.PdovH1akt : (q == 2 ? k.PdovH2akt : k.PdovH3akt));
+    // Without a quarter's average on the card (an employee new to the firm) the leave's rate is the average.
+    if (a345 <= 0)
+        a345 = p.prumerDovolene(n.sloupecDovolene);
 
     const qint64 m61 = p.modul(61);
+    const bool ucast = ucast_na_duchodovem(k.Jake_socialni, m61 / 100.0);
     const qint64 strop = qint64(n.maxVzSoc) * 100 / 12;
     const qint64 b = std::min(m61, strop);
     const qint64 a478 = cela(m61);
@@ -333,7 +362,8 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A355"), do_},
         {QStringLiteral("A471"), p.hodinyMapovane(10471)},
         {QStringLiteral("A472"), p.hodinyMapovane(10472)},
-        {QStringLiteral("A476"), p.mapovano(10476)},
+        // Income of an activity outside insurance only: an insured month reports its base.
+        {QStringLiteral("A476"), ucast ? 0 : p.mapovano(10476)},
         {QStringLiteral("A535"), cela(p.modul(63))},
     };
     for (int e : {10328, 10329, 10330, 10331, 10332, 10333, 10334, 10335, 10336, 10337, 10338, 10339, 10340, 10341, 10343})
@@ -350,12 +380,27 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A360"), x2},
         {QStringLiteral("A359"), x - x0 - x2},
     };
-    // An empty kind gives no code: the one the user typed stays.
-    if (const QString kod = kodEldp(druh, k.Jake_socialni); !kod.isEmpty())
+    if (!ucast) {
+        // A month outside pension insurance has no period: the schema still wants the row, with 0 days.
+        const QVariant zadne(QMetaType(QMetaType::QDate));
+        eldp = {{QStringLiteral("A240"), QString()}, {QStringLiteral("A241"), zadne}, {QStringLiteral("A242"), zadne},
+                {QStringLiteral("A245"), 0},         {QStringLiteral("A356"), 0},     {QStringLiteral("A357"), 0},
+                {QStringLiteral("A358"), 0},         {QStringLiteral("A360"), 0},     {QStringLiteral("A359"), 0}};
+    } else if (const QString kod = kodEldp(druh, k.Jake_socialni); !kod.isEmpty()) {
+        // An empty kind gives no code: the one the user typed stays.
         eldp.insert(QStringLiteral("A240"), kod);
+    }
 
     const qint64 t = cela(p.modul(64));
-    const qint64 a307 = p.prvni(63, QStringLiteral("2"));
+    // The kind of the month's tax is the one its tax row names.
+    const bool zalohova = p.ma(9, QStringLiteral("zálohová"));
+    const bool srazkova = p.ma(9, QStringLiteral("srážková"));
+    const qint64 zaklad = p.zakladDane();
+    // The advance's base as the pay run taxed it (§ 38h(2)); rows from before the split bases are rounded here.
+    const qint64 a297 = !zalohova                         ? 0
+                        : (p.maModul(91) || p.maModul(92)) ? cela(p.modul(91) + p.modul(92))
+                                                           : z::zaokrouhleny_zaklad(zaklad / 100.0);
+    const qint64 a307 = srazkova ? cela(zaklad) : 0;
     const qint64 dInv = cela(p.modul(67));
     const qint64 w = p.prvni(9, QStringLiteral("zálohová"));
     const qint64 a306 = w >= 1 ? 0 : -w;
@@ -365,10 +410,10 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
     QVariantMap souhrn{
         {QStringLiteral("A286"), cela(p.modul(6))},
         {QStringLiteral("A289"), p.mapovano(10289)},
-        {QStringLiteral("A297"), p.prvni(63, QStringLiteral("1"))},
+        {QStringLiteral("A297"), a297},
         {QStringLiteral("A307"), a307},
-        {QStringLiteral("A298"), a307 < 1 ? t : 0},
-        {QStringLiteral("A309"), a307 < 1 ? 0 : t},
+        {QStringLiteral("A298"), srazkova ? 0 : t},
+        {QStringLiteral("A309"), srazkova ? t : 0},
         {QStringLiteral("A299"), cela(p.modul(66))},
         {QStringLiteral("A300"), dInv == n.slevaCastecnaInvalidita ? dInv : 0},
         {QStringLiteral("A301"), dInv == n.slevaPlnaInvalidita ? dInv : 0},
@@ -379,7 +424,7 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A304"), std::max<qint64>(0, a303 - a306)},
         {QStringLiteral("A344"), cela(p.modul(6)) - cela(p.modul(7)) - cela(p.modul(8)) - std::max<qint64>(0, m9)},
         {QStringLiteral("A371"), cela(p.modul(8))},
-        {QStringLiteral("A419"), k.Podepsal_prohlaseni && mesicVSeznamu(k.PROHLASENI_MESICE, mesic)},
+        {QStringLiteral("A419"), prohlaseni_na_mesic(k.Podepsal_prohlaseni, k.PROHLASENI_MESICE, mesic)},
         {QStringLiteral("A453"), d.vyzivuje.contains(cislo)},
         {QStringLiteral("A482"), zdravotni - podilNahoru(zdravotni, 3)},
     };
@@ -387,6 +432,7 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         souhrn.insert(QStringLiteral("A%1").arg(e - 10000), p.mapovano(e));
 
     upravRadek(mzdy, Pomery, idPomeru, r);
+    bool maSouhrn = false;
     for (const QString &tabulka : {PEldp, Souhrny}) {
         db::Query radky = mzdy.query(QStringLiteral("SELECT ID FROM %1 WHERE IDPomery = :p").arg(tabulka));
         radky.bind(QStringLiteral("p"), idPomeru);
@@ -395,10 +441,17 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
             id << radky.text(0);
         for (const QString &i : id)
             upravRadek(mzdy, tabulka, i, tabulka == PEldp ? eldp : souhrn);
+        if (tabulka == Souhrny)
+            maSouhrn = !id.isEmpty();
     }
 
     soucty.a478 += a478;
     soucty.a370 += a370;
+    // The tax totals count the summaries this pass wrote: a relation without one has no tax here.
+    if (maSouhrn) {
+        soucty.a305 += w >= 1 ? w : 0;
+        soucty.a306 += a306;
+    }
     if (pomer.A372)
         ++soucty.a372;
 }
@@ -415,6 +468,8 @@ QVariantMap celkem(const RadekPodani &podani, const Soucty &s, const NastaveniPr
             {QStringLiteral("A029"), a029},
             {QStringLiteral("A030"), s.a372},
             {QStringLiteral("A033"), a029 - podani.A032 - podani.A487 - podani.A545},
+            {QStringLiteral("A034"), s.a305},
+            {QStringLiteral("A035"), s.a306},
             {QStringLiteral("A221"), n.a221}};
 }
 
@@ -437,6 +492,7 @@ NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav)
     n.procZdravZamestnavatel = p.proc_zdrav_pod;
     n.sloupecPrescasu = p.prescasy[0];
     n.poleHodinPrescasu = p.prescasy[1];
+    n.sloupecDovolene = p.sledovany_sloupec[1];
     n.a221 = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka)).a221;
     return n;
 }
@@ -510,34 +566,6 @@ QList<int> sloupceMapovani(const QString &sloupce)
             out << c;
     }
     return out;
-}
-
-bool mesicVSeznamu(const QString &seznam, int mesic)
-{
-    for (QString cast : seznam.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        cast.remove(QLatin1Char(' '));
-        const qsizetype pomlcka = cast.indexOf(QLatin1Char('-'));
-        bool ok1 = false, ok2 = false;
-        int od, do_;
-        if (pomlcka < 0) {
-            od = do_ = cast.toInt(&ok1);
-            ok2 = ok1;
-        } else {
-            od = cast.left(pomlcka).toInt(&ok1);
-            do_ = cast.mid(pomlcka + 1).toInt(&ok2);
-        }
-        if (ok1 && ok2 && mesic >= od && mesic <= do_)
-            return true;
-    }
-    return false;
-}
-
-QString kodEldp(const QString &druh, int jakeSocialni)
-{
-    const QString k = druh.trimmed();
-    if (k.isEmpty())
-        return {};
-    return k + (jakeSocialni == 5 ? QStringLiteral("D") : QStringLiteral("+")) + QStringLiteral("+");
 }
 
 } // namespace payroll::hlaseni

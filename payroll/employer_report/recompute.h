@@ -1,6 +1,7 @@
 #pragma once
 // The recomputation of a monthly report from the month's payroll: every relation's row, its
 // pension record and its summary, then the report's premium totals.
+#include "payroll/tables/card_rules.h"
 #include "platform/db/db.h"
 #include "platform/io/result.h"
 
@@ -25,6 +26,7 @@ struct NastaveniPrepoctu {
     int slevaCastecnaInvalidita = 0, slevaPlnaInvalidita = 0, slevaZtpp = 0;
     double procZdravZamestnanec = 0, procZdravZamestnavatel = 0;
     int sloupecPrescasu = 0, poleHodinPrescasu = 0; // 0: no field holds the overtime hours
+    int sloupecDovolene = 0;                // the column of leave in hours; 0: none
     QString a221;                           // the employer's variable symbol
 };
 NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav);
@@ -43,10 +45,9 @@ io::Result<KonecPrepoctu> prepocitejPodani(db::Database &mzdy, const QString &id
 // Building blocks, exposed for their tests.
 // The column numbers of a mapping's list (" ,12,14, " -> 12, 14); parts that are no number are left out.
 QList<int> sloupceMapovani(const QString &sloupce);
-// Whether `mesic` is in a list of months and ranges ("1-3, 6").
-bool mesicVSeznamu(const QString &seznam, int mesic);
-// The pension-record code of a kind of activity: the kind, "D" for a working pensioner
-// (jake_socialni 5) or "+", and "+"; empty for an empty kind.
-QString kodEldp(const QString &druh, int jakeSocialni);
+// Whether `mesic` is in a list of months and ranges ("1-3, 6"); the card's rule.
+inline bool mesicVSeznamu(const QString &seznam, int mesic) { return mesic_v_seznamu(seznam, mesic); }
+// The pension-record code of a kind of activity; the card's rule.
+inline QString kodEldp(const QString &druh, int jakeSocialni) { return kod_eldp(druh, jakeSocialni); }
 
 } // namespace payroll::hlaseni

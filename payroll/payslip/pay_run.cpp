@@ -146,7 +146,9 @@ VysledekVypoctu Beh::proved()
                                  << QStringLiteral("     ") + r.left(6) + QStringLiteral(" - ") + r.mid(6, 6);
         if (m_vysledek.chyby.isEmpty()) {
             SouhrnVypoctu &s = m_vysledek.souhrn;
-            s.socialniOrganizace = double(z::podil_na_halire(s.socialniZaklady, m_v.legislativa.proc_soc2 / 100.0));
+            // The employer's premium of the bases rounded up as one sum, as the payslip, the levies,
+            // the bank order, the report and the posting take it (Act 589/1992 § 7(1)).
+            s.socialniOrganizace = double(z::procento_nahoru(s.socialniZaklady, m_v.legislativa.proc_soc2));
             t.commit();
             m_vysledek.listinaZapsana = true;
             return m_vysledek;

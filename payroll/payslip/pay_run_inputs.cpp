@@ -1,6 +1,7 @@
 #include "payroll/payslip/pay_run_parts.h"
 
 #include "framework/base/calendar.h"
+#include "payroll/tables/card_rules.h"
 #include "payroll/tables/month_tables.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@ namespace payroll::vypocet {
 // What the run reads once: the cards, the month's gross wages, the fixed items, the children, the
 // blocked values, the year's earlier bases and the work calendars' funds.
 
-Karta karta(const db::Record &r)
+Karta karta(const db::Record &r, int mesic)
 {
     auto i = [&r](const char *pole) { return r.value(QString::fromLatin1(pole)).toInt(); };
     auto d = [&r](const char *pole) { return r.value(QString::fromLatin1(pole)).toDouble(); };
@@ -36,7 +37,8 @@ Karta karta(const db::Record &r)
     k.odpPoplatnik = i("Odp_poplatnik");
     k.odpInvalidita = i("Odp_invalidita");
     k.odpOstatni = i("Odp_ostatni");
-    k.podepsalProhlaseni = b("Podepsal_prohlaseni");
+    // The credits and the final taxation of small incomes follow the declaration as the report does.
+    k.podepsalProhlaseni = prohlaseni_na_mesic(b("Podepsal_prohlaseni"), t("PROHLASENI_MESICE"), mesic);
     k.stalyPlat = i("Staly_plat");
     for (int n = 0; n < 5; ++n)
         k.osOh[size_t(n)] = r.value(QStringLiteral("Os_oh_%1").arg(n + 1)).toInt();
@@ -63,7 +65,7 @@ Karta karta(const db::Record &r)
 void Beh::nacti()
 {
     for (const db::Record &r : m_db.select(QStringLiteral("SELECT * FROM Os_karty ORDER BY Cislo, Pocitadlo")))
-        m_karty.push_back(karta(r));
+        m_karty.push_back(karta(r, m_mesic));
     if (m_db.tableExists(hrube(m_mesic))) {
         db::Query q = m_db.query(QStringLiteral("SELECT Pocitadlo, Cislo_pracovnika, Modul, Sloupec, Sloupec_slovy, Text, Dny_od, "
                                                 "Dny_neod, Hod_od, Hod_neod, Hod_vedl, Kc1, Kc_cel FROM %1 ORDER BY Pocitadlo")

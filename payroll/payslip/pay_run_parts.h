@@ -28,7 +28,7 @@ struct Karta {
     int kdoPlatiDan = 0, jakaDan = 1, jakeSocialni = 1, jakeZdravotni = 1;
     bool duchodce = false, student = false, zamestnanec = true;
     int odpPoplatnik = 0, odpInvalidita = 0, odpOstatni = 0;
-    bool podepsalProhlaseni = false;
+    bool podepsalProhlaseni = false; // the declaration covers the month computed
     int stalyPlat = 0;
     std::array<int, 5> osOh{};
     bool kratitPlat = false;
@@ -44,7 +44,8 @@ struct Karta {
     std::array<int, 10> volit{};
 };
 
-Karta karta(const db::Record &r);
+// `mesic`: the month computed, which the declaration must cover.
+Karta karta(const db::Record &r, int mesic);
 
 struct Hruby {
     int pocitadlo = 0, modul = 0, sloupec = 0;

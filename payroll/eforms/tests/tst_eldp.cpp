@@ -42,7 +42,7 @@ TEST(Eldp, TheRecordOfTheYearInCodePage1250IsValidAgainstTheSchema)
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n    <items coun=\"1\" sdex=\"\" sinc=\"123456\" sdar=\"\">\r\n       <t1 row=\"1\" "
                                           "cod=\"1++\" sre=\"N\" fro=\"2025-01-01\" to=\"2025-10-15\" din=\"288\" m1=\"\"")));
     EXPECT_TRUE(t.contains(QStringLiteral(" m13=\"\" inc=\"123456\" dex=\"\" dar=\"\"/>\r\n    </items>\r\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<adr cit=\"Liberec\" str=\"Dlouhá\" num=\"12\" pos=\"Liber\" pnu=\"46001\" cnt=\"CZ\"/>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<adr cit=\"Liberec\" str=\"Dlouhá\" num=\"12\" pos=\"Liberec\" pnu=\"46001\" cnt=\"CZ\"/>")));
     // No actual start: the employer's start is the card's, no creation date.
     EXPECT_TRUE(t.contains(QStringLiteral("<comp nam=\"Kovo &amp; syn s.r.o.\" id=\"12345679\" vs=\"1234567890\" cre=\"\" "
                                           "fro=\"2024-03-01\"/>\r\n  </eldp09>\r\n</RELDP>\r\n")));
@@ -91,6 +91,57 @@ TEST(Eldp, TypeSicknessAndTheEmployersStartFollowTheirRules)
         EXPECT_TRUE(text(p).contains(QLatin1String(c.hledano)));
         EXPECT_EQ(p->typ, c.typ);
         EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+    }
+}
+
+TEST(Eldp, ThePeriodsCodeFollowsTheKindAndTheWholePostOfficeIsWritten)
+{
+    const struct {
+        const char *druh;
+        int jakeSocialni;
+        const char *kod;
+    } pripady[] = {
+        {"1", 1, "1++"}, {"2", 1, "2++"}, {"T", 3, "T++"}, {"A", 1, "A++"}, {"ZA", 3, "ZA++"}, {"1", 5, "1D+"}, {"", 1, "1++"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        VstupEldp v = vstup();
+        v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QString::fromLatin1(c.druh));
+        v.pracovnik.setValue(QStringLiteral("Jake_socialni"), c.jakeSocialni);
+        v.pracovnik.setValue(QStringLiteral("Posta"), QStringLiteral("Frýdlant v Čechách"));
+        const io::Result<Podani> p = eldp(v);
+        ASSERT_TRUE(p) << p.error().toStdString();
+        EXPECT_TRUE(text(p).contains(QStringLiteral("<t1 row=\"1\" cod=\"%1\" ").arg(QLatin1String(c.kod))));
+        EXPECT_TRUE(text(p).contains(QStringLiteral(" pos=\"Frýdlant v Čechách\" ")));
+        EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+    }
+}
+
+TEST(Eldp, AYearWithoutPensionInsuranceHasNoRecord)
+{
+    const struct {
+        const char *nazev;
+        int jakeSocialni;
+        double zaklad;
+        bool zapsano;
+    } pripady[] = {
+        {"an agreement below the limit all year", 3, 0, false},
+        {"a small-extent employment below the limit all year", 2, 0, false},
+        {"a kind that never pays", 4, 0, false},
+        {"an agreement above the limit in a month", 3, 12000, true},
+        {"an employee sick all year", 1, 0, true},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        VstupEldp v = vstup();
+        v.pracovnik.setValue(QStringLiteral("Jake_socialni"), c.jakeSocialni);
+        v.mzdy.zaklad = c.zaklad;
+        const io::Result<Podani> p = eldp(v);
+        EXPECT_EQ(bool(p), c.zapsano);
+        if (!p) {
+            EXPECT_EQ(p.error(), QStringLiteral("Pracovník nebyl v roce 2025 účasten důchodového pojištění (nemá vyměřovací "
+                                                "základ), evidenční list důchodového pojištění se za tento rok nevyplňuje."));
+        }
     }
 }
 

@@ -115,7 +115,7 @@ protected:
         r.Poznamka = poznamka;
         payroll::pripojRadek(mzdy, mesic, r);
     }
-    void hruba(int cislo, int sloupec, double kc2, double hodNeod)
+    void hruba(int cislo, int sloupec, double kc2, double hodNeod, double kcCel = 0)
     {
         payroll::RadekHrubych r;
         r.Mesic = 3;
@@ -123,6 +123,7 @@ protected:
         r.Sloupec = sloupec;
         r.Kc2 = kc2;
         r.Hod_neod = hodNeod;
+        r.Kc_cel = kcCel;
         payroll::pripojRadek(mzdy, 3, r);
     }
     void nahrada(int cislo, int typ, int dny, double castka = 0)
@@ -326,9 +327,11 @@ TEST_F(Prepocet, SummaryTaxReliefsHealthAndDeclaration)
         {"first degree", {{67, 210, {}}}, {{"A300", 210}, {"A301", 0}, {"A302", 0}}},
         {"ZTP/P", {{67, 1345, {}}}, {{"A300", 0}, {"A302", 1345}}},
         {"advance base and special rate",
-         {{63, 30000.7, QStringLiteral("1 základ")}, {64, 4500, {}}, {66, 2570, {}}},
-         {{"A297", 30000}, {"A307", 0}, {"A298", 4500}, {"A309", 0}, {"A299", 2570}}},
-        {"withholding", {{63, 8000, QStringLiteral("2 srážková")}, {64, 1200, {}}}, {{"A307", 8000}, {"A298", 0}, {"A309", 1200}}},
+         {{63, 30000.7, QStringLiteral("1 základ")}, {9, 1945, QStringLiteral("zálohová")}, {64, 4515, {}}, {66, 2570, {}}},
+         {{"A297", 30100}, {"A307", 0}, {"A298", 4515}, {"A309", 0}, {"A299", 2570}}},
+        {"withholding",
+         {{63, 8000, QStringLiteral("2 srážková")}, {9, 1200, QStringLiteral("srážková")}, {64, 1200, {}}},
+         {{"A307", 8000}, {"A297", 0}, {"A298", 0}, {"A309", 1200}}},
         {"net income", {{6, 30000.9, {}}, {7, 2130, {}}, {8, 1350, {}}, {9, -100, QStringLiteral("zálohová")}},
          {{"A286", 30000}, {"A344", 26520}, {"A371", 1350}}},
     };
@@ -357,14 +360,19 @@ TEST_F(Prepocet, TheDeclarationCoversTheListedMonthsOfASignedCard)
     const struct {
         int mesic;
         bool podepsal;
+        const char *mesice;
         bool a419;
-    } cases[] = {{6, true, true}, {4, true, false}, {6, false, false}};
+    } cases[] = {{6, true, "1-3, 6", true},
+                 {4, true, "1-3, 6", false},
+                 {6, false, "1-3, 6", false},
+                 {4, true, "", true}, // signed for the tax period without a month list: the pay run's credits
+                 {4, false, "", false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.mesic);
+        SCOPED_TRACE(std::to_string(c.mesic) + " " + c.mesice);
         mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
         Pracovnik p = pracovnik(1);
         p.karta.Podepsal_prohlaseni = c.podepsal;
-        p.karta.PROHLASENI_MESICE = QStringLiteral("1-3, 6");
+        p.karta.PROHLASENI_MESICE = QString::fromUtf8(c.mesice);
         const QString id = podani({p}, c.mesic);
         ASSERT_TRUE(prepocitej(id));
         const auto r = mzdy.select(QStringLiteral("SELECT A419 FROM Souhrny WHERE IDPodani = :i"), {{QStringLiteral("i"), id}});
@@ -400,6 +408,149 @@ TEST_F(Prepocet, PensionRecordCodeAndExcludedDays)
     EXPECT_EQ(pomer(1, "A342").toInt(), 1201);
     EXPECT_EQ(eldp(2, "A357").toInt(), 0);
     EXPECT_EQ(h::kodEldp(QStringLiteral("T"), 1), QStringLiteral("T++"));
+}
+
+TEST_F(Prepocet, TheAdvancesBaseIsTheRoundedOneItsAdvanceWasComputedFrom)
+{
+    using Polozky = std::vector<std::tuple<int, double, QString>>; // module, value, note
+    const QString zaloha = QStringLiteral("zálohová");
+    const struct {
+        const char *name;
+        Polozky polozky;
+        qint64 a297, a307, a298, a309;
+    } cases[] = {
+        {"the pay run's split bases", {{63, 150000, QStringLiteral("1")}, {91, 146901, {}}, {92, 3099, {}}, {9, 20178, zaloha}, {64, 22748, {}}},
+         150000, 0, 22748, 0},
+        {"a base from before the split bases is rounded up to hundreds", {{63, 30000.7, QStringLiteral("1")}, {9, 4515, zaloha}, {64, 4515, {}}},
+         30100, 0, 4515, 0},
+        {"up to 100 Kč whole crowns", {{63, 99.2, QStringLiteral("1")}, {9, 15, zaloha}, {64, 15, {}}}, 100, 0, 15, 0},
+        {"just above 100 Kč whole hundreds", {{63, 100.5, QStringLiteral("1")}, {9, 30, zaloha}, {64, 30, {}}}, 200, 0, 30, 0},
+        {"an agreement with a declaration pays an advance", {{63, 15000, QStringLiteral("2")}, {91, 15000, {}}, {92, 0, {}}, {9, 2250, zaloha}, {64, 2250, {}}},
+         15000, 0, 2250, 0},
+        {"an agreement without one is taxed finally", {{63, 8000, QStringLiteral("2")}, {9, 1200, QStringLiteral("srážková")}, {64, 1200, {}}},
+         0, 8000, 0, 1200},
+        {"a base another employee taxes", {{63, 5000, QStringLiteral("zdaňuje pracovník číslo 1")}}, 0, 0, 0, 0},
+    };
+    std::vector<Pracovnik> lide;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        lide.push_back(pracovnik(int(i) + 1));
+    const QString id = podani(lide);
+    int cislo = 0;
+    for (const auto &c : cases) {
+        ++cislo;
+        for (const auto &[modul, hodnota, poznamka] : c.polozky)
+            polozka(cislo, modul, 0, hodnota, poznamka);
+    }
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++cislo;
+        EXPECT_EQ(souhrn(cislo, "A297").toLongLong(), c.a297);
+        EXPECT_EQ(souhrn(cislo, "A307").toLongLong(), c.a307);
+        EXPECT_EQ(souhrn(cislo, "A298").toLongLong(), c.a298);
+        EXPECT_EQ(souhrn(cislo, "A309").toLongLong(), c.a309);
+    }
+}
+
+TEST_F(Prepocet, TheTaxTotalsAreTheSummariesAdvancesAndBonuses)
+{
+    const QString id = podani({pracovnik(1), pracovnik(2), pracovnik(3), pracovnik(4)});
+    polozka(1, 9, 0, 1500, QStringLiteral("zálohová daň"));
+    polozka(2, 9, 0, -300, QStringLiteral("zálohová daň - bonus"));
+    polozka(3, 9, 0, 700, QStringLiteral("zálohová daň"));
+    polozka(3, 9, 0, 1200, QStringLiteral("srážková daň")); // withholding is no advance
+    // A secondary relation has no summary: its payslip's tax is reported with the primary one.
+    polozka(4, 9, 0, 999, QStringLiteral("zálohová daň"));
+    mzdy.exec(QStringLiteral("DELETE FROM Souhrny WHERE IDPomery = (SELECT ID FROM Pomery WHERE RelCislo = 4)"));
+    mzdy.exec(QStringLiteral("UPDATE Podani SET A034 = 5, A035 = 5"));
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(hlavicka(id, "A034").toLongLong(), 2200);
+    EXPECT_EQ(hlavicka(id, "A035").toLongLong(), 300);
+}
+
+TEST_F(Prepocet, AMonthOutsidePensionInsuranceHasNoPensionPeriod)
+{
+    const struct {
+        const char *name;
+        QString druh;
+        int jakeSocialni;
+        double zaklad; // module 61
+        QString a240;
+        int a356;
+        qint64 a476;
+    } cases[] = {
+        {"agreement below the limit", QStringLiteral("T"), 3, 0, {}, 0, 8000},
+        {"agreement above the limit", QStringLiteral("T"), 3, 12500, QStringLiteral("T++"), 31, 0},
+        {"small extent below the limit", QStringLiteral("1"), 2, 0, {}, 0, 8000},
+        {"a kind that never pays", QStringLiteral("A"), 4, 0, {}, 0, 8000},
+        {"an employee sick all month", QStringLiteral("1"), 1, 0, QStringLiteral("1++"), 31, 0},
+        {"a working pensioner", QStringLiteral("1"), 5, 30000, QStringLiteral("1D+"), 31, 0},
+    };
+    std::vector<Pracovnik> lide;
+    int cislo = 0;
+    for (const auto &c : cases) {
+        Pracovnik p = pracovnik(++cislo, c.druh);
+        p.karta.Jake_socialni = c.jakeSocialni;
+        p.a240 = QStringLiteral("1++"); // a code typed before stays only where there is a period
+        lide.push_back(p);
+    }
+    const QString id = podani(lide);
+    mapuj(QStringLiteral("10476"), QStringLiteral("12"));
+    cislo = 0;
+    for (const auto &c : cases) {
+        ++cislo;
+        polozka(cislo, 1, 12, 8000);
+        if (c.zaklad > 0)
+            polozka(cislo, 61, 0, c.zaklad, QString::number(c.jakeSocialni));
+    }
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++cislo;
+        EXPECT_EQ(eldp(cislo, "A240").toString(), c.a240);
+        EXPECT_EQ(eldp(cislo, "A356").toInt(), c.a356);
+        EXPECT_EQ(eldp(cislo, "A241").isNull(), c.a356 == 0);
+        EXPECT_EQ(pomer(cislo, "A476").toLongLong(), c.a476);
+    }
+}
+
+TEST_F(Prepocet, WithoutTheQuartersAverageTheAverageHourlyEarningsAreTheLeavesRate)
+{
+    n.sloupecDovolene = 3;
+    const struct {
+        const char *name;
+        double naKarte; // the card's average of the quarter before
+        std::vector<std::tuple<int, double, double>> radky; // column, hours, amount
+        double a345;
+    } cases[] = {
+        {"the card's average stands", 231.30, {{3, 16, 4000}}, 231.30},
+        {"a new employee's leave", 0, {{3, 16, 4000}}, 250},
+        {"two leave rows", 0, {{3, 8, 2000}, {3, 4, 1001}}, 250.083},
+        {"no leave", 0, {}, 0},
+        {"hours in another column", 0, {{4, 16, 4000}}, 0},
+    };
+    std::vector<Pracovnik> lide;
+    int cislo = 0;
+    for (const auto &c : cases) {
+        Pracovnik p = pracovnik(++cislo);
+        p.karta.PdovH4min = c.naKarte;
+        lide.push_back(p);
+    }
+    const QString id = podani(lide);
+    cislo = 0;
+    for (const auto &c : cases) {
+        ++cislo;
+        for (const auto &[sloupec, hodin, kc] : c.radky)
+            hruba(cislo, sloupec, 0, hodin, kc);
+    }
+    ASSERT_TRUE(prepocitej(id));
+    cislo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(pomer(++cislo, "A345").toDouble(), c.a345);
+    }
 }
 
 TEST_F(Prepocet, MappedColumnsSumOnlyTheirColumns)

@@ -219,6 +219,27 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
         {"author at the limit", [](VypocetTest &, OsobniKarta &k) { k.Jaka_dan = 3; }, 10000, {{912, 1500}}},
         {"bonus under 50 is not paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1840); }, 12000, {{6500, 1840}, {912, 0}}},
         {"bonus of 50 is paid", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 1850); }, 12000, {{912, -50}}},
+        {"a declaration for other months gives no credit",
+         [](VypocetTest &, OsobniKarta &k) {
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             k.PROHLASENI_MESICE = QStringLiteral("4-12");
+         },
+         30000, {{6600, Zadny}, {912, 4500}}},
+        {"a declaration listing the month gives the credit",
+         [](VypocetTest &, OsobniKarta &k) {
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             k.PROHLASENI_MESICE = QStringLiteral("1-3, 6");
+         },
+         30000, {{6600, 2570}, {912, 1930}}},
+        {"an agreement whose declaration misses the month is taxed finally",
+         [](VypocetTest &, OsobniKarta &k) {
+             k.Jaka_dan = 2;
+             k.Podepsal_prohlaseni = true;
+             k.PROHLASENI_MESICE = QStringLiteral("4-12");
+         },
+         11999, {{912, 1799}, {9100, 0}}, 912, nullptr},
         {"no bonus under half the minimum wage", [](VypocetTest &t, OsobniKarta &k) { k.Podepsal_prohlaseni = true; t.dite(1, 2000); }, 11000, {{912, 0}}},
         {"blocked social insurance",
          [](VypocetTest &t, OsobniKarta &) {
@@ -311,6 +332,19 @@ TEST_F(VypocetTest, PripadyJednohoPracovnika)
             EXPECT_EQ(r.count(p.modSlPoznamky) ? r.at(p.modSlPoznamky).poznamka : QString(), QString::fromUtf8(p.poznamka));
         }
     }
+}
+
+// The employer's social premium of the bases rounded up as one sum, as the levies and the report take it.
+TEST_F(VypocetTest, TheEmployersSocialPremiumIsRoundedUpAsOneSum)
+{
+    karta(osoba(1));
+    hruba(1, 20001);
+    karta(osoba(2));
+    hruba(2, 22181);
+    const VysledekVypoctu v = spust();
+    ASSERT_TRUE(v.listinaZapsana);
+    EXPECT_DOUBLE_EQ(v.souhrn.socialniZaklady, 42182);
+    EXPECT_DOUBLE_EQ(v.souhrn.socialniOrganizace, 10462); // 10 461.136
 }
 
 // Salary shares by the month's hour fund and by the work calendar.

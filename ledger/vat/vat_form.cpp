@@ -304,6 +304,10 @@ void TForm36::acPriznaniExecute()
 {
     if (!m_db)
         return;
+    if (const io::Status s = kontrola_mesicu_priznani(mesicOd(), mesicDo()); !s.ok()) {
+        scMesicDo->setFocus();
+        return ui::warning(s.error());
+    }
     if (!m_priznani)
         m_priznani = new TForm137(this);
     m_priznani->priprav(m_firma, mesicOd(), mesicDo(), nacti_pravidla(*m_db));

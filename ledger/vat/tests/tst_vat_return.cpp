@@ -220,6 +220,46 @@ TEST(VatReturn, Period)
     EXPECT_FALSE(obdobi_platne(QStringLiteral(""), QStringLiteral("3")));
 }
 
+TEST(VatReturn, OnlyAMonthOrACalendarQuarterIsAReturnsPeriod)
+{
+    const std::tuple<int, int, bool> mesice[] = {{1, 1, true},   {12, 12, true}, {1, 3, true},  {10, 12, true},
+                                                 {1, 11, false}, {2, 4, false},  {1, 2, false}, {0, 0, false},
+                                                 {13, 13, false}, {1, 12, false}, {4, 3, false}};
+    for (const auto &[od, do_, ok] : mesice) {
+        SCOPED_TRACE(od * 100 + do_);
+        const io::Status s = kontrola_mesicu_priznani(od, do_);
+        EXPECT_EQ(s.ok(), ok);
+        if (!ok) {
+            EXPECT_TRUE(s.error().contains(QStringLiteral("Období %1-%2 takové není").arg(od).arg(do_))) << s.error().toStdString();
+        }
+    }
+    struct Pripad {
+        ObdobiPriznani o;
+        const char *chyba; // nullptr: filed
+    };
+    const Pripad pripady[] = {
+        {obdobi_priznani(3, 3, 2024), nullptr},
+        {obdobi_priznani(4, 6, 2024), nullptr},
+        {{"2", "", "2024", "1.2.2024", "15.2.2024"}, nullptr}, // a part of the month
+        {obdobi_priznani(1, 11, 2024), "Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání 1.11.2024 - 30.11.2024."},
+        {obdobi_priznani(2, 5, 2024), "Dny od a do (1.2.2024 - 31.5.2024) musí ležet v období přiznání 1.5.2024 - 31.5.2024."},
+        {{"", "", "2024", "", ""}, "V přiznání vyplňte buď měsíc, nebo čtvrtletí, za které se podává."},
+        {{"3", "1", "2024", "", ""}, "V přiznání vyplňte buď měsíc, nebo čtvrtletí, za které se podává."},
+        {{"13", "", "2024", "", ""}, "Měsíc přiznání „13“ není číslo 1 až 12."},
+        {{"", "5", "2024", "", ""}, "Čtvrtletí přiznání „5“ není číslo 1 až 4."},
+        {{"", "2", "2024", "1.4.2024", "31.3.2024"}, "Dny od a do (1.4.2024 - 31.3.2024) musí ležet v období přiznání 1.4.2024 - 30.6.2024."},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE((p.o.mesic + u'/' + p.o.ctvrtleti + u'/' + p.o.den_od).toStdString());
+        const io::Status s = kontrola_obdobi_podani(p.o, 2024);
+        if (p.chyba) {
+            EXPECT_EQ(s.error(), QString::fromUtf8(p.chyba));
+        } else {
+            EXPECT_TRUE(s.ok()) << s.error().toStdString();
+        }
+    }
+}
+
 TEST(VatReturn, HeaderWrittenWholeAndCountsKeptWhenNotNumbers)
 {
     Denik d;

@@ -104,7 +104,7 @@ TForm36::TForm36(QWidget *parent) : QDialog(parent)
         pl->addWidget(b);
     auto *sumarne = new QGroupBox(QStringLiteral("Třídit sumárně"), this);
     (new QVBoxLayout(sumarne))->addWidget(RadioButton2);
-    auto *pravidla = new QGroupBox(QStringLiteral("Součty pro řádky 20 až 24, 50, 51, 30,31"), this);
+    auto *pravidla = new QGroupBox(QStringLiteral("Součty pro řádky 20 až 24, 26, 30, 31, 47, 50, 51"), this);
     auto *prl = new QVBoxLayout(pravidla);
     prl->addWidget(grMaster);
     auto *prt = new QHBoxLayout;

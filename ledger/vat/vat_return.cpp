@@ -131,7 +131,9 @@ io::Status kontrola_obdobi_podani(const ObdobiPriznani &o, int rok)
     const QDate posledni = prvni.addMonths(jeMesic ? 1 : 3).addDays(-1);
     const QDate od = QDate::fromString(o.den_od.trimmed(), QStringLiteral("d.M.yyyy"));
     const QDate do_ = QDate::fromString(o.den_do.trimmed(), QStringLiteral("d.M.yyyy"));
-    const auto mimo = [&](const QString &text, const QDate &d) { return !text.trimmed().isEmpty() && d.isValid() && (d < prvni || d > posledni); };
+    const auto mimo = [&](const QString &text, const QDate &d) {
+        return !text.trimmed().isEmpty() && d.isValid() && (d < prvni || d > posledni);
+    };
     if (mimo(o.den_od, od) || mimo(o.den_do, do_) || (od.isValid() && do_.isValid() && do_ < od))
         return io::Status::failure(QStringLiteral("Dny od a do (%1 - %2) musí ležet v období přiznání %3 - %4.")
                                        .arg(o.den_od.trimmed(), o.den_do.trimmed(),

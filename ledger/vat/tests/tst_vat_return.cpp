@@ -134,6 +134,41 @@ TEST(VatReturn, RowRulesFillRow26AndRow47WithItsDeduction)
     EXPECT_EQ(pole(v, "40b"), 252);
 }
 
+// Each document gives row 47 the part of its deduction that its asset lines bear against its
+// base: in full and reduced alike, a credit note with its sign, never more than the whole tax.
+TEST(VatReturn, Row47TakesTheAssetLinesShareOfEachDocument)
+{
+    struct Pripad {
+        const char *nazev;
+        int skupina, kod;
+        double zaklad, dan, majetek, naklad; // asset line on 22, cost line on 501 (debit; negative: credit)
+        qint64 a47, b47, c47;
+    };
+    const Pripad pripady[] = {
+        {"asset and cost in full", Z, 40, 60000, 12600, 50000, 10000, 50000, 10500, 0},
+        {"asset and cost reduced", Z, 140, 1000, 210, 600, 400, 600, 0, 126},
+        {"asset alone", P, 41, 1000, 120, 1000, 0, 1000, 120, 0},
+        {"credit note", Z, 40, -1000, -210, -800, -200, -800, -168, 0},
+        {"asset above the base", Z, 40, 1000, 210, 1500, 0, 1500, 210, 0},
+        {"tax without a base", Z, 40, 0, 210, 1000, 0, 1000, 210, 0},
+        {"no asset line", Z, 40, 1000, 210, 0, 1000, 0, 0, 0},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Denik d;
+        d.pridej(vstup(c.skupina, c.kod, c.zaklad, c.dan));
+        if (c.majetek != 0)
+            d.pridej(Denik::radek(1, 1, 22, 0, c.majetek, 0));
+        if (c.naklad != 0)
+            d.pridej(Denik::radek(1, 1, 501, 0, c.naklad, 0));
+        d.pravidlo(47, 22, QStringLiteral("*"));
+        const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, nacti_pravidla(d.db()));
+        EXPECT_EQ(pole(v, "47a"), c.a47);
+        EXPECT_EQ(pole(v, "47b"), c.b47);
+        EXPECT_EQ(pole(v, "47c"), c.c47);
+    }
+}
+
 TEST(VatReturn, InterruptStopsTheComputation)
 {
     Denik d;

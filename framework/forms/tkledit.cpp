@@ -6,7 +6,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+
+#include <utility>
 
 namespace framework {
 
@@ -85,10 +88,24 @@ void TklEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (m_entered && m_autoSelect)
         selectAll();
+    m_selectOnClick = m_autoSelect && event->reason() == Qt::MouseFocusReason;
+}
+
+void TklEdit::mousePressEvent(QMouseEvent *event)
+{
+    // The click that brought the focus would place the caret and drop the selection: typed
+    // digits would then join what the box holds ("1" into "1" giving "11").
+    if (std::exchange(m_selectOnClick, false) && event->button() == Qt::LeftButton) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
 }
 
 void TklEdit::focusOutEvent(QFocusEvent *event)
 {
+    m_selectOnClick = false;
     // A box that is being hidden with its window is not left by the user.
     if (!m_entered || !detail::enterReason(event->reason()) || !isVisible()) {
         QLineEdit::focusOutEvent(event);
@@ -212,6 +229,47 @@ bool TklEdit::typeCharacter(QKeyEvent *event)
     QKeyEvent mapped(QEvent::KeyPress, event->key(), event->modifiers(), QString(c));
     QLineEdit::keyPressEvent(&mapped);
     return true;
+}
+
+namespace {
+class VyberPriVstupu : public QObject {
+public:
+    explicit VyberPriVstupu(QLineEdit *pole) : QObject(pole), m_pole(pole) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (detail::enterReason(r))
+                m_pole->selectAll();
+            m_poKliknuti = r == Qt::MouseFocusReason;
+            return false;
+        }
+        case QEvent::FocusOut:
+            m_poKliknuti = false;
+            return false;
+        case QEvent::MouseButtonPress:
+            if (std::exchange(m_poKliknuti, false) && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+                m_pole->selectAll();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_pole;
+    bool m_poKliknuti = false;
+};
+} // namespace
+
+void vyberPriVstupu(QLineEdit *pole)
+{
+    pole->installEventFilter(new VyberPriVstupu(pole));
 }
 
 } // namespace framework

@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void changed();
@@ -54,8 +55,13 @@ private:
     bool m_autoSelect = true;
     QString m_version = QStringLiteral("1.2");
     bool m_entered = false;
+    bool m_selectOnClick = false; // entered by the mouse: the click selects instead of placing the caret
     QPointer<QAbstractButton> m_enterPresses;
 };
+
+// A plain line edit that, like TklEdit, holds its whole text selected when entered, by the mouse
+// too, so that what is typed replaces it.
+void vyberPriVstupu(QLineEdit *pole);
 
 // Some programs use the same box under this name.
 using TsEdit = TklEdit;

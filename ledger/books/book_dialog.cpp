@@ -1,6 +1,7 @@
 #include "ledger/books/book_dialog.h"
 
 #include "framework/forms/look.h"
+#include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "ledger/books/book_print.h"
 #include "ledger/books/journal_runs.h"
@@ -98,6 +99,10 @@ TForm26::TForm26(QWidget *parent) : QDialog(parent)
     stoh->addWidget(Panel2);
     Panel2->hide();
 
+    // The second month follows the first as it is typed: entering either must select what it
+    // holds, or a "1" typed after the copied "1" reads "11".
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+        framework::vyberPriVstupu(e);
     connect(Edit1, &QLineEdit::textEdited, this, [this] { zmenaMesice(Edit1, Edit2, true); });
     connect(Edit2, &QLineEdit::textEdited, this, [this] { zmenaMesice(Edit1, Edit2, false); });
     connect(Edit3, &QLineEdit::textEdited, this, [this] { zmenaMesice(Edit3, Edit4, true); });

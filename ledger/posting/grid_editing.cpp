@@ -41,6 +41,14 @@ bool filtr_prijme(const Filtr &f, const QString &text, int pos, QChar c)
 
 QString hlaska_filtru(const Filtr &f, const QString &text, int pos, QChar c)
 {
+    if (f.druh == Filtr::Cele && c.isLetter()) {
+        const QString pole = f.nazev ? QStringLiteral("Do pole „%1“").arg(QString::fromUtf8(f.nazev))
+                                     : QStringLiteral("Do tohoto pole");
+        QString h = pole + QStringLiteral(" lze psát jen číslice, písmeno „%1“ nelze zapsat.").arg(c);
+        if (f.cisloFaktury)
+            h += QStringLiteral(" Číslo dokladu dodavatele s písmeny zapište do pole „Doklad DPH“.");
+        return h;
+    }
     if (f.celych == 0 || !c.isDigit() || filtr_prijme(f, text, pos, c))
         return {};
     QString novy = text.left(pos) + c + text.mid(pos);
@@ -69,8 +77,8 @@ Filtr filtrSloupce(KtereMrizka m, int s)
         case sl::Castka: return castka;
         case sl::MdSt: case sl::DalSt: return {Filtr::Cele, 3, 0};
         case sl::Text: return {Filtr::Text, 30, 0};
-        case sl::Cfa: return {Filtr::Cele, 12, 0};
-        case sl::KalkJed: return {Filtr::Cele, 6, 0};
+        case sl::Cfa: return {Filtr::Cele, 12, 0, 0, "Číslo faktury", true};
+        case sl::KalkJed: return {Filtr::Cele, 6, 0, 0, "Kalk.jed."};
         case sl::Nj1: case sl::Nj2: return {Filtr::Desetinne, 12, 3};
         default: return {Filtr::Cele, 4, 0};
         }
@@ -78,7 +86,7 @@ Filtr filtrSloupce(KtereMrizka m, int s)
         switch (s) {
         case zl::Castka: return castka;
         case zl::St: return {Filtr::Cele, 3, 0};
-        case zl::Cfa: return {Filtr::Cele, 13, 0};
+        case zl::Cfa: return {Filtr::Cele, 13, 0, 0, "Číslo faktury", true};
         default: return {Filtr::Cele, 4, 0};
         }
     case KtereMrizka::Rozpis:
@@ -86,7 +94,7 @@ Filtr filtrSloupce(KtereMrizka m, int s)
         case rz::Castka: return castka;
         case rz::St: return {Filtr::Cele, 3, 0};
         case rz::Text: return {Filtr::Text, 30, 0};
-        case rz::KalkJed: return {Filtr::Cele, 6, 0};
+        case rz::KalkJed: return {Filtr::Cele, 6, 0, 0, "Kalk.jed."};
         case rz::Nj1: case rz::Nj2: return {Filtr::Desetinne, 15, 3};
         default: return {Filtr::Cele, 4, 0};
         }

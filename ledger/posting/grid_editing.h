@@ -17,10 +17,13 @@ struct Filtr {
     int delka = 0;
     int desetin = 0;
     int celych = 0; // digits before the comma at most, 0 for no limit of its own
+    const char *nazev = nullptr; // the field a refused letter names
+    bool cisloFaktury = false;   // an invoice number: a supplier's number with letters goes to "Doklad DPH"
 };
 // Whether typing c at position pos of text is accepted (Backspace and Enter are not asked).
 bool filtr_prijme(const Filtr &f, const QString &text, int pos, QChar c);
-// The message of a key refused because the amount would reach 10^13; empty for other refusals.
+// The message of a key refused because the amount would reach 10^13, or of a letter typed into a
+// whole-number field (kept as digits it would become another number); empty for other refusals.
 QString hlaska_filtru(const Filtr &f, const QString &text, int pos, QChar c);
 // An amount cell the journal cannot hold to the haléř (|amount| from 10^13 on).
 bool castka_mimo_rozsah(const QString &castka);

@@ -160,7 +160,10 @@ void TForm10::nastav(const Doklad &d)
         m_faDan[i]->setText(f.dan[i]);
     m_zalohy->nastavObsah(f.zalohy);
     m_rozpis->nastavObsah(f.rozpis);
-    m_dokladDph->setText(d.panel.doklad);
+    if (m_dokladDph->text() != d.panel.doklad) { // another document's: no longer what the user typed
+        m_dokladDph->setText(d.panel.doklad);
+        m_dokladDphRucne = false;
+    }
     for (int i = 0; i < 3; ++i) {
         m_kod[i]->setText(d.panel.kod[i]);
         m_dan[i]->setText(d.panel.dan[i]);
@@ -373,9 +376,10 @@ void TForm10::panelDph(bool videt)
     }
 }
 
-void TForm10::dosadDoklad()
+void TForm10::dosadDoklad(bool volbou)
 {
-    if (m_dph->isHidden())
+    // What the user typed into the VAT document stays; only choosing the prefill again replaces it.
+    if (m_dph->isHidden() || (m_dokladDphRucne && !volbou))
         return;
     Doklad d = doklad();
     dosad_doklad_do_panelu_DPH(Predsazeni(m_predsazovat->currentIndex()), d, d.panel);
@@ -630,9 +634,9 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
         return QDialog::eventFilter(o, e);
     Filtr f;
     if (o == m_doklad)
-        f = {Filtr::Cele, 9, 0};
+        f = {Filtr::Cele, 9, 0, 0, "Doklad"};
     else if (o == m_partner)
-        f = {Filtr::Cele, 6, 0};
+        f = {Filtr::Cele, 6, 0, 0, "Partner"};
     else if (o == m_castka || o == m_faDan[0] || o == m_faDan[1] || o == m_faDan[2])
         f = filtrSloupce(KtereMrizka::Vseobecna, sl::Castka);
     else if (o == m_partnerUcet[0] || o == m_partnerUcet[1])
@@ -640,7 +644,7 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
     else if (o == m_partnerUcet[2])
         f = {Filtr::Cele, 3, 0};
     else if (o == m_cisloFa)
-        f = {Filtr::Cele, 13, 0};
+        f = {Filtr::Cele, 13, 0, 0, "Číslo faktury", true};
     else
         return QDialog::eventFilter(o, e);
     const QString novy = edit->text().left(edit->selectionStart() >= 0 ? edit->selectionStart() : edit->cursorPosition())

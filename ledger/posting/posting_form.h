@@ -128,7 +128,7 @@ private:
     void smazat();
     void povolZapis(bool ano);
     void panelDph(bool videt);
-    void dosadDoklad();
+    void dosadDoklad(bool volbou = false); // volbou: the prefill choice was just made
     void nedostupne();
     Prostredi prostredi() const;
     QWidget *postavPanelKnihy();
@@ -194,6 +194,7 @@ private:
     QDateEdit *m_splatno = nullptr;
     QWidget *m_dph = nullptr;
     QLineEdit *m_dokladDph = nullptr;
+    bool m_dokladDphRucne = false; // typed by the user since the panel was last cleared
     QComboBox *m_predsazovat = nullptr;
     std::array<QLineEdit *, 3> m_kod{}, m_dan{}, m_zaklad{};
     std::array<QLabel *, 3> m_sazby{};

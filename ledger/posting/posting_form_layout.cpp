@@ -369,7 +369,13 @@ QWidget *TForm10::postavPanelDph()
                                                             QStringLiteral("predsadit_dokladu_dph"), 1));
     l->addWidget(new QLabel(QStringLiteral("Do dokladu DPH"), m_dph), 0, 3);
     l->addWidget(m_predsazovat, 0, 4);
-    connect(m_predsazovat, qOverload<int>(&QComboBox::activated), this, [this] { dosadDoklad(); });
+    connect(m_predsazovat, qOverload<int>(&QComboBox::activated), this, [this] { dosadDoklad(true); });
+    connect(m_dokladDph, &QLineEdit::textEdited, this,
+            [this](const QString &t) { m_dokladDphRucne = !t.trimmed().isEmpty(); });
+    connect(m_dokladDph, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.isEmpty())
+            m_dokladDphRucne = false;
+    });
     l->addWidget(new QLabel(QStringLiteral("Kód"), m_dph), 1, 1);
     l->addWidget(new QLabel(QStringLiteral("Daň"), m_dph), 1, 2);
     l->addWidget(new QLabel(QStringLiteral("Základ"), m_dph), 1, 3);

@@ -114,7 +114,10 @@ void dosad_doklad_do_panelu_DPH(Predsazeni volba, const Doklad &d, PanelDph &pan
     case Predsazeni::Rucne:
         return;
     case Predsazeni::Doklad:
-        panel.doklad = d.hlavicka.doklad;
+        // A received invoice's tax document is the supplier's: the control statement pairs it
+        // with the supplier's own return by that number, never by the ledger's.
+        panel.doklad = d.hlavicka.druh == DruhDokladu::Prijata && je_udaj(d.faktura.cislo) ? d.faktura.cislo
+                                                                                           : d.hlavicka.doklad;
         return;
     case Predsazeni::Faktura:
         if (d.hlavicka.druh != DruhDokladu::Vseobecny) {

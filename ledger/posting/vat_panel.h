@@ -27,8 +27,9 @@ std::array<bool, 3> vystup_i_odpocet(const Mrizka &radky, const TridyUctu &tridy
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel);
 
 enum class Predsazeni { Rucne = 0, Doklad = 1, Faktura = 2 };
-// The VAT document prefill: the document number, or the invoice number (of the invoice, or of the
-// last general line that has one); manual leaves it alone.
+// The VAT document prefill: the document number (a received invoice's own number when it has
+// one), or the invoice number (of the invoice, or of the last general line that has one); manual
+// leaves it alone.
 void dosad_doklad_do_panelu_DPH(Predsazeni volba, const Doklad &d, PanelDph &panel);
 
 // The control-statement routines of the shell (kontrolnihlaseni.h) in the shapes the panel holds.

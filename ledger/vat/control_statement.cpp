@@ -211,8 +211,20 @@ Pisemnost dphkh1(db::Database &ucet, const ZadaniKh &z, const Podatel &p)
     return x;
 }
 
+io::Status kontrola_obdobi_kh(const ZadaniKh &z, const Podatel &p)
+{
+    if (z.polozka < 0 || z.polozka >= polozky_obdobi().size())
+        return io::Status::failure(QStringLiteral("Kontrolní hlášení se podává za jeden měsíc nebo za jedno čtvrtletí."));
+    if (z.polozka >= 12 && p.typ_ds != QLatin1String("F"))
+        return io::Status::failure(QStringLiteral("Právnická osoba podává kontrolní hlášení za každý měsíc. Čtvrtletí "
+                                                  "zvolte jen u fyzické osoby, která podává přiznání čtvrtletně."));
+    return {};
+}
+
 io::Result<QString> vytvor_kh(db::Database &ucet, const ZadaniKh &z, const Podatel &p, const QString &vystupy)
 {
+    if (const io::Status s = kontrola_obdobi_kh(z, p); !s.ok())
+        return io::Result<QString>::failure(s.error());
     const QString soubor = QStringLiteral("KH_%1_%2.xml").arg(polozky_obdobi().value(z.polozka)).arg(z.rok);
     return zapis_pisemnost(vystupy, soubor, dphkh1(ucet, z, p));
 }

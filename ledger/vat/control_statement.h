@@ -22,7 +22,10 @@ struct ZadaniKh {
     QDate dnes;
 };
 Pisemnost dphkh1(db::Database &ucet, const ZadaniKh &z, const Podatel &p);
-// "KH_" + period text + "_" + year + ".xml" in the outputs folder; returns the file's path.
+// One month, or one quarter for a natural person (a legal person files every month).
+io::Status kontrola_obdobi_kh(const ZadaniKh &z, const Podatel &p);
+// "KH_" + period text + "_" + year + ".xml" in the outputs folder; returns the file's path. A
+// period kontrola_obdobi_kh refuses writes nothing.
 io::Result<QString> vytvor_kh(db::Database &ucet, const ZadaniKh &z, const Podatel &p, const QString &vystupy);
 
 } // namespace ledger::vat

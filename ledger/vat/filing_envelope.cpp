@@ -1,6 +1,6 @@
 #include "ledger/vat/filing_envelope.h"
 
-#include "framework/base/input_checks.h"
+#include "ledger/vat/return_header.h"
 
 #include <QDate>
 #include <QDir>
@@ -219,10 +219,11 @@ Podatel podatel(const NastaveniParametru &n, const framework::FiremniUdaje &f)
     p.typ_ds = n.typ_ds == 1 ? QStringLiteral("P") : QStringLiteral("F");
     p.zkrobchjm = n.typ_ds != 0 ? f.Adr1 : QString();
     p.dic = dic_bez_predpony(f.DIC);
-    p.ulice = framework::ulice_z_adresy(f.Adr2);
-    p.c_pop = cislo_popisne(framework::cislo_domu(f.Adr2));
-    p.psc = framework::psc_z_textu(f.Adr3);
-    p.naz_obce = framework::obec_z_textu(f.Adr3);
+    const AdresaFirmy a = adresa_firmy(f);
+    p.ulice = a.ulice;
+    p.c_pop = cislo_popisne(a.cislo);
+    p.psc = psc_podani(a.psc);
+    p.naz_obce = a.obec;
     p.c_ufo = kod_ufo(n.c_ufo);
     p.c_pracufo = n.c_pracufo;
     p.sest_prijmeni = n.sest_prijmeni;

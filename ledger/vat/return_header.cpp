@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "ledger/registers/basic_parameters.h"
+#include "framework/base/input_checks.h"
 #include "platform/io/inifile.h"
 
 #include <QRegularExpression>
@@ -56,6 +57,31 @@ bool celeCislo(const QString &text)
 }
 } // namespace
 
+AdresaFirmy adresa_firmy(const framework::FiremniUdaje &f)
+{
+    AdresaFirmy a;
+    a.ulice = framework::ulice_z_adresy(f.Adr2);
+    a.cislo = framework::cislo_domu(f.Adr2);
+    static const QRegularExpression zaObci(QStringLiteral("^(.*\\S)[\\s,]+(\\d{3} ?\\d{2})$"));
+    static const QRegularExpression predObci(QStringLiteral("^(\\d{3} ?\\d{2})[\\s,]+(\\S.*)$"));
+    const QString adr3 = f.Adr3.trimmed();
+    if (const QRegularExpressionMatch m = zaObci.match(adr3); m.hasMatch()) {
+        a.obec = m.captured(1);
+        a.psc = m.captured(2);
+    } else if (const QRegularExpressionMatch m2 = predObci.match(adr3); m2.hasMatch()) {
+        a.psc = m2.captured(1);
+        a.obec = m2.captured(2);
+    } else {
+        a.obec = adr3;
+    }
+    return a;
+}
+
+QString psc_podani(const QString &psc)
+{
+    return QString(psc).remove(u' ');
+}
+
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini)
 {
     const auto dopln = [](QString &pole, const QString &hodnota) {
@@ -71,21 +97,27 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
     if (dic.startsWith(QLatin1String("CZ"), Qt::CaseInsensitive))
         dic = dic.mid(2);
     dopln(h.Dic, dic);
+    // The address and the persons as the control statement takes them, split the same way.
+    const AdresaFirmy a = adresa_firmy(firma);
     if (h.Obec.trimmed().isEmpty() && h.Psc.trimmed().isEmpty()) {
-        // "Lhota 123 45" or "123 45 Lhota": the postcode apart from the town.
-        static const QRegularExpression zaObci(QStringLiteral("^(.*\\S)[\\s,]+(\\d{3} ?\\d{2})$"));
-        static const QRegularExpression predObci(QStringLiteral("^(\\d{3} ?\\d{2})[\\s,]+(\\S.*)$"));
-        const QString adr3 = firma.Adr3.trimmed();
-        if (const QRegularExpressionMatch m = zaObci.match(adr3); m.hasMatch()) {
-            h.Obec = m.captured(1);
-            h.Psc = m.captured(2);
-        } else if (const QRegularExpressionMatch m2 = predObci.match(adr3); m2.hasMatch()) {
-            h.Psc = m2.captured(1);
-            h.Obec = m2.captured(2);
-        } else {
-            h.Obec = adr3;
-        }
+        h.Obec = a.obec;
+        h.Psc = a.psc;
     }
+    if (h.Ulice.trimmed().isEmpty() && h.Cp.trimmed().isEmpty()) {
+        h.Ulice = a.ulice;
+        h.Cp = a.cislo;
+    }
+    if (n.typ_ds == 0) {
+        dopln(h.FyzickaJmeno, n.jmeno);
+        dopln(h.FyzickaPrijmeni, n.prijmeni);
+    }
+    dopln(h.ProhlaseniJmeno, n.opr_jmeno);
+    dopln(h.ProhlaseniPrijmeni, n.opr_prijmeni);
+    dopln(h.ProhlaseniVztah, n.opr_postaveni);
+    dopln(h.ProhlaseniSestavilJmeno, n.sest_jmeno);
+    dopln(h.ProhlaseniSestavilPrijmeni, n.sest_prijmeni);
+    dopln(h.ProhlaseniTelefon, n.sest_telef);
+    dopln(h.Email, n.email);
     const io::IniFile parametry(ini);
     if (parametry.valueExists(QStringLiteral("mfcr"), QStringLiteral("c_ufo"))) {
         const QStringList &urady = financni_urady();

@@ -24,10 +24,21 @@ struct HlavickaPriznani {
     QString PocetListu = QStringLiteral("1"), PocetPriloh = QStringLiteral("0"); // as typed
 };
 
+// The company's address as every filing states it: street and house number from the second
+// line, postcode and town from the third in either order ("Brno 602 00", "602 00 Brno"; a third
+// line without a postcode is the town). The postcode keeps its space as typed.
+struct AdresaFirmy {
+    QString ulice, cislo, psc, obec;
+};
+AdresaFirmy adresa_firmy(const framework::FiremniUdaje &f);
+// A postcode as the schemas want it: five characters, no spaces.
+QString psc_podani(const QString &psc);
+
 HlavickaPriznani nacti_hlavicku(const QString &ini);
-// Fields the user left empty from what the company already says: name, IČO, DIČ and town with
-// its postcode from the company data, tax office and workplace from the basic parameters (when
-// they were saved there).
+// Fields the user left empty from what the company already says: name, IČO, DIČ, street with its
+// number and town with its postcode from the company data (split as the control statement splits
+// them), the signer, preparer, phone and e-mail, tax office and workplace from the basic
+// parameters (the office when it was saved there).
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini);
 // The file of the filing by its period: "DPH_2026-01.xml", "DPH_2026-Q2.xml", "DPH_2026-02-05.xml".
 QString soubor_priznani(const ObdobiPriznani &o, int rok);

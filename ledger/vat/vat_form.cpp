@@ -104,7 +104,7 @@ TForm36::TForm36(QWidget *parent) : QDialog(parent)
         pl->addWidget(b);
     auto *sumarne = new QGroupBox(QStringLiteral("Třídit sumárně"), this);
     (new QVBoxLayout(sumarne))->addWidget(RadioButton2);
-    auto *pravidla = new QGroupBox(QStringLiteral("Součty pro řádky 20 až 24, 50, 51, 30,31"), this);
+    auto *pravidla = new QGroupBox(QStringLiteral("Součty pro řádky 20 až 24, 26, 30, 31, 47, 50, 51"), this);
     auto *prl = new QVBoxLayout(pravidla);
     prl->addWidget(grMaster);
     auto *prt = new QHBoxLayout;
@@ -304,6 +304,10 @@ void TForm36::acPriznaniExecute()
 {
     if (!m_db)
         return;
+    if (const io::Status s = kontrola_mesicu_priznani(mesicOd(), mesicDo()); !s.ok()) {
+        scMesicDo->setFocus();
+        return ui::warning(s.error());
+    }
     if (!m_priznani)
         m_priznani = new TForm137(this);
     m_priznani->priprav(m_firma, mesicOd(), mesicDo(), nacti_pravidla(*m_db));

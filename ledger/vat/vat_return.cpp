@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +35,18 @@ int staryKod(int kod)
     const int stary = kod_dph_novy_na_stary(QString::number(kod)).toInt();
     cache.insert(kod, stary);
     return stary;
+}
+
+// The part of a document's tax that its asset lines bear: tax × assets / base, to the haléř,
+// never more than the whole tax. A tax without a base is the assets' whole.
+qint64 podil(qint64 dan, qint64 majetek, qint64 zaklad)
+{
+    if (dan == 0 || majetek == 0)
+        return 0;
+    if (zaklad == 0)
+        return dan;
+    const double pomer = std::clamp(double(majetek) / double(zaklad), 0.0, 1.0);
+    return std::llround(double(dan) * pomer);
 }
 
 struct Cislo {
@@ -91,6 +104,44 @@ ObdobiPriznani obdobi_priznani(int od, int do_, int rok)
     return o;
 }
 
+io::Status kontrola_mesicu_priznani(int od, int do_)
+{
+    const bool mesic = od == do_ && od >= 1 && od <= 12;
+    const bool ctvrtleti = do_ == od + 2 && (od == 1 || od == 4 || od == 7 || od == 10);
+    if (mesic || ctvrtleti)
+        return {};
+    return io::Status::failure(QStringLiteral("Přiznání k DPH se podává za jeden měsíc nebo za jedno čtvrtletí "
+                                              "(měsíce 1-3, 4-6, 7-9 nebo 10-12). Období %1-%2 takové není, "
+                                              "opravte měsíce od a do.")
+                                   .arg(od)
+                                   .arg(do_));
+}
+
+io::Status kontrola_obdobi_podani(const ObdobiPriznani &o, int rok)
+{
+    int m = 0, q = 0;
+    const bool jeMesic = !o.mesic.trimmed().isEmpty(), jeCtvrtleti = !o.ctvrtleti.trimmed().isEmpty();
+    if (jeMesic == jeCtvrtleti)
+        return io::Status::failure(QStringLiteral("V přiznání vyplňte buď měsíc, nebo čtvrtletí, za které se podává."));
+    if (jeMesic && !mesic(o.mesic, &m))
+        return io::Status::failure(QStringLiteral("Měsíc přiznání „%1“ není číslo 1 až 12.").arg(o.mesic.trimmed()));
+    if (jeCtvrtleti && (!mesic(o.ctvrtleti, &q) || q > 4))
+        return io::Status::failure(QStringLiteral("Čtvrtletí přiznání „%1“ není číslo 1 až 4.").arg(o.ctvrtleti.trimmed()));
+    const QDate prvni = jeMesic ? QDate(rok, m, 1) : QDate(rok, 3 * q - 2, 1);
+    const QDate posledni = prvni.addMonths(jeMesic ? 1 : 3).addDays(-1);
+    const QDate od = QDate::fromString(o.den_od.trimmed(), QStringLiteral("d.M.yyyy"));
+    const QDate do_ = QDate::fromString(o.den_do.trimmed(), QStringLiteral("d.M.yyyy"));
+    const auto mimo = [&](const QString &text, const QDate &d) {
+        return !text.trimmed().isEmpty() && d.isValid() && (d < prvni || d > posledni);
+    };
+    if (mimo(o.den_od, od) || mimo(o.den_do, do_) || (od.isValid() && do_.isValid() && do_ < od))
+        return io::Status::failure(QStringLiteral("Dny od a do (%1 - %2) musí ležet v období přiznání %3 - %4.")
+                                       .arg(o.den_od.trimmed(), o.den_do.trimmed(),
+                                            prvni.toString(QStringLiteral("d.M.yyyy")),
+                                            posledni.toString(QStringLiteral("d.M.yyyy"))));
+    return {};
+}
+
 const QStringList &pole_priznani()
 {
     static const QStringList pole = [] {
@@ -146,7 +197,8 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
     };
     std::array<QHash<int, Soucet>, 3> kody;
     QHash<int, QHash<int, qint64>> ucty; // SU -> AU -> credit minus debit in hundredths
-    // Row 47 takes the deduction beside the assets' value: that of the documents posting to them.
+    // Row 47 takes, beside the assets' value, the share of each document's deduction that falls
+    // on its asset lines: a cost line of the same invoice stays out.
     QSet<int> uctyMajetku;
     for (const PravidloDph &p : pravidla)
         if (p.radek == 47)
@@ -156,10 +208,11 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         if (k.dan && k.dan[0] == '4')
             sloupecOdpoctu[size_t(k.skupina)][k.kod] = k.dan[qstrlen(k.dan) - 1];
     struct Odpocet {
-        qint64 plny = 0, kraceny = 0;
+        qint64 zaklad = 0, plny = 0, kraceny = 0;
     };
-    QHash<qint64, Odpocet> odpocty;                    // document -> its deduction
-    QHash<int, QHash<int, QSet<qint64>>> dokladyMajetku; // SU -> AU -> documents
+    QHash<qint64, Odpocet> odpocty; // document -> its deduction and the base it stands on
+    // SU -> AU -> document -> debit minus credit of its asset lines, in hundredths
+    QHash<int, QHash<int, QHash<qint64, qint64>>> majetekDokladu;
     db::Query q = ucet.query(QStringLiteral(
         "SELECT Su, Au, Kcs_MD, Kcs_Dal, DPH22_kod, DPH22_zaklad, DPH22_Kcs, DPH5_kod, DPH5_zaklad, DPH5_Kcs, "
         "DPH10_kod, DPH10_zaklad, DPH10_kcs, Mesic_zuctovani, Davka, Doklad FROM Uctovano WHERE Rok_zuctovani = ? "
@@ -176,7 +229,7 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         const qint64 doklad = (q.integer(13) << 48) + ((q.integer(14) & 0xFFFF) << 32) + (q.integer(15) & 0xFFFFFFFF);
         ucty[su][au] += halere(q.number(3)) - halere(q.number(2));
         if (uctyMajetku.contains(su))
-            dokladyMajetku[su][au].insert(doklad);
+            majetekDokladu[su][au][doklad] += halere(q.number(2)) - halere(q.number(3));
         for (int s = 0; s < 3; ++s) {
             const int kod = int(q.integer(4 + 3 * s));
             if (kod <= 0)
@@ -186,8 +239,11 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
             const qint64 dan = halere(q.number(6 + 3 * s));
             c.zaklad += halere(q.number(5 + 3 * s));
             c.dan += dan;
-            if (const char sloupec = sloupecOdpoctu[size_t(s)].value(stary))
-                (sloupec == 'b' ? odpocty[doklad].plny : odpocty[doklad].kraceny) += dan;
+            if (const char sloupec = sloupecOdpoctu[size_t(s)].value(stary)) {
+                Odpocet &o = odpocty[doklad];
+                o.zaklad += halere(q.number(5 + 3 * s));
+                (sloupec == 'b' ? o.plny : o.kraceny) += dan;
+            }
         }
     }
     for (const KodPriznani &k : tabulka_kodu()) {
@@ -200,7 +256,7 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         if (k.dan)
             v.pole[QLatin1String(k.dan)] += na_koruny(c.dan);
     }
-    QSet<qint64> doklady47;
+    QSet<QPair<int, int>> ucty47; // each account once, however many rules name it
     for (const PravidloDph &p : pravidla) {
         if (prerusit()) {
             v.dokonceno = false;
@@ -216,18 +272,23 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
                 if (au_dle_priznani(p.au, it.key())) {
                     suma += it.value();
                     if (p.radek == 47)
-                        doklady47.unite(dokladyMajetku[p.su].value(it.key()));
+                        ucty47.insert({p.su, it.key()});
                 }
         v.pole[cil] += na_koruny(p.radek == 47 ? -suma : suma);
     }
-    if (!doklady47.isEmpty()) {
-        Odpocet o;
-        for (const qint64 d : doklady47) {
-            o.plny += odpocty.value(d).plny;
-            o.kraceny += odpocty.value(d).kraceny;
+    QHash<qint64, qint64> majetek47; // document -> its asset lines
+    for (const auto &[su, au] : std::as_const(ucty47))
+        for (const auto &[doklad, castka] : majetekDokladu[su][au].asKeyValueRange())
+            majetek47[doklad] += castka;
+    if (!majetek47.isEmpty()) {
+        qint64 plny = 0, kraceny = 0;
+        for (const auto &[doklad, majetek] : majetek47.asKeyValueRange()) {
+            const Odpocet o = odpocty.value(doklad);
+            plny += podil(o.plny, majetek, o.zaklad);
+            kraceny += podil(o.kraceny, majetek, o.zaklad);
         }
-        v.pole[QStringLiteral("47b")] += na_koruny(o.plny);
-        v.pole[QStringLiteral("47c")] += na_koruny(o.kraceny);
+        v.pole[QStringLiteral("47b")] += na_koruny(plny);
+        v.pole[QStringLiteral("47c")] += na_koruny(kraceny);
     }
     return v;
 }

@@ -21,6 +21,12 @@ struct ObdobiPriznani {
     bool operator==(const ObdobiPriznani &) const = default;
 };
 ObdobiPriznani obdobi_priznani(int od, int do_, int rok);
+// A return is made for one month or one calendar quarter: any other run of months is refused,
+// with the reason, before anything is computed or written.
+io::Status kontrola_mesicu_priznani(int od, int do_);
+// The period of page 1 as it is filed: a month 1-12 or a quarter 1-4, not both, and the days
+// "od"/"do" (when given) inside it.
+io::Status kontrola_obdobi_podani(const ObdobiPriznani &o, int rok);
 
 // Amount fields by name without the "sc" prefix ("1a", "25", "41c", "52a"), in the form's order.
 const QStringList &pole_priznani();
@@ -47,7 +53,8 @@ struct VypocetPriznani {
 
 // Steps one and two over the journal rows of the year and months: every row's code is taken as
 // its old code first, so every new code of an old code enters the return. Row 47 takes, beside
-// the assets' value, the deduction (in full 47b, reduced 47c) of the documents posting to them.
+// the assets' value, the deduction (in full 47b, reduced 47c) of the documents posting to them in
+// proportion of their asset lines to the document's base: a cost line of the same invoice stays out.
 VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
                                  const std::vector<PravidloDph> &pravidla, const bool *preruseno = nullptr);
 

@@ -136,7 +136,7 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
         .a("prijmeni", h.FyzickaPrijmeni, text(36))
         .a("c_telef", h.Telefon, text(14))
         .a("dic", bezCZ(h.Dic), cislice(10, true))
-        .a("psc", h.Psc, text(10))
+        .a("psc", psc_podani(h.Psc), text(10))
         .a("c_ufo", kod_ufo(mfcr.c_ufo), cislo(3, 0, true))
         .a("ulice", h.Ulice, text(38))
         .a("c_pracufo", pracoviste(h.UzemniPracoviste, mfcr.c_pracufo), cislo(4))
@@ -166,6 +166,9 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
 
 io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::Firma &firma, const QString &vystupy)
 {
+    if (const io::Status s = kontrola_obdobi_podani(p.obdobi, firma.rok); !s.ok())
+        return io::Result<QString>::failure(s.error());
+
     const QDate dnes = io::Clock::today();
     const Pisemnost x = dphdp3(p, nacti_nastaveni(nastaveniIni(firma.ucet())), firma.rok, dnes);
     return zapis_pisemnost(vystupy, soubor_priznani(p.obdobi, firma.rok), x);

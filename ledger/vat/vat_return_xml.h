@@ -13,7 +13,8 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
 // Blank or "0" give an empty text; a text that is no number comes back unchanged.
 QString koeficient_procenta(const QString &pole);
 
-// Writes "DPH_" + today + ".xml" into the outputs folder; returns the file's path.
+// Writes the file of the period (soubor_priznani) into the outputs folder; returns the file's
+// path. A period that is not one month or one quarter is refused before anything is written.
 io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::Firma &firma, const QString &vystupy);
 
 } // namespace ledger::vat

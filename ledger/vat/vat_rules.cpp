@@ -103,7 +103,7 @@ QStringList kontrola_pravidla(const QString &radek, const QString &su, const QSt
     if (radek.trimmed().isEmpty())
         chyby << QStringLiteral("Zadejte Číslo řádku");
     else if (!celeCislo(radek, &r) || (pole_pravidla(r).isEmpty() && r != 30 && r != 31))
-        chyby << QStringLiteral("Řádek není 20-24, 30-31 nebo 50-51");
+        chyby << QStringLiteral("Řádek není 20-24, 26, 30-31, 47 nebo 50-51");
     int s = 0;
     if (su.trimmed().isEmpty())
         chyby << QStringLiteral("Zadejte SU");

@@ -202,6 +202,40 @@ TEST_F(InputsTest, SwitchOnFinishMovesOnAtMaxLength)
     EXPECT_EQ(QApplication::focusWidget(), f.after);
 }
 
+// A box entered by the mouse, by Tab or from the program holds its text selected, so typing
+// replaces it; a second click in the box it is in places the caret as usual.
+TEST_F(InputsTest, EnteringSelectsSoTypingReplaces)
+{
+    struct Case {
+        const char *box;
+        Qt::FocusReason reason;
+        bool click;
+    };
+    const Case cases[] = {
+        {"TklEdit", Qt::MouseFocusReason, true},   {"TklEdit", Qt::TabFocusReason, false},
+        {"TklEdit", Qt::OtherFocusReason, false},  {"vyberPriVstupu", Qt::MouseFocusReason, true},
+        {"vyberPriVstupu", Qt::TabFocusReason, false}, {"vyberPriVstupu", Qt::OtherFocusReason, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 reason %2").arg(QLatin1String(c.box)).arg(int(c.reason)).toStdString());
+        Form f;
+        QLineEdit *box = f.edit;
+        if (qstrcmp(c.box, "vyberPriVstupu") == 0) {
+            box = f.after;
+            vyberPriVstupu(box);
+        }
+        box->setText("1");
+        box->setFocus(c.reason);
+        if (c.click)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+        Form::type(box, "3");
+        EXPECT_EQ(box->text(), "3");
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+        Form::type(box, "0");
+        EXPECT_EQ(box->text(), "30");
+    }
+}
+
 TEST_F(InputsTest, TimePageKeysShiftAnHour)
 {
     Form f;

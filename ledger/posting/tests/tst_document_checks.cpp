@@ -103,6 +103,29 @@ TEST(Dph, VatDocumentPrefill)
     p.doklad = QStringLiteral("ručně");
     dosad_doklad_do_panelu_DPH(Predsazeni::Rucne, d, p);
     EXPECT_EQ(p.doklad, QStringLiteral("ručně"));
+    // A received invoice's tax document is the supplier's number, whichever prefill; an issued
+    // invoice keeps the ledger's own number.
+    const struct {
+        DruhDokladu druh;
+        const char *cislo;
+        Predsazeni volba;
+        const char *doklad;
+    } faktury[] = {
+        {DruhDokladu::Prijata, "2026015", Predsazeni::Doklad, "2026015"},
+        {DruhDokladu::Prijata, "2026015", Predsazeni::Faktura, "2026015"},
+        {DruhDokladu::Prijata, "", Predsazeni::Doklad, "41"},
+        {DruhDokladu::Vydana, "2026015", Predsazeni::Doklad, "41"},
+        {DruhDokladu::Vydana, "2026015", Predsazeni::Faktura, "2026015"},
+    };
+    for (const auto &f : faktury) {
+        SCOPED_TRACE(std::string(f.cislo) + " " + std::to_string(int(f.druh)) + " " + std::to_string(int(f.volba)));
+        Doklad fa = pomoc::doklad();
+        fa.hlavicka.druh = f.druh;
+        fa.faktura.cislo = QLatin1String(f.cislo);
+        PanelDph pf;
+        dosad_doklad_do_panelu_DPH(f.volba, fa, pf);
+        EXPECT_EQ(pf.doklad, QLatin1String(f.doklad));
+    }
 }
 
 TEST(Dph, RecommendedSectionAndControlStatementFindings)
@@ -388,6 +411,37 @@ TEST(Mrizka, KeyFilters)
         SCOPED_TRACE(std::string(c.text) + " + " + QString(c.c).toStdString());
         const QString s = QString::fromUtf8(c.text);
         EXPECT_EQ(filtr_prijme(c.f, s, int(s.size()), c.c), c.ok);
+    }
+}
+
+// A letter in a field of whole numbers is refused with a word, not dropped: "FV2026015" kept as
+// "2026015" is another number. Other refused keys only beep.
+TEST(Mrizka, LettersInNumberFieldsAreRefusedByName)
+{
+    const QString faktura = QStringLiteral("Do pole „Číslo faktury“ lze psát jen číslice, písmeno „F“ nelze zapsat. "
+                                           "Číslo dokladu dodavatele s písmeny zapište do pole „Doklad DPH“.");
+    const struct {
+        Filtr f;
+        const char *text;
+        QChar c;
+        QString hlaska;
+    } t[] = {
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::Cfa), "", u'F', faktura},
+        {filtrSloupce(KtereMrizka::Zalohy, zl::Cfa), "", u'F', faktura},
+        {{Filtr::Cele, 9, 0, 0, "Doklad"}, "", u'P',
+         QStringLiteral("Do pole „Doklad“ lze psát jen číslice, písmeno „P“ nelze zapsat.")},
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::MdSu), "5", u'a',
+         QStringLiteral("Do tohoto pole lze psát jen číslice, písmeno „a“ nelze zapsat.")},
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::Cfa), "12", u'-', QString()},
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::Cfa), "12", u' ', QString()},
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::Cfa), "12", u'3', QString()},
+        {filtrSloupce(KtereMrizka::Vseobecna, sl::Text), "", u'F', QString()},
+    };
+    for (const auto &c : t) {
+        SCOPED_TRACE(std::string(c.text) + " + " + QString(c.c).toStdString());
+        const QString s = QString::fromUtf8(c.text);
+        EXPECT_EQ(filtr_prijme(c.f, s, int(s.size()), c.c), c.c.isDigit() || c.f.druh == Filtr::Text);
+        EXPECT_EQ(hlaska_filtru(c.f, s, int(s.size()), c.c), c.hlaska);
     }
 }
 

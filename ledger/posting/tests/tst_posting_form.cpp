@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,45 @@ TEST_F(Formular, F2InACellEditorFillsAndChecksTheVatPanelFirst)
     EXPECT_TRUE(f.findChild<QPlainTextEdit *>(QStringLiteral("scChyby"))->toPlainText().contains(
         QStringLiteral("Není vybrána sekce")));
     EXPECT_TRUE(u.radky().empty()) << "written without its VAT data";
+}
+
+// A received invoice numbered "FV2026015" by its supplier: the invoice number, a number, refuses
+// the letters with a word instead of keeping "2026015" as if typed so; the VAT document takes the
+// invoice's number as the supplier's, and what the user types there whole stays through the
+// prefills that follow.
+TEST_F(Formular, ReceivedInvoiceKeepsTheSuppliersNumberTypedIntoTheVatDocument)
+{
+    TForm10 f(kontext(u.cesta()));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.findChild<QRadioButton *>(QStringLiteral("rbDruh1"))->click();
+    auto *doklad = f.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *cislo = f.findChild<QLineEdit *>(QStringLiteral("Edit35"));
+    auto *dokladDph = f.findChild<QLineEdit *>(QStringLiteral("scDokladDPH"));
+    doklad->setFocus();
+    doklad->selectAll();
+    QTest::keyClicks(doklad, QStringLiteral("P4"));
+    EXPECT_EQ(doklad->text(), QStringLiteral("4"));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Do pole „Doklad“ lze psát jen číslice, písmeno „P“ nelze zapsat."));
+    cislo->setFocus();
+    QTest::keyClicks(cislo, QStringLiteral("FV2026015"));
+    EXPECT_EQ(cislo->text(), QStringLiteral("2026015"));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Do pole „Číslo faktury“ lze psát jen číslice, písmeno „V“ nelze zapsat. "
+                                          "Číslo dokladu dodavatele s písmeny zapište do pole „Doklad DPH“."));
+    doklad->setFocus(); // leaving the invoice number prefills the VAT document
+    EXPECT_EQ(dokladDph->text(), QStringLiteral("2026015"));
+    dokladDph->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(dokladDph, QStringLiteral("FV2026015"));
+    for (QLineEdit *e : {cislo, doklad, cislo}) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    EXPECT_EQ(dokladDph->text(), QStringLiteral("FV2026015"));
+    // Choosing the prefill again is asked for: it replaces what was typed.
+    auto *predsazovat = f.findChild<QComboBox *>(QStringLiteral("scPredsazovat"));
+    predsazovat->setCurrentIndex(2);
+    emit predsazovat->activated(2);
+    EXPECT_EQ(dokladDph->text(), QStringLiteral("2026015"));
 }
 
 // With the VAT panel shown the form still fits the screen (it scrolls), and the findings box

@@ -78,9 +78,10 @@ protected:
         return z;
     }
 
-    static Podatel podatel()
+    static Podatel podatel(int typ_ds = 1)
     {
         ledger::NastaveniParametru n;
+        n.typ_ds = typ_ds;
         n.c_ufo = 10;
         n.c_pracufo = QStringLiteral("3002");
         n.sest_prijmeni = QStringLiteral("Malá");
@@ -151,7 +152,7 @@ TEST_F(KontrolniHlaseni, TheListShowsEverySectionOfThePeriodAndA3Too)
 TEST_F(KontrolniHlaseni, AnEmptyQuarterStillWritesTheSummaryElements)
 {
     QTemporaryDir dir;
-    const io::Result<QString> r = vytvor_kh(denik.db(), zadani(13), podatel(), dir.path());
+    const io::Result<QString> r = vytvor_kh(denik.db(), zadani(13), podatel(0), dir.path()); // a natural person
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(QFileInfo(r.value()).fileName(), QStringLiteral("KH_2. čtvrtletí_2024.xml"));
     const QString t = QString::fromUtf8(zt::readFile(r.value()));
@@ -161,6 +162,42 @@ TEST_F(KontrolniHlaseni, AnEmptyQuarterStillWritesTheSummaryElements)
                                           "zakl_dane3=\"0\" />\r\n<VetaB3 ")));
     EXPECT_TRUE(t.contains(QStringLiteral("<VetaC pln_rez_pren=\"0\" ")));
     EXPECT_TRUE(vat_test::platiSchema(r.value(), "dphkh1_epo2.xsd"));
+}
+
+// The supplier's evidence number as typed on the VAT panel pairs B.2 with the supplier's A.4.
+TEST_F(KontrolniHlaseni, AReceivedInvoiceCarriesTheSuppliersNumberAsTyped)
+{
+    pridej({"B.2.", "CZ25596641", "FV2026015", 14, 50000, 0, 0, 10500, 0, 0});
+    QTemporaryDir dir;
+    const io::Result<QString> r = vytvor_kh(denik.db(), zadani(), podatel(), dir.path());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(zt::readFile(r.value()))
+                    .contains(QStringLiteral("<VetaB2 c_evid_dd=\"FV2026015\" dan1=\"10500\" dan2=\"0\" dan3=\"0\" "
+                                             "dic_dod=\"25596641\" dppd=\"14.3.2024\" ")));
+    EXPECT_TRUE(vat_test::platiSchema(r.value(), "dphkh1_epo2.xsd"));
+}
+
+// A legal person files every month; a quarter only for a natural person. Nothing is written.
+TEST_F(KontrolniHlaseni, AQuarterOfALegalPersonIsRefused)
+{
+    struct Pripad {
+        int polozka, typ_ds;
+        bool ok;
+    } pripady[] = {{2, 1, true}, {11, 1, true}, {12, 1, false}, {15, 1, false}, {12, 0, true}, {16, 0, false}, {-1, 0, false}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.polozka * 10 + p.typ_ds);
+        QTemporaryDir dir;
+        const io::Result<QString> r = vytvor_kh(denik.db(), zadani(p.polozka), podatel(p.typ_ds), dir.path());
+        EXPECT_EQ(r.ok(), p.ok);
+        if (!p.ok) {
+            EXPECT_TRUE(QDir(dir.path()).isEmpty());
+            EXPECT_EQ(r.error(), p.polozka >= 12 && p.polozka < 16
+                                     ? QStringLiteral("Právnická osoba podává kontrolní hlášení za každý měsíc. "
+                                                      "Čtvrtletí zvolte jen u fyzické osoby, která podává přiznání "
+                                                      "čtvrtletně.")
+                                     : QStringLiteral("Kontrolní hlášení se podává za jeden měsíc nebo za jedno čtvrtletí."));
+        }
+    }
 }
 
 TEST_F(KontrolniHlaseni, ARowWithoutSupplyDateIsListedWithItsJournalRowAndNothingIsWritten)

@@ -118,19 +118,64 @@ TEST_F(OknaDph, FirstMonthCopiesAndPeriodEnablesOutputs)
     EXPECT_FALSE(dite<QAction>(&f, "acUpravit")->isVisible());
 }
 
+// The second month copies the first as it is typed: clicking into it selects the copy, so "11"
+// typed there is eleven, not "111". A run of months that is no month or quarter opens no return.
+TEST_F(OknaDph, PeriodTypedOverTheCopyAndOnlyAMonthOrAQuarterMakesAReturn)
+{
+    zapis(radek(1, 1, 41, 100, 10.5));
+    TForm36 f;
+    f.nastavFirmu(firma);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QLineEdit *od = dite(&f, "scMesicOd"), *do_ = dite(&f, "scMesicDo");
+    int otevreno = 0;
+    dialog = [&](QDialog &) {
+        ++otevreno;
+        return 0;
+    };
+    struct Pripad {
+        const char *od, *do_;
+        bool priznani;
+    };
+    const Pripad pripady[] = {{"1", "11", false}, {"1", "1", true}, {"2", "4", false}, {"4", "6", true}, {"1", "12", false}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(std::string(p.od) + "-" + p.do_);
+        od->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(od, Qt::LeftButton);
+        QTest::keyClicks(od, QLatin1String(p.od));
+        EXPECT_EQ(do_->text(), QLatin1String(p.od));
+        do_->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(do_, Qt::LeftButton);
+        QTest::keyClicks(do_, QLatin1String(p.do_));
+        EXPECT_EQ(do_->text(), QLatin1String(p.do_));
+        zpravy.clear();
+        otevreno = 0;
+        dite<QAction>(&f, "acPriznani")->trigger();
+        EXPECT_EQ(otevreno, p.priznani ? 1 : 0);
+        if (p.priznani) {
+            EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přiznání k DPH se podává za jeden měsíc nebo za jedno "
+                                                         "čtvrtletí (měsíce 1-3, 4-6, 7-9 nebo 10-12). Období %1-%2 "
+                                                         "takové není, opravte měsíce od a do.")
+                                              .arg(QLatin1String(p.od), QLatin1String(p.do_))});
+        }
+    }
+}
+
 TEST_F(OknaDph, RuleEditorChecksAndRefusesToSave)
 {
     TForm176 e;
     e.load(PravidloDph{});
     e.show();
     auto *chyby = dite<QPlainTextEdit>(&e, "scChyby");
-    EXPECT_EQ(chyby->toPlainText(), QStringLiteral("Řádek není 20-24, 30-31 nebo 50-51\nSU musí být v rozmezí 1-999"));
+    EXPECT_EQ(chyby->toPlainText(), QStringLiteral("Řádek není 20-24, 26, 30-31, 47 nebo 50-51\nSU musí být v rozmezí 1-999"));
     dite<QAction>(&e, "acUlozit")->trigger();
     EXPECT_EQ(zpravy, QStringList{QStringLiteral("Kontrola údajů neproběhla v pořádku.")});
     EXPECT_EQ(e.result(), 0);
     dite(&e, "scRadek")->setText(QStringLiteral("25"));
     dite(&e, "scSU")->setText(QStringLiteral("343"));
-    EXPECT_EQ(e.kontrola(), QStringList{QStringLiteral("Řádek není 20-24, 30-31 nebo 50-51")});
+    EXPECT_EQ(e.kontrola(), QStringList{QStringLiteral("Řádek není 20-24, 26, 30-31, 47 nebo 50-51")});
     dite(&e, "scRadek")->setText(QStringLiteral("47"));
     dite(&e, "scAU")->setText(QStringLiteral("1**"));
     dite<QAction>(&e, "acUlozit")->trigger();

@@ -134,6 +134,41 @@ TEST(VatReturn, RowRulesFillRow26AndRow47WithItsDeduction)
     EXPECT_EQ(pole(v, "40b"), 252);
 }
 
+// Each document gives row 47 the part of its deduction that its asset lines bear against its
+// base: in full and reduced alike, a credit note with its sign, never more than the whole tax.
+TEST(VatReturn, Row47TakesTheAssetLinesShareOfEachDocument)
+{
+    struct Pripad {
+        const char *nazev;
+        int skupina, kod;
+        double zaklad, dan, majetek, naklad; // asset line on 22, cost line on 501 (debit; negative: credit)
+        qint64 a47, b47, c47;
+    };
+    const Pripad pripady[] = {
+        {"asset and cost in full", Z, 40, 60000, 12600, 50000, 10000, 50000, 10500, 0},
+        {"asset and cost reduced", Z, 140, 1000, 210, 600, 400, 600, 0, 126},
+        {"asset alone", P, 41, 1000, 120, 1000, 0, 1000, 120, 0},
+        {"credit note", Z, 40, -1000, -210, -800, -200, -800, -168, 0},
+        {"asset above the base", Z, 40, 1000, 210, 1500, 0, 1500, 210, 0},
+        {"tax without a base", Z, 40, 0, 210, 1000, 0, 1000, 210, 0},
+        {"no asset line", Z, 40, 1000, 210, 0, 1000, 0, 0, 0},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Denik d;
+        d.pridej(vstup(c.skupina, c.kod, c.zaklad, c.dan));
+        if (c.majetek != 0)
+            d.pridej(Denik::radek(1, 1, 22, 0, c.majetek, 0));
+        if (c.naklad != 0)
+            d.pridej(Denik::radek(1, 1, 501, 0, c.naklad, 0));
+        d.pravidlo(47, 22, QStringLiteral("*"));
+        const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, nacti_pravidla(d.db()));
+        EXPECT_EQ(pole(v, "47a"), c.a47);
+        EXPECT_EQ(pole(v, "47b"), c.b47);
+        EXPECT_EQ(pole(v, "47c"), c.c47);
+    }
+}
+
 TEST(VatReturn, InterruptStopsTheComputation)
 {
     Denik d;
@@ -218,6 +253,46 @@ TEST(VatReturn, Period)
     EXPECT_FALSE(obdobi_platne(QStringLiteral("0"), QStringLiteral("3")));
     EXPECT_FALSE(obdobi_platne(QStringLiteral("1"), QStringLiteral("13")));
     EXPECT_FALSE(obdobi_platne(QStringLiteral(""), QStringLiteral("3")));
+}
+
+TEST(VatReturn, OnlyAMonthOrACalendarQuarterIsAReturnsPeriod)
+{
+    const std::tuple<int, int, bool> mesice[] = {{1, 1, true},   {12, 12, true}, {1, 3, true},  {10, 12, true},
+                                                 {1, 11, false}, {2, 4, false},  {1, 2, false}, {0, 0, false},
+                                                 {13, 13, false}, {1, 12, false}, {4, 3, false}};
+    for (const auto &[od, do_, ok] : mesice) {
+        SCOPED_TRACE(od * 100 + do_);
+        const io::Status s = kontrola_mesicu_priznani(od, do_);
+        EXPECT_EQ(s.ok(), ok);
+        if (!ok) {
+            EXPECT_TRUE(s.error().contains(QStringLiteral("Období %1-%2 takové není").arg(od).arg(do_))) << s.error().toStdString();
+        }
+    }
+    struct Pripad {
+        ObdobiPriznani o;
+        const char *chyba; // nullptr: filed
+    };
+    const Pripad pripady[] = {
+        {obdobi_priznani(3, 3, 2024), nullptr},
+        {obdobi_priznani(4, 6, 2024), nullptr},
+        {{"2", "", "2024", "1.2.2024", "15.2.2024"}, nullptr}, // a part of the month
+        {obdobi_priznani(1, 11, 2024), "Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání 1.11.2024 - 30.11.2024."},
+        {obdobi_priznani(2, 5, 2024), "Dny od a do (1.2.2024 - 31.5.2024) musí ležet v období přiznání 1.5.2024 - 31.5.2024."},
+        {{"", "", "2024", "", ""}, "V přiznání vyplňte buď měsíc, nebo čtvrtletí, za které se podává."},
+        {{"3", "1", "2024", "", ""}, "V přiznání vyplňte buď měsíc, nebo čtvrtletí, za které se podává."},
+        {{"13", "", "2024", "", ""}, "Měsíc přiznání „13“ není číslo 1 až 12."},
+        {{"", "5", "2024", "", ""}, "Čtvrtletí přiznání „5“ není číslo 1 až 4."},
+        {{"", "2", "2024", "1.4.2024", "31.3.2024"}, "Dny od a do (1.4.2024 - 31.3.2024) musí ležet v období přiznání 1.4.2024 - 30.6.2024."},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE((p.o.mesic + u'/' + p.o.ctvrtleti + u'/' + p.o.den_od).toStdString());
+        const io::Status s = kontrola_obdobi_podani(p.o, 2024);
+        if (p.chyba) {
+            EXPECT_EQ(s.error(), QString::fromUtf8(p.chyba));
+        } else {
+            EXPECT_TRUE(s.ok()) << s.error().toStdString();
+        }
+    }
 }
 
 TEST(VatReturn, HeaderWrittenWholeAndCountsKeptWhenNotNumbers)

@@ -1,5 +1,6 @@
 // The VAT return filing DPHDP3: golden bytes, the schema, and the figures as the form states them.
 #include "framework/testing/fixture.h"
+#include "ledger/vat/control_statement.h"
 #include "ledger/vat/tests/vat_fixture.h"
 #include "ledger/vat/tests/xml_schema.h"
 #include "ledger/vat/vat_return.h"
@@ -135,32 +136,45 @@ TEST(PriznaniXml, EveryKindOfReturnPassesTheSchema)
 // -10 000,40 - 2 100,08; a building work under reverse charge, 50 000 with 10 500 owed and deducted
 // (two documents, the panel holds one code per rate); a machine of 200 000 on 022 with 42 000
 // deducted, which row 47 repeats.
+std::map<QString, QString> leden(vat_test::Denik &d)
+{
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, ledger::vat::nacti_pravidla(d.db()));
+    std::map<QString, QString> pole;
+    for (const QString &n : pole_priznani())
+        pole[n] = QStringLiteral("0");
+    for (const auto &[n, h] : v.pole)
+        pole[n] = QString::number(h);
+    EXPECT_TRUE(prepocti_soucty(pole, false).ok());
+    return pole;
+}
+
+void dokladLedna(vat_test::Denik &d, int cislo, int kod, double zaklad, double dan, int su, double md, double dal)
+{
+    ledger::UcetniZaznam z = vat_test::Denik::radek(1, cislo, su, 0, md, dal);
+    z.DPH22_kod = kod;
+    z.DPH22_zaklad = zaklad;
+    z.DPH22_Kcs = dan;
+    d.pridej(z);
+}
+
+void januar(vat_test::Denik &d)
+{
+    dokladLedna(d, 1, 1, 100000, 21000, 311, 121000, 0);
+    dokladLedna(d, 2, 1, -10000.40, -2100.08, 311, -12100.48, 0);
+    dokladLedna(d, 3, 10, 50000, 10500, 343, 0, 10500);
+    dokladLedna(d, 4, 43, 50000, 10500, 343, 10500, 0);
+    dokladLedna(d, 5, 40, 200000, 42000, 321, 0, 242000);
+    d.pridej(vat_test::Denik::radek(1, 5, 22, 0, 200000, 0)).pridej(vat_test::Denik::radek(1, 5, 343, 21, 42000, 0));
+    d.pravidlo(47, 22, QStringLiteral("*")).pravidlo(47, 42, QStringLiteral("*"));
+}
+
 TEST(PriznaniXml, HandComputedJanuaryGivesItsRowsAndPassesTheSchema)
 {
     vat_test::Denik d;
-    const auto doklad = [&](int cislo, int kod, double zaklad, double dan, int su, double md, double dal) {
-        ledger::UcetniZaznam z = vat_test::Denik::radek(1, cislo, su, 0, md, dal);
-        z.DPH22_kod = kod;
-        z.DPH22_zaklad = zaklad;
-        z.DPH22_Kcs = dan;
-        d.pridej(z);
-    };
-    doklad(1, 1, 100000, 21000, 311, 121000, 0);
-    doklad(2, 1, -10000.40, -2100.08, 311, -12100.48, 0);
-    doklad(3, 10, 50000, 10500, 343, 0, 10500);
-    doklad(4, 43, 50000, 10500, 343, 10500, 0);
-    doklad(5, 40, 200000, 42000, 321, 0, 242000);
-    d.pridej(vat_test::Denik::radek(1, 5, 22, 0, 200000, 0)).pridej(vat_test::Denik::radek(1, 5, 343, 21, 42000, 0));
-    d.pravidlo(47, 22, QStringLiteral("*"));
-
-    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 1, 1, ledger::vat::nacti_pravidla(d.db()));
+    januar(d);
     PriznaniDph p = priznani();
     p.obdobi = obdobi_priznani(1, 1, 2024);
-    for (const QString &n : pole_priznani())
-        p.pole[n] = QStringLiteral("0");
-    for (const auto &[n, h] : v.pole)
-        p.pole[n] = QString::number(h);
-    ASSERT_TRUE(prepocti_soucty(p.pole, false).ok());
+    p.pole = leden(d);
     const std::map<QString, QString> ocekavane = {
         {"1a", "90000"},  {"1b", "18900"}, {"10a", "50000"}, {"10b", "10500"}, {"40a", "200000"}, {"40b", "42000"},
         {"43a", "50000"}, {"43b", "10500"}, {"47a", "200000"}, {"47b", "42000"}, {"47c", "0"},     {"46a", "52500"},
@@ -177,6 +191,114 @@ TEST(PriznaniXml, HandComputedJanuaryGivesItsRowsAndPassesTheSchema)
                           " nar_maj=\"200000\" nar_zdp23=\"50000\" od_maj=\"42000\" od_zdp23=\"10500\" ",
                           "<Veta6 dan_zocelk=\"29400\" dano_no=\"23100\" odp_zocelk=\"52500\" />"})
         EXPECT_TRUE(t.contains(QLatin1String(a))) << a << "\n" << t.toStdString();
+}
+
+// The same January with one more received invoice: 50 000 on 042 and 10 000 on 501, 12 600 of tax
+// at 21 %. Row 47 takes the asset line's 50 000 and its 10 500 (12 600 × 50 000 / 60 000), not the
+// cost line's 2 100; besides the invoice's own row 40 and the totals, no row changes.
+TEST(PriznaniXml, HandComputedJanuaryWithAnAssetAndACostLineOnOneInvoice)
+{
+    vat_test::Denik bez;
+    januar(bez);
+    vat_test::Denik d;
+    januar(d);
+    dokladLedna(d, 6, 40, 60000, 12600, 321, 0, 72600);
+    d.pridej(vat_test::Denik::radek(1, 6, 42, 0, 50000, 0)).pridej(vat_test::Denik::radek(1, 6, 501, 0, 10000, 0));
+    d.pridej(vat_test::Denik::radek(1, 6, 343, 21, 12600, 0));
+    std::map<QString, QString> ocekavane = leden(bez);
+    const std::map<QString, QString> zmeny = {{"40a", "260000"}, {"40b", "54600"}, {"47a", "250000"}, {"47b", "52500"},
+                                              {"46a", "65100"},  {"63", "65100"},  {"65", "35700"}};
+    for (const auto &[n, h] : zmeny)
+        ocekavane[n] = h;
+    const std::map<QString, QString> pole = leden(d);
+    for (const QString &n : pole_priznani()) {
+        SCOPED_TRACE(n.toStdString());
+        EXPECT_EQ(pole.at(n), ocekavane.at(n));
+    }
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(1, 1, 2024);
+    p.pole = pole;
+    QTemporaryDir dir;
+    const QString soubor = zapis(dir, p);
+    EXPECT_TRUE(vat_test::platiSchema(soubor, "dphdp3_epo2.xsd"));
+    EXPECT_TRUE(QString::fromUtf8(zt::readFile(soubor)).contains(QLatin1String(" nar_maj=\"250000\" nar_zdp23=\"50000\" od_maj=\"52500\" ")));
+}
+
+// "1" typed after the copied "1" made months 1-11, filed as November with January's figures: the
+// file is refused before it is written.
+TEST(PriznaniXml, AReturnOfElevenMonthsWritesNoFile)
+{
+    zt::CompanyTree tree;
+    const framework::Firma firma = framework::firmaVeSlozce(tree.dataRoot(), QStringLiteral("FIRMA24"));
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(1, 11, 2024);
+    QTemporaryDir dir;
+    const io::Result<QString> r = vytvor_xml_priznani(p, firma, dir.path());
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), QStringLiteral("Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání "
+                                        "1.11.2024 - 30.11.2024."));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A new company's return and control statement: the same street, number, postcode and town from
+// the company data however its third line is written, and the same signer, preparer, phone and
+// e-mail from the tax-office parameters; each file passes its schema.
+TEST(PriznaniXml, ReturnAndControlStatementStateTheSameAddressAndPersons)
+{
+    const auto vetaP = [](const QString &soubor) {
+        const QString t = QString::fromUtf8(zt::readFile(soubor));
+        const qsizetype a = t.indexOf(QLatin1String("<VetaP"));
+        return t.mid(a, t.indexOf(u'>', a) - a);
+    };
+    const auto atribut = [](const QString &veta, const char *nazev) {
+        const QString klic = QStringLiteral(" %1=\"").arg(QLatin1String(nazev));
+        const qsizetype a = veta.indexOf(klic);
+        if (a < 0)
+            return QStringLiteral("<chybí>");
+        const qsizetype z = a + klic.size();
+        return veta.mid(z, veta.indexOf(u'"', z) - z);
+    };
+    for (const char *adr3 : {"Brno 602 00", "602 00 Brno", "60200 Brno"}) {
+        SCOPED_TRACE(adr3);
+        vat_test::Denik d;
+        const framework::FiremniUdaje firma{QStringLiteral("Pila s.r.o."), QStringLiteral("Dlouhá 154/3"),
+                                            QString::fromUtf8(adr3), QStringLiteral("12345678"),
+                                            QStringLiteral("CZ12345678")};
+        ledger::NastaveniParametru n = mfcr();
+        n.opr_jmeno = QStringLiteral("Jan");
+        n.opr_prijmeni = QStringLiteral("Novák");
+        n.opr_postaveni = QStringLiteral("jednatel");
+        n.sest_jmeno = QStringLiteral("Eva");
+        n.sest_prijmeni = QStringLiteral("Malá");
+        n.sest_telef = QStringLiteral("777123456");
+        n.email = QStringLiteral("pila@example.cz");
+        const QString ini = d.slozka() + QStringLiteral("/Nastaveni.ini");
+        ledger::zapis_nastaveni(ini, n);
+        PriznaniDph p;
+        p.obdobi = obdobi_priznani(3, 3, 2024);
+        dopln_hlavicku(p.hlavicka, firma, ini);
+        QTemporaryDir dir;
+        const QString dph = zapis(dir, p, n);
+        ZadaniKh z;
+        z.rok = 2024;
+        z.polozka = 2;
+        z.dnes = kDnes;
+        const io::Result<QString> kh = vytvor_kh(d.db(), z, podatel(n, firma), dir.path());
+        ASSERT_TRUE(kh.ok()) << kh.error().toStdString();
+        EXPECT_TRUE(vat_test::platiSchema(dph, "dphdp3_epo2.xsd"));
+        EXPECT_TRUE(vat_test::platiSchema(kh.value(), "dphkh1_epo2.xsd"));
+        const QString p1 = vetaP(dph), p2 = vetaP(kh.value());
+        for (const char *a : {"ulice", "c_pop", "psc", "naz_obce", "opr_jmeno", "opr_prijmeni", "opr_postaveni",
+                              "sest_jmeno", "sest_prijmeni", "sest_telef", "email", "dic", "c_ufo", "c_pracufo"}) {
+            SCOPED_TRACE(a);
+            EXPECT_EQ(atribut(p1, a), atribut(p2, a)) << p1.toStdString() << "\n" << p2.toStdString();
+        }
+        EXPECT_EQ(atribut(p1, "psc"), QStringLiteral("60200"));
+        EXPECT_EQ(atribut(p1, "naz_obce"), QStringLiteral("Brno"));
+        EXPECT_EQ(atribut(p1, "c_pop"), QStringLiteral("154"));
+        EXPECT_EQ(atribut(p1, "opr_postaveni"), QStringLiteral("jednatel"));
+        EXPECT_EQ(atribut(p1, "sest_telef"), QStringLiteral("777123456"));
+    }
 }
 
 TEST(PriznaniXml, KindPeriodAndDates)

@@ -35,11 +35,11 @@ TEST(VatRules, EditorCheckListsFaultsInOrder)
         QStringList chyby;
     };
     const Pripad pripady[] = {
-        {"0", "0", "0", {"Řádek není 20-24, 30-31 nebo 50-51", "SU musí být v rozmezí 1-999"}},
+        {"0", "0", "0", {"Řádek není 20-24, 26, 30-31, 47 nebo 50-51", "SU musí být v rozmezí 1-999"}},
         {"26", "343", "1**", {}},
         {"47", "22", "*", {}},
-        {"25", "343", "1", {"Řádek není 20-24, 30-31 nebo 50-51"}},
-        {"40", "343", "1", {"Řádek není 20-24, 30-31 nebo 50-51"}},
+        {"25", "343", "1", {"Řádek není 20-24, 26, 30-31, 47 nebo 50-51"}},
+        {"40", "343", "1", {"Řádek není 20-24, 26, 30-31, 47 nebo 50-51"}},
         {"", "", "", {"Zadejte Číslo řádku", "Zadejte SU", "Zadejte AU"}},
         {"20", "1000", "5", {"SU musí být v rozmezí 1-999"}},
         {"51", "999", "*", {}},

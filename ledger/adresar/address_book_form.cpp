@@ -42,6 +42,8 @@ std::vector<ui::TableColumn> sloupce()
     std::vector<ui::TableColumn> out;
     for (const auto &[pole, titulek] : s)
         out.push_back({QString::fromLatin1(pole), QString::fromUtf8(titulek)});
+    out.back().alignment = Qt::AlignRight | Qt::AlignVCenter;
+    out.back().value = [](const db::Record &r) { return QVariant(text_kodu_banky(r.value(QStringLiteral("Kod_banky")).toInt())); };
     return out;
 }
 

@@ -34,7 +34,7 @@ PoleKnihy predvyplneniKnihy(const Doklad &d, int radek, const QString &bankUcet,
     p.dodavatel = h.partner;
     p.adresa = h.adresa;
     p.ucet = bankUcet;
-    p.kodBanky = kodBanky ? QString::number(kodBanky) : QString();
+    p.kodBanky = kodBanky ? text_kodu_banky(kodBanky) : QString();
     p.ks = QStringLiteral("0");
     if (h.druh == DruhDokladu::Vseobecny) {
         p.cislo = d.radky(radek, sl::Cfa);

@@ -82,42 +82,58 @@ QString stareHesloZalohSoubor()
 
 namespace {
 
-// The clear-text file an older launcher kept in the shared program root: taken over by the first
-// user who backs up, then removed, so no other account finds it there.
-QString prevezmiStareHeslo(const QString &file, const QString &stary)
+// Keeps a password found in the clear for this user; true when it is kept (a published
+// placeholder is not kept, and needs no keeping).
+bool prevezmi(const QString &file, QString &heslo)
 {
-    QFile f(io::resolvePath(stary));
-    if (!f.exists())
-        return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "old backup password file not readable:" << f.fileName() << f.errorString();
-        return {};
-    }
-    QString heslo = QString::fromUtf8(f.readAll()).trimmed();
-    f.close();
     if (jeZnamyZastupce(heslo)) {
         qWarning() << "the old backup password is a published placeholder; a new one will be asked for";
         heslo.clear();
     }
-    if (!heslo.isEmpty()) {
-        if (const io::Status ok = framework::ulozTajemstvi(io::resolvePath(file), heslo); !ok) {
-            // Left where it was: the next start tries again rather than losing the password.
-            qWarning() << "the old backup password could not be taken over";
-            return heslo;
-        }
+    if (heslo.isEmpty())
+        return true;
+    if (!framework::ulozTajemstvi(io::resolvePath(file), heslo)) {
+        // Left where it was: the next start tries again rather than losing the password.
+        qWarning() << "the old backup password could not be taken over";
+        return false;
     }
-    if (!f.remove())
-        qWarning().noquote() << "old backup password file could not be removed:" << f.fileName() << f.errorString();
+    return true;
+}
+
+// What older launchers kept in the clear in the shared program root, the file HesloZaloh or the
+// key heslo of [Zalohy] in Instalace.ini: taken over by the first user who backs up, then
+// removed, so no other account finds it there.
+QString prevezmiStareHeslo(const QString &file, const QString &stary, const QString &ini)
+{
+    QFile f(io::resolvePath(stary));
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "old backup password file not readable:" << f.fileName() << f.errorString();
+            return {};
+        }
+        QString heslo = QString::fromUtf8(f.readAll()).trimmed();
+        f.close();
+        if (prevezmi(file, heslo) && !f.remove())
+            qWarning().noquote() << "old backup password file could not be removed:" << f.fileName() << f.errorString();
+        return heslo;
+    }
+    const QString sekce = QStringLiteral("Zalohy"), klic = QStringLiteral("heslo");
+    io::IniFile nastaveni(io::resolvePath(ini));
+    if (!nastaveni.valueExists(sekce, klic))
+        return {};
+    QString heslo = nastaveni.readString(sekce, klic).trimmed();
+    if (prevezmi(file, heslo) && !nastaveni.deleteKey(sekce, klic))
+        qWarning() << "the old backup password could not be removed from the installation settings";
     return heslo;
 }
 
 } // namespace
 
-QString nactiHesloZaloh(const QString &file, const QString &stary)
+QString nactiHesloZaloh(const QString &file, const QString &stary, const QString &ini)
 {
     const QString cesta = io::resolvePath(file);
     if (!QFileInfo::exists(cesta))
-        return prevezmiStareHeslo(file, stary);
+        return prevezmiStareHeslo(file, stary, ini);
     const io::Result<framework::UlozeneHeslo> ulozene = framework::ctiTajemstvi(cesta);
     if (!ulozene) {
         qWarning() << "the kept backup password cannot be read; a new one will be asked for";

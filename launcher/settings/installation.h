@@ -38,8 +38,10 @@ QString hesloZalohSoubor();
 // HesloZaloh in the shared program root, where older launchers kept it in the clear.
 QString stareHesloZalohSoubor();
 // The kept password; empty when none is set (or the kept one is a published placeholder). An old
-// clear-text file in the program root is taken over once and removed.
-QString nactiHesloZaloh(const QString &file = hesloZalohSoubor(), const QString &stary = stareHesloZalohSoubor());
+// clear text in the program root (the file `stary`, or [Zalohy] heslo of `ini`) is taken over
+// once and removed.
+QString nactiHesloZaloh(const QString &file = hesloZalohSoubor(), const QString &stary = stareHesloZalohSoubor(),
+                        const QString &ini = instalaceIni());
 // Checks a new password typed twice.
 io::Status overNoveHesloZaloh(const QString &heslo, const QString &znovu);
 io::Status ulozHesloZaloh(const QString &heslo, const QString &file = hesloZalohSoubor());

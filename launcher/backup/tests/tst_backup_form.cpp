@@ -277,6 +277,16 @@ TEST_F(Zalohovani, OldClearPasswordInTheProgramRootIsTakenOverOnce)
     EXPECT_TRUE(launcher::nactiHesloZaloh(jiny).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(jiny));
 
+    // The same for the key an older launcher wrote into the installation settings.
+    const QString ini = launcher::instalaceIni();
+    EXPECT_EQ(QFileInfo(ini).path(), framework::DirAplikace());
+    ASSERT_TRUE(QFile::remove(launcher::hesloZalohSoubor()));
+    ASSERT_TRUE(io::IniFile(ini).writeString(QStringLiteral("Zalohy"), QStringLiteral("heslo"), QStringLiteral("Heslo z nastaveni 9")));
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Heslo z nastaveni 9"));
+    EXPECT_FALSE(io::IniFile(ini).valueExists(QStringLiteral("Zalohy"), QStringLiteral("heslo")));
+    EXPECT_EQ(soubory_s_textem(framework::DirAplikace(), "Heslo z nastaveni"), QStringList());
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Heslo z nastaveni 9")) << "kept for this user";
+
     // A published placeholder left there is removed and not taken over.
     QFile::remove(launcher::hesloZalohSoubor());
     {

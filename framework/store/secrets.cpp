@@ -126,4 +126,36 @@ io::Result<UlozeneHeslo> ctiChraneneHeslo(const QString &ulozeno, const QString 
     return UlozeneHeslo{QString::fromUtf8(text.left(n + konec)), false};
 }
 
+QString souborTajemstvi(const QString &jmeno)
+{
+    return QFileInfo(souborKliceHesel()).dir().filePath(jmeno);
+}
+
+io::Status ulozTajemstvi(const QString &soubor, const QString &heslo, const QString &souborKlice)
+{
+    const QString chyba = QStringLiteral("Heslo nelze uložit do souboru %1.").arg(QDir::toNativeSeparators(soubor));
+    if (heslo.isEmpty())
+        return !QFile::exists(soubor) || QFile::remove(soubor) ? io::Status() : io::Status::failure(chyba);
+    const io::Result<QString> chranene = chranHeslo(heslo, souborKlice);
+    if (!chranene)
+        return io::Status::failure(chranene.error());
+    if (!QDir().mkpath(QFileInfo(soubor).absolutePath()))
+        return io::Status::failure(chyba);
+    QSaveFile f(soubor);
+    const QByteArray data = chranene->toLatin1();
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(kVlastnik) || f.write(data) != data.size() || !f.commit())
+        return io::Status::failure(chyba);
+    return {};
+}
+
+io::Result<UlozeneHeslo> ctiTajemstvi(const QString &soubor, const QString &souborKlice)
+{
+    QFile f(soubor);
+    if (!f.exists())
+        return UlozeneHeslo{};
+    if (!f.open(QIODevice::ReadOnly))
+        return io::Result<UlozeneHeslo>::failure(QStringLiteral("Uložené heslo nelze přečíst, zadejte ho znovu."));
+    return ctiChraneneHeslo(QString::fromUtf8(f.readAll()).trimmed(), souborKlice);
+}
+
 } // namespace framework

@@ -24,4 +24,13 @@ io::Result<UlozeneHeslo> ctiChraneneHeslo(const QString &ulozeno, const QString 
 
 bool jeChraneneHeslo(const QString &ulozeno);
 
+// A secret of the current user that belongs in no settings file (the backup password): one file
+// named `jmeno` beside the user's key, holding the protected text, readable by its owner only.
+QString souborTajemstvi(const QString &jmeno);
+// Writes `heslo` protected; the file appears only when complete. An empty text removes the file.
+io::Status ulozTajemstvi(const QString &soubor, const QString &heslo, const QString &souborKlice = souborKliceHesel());
+// The kept secret; empty when there is no file. A clear text found in it is the secret itself,
+// with `zastarale` set.
+io::Result<UlozeneHeslo> ctiTajemstvi(const QString &soubor, const QString &souborKlice = souborKliceHesel());
+
 } // namespace framework

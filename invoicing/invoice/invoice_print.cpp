@@ -16,9 +16,16 @@ namespace {
 
 constexpr double kRadek = 4.5;
 
+// Every amount of the print in one form, with the decimal comma and grouped thousands, as the
+// prices are.
 QString c2(long double x)
 {
-    return framework::cislo_na_text(0, 2, double(x));
+    return framework::format_castky(double(x));
+}
+
+QString tecNeboCastka(long double x)
+{
+    return std::fabs(x) <= 0.0001L ? QStringLiteral("...   ") : c2(x);
 }
 
 QString datum(const QDate &d)
@@ -193,7 +200,7 @@ void TiskFaktury::polozky(double sirka)
         c.setText(QStringLiteral("MJ"), v("MJ").toString());
         c.setText(QStringLiteral("mnozstvi"), m == 0 ? QString() : framework::desetinny_text(m));
         c.setText(QStringLiteral("cena"), cena == 0 ? QString() : framework::format_cisla(cena));
-        c.setText(QStringLiteral("Kcs_bez_DPH"), k == 0 ? QString() : framework::cislo_na_text(15, 2, k));
+        c.setText(QStringLiteral("Kcs_bez_DPH"), k == 0 ? QString() : c2(k));
         c.setText(QStringLiteral("proc_DPH"),
                   v("proc_DPH").isNull() ? QString() : framework::desetinny_text(v("proc_DPH").toDouble()));
     });
@@ -241,16 +248,16 @@ void TiskFaktury::soucty(double sirka)
     };
     pas(2).line(0, 1, sirka, 1);
     if (m_f.rezim == RezimCen::BezDph) {
-        radek(QStringLiteral("Součet:"), tec(k[Zaklad][Celkem]));
+        radek(QStringLiteral("Součet:"), tecNeboCastka(k[Zaklad][Celkem]));
         if (std::fabs(k[Dan][Celkem]) > 0.001L)
-            radek(QStringLiteral("DPH celkem:"), tec(k[Dan][Celkem]));
+            radek(QStringLiteral("DPH celkem:"), tecNeboCastka(k[Dan][Celkem]));
     }
     if (kUhrade)
-        radek(QStringLiteral("Fakturováno s DPH celkem:"), tec(k[Spolu][Celkem]));
+        radek(QStringLiteral("Fakturováno s DPH celkem:"), tecNeboCastka(k[Spolu][Celkem]));
     else
         velky(z.druh == int(DruhFaktury::Insolvence) ? QStringLiteral("OPRAVA CELKEM")
                                                      : QStringLiteral("FAKTUROVÁNO CELKEM"),
-              tec(k[Spolu][Celkem]));
+              tecNeboCastka(k[Spolu][Celkem]));
     if (cisel > 0) {
         const auto sloupce = sloupce_zaloh(z.zalohy);
         const int radku = int(std::max({sloupce[0].size(), sloupce[1].size(), sloupce[2].size(), sloupce[3].size(),
@@ -272,7 +279,7 @@ void TiskFaktury::soucty(double sirka)
     if (rozdil)
         radek(QStringLiteral("Zaokrouhlovací rozdíl:"), c2(u.zaokrouhlovaci_rozdil));
     if (kUhrade)
-        velky(QStringLiteral("CELKEM  K  ÚHRADĚ :"), framework::cislo_na_text(15, 2, double(u.k_uhrade)));
+        velky(QStringLiteral("CELKEM  K  ÚHRADĚ :"), c2(u.k_uhrade));
     if (danovy_doklad(z.druh)) {
         const std::vector<RadekSumarizace> dane = dej_do_faktury_udaje_o_dani(
             z.inverzni, m_rek, Sumarizuj_udaje_o_dani(z.zalohy, m_f.sazby), m_f.sazby);

@@ -89,7 +89,7 @@ std::array<QStringList, kSloupcuZaloh> sloupce_zaloh(const Zalohy &zalohy)
             const QString &t = r.sloupec(c);
             if (t.trimmed().isEmpty())
                 continue;
-            s[size_t(c - 1)] << (c <= 2 ? t : framework::cislo_na_text(0, 2, double(text_na_real(t))));
+            s[size_t(c - 1)] << (c <= 2 ? t : framework::format_castky(double(text_na_real(t))));
         }
     return s;
 }

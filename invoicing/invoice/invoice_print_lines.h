@@ -25,7 +25,8 @@ std::vector<RadekSumarizace> dej_do_faktury_udaje_o_dani(bool inverzni, const Re
 // The partner's short name cut at "/" into at most three register lines.
 std::array<QString, 3> Najdi_zapis_v_evidenci(const QString &zkraceny_nazev);
 
-// Each column of the advance grid lists only its filled cells, top down; amounts with two decimals.
+// Each column of the advance grid lists only its filled cells, top down; amounts with two decimals
+// and the decimal comma.
 std::array<QStringList, kSloupcuZaloh> sloupce_zaloh(const Zalohy &zalohy);
 
 } // namespace invoicing

@@ -1,13 +1,13 @@
 #include "launcher/settings/installation.h"
 
 #include "framework/base/globals.h"
+#include "framework/store/secrets.h"
 #include "platform/io/inifile.h"
 #include "platform/io/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace launcher {
@@ -72,23 +72,80 @@ Instalace nactiInstalaci(const QString &file)
 
 QString hesloZalohSoubor()
 {
+    return framework::souborTajemstvi(QStringLiteral("heslo_zaloh"));
+}
+
+QString stareHesloZalohSoubor()
+{
     return io::joinPath(framework::DirAplikace(), QStringLiteral("HesloZaloh"));
 }
 
-QString nactiHesloZaloh(const QString &file)
+namespace {
+
+// Keeps a password found in the clear for this user; true when it is kept (a published
+// placeholder is not kept, and needs no keeping).
+bool prevezmi(const QString &file, QString &heslo)
 {
-    QFile f(io::resolvePath(file));
-    if (!f.exists())
+    if (jeZnamyZastupce(heslo)) {
+        qWarning() << "the old backup password is a published placeholder; a new one will be asked for";
+        heslo.clear();
+    }
+    if (heslo.isEmpty())
+        return true;
+    if (!framework::ulozTajemstvi(io::resolvePath(file), heslo)) {
+        // Left where it was: the next start tries again rather than losing the password.
+        qWarning() << "the old backup password could not be taken over";
+        return false;
+    }
+    return true;
+}
+
+// What older launchers kept in the clear in the shared program root, the file HesloZaloh or the
+// key heslo of [Zalohy] in Instalace.ini: taken over by the first user who backs up, then
+// removed, so no other account finds it there.
+QString prevezmiStareHeslo(const QString &file, const QString &stary, const QString &ini)
+{
+    QFile f(io::resolvePath(stary));
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "old backup password file not readable:" << f.fileName() << f.errorString();
+            return {};
+        }
+        QString heslo = QString::fromUtf8(f.readAll()).trimmed();
+        f.close();
+        if (prevezmi(file, heslo) && !f.remove())
+            qWarning().noquote() << "old backup password file could not be removed:" << f.fileName() << f.errorString();
+        return heslo;
+    }
+    const QString sekce = QStringLiteral("Zalohy"), klic = QStringLiteral("heslo");
+    io::IniFile nastaveni(io::resolvePath(ini));
+    if (!nastaveni.valueExists(sekce, klic))
         return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "backup password file not readable:" << f.fileName() << f.errorString();
+    QString heslo = nastaveni.readString(sekce, klic).trimmed();
+    if (prevezmi(file, heslo) && !nastaveni.deleteKey(sekce, klic))
+        qWarning() << "the old backup password could not be removed from the installation settings";
+    return heslo;
+}
+
+} // namespace
+
+QString nactiHesloZaloh(const QString &file, const QString &stary, const QString &ini)
+{
+    const QString cesta = io::resolvePath(file);
+    if (!QFileInfo::exists(cesta))
+        return prevezmiStareHeslo(file, stary, ini);
+    const io::Result<framework::UlozeneHeslo> ulozene = framework::ctiTajemstvi(cesta);
+    if (!ulozene) {
+        qWarning() << "the kept backup password cannot be read; a new one will be asked for";
         return {};
     }
-    const QString heslo = QString::fromUtf8(f.readAll()).trimmed();
+    const QString heslo = ulozene->heslo;
     if (jeZnamyZastupce(heslo)) {
         qWarning() << "the kept backup password is a published placeholder; a new one will be asked for";
         return {};
     }
+    if (ulozene->zastarale && !framework::ulozTajemstvi(cesta, heslo))
+        qWarning() << "the kept backup password could not be protected";
     return heslo;
 }
 
@@ -110,17 +167,9 @@ io::Status ulozHesloZaloh(const QString &heslo, const QString &file)
     const io::Status ok = overNoveHesloZaloh(heslo, heslo);
     if (!ok)
         return ok;
-    const QString chyba = QStringLiteral("Heslo pro šifrování záloh nelze uložit.");
-    QSaveFile f(io::resolvePath(file));
-    // Owner-only before any byte is written; the file appears under its name only at commit.
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        qWarning().noquote() << "cannot write the backup password file" << f.fileName() << f.errorString();
-        return io::Status::failure(chyba);
-    }
-    const QByteArray bytes = heslo.toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        qWarning().noquote() << "cannot write the backup password file" << f.fileName() << f.errorString();
-        return io::Status::failure(chyba);
+    if (!framework::ulozTajemstvi(io::resolvePath(file), heslo)) {
+        qWarning() << "cannot write the backup password";
+        return io::Status::failure(QStringLiteral("Heslo pro šifrování záloh nelze uložit."));
     }
     return {};
 }

@@ -31,12 +31,17 @@ QString instalaceIni();
 Instalace nactiInstalaci(const QString &file = instalaceIni());
 
 // The password of the .zal archives is the installation's own: nothing is delivered, the first
-// backup asks for it and keeps it in HesloZaloh beside Instalace.ini, readable by its owner
-// only. It is never logged or shown.
+// backup asks for it. Each user keeps it protected in the framework's store of secrets, so a
+// second account of the installation does not inherit it. It is never logged or shown.
 constexpr int kNejkratsiHesloZaloh = 8;
 QString hesloZalohSoubor();
-// The kept password; empty when none is set (or the kept one is a published placeholder).
-QString nactiHesloZaloh(const QString &file = hesloZalohSoubor());
+// HesloZaloh in the shared program root, where older launchers kept it in the clear.
+QString stareHesloZalohSoubor();
+// The kept password; empty when none is set (or the kept one is a published placeholder). An old
+// clear text in the program root (the file `stary`, or [Zalohy] heslo of `ini`) is taken over
+// once and removed.
+QString nactiHesloZaloh(const QString &file = hesloZalohSoubor(), const QString &stary = stareHesloZalohSoubor(),
+                        const QString &ini = instalaceIni());
 // Checks a new password typed twice.
 io::Status overNoveHesloZaloh(const QString &heslo, const QString &znovu);
 io::Status ulozHesloZaloh(const QString &heslo, const QString &file = hesloZalohSoubor());

@@ -30,6 +30,11 @@ bool existuje(db::Database &ucet, const QString &podminka, const QVariantMap &pa
 
 } // namespace
 
+QString text_kodu_banky(int kod)
+{
+    return kod == 0 ? QStringLiteral("0") : QStringLiteral("%1").arg(kod, 4, 10, QLatin1Char('0'));
+}
+
 const db::Fields<Adresa> &adresy()
 {
     static const db::Fields<Adresa> f = [] {

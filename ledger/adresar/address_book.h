@@ -23,6 +23,10 @@ struct Adresa {
     bool operator==(const Adresa &) const = default;
 };
 
+// The bank code as it is written, with its leading zeros ("0100"); 0, no code, stays "0". The
+// table keeps it as a number, so every place that shows it reads it back through this.
+QString text_kodu_banky(int kod);
+
 // The rows of Adresy, with the field types and sizes of the ledger's one declaration.
 const db::Fields<Adresa> &adresy();
 

@@ -42,6 +42,12 @@ std::vector<ui::TableColumn> sloupce()
     std::vector<ui::TableColumn> out;
     for (const auto &[pole, titulek] : s)
         out.push_back({QString::fromLatin1(pole), QString::fromUtf8(titulek)});
+    for (ui::TableColumn &c : out)
+        if (c.field == QLatin1String("Kod_banky")) {
+            // Kept as a number, shown (and exported) as written: "0100".
+            c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            c.value = [](const db::Record &r) { return QVariant(text_kodu_banky(r.value(QStringLiteral("Kod_banky")).toInt())); };
+        }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/forms/tkledit.h"
 #include "framework/ui/shell.h"
 #include "ledger/adresar/ares_form.h"
+#include "ledger/registers/field_width.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ framework::TklEdit *pole(QWidget *okno, const char *name, int delka, bool cislo 
     auto *e = new framework::TklEdit(okno);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(delka);
+    ledger::hlidej_sirku(e);
     if (cislo) {
         e->setEditType(framework::etInteger);
         e->setNegative(true);
@@ -170,7 +172,7 @@ void BoxyAdresy::vypln(const Adresa &a) const
     au_do->setText(text(a.Au_do));
     st_do->setText(text(a.St_do));
     ucet->setText(a.Bankovni_ucet);
-    kodBanky->setText(text(a.Kod_banky));
+    kodBanky->setText(text_kodu_banky(a.Kod_banky));
     zkraceny->setText(a.Zkraceny_nazev);
 }
 

@@ -2,6 +2,18 @@
 
 namespace ledger::books {
 
+namespace {
+// A balance stands on the side it lies on, whatever the account's kind: a credit balance of an
+// active account is printed under "DAL", never as a negative debit, so the totals and the class
+// recap, which add the printed lines, balance.
+Par naSvouStranu(const Par &p)
+{
+    if (p.md >= p.dal)
+        return {p.md - p.dal, 0};
+    return {0, p.dal - p.md};
+}
+} // namespace
+
 SoucetPredvahy::SoucetPredvahy(const Osnova &osnova, const ParametryPredvahy &p) : m_osnova(osnova), m_p(p) {}
 
 bool SoucetPredvahy::pridej(int rok, int mesic, int su, int au, int st, double md, double dal)
@@ -41,10 +53,10 @@ std::optional<RadekSestavy> SoucetPredvahy::radekStrediska(int st)
     r.su = m_su;
     r.au = m_au;
     r.st = st;
-    r.pocatek = m_osnova.uprav_stavy(m_su, m_au, u.pocatek);
+    r.pocatek = naSvouStranu(u.pocatek);
     r.obrat = u.obrat;
     r.obratOdLedna = u.odLedna;
-    r.konec = m_osnova.uprav_stavy(m_su, m_au, r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
+    r.konec = naSvouStranu(r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
     if (m_p.siroka)
         r.nazev = nazev(m_su, m_au);
     u.vynuluj();
@@ -65,10 +77,10 @@ std::optional<RadekSestavy> SoucetPredvahy::radekAnalytiky()
     RadekSestavy r;
     r.su = m_su;
     r.au = m_au;
-    r.pocatek = m_osnova.uprav_stavy(m_su, m_au, u.pocatek);
+    r.pocatek = naSvouStranu(u.pocatek);
     r.obrat = u.obrat;
     r.obratOdLedna = u.odLedna;
-    r.konec = m_osnova.uprav_stavy(m_su, -1, r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
+    r.konec = naSvouStranu(r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
     if (m_p.siroka && !m_p.strediskova)
         r.nazev = nazev(m_su, m_au);
     u.vynuluj();
@@ -85,10 +97,10 @@ std::optional<RadekSestavy> SoucetPredvahy::radekSyntetiky()
     RadekSestavy r;
     r.su = m_su;
     r.au = m_au;
-    r.pocatek = m_osnova.uprav_stavy(m_su, -1, u.pocatek);
+    r.pocatek = naSvouStranu(u.pocatek);
     r.obrat = u.obrat;
     r.obratOdLedna = u.odLedna;
-    r.konec = m_osnova.uprav_stavy(m_su, -1, r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
+    r.konec = naSvouStranu(r.pocatek + (m_p.siroka ? u.odLedna : u.obrat));
     m_u[0].pocatek.pricti(r.pocatek);
     m_konecCelkem.pricti(r.konec);
     const int trida = m_su / 100;

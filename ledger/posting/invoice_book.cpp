@@ -1,6 +1,7 @@
 #include "ledger/posting/invoice_book.h"
 
 #include "framework/base/numbers.h"
+#include "ledger/adresar/address_book.h"
 #include "ledger/journal/company_folders.h"
 #include "ledger/posting/account_classes.h"
 #include "ledger/posting/cell_predicates.h"
@@ -33,7 +34,7 @@ PoleKnihy predvyplneniKnihy(const Doklad &d, int radek, const QString &bankUcet,
     p.dodavatel = h.partner;
     p.adresa = h.adresa;
     p.ucet = bankUcet;
-    p.kodBanky = kodBanky ? QString::number(kodBanky) : QString();
+    p.kodBanky = kodBanky ? text_kodu_banky(kodBanky) : QString();
     p.ks = QStringLiteral("0");
     if (h.druh == DruhDokladu::Vseobecny) {
         p.cislo = d.radky(radek, sl::Cfa);
@@ -147,7 +148,7 @@ void dosad_z_knihy(Doklad &d, const VyberKnihy &v, const RidUcet &rid)
         d.panel.dic = v.dic;
     }
     h.adresa = {r.Adr1, r.Adr2, r.Adr3, r.Adr4};
-    d.panel.banka = r.Kod_banky > 0 ? r.Ucet + u'/' + QString::number(r.Kod_banky) : r.Ucet;
+    d.panel.banka = r.Kod_banky > 0 ? r.Ucet + u'/' + text_kodu_banky(r.Kod_banky) : r.Ucet;
     h.vystaveno = r.Datum_doruceni;
     h.splatno = r.Datum_splatnosti;
     const QString cfa = v.poradove ? QString::number(r.Por_cislo) : cislo(r.Cfa);

@@ -1,6 +1,7 @@
 #include "ledger/posting/invoice_book_pick_form.h"
 
 #include "framework/base/numbers.h"
+#include "ledger/adresar/address_book.h"
 #include "framework/ui/guard.h"
 #include "ledger/posting/companion_widgets.h"
 #include "platform/ui/modal.h"
@@ -147,7 +148,7 @@ void TForm120::Filtruj()
         const QString bunky[] = {QString::number(z.Por_cislo), QString::number(z.Rok), QString::number(qint64(z.Cfa)),
                                  datum(z.Datum_doruceni), datum(z.Datum_splatnosti), framework::format_castky(z.Fakturovano),
                                  framework::format_castky(z.Zbyva), z.Za_co, QString::number(z.Dodavatel), z.Adr1, z.Adr2,
-                                 z.Adr3, z.Adr4, z.Ucet, QString::number(z.Kod_banky), z.Variabilni,
+                                 z.Adr3, z.Adr4, z.Ucet, text_kodu_banky(z.Kod_banky), z.Variabilni,
                                  QString::number(z.Konstantni), z.specificky, QString::number(z.Mesic_zuctovani),
                                  QString::number(z.Ucetni_doklad), QString::number(z.SU), QString::number(z.AU),
                                  QString::number(z.st)};

@@ -30,7 +30,7 @@ void dosad_adresu(Doklad &d, const Adresa &a)
     // An address without an account leaves no lone "/0" in the bank field.
     d.panel.banka = a.Bankovni_ucet.trimmed().isEmpty()
                         ? QString()
-                        : a.Bankovni_ucet.trimmed() + u'/' + QString::number(a.Kod_banky);
+                        : a.Bankovni_ucet.trimmed() + u'/' + text_kodu_banky(a.Kod_banky);
     const auto cislo = [](int n) { return QString::number(n); };
     switch (h.druh) {
     case DruhDokladu::Vseobecny:

@@ -6,6 +6,7 @@
 #include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
 #include "ledger/journal/control.h"
+#include "ledger/registers/field_width.h"
 #include "platform/ui/modal.h"
 
 #include <QCheckBox>
@@ -260,8 +261,10 @@ framework::TklEdit *TForm2::novyEdit(QWidget *parent, const QString &name, int d
 {
     auto *e = new framework::TklEdit(parent);
     e->setObjectName(name);
-    if (delka > 0)
+    if (delka > 0) {
         e->setMaxLength(delka);
+        hlidej_sirku(e);
+    }
     if (delka == 3)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     m_edity.insert(name, e);
@@ -329,7 +332,7 @@ RidUcet TForm2::collect(const RidUcet &puvodni) const
         rid.typ_organizace = 2;
     kazdyUcet(rid, [](framework::TklEdit *e, qint16 &v) { v = qint16(celeNeboNula(e->text())); });
     for (int i = 0; i < 3; ++i)
-        rid.evidence[size_t(i)] = m_edity.value(jmeno(44 + i))->text().left(30);
+        rid.evidence[size_t(i)] = m_edity.value(jmeno(44 + i))->text();
     for (int i = 0; i < 4; ++i)
         if (m_vazba[size_t(i)]->isChecked())
             rid.vazba_kniha_faktur = quint16(i + 1);

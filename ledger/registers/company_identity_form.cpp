@@ -2,6 +2,7 @@
 
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
+#include "ledger/registers/field_width.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ TForm15::TForm15(QWidget *parent)
         auto *e = new framework::TklEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(delka);
+        hlidej_sirku(e);
         return e;
     };
     scAdr1 = edit("scAdr1", 30);

@@ -130,6 +130,11 @@ const Rozlozeni kMoneta = {
     {120, 10, Druh::Cislice, "ks"}, {130, 14, Druh::Cislice, "castka"}, {144, 1, Druh::Mezery, ""},
     {145, 8, Druh::Cislice, "datum"}, {153, 22, Druh::Pevny, "   100000     00000000"}, {175, 8, Druh::Cislice, "dnes"},
     {183, 5, Druh::Pevny, "00000"}, {188, 8, Druh::Cislice, "dnes2"}};
+// The ABO client header "UHL1" of 58 characters: every field after the name is a number.
+const Rozlozeni kUhl1 = {
+    {1, 4, Druh::Pevny, "UHL1"},       {5, 6, Druh::Cislice, "datum"},   {11, 20, Druh::Text, "jmeno"},
+    {31, 10, Druh::Cislice, "klient"}, {41, 3, Druh::Cislice, "od"},     {44, 3, Druh::Cislice, "do"},
+    {47, 6, Druh::Cislice, "pevny"},   {53, 6, Druh::Cislice, "tajny"}};
 Rozlozeni hlavaZaznamu(const char *banka)
 {
     return {{1, 6, Druh::Cislice, "cislo"}, {7, 2, Druh::Pevny, "11"}, {9, 6, Druh::Cislice, "dnes"},
@@ -442,6 +447,48 @@ TEST_F(PlatebniSoubory, AboFilesReadBack)
     ZadaniPlatby prazdny = z;
     prazdny.platby[1].text = QString(43, QLatin1Char(' '));
     EXPECT_EQ(soubor_CSOB(prazdny)->radky[4], QStringLiteral("000123-0004567890 000000150000 0000012345 08000308"));
+}
+
+// The client header of the three ABO files read by position; Waldviertler's client number is
+// the own account's digits, its prefix included, and an account of more than ten digits is
+// refused by name rather than cut.
+TEST_F(PlatebniSoubory, AboHeaderFieldsAreDigits)
+{
+    const struct {
+        int banka;
+        const char *ucet, *klient, *od, *do_, *pevny, *tajny;
+    } pripady[] = {
+        {1, "35-1234567", "0000000000", "000", "000", "000000", "000000"},
+        {2, "35-1234567", "0000000000", "000", "000", "000000", "000000"},
+        {6, "35-1234567", "0351234567", "001", "099", "000123", "004567"},
+        {6, "123456-7890", "1234567890", "001", "099", "000123", "004567"},
+        {6, "1234567890", "1234567890", "001", "099", "000123", "004567"},
+        {6, "  4-56 ", "0000000456", "001", "099", "000123", "004567"},
+    };
+    for (const auto &c : pripady) {
+        const Banka &b = kBanky[c.banka];
+        SCOPED_TRACE(std::string(b.nazev) + " " + c.ucet);
+        ZadaniPlatby z = zadani();
+        z.ucet = QString::fromUtf8(c.ucet);
+        const io::Result<PlatebniSoubor> s = b.pisar(z);
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        const QMap<QString, QString> f = rozeber(s->radky.first(), kUhl1);
+        EXPECT_EQ(f["klient"], QString::fromUtf8(c.klient));
+        EXPECT_EQ(f["od"], QString::fromUtf8(c.od));
+        EXPECT_EQ(f["do"], QString::fromUtf8(c.do_));
+        EXPECT_EQ(f["pevny"], QString::fromUtf8(c.pevny));
+        EXPECT_EQ(f["tajny"], QString::fromUtf8(c.tajny));
+    }
+    for (const char *ucet : {"19-2000145399", "123456-1234567890"}) {
+        ZadaniPlatby z = zadani();
+        z.ucet = QString::fromUtf8(ucet);
+        EXPECT_EQ(soubor_Waldviertler(z).error(),
+                  QStringLiteral("Účet ") + z.ucet
+                      + QStringLiteral(" nelze zapsat do hlavičky souboru pro banku jako číslo klienta: má víc než 10 číslic."));
+        // The other banks write such an account in their 16-digit field.
+        EXPECT_TRUE(soubor_sporitelna(z).ok()) << ucet;
+        EXPECT_TRUE(soubor_CSOB(z).ok()) << ucet;
+    }
 }
 
 // An amount the fields cannot hold, or a bad item number, stops the file before any line.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace framework;
@@ -47,4 +48,39 @@ TEST(Secrets, AnotherUsersKeyOrAChangedTextIsRefused)
     QString zmenene = chranene;
     zmenene[10] = zmenene[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     EXPECT_FALSE(ctiChraneneHeslo(zmenene, klic));
+}
+
+// A secret in a file of its own: protected, the owner's only, read back; a clear text found there
+// is the secret and asked to be rewritten; no file is no secret, an empty one removes the file.
+TEST(Secrets, SecretFileKeepsTheTextProtectedForItsOwner)
+{
+    QTemporaryDir dir;
+    const QString klic = dir.filePath(QStringLiteral("cfg/klic"));
+    const QString soubor = dir.filePath(QStringLiteral("cfg/heslo_zaloh"));
+    EXPECT_EQ(ctiTajemstvi(soubor, klic)->heslo, QString());
+    ASSERT_TRUE(ulozTajemstvi(soubor, QStringLiteral("Dlouhé heslo 7"), klic));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    f.close();
+    EXPECT_TRUE(jeChraneneHeslo(QString::fromLatin1(obsah)));
+    EXPECT_FALSE(obsah.contains("heslo"));
+    EXPECT_EQ(QFile::permissions(soubor) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+    const auto zpet = ctiTajemstvi(soubor, klic);
+    ASSERT_TRUE(zpet);
+    EXPECT_EQ(zpet->heslo, QStringLiteral("Dlouhé heslo 7"));
+    EXPECT_FALSE(zpet->zastarale);
+    EXPECT_FALSE(ctiTajemstvi(soubor, dir.filePath(QStringLiteral("jiny_klic")))) << "another user's key reads nothing";
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("stare heslo\n");
+    f.close();
+    const auto stare = ctiTajemstvi(soubor, klic);
+    ASSERT_TRUE(stare);
+    EXPECT_EQ(stare->heslo, QStringLiteral("stare heslo"));
+    EXPECT_TRUE(stare->zastarale);
+
+    ASSERT_TRUE(ulozTajemstvi(soubor, QString(), klic));
+    EXPECT_FALSE(QFile::exists(soubor));
+    EXPECT_EQ(QFileInfo(souborTajemstvi(QStringLiteral("x"))).path(), QFileInfo(souborKliceHesel()).path());
 }

@@ -2,6 +2,8 @@
 
 #include "invoicing/invoice/invoice_check.h"
 
+#include "framework/base/numbers.h"
+
 #include "platform/db/db.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
@@ -129,7 +131,7 @@ TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
     Tisk s = vytiskni(t);
     EXPECT_TRUE(s.obsahuji("Fakturováno s DPH celkem:"));
     EXPECT_TRUE(s.obsahuji("Zaokrouhlovací rozdíl:"));
-    EXPECT_TRUE(s.obsahuji("0.99"));
+    EXPECT_TRUE(s.obsahuji("0,99"));
     EXPECT_TRUE(s.obsahuji("CELKEM  K  ÚHRADĚ :"));
     EXPECT_FALSE(s.obsahuji("FAKTUROVÁNO CELKEM"));
 
@@ -138,7 +140,7 @@ TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
     s = vytiskni(t);
     EXPECT_TRUE(s.obsahuji("údaje o odečítané zálohové platbě:"));
     EXPECT_TRUE(s.obsahuji("CELKEM  K  ÚHRADĚ :"));
-    EXPECT_TRUE(s.obsahuji("589.00"));
+    EXPECT_TRUE(s.obsahuji("589,00"));
 
     t = faktura();
     t.z.texty_paty = {"První", "", "Třetí", "", ""};
@@ -153,4 +155,35 @@ TEST(InvoicePrint, RoundingAdvancesAndFooterLines)
     ASSERT_GE(y1, 0);
     EXPECT_NEAR(y3 - y1, 10, 0.01); // an empty band between
     EXPECT_TRUE(s.pdf.contains(QRegularExpression(QStringLiteral("První *\n *\n\\s*Třetí")))) << s.pdf.toStdString();
+}
+
+// Every amount of the print as the prices are written: the decimal comma and grouped thousands,
+// in the lines, the discount, the totals, the tax summary and "Sleva celkem"; no amount with a
+// decimal point anywhere on the page.
+TEST(InvoicePrint, AmountsWithTheDecimalCommaThroughout)
+{
+    const auto cesky = [](const char *text) {
+        return QString::fromUtf8(text).replace(QRegularExpression(QStringLiteral("(\\d) (\\d{3})")),
+                                               QStringLiteral("\\1") + framework::oddelovac_tisicu() + QStringLiteral("\\2"));
+    };
+    TiskovaFaktura t = faktura();
+    t.z.polozky[0].bunky = {"Prkna", "m3", "10", "1500", "15000", "0,1", "21", "", "", ""};
+    t.z.zalohy[0].bunky = {"5", "21", "1000", "210", "1210,00"};
+    const Tisk s = vytiskni(t);
+    const QStringList ocekavane = {
+        cesky("1 500,00"),                                 // the price
+        cesky("13 500,00"),                                // the line after its discount
+        cesky("(Poskytnuta sleva ve výši 1 500,00 Kč)"),
+        cesky("2 835,00"),                                 // DPH celkem
+        cesky("16 335,00"),                                // invoiced with VAT
+        cesky("15 125,00"),                                // to pay after the advance
+        cesky("1 000,00"), cesky("1 210,00"),              // the advance's columns
+        cesky("Sleva celkem:  1 500,00  Kč"),
+    };
+    for (const QString &o : ocekavane)
+        EXPECT_TRUE(s.obsahuji(o.toUtf8().constData())) << o.toStdString() << "\n" << s.model.toStdString();
+    const QRegularExpression tecka(QStringLiteral("\\d\\.\\d{2}(?![\\d.])"));
+    for (const report::Page &p : s.doc.pages)
+        for (const report::PageItem &i : p.items)
+            EXPECT_FALSE(tecka.match(i.text).hasMatch()) << i.text.toStdString();
 }

@@ -1,5 +1,7 @@
 #include "invoicing/invoice/invoice_print_lines.h"
 
+#include "framework/base/numbers.h"
+
 #include <gtest/gtest.h>
 
 using namespace invoicing;
@@ -77,5 +79,5 @@ TEST(InvoicePrintLines, RegisterLinesAndAdvanceColumns)
     const auto s = sloupce_zaloh(z);
     EXPECT_EQ(s[0], (QStringList{"5", "7"}));
     EXPECT_EQ(s[1], (QStringList{"21"})); // an empty rate shifts the column up
-    EXPECT_EQ(s[2], (QStringList{"1000.00", "100.00"}));
+    EXPECT_EQ(s[2], (QStringList{QStringLiteral("1") + framework::oddelovac_tisicu() + QStringLiteral("000,00"), "100,00"}));
 }

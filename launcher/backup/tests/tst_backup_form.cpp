@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,19 @@ void soubor(const QString &path, const QDateTime &kdy)
     f.write("x");
     f.flush();
     ASSERT_TRUE(f.setFileTime(kdy, QFileDevice::FileModificationTime));
+}
+
+// Files under a folder whose bytes hold the text.
+QStringList soubory_s_textem(const QString &slozka, const char *text)
+{
+    QStringList nalezene;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray(text)))
+            nalezene << f.fileName();
+    }
+    return nalezene;
 }
 
 class Zalohovani : public ::testing::Test {
@@ -185,6 +199,10 @@ TEST_F(Zalohovani, FirstBackupAsksForThePasswordAndKeepsItForTheOwnerOnly)
     EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Dlouhé heslo 7"));
     EXPECT_EQ(QFileInfo(launcher::hesloZalohSoubor()).permissions(),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(soubory_s_textem(framework::DirAplikace(), "Dlouhé heslo 7"), QStringList())
+        << "nothing of the password in the shared program root";
+    EXPECT_EQ(soubory_s_textem(QFileInfo(launcher::hesloZalohSoubor()).path(), "Dlouhé heslo 7"), QStringList())
+        << "kept protected, not in the clear";
 
     // Kept: the next backup asks nothing.
     kolikrat = zadani.size();
@@ -219,6 +237,66 @@ TEST_F(Zalohovani, NoBackupWithoutAPassword)
     f.write("zorvat");
     f.close();
     EXPECT_TRUE(launcher::nactiHesloZaloh().isEmpty());
+    ui::setDialogRunner(predchozi);
+}
+
+// A password an older launcher kept in the clear in the shared program root: the first backup
+// takes it over without asking, keeps it protected for this user and removes the old file, so a
+// second account of the installation no longer finds it.
+TEST_F(Zalohovani, OldClearPasswordInTheProgramRootIsTakenOverOnce)
+{
+    ASSERT_TRUE(QFile::remove(launcher::hesloZalohSoubor()));
+    const QString stary = launcher::stareHesloZalohSoubor();
+    EXPECT_EQ(QFileInfo(stary).path(), framework::DirAplikace());
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Staré heslo 12\n");
+    }
+    int dotazu = 0;
+    auto predchozi = ui::setDialogRunner([&](QDialog &) {
+        ++dotazu;
+        return int(QDialog::Rejected);
+    });
+    zt::Boxes boxes;
+    launcher::TForm158 dlg(&posledni);
+    dlg.priprav();
+    dlg.findChild<QPushButton *>(QStringLiteral("btZalohovat"))->click();
+    EXPECT_EQ(dotazu, 0) << "the old password is used, none asked for";
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Zálohování je dokončeno."))) << boxes.last().toStdString();
+    EXPECT_EQ(archivy().size(), 2);
+
+    EXPECT_FALSE(QFileInfo::exists(stary));
+    EXPECT_EQ(soubory_s_textem(framework::DirAplikace(), "Staré heslo 12"), QStringList());
+    EXPECT_EQ(soubory_s_textem(QFileInfo(launcher::hesloZalohSoubor()).path(), "Staré heslo 12"), QStringList());
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Staré heslo 12"));
+
+    // Another account of the installation: its own store is empty and the old file is gone.
+    const QString jiny = tree.home() + QStringLiteral("/jiny/heslo_zaloh");
+    EXPECT_TRUE(launcher::nactiHesloZaloh(jiny).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(jiny));
+
+    // The same for the key an older launcher wrote into the installation settings.
+    const QString ini = launcher::instalaceIni();
+    EXPECT_EQ(QFileInfo(ini).path(), framework::DirAplikace());
+    ASSERT_TRUE(QFile::remove(launcher::hesloZalohSoubor()));
+    ASSERT_TRUE(io::IniFile(ini).writeString(QStringLiteral("Zalohy"), QStringLiteral("heslo"), QStringLiteral("Heslo z nastaveni 9")));
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Heslo z nastaveni 9"));
+    EXPECT_FALSE(io::IniFile(ini).valueExists(QStringLiteral("Zalohy"), QStringLiteral("heslo")));
+    EXPECT_EQ(soubory_s_textem(framework::DirAplikace(), "Heslo z nastaveni"), QStringList());
+    EXPECT_EQ(launcher::nactiHesloZaloh(), QStringLiteral("Heslo z nastaveni 9")) << "kept for this user";
+
+    // A published placeholder left there is removed and not taken over.
+    QFile::remove(launcher::hesloZalohSoubor());
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zorvat");
+    }
+    EXPECT_TRUE(launcher::nactiHesloZaloh().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(stary));
+    EXPECT_FALSE(QFileInfo::exists(launcher::hesloZalohSoubor()));
     ui::setDialogRunner(predchozi);
 }
 

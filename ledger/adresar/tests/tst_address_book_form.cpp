@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QApplication>
+#include <QFocusEvent>
 
 #include <deque>
 
@@ -118,6 +121,41 @@ TEST_F(AdresarForm, NumbersAreProposedAndATakenOneCannotBeSaved)
     });
     okno.acUpravitExecute();
     EXPECT_EQ(nacti(ucet, sestav_dotaz({})).back().Cislo, 2);
+}
+
+// A bank code typed as "0100" over the proposed "0" is kept with its zeros: in the detail when it
+// is opened again and in the list.
+TEST_F(AdresarForm, BankCodeKeepsItsLeadingZeros)
+{
+    const auto napis = [](framework::TklEdit *e, const QString &text) {
+        QFocusEvent vstup(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &vstup);
+        QTest::keyClicks(e, text);
+    };
+    dialogy.pak([&](QDialog &d) {
+        TFAdresyDet &f = detail(d);
+        f.edRadek1->setText(QStringLiteral("Banka s.r.o."));
+        f.edUcet->setText(QStringLiteral("123456789"));
+        EXPECT_EQ(f.edKodBanky->text(), QStringLiteral("0"));
+        napis(f.edKodBanky, QStringLiteral("0100"));
+        EXPECT_EQ(f.edKodBanky->text(), QStringLiteral("0100"));
+        return uloz(f);
+    });
+    okno.acPridatExecute();
+    ASSERT_EQ(okno.model()->rowCount(), 1);
+    EXPECT_EQ(nacti(ucet, sestav_dotaz({})).front().Kod_banky, 100);
+    const int banka = okno.model()->columnCount() - 1;
+    EXPECT_EQ(okno.model()->data(okno.model()->index(0, banka)).toString(), QStringLiteral("0100"));
+
+    dialogy.pak([](QDialog &d) {
+        EXPECT_EQ(detail(d).edKodBanky->text(), QStringLiteral("0100"));
+        return int(QDialog::Rejected);
+    });
+    okno.acUpravitExecute();
+
+    for (const auto &[kod, text] : {std::pair{0, "0"}, std::pair{100, "0100"}, std::pair{800, "0800"},
+                                    std::pair{5500, "5500"}, std::pair{20, "0020"}})
+        EXPECT_EQ(text_kodu_banky(kod), QString::fromLatin1(text));
 }
 
 TEST_F(AdresarForm, DeletingAsksAndLeavesTheCursorOnTheRowBefore)
@@ -247,7 +285,7 @@ TEST_F(AdresarForm, ExportEqualsTheGoldenFile)
         {QStringLiteral("2"), QStringLiteral("Pekařství \"U Nádraží\""), QStringLiteral("Pekárna"), QStringLiteral("10000020"),
          QStringLiteral("CZ10000020"), QString(), QStringLiteral("Nádražní 12/3"), QStringLiteral("Kolín"),
          QStringLiteral("280 02"), QStringLiteral("311"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("321"),
-         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("19-2000145399"), QStringLiteral("800")},
+         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("19-2000145399"), QStringLiteral("0800")},
     };
     EXPECT_EQ(cells, cekane);
 }

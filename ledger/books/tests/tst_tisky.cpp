@@ -279,6 +279,51 @@ TEST_F(PredvahaTisk, WideFromJanuaryHeadsBothTurnoversOnce)
     EXPECT_EQ(doc.texts(0).count(QStringLiteral("OBRAT ZA 2 - 3/2024")), 1);
 }
 
+// A balance on the side it lies on, whatever the account's kind: an active account's credit
+// balance under "DAL", a passive account's debit balance under "MÁ DÁTI", and the grand total and
+// the class recap add what the lines print.
+TEST(PredvahaStrany, EachBalanceOnItsOwnSide)
+{
+    books_test::Denik d;
+    d.ucet(42, 0, QStringLiteral("AKT"), QStringLiteral("Pořízení dlouhodobého hmotného majetku"))
+        .ucet(22, 0, QStringLiteral("AKT"), QStringLiteral("Hmotné movité věci"))
+        .ucet(321, 0, QStringLiteral("PAS"), QStringLiteral("Dodavatelé"))
+        .ucet(411, 0, QStringLiteral("PAS"), QStringLiteral("Základní kapitál"));
+    d.radek(0, 221, 0, 0, 242200, 0)
+        .radek(0, 411, 0, 0, 0, 242200)
+        .radek(0, 321, 0, 0, 40, 0)   // a passive account's debit opening
+        .radek(0, 221, 0, 0, 0, 40)
+        .radek(2, 22, 0, 0, 150000, 0)
+        .radek(2, 42, 0, 0, 0, 150000);
+    const struct {
+        bool siroka, strediskova;
+        const char *su42, *su321;
+    } pripady[] = {
+        {false, false, "SU 42|||...|...|...|150000.00|...|150000.00", "SU 321|||40.00|...|...|...|40.00|..."},
+        {false, true, "SU 42|||...|...|...|150000.00|...|150000.00", "SU 321|||40.00|...|...|...|40.00|..."},
+        {true, false, "CELKEM SU 42|||...|...|...|150000.00|...|150000.00|...|150000.00",
+         "CELKEM SU 321|||40.00|...|...|...|...|...|40.00|..."},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(std::string(c.siroka ? "wide" : "narrow") + (c.strediskova ? " cost centres" : " company"));
+        VstupPredvahy v{firma(), {2024, 2, 3, 1, 999, c.siroka, c.strediskova}, QStringLiteral("2"), QStringLiteral("3")};
+        TiskPredvahy t(d.db(), v, *sectiDenik(d.db()));
+        const std::string vse = texty(t.report().layout()).join('|').toStdString();
+        EXPECT_THAT(vse, HasSubstr(c.su42));
+        EXPECT_THAT(vse, HasSubstr(c.su321));
+        EXPECT_THAT(vse, Not(HasSubstr("-150000.00")));
+        EXPECT_THAT(vse, Not(HasSubstr("-40.00")));
+        if (c.siroka) {
+            EXPECT_THAT(vse, HasSubstr("SOUČET|242200.00|242200.00|150000.00|150000.00|150000.00|150000.00|392200.00|392200.00"));
+            EXPECT_THAT(vse, HasSubstr("třída 0:|0.00|0.00|150000.00|150000.00|150000.00|150000.00|150000.00|150000.00"));
+        } else {
+            EXPECT_THAT(vse, HasSubstr("SOUČET|242200.00|242200.00|150000.00|150000.00|392200.00|392200.00"));
+            EXPECT_THAT(vse, HasSubstr("třída 0:|0.00|0.00|150000.00|150000.00|150000.00|150000.00"));
+            EXPECT_THAT(vse, HasSubstr("třída 3:|40.00|0.00|0.00|0.00|40.00|0.00"));
+        }
+    }
+}
+
 // Every text keeps clear of its neighbours ("Součet za 321" and the analytic 0 read "3210"), as
 // designed and fitted to A4 on its side, where the wide trial balance comes out by default.
 TEST_F(PredvahaTisk, NoTextRunsIntoTheNextColumn)

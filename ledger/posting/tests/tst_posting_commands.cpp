@@ -98,6 +98,14 @@ TEST_F(Prikazy, AddressFillsThePanelsAndThePartnerAccountsByKind)
     dosad_adresu(f, bezUctu);
     EXPECT_EQ(f.faktura.su, QStringLiteral("325")) << "no supplier account, no change";
     EXPECT_TRUE(f.panel.banka.isEmpty());
+
+    // A bank code with leading zeros, kept as a number, reads back with them.
+    Adresa nuly = a;
+    nuly.Bankovni_ucet = QStringLiteral("123456789");
+    nuly.Kod_banky = 100;
+    Doklad g = pomoc::doklad();
+    dosad_adresu(g, nuly);
+    EXPECT_EQ(g.panel.banka, QStringLiteral("123456789/0100"));
 }
 
 TEST_F(Prikazy, DocumentNumbersInRuns)

@@ -1,11 +1,16 @@
 #include "framework/base/company_context.h"
 #include "ledger/registers/account_form.h"
+#include "ledger/registers/basic_parameters.h"
+#include "ledger/registers/basic_parameters_form.h"
+#include "ledger/registers/field_width.h"
+#include "ledger/journal/control.h"
 #include "ledger/registers/chart_of_accounts_form.h"
 #include "ledger/registers/cost_centres_form.h"
 #include "ledger/registers/predefined_text_form.h"
 #include "ledger/registers/predefined_texts_form.h"
 
 #include "framework/forms/tkledit.h"
+#include "framework/store/value_store.h"
 #include "framework/preview/preview_window.h"
 #include "framework/testing/boxes.h"
 #include "platform/report/report.h"
@@ -15,7 +20,10 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QComboBox>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QTest>
 
 using namespace ledger;
@@ -297,4 +305,63 @@ TEST_F(Registry, TextsPrintFromTheGridIntoTheSharedPreview)
     EXPECT_TRUE(text.contains(QStringLiteral("Tržba fakturou"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Rok: 2024"))) << text.toStdString();
     EXPECT_EQ(f.grid()->currentRow(), 1);
+}
+
+// A box with a width stops the typing at it and says so beside the box; what it shows is what is
+// saved, nothing is cut afterwards.
+TEST_F(Registry, BasicParametersStopTypingAtTheWidthAndSaveWhatTheyShow)
+{
+    const struct {
+        const char *box;
+        int sirka;
+        QChar znak;
+    } boxy[] = {
+        {"Edit44", 30, u'r'},      {"Edit46", 30, u'z'},        {"scSestTelef", 14, u'7'}, {"scSestPrijmeni", 36, u'n'},
+        {"scIdDats", 7, u'd'},     {"scCPracUfo", 4, u'2'},     {"scOprPostaveni", 40, u'j'},
+    };
+    zt::Boxes boxes;
+    framework::Hodnoty(firma.ucet()).zaloz();
+    TForm2 dlg;
+    Dialogy d([&](QDialog &x) {
+        auto &p = static_cast<TForm2 &>(x);
+        p.show();
+        auto *stranky = p.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        p.findChild<QComboBox *>(QStringLiteral("scTypDS"))->setCurrentIndex(1);
+        for (const auto &b : boxy) {
+            SCOPED_TRACE(b.box);
+            framework::TklEdit *e = p.edit(QString::fromLatin1(b.box));
+            for (int i = 0; i < stranky->count(); ++i)
+                if (stranky->widget(i)->isAncestorOf(e))
+                    stranky->setCurrentIndex(i);
+            e->clear();
+            QToolTip::hideText(); // gone after a short delay
+            for (int i = 0; i < 40 && !QToolTip::text().isEmpty(); ++i)
+                QTest::qWait(25);
+            QTest::keyClicks(e, QString(b.sirka - 1, b.znak));
+            EXPECT_TRUE(QToolTip::text().isEmpty()) << "nothing said while it fits";
+            QTest::keyClicks(e, QString(6, b.znak));
+            EXPECT_EQ(e->text(), QString(b.sirka, b.znak));
+            EXPECT_EQ(QToolTip::text(), hlaska_sirky(b.sirka));
+        }
+        QToolTip::hideText();
+        p.Button1Click();
+        return p.result();
+    });
+    ASSERT_TRUE(zakladni_parametry(dlg, firma));
+    const io::Result<RidUcet> rid = cti_ridici_soubor(firma.ucet());
+    ASSERT_TRUE(rid);
+    EXPECT_EQ(rid->evidence[0], QString(30, u'r'));
+    EXPECT_EQ(rid->evidence[2], QString(30, u'z'));
+    const NastaveniParametru n = nacti_nastaveni(nastaveniIni(firma.ucet()));
+    EXPECT_EQ(n.sest_telef, QString(14, u'7'));
+    EXPECT_EQ(n.sest_prijmeni, QString(36, u'n'));
+    EXPECT_EQ(n.id_dats, QString(7, u'd'));
+    EXPECT_EQ(n.c_pracufo, QStringLiteral("2222"));
+    EXPECT_EQ(n.opr_postaveni, QString(40, u'j'));
+
+    const std::pair<int, const char *> tvary[] = {{1, "Pole pojme nejvýše 1 znak."}, {3, "Pole pojme nejvýše 3 znaky."},
+                                                  {4, "Pole pojme nejvýše 4 znaky."}, {5, "Pole pojme nejvýše 5 znaků."},
+                                                  {30, "Pole pojme nejvýše 30 znaků."}};
+    for (const auto &[n, text] : tvary)
+        EXPECT_EQ(hlaska_sirky(n), QString::fromUtf8(text));
 }

@@ -64,6 +64,14 @@ QString cislo(const db::Record &r, const char *pole)
     return v.isNull() ? QString() : v.toString();
 }
 
+// Bank codes and constant symbols keep their four digits (0710, 0558); stored as numbers.
+const QString ctyriMista = QStringLiteral("0000");
+QString ctyriCislice(const db::Record &r, const char *pole)
+{
+    const QString t = cislo(r, pole);
+    return t.isEmpty() ? t : t.rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
 
 MrizkaOdvodu::MrizkaOdvodu(QWidget *parent) : QTableWidget(4, 5, parent)
@@ -161,9 +169,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     m_pojistovny = new ui::TableModel({{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 50},
                                        {QStringLiteral("Nazev"), QStringLiteral("Název"), 220},
                                        {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                       {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70},
+                                       {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, ctyriMista},
                                        {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                       {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70},
+                                       {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70, ctyriMista},
                                        {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                       this);
     gridPojistovny = new ui::DataGrid(pojistovny);
@@ -191,9 +199,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
                                    }},
                                   {QStringLiteral("Kcs"), QStringLiteral("Kč"), 70},
                                   {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                  {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70},
+                                  {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, ctyriMista},
                                   {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                  {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70},
+                                  {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70, ctyriMista},
                                   {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                  this);
     gridFixni = new ui::DataGrid(fixni);
@@ -357,9 +365,9 @@ DialogSpojeni::DialogSpojeni(const QString &titulek, db::Database &mzdy, const Q
 void DialogSpojeni::naplnZ(const db::Record &r)
 {
     edUcet->setText(text(r, "Ucet"));
-    edKod->setText(cislo(r, "Kod_banky"));
+    edKod->setText(ctyriCislice(r, "Kod_banky"));
     edVariabilni->setText(text(r, "Variabilni"));
-    edKonstantni->setText(cislo(r, "Konstantni"));
+    edKonstantni->setText(ctyriCislice(r, "Konstantni"));
     edSpecificky->setText(text(r, "Specificky"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
@@ -135,7 +136,7 @@ TPodani::TPodani(QWidget *parent)
 {
     setObjectName(S("TPodani"));
     setWindowTitle(S("Přehled Podání měsíčních hlášení"));
-    setProperty("helpPage", S("mzJmhzMesicniHlaseni"));
+    framework::setHelpFile(this, S("mzJmhzMesicniHlaseni"));
     resize(1200, 760);
 
     pridej("acPodaniPridatRadne", S("Řádné podání"), &TPodani::acPodaniPridatRadneExecute);

@@ -15,12 +15,14 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -278,6 +280,22 @@ TEST_F(KartaFormTest, AddressCheckComparesTakesOverOrOffersThePage)
     EXPECT_EQ(boxy.back().caption, QStringLiteral("Spuštění portálu RÚIAN"));
     EXPECT_EQ(boxy.back().text,
               QStringLiteral("Adresa nebyla v registru RÚIAN nalezena.\nChcete otevřít webovou stránku pro ruční vyhledání?"));
+}
+
+TEST_F(KartaFormTest, ChildrenAndSupportingPersonsShowWholeColumnHeaders)
+{
+    TForm6 seznam;
+    seznam.otevri(stav);
+    for (ui::DataGrid *g : {seznam.gridDeti, seznam.gridVyzivuje}) {
+        const QHeaderView *h = g->horizontalHeader();
+        QFont tucne = h->font();
+        tucne.setBold(true);
+        for (int i = 0; i < g->model()->columnCount(); ++i) {
+            const QString titul = g->model()->headerData(i, Qt::Horizontal).toString();
+            SCOPED_TRACE(titul.toStdString());
+            EXPECT_GE(h->sectionSize(i), QFontMetrics(tucne).horizontalAdvance(titul) + 12);
+        }
+    }
 }
 
 TEST_F(KartaFormTest, ListRefusesDeletesAndStandsOnTheFirstRowAfterASaveOutsideTheFilter)

@@ -142,6 +142,20 @@ TEST_F(Chody, MissingGrossWagesStopTheRunAndFocusTheMonth)
     EXPECT_TRUE(tisky.empty());
 }
 
+TEST_F(Chody, ListOfOutputsShowsEveryNameWhole)
+{
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm22 &o) {
+        o.resize(800, 500); // the smallest the window is likely to be
+        QApplication::processEvents();
+        const int sirka = o.TreeView1->viewport()->width();
+        for (int i = 0; i < o.TreeView1->topLevelItemCount(); ++i) {
+            const QString t = o.TreeView1->topLevelItem(i)->text(0);
+            EXPECT_GE(sirka, o.TreeView1->fontMetrics().horizontalAdvance(t)) << t.toStdString();
+        }
+    });
+}
+
 TEST_F(Chody, PayrollListAsksForAMissingMonthAndPrintsTheOthers)
 {
     mesic(1, false);

@@ -371,11 +371,30 @@ TEST_P(NapovedaOken, F1OnEveryRegisteredWindowOpensADeliveredPage)
     EXPECT_GT(okna.size(), 1) << texty.join(QStringLiteral("\n")).toStdString();
     QStringList chybi;
     for (auto i = okna.cbegin(); i != okna.cend(); ++i) {
-        const QString stranka = i.value().trimmed().isEmpty() ? QStringLiteral("none.html") : i.value() + QStringLiteral(".html");
+        // A backslash in a help name is a folder of the help, as the viewer joins it.
+        QString stranka = i.value().trimmed().isEmpty() ? QStringLiteral("none.html") : i.value() + QStringLiteral(".html");
+        stranka.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!QFile::exists(zt::sourcePath(QStringLiteral("templates/_napoveda/") + stranka)))
             chybi << i.key() + QStringLiteral(": ") + stranka;
     }
     EXPECT_TRUE(chybi.isEmpty()) << chybi.join(QStringLiteral("\n")).toStdString();
+
+    // The payroll windows whose help page is given reach it through their help name.
+    if (klic == QLatin1String("payroll")) {
+        const std::pair<const char *, const char *> dane[] = {
+            {"acZakladniMesicniChody/payroll::TForm22", "mz_zakladni_mesicni_chody"},
+            {"acMzdoveListySeznamyPracovniku/payroll::TForm79", "mz_mzdove_listy"},
+            {"acPolozkovaStatistika/payroll::TForm31", "mz_polozkova_statistika"},
+            {"acSumarniStatistika/payroll::TForm52", "mz_sumarni_statistika"},
+            {"acPracovnici/payroll::TForm6", "mz_pracovnici"},
+            {"acPrehledOVysiPojistneho/payroll::TForm199", "mz_pvpoj"},
+            {"acMesicniHlaseni/payroll::hlaseni::TPodani", "mzJmhzMesicniHlaseni"},
+            {"acNastaveniMH/payroll::hlaseni::TNastaveniMH", "mzJmhzNastaveniMH"},
+            {"acPojistovnyFondy/payroll::TForm26", "mz_fondy"}};
+        for (const auto &[okno, stranka] : dane)
+            EXPECT_EQ(okna.value(QString::fromLatin1(okno), QStringLiteral("(neotevřeno)")), QString::fromLatin1(stranka))
+                << okno;
+    }
     if (qEnvironmentVariableIsSet("ZORVAT_VYPIS_NAPOVEDY"))
         for (auto i = okna.cbegin(); i != okna.cend(); ++i)
             std::cout << i.key().toStdString() << " -> " << i.value().toStdString() << "\n";

@@ -184,6 +184,20 @@ TEST_F(KartaFormTest, NewCardStartsWithTheYearsDefaultsAndSaves)
     EXPECT_EQ(r[0].value(QStringLiteral("Vyplatni_misto")).toInt(), 1);
 }
 
+TEST_F(KartaFormTest, WithholdingRegimeTakesNoProposedCredit)
+{
+    okno.otevri(stav, 0);
+    ASSERT_EQ(text("Odp_poplatnik"), QStringLiteral("2570"));
+    okno.cbJakaDan->setCurrentIndex(1);
+    emit okno.cbJakaDan->activated(1);
+    EXPECT_EQ(text("Odp_poplatnik"), QStringLiteral("0"));
+    // Another regime leaves what was typed.
+    nastav("Odp_poplatnik", QStringLiteral("2570"));
+    okno.cbJakaDan->setCurrentIndex(0);
+    emit okno.cbJakaDan->activated(0);
+    EXPECT_EQ(text("Odp_poplatnik"), QStringLiteral("2570"));
+}
+
 TEST_F(KartaFormTest, CalendarChoiceTakesOnlyItsYear)
 {
     qint64 loni = 0, letos = 0;

@@ -234,19 +234,15 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     resize(860, 420);
 }
 
-void TForm38::otevri(const VetaRidiciBanka &veta, const QString &stranka)
+void TForm38::otevri(const VetaRidiciBanka &veta)
 {
     m_veta = veta;
     for (int r = 1; r <= 4; ++r)
         StringGrid1->setRadek(r, veta.odvod(r));
     nactiPojistovny();
     trideni(rbSloupecPracovnik->isChecked());
-    int i = 0;
-    while (i < PageControl1->count() && PageControl1->tabText(i) != stranka)
-        ++i;
-    PageControl1->setCurrentIndex(i < PageControl1->count() ? i : 0);
-    if (i < PageControl1->count() && PageControl1->widget(i)->isAncestorOf(gridFixni))
-        gridFixni->setFocus();
+    // Always the levies' page first, whoever opens the window.
+    PageControl1->setCurrentIndex(0);
 }
 
 void TForm38::nactiPojistovny()
@@ -519,7 +515,7 @@ void TForm40::btDosaditClick()
     edSpecificky->setText(b.specificky);
 }
 
-void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString &stranka)
+void otevri_parametry_banky(QWidget *parent, const StavMezd &stav)
 {
     const auto veta = cti_ridici_soubor_pro_banku(stav.dir_mzdy());
     if (!veta) {
@@ -527,7 +523,7 @@ void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString
         return;
     }
     TForm38 okno(stav, parent);
-    okno.otevri(veta.value(), stranka);
+    okno.otevri(veta.value());
     ui::execDialog(okno);
 }
 

@@ -591,7 +591,7 @@ void TForm22::Button17Click()
 void TForm22::Button13Click()
 {
     Button13->setEnabled(false);
-    otevri_parametry_banky(this, *m_stav, strankaOstatniSrazky);
+    otevri_parametry_banky(this, *m_stav);
     Button13->setEnabled(true);
 }
 

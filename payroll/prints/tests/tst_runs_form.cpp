@@ -290,7 +290,7 @@ TEST_F(Chody, BankOrdersParametersLeviesAndPayslipRows)
     });
     okna.then(QStringLiteral("TForm38"), [&](QDialog &d) {
         auto &p = static_cast<TForm38 &>(d);
-        EXPECT_EQ(p.PageControl1->tabText(p.PageControl1->currentIndex()), QStringLiteral("Ostatní srážky"));
+        EXPECT_EQ(p.PageControl1->currentIndex(), 0) << "the parameters open on their first page";
         EXPECT_FALSE(d.parentWidget()->findChild<QPushButton *>(QStringLiteral("Button13"))->isEnabled());
         return int(QDialog::Rejected);
     });

@@ -64,12 +64,21 @@ QString cislo(const db::Record &r, const char *pole)
     return v.isNull() ? QString() : v.toString();
 }
 
-// Bank codes and constant symbols keep their four digits (0710, 0558); stored as numbers.
-const QString ctyriMista = QStringLiteral("0000");
+// Bank codes and constant symbols keep their four digits (0710, 0558); stored as numbers, none
+// stored as 0.
+ui::TableColumn ctyrmistny(const QString &pole, const QString &titul)
+{
+    return {pole, titul, 90, {}, Qt::AlignRight | Qt::AlignVCenter, true, [pole](const db::Record &r) {
+                const QVariant v = r.value(pole);
+                return QVariant(v.isNull() || v.toLongLong() == 0 ? QString()
+                                                                  : QStringLiteral("%1").arg(v.toLongLong(), 4, 10, QLatin1Char('0')));
+            }};
+}
+
 QString ctyriCislice(const db::Record &r, const char *pole)
 {
     const QString t = cislo(r, pole);
-    return t.isEmpty() ? t : t.rightJustified(4, QLatin1Char('0'));
+    return t.isEmpty() || t.toLongLong() == 0 ? t : t.rightJustified(4, QLatin1Char('0'));
 }
 
 } // namespace
@@ -169,9 +178,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     m_pojistovny = new ui::TableModel({{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 50},
                                        {QStringLiteral("Nazev"), QStringLiteral("Název"), 220},
                                        {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                       {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, ctyriMista},
+                                       ctyrmistny(QStringLiteral("Kod_banky"), QStringLiteral("Kód banky")),
                                        {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                       {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70, ctyriMista},
+                                       ctyrmistny(QStringLiteral("Konstantni"), QStringLiteral("Konstantní")),
                                        {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                       this);
     gridPojistovny = new ui::DataGrid(pojistovny);
@@ -199,9 +208,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
                                    }},
                                   {QStringLiteral("Kcs"), QStringLiteral("Kč"), 70},
                                   {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                  {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70, ctyriMista},
+                                  ctyrmistny(QStringLiteral("Kod_banky"), QStringLiteral("Kód banky")),
                                   {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                  {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70, ctyriMista},
+                                  ctyrmistny(QStringLiteral("Konstantni"), QStringLiteral("Konstantní")),
                                   {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                  this);
     gridFixni = new ui::DataGrid(fixni);

@@ -127,10 +127,8 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
     }
     framework::skryj_zalozky(PageControl2);
     // The list of outputs is as wide as its longest name, never squeezed by the filter beside it.
-    int nejdelsi = 0;
-    for (const char *p : polozky)
-        nejdelsi = std::max(nejdelsi, TreeView1->fontMetrics().horizontalAdvance(QString::fromUtf8(p)));
-    TreeView1->setMinimumWidth(nejdelsi + TreeView1->indentation() + 2 * TreeView1->frameWidth() + 24);
+    TreeView1->resizeColumnToContents(0);
+    TreeView1->setMinimumWidth(TreeView1->columnWidth(0) + 2 * TreeView1->frameWidth() + 24);
     const auto strana = [this](int k) { return PageControl2->widget(k - 1); };
     const auto tlacitko = [&](int k, const char *jmeno, const QString &text) {
         auto *b = new QPushButton(text, strana(k));

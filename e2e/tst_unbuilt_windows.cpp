@@ -94,7 +94,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -304,6 +303,11 @@ TEST_P(NapovedaOken, F1OnEveryRegisteredWindowOpensADeliveredPage)
                                                service::dopln_strediska({}))
                         .ok());
     }
+    {
+        // One employee, so that the windows over employees open.
+        db::Database mzdy(tree.dataRoot() + QStringLiteral("/Pila26/Mzdy"));
+        mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Jmeno, tpd) VALUES (1, 'Nováková', 'Jana', 40)"));
+    }
     for (const char *k : {"uc", "mz", "fa", "za", "ma", "zv"})
         framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QString::fromLatin1(k), QStringLiteral("PILA26"));
     {
@@ -390,16 +394,11 @@ TEST_P(NapovedaOken, F1OnEveryRegisteredWindowOpensADeliveredPage)
             {"acPrehledOVysiPojistneho/payroll::TForm199", "mz_pvpoj"},
             {"acMesicniHlaseni/payroll::hlaseni::TPodani", "mzJmhzMesicniHlaseni"},
             {"acNastaveniMH/payroll::hlaseni::TNastaveniMH", "mzJmhzNastaveniMH"},
-            {"acPojistovnyFondy/payroll::TForm26", "mz_fondy"}};
-        for (const auto &[okno, stranka] : dane)
-            EXPECT_EQ(okna.value(QString::fromLatin1(okno), QStringLiteral("(neotevřeno)")), QString::fromLatin1(stranka))
-                << okno;
+            {"acPojistovnyFondy/payroll::TForm26", "mz_fondy"},
+            {"acHrubeMzdyNahrady/payroll::TForm17", "mz_hrube_mzdy_a_nahrady"}};
+        for (const auto &[kde, stranka] : dane)
+            EXPECT_EQ(okna.value(QString::fromLatin1(kde), QStringLiteral("(neotevřeno)")), QString::fromLatin1(stranka)) << kde;
     }
-    if (qEnvironmentVariableIsSet("ZORVAT_VYPIS_NAPOVEDY"))
-        for (auto i = okna.cbegin(); i != okna.cend(); ++i)
-            std::cout << i.key().toStdString() << " -> " << i.value().toStdString() << "\n";
-    if (qEnvironmentVariableIsSet("ZORVAT_VYPIS_NAPOVEDY"))
-        std::cout << texty.join(QStringLiteral("\n")).toStdString() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programy, NapovedaOken, testing::ValuesIn(programy()),

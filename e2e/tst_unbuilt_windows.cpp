@@ -11,7 +11,10 @@
 #include "assets/register/register_form.h"
 #include "assets/yearend/transfer_form.h"
 #include "common/app/main_form.h"
+#include "framework/base/globals.h"
+#include "framework/forms/tag.h"
 #include "framework/testing/fixture.h"
+#include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
 #include "inventory/app/main_form.h"
 #include "inventory/monthend/stock_posting_form.h"
@@ -74,10 +77,17 @@
 #include "payroll/app/main_form.h"
 #include "payroll/app/windows.h"
 #include "service/app/main_form.h"
+#include "service/charts/model_charts.h"
+#include "service/company/new_company.h"
+#include "service/ledgerfiles/chart_setup.h"
+#include "platform/ui/modal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -260,6 +270,138 @@ TEST_P(NehotovaOkna, ReadmeTableNamesTheMainWindowActionsWithoutAWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programy, NehotovaOkna, testing::ValuesIn(programy()),
+                         [](const testing::TestParamInfo<Program> &i) { return std::string(i.param.klic); });
+
+// F1 opens the page of the active window's help name, or the page for windows without one: for
+// every window the program registers, the page it would open is one the program root delivers.
+class NapovedaOken : public testing::TestWithParam<Program> {};
+
+TEST_P(NapovedaOken, F1OnEveryRegisteredWindowOpensADeliveredPage)
+{
+    const Program &p = GetParam();
+    const QString klic = QString::fromLatin1(p.klic);
+    static QString spusteny;
+    if (!spusteny.isEmpty() && spusteny != klic)
+        GTEST_SKIP() << "the registries hold " << spusteny.toStdString() << "'s windows: run each program alone";
+    spusteny = klic;
+
+    // A company made as the service program makes it, chosen for every agenda.
+    zt::CompanyTree tree{QStringLiteral("FIRMA24")};
+    const QString sablony = QStringLiteral(ZORVAT_ROOT_SABLONY "/tables.sqlite");
+    ASSERT_TRUE(QFile::copy(sablony, tree.templates() + QStringLiteral("/tables.sqlite"))) << qPrintable(sablony);
+    tree.startAs(QStringLiteral("Firma"));
+    {
+        db::Database sablonyDb(tree.templates());
+        service::zalozVzoroveOsnovy(sablonyDb);
+    }
+    service::zalozFirmu({QStringLiteral("Pila Lhota s.r.o."), {}, QStringLiteral("Lhota 123 45"), QStringLiteral("12345679"),
+                         QStringLiteral("CZ12345679"), QStringLiteral("Pila26")},
+                        tree.dataRoot());
+    {
+        db::Database ucet(tree.dataRoot() + QStringLiteral("/Pila26/Ucet"));
+        ASSERT_TRUE(service::zalozUctovyRozvrh(ucet, tree.templates(), service::DruhOsnovy::Hospodarska,
+                                               service::dopln_strediska({}))
+                        .ok());
+    }
+    {
+        // One employee, so that the windows over employees open.
+        db::Database mzdy(tree.dataRoot() + QStringLiteral("/Pila26/Mzdy"));
+        mzdy.exec(QStringLiteral("INSERT INTO Os_karty (Cislo, Prijmeni, Jmeno, tpd) VALUES (1, 'Nováková', 'Jana', 40)"));
+    }
+    for (const char *k : {"uc", "mz", "fa", "za", "ma", "zv"})
+        framework::zapis_ini_text(framework::zorvatIni(), QStringLiteral("Firma"), QString::fromLatin1(k), QStringLiteral("PILA26"));
+    {
+        // The ledger opened once makes the ledger files the other agendas read.
+        tree.startAs(QStringLiteral("Ucet"));
+        ledger::TForm1 ucetnictvi(tree.programRoot() + QStringLiteral("/Ucet"));
+    }
+    tree.startAs(QString::fromLatin1(p.slozka));
+    for (const Registrace &r : p.registrace)
+        r.spust();
+
+    // Each window shown, by its class, with the help name F1 reads from it.
+    QMap<QString, QString> okna;
+    const auto zaznamenej = [&](const QString &akce, QWidget &w) {
+        okna.insert(akce + QLatin1Char('/') + QString::fromLatin1(w.metaObject()->className()), framework::helpFile(&w));
+    };
+    QString akce;
+    QStringList texty;
+    const ui::BoxAnswerer boxy = ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        texty << r.text;
+        return r.kind == ui::BoxKind::Question ? QMessageBox::No : QMessageBox::Ok;
+    });
+    const ui::DialogRunner dialogy = ui::setDialogRunner([&](QDialog &d) {
+        zaznamenej(akce, d);
+        return int(QDialog::Rejected);
+    });
+    const std::unique_ptr<QWidget> okno = p.okno(tree.programRoot() + QLatin1Char('/') + QString::fromLatin1(p.slozka));
+    zaznamenej(QStringLiteral("hlavní okno"), *okno);
+    const framework::Firma firma = framework::firmaVeSlozce(tree.dataRoot(), QStringLiteral("PILA26"));
+
+    const QWidgetList horni = QApplication::topLevelWidgets();
+    const QSet<QWidget *> predem(horni.begin(), horni.end());
+    QSet<QString> spustene;
+    const auto novaOkna = [&] {
+        QApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !predem.contains(w) && w != okno.get()) {
+                zaznamenej(akce, *w);
+                w->hide();
+            }
+    };
+    for (QAction *a : okno->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        akce = a->objectName();
+        if (!akce.startsWith(QLatin1String("ac"), Qt::CaseInsensitive) || p.vlastni.contains(akce) || !registrovano(akce))
+            continue;
+        spustene.insert(akce.toLower());
+        a->trigger();
+        novaOkna();
+    }
+    // Windows opened by buttons, not actions, straight from the registry.
+    const QString app = klic + QStringLiteral("/app/");
+    for (const QString &soubor : QDir(zt::sourcePath(app)).entryList({QStringLiteral("main_form*.cpp")}, QDir::Files))
+        for (const QString &jmeno : shody(text(app + soubor), QStringLiteral("\"([aA]c[A-Z][A-Za-z0-9]*)\""))) {
+            const framework::OtevriOkno otevri = framework::registeredWindow(jmeno);
+            if (!otevri || spustene.contains(jmeno.toLower()) || p.vlastni.contains(jmeno))
+                continue;
+            spustene.insert(jmeno.toLower());
+            akce = jmeno;
+            framework::guarded([&] { otevri(okno.get(), firma); });
+            novaOkna();
+        }
+    ui::setDialogRunner(dialogy);
+    ui::setBoxAnswerer(boxy);
+
+    EXPECT_GT(okna.size(), 1) << texty.join(QStringLiteral("\n")).toStdString();
+    QStringList chybi;
+    for (auto i = okna.cbegin(); i != okna.cend(); ++i) {
+        // A backslash in a help name is a folder of the help, as the viewer joins it.
+        QString stranka = i.value().trimmed().isEmpty() ? QStringLiteral("none.html") : i.value() + QStringLiteral(".html");
+        stranka.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!QFile::exists(zt::sourcePath(QStringLiteral("templates/_napoveda/") + stranka)))
+            chybi << i.key() + QStringLiteral(": ") + stranka;
+    }
+    EXPECT_TRUE(chybi.isEmpty()) << chybi.join(QStringLiteral("\n")).toStdString();
+
+    // The payroll windows whose help page is given reach it through their help name.
+    if (klic == QLatin1String("payroll")) {
+        const std::pair<const char *, const char *> dane[] = {
+            {"acZakladniMesicniChody/payroll::TForm22", "mz_zakladni_mesicni_chody"},
+            {"acMzdoveListySeznamyPracovniku/payroll::TForm79", "mz_mzdove_listy"},
+            {"acPolozkovaStatistika/payroll::TForm31", "mz_polozkova_statistika"},
+            {"acSumarniStatistika/payroll::TForm52", "mz_sumarni_statistika"},
+            {"acPracovnici/payroll::TForm6", "mz_pracovnici"},
+            {"acPrehledOVysiPojistneho/payroll::TForm199", "mz_pvpoj"},
+            {"acMesicniHlaseni/payroll::hlaseni::TPodani", "mzJmhzMesicniHlaseni"},
+            {"acNastaveniMH/payroll::hlaseni::TNastaveniMH", "mzJmhzNastaveniMH"},
+            {"acPojistovnyFondy/payroll::TForm26", "mz_fondy"},
+            {"acHrubeMzdyNahrady/payroll::TForm17", "mz_hrube_mzdy_a_nahrady"}};
+        for (const auto &[kde, stranka] : dane)
+            EXPECT_EQ(okna.value(QString::fromLatin1(kde), QStringLiteral("(neotevřeno)")), QString::fromLatin1(stranka)) << kde;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programy, NapovedaOken, testing::ValuesIn(programy()),
                          [](const testing::TestParamInfo<Program> &i) { return std::string(i.param.klic); });
 
 } // namespace

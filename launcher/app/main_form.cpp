@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/help_viewer.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/program.h"
@@ -90,7 +91,7 @@ TFHlavni::TFHlavni(const QString &exeDir, QWidget *parent)
     framework::instaluj_napovedu();
     setObjectName(QStringLiteral("FHlavni"));
     setWindowTitle(QStringLiteral("Zorvat - Ekonomický systém"));
-    setProperty("HelpFile", QStringLiteral("index"));
+    framework::setHelpFile(this, QStringLiteral("index"));
     ReleaseProgramu = ZORVAT_RELEASE;
     framework::NastavGlobal(exeDir);
 

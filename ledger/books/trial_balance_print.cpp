@@ -9,6 +9,14 @@ namespace {
 
 constexpr int kMezer = 5; // "...     "
 
+// The program's decimal comma; a zero keeps its three dots.
+QString sCarkou(long double x, bool tecky0)
+{
+    if (tecky0 && x == 0)
+        return tecky(x, kMezer);
+    return castka(x).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 const QStringList &nazvyCastek()
 {
     static const QStringList n{QStringLiteral("PocMd"), QStringLiteral("PocDal"), QStringLiteral("ObrMd"),
@@ -48,8 +56,8 @@ void TiskPredvahy::vyplnRadek(report::Context &c, const RadekSestavy &r, bool na
     const Par *pary[] = {&r.pocatek, &r.obrat, &r.obratOdLedna, &r.konec};
     const QStringList &n = nazvyCastek();
     for (int i = 0; i < 4; ++i) {
-        c.setText(n[2 * i], tecky(pary[i]->md, kMezer));
-        c.setText(n[2 * i + 1], tecky(pary[i]->dal, kMezer));
+        c.setText(n[2 * i], sCarkou(pary[i]->md, true));
+        c.setText(n[2 * i + 1], sCarkou(pary[i]->dal, true));
     }
     c.setText(QStringLiteral("Nazev"), nazev ? r.nazev : QString());
 }
@@ -189,7 +197,7 @@ void TiskPredvahy::stavba()
     rek.beforePrint([this, sloupcu](report::Context &c) {
         for (int t = 0; t < 10; ++t)
             for (int i = 0; i < sloupcu; ++i)
-                c.setText(QStringLiteral("T%1_%2").arg(t).arg(i), castka(m_soucet->tridy()[size_t(t)][size_t(i)]));
+                c.setText(QStringLiteral("T%1_%2").arg(t).arg(i), sCarkou(m_soucet->tridy()[size_t(t)][size_t(i)], false));
     });
 
     framework::patickaStranky(r, sirka, {});

@@ -36,14 +36,18 @@ bool proveden_prepocet_dovolene(const KontextMezd &kontext)
     return nastaveni(kontext).readInteger(sekce(kontext), QStringLiteral("proveden_prepocet"), 0) == 1;
 }
 
-io::Status prepocitej_dovolenou(const KontextMezd &kontext)
+io::Result<bool> prepocitej_dovolenou(const KontextMezd &kontext)
 {
+    const auto oznac = [&](bool prevedeno) {
+        const io::Status s = nastaveni(kontext).writeInteger(sekce(kontext), QStringLiteral("proveden_prepocet"), 1);
+        return s ? io::Result<bool>(prevedeno) : io::Result<bool>::failure(s.error());
+    };
     if (kontext.mzdyMinulyRok.isEmpty() || !db::Database::existsIn(kontext.mzdyMinulyRok))
-        return io::Status::failure(QStringLiteral("Nelze otevřít karty pracovníků minulého roku."));
+        return oznac(false);
     try {
         db::Database loni(kontext.mzdyMinulyRok);
         if (!loni.tableExists(QStringLiteral("Os_karty")))
-            return io::Status::failure(QStringLiteral("Nelze otevřít karty pracovníků minulého roku."));
+            return io::Result<bool>::failure(QStringLiteral("Nelze otevřít karty pracovníků minulého roku."));
         db::Database mzdy(kontext.mzdy);
         const auto karty = mzdy.select(QStringLiteral("SELECT Pocitadlo, Cislo_min_rok FROM Os_karty ORDER BY Pocitadlo"));
         db::Transaction transakce(mzdy);
@@ -67,9 +71,9 @@ io::Status prepocitej_dovolenou(const KontextMezd &kontext)
         }
         transakce.commit();
     } catch (const db::Error &e) {
-        return io::Status::failure(e.message());
+        return io::Result<bool>::failure(e.message());
     }
-    return nastaveni(kontext).writeInteger(sekce(kontext), QStringLiteral("proveden_prepocet"), 1);
+    return oznac(true);
 }
 
 std::vector<RadekCerpani> cerpani_dovolene(db::Database &mzdy, const ZadaniCerpani &z)

@@ -15,8 +15,9 @@ bool proveden_prepocet_dovolene(const KontextMezd &kontext);
 
 // Carries entitlement and what was not taken from the card numbered Cislo_min_rok in last year's
 // folder, less last year's holiday rows (module 71 days, 72 hours); all cards in one transaction,
-// then the year's mark. A card without a previous card stays as it is.
-io::Status prepocitej_dovolenou(const KontextMezd &kontext);
+// then the year's mark. A card without a previous card stays as it is. In a company's first year
+// (no payroll of last year) there is nothing to carry: the mark is written and the value is false.
+io::Result<bool> prepocitej_dovolenou(const KontextMezd &kontext);
 
 enum class VyberCerpani { KteremuZbyva, Vsichni, Rozsah };
 

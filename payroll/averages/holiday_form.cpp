@@ -45,13 +45,16 @@ void TForm191::spustit()
 {
     btSpustit->setEnabled(false);
     lbPrubeh->setText(QStringLiteral("Otevírám tabulky..."));
-    const io::Status s = prepocitej_dovolenou(m_stav.kontext);
+    const io::Result<bool> s = prepocitej_dovolenou(m_stav.kontext);
     btSpustit->setEnabled(true);
     if (!s.ok()) {
         lbPrubeh->clear();
         ui::error(s.error());
         return;
     }
+    if (!s.value())
+        ui::information(QStringLiteral("V minulém roce firma mzdy nezpracovávala, nevyčerpanou dovolenou není odkud "
+                                       "převést. Přepočet je zapsán jako provedený."));
     accept();
 }
 

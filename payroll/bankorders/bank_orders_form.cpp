@@ -238,7 +238,15 @@ TForm41::TForm41(QWidget *parent) : QDialog(parent), souborKlicu(souborKlicuBank
 
     pnSoubory = new QWidget(this);
     auto *fs = new QFormLayout(pnSoubory);
-    pridejPole(pnSoubory, fs, QStringLiteral("Jméno organizace"), "edJmenoOrganizace", B::jmeno_organizace);
+    QLineEdit *jmeno = pridejPole(pnSoubory, fs, QStringLiteral("Jméno organizace"), "edJmenoOrganizace", B::jmeno_organizace);
+    // The banks' files hold 20 characters of the name: a longer one is refused with a word.
+    jmeno->setToolTip(QStringLiteral("Nejvýše %1 znaků, tolik má jméno v souboru pro banku.").arg(jmeno->maxLength()));
+    connect(jmeno, &QLineEdit::inputRejected, this, [jmeno] {
+        if (jmeno->text().size() >= jmeno->maxLength())
+            framework::hlaska(QStringLiteral("Jméno organizace může mít nejvýše %1 znaků, tolik má soubor pro banku.")
+                                  .arg(jmeno->maxLength()),
+                              3, Qt::yellow, Qt::black);
+    });
     cislice(pridejPole(pnSoubory, fs, QStringLiteral("Zaplaceno (ddmmrr)"), "edZaplaceno"), 7);
 
     auto *trideni = new QGroupBox(QStringLiteral("Třídění"), this);

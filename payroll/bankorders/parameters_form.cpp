@@ -64,6 +64,23 @@ QString cislo(const db::Record &r, const char *pole)
     return v.isNull() ? QString() : v.toString();
 }
 
+// Bank codes and constant symbols keep their four digits (0710, 0558); stored as numbers, none
+// stored as 0.
+ui::TableColumn ctyrmistny(const QString &pole, const QString &titul)
+{
+    return {pole, titul, 90, {}, Qt::AlignRight | Qt::AlignVCenter, true, [pole](const db::Record &r) {
+                const QVariant v = r.value(pole);
+                return QVariant(v.isNull() || v.toLongLong() == 0 ? QString()
+                                                                  : QStringLiteral("%1").arg(v.toLongLong(), 4, 10, QLatin1Char('0')));
+            }};
+}
+
+QString ctyriCislice(const db::Record &r, const char *pole)
+{
+    const QString t = cislo(r, pole);
+    return t.isEmpty() || t.toLongLong() == 0 ? t : t.rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
 
 MrizkaOdvodu::MrizkaOdvodu(QWidget *parent) : QTableWidget(4, 5, parent)
@@ -161,9 +178,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     m_pojistovny = new ui::TableModel({{QStringLiteral("Cislo"), QStringLiteral("Číslo"), 50},
                                        {QStringLiteral("Nazev"), QStringLiteral("Název"), 220},
                                        {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                       {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70},
+                                       ctyrmistny(QStringLiteral("Kod_banky"), QStringLiteral("Kód banky")),
                                        {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                       {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70},
+                                       ctyrmistny(QStringLiteral("Konstantni"), QStringLiteral("Konstantní")),
                                        {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                       this);
     gridPojistovny = new ui::DataGrid(pojistovny);
@@ -191,9 +208,9 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
                                    }},
                                   {QStringLiteral("Kcs"), QStringLiteral("Kč"), 70},
                                   {QStringLiteral("Ucet"), QStringLiteral("Účet"), 150},
-                                  {QStringLiteral("Kod_banky"), QStringLiteral("Kód banky"), 70},
+                                  ctyrmistny(QStringLiteral("Kod_banky"), QStringLiteral("Kód banky")),
                                   {QStringLiteral("Variabilni"), QStringLiteral("Variabilní"), 90},
-                                  {QStringLiteral("Konstantni"), QStringLiteral("Konstantní"), 70},
+                                  ctyrmistny(QStringLiteral("Konstantni"), QStringLiteral("Konstantní")),
                                   {QStringLiteral("Specificky"), QStringLiteral("Specifický"), 90}},
                                  this);
     gridFixni = new ui::DataGrid(fixni);
@@ -226,19 +243,15 @@ TForm38::TForm38(const StavMezd &stav, QWidget *parent)
     resize(860, 420);
 }
 
-void TForm38::otevri(const VetaRidiciBanka &veta, const QString &stranka)
+void TForm38::otevri(const VetaRidiciBanka &veta)
 {
     m_veta = veta;
     for (int r = 1; r <= 4; ++r)
         StringGrid1->setRadek(r, veta.odvod(r));
     nactiPojistovny();
     trideni(rbSloupecPracovnik->isChecked());
-    int i = 0;
-    while (i < PageControl1->count() && PageControl1->tabText(i) != stranka)
-        ++i;
-    PageControl1->setCurrentIndex(i < PageControl1->count() ? i : 0);
-    if (i < PageControl1->count() && PageControl1->widget(i)->isAncestorOf(gridFixni))
-        gridFixni->setFocus();
+    // Always the levies' page first, whoever opens the window.
+    PageControl1->setCurrentIndex(0);
 }
 
 void TForm38::nactiPojistovny()
@@ -357,9 +370,9 @@ DialogSpojeni::DialogSpojeni(const QString &titulek, db::Database &mzdy, const Q
 void DialogSpojeni::naplnZ(const db::Record &r)
 {
     edUcet->setText(text(r, "Ucet"));
-    edKod->setText(cislo(r, "Kod_banky"));
+    edKod->setText(ctyriCislice(r, "Kod_banky"));
     edVariabilni->setText(text(r, "Variabilni"));
-    edKonstantni->setText(cislo(r, "Konstantni"));
+    edKonstantni->setText(ctyriCislice(r, "Konstantni"));
     edSpecificky->setText(text(r, "Specificky"));
 }
 
@@ -511,7 +524,7 @@ void TForm40::btDosaditClick()
     edSpecificky->setText(b.specificky);
 }
 
-void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString &stranka)
+void otevri_parametry_banky(QWidget *parent, const StavMezd &stav)
 {
     const auto veta = cti_ridici_soubor_pro_banku(stav.dir_mzdy());
     if (!veta) {
@@ -519,7 +532,7 @@ void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString
         return;
     }
     TForm38 okno(stav, parent);
-    okno.otevri(veta.value(), stranka);
+    okno.otevri(veta.value());
     ui::execDialog(okno);
 }
 

@@ -46,7 +46,7 @@ public:
     TForm38(const StavMezd &stav, QWidget *parent = nullptr);
 
     // The opener: the grid from the record and the page of that caption (the first when none).
-    void otevri(const VetaRidiciBanka &veta, const QString &stranka = {});
+    void otevri(const VetaRidiciBanka &veta);
     // Closing: the grid into bytes 0-211 and the whole record written.
     io::Status uloz();
     const VetaRidiciBanka &veta() const { return m_veta; }
@@ -113,11 +113,10 @@ private:
     QStringList &m_archiv;
 };
 
-// The monthly runs' "Parametry": reads rid_bank.idx, shows the window on the page of that
-// caption ("Ostatní srážky"), writes the record.
-void otevri_parametry_banky(QWidget *parent, const StavMezd &stav, const QString &stranka = {});
+// The monthly runs' "Parametry": reads rid_bank.idx, shows the window on its first page, writes
+// the record.
+void otevri_parametry_banky(QWidget *parent, const StavMezd &stav);
 
-inline const QString strankaOstatniSrazky = QStringLiteral("Ostatní srážky");
 
 inline const QString zpravaChybneSpojeni = QStringLiteral("Chybně zadané bankovní spojení.");
 

@@ -289,6 +289,14 @@ void TForm7::invaliditaZmenena(int druh)
     edit(QStringLiteral("Odp_invalidita"))->setText(QString::number(sleva_invalidity(druh, m_zakon)));
 }
 
+// The withholding regime takes no taxpayer credit: the one a new card proposes would only be
+// refused at saving.
+void TForm7::danZmenena(int rezim)
+{
+    if (rezim == 2)
+        edit(QStringLiteral("Odp_poplatnik"))->setText(QStringLiteral("0"));
+}
+
 void TForm7::prohlaseniZmeneno(bool zaskrtnuto)
 {
     if (zaskrtnuto && edProhlaseniMesice->text().isEmpty())

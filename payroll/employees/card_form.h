@@ -47,6 +47,7 @@ public:
     void acRpdExecute(bool minulyRok);
     void zrusKalendar(bool minulyRok);
     void invaliditaZmenena(int druh);
+    void danZmenena(int rezim);
     void prohlaseniZmeneno(bool zaskrtnuto);
 
     // The card's values as the checks read them.

@@ -6,6 +6,7 @@
 #include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "payroll/overview/employee_overview_form.h"
@@ -128,7 +129,7 @@ TForm7::TForm7(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Pracovník"));
-    setProperty("helpPage", QStringLiteral("mz_pracovnici_detail"));
+    framework::setHelpFile(this, QStringLiteral("mz_pracovnici_detail"));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
@@ -467,6 +468,7 @@ void TForm7::propoj(const PrvkyStranek &t)
         });
     });
     connect(cbInvalidita, qOverload<int>(&QComboBox::activated), this, [this](int i) { invaliditaZmenena(i); });
+    connect(cbJakaDan, qOverload<int>(&QComboBox::activated), this, [this](int i) { danZmenena(i + 1); });
     connect(cbProhlaseni, &QCheckBox::toggled, this, [this](bool on) { prohlaseniZmeneno(on); });
     connect(edit(QStringLiteral("rc")), &QLineEdit::editingFinished, this, [this] {
         const QDate d = framework::datum_z_rc(edit(QStringLiteral("rc"))->text());

@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/list_window.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,6 +58,17 @@ ui::DataGrid *mrizka(QWidget *rodic, const char *jmeno, ui::TableModel *model)
     return g;
 }
 
+// Declared widths widened to the header text in the grid's own font, so no caption is cut.
+std::vector<ui::TableColumn> sloupceSHlavickou(const QWidget *rodic, std::vector<ui::TableColumn> sloupce)
+{
+    QFont f = rodic->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    for (ui::TableColumn &c : sloupce)
+        c.width = std::max(c.width, fm.horizontalAdvance(c.title) + 24);
+    return sloupce;
+}
+
 QLabel *popisInfo(QWidget *rodic, const char *jmeno)
 {
     auto *l = new QLabel(rodic);
@@ -72,7 +85,7 @@ TForm6::TForm6(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Pracovníci"));
-    setProperty("helpPage", QStringLiteral("mz_pracovnici"));
+    framework::setHelpFile(this, QStringLiteral("mz_pracovnici"));
 
     QGroupBox *filtr = panelFiltru();
     seznamPracovniku();
@@ -286,13 +299,13 @@ void TForm6::strankaFixni(QWidget *tsFixni)
 
 void TForm6::strankaDeti(QWidget *tsDeti)
 {
-    m_deti = new ui::TableModel({{QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"), 110},
+    m_deti = new ui::TableModel(sloupceSHlavickou(tsDeti, {{QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"), 110},
                                  {QStringLiteral("Jmeno"), QStringLiteral("Jméno"), 80},
                                  {QStringLiteral("Datum_narozeni"), QStringLiteral("Narození"), 80},
                                  {QStringLiteral("Poradi"), QStringLiteral("Pořadí"), 40},
                                  {QStringLiteral("Odpocitatelna_dan"), QStringLiteral("Zvýhodnění"), 70},
                                  {QStringLiteral("Bydliste"), QStringLiteral("Bydliště"), 120},
-                                 {QStringLiteral("rc"), QStringLiteral("Rodné číslo"), 90}},
+                                 {QStringLiteral("rc"), QStringLiteral("Rodné číslo"), 90}}),
                                 this);
     gridDeti = mrizka(tsDeti, "gridDeti", m_deti);
     gridDeti->installEventFilter(this);
@@ -300,11 +313,11 @@ void TForm6::strankaDeti(QWidget *tsDeti)
         if (m_deti->rowCount() > 0)
             framework::guarded([this] { acDetiUpravitExecute(); });
     });
-    m_vyzivuje = new ui::TableModel({{QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"), 110},
+    m_vyzivuje = new ui::TableModel(sloupceSHlavickou(tsDeti, {{QStringLiteral("Prijmeni"), QStringLiteral("Příjmení"), 110},
                                      {QStringLiteral("Jmeno"), QStringLiteral("Jméno"), 80},
                                      {QStringLiteral("DatumNarozeni"), QStringLiteral("Datum narození"), 80},
                                      {QStringLiteral("RodneCislo"), QStringLiteral("Rodné číslo"), 90},
-                                     {QStringLiteral("MesiceVyzivovani"), QStringLiteral("Měsíce vyživování"), 100}},
+                                     {QStringLiteral("MesiceVyzivovani"), QStringLiteral("Měsíce vyživování"), 100}}),
                                     this);
     gridVyzivuje = mrizka(tsDeti, "gridVyzivuje", m_vyzivuje);
     auto *ld = new QVBoxLayout(tsDeti);

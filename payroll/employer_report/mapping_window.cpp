@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
 #include "payroll/columns/column_picker.h"
@@ -31,7 +32,7 @@ TNastaveniMH::TNastaveniMH(QWidget *parent)
 {
     setObjectName(S("TNastaveniMH"));
     setWindowTitle(S("Nastavení měsíčního hlášení"));
-    setProperty("helpPage", S("mzJmhzNastaveniMH"));
+    framework::setHelpFile(this, S("mzJmhzNastaveniMH"));
     resize(900, 600);
 
     ui::TableColumn atribut{S("Atribut"), S("Atribut"), 70};

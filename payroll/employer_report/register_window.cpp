@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
@@ -10,6 +11,7 @@
 #include "payroll/employer_report/report_dialogs.h"
 #include "payroll/employer_report/report_register.h"
 #include "payroll/employer_report/report_tables.h"
+#include "payroll/employer_report/report_xml.h"
 #include "payroll/employer_report/supporting_person.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,7 +138,7 @@ TPodani::TPodani(QWidget *parent)
 {
     setObjectName(S("TPodani"));
     setWindowTitle(S("Přehled Podání měsíčních hlášení"));
-    setProperty("helpPage", S("mzJmhzMesicniHlaseni"));
+    framework::setHelpFile(this, S("mzJmhzMesicniHlaseni"));
     resize(1200, 760);
 
     pridej("acPodaniPridatRadne", S("Řádné podání"), &TPodani::acPodaniPridatRadneExecute);
@@ -542,6 +545,12 @@ void TPodani::acPodaniPrepocitatExecute()
 
 void TPodani::acXmlBindingExecute()
 {
+    // The report's file is written anew each time: the clerk says whether the last one may go.
+    const QString cil = souborPodani(*m_mzdy, idPodani, framework::globals().DirVystupy);
+    if (!cil.isEmpty() && QFileInfo::exists(cil)
+        && !framework::dotaz(S("Soubor ") + QDir::toNativeSeparators(cil) + S(" již existuje. Chcete ho přepsat?"),
+                             S("Vygenerovat XML")))
+        return;
     const QString xml = vygenerujXml(this, *m_mzdy, idPodani, m_slozkaFirmy);
     if (xml.isEmpty())
         return;

@@ -6,9 +6,11 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
+#include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -62,6 +64,19 @@ void ukazMemo(QPlainTextEdit *m, const QStringList &radky)
     m->setVisible(!radky.isEmpty());
 }
 
+// A child without a birth date shows the one of the birth number; a new child starts at today,
+// as a new employee's card does, never at the box's empty value.
+QDate narozeniKZobrazeni(const Dite &d)
+{
+    if (d.narozeni.isValid())
+        return d.narozeni;
+    if (const QDate z = framework::datum_z_rc(d.rc.trimmed()); z.isValid())
+        return z;
+    if (d.prijmeni.isEmpty() && d.jmeno.isEmpty() && d.rc.isEmpty())
+        return io::Clock::today();
+    return nulovyDatum;
+}
+
 QDate zDatumu(const QDateEdit *d)
 {
     return d->date() == nulovyDatum ? QDate() : d->date();
@@ -75,6 +90,7 @@ TForm9::TForm9(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Dítě"));
+    framework::setHelpFile(this, QStringLiteral("mz_deti"));
     edJmeno = edit(this, "edJmeno", 20);
     edPrijmeni = edit(this, "edPrijmeni", 30);
     edBydliste = edit(this, "edBydliste", 30);
@@ -121,7 +137,7 @@ void TForm9::load(const Dite &d)
     edRc->setText(d.rc);
     edSleva->setText(d.sleva);
     sePoradi->setValue(d.poradi);
-    dtNarozeni->setDate(d.narozeni.isValid() ? d.narozeni : nulovyDatum);
+    dtNarozeni->setDate(narozeniKZobrazeni(d));
     kontrola();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -144,7 +145,7 @@ TForm50::TForm50(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form50"));
     setWindowTitle(QStringLiteral("Blokované hodnoty"));
-    setProperty("helpPage", QStringLiteral("mz_blokovani_cistych_mezd"));
+    framework::setHelpFile(this, QStringLiteral("mz_blokovani_cistych_mezd"));
     m_model = new ui::TableModel(
         {{QStringLiteral("Cislo_pracovnika"), QStringLiteral("Číslo pracovníka"), 110, QStringLiteral("0")}}, this);
     DBGrid1 = framework::mrizkaRegistru(this, m_model);

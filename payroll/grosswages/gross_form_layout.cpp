@@ -3,6 +3,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -74,7 +75,7 @@ TForm17::TForm17(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QStringLiteral("Hrubé mzdy"));
-    setProperty("helpPage", QStringLiteral("mz_hrube_mzdy_a_nahrady"));
+    framework::setHelpFile(this, QStringLiteral("mz_hrube_mzdy_a_nahrady"));
 
     vytvorAkce();
     QHBoxLayout *horni = horniRadek();

@@ -12,7 +12,9 @@ namespace payroll {
 namespace {
 
 QString cislice(qint64 x, int sirka) { return QStringLiteral("%1").arg(x, sirka, 10, QLatin1Char('0')); }
-QString castka(double x) { return std::fabs(x) <= 0.001 ? QStringLiteral("...     ") : framework::cislo_na_text(15, 2, x); }
+// Two decimals after a decimal comma, blank digit groups, as the program writes its amounts.
+QString sCarkou(double x) { return framework::cislo_na_text(15, 2, x).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString castka(double x) { return std::fabs(x) <= 0.001 ? QStringLiteral("...     ") : sCarkou(x); }
 QChar skupina(const QString &puvod) { return puvod.size() > 5 ? puvod.at(5) : QChar(); }
 
 struct Soucty {
@@ -132,8 +134,8 @@ std::unique_ptr<report::Report> doklad(db::Database &ucet, const framework::Firm
 
     report::Band &s = r->summary(40);
     s.text(62, 2, 36, 5, QStringLiteral("Součet:")).bold();
-    s.expr(100, 2, 30, 5, [soucty](const report::Context &) { return framework::cislo_na_text(15, 2, soucty->md); }).right().bold();
-    s.expr(130, 2, 30, 5, [soucty](const report::Context &) { return framework::cislo_na_text(15, 2, soucty->dal); }).right().bold();
+    s.expr(100, 2, 30, 5, [soucty](const report::Context &) { return sCarkou(soucty->md); }).right().bold();
+    s.expr(130, 2, 30, 5, [soucty](const report::Context &) { return sCarkou(soucty->dal); }).right().bold();
     s.text(0, 12, sirka / 2, 5, QStringLiteral("Zúčtováno dne: ") + (posledni.isValid() ? posledni.toString(QStringLiteral("d.M.yyyy")) : QString()));
     s.text(0, 18, sirka / 2, 5, QStringLiteral("Zúčtováno v měsíci:  ") + obdobi);
     s.text(0, 27, 60, 5, QStringLiteral("Zúčtoval:"));

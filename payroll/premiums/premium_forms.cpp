@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
@@ -557,7 +558,7 @@ QString TForm148::ulozeno(const QString &slozka) const
 
 TForm199::TForm199() : OknoPrehledu("Form199", QStringLiteral("Přehled o výši pojistného PVPOJ25"), true, false)
 {
-    setProperty("helpPage", QStringLiteral("mz_pvpoj"));
+    framework::setHelpFile(this, QStringLiteral("mz_pvpoj"));
     stranka(QString(), radkyIdentifikace(true));
     acVytvorit = new QAction(QStringLiteral("Vytvořit"), this);
     acVytvorit->setObjectName(QStringLiteral("acVytvorit"));

@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/widget_helpers.h"
@@ -101,7 +102,7 @@ TForm31::TForm31(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm31"));
     setWindowTitle(QStringLiteral("Položková statistika"));
-    setProperty("helpPage", QStringLiteral("mz_polozkova_statistika"));
+    framework::setHelpFile(this, QStringLiteral("mz_polozkova_statistika"));
 
     // Selection.
     auto *vyberBox = new QGroupBox(this);

@@ -53,7 +53,8 @@ void paska(Radky &z, const Paska &p, const framework::FiremniUdaje &firma)
         z.pridej(p, Polozka, QStringLiteral("- penzijní připojištění:"), cislo(p.penzijni[0]), cislo(p.penzijni[1]));
         z.pridej(p, Polozka, QStringLiteral("- benefity:"), cislo(p.benefity[0]), cislo(p.benefity[1]));
     }
-    z.pridej(p, Polozka, QStringLiteral("Nevyčerpané dny  dovolené"), cislo(p.dnyDovolene));
+    if (p.dnyDovolene)
+        z.pridej(p, Polozka, QStringLiteral("Nevyčerpané dny  dovolené"), cislo(*p.dnyDovolene));
     z.pridej(p, Polozka, QStringLiteral("Nevyčerpané hod  dovolené"), framework::format_castky(p.hodinDovolene));
     if (p.prumery) {
         z.pridej(p, Polozka, QStringLiteral("Denní průměr na dovolenou"), cislo(p.denniPrumer) + QStringLiteral(" Kč"));

@@ -41,7 +41,7 @@ double cista_cast(const RadekListiny &r, int nemocSloupec)
 }
 
 struct Karta {
-    double nevycerpano = 0, narok = 0, nevycerpanoHod = 0;
+    double nevycerpano = 0, narok = 0, nevycerpanoHod = 0, tpd = 0;
     std::array<double, 12> benefit{};
 };
 
@@ -61,6 +61,7 @@ QHash<int, Karta> nacti_karty(db::Database &mzdy)
         k.nevycerpano = pole(r, QStringLiteral("Dovolena_nevycerpano"));
         k.narok = pole(r, QStringLiteral("Dovolena_narok"));
         k.nevycerpanoHod = pole(r, QStringLiteral("Dovolena_nevycerpano_hod"));
+        k.tpd = pole(r, QStringLiteral("tpd"));
         for (int m = 1; m <= 12; ++m)
             k.benefit[size_t(m - 1)] = pole(r, QStringLiteral("Benefit%1").arg(m));
         out.insert(int(pole(r, QStringLiteral("Cislo"))), k);
@@ -228,7 +229,7 @@ public:
             p.penzijni[i] = pens[i];
             p.benefity[i] = benefity[i];
         }
-        p.dnyDovolene = karta.nevycerpano - dny;
+        p.dnyDovolene = dny_dovolene_zbyva(karta.nevycerpano, dny, karta.narok, karta.nevycerpanoHod, hod, karta.tpd);
         p.hodinDovolene = karta.narok + karta.nevycerpanoHod - hod;
         p.prumery = nenulove(denni) || nenulove(druhy);
         if (p.prumery) {
@@ -252,6 +253,17 @@ private:
 };
 
 } // namespace
+
+std::optional<double> dny_dovolene_zbyva(double nevycerpanoDny, double dnyCerpano, double narokHod,
+                                         double nevycerpanoHod, double hodinCerpano, double tydneHodin)
+{
+    const bool vHodinach = nenulove(narokHod) || nenulove(nevycerpanoHod) || nenulove(hodinCerpano);
+    if (!vHodinach)
+        return nevycerpanoDny - dnyCerpano;
+    if (tydneHodin <= 0)
+        return std::nullopt;
+    return std::round((narokHod + nevycerpanoHod - hodinCerpano) * 5 / tydneHodin * 100) / 100;
+}
 
 qint64 socialni_organizace(double zaklad, double procSoc2)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace payroll::tisky {
@@ -44,12 +45,20 @@ struct Paska {
     bool zamestnavatel = false;     // "Organizace zaplatila za pracovníka:"
     std::array<qint64, 2> socialni{}, zdravotni{};
     std::array<double, 2> penzijni{}, benefity{};
-    double dnyDovolene = 0, hodinDovolene = 0;
+    // Days left: from the hours left by the card's daily hours where the entitlement is kept in
+    // hours; none where it is and the card has no weekly hours.
+    std::optional<double> dnyDovolene;
+    double hodinDovolene = 0;
     bool prumery = false;
     double denniPrumer = 0;
     double hodinovyPrumer = 0;      // not above 0: "???"
     QStringList hlediska;           // "Středisko: 4"
 };
+
+// Holiday days left on the payslip. In days (the old way) the carried days less the days taken;
+// kept in hours, the hours left over the daily hours (weekly hours / 5), to hundredths.
+std::optional<double> dny_dovolene_zbyva(double nevycerpanoDny, double dnyCerpano, double narokHod,
+                                         double nevycerpanoHod, double hodinCerpano, double tydneHodin);
 
 // Employer premiums of a base: social rounded up, health the employer's share of the total
 // rounded up less the employee's third rounded up.

@@ -5,6 +5,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/widget_helpers.h"
@@ -110,6 +111,7 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm22"));
     setWindowTitle(QStringLiteral("Základní měsíční chody"));
+    framework::setHelpFile(this, QStringLiteral("mz_zakladni_mesicni_chody"));
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -124,6 +126,9 @@ TForm22::TForm22(QWidget *parent) : QDialog(parent)
         PageControl2->addTab(w, QString::fromUtf8(polozky[i]));
     }
     framework::skryj_zalozky(PageControl2);
+    // The list of outputs is as wide as its longest name, never squeezed by the filter beside it.
+    TreeView1->resizeColumnToContents(0);
+    TreeView1->setMinimumWidth(TreeView1->columnWidth(0) + 2 * TreeView1->frameWidth() + 24);
     const auto strana = [this](int k) { return PageControl2->widget(k - 1); };
     const auto tlacitko = [&](int k, const char *jmeno, const QString &text) {
         auto *b = new QPushButton(text, strana(k));
@@ -593,7 +598,7 @@ void TForm22::Button17Click()
 void TForm22::Button13Click()
 {
     Button13->setEnabled(false);
-    otevri_parametry_banky(this, *m_stav, strankaOstatniSrazky);
+    otevri_parametry_banky(this, *m_stav);
     Button13->setEnabled(true);
 }
 

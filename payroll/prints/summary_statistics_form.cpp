@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/app/windows.h"
@@ -161,7 +162,7 @@ TForm52::TForm52(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm52"));
     setWindowTitle(QStringLiteral("Sumární statistika"));
-    setProperty("helpPage", QStringLiteral("mz_sumarni_statistika"));
+    framework::setHelpFile(this, QStringLiteral("mz_sumarni_statistika"));
 
     QGroupBox *vyber = filtr(this, Edit3, Edit4, volitelna, nazvyHledisek, "Edit3", "Edit4", &m_stav);
     acVse = framework::pridejAkci(this, QStringLiteral("acVse"), QStringLiteral("Vše"));

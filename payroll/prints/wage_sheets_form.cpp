@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/list_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/widget_helpers.h"
@@ -64,7 +65,7 @@ TForm79::TForm79(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm79"));
     setWindowTitle(QStringLiteral("Mzdové listy"));
-    setProperty("helpPage", QStringLiteral("mz_mzdove_listy"));
+    framework::setHelpFile(this, QStringLiteral("mz_mzdove_listy"));
 
     auto *vyberBox = new QGroupBox(this);
     auto *fl = new QGridLayout(vyberBox);

@@ -8,12 +8,14 @@
 #include "platform/ui/modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace service {
@@ -141,7 +143,12 @@ void TForm2::acUlozitExecute()
         // The check runs again: the data root may have changed since the last keystroke.
         if (!kontrola_zadani())
             return;
-        zalozFirmu(zadani(), framework::globals().DirDataRoot);
+        {
+            // Making the folders and tables takes seconds: the busy cursor until they stand.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto zpet = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            zalozFirmu(zadani(), framework::globals().DirDataRoot);
+        }
         ui::information(QStringLiteral("Hotovo."));
         accept();
     });

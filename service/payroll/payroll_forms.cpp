@@ -76,6 +76,12 @@ TForm41::TForm41(const framework::Firma &firma, QWidget *parent)
     framework::vzhled(this);
 }
 
+void TForm41::otevri(const framework::Firma &firma)
+{
+    m_slozka = firma.agenda(framework::Agenda::Mzdy);
+    m_dohraj->setEnabled(true);
+}
+
 void TForm41::Button2Click() { m_prerus = true; }
 
 void TForm41::Button1Click()
@@ -160,6 +166,12 @@ TForm44::TForm44(const framework::Firma &firma, QWidget *parent)
     connect(zpet, &QPushButton::clicked, this, &QDialog::reject);
     zpetEsc(this);
     framework::vzhled(this);
+    m_edit[0]->setFocus();
+}
+
+void TForm44::otevri(const framework::Firma &firma)
+{
+    m_slozka = firma.agenda(framework::Agenda::Mzdy);
     m_edit[0]->setFocus();
 }
 
@@ -248,6 +260,12 @@ TForm81::TForm81(const framework::Firma &firma, QWidget *parent)
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
     zpetEsc(this);
     framework::vzhled(this);
+    otevri(firma);
+}
+
+void TForm81::otevri(const framework::Firma &firma)
+{
+    m_slozka = firma.agenda(framework::Agenda::Mzdy);
     const io::Result<SloupceModulu> r = nactiStrukturuVyplatnice(m_slozka);
     if (!r) {
         // Shown once the window is up, as the file error of its opening.

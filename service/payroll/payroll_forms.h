@@ -21,6 +21,7 @@ class TForm41 : public QDialog {
     Q_OBJECT
 public:
     TForm41(const framework::Firma &firma, QWidget *parent = nullptr);
+    void otevri(const framework::Firma &firma); // each opening of the kept window
     void Button1Click(); // "Dohraj"
     void Button2Click(); // "Přerušit"
 
@@ -36,6 +37,7 @@ class TForm44 : public QDialog {
     Q_OBJECT
 public:
     TForm44(const framework::Firma &firma, QWidget *parent = nullptr);
+    void otevri(const framework::Firma &firma);
     void BitBtn1Click(); // "Start"
     void BitBtn3Click(); // "Přerušit"
 
@@ -54,6 +56,7 @@ class TForm81 : public QDialog {
     Q_OBJECT
 public:
     TForm81(const framework::Firma &firma, QWidget *parent = nullptr);
+    void otevri(const framework::Firma &firma); // reads the record again
     void Button1Click(); // "Uložit"
     framework::TklEdit *pole(int i) const { return m_pole[size_t(i)]; }
 

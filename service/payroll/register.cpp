@@ -10,12 +10,19 @@
 namespace service {
 
 namespace {
+// Made on first use and kept for the run, so what was typed stays between openings.
 template <typename Form>
 void registruj(const char *akce)
 {
     framework::registerWindow(QString::fromLatin1(akce), [](QWidget *parent, const framework::Firma &firma) {
-        Form form(firma, parent);
-        ui::execDialog(form);
+        static QPointer<Form> okno;
+        if (!okno || okno->parentWidget() != parent) {
+            delete okno;
+            okno = new Form(firma, parent);
+        } else {
+            okno->otevri(firma);
+        }
+        ui::execDialog(*okno);
     });
 }
 } // namespace

@@ -239,14 +239,14 @@ TEST_F(PredvahaTisk, CostCentreNarrow)
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << t.join('|').toStdString();
     const QString vse = t.join('|');
     // 311/1 on two centres: two centre lines and the analytic sum; 311/2 one centre line only.
-    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|1|...|...|10.00|...|10.00|..."));
-    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|2|...|...|20.00|...|20.00|..."));
-    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1||...|...|30.00|...|30.00|..."));
-    EXPECT_THAT(vse.toStdString(), HasSubstr("311|2|1|...|...|5.00|...|5.00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|1|...|...|10,00|...|10,00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1|2|...|...|20,00|...|20,00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|1||...|...|30,00|...|30,00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("311|2|1|...|...|5,00|...|5,00|..."));
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("311|2||")));
-    EXPECT_THAT(vse.toStdString(), HasSubstr("SU 321|||...|30.00|...|...|...|30.00"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("SU 321|||...|30,00|...|...|...|30,00"));
     // Class 3 recap: opening credit 30 of the passive account, turnover and closing of 311.
-    EXPECT_THAT(vse.toStdString(), HasSubstr("třída 3:|0.00|30.00|35.00|0.00|35.00|30.00"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("třída 3:|0,00|30,00|35,00|0,00|35,00|30,00"));
     EXPECT_TRUE(doc.texts(doc.pageCount() - 1).join('|').contains(QStringLiteral("REKAPITULACE")));
     EXPECT_FALSE(doc.texts(doc.pageCount() - 1).join('|').contains(QStringLiteral("CELKOVÝ")));
 }
@@ -259,8 +259,8 @@ TEST_F(PredvahaTisk, CompanyWide)
                           "CELKEM SU 311", "Součet za 321"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << t.join('|').toStdString();
     // Wide: opening at 1 January, the turnover from January, the account's name in lower case.
-    EXPECT_THAT(vse.toStdString(), HasSubstr("Součet za 321|0||...|30.00|...|...|...|...|...|30.00|dodavatelé"));
-    EXPECT_THAT(vse.toStdString(), HasSubstr("CELKEM SU 311|||...|...|35.00|...|35.00|...|35.00|..."));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("Součet za 321|0||...|30,00|...|...|...|...|...|30,00|dodavatelé"));
+    EXPECT_THAT(vse.toStdString(), HasSubstr("CELKEM SU 311|||...|...|35,00|...|35,00|...|35,00|..."));
     EXPECT_THAT(vse.toStdString(), Not(HasSubstr("|311|1|1|")));
 }
 

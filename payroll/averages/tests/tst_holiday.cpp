@@ -81,6 +81,19 @@ TEST_F(Holiday, CarryOverWithoutLastYearChangesNothing)
     EXPECT_FALSE(payroll::proveden_prepocet_dovolene(k));
 }
 
+TEST_F(Holiday, FirstYearHasNothingToCarryAndTheRunIsMarked)
+{
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Cislo_min_rok = 1, Dovolena_narok = 7, Dovolena_nevycerpano = 9"));
+    payroll::KontextMezd k = firma.kontext();
+    k.mzdyMinulyRok = firma.tree().home() + QStringLiteral("/ZorvatData/FIRMA25_neni/Mzdy");
+    const io::Result<bool> r = payroll::prepocitej_dovolenou(k);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_FALSE(r.value());
+    EXPECT_TRUE(payroll::proveden_prepocet_dovolene(k));
+    EXPECT_DOUBLE_EQ(karta(1).value(QStringLiteral("Dovolena_narok")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(karta(1).value(QStringLiteral("Dovolena_nevycerpano")).toDouble(), 9);
+}
+
 TEST_F(Holiday, UsageReport)
 {
     // Employee 1: 20 days and 160 hours, all used; employee 2: 2 days left.

@@ -131,9 +131,11 @@ TEST_F(VacationForm, HolidayCarryOverWindow)
     {
         payroll::TForm191 okno(nullptr, stav);
         zpravy.clear();
-        okno.spustit(); // no previous year yet
-        EXPECT_EQ(okno.result(), int(QDialog::Rejected));
-        EXPECT_EQ(zpravy.size(), 1);
+        okno.spustit(); // a first year: nothing to carry, and the run says so
+        EXPECT_EQ(okno.result(), int(QDialog::Accepted));
+        ASSERT_EQ(zpravy.size(), 1);
+        EXPECT_TRUE(zpravy.front().contains(QStringLiteral("V minulém roce firma mzdy nezpracovávala")));
+        EXPECT_TRUE(payroll::proveden_prepocet_dovolene(stav.kontext));
     }
     db::Database loni(firma.tree().addCompany(QStringLiteral("FIRMA25")) + QStringLiteral("/Mzdy"));
     loni.createTable(payroll::tabulky::os_karty());

@@ -7,6 +7,7 @@
 
 #include "framework/base/numbers.h"
 #include "framework/testing/fixture.h"
+#include "framework/ui/messages.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
@@ -394,6 +395,14 @@ TEST_F(OknaTest, CsobFileTypedOnItsPage)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&okno));
         okno.lbVyberDoubleClick(0);
         okno.PageControl1->setCurrentIndex(2);
+        // A name longer than the file's 20 characters is refused with a word, not cut silently.
+        QLineEdit *nazev = okno.edit(QStringLiteral("edJmenoOrganizace"));
+        nazev->clear();
+        nazev->setFocus();
+        QTest::keyClicks(nazev, QStringLiteral("Mzdy Horni Lhota s.r.o. a syn"));
+        EXPECT_EQ(nazev->text(), QStringLiteral("Mzdy Horni Lhota s.r"));
+        EXPECT_EQ(framework::FHlaska() ? framework::FHlaska()->text() : QString(),
+                  QStringLiteral("Jméno organizace může mít nejvýše 20 znaků, tolik má soubor pro banku."));
         const std::pair<const char *, QString> pole[] = {
             {"edZaplaceno", QStringLiteral("100426")},       {"edJmenoOrganizace", QStringLiteral("Mzdy Horni Lhota")},
             {"edCsobUcet", QStringLiteral("2000145399")},    {"edCsobSlozka", slozka.path()},

@@ -15,12 +15,14 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -182,6 +184,20 @@ TEST_F(KartaFormTest, NewCardStartsWithTheYearsDefaultsAndSaves)
     EXPECT_EQ(r[0].value(QStringLiteral("Vyplatni_misto")).toInt(), 1);
 }
 
+TEST_F(KartaFormTest, WithholdingRegimeTakesNoProposedCredit)
+{
+    okno.otevri(stav, 0);
+    ASSERT_EQ(text("Odp_poplatnik"), QStringLiteral("2570"));
+    okno.cbJakaDan->setCurrentIndex(1);
+    emit okno.cbJakaDan->activated(1);
+    EXPECT_EQ(text("Odp_poplatnik"), QStringLiteral("0"));
+    // Another regime leaves what was typed.
+    nastav("Odp_poplatnik", QStringLiteral("2570"));
+    okno.cbJakaDan->setCurrentIndex(0);
+    emit okno.cbJakaDan->activated(0);
+    EXPECT_EQ(text("Odp_poplatnik"), QStringLiteral("2570"));
+}
+
 TEST_F(KartaFormTest, CalendarChoiceTakesOnlyItsYear)
 {
     qint64 loni = 0, letos = 0;
@@ -278,6 +294,22 @@ TEST_F(KartaFormTest, AddressCheckComparesTakesOverOrOffersThePage)
     EXPECT_EQ(boxy.back().caption, QStringLiteral("Spuštění portálu RÚIAN"));
     EXPECT_EQ(boxy.back().text,
               QStringLiteral("Adresa nebyla v registru RÚIAN nalezena.\nChcete otevřít webovou stránku pro ruční vyhledání?"));
+}
+
+TEST_F(KartaFormTest, ChildrenAndSupportingPersonsShowWholeColumnHeaders)
+{
+    TForm6 seznam;
+    seznam.otevri(stav);
+    for (ui::DataGrid *g : {seznam.gridDeti, seznam.gridVyzivuje}) {
+        const QHeaderView *h = g->horizontalHeader();
+        QFont tucne = h->font();
+        tucne.setBold(true);
+        for (int i = 0; i < g->model()->columnCount(); ++i) {
+            const QString titul = g->model()->headerData(i, Qt::Horizontal).toString();
+            SCOPED_TRACE(titul.toStdString());
+            EXPECT_GE(h->sectionSize(i), QFontMetrics(tucne).horizontalAdvance(titul) + 12);
+        }
+    }
 }
 
 TEST_F(KartaFormTest, ListRefusesDeletesAndStandsOnTheFirstRowAfterASaveOutsideTheFilter)

@@ -8,6 +8,7 @@
 #include "payroll/app/windows.h"
 #include "payroll/tables/tables.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "platform/io/clock.h"
 #include "platform/report/template.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
@@ -311,6 +312,7 @@ TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
     naDialog = [&](QDialog &d) -> int {
         auto &o = static_cast<TForm9 &>(d);
         EXPECT_EQ(o.edSleva->text(), QStringLiteral("1267"));
+        EXPECT_EQ(o.dtNarozeni->date(), io::Clock::today()) << "a new child starts at today, not at 30.12.1899";
         EXPECT_FALSE(o.acUlozit->isEnabled());
         EXPECT_EQ(o.memoChyby->toPlainText(), QStringLiteral("Zadejte jméno.\nZadejte příjmení."));
         o.edJmeno->setText(QStringLiteral("Ema"));

@@ -92,7 +92,7 @@ TEST_F(MechanizaceFormTest, OtazkaRozhodujeOZapisu)
     EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 2);
     ASSERT_TRUE(m_okno->doklad());
     const QString doklad = m_okno->doklad()->layout().allText();
-    for (const char *t : {"ÚČETNÍ  DOKLAD  -  zúčtování mechanizace  -  březen 2026", "natur.jed. 1", "dávka  1", "1050.00"})
+    for (const char *t : {"ÚČETNÍ  DOKLAD  -  zúčtování mechanizace  -  březen 2026", "natur.jed. 1", "dávka  1", "1050,00"})
         EXPECT_TRUE(doklad.contains(QString::fromUtf8(t))) << t << "\n" << doklad.toStdString();
     EXPECT_FALSE(doklad.contains(QStringLiteral("nákladové  mzdy")));
 }

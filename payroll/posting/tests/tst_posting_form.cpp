@@ -125,7 +125,7 @@ TEST_F(ZuctovaniFormTest, SpusteniZapiseDavkuADoklad)
                           "sociální  pojištění nákladové", "Zúčtováno dne: 31.3.2026", "Zúčtováno v měsíci:  3/2026"})
         EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << t << "\n" << texty.toStdString();
     // The sums of the run's rows: 20 000 + 17 000 + 4 960 on each side.
-    EXPECT_TRUE(texty.contains(QStringLiteral("41960.00"))) << texty.toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("41960,00"))) << texty.toStdString();
 
     // A month closed in the ledger: the message, nothing written.
     ledger::RidUcet rid = ledger::cti_ridici_soubor(firma.ucet()).value();

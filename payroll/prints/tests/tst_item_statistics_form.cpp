@@ -1,6 +1,7 @@
 #include "payroll/prints/item_statistics_form.h"
 #include "payroll/prints/item_statistics_print.h"
 
+#include "framework/forms/tag.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "framework/testing/fixture.h"
@@ -141,7 +142,7 @@ TEST_F(Statistika, WindowKeptForTheRunWithItsTreeAndPagesOfLaterWork)
     vOkne(okna, [&](TForm31 &o) {
         prvni = &o;
         EXPECT_EQ(o.windowTitle(), QStringLiteral("Položková statistika"));
-        EXPECT_EQ(o.property("helpPage").toString(), QStringLiteral("mz_polozkova_statistika"));
+        EXPECT_EQ(framework::helpFile(&o), QStringLiteral("mz_polozkova_statistika"));
         EXPECT_EQ(o.focusWidget(), o.Edit1);
         EXPECT_EQ(o.TreeView1->topLevelItemCount(), 2);
         EXPECT_EQ(o.TreeView1->topLevelItem(0)->childCount() + o.TreeView1->topLevelItem(1)->childCount(), 12);

@@ -141,6 +141,44 @@ TEST_F(Pasky, OvertimeHoursSkipAMissingGrossWageMonth)
     EXPECT_EQ(p->celkem2, QStringLiteral("(40)"));
 }
 
+TEST(DovolenaNaPasce, DaysAgreeWithTheHoursOrAreLeftOut)
+{
+    struct Pripad {
+        const char *popis;
+        double nevycerpanoDny, dnyCerpano, narokHod, nevycerpanoHod, hodinCerpano, tpd;
+        std::optional<double> dny;
+    };
+    const Pripad pripady[] = {
+        {"kept in hours: 184 hours left at 8 a day", 0, 2, 200, 0, 16, 40, 23},
+        {"carried hours count too", 3, 0, 160, 20, 0, 40, 22.5},
+        {"half-time: 4 hours a day", 0, 0, 80, 0, 6, 20, 18.5},
+        {"kept in hours, no weekly hours on the card", 0, 2, 200, 0, 16, 0, std::nullopt},
+        {"kept in days (no hours anywhere)", 20, 5, 0, 0, 0, 40, 15},
+        {"kept in days, no weekly hours", 20, 5, 0, 0, 0, 0, 15},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        EXPECT_EQ(dny_dovolene_zbyva(c.nevycerpanoDny, c.dnyCerpano, c.narokHod, c.nevycerpanoHod, c.hodinCerpano, c.tpd),
+                  c.dny);
+    }
+}
+
+TEST_F(Pasky, HolidayLeftInDaysAgreesWithTheHoursLeft)
+{
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET Dovolena_narok = 200, Dovolena_nevycerpano = 0, tpd = 40 WHERE Cislo = 1"));
+    const auto radky = serazene({r(2, 1, 71, 0, 2), r(2, 1, 72, 0, 16), r(3, 1, 14, 18, 1000, QStringLiteral("k výplatě"))});
+    auto pasky = vyplatni_pasky(mzdy, radky, n);
+    ASSERT_EQ(pasky.size(), 1u);
+    EXPECT_DOUBLE_EQ(pasky[0].hodinDovolene, 184);
+    ASSERT_TRUE(pasky[0].dnyDovolene);
+    EXPECT_DOUBLE_EQ(*pasky[0].dnyDovolene, 23);
+
+    mzdy.exec(QStringLiteral("UPDATE Os_karty SET tpd = 0 WHERE Cislo = 1"));
+    pasky = vyplatni_pasky(mzdy, radky, n);
+    ASSERT_EQ(pasky.size(), 1u);
+    EXPECT_FALSE(pasky[0].dnyDovolene) << "no daily hours to turn the hours into days";
+}
+
 TEST(VyplatniListina, SlotsSelectionAndTotalsOfEveryone)
 {
     const std::vector<RadekListiny> radky{r(1, 1, 2, 3, 100),  r(3, 1, 2, 3, 300), r(3, 1, 10, 13, 5),

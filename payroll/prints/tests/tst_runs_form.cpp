@@ -142,6 +142,20 @@ TEST_F(Chody, MissingGrossWagesStopTheRunAndFocusTheMonth)
     EXPECT_TRUE(tisky.empty());
 }
 
+TEST_F(Chody, ListOfOutputsShowsEveryNameWhole)
+{
+    zt::Dialogs okna;
+    vOkne(okna, [&](TForm22 &o) {
+        o.resize(800, 500); // the smallest the window is likely to be
+        QApplication::processEvents();
+        const int sirka = o.TreeView1->viewport()->width();
+        for (int i = 0; i < o.TreeView1->topLevelItemCount(); ++i) {
+            const QString t = o.TreeView1->topLevelItem(i)->text(0);
+            EXPECT_GE(sirka, o.TreeView1->fontMetrics().horizontalAdvance(t)) << t.toStdString();
+        }
+    });
+}
+
 TEST_F(Chody, PayrollListAsksForAMissingMonthAndPrintsTheOthers)
 {
     mesic(1, false);
@@ -276,7 +290,7 @@ TEST_F(Chody, BankOrdersParametersLeviesAndPayslipRows)
     });
     okna.then(QStringLiteral("TForm38"), [&](QDialog &d) {
         auto &p = static_cast<TForm38 &>(d);
-        EXPECT_EQ(p.PageControl1->tabText(p.PageControl1->currentIndex()), QStringLiteral("Ostatní srážky"));
+        EXPECT_EQ(p.PageControl1->currentIndex(), 0) << "the parameters open on their first page";
         EXPECT_FALSE(d.parentWidget()->findChild<QPushButton *>(QStringLiteral("Button13"))->isEnabled());
         return int(QDialog::Rejected);
     });

@@ -1,6 +1,7 @@
 #include "payroll/prints/summary_statistics_form.h"
 #include "payroll/prints/summary_statistics_print.h"
 
+#include "framework/forms/tag.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "payroll/app/windows.h"
@@ -149,7 +150,7 @@ TEST_F(SumarniOkna, EachOpeningRefillsTheListClearsTheMemoAndKeepsTheMonths)
     sumarni(okna, [&](TForm52 &o) {
         prvni = &o;
         EXPECT_EQ(o.windowTitle(), QStringLiteral("Sumární statistika"));
-        EXPECT_EQ(o.property("helpPage").toString(), QStringLiteral("mz_sumarni_statistika"));
+        EXPECT_EQ(framework::helpFile(&o), QStringLiteral("mz_sumarni_statistika"));
         EXPECT_EQ(o.focusWidget(), o.Edit3);
         EXPECT_EQ(o.PageControl1->currentIndex(), 0);
         EXPECT_FALSE(o.pnSloupce->isVisible());

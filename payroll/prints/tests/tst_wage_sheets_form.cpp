@@ -1,6 +1,7 @@
 #include "payroll/prints/credit_sheet_form.h"
 #include "payroll/prints/wage_sheets_form.h"
 
+#include "framework/forms/tag.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "payroll/app/windows.h"
@@ -123,7 +124,7 @@ TEST_F(MzdoveListy, WindowTreeParametersAndFirstPageWithItsWorkTableDropped)
     listy(okna, [&](TForm79 &o) {
         prvni = &o;
         EXPECT_EQ(o.windowTitle(), stav.firma.hlavicka);
-        EXPECT_EQ(o.property("helpPage").toString(), QStringLiteral("mz_mzdove_listy"));
+        EXPECT_EQ(framework::helpFile(&o), QStringLiteral("mz_mzdove_listy"));
         EXPECT_EQ(o.focusWidget(), o.Edit3);
         EXPECT_EQ(o.TreeView1->topLevelItem(0)->childCount() + o.TreeView1->topLevelItem(1)->childCount(), 6);
         EXPECT_FALSE(o.GroupBoxParametry->isVisible());

@@ -2,10 +2,12 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
+#include "platform/ui/modal.h"
 #include "service/company/new_company.h"
 #include "service/company/new_company_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -144,9 +146,17 @@ TEST_F(NovaFirma, DialogChecksWhileTypingAndSaves)
     EXPECT_TRUE(ulozit->isEnabled());
     EXPECT_FALSE(chyby->isVisible());
 
-    zt::Boxes boxes;
+    // The busy cursor of the save is gone by the time it says it is done.
+    bool kurzorPriHlaseni = true;
+    const ui::BoxAnswerer puvodni = ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        kurzorPriHlaseni = QApplication::overrideCursor() != nullptr;
+        EXPECT_EQ(r.text, QStringLiteral("Hotovo."));
+        return QMessageBox::Ok;
+    });
     ulozit->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Hotovo.")});
+    ui::setBoxAnswerer(puvodni);
+    EXPECT_FALSE(kurzorPriHlaseni);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(form.isVisible());
     db::Database ucet(tree.dataRoot() + QStringLiteral("/Druzstvo 24/Ucet"));
     EXPECT_EQ(ucet.scalar(QStringLiteral("select DIC from Setup")).toString(), QStringLiteral("CZ1234"));

@@ -6,7 +6,11 @@
 #include "payroll/control/payroll_control_file.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/tables/registers.h"
+#include "framework/ui/window_registry.h"
+#include "platform/ui/modal.h"
+#include "service/payroll/register.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +132,49 @@ TEST_F(Okna, StructureWithoutTheFileNamesItAndSavesNothing)
         okno.pole(i)->setText(QStringLiteral("1"));
     okno.Button1Click();
     EXPECT_FALSE(QFile::exists(soubor()));
+}
+
+// The three tools are kept for the run: what was typed is there at the next opening, and the
+// structure is read again, so a file changed meanwhile shows its new columns.
+TEST_F(Okna, ToolsKeepTheirWindowAndWhatWasTyped)
+{
+    zapisRidici();
+    registerPayrollTools([](QWidget *) { return NazvyHodnoceni{}; });
+    QWidget hlavni;
+    std::vector<QDialog *> shown;
+    std::function<void(QDialog &)> inside;
+    const ui::DialogRunner prev = ui::setDialogRunner([&](QDialog &d) {
+        shown.push_back(&d);
+        if (inside)
+            inside(d);
+        return int(QDialog::Rejected);
+    });
+    auto open = [&](const char *akce) { framework::registeredWindow(QString::fromLatin1(akce))(&hlavni, firma); };
+
+    inside = [](QDialog &d) { d.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(QStringLiteral("123456")); };
+    open("acDohraniUctu");
+    inside = [](QDialog &d) { EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("Edit4"))->text(), "123456"); };
+    open("acDohraniUctu");
+
+    inside = nullptr;
+    open("acRidiciMzdy");
+    {
+        QByteArray b = obsah();
+        b[2] = char(9);
+        QFile f(soubor());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    inside = [](QDialog &d) { EXPECT_EQ(static_cast<TForm81 &>(d).pole(2)->text(), QStringLiteral("9")); };
+    open("acRidiciMzdy");
+
+    inside = nullptr;
+    open("acVolitelnaHlediska");
+    open("acVolitelnaHlediska");
+    ui::setDialogRunner(prev);
+    ASSERT_EQ(shown.size(), 6u);
+    for (size_t i = 0; i < shown.size(); i += 2)
+        EXPECT_EQ(shown[i], shown[i + 1]) << shown[i]->objectName().toStdString();
 }
 
 } // namespace

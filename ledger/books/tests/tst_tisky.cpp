@@ -299,10 +299,10 @@ TEST(PredvahaStrany, EachBalanceOnItsOwnSide)
         bool siroka, strediskova;
         const char *su42, *su321;
     } pripady[] = {
-        {false, false, "SU 42|||...|...|...|150000.00|...|150000.00", "SU 321|||40.00|...|...|...|40.00|..."},
-        {false, true, "SU 42|||...|...|...|150000.00|...|150000.00", "SU 321|||40.00|...|...|...|40.00|..."},
-        {true, false, "CELKEM SU 42|||...|...|...|150000.00|...|150000.00|...|150000.00",
-         "CELKEM SU 321|||40.00|...|...|...|...|...|40.00|..."},
+        {false, false, "SU 42|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|..."},
+        {false, true, "SU 42|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|..."},
+        {true, false, "CELKEM SU 42|||...|...|...|150000,00|...|150000,00|...|150000,00",
+         "CELKEM SU 321|||40,00|...|...|...|...|...|40,00|..."},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(std::string(c.siroka ? "wide" : "narrow") + (c.strediskova ? " cost centres" : " company"));
@@ -311,15 +311,15 @@ TEST(PredvahaStrany, EachBalanceOnItsOwnSide)
         const std::string vse = texty(t.report().layout()).join('|').toStdString();
         EXPECT_THAT(vse, HasSubstr(c.su42));
         EXPECT_THAT(vse, HasSubstr(c.su321));
-        EXPECT_THAT(vse, Not(HasSubstr("-150000.00")));
-        EXPECT_THAT(vse, Not(HasSubstr("-40.00")));
+        EXPECT_THAT(vse, Not(HasSubstr("-150000,00")));
+        EXPECT_THAT(vse, Not(HasSubstr("-40,00")));
         if (c.siroka) {
-            EXPECT_THAT(vse, HasSubstr("SOUČET|242200.00|242200.00|150000.00|150000.00|150000.00|150000.00|392200.00|392200.00"));
-            EXPECT_THAT(vse, HasSubstr("třída 0:|0.00|0.00|150000.00|150000.00|150000.00|150000.00|150000.00|150000.00"));
+            EXPECT_THAT(vse, HasSubstr("SOUČET|242200,00|242200,00|150000,00|150000,00|150000,00|150000,00|392200,00|392200,00"));
+            EXPECT_THAT(vse, HasSubstr("třída 0:|0,00|0,00|150000,00|150000,00|150000,00|150000,00|150000,00|150000,00"));
         } else {
-            EXPECT_THAT(vse, HasSubstr("SOUČET|242200.00|242200.00|150000.00|150000.00|392200.00|392200.00"));
-            EXPECT_THAT(vse, HasSubstr("třída 0:|0.00|0.00|150000.00|150000.00|150000.00|150000.00"));
-            EXPECT_THAT(vse, HasSubstr("třída 3:|40.00|0.00|0.00|0.00|40.00|0.00"));
+            EXPECT_THAT(vse, HasSubstr("SOUČET|242200,00|242200,00|150000,00|150000,00|392200,00|392200,00"));
+            EXPECT_THAT(vse, HasSubstr("třída 0:|0,00|0,00|150000,00|150000,00|150000,00|150000,00"));
+            EXPECT_THAT(vse, HasSubstr("třída 3:|40,00|0,00|0,00|0,00|40,00|0,00"));
         }
     }
 }

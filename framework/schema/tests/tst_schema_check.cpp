@@ -157,7 +157,7 @@ TEST_F(SchemaCheck, ARefusedFileIsNotWrittenAndAnAcceptedOneIs)
 TEST(DeliveredSchemas, EveryOneLoadsWithItsIncludesAndTravelsWithTheProgramRoot)
 {
     const QString zdroj = zt::sourcePath(QStringLiteral("templates/Sablony/schemata"));
-    const QString koren = qEnvironmentVariable("ZORVAT_BUILD_DIR") + QStringLiteral("/root/Sablony/schemata");
+    const QString koren = QStringLiteral(ZORVAT_ROOT_DIR_TEST "/Sablony/schemata");
     const QStringList hlavni{
         QStringLiteral("cssz/eldp09/ELDP09.xsd"),          QStringLiteral("cssz/nempri25-1.0/NEMPRI25.xsd"),
         QStringLiteral("cssz/onz2022/ONZ2022_20230616.xsd"), QStringLiteral("cssz/ozuspoj-1.2/OZUSPOJ23.xsd"),

@@ -1,11 +1,11 @@
 #include "ledger/vat/filing_envelope.h"
 
 #include "framework/base/input_checks.h"
+#include "framework/schema/schema_check.h"
 
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace ledger::vat {
 
@@ -170,13 +170,11 @@ io::Result<QString> zapis_pisemnost(const QString &slozka, const QString &soubor
     if (!QDir().mkpath(slozka))
         return io::Result<QString>::failure(QStringLiteral("Složku pro výstupy %1 nelze vytvořit.").arg(slozka));
     const QString cesta = QDir(slozka).filePath(soubor);
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(cesta)));
     QByteArray data("\xEF\xBB\xBF");
     data += text_pisemnosti(p).toUtf8();
-    if (f.write(data) != data.size() || !f.commit())
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    const QString schema = QStringLiteral("epo/%1_epo2.xsd").arg(p.formular.toLower());
+    if (io::Status st = framework::zapis_overene_xml(cesta, data, schema); !st)
+        return io::Result<QString>::failure(st.error());
     return QDir::toNativeSeparators(cesta);
 }
 

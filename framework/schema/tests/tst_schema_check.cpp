@@ -1,6 +1,7 @@
 #include "framework/base/globals.h"
 #include "framework/schema/schema_check.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -176,6 +177,26 @@ TEST(DeliveredSchemas, EveryOneLoadsWithItsIncludesAndTravelsWithTheProgramRoot)
         const QString relativni = QDir(zdroj).relativeFilePath(soubor);
         EXPECT_TRUE(zt::readFile(koren + QLatin1Char('/') + relativni) == zt::readFile(soubor)) << relativni.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The schema tests read written files back with xmllint; without it they fail, naming why.
+TEST(XmllintHelper, WithoutTheValidatorOnThePathTheCheckFailsWithTheReason)
+{
+    const QStringList args{QStringLiteral("--noout"), QStringLiteral("-")};
+    ASSERT_TRUE(zt::xmllintPrijal(args, "<a/>"));
+    EXPECT_FALSE(zt::xmllintPrijal(args, "<a>"));
+    const zt::BezPath bezPath;
+    const zt::Xmllint r = zt::xmllint(args, "<a/>");
+    EXPECT_FALSE(r.spusten);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.duvod.contains(QStringLiteral("could not be started"))) << r.duvod.toStdString();
+    const ::testing::AssertionResult a = zt::xmllintPrijal(args, "<a/>");
+    EXPECT_FALSE(a);
+    EXPECT_NE(std::string(a.message()).find("could not be started"), std::string::npos) << a.message();
 }
 
 } // namespace

@@ -355,8 +355,18 @@ void zbytek(Kontrola &k, TXMLBezPriznakuType telo, const RadekPomeru &p, const R
     // The hours not worked and the obstacles belong to every month's report.
     if (auto v = k.desetinne("A275", "hodinyNeodpracCelkem", p.A275, 8, 3))
         pz.neodpracovaneHodiny().setHodinyNeodpracCelkem(*v);
+    const auto neodpracovane = [&](const char *sloupec, const char *prvek, double hodnota, auto zapis) {
+        if (hodnota > 0)
+            if (auto v = k.desetinne(sloupec, prvek, hodnota, 8, 3))
+                zapis(pz.neodpracovaneHodiny(), *v);
+    };
+    using NH = TXMLNeodpracovaneHodinyType;
+    neodpracovane("A276", "hodinyNeodpracNahrada", p.A276, [](NH n, double v) { n.setHodinyNeodpracNahrada(v); });
+    neodpracovane("A277", "hodinyNeodpracBezNahrady", p.A277, [](NH n, double v) { n.setHodinyNeodpracBezNahrady(v); });
+    neodpracovane("A278", "hodinyNeodpracNeschop", p.A278, [](NH n, double v) { n.setHodinyNeodpracNeschop(v); });
     if (auto v = k.desetinne("A279", "hodinyNeodpracDovol", p.A279, 8, 3))
         pz.neodpracovaneHodiny().setHodinyNeodpracDovol(*v);
+    neodpracovane("A280", "hodinyNeodpracOcr", p.A280, [](NH n, double v) { n.setHodinyNeodpracOcr(v); });
     if (auto v = k.desetinne("A471", "prekazkaZamestnanec", p.A471, 8, 3))
         pz.prekazkyVPraci().setPrekazkaZamestnanec(*v);
     if (auto v = k.desetinne("A472", "prekazkaZamestnavatel", p.A472, 8, 3))

@@ -100,7 +100,10 @@ QString popisUzlu(xmlNodePtr n)
         return QStringLiteral("dokument");
     if (n->type == XML_ATTRIBUTE_NODE) {
         const QString rodic = n->parent ? jmeno(n->parent->name) : QString();
-        return QStringLiteral("atribut „%1“ prvku „%2“ s hodnotou „%3“").arg(jmeno(n->name), rodic, ukazHodnotu(obsah(n)));
+        const QString h = obsah(n);
+        const QString atribut = QStringLiteral("atribut „%1“ prvku „%2“").arg(jmeno(n->name), rodic);
+        return h.isEmpty() ? atribut + QStringLiteral(" s prázdnou hodnotou")
+                           : atribut + QStringLiteral(" s hodnotou „%1“").arg(ukazHodnotu(h));
     }
     if (n->type != XML_ELEMENT_NODE)
         return popisUzlu(n->parent);

@@ -90,6 +90,8 @@ TEST_F(SchemaCheck, RefusalNamesTheElementItsValueAndTheReason)
          {QStringLiteral("prvek „podani“"), QStringLiteral("chybí povinný prvek")}},
         {"attribute", dokument(ok5, QStringLiteral("1"), QStringLiteral("Jana"), okr, QStringLiteral("10")),
          {QStringLiteral("atribut „verze“ prvku „podani“ s hodnotou „10“")}},
+        {"empty attribute", dokument(ok5, QStringLiteral("1"), QStringLiteral("Jana"), okr, QString()),
+         {QStringLiteral("atribut „verze“ prvku „podani“ s prázdnou hodnotou")}},
         {"control character", dokument(ok5, QStringLiteral("1"), QStringLiteral("Ja\x01na"), okr),
          {QStringLiteral("prvek „jmeno“"), QStringLiteral("řídicí znak (kód 1)")}},
         {"not well-formed", QByteArrayLiteral("<podani xmlns=\"urn:zk\"><psc>1</podani>"),

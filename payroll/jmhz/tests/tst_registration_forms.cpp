@@ -201,6 +201,36 @@ TEST_F(OknoRegistrace, WithFindingsOnlyTheOfflinePageShows)
     EXPECT_TRUE(dialogy.done());
 }
 
+// What the schema refuses is a finding of the offline page, and such a file is not saved.
+TEST_F(OknoRegistrace, AFileTheSchemaRefusesIsShownAndNotSaved)
+{
+    jmhz::NastaveniZamestnavatele n = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka));
+    n.a004.clear();
+    ASSERT_TRUE(jmhz::zapisNastaveni(jmhz::dataIni(stav.firma.slozka), n));
+    db::Database mzdy(firma.mzdy());
+    const int id = jmhz::pridejPodani(mzdy, 1, QDate(2026, 4, 1));
+    jmhz::pridejZamestnance(mzdy, id, {1});
+    TPodaniRegzec okno;
+    ASSERT_TRUE(okno.zobraz(stav.firma));
+    okno.jdiNaPodani(id);
+    zt::Dialogs dialogy;
+    dialogy.then(QStringLiteral("ValidaceXml"), [](QDialog &d) {
+        auto &v = static_cast<TValidaceXml &>(d);
+        EXPECT_EQ(v.stranky->currentWidget(), v.tsOffline);
+        EXPECT_TRUE(v.memOffline->toPlainText().contains(
+            QStringLiteral("Soubor neodpovídá schématu REGZEC25.xsd: atribut „dep“ prvku „employee“ s prázdnou")))
+            << v.memOffline->toPlainText().toStdString();
+        v.acUlozitXml->trigger();
+        return int(QDialog::Rejected);
+    });
+    boxes.yes(); // saving untested is asked first
+    okno.acVygenerovatExecute();
+    EXPECT_TRUE(dialogy.done());
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("atribut „dep“ prvku „employee“"))) << boxes.last().toStdString();
+    EXPECT_TRUE(boxes.last().endsWith(QStringLiteral("REGZEC_A1_1.4.2026.xml nebyl uložen.")));
+    EXPECT_TRUE(QDir(vystupy()).entryList({QStringLiteral("REGZEC_*")}, QDir::Files).isEmpty());
+}
+
 TEST_F(OknoRegistrace, ThePickerStartsUnmarkedAndAddsEachEmployeeOnce)
 {
     db::Database mzdy(firma.mzdy());

@@ -349,9 +349,30 @@ void zbytek(Kontrola &k, TXMLBezPriznakuType telo, const RadekPomeru &p, const R
         pz.odpracovaneDny().setDnyEvidencniStav(*v);
     if (auto v = k.desetinne("A268", "pocet", p.A268, 8, 3))
         pz.odpracovaneHodiny().setPocet(*v);
-    if (p.A268 > 0)
+    if (p.A268 > 0) {
         if (auto v = k.desetinne("A269", "prescas", p.A269, 8, 3))
             pz.odpracovaneHodiny().rozpad().setPrescas(*v);
+        // Underground mining and risk work, only where the relation has them.
+        if (p.A270 > 0)
+            if (auto v = k.cele(kN8, "A270", "smenyUran", p.A270))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setSmenyUran(*v);
+        if (p.A271 > 0)
+            if (auto v = k.cele(kN8, "A271", "smenyOstatni", p.A271))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setSmenyOstatni(*v);
+        if (p.A272.isValid())
+            if (auto v = k.den("A272", "expoziceNpeDosazeniDatum", p.A272))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setExpoziceNpeDosazeniDatum(*v);
+        if (p.A273 > 0) {
+            if (auto v = k.desetinne("A273", "hodinyOdpracovanePocet", p.A273, 8, 3))
+                pz.odpracovaneHodiny().rozpad().riziko().setHodinyOdpracovanePocet(*v);
+            const QStringList kategorie = p.A274.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts);
+            if (kategorie.isEmpty())
+                k.text(Typ{".{1,3}"}, "A274", "kategorizaceRizika", QString());
+            for (const QString &kat : kategorie)
+                if (auto v = k.text(Typ{".{1,3}"}, "A274", "kategorizaceRizika", kat))
+                    pz.odpracovaneHodiny().rozpad().riziko().kategorizaceRizika().add(*v);
+        }
+    }
     // The hours not worked and the obstacles belong to every month's report.
     if (auto v = k.desetinne("A275", "hodinyNeodpracCelkem", p.A275, 8, 3))
         pz.neodpracovaneHodiny().setHodinyNeodpracCelkem(*v);

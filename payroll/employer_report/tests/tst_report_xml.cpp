@@ -315,6 +315,15 @@ TEST_F(ReportXml, EveryWrittenDocumentPassesTheSchema)
           {QStringLiteral("A410"), QDate(2025, 3, 15)}},
          {"<so:typ>1</so:typ>", "<so:datum>2025-03-10</so:datum>", "<form:vyplatniTermin>2025-03-15<"},
          {}},
+        {"underground mining and risk work",
+         {Pomer{{{QStringLiteral("A270"), 3}, {QStringLiteral("A271"), 17}, {QStringLiteral("A272"), QDate(2025, 3, 20)},
+                 {QStringLiteral("A273"), 24.5}, {QStringLiteral("A274"), QStringLiteral("3, 4")}}}},
+         {},
+         {"<form:smenyUran>3</form:smenyUran>", "<form:smenyOstatni>17<", "<form:expoziceNpeDosazeniDatum>2025-03-20<",
+          "<form:hodinyOdpracovanePocet>24.5<", "<form:kategorizaceRizika>3</form:kategorizaceRizika>",
+          "<form:kategorizaceRizika>4</form:kategorizaceRizika>"},
+         {}},
+        {"no mining or risk elements without them", {Pomer{}}, {}, {}, {"hornictvi", "riziko"}},
         {"no pay date without a fact", {Pomer{}}, {{QStringLiteral("A410"), QDate(2025, 3, 15)}}, {}, {"specifickaSkutecnost"}},
     };
     for (const Case &c : cases) {
@@ -368,6 +377,8 @@ TEST_F(ReportXml, RefusalsAreFindingsAndWriteNoFile)
          nalez(0, QStringLiteral("10214 typKolektSmlouvy: není vyplněno."))},
         {"a specific legal fact without its date", {}, {{QStringLiteral("A408"), QStringLiteral("1")}}, {},
          nalez(0, QStringLiteral("10409 datum: není vyplněno."))},
+        {"risk hours without their category", {Pomer{{{QStringLiteral("A273"), 8}}}}, {}, {},
+         nalez(1, QStringLiteral("10274 kategorizaceRizika: není vyplněno."))},
     };
     const QString xml = QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.xml"));
     for (const Case &c : cases) {

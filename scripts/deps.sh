@@ -1,6 +1,6 @@
 # Installs what the build and the tests need (Debian 12). Sourced by scripts/run and scripts/test.
 ZORVAT_PACKAGES="cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools \
-libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
+libsqlite3-dev libzip-dev libxml2-dev libxlsxwriter-dev libcurl4-openssl-dev zlib1g-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libgl-dev libvulkan-dev \
 qt6-translations-l10n xvfb xauth poppler-utils libxml2-utils unzip zip p7zip-full python3 fonts-dejavu-core \
 libssl-dev cups printer-driver-cups-pdf python3-pyftpdlib lld"

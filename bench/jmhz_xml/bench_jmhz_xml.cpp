@@ -2,6 +2,7 @@
 // another supporting person and a pension record: checked, written as XML, zipped and put in its
 // envelope. Goal: under 2 s.
 #include "bench/common/figures.h"
+#include "framework/schema/schema_check.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/employer_report/report_xml.h"
 #include "payroll/tables/tables.h"
@@ -113,6 +114,8 @@ BENCHMARK(BM_Podani)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // No program root here: the report is checked against the delivered schemas of the source tree.
+    framework::nastavVychoziSlozkuSchemat(QStringLiteral(ZORVAT_SOURCE_DIR "/templates/Sablony/schemata"));
     mzdy();
     bench::Medians medians;
     bench::run(argc, argv, medians);

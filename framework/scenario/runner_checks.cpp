@@ -4,6 +4,7 @@
 #include "framework/scenario/registry.h"
 #include "framework/scenario/widget_text.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 #include "framework/ui/messages.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
@@ -270,12 +271,11 @@ void Runner::expectFileSchema(const Line &l)
         return fail(QStringLiteral("no file %1").arg(path));
     if (!QFileInfo::exists(xsd))
         return fail(QStringLiteral("no schema %1").arg(xsd));
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, path});
-    if (!p.waitForFinished(60000))
-        return fail(QStringLiteral("xmllint did not run"));
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        fail(QStringLiteral("%1 does not pass %2:\n%3").arg(path, xsd, QString::fromUtf8(p.readAllStandardError())));
+    const zt::Xmllint r = zt::xmllint({QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, path});
+    if (!r.spusten)
+        return fail(r.duvod);
+    if (r.kod != 0)
+        fail(QStringLiteral("%1 does not pass %2:\n%3").arg(path, xsd, QString::fromUtf8(r.chyby)));
 }
 
 void Runner::expectFile(const Line &l)

@@ -1,5 +1,7 @@
 #include "ledger/vat/filing_envelope.h"
 
+#include "framework/base/input_checks.h"
+#include "framework/schema/schema_check.h"
 #include "ledger/vat/return_header.h"
 
 #include <QDate>
@@ -170,11 +172,17 @@ io::Result<QString> zapis_pisemnost(const QString &slozka, const QString &soubor
     if (!QDir().mkpath(slozka))
         return io::Result<QString>::failure(QStringLiteral("Složku pro výstupy %1 nelze vytvořit.").arg(slozka));
     const QString cesta = QDir(slozka).filePath(soubor);
+    QByteArray data("\xEF\xBB\xBF");
+    data += text_pisemnosti(p).toUtf8();
+    // The forms whose schema is delivered; another is at least well-formed with no control character.
+    static const QStringList sSchematem{QStringLiteral("DPHDP3"), QStringLiteral("DPHKH1"), QStringLiteral("DPHSHV")};
+    const QString schema =
+        sSchematem.contains(p.formular) ? QStringLiteral("epo/%1_epo2.xsd").arg(p.formular.toLower()) : QString();
+    if (io::Status st = framework::over_xml(data, schema); !st)
+        return io::Result<QString>::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta)));
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly))
         return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(cesta)));
-    QByteArray data("\xEF\xBB\xBF");
-    data += text_pisemnosti(p).toUtf8();
     if (f.write(data) != data.size() || !f.commit())
         return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
     return QDir::toNativeSeparators(cesta);

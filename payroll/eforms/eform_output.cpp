@@ -2,13 +2,13 @@
 
 #include "framework/base/input_checks.h"
 #include "framework/base/texts.h"
+#include "framework/schema/schema_check.h"
 #include "payroll/jmhz/employer_settings.h"
 #include "payroll/jmhz/regzec.h"
 #include "payroll/legislation/settings.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace payroll::eforms {
@@ -48,13 +48,26 @@ QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString
            + QString::number(cislo);
 }
 
+QString schema_podani(const QString &druh)
+{
+    static const std::pair<const char *, const char *> schemata[] = {
+        {"ELDP", "cssz/eldp09/ELDP09.xsd"},
+        {"ONZ", "cssz/onz2022/ONZ2022_20230616.xsd"},
+        {"OZUSPOJ23", "cssz/ozuspoj-1.2/OZUSPOJ23.xsd"},
+        {"NEMPRI25", "cssz/nempri25-1.0/NEMPRI25.xsd"},
+    };
+    for (const auto &[d, s] : schemata)
+        if (druh == QLatin1String(d))
+            return QLatin1String(s);
+    return {};
+}
+
 io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy)
 {
     const QString cesta = QDir(dirVystupy).filePath(p.soubor + QStringLiteral(".xml"));
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(p.data) != p.data.size() || !f.commit()) {
-        qWarning().noquote() << "cannot write" << cesta << f.errorString();
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    if (io::Status st = framework::zapis_overene_xml(cesta, p.data, schema_podani(p.druh)); !st) {
+        qWarning().noquote() << "not saved" << cesta << st.error();
+        return io::Result<QString>::failure(st.error());
     }
     try {
         db::Transaction t(mzdy);
@@ -171,6 +184,18 @@ bool Kontrola::email(const NastaveniCssz &n)
     const QString e = email_notifikace(n);
     if (ok() && !e.isEmpty() && !framework::platny_email(e))
         m_zprava = QStringLiteral("E-mail pro notifikace \"") + e + QStringLiteral("\" není platná e-mailová adresa.");
+    return ok();
+}
+
+bool Kontrola::bez_ridicich(const QString &hodnota, const QString &popisek)
+{
+    for (const QChar c : hodnota)
+        if (ok() && (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))) {
+            QString ukazana;
+            for (const QChar z : hodnota)
+                ukazana += z.unicode() < 0x20 || (z.unicode() >= 0x7F && z.unicode() <= 0x9F) ? QStringLiteral("?") : QString(z);
+            m_zprava = popisek + QStringLiteral(" \"") + ukazana + QStringLiteral("\" obsahuje řídicí znak (kód %1).").arg(int(c.unicode()));
+        }
     return ok();
 }
 

@@ -47,8 +47,13 @@ QString do_nazvu_souboru(const QString &text);
 QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString &prijmeni, const QString &jmeno,
                       int cislo);
 
-// Writes the file into the outputs folder, then its log rows in a transaction of their own.
-// Returns the file's path; nothing is written when the file cannot be.
+// The authority's schema of a kind of file, under the delivered schema folder; empty where none is
+// published (the file is then checked for being well-formed with no control character).
+QString schema_podani(const QString &druh);
+
+// Checks the file against its schema, writes it into the outputs folder, then its log rows in a
+// transaction of their own. Returns the file's path; nothing is written or logged for a file the
+// check refuses or that cannot be written.
 io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy);
 
 // The lines of a file, each ended by CR LF.
@@ -79,6 +84,8 @@ public:
     bool okres(const QString &hodnota);    // required, 100 to 999
     bool rodne_cislo(const QString &cislice, bool povinne);
     bool email(const NastaveniCssz &n);     // an address set must be valid
+    // No control character (a tab, a line break, codes below 32): the file would be no XML.
+    bool bez_ridicich(const QString &hodnota, const QString &popisek);
     void chyba(const QString &zprava);
     bool ok() const { return m_zprava.isEmpty(); }
     const QString &zprava() const { return m_zprava; }

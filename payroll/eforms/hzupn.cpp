@@ -11,6 +11,11 @@ io::Result<Podani> hzupn(const VstupHzupn &v)
     const db::Record &p = v.pracovnik;
     Kontrola k;
     k.email(v.nastaveni);
+    const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
+    k.bez_ridicich(text(p, "Jmeno"), QStringLiteral("Jméno (pojistenec/jmeno)") + kdo);
+    k.bez_ridicich(text(p, "Prijmeni"), QStringLiteral("Příjmení (pojistenec/prijmeni)") + kdo);
+    k.bez_ridicich(text(p, "Titul"), QStringLiteral("Titul (pojistenec/titul)") + kdo);
+    k.bez_ridicich(v.firma.Adr1, QStringLiteral("Název zaměstnavatele (zamestnani/nazevZamestnavatel)"));
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
 

@@ -23,10 +23,14 @@ QString prvekAtributu(const char *odsazeni, const char *jmeno, const Atributy &a
     return QLatin1String(odsazeni) + QLatin1Char('<') + QLatin1String(jmeno) + t + QStringLiteral(" />");
 }
 
+// The first five letters of the post office's seat, up to its first blank ("Bor u Tachova": "Bor").
 QString pet(const QString &obec)
 {
-    return obec.trimmed().left(5).trimmed();
+    return obec.trimmed().section(QLatin1Char(' '), 0, 0).left(5);
 }
+
+// The letters of the authority's name types (a word, or words with single blanks between them).
+const QString kPismena = QStringLiteral("A-Za-zŠŚŤŽŹšśťžźŁĄŞŻłąşĽľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ");
 
 bool neprazdne(const Atributy &a)
 {
@@ -151,6 +155,40 @@ io::Result<Podani> onz(const VstupOnz &v)
         k.vzor(fdr[2].second, QStringLiteral("[0-9]{5}"), QStringLiteral("PSČ adresy pobytu v ČR"),
                QStringLiteral("musí mít 5 číslic"));
     povinne(forin, QStringLiteral("cizozemský nositel pojištění"), {{"cnt", "Stát"}});
+
+    // The value types of the schema, so the clerk reads which card field to mend.
+    const QString jmenoVzor = QStringLiteral("[%1\\-,.']+( +[%1\\-,.']+)*").arg(kPismena);
+    const auto jmeno = [&](const QString &h, const QString &popisek) {
+        if (!h.isEmpty())
+            k.vzor(h, jmenoVzor, popisek + kdo, QStringLiteral("smí obsahovat jen písmena, mezery, tečku, čárku, pomlčku a apostrof"));
+    };
+    jmeno(text(p, "Prijmeni").trimmed(), QStringLiteral("Příjmení (name/sur)"));
+    jmeno(text(p, "CSSZ113").trimmed(), QStringLiteral("Předchozí příjmení (name/ona)"));
+    jmeno(text(p, "Jmeno").trimmed(), QStringLiteral("Jméno (name/fir)"));
+    jmeno(text(p, "Titul").trimmed(), QStringLiteral("Titul (name/tit)"));
+    jmeno(text(p, "Prijmeni_puvodni").trimmed(), QStringLiteral("Rodné příjmení (birth/nam)"));
+    const QString druhCinnosti = text(p, "Cssz_druh_cinnosti").trimmed();
+    if (!druhCinnosti.isEmpty())
+        k.vzor(druhCinnosti, QStringLiteral("[0-9A-Za-z]"), QStringLiteral("Druh činnosti (job/rel)") + kdo,
+               QStringLiteral("musí být jeden znak, písmeno nebo číslice"));
+    const auto stat = [&](const QString &h, const QString &popisek) {
+        if (!h.isEmpty())
+            k.vzor(h, QStringLiteral("[A-Za-z]{2}"), popisek + kdo, QStringLiteral("musí být dvoupísmenný kód státu"));
+    };
+    stat(adr[4].second, QStringLiteral("Stát adresy (adr/cnt)"));
+    stat(text(p, "CSSZ105").trimmed(), QStringLiteral("Státní občanství (stat/cnt)"));
+    stat(text(p, "CSSZ107").trimmed(), QStringLiteral("Místo výkonu činnosti (job/per)"));
+    stat(forin[5].second, QStringLiteral("Stát cizozemského nositele pojištění (forin/cnt)"));
+    const QString posta = QStringLiteral("[0-9%1\\-,.+'/\\\\]{2,}").arg(kPismena);
+    if (!adr[5].second.isEmpty())
+        k.vzor(adr[5].second, posta, QStringLiteral("Pošta (adr/pos)") + kdo,
+               QStringLiteral("musí mít aspoň dvě písmena bez mezery"));
+    if (neprazdne(fdr))
+        k.vzor(fdr[4].second, posta, QStringLiteral("Pošta adresy pobytu v ČR (fdr/pos)") + kdo,
+               QStringLiteral("musí mít aspoň dvě písmena bez mezery"));
+    if (!v.kodZp.trimmed().isEmpty())
+        k.vzor(v.kodZp.trimmed(), QStringLiteral("[1-9][0-9]{2}"), QStringLiteral("Kód zdravotní pojišťovny (insh/cnr)") + kdo,
+               QStringLiteral("musí být číslo od 100 do 999"));
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
 

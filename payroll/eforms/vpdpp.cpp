@@ -83,7 +83,7 @@ io::Result<Podani> vpdpp(db::Database &mzdy, const VstupVpdpp &v)
           << dve("rodneCislo", framework::bez_lomitka(text(p, "rc")).trimmed())
           << dve("datumNarozeni", datum(p, "narozen").toString(iso))
           << dve("mistoNarozeni", text(p, "Misto_narozeni").trimmed()) << dve("pohlavi", pohlavi)
-          << dve("kodZdravotniPojistovny", zp_kod(mzdy, cislo(p, "Cislo_zdrav_poj"))) << dve("statniObcanstvi", {})
+          << dve("kodZdravotniPojistovny", zp_kod(mzdy, cislo(p, "Cislo_zdrav_poj"))) << dve("statniObcanstvi", text(p, "CSSZ105").trimmed())
           << QStringLiteral("</zamestnanec>") << QStringLiteral("<vykazPrijmu>") << dve("akce", QString::number(v.akce));
         const QDate od = datum(p, "pomer_od");
         if (od.isValid())

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/input_checks.h"
+#include "framework/schema/schema_check.h"
 #include "payroll/employer_report/person_form.h"
 #include "payroll/employer_report/report_rows.h"
 #include "payroll/jmhz/regzec.h"
@@ -324,7 +325,7 @@ void pojisteni(Kontrola &k, TXMLPojisteniBezPriznakuType po, const RadekPomeru &
     }
 }
 
-void zbytek(Kontrola &k, TXMLBezPriznakuType telo, const RadekPomeru &p)
+void zbytek(Kontrola &k, TXMLBezPriznakuType telo, const RadekPomeru &p, const RadekPodani &h)
 {
     TXMLVykonavanaPoziceType vp = telo.vykonavanaPozice();
     if (auto v = k.text(kObec, "A229", "obec", p.A229.trimmed()))
@@ -348,12 +349,56 @@ void zbytek(Kontrola &k, TXMLBezPriznakuType telo, const RadekPomeru &p)
         pz.odpracovaneDny().setDnyEvidencniStav(*v);
     if (auto v = k.desetinne("A268", "pocet", p.A268, 8, 3))
         pz.odpracovaneHodiny().setPocet(*v);
-    if (p.A268 > 0)
+    if (p.A268 > 0) {
         if (auto v = k.desetinne("A269", "prescas", p.A269, 8, 3))
             pz.odpracovaneHodiny().rozpad().setPrescas(*v);
+        // Underground mining and risk work, only where the relation has them.
+        if (p.A270 > 0)
+            if (auto v = k.cele(kN8, "A270", "smenyUran", p.A270))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setSmenyUran(*v);
+        if (p.A271 > 0)
+            if (auto v = k.cele(kN8, "A271", "smenyOstatni", p.A271))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setSmenyOstatni(*v);
+        if (p.A272.isValid())
+            if (auto v = k.den("A272", "expoziceNpeDosazeniDatum", p.A272))
+                pz.odpracovaneHodiny().rozpad().hornictvi().setExpoziceNpeDosazeniDatum(*v);
+        if (p.A273 > 0) {
+            if (auto v = k.desetinne("A273", "hodinyOdpracovanePocet", p.A273, 8, 3))
+                pz.odpracovaneHodiny().rozpad().riziko().setHodinyOdpracovanePocet(*v);
+            const QStringList kategorie = p.A274.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts);
+            if (kategorie.isEmpty())
+                k.text(Typ{".{1,3}"}, "A274", "kategorizaceRizika", QString());
+            for (const QString &kat : kategorie)
+                if (auto v = k.text(Typ{".{1,3}"}, "A274", "kategorizaceRizika", kat))
+                    pz.odpracovaneHodiny().rozpad().riziko().kategorizaceRizika().add(*v);
+        }
+    }
+    // The hours not worked and the obstacles belong to every month's report.
+    if (auto v = k.desetinne("A275", "hodinyNeodpracCelkem", p.A275, 8, 3))
+        pz.neodpracovaneHodiny().setHodinyNeodpracCelkem(*v);
+    const auto neodpracovane = [&](const char *sloupec, const char *prvek, double hodnota, auto zapis) {
+        if (hodnota > 0)
+            if (auto v = k.desetinne(sloupec, prvek, hodnota, 8, 3))
+                zapis(pz.neodpracovaneHodiny(), *v);
+    };
+    using NH = TXMLNeodpracovaneHodinyType;
+    neodpracovane("A276", "hodinyNeodpracNahrada", p.A276, [](NH n, double v) { n.setHodinyNeodpracNahrada(v); });
+    neodpracovane("A277", "hodinyNeodpracBezNahrady", p.A277, [](NH n, double v) { n.setHodinyNeodpracBezNahrady(v); });
+    neodpracovane("A278", "hodinyNeodpracNeschop", p.A278, [](NH n, double v) { n.setHodinyNeodpracNeschop(v); });
+    if (auto v = k.desetinne("A279", "hodinyNeodpracDovol", p.A279, 8, 3))
+        pz.neodpracovaneHodiny().setHodinyNeodpracDovol(*v);
+    neodpracovane("A280", "hodinyNeodpracOcr", p.A280, [](NH n, double v) { n.setHodinyNeodpracOcr(v); });
+    if (auto v = k.desetinne("A471", "prekazkaZamestnanec", p.A471, 8, 3))
+        pz.prekazkyVPraci().setPrekazkaZamestnanec(*v);
+    if (auto v = k.desetinne("A472", "prekazkaZamestnavatel", p.A472, 8, 3))
+        pz.prekazkyVPraci().setPrekazkaZamestnavatel(*v);
 
     if (auto v = k.cele(kN14, "A535", "zakladDane", p.A535))
         telo.prijem().dan().setZakladDane(*v);
+    // The pay date matters only in the month of the employer's specific legal fact.
+    if (!h.A408.trimmed().isEmpty() && h.A410.isValid())
+        if (auto v = k.den("A410", "vyplatniTermin", h.A410))
+            telo.prijem().specifickaSkutecnost().setVyplatniTermin(*v);
 
     TXMLMzdaBezPriznakuType m = telo.mzda();
     if (auto v = k.cele(kN8, "A328", "mzdaZuctovana", p.A328))
@@ -504,6 +549,26 @@ SestavaPodani sestavPodani(db::Database &mzdy, const QString &idPodani, const Zd
         pridej(dm, nsSo, QStringLiteral("so:danZalohaPoSleve"), *v);
     if (auto v = k.cele(kN14, "A035", "danBonus", h.A035))
         pridej(dm, nsSo, QStringLiteral("so:danBonus"), *v);
+    // The employer's data at 31 December go with December's report, both or neither.
+    const QStringList smlouvy = h.A214.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts);
+    if (h.A010 == 12 && (!h.A220.trimmed().isEmpty() || !smlouvy.isEmpty())) {
+        QDomElement rok = pridej(souhrn, nsSo, QStringLiteral("so:zamestnavatelUdajeRok"));
+        if (auto v = k.text(kJedenZnak, "A220", "formaVlastnictvi", h.A220.trimmed()))
+            pridej(rok, nsSo, QStringLiteral("so:formaVlastnictvi"), *v);
+        if (smlouvy.isEmpty())
+            k.text(kJedenZnak, "A214", "typKolektSmlouvy", QString());
+        QDomElement ks = pridej(rok, nsSo, QStringLiteral("so:kolektivniSmlouvy"));
+        for (const QString &smlouva : smlouvy)
+            if (auto v = k.text(kJedenZnak, "A214", "typKolektSmlouvy", smlouva))
+                pridej(pridej(ks, nsSo, QStringLiteral("so:kolektivniSmlouva")), nsSo, QStringLiteral("so:typKolektSmlouvy"), *v);
+    }
+    if (!h.A408.trimmed().isEmpty()) {
+        QDomElement sp = pridej(souhrn, nsSo, QStringLiteral("so:specifickaSkutecnost"));
+        if (auto v = k.text(Typ{".{1,2}"}, "A408", "typ", h.A408.trimmed()))
+            pridej(sp, nsSo, QStringLiteral("so:typ"), *v);
+        if (auto v = k.den("A409", "datum", h.A409))
+            pridej(sp, nsSo, QStringLiteral("so:datum"), *v);
+    }
 
     QDomElement pv = pridej(koren, nsPv, QStringLiteral("pvpoj:PVPOJ"));
     QDomElement pj = pridej(pv, nsPv, QStringLiteral("pvpoj:pojistne"));
@@ -560,7 +625,7 @@ SestavaPodani sestavPodani(db::Database &mzdy, const QString &idPodani, const Zd
                 souhrnData(k, bp.souhrnDataZec(), p, *s, detiPomeru(mzdy, p.ID), vyzivujiciPomeru(mzdy, p.ID));
         }
         pojisteni(k, bp.pojisteni(), p, eldpyPomeru(mzdy, p.ID));
-        zbytek(k, bp, p);
+        zbytek(k, bp, p, h);
         kopirujUzel(telo.dokument().documentElement(), fo);
 
         ++hotovo;
@@ -640,19 +705,52 @@ io::Status ZazipujXmlSoubor(const QString &CestaKXml, const QString &CestaKZipu)
     return {};
 }
 
+namespace {
+
+const QString kSchemaPodani = QStringLiteral("jmhz/jmhz-1.4.3.4/jmhzPodani.xsd");
+
+// The files of an earlier run step aside under ".predchozi", kept for the clerk but taken by nothing.
+void odsunPredchozi(const QString &xml)
+{
+    if (xml.isEmpty())
+        return;
+    for (const char *pripona : {".xml", ".zip", ".html"}) {
+        const QString f = sPriponou(xml, pripona);
+        if (!QFile::exists(f))
+            continue;
+        const QString stranou = f + QStringLiteral(".predchozi");
+        QFile::remove(stranou);
+        if (!QFile::rename(f, stranou))
+            QFile::remove(f);
+    }
+}
+
+} // namespace
+
 io::Result<VysledekPodani> GenerujPodani(db::Database &mzdy, const QString &AIDPodani, const ZdrojPodani &z)
 {
     using R = io::Result<VysledekPodani>;
+    // Until this run's file is in place no earlier one may stand in for it: the online check and
+    // the upload take FXmlSoubor, and a clerk the file of the report's name.
+    framework::globals().FXmlSoubor.clear();
+    const QString xml = souborPodani(mzdy, AIDPodani, z.dirVystupy);
     VysledekPodani vysledek;
     SestavaPodani s = sestavPodani(mzdy, AIDPodani, z);
     vysledek.nalezy = std::move(s.nalezy);
     vysledek.preruseno = s.preruseno;
-    if (s.preruseno || !vysledek.nalezy.empty())
+    if (s.preruseno || !vysledek.nalezy.empty()) {
+        odsunPredchozi(xml);
         return vysledek;
+    }
+    if (io::Status st = framework::over_xml(s.xml, kSchemaPodani); !st) {
+        odsunPredchozi(xml);
+        return R::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(xml)));
+    }
 
-    const QString xml = souborPodani(mzdy, AIDPodani, z.dirVystupy);
     if (!QDir().mkpath(QFileInfo(xml).absolutePath()))
         return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(z.dirVystupy)));
+    // The zip and the envelope of an earlier run must not outlive a run that fails after the XML.
+    odsunPredchozi(xml);
     if (io::Status st = zapisSoubor(xml, s.xml); !st)
         return R::failure(st.error());
     framework::globals().FXmlSoubor = xml;

@@ -1,12 +1,12 @@
 #include "payroll/ispv/ispv_export.h"
 
+#include "framework/schema/schema_check.h"
 #include "payroll/eforms/eform_output.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
 #include "platform/io/inifile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace payroll::ispv {
@@ -193,10 +193,10 @@ io::Result<QString> vytvor_ispv(const VstupIspv &v)
         return text;
     const QString cesta = QDir(v.dirVystupy).filePath(nazev_souboru_ispv());
     const QByteArray data = io::toCp1250Xml(*text);
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        qWarning().noquote() << "cannot write" << cesta << f.errorString();
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    // No schema of the survey is published: the file is at least XML with no control character.
+    if (io::Status st = framework::zapis_overene_xml(cesta, data, {}); !st) {
+        qWarning().noquote() << "not saved" << cesta << st.error();
+        return io::Result<QString>::failure(st.error());
     }
     return QStringLiteral("Soubor byl uložen do složky ") + QDir::toNativeSeparators(v.dirVystupy);
 }

@@ -1,6 +1,7 @@
 #include "payroll/jmhz/regzec.h"
 
 #include "framework/base/globals.h"
+#include "framework/schema/schema_check.h"
 #include "payroll/jmhz/xml_tree.h"
 
 #include <QDir>
@@ -467,6 +468,8 @@ VysledekRegzec sestavRegzec(const ZdrojRegzec &z, int podani)
 io::Result<VysledekRegzec> GenerujXml(const ZdrojRegzec &z, int podani, const QString &dirMzdy)
 {
     VysledekRegzec v = sestavRegzec(z, podani);
+    if (io::Status st = framework::over_xml(v.xml, kSchemaRegzec); !st)
+        v.chyby << st.error();
     QSaveFile f(souborRegzecTemp(dirMzdy));
     if (!f.open(QIODevice::WriteOnly) || f.write(v.xml) != v.xml.size() || !f.commit()) {
         qWarning().noquote() << "cannot write" << f.fileName() << f.errorString();

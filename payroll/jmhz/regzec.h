@@ -66,9 +66,13 @@ struct VysledekRegzec {
     QStringList chyby;
 };
 
+// The REGZEC schema under the delivered schema folder.
+inline const QString kSchemaRegzec = QStringLiteral("jmhz/regzec-1.4.0.4/REGZEC25.xsd");
+
 // Builds the document of one submission; missing data never stop it, each is one line of `chyby`.
 VysledekRegzec sestavRegzec(const ZdrojRegzec &z, int podani);
-// The same, saved as REGZEC_TEMP.XML in the payroll folder.
+// The same, saved as REGZEC_TEMP.XML in the payroll folder; what the schema refuses is one more
+// line of `chyby`, and the file may not be saved under its name (TValidaceXml checks it again).
 io::Result<VysledekRegzec> GenerujXml(const ZdrojRegzec &z, int podani, const QString &dirMzdy);
 QString souborRegzecTemp(const QString &dirMzdy);
 

@@ -1,9 +1,9 @@
 #include "payroll/jmhz/regzeldopl.h"
 
+#include "framework/schema/schema_check.h"
 #include "payroll/jmhz/xml_tree.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace payroll::jmhz {
@@ -49,10 +49,9 @@ QString souborRegzelDopl(const QString &dirVystupy)
 
 io::Status ulozRegzelDopl(const QString &soubor, const QByteArray &xml)
 {
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit()) {
-        qWarning().noquote() << "cannot write" << soubor << f.errorString();
-        return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(soubor), f.errorString()));
+    if (io::Status st = framework::zapis_overene_xml(soubor, xml, QStringLiteral("jmhz/regzeldopl-1.2/REGZELDOPL25.xsd")); !st) {
+        qWarning().noquote() << "not saved" << soubor << st.error();
+        return st;
     }
     return {};
 }

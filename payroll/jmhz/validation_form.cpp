@@ -2,6 +2,7 @@
 
 #include "framework/base/files.h"
 #include "framework/forms/form_actions.h"
+#include "framework/schema/schema_check.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/jmhz/regzec.h"
@@ -137,6 +138,14 @@ void TValidaceXml::acUlozitXmlExecute()
         return;
     const QString cil = framework::unikatni_nazev(m_cil);
     QFile zdroj(jmhz::souborRegzecTemp(m_dirMzdy));
+    if (zdroj.open(QIODevice::ReadOnly)) {
+        const io::Status st = framework::over_xml(zdroj.readAll(), jmhz::kSchemaRegzec);
+        zdroj.close();
+        if (!st) {
+            ui::error(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cil)));
+            return;
+        }
+    }
     if (!zdroj.copy(cil)) {
         ui::error(QStringLiteral("Soubor %1 nelze uložit: %2").arg(QDir::toNativeSeparators(cil), zdroj.errorString()));
         return;

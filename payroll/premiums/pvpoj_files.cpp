@@ -3,10 +3,10 @@
 #include "framework/base/calendar.h"
 #include "framework/base/input_checks.h"
 #include "framework/base/numbers.h"
+#include "framework/schema/schema_check.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace payroll::premiums {
 
@@ -83,7 +83,10 @@ QString dnes(const QDateTime &kdy)
 
 SouborPrehledu soubor(const QString &nazev, const RadkyXml &x)
 {
-    return {nazev, eforms::utf8_s_bom(x.text())};
+    SouborPrehledu s;
+    s.nazev = nazev;
+    s.data = eforms::utf8_s_bom(x.text());
+    return s;
 }
 
 // The whole numbers of the lines a file adds up; the first that is none stops the file.
@@ -196,16 +199,31 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
     const Identifikace &id = z.id;
     eforms::Kontrola k;
     k.okres(id.OsszKod.trimmed());
-    k.vzor(id.VS.trimmed(), QStringLiteral("[0-9]{10}"), QStringLiteral("Variabilní symbol"),
-           QStringLiteral("musí mít deset číslic"));
+    k.vzor(id.VS.trimmed(), QStringLiteral("[1-9][0-9]{9}"), QStringLiteral("Variabilní symbol (zamestnavatel/vs)"),
+           QStringLiteral("musí mít deset číslic a nezačínat nulou"));
     k.vyplneno(id.Nazev, QStringLiteral("Název"));
     k.vyplneno(id.Obec, QStringLiteral("Obec"));
     k.vyplneno(id.Psc, QStringLiteral("PSČ"));
     k.vzor(id.Stat.trimmed(), QStringLiteral("[A-Za-z]{2}"), QStringLiteral("Stát"), QStringLiteral("musí mít dvě písmena"));
-    for (const ZamestnanecSlevy &s : p.zamestnanci)
+    // "460 01" is how a postcode is typed; the file takes it without blanks.
+    const QString psc = QString(id.Psc).remove(QLatin1Char(' '));
+    if (id.Stat.trimmed().compare(QStringLiteral("CZ"), Qt::CaseInsensitive) == 0)
+        k.vzor(psc, QStringLiteral("[0-9]{5}"), QStringLiteral("PSČ (adresa/PSC)"), QStringLiteral("musí mít pět číslic"));
+    else
+        k.vzor(psc, QStringLiteral("[0-9A-Za-z-]{1,11}"), QStringLiteral("PSČ (adresa/PSC)"),
+               QStringLiteral("smí mít nejvýše 11 písmen a číslic"));
+    if (!id.Email.trimmed().isEmpty() && !framework::platny_email(id.Email.trimmed()))
+        k.chyba(QStringLiteral("E-mail kontaktního pracovníka (pracovnik/email) \"") + id.Email.trimmed()
+                + QStringLiteral("\" není platná e-mailová adresa."));
+    for (const ZamestnanecSlevy &s : p.zamestnanci) {
         if (!s.maKartu || !s.narozen.isValid())
             k.chyba(QStringLiteral("Zaměstnanec se slevou ") + s.prijmeni + QLatin1Char(' ') + s.jmeno
                     + QStringLiteral(" nemá osobní kartu s datem narození."));
+        if (!s.rodneCislo.isEmpty())
+            k.vzor(s.rodneCislo, QStringLiteral("[0-9]{9,10}"),
+                   QStringLiteral("Rodné číslo (zamestnanec/rodneCislo) zaměstnance ") + s.prijmeni + QLatin1Char(' ') + s.jmeno,
+                   QStringLiteral("musí mít 9 nebo 10 číslic"));
+    }
     const qint64 celkemZamestnavatel = p.pojistneZamestnavatele;
     const qint64 celkem = celkemZamestnavatel + p.pojistneZamestnance;
     for (qint64 v : {p.zakladA, p.pojistneZamestnavatele, p.pojistneZamestnance, p.slevaZaklad, p.slevaSleva,
@@ -215,6 +233,9 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
     if (!k.ok())
         return R::failure(k.zprava());
 
+    Identifikace zapsana = id;
+    zapsana.Psc = psc;
+    zapsana.Email = id.Email.trimmed();
     const auto n = [](qint64 v) { return QString::number(v); };
     RadkyXml x;
     x << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
@@ -223,7 +244,7 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
     x << QStringLiteral("<prehled") + atr("verze", QStringLiteral("2025.0")) + atr("typPrehledu", QStringLiteral("N"))
              + QLatin1Char('>');
     okres_obdobi(x, z);
-    zamestnavatel(x, id, true);
+    zamestnavatel(x, zapsana, true);
     x << konec("zamestnavatel") << zacatek("pojistne") << prvek("zakladZamestnavateleA", n(p.zakladA))
       << prvek("pojistneZamestnavateleA", n(p.pojistneZamestnavatele))
       << prvek("pojistneZamestnavateleCelkem", n(celkemZamestnavatel))
@@ -233,8 +254,8 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
       << konec("slevaZamestnavatele") << zacatek("slevyZamestnancu") << prvek("pocetZamestnancu", n(p.slevyZamPocet))
       << prvek("uhrnVymerovacichZakladu", n(p.slevyZamZaklad)) << prvek("pojistneSleva", n(p.slevyZamSleva))
       << konec("slevyZamestnancu");
-    platebni(x, id);
-    pracovnik(x, id, true);
+    platebni(x, zapsana);
+    pracovnik(x, zapsana, true);
     x << prvek("datumVyplneni", iso(z.kdy));
     if (!p.zamestnanci.empty()) {
         x << zacatek("slevaZamestnanci");
@@ -249,15 +270,16 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
         x << konec("slevaZamestnanci");
     }
     x << konec("prehled") << konec("pvpoj");
-    return soubor(QStringLiteral("PVPOJ25-") + dnes(z.kdy) + QStringLiteral(".xml"), x);
+    SouborPrehledu f = soubor(QStringLiteral("PVPOJ25-") + dnes(z.kdy) + QStringLiteral(".xml"), x);
+    f.schema = QStringLiteral("cssz/pvpoj25-standalone/PVPOJ25.xsd");
+    return f;
 }
 
 io::Result<QString> uloz_soubor(const SouborPrehledu &s, const QString &dirVystupy)
 {
     const QString cesta = QDir(dirVystupy).filePath(s.nazev);
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(s.data) != s.data.size() || !f.commit())
-        return io::Result<QString>::failure(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze zapsat."));
+    if (io::Status st = framework::zapis_overene_xml(cesta, s.data, s.schema); !st)
+        return io::Result<QString>::failure(st.error());
     return cesta;
 }
 

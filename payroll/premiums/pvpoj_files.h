@@ -9,6 +9,7 @@ namespace payroll::premiums {
 struct SouborPrehledu {
     QString nazev;   // with ".xml"
     QByteArray data;
+    QString schema;  // the authority's schema under the delivered folder; empty: none published
 };
 
 struct Zahlavi {
@@ -27,7 +28,8 @@ io::Result<SouborPrehledu> pvpoj_2023(const Zahlavi &z, const Radky &r);
 // 2025: PVPOJ25-d.m.yyyy.xml, version 2025.0, after the local checks.
 io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p);
 
-// Replaces a file of the same name in the outputs folder; returns the path.
+// Checks the file against its schema, then replaces a file of the same name in the outputs
+// folder; returns the path. A refused file is not written.
 io::Result<QString> uloz_soubor(const SouborPrehledu &s, const QString &dirVystupy);
 
 } // namespace payroll::premiums

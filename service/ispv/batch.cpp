@@ -2,6 +2,7 @@
 
 #include "framework/base/calendar.h"
 #include "framework/base/numbers.h"
+#include "framework/schema/schema_check.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
 
@@ -294,7 +295,11 @@ io::Result<QString> Vytvor_davku_XML(db::Database &mzdy, const VstupDavky &v)
     const QStringList radky = radkyDavky(mzdy, v);
     const QString nazev = nazevDavky(v.radek2);
     const QString xml = cestaDavky(v.slozka, nazev + QStringLiteral(".xml"));
-    const io::Status s = zapisVse({{xml, souborXml(radky)}, {cestaDavky(v.slozka, nazev + QStringLiteral(".txt")), kopieDavky(radky)}});
+    const QByteArray data = souborXml(radky);
+    // No schema of the survey is published: the batch is at least XML with no control character.
+    if (const io::Status st = framework::over_xml(data, {}); !st)
+        return io::Result<QString>::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(xml)));
+    const io::Status s = zapisVse({{xml, data}, {cestaDavky(v.slozka, nazev + QStringLiteral(".txt")), kopieDavky(radky)}});
     if (!s.ok())
         return io::Result<QString>::failure(s.error());
     return xml;

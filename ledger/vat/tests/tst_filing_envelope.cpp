@@ -27,6 +27,14 @@ Pisemnost mala(const QString &hodnota, bool jedenRadek = false)
     return p;
 }
 
+// The same under a form of no delivered schema, so the writing is seen apart from the schema check.
+Pisemnost zkouska(const QString &hodnota)
+{
+    Pisemnost p = mala(hodnota);
+    p.formular = QStringLiteral("ZKOUSKA");
+    return p;
+}
+
 TEST(ObalkaPodani, EscapesTheFourCharactersAndKeepsEveryOther)
 {
     EXPECT_EQ(escapuj(QStringLiteral("A&B <c> \"d\" 'e' ěščřž")),
@@ -79,13 +87,22 @@ TEST(ObalkaPodani, WritesUtf8WithMarkAndReplacesAnOldFile)
 {
     QTemporaryDir dir;
     const QString vystupy = dir.filePath(QStringLiteral("Vystupy/nova"));
-    const io::Result<QString> r = zapis_pisemnost(vystupy, QStringLiteral("KH_Březen_2024.xml"), mala(QStringLiteral("Žluťoučký")));
+    // The control statement's schema refuses so small a document: nothing is written.
+    const io::Result<QString> kh = zapis_pisemnost(vystupy, QStringLiteral("KH_Březen_2024.xml"), mala(QStringLiteral("Žluťoučký")));
+    ASSERT_FALSE(kh.ok());
+    EXPECT_TRUE(kh.error().startsWith(QStringLiteral("Soubor neodpovídá schématu dphkh1_epo2.xsd: atribut „c_evid_dd“ prvku "
+                                                     "„VetaD“ s hodnotou „Žluťoučký“")))
+        << kh.error().toStdString();
+    EXPECT_TRUE(QDir(vystupy).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A form without a delivered schema shows the writing itself.
+    const io::Result<QString> r = zapis_pisemnost(vystupy, QStringLiteral("KH_Březen_2024.xml"), zkouska(QStringLiteral("Žluťoučký")));
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(r.value(), QDir::toNativeSeparators(vystupy + QStringLiteral("/KH_Březen_2024.xml")));
     const QByteArray data = zt::readFile(r.value());
     EXPECT_TRUE(data.startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_TRUE(data.contains(QStringLiteral("Žluťoučký").toUtf8()));
-    ASSERT_TRUE(zapis_pisemnost(vystupy, QStringLiteral("KH_Březen_2024.xml"), mala(QStringLiteral("x"))).ok());
+    ASSERT_TRUE(zapis_pisemnost(vystupy, QStringLiteral("KH_Březen_2024.xml"), zkouska(QStringLiteral("x"))).ok());
     EXPECT_FALSE(zt::readFile(r.value()).contains("Žluťoučký"));
     EXPECT_EQ(QDir(vystupy).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(zprava_vytvoreno(QStringLiteral("/a/b.xml")), QStringLiteral("Byl vytvořen soubor /a/b.xml."));
@@ -117,7 +134,7 @@ TEST(ObalkaPodani, AnOutputsFolderThatCannotBeWrittenGivesACzechMessageAndNoFile
     const QString ctení = dir.filePath(QStringLiteral("jen_cteni"));
     ASSERT_TRUE(QDir().mkpath(ctení));
     QFile::setPermissions(ctení, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const io::Result<QString> s = zapis_pisemnost(ctení, QStringLiteral("a.xml"), mala({}));
+    const io::Result<QString> s = zapis_pisemnost(ctení, QStringLiteral("a.xml"), zkouska({}));
     if (geteuid() != 0) { // permissions do not bind root
         ASSERT_FALSE(s.ok());
         EXPECT_EQ(s.error(), QStringLiteral("Soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(ctení + QStringLiteral("/a.xml"))));

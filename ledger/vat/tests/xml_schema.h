@@ -1,10 +1,10 @@
 #pragma once
 // Validates a written filing against the authority's schema with xmllint.
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,7 @@ inline ::testing::AssertionResult platiSchema(const QString &soubor, const char 
 {
     if (!QFileInfo::exists(schema(xsd)))
         return ::testing::AssertionFailure() << "schema missing: " << schema(xsd).toStdString();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema(xsd), soubor});
-    if (!p.waitForFinished(60000))
-        return ::testing::AssertionFailure() << "xmllint did not run";
-    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << soubor.toStdString() << ":\n"
-                                         << p.readAllStandardError().toStdString();
+    return zt::xmllintPrijal({QStringLiteral("--noout"), QStringLiteral("--schema"), schema(xsd), soubor});
 }
 
 } // namespace vat_test

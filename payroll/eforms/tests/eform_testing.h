@@ -2,11 +2,11 @@
 // What the e-form tests share: an employee row, the company, the schema check and the log rows.
 #include "framework/base/company_context.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 #include "payroll/eforms/eform_output.h"
 #include "platform/db/db.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -65,15 +65,11 @@ inline ::testing::AssertionResult platiSchema(const QByteArray &xml, const QStri
 {
     if (!QFileInfo::exists(schema(xsd)))
         return ::testing::AssertionFailure() << "schema missing: " << schema(xsd).toStdString();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema(xsd), QStringLiteral("-")});
-    p.write(xml);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        return ::testing::AssertionFailure() << "xmllint did not run";
-    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << p.readAllStandardError().toStdString() << "\n" << xml.toStdString();
+    const ::testing::AssertionResult r =
+        zt::xmllintPrijal({QStringLiteral("--noout"), QStringLiteral("--schema"), schema(xsd), QStringLiteral("-")}, xml);
+    if (!r)
+        return ::testing::AssertionFailure() << r.message() << "\n" << xml.toStdString();
+    return r;
 }
 
 inline std::vector<db::Record> radkyLogu(db::Database &mzdy)

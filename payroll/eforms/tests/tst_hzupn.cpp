@@ -79,4 +79,39 @@ TEST(Hzupn, EverySurnameKeepsTheFileInsideTheOutputsFolder)
     EXPECT_TRUE(zt::readFile(*soubor).contains("<prijmeni>A/B</prijmeni>"));
 }
 
+// A control character in a value makes a file that is no XML: refused by the writer with the
+// element named, and by the save path should one slip through; nothing is written or logged.
+TEST(Hzupn, AControlCharacterInAValueIsRefusedWithItsElementNamed)
+{
+    struct Pripad {
+        const char *pole;
+        QString hodnota;
+        const char *zprava;
+    } pripady[] = {
+        {"Jmeno", QStringLiteral("Ja\x01na"), "Jméno (pojistenec/jmeno) (pracovník č. 12) \"Ja?na\" obsahuje řídicí znak (kód 1)."},
+        {"Prijmeni", QStringLiteral("Zkušební\t"), "Příjmení (pojistenec/prijmeni) (pracovník č. 12) \"Zkušební?\" obsahuje řídicí znak (kód 9)."},
+        {"Titul", QStringLiteral("Ing.\x1b"), "Titul (pojistenec/titul) (pracovník č. 12) \"Ing.?\" obsahuje řídicí znak (kód 27)."},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.pole);
+        VstupHzupn v = vstup();
+        v.pracovnik.setValue(QLatin1String(c.pole), c.hodnota);
+        const io::Result<Podani> p = hzupn(v);
+        ASSERT_FALSE(p);
+        EXPECT_EQ(p.error(), QString::fromUtf8(c.zprava));
+    }
+
+    pt::Firma26 firma;
+    db::Database mzdy(firma.mzdy());
+    io::Result<Podani> p = hzupn(vstup());
+    ASSERT_TRUE(p);
+    Podani s_ridicim = *p;
+    s_ridicim.data.replace("<jmeno>Jana</jmeno>", "<jmeno>Ja\x02na</jmeno>");
+    const io::Result<QString> r = uloz_podani(s_ridicim, firma.tree().outputs(), mzdy);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(QStringLiteral("prvek „jmeno“ s hodnotou „Ja\\x02na“ obsahuje řídicí znak"))) << r.error().toStdString();
+    EXPECT_TRUE(et::soubory(firma.tree().outputs()).isEmpty());
+    EXPECT_TRUE(et::radkyLogu(mzdy).empty());
+}
+
 } // namespace

@@ -166,4 +166,60 @@ TEST(Onz, WhatTheSchemaRequiresOfAnElementWrittenIsRefusedWhenMissing)
     }
 }
 
+// Values the authority refuses are stopped by the local checks with the element named, and the
+// save path refuses what slips past them: no file, no log row.
+TEST(Onz, AValueTheSchemaRefusesStopsTheNoticeWithItsElementNamed)
+{
+    struct Pripad {
+        const char *nazev;
+        const char *pole;
+        QString hodnota;
+        const char *zprava;
+    } pripady[] = {
+        {"activity of two characters", "Cssz_druh_cinnosti", QStringLiteral("12"),
+         "Druh činnosti (job/rel) (pracovník č. 12) \"12\" musí být jeden znak, písmeno nebo číslice."},
+        {"insurer below 100", "", QStringLiteral("99"),
+         "Kód zdravotní pojišťovny (insh/cnr) (pracovník č. 12) \"99\" musí být číslo od 100 do 999."},
+        {"country of three letters", "CSSZ101", QStringLiteral("CZE"),
+         "Stát adresy (adr/cnt) (pracovník č. 12) \"CZE\" musí být dvoupísmenný kód státu."},
+        {"citizenship a number", "CSSZ105", QStringLiteral("20"),
+         "Státní občanství (stat/cnt) (pracovník č. 12) \"20\" musí být dvoupísmenný kód státu."},
+        {"post office of one letter", "Posta", QStringLiteral("X"),
+         "Pošta (adr/pos) (pracovník č. 12) \"X\" musí mít aspoň dvě písmena bez mezery."},
+        {"first name with a digit", "Jmeno", QStringLiteral("Jana2"),
+         "Jméno (name/fir) (pracovník č. 12) \"Jana2\" smí obsahovat jen písmena, mezery, tečku, čárku, pomlčku a apostrof."},
+        {"surname with a digit", "Prijmeni", QStringLiteral("Zkušební 3"),
+         "Příjmení (name/sur) (pracovník č. 12) \"Zkušební 3\" smí obsahovat jen písmena, mezery, tečku, čárku, pomlčku a apostrof."},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        VstupOnz v = vstup();
+        if (*c.pole)
+            v.pracovnik.setValue(QLatin1String(c.pole), c.hodnota);
+        else
+            v.kodZp = c.hodnota;
+        const io::Result<Podani> p = onz(v);
+        ASSERT_FALSE(p);
+        EXPECT_EQ(p.error(), QString::fromUtf8(c.zprava));
+    }
+
+    // A post office of several words gives its first word, which the schema takes.
+    VstupOnz v = vstup();
+    v.pracovnik.setValue(QStringLiteral("Posta"), QStringLiteral("Bor u Tachova"));
+    const io::Result<Podani> bor = onz(v);
+    ASSERT_TRUE(bor) << bor.error().toStdString();
+    EXPECT_TRUE(text(bor).contains(QStringLiteral(" pos=\"Bor\" "))) << text(bor).toStdString();
+    EXPECT_TRUE(et::platiSchema(bor->data, onzXsd));
+
+    pt::Firma26 firma;
+    db::Database mzdy(firma.mzdy());
+    Podani zmeneny = *bor;
+    zmeneny.data.replace("cnr=\"111\"", "cnr=\"99\"");
+    const io::Result<QString> r = uloz_podani(zmeneny, firma.tree().outputs(), mzdy);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(QStringLiteral("atribut „cnr“ prvku „insh“ s hodnotou „99“"))) << r.error().toStdString();
+    EXPECT_TRUE(et::soubory(firma.tree().outputs()).isEmpty());
+    EXPECT_TRUE(et::radkyLogu(mzdy).empty());
+}
+
 } // namespace

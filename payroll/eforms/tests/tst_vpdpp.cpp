@@ -29,6 +29,7 @@ protected:
         r.setValue(QStringLiteral("Jmeno"), QStringLiteral("Petr"));
         r.setValue(QStringLiteral("rc"), QStringLiteral("7001011234"));
         r.setValue(QStringLiteral("CSSZ102"), QStringLiteral("M"));
+        r.setValue(QStringLiteral("CSSZ105"), QStringLiteral("SK"));
         r.setValue(QStringLiteral("Cislo_zdrav_poj"), 7);
         r.setValue(QStringLiteral("pomer_od"), QVariant());
         return r;
@@ -72,7 +73,8 @@ TEST_F(Vpdpp, TwoMarkedEmployeesAreOneFileOfTwoRecordsLoggedEach)
     EXPECT_TRUE(t.contains(QStringLiteral("<formularVpdpp poradoveCislo=\"2\">")));
     // The second has no start of employment: none written; his income is whole.
     EXPECT_TRUE(t.contains(QStringLiteral("  <akce>2</akce>\r\n  <kodDpp>1</kodDpp>\r\n  <prijmyZuctovane>4000</prijmyZuctovane>")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<kodZdravotniPojistovny>201</kodZdravotniPojistovny>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<kodZdravotniPojistovny>201</kodZdravotniPojistovny>\r\n"
+                                          "  <statniObcanstvi>SK</statniObcanstvi>\r\n")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("</formularVpdpp>\r\n</podaniVpdpp>\r\n")));
     EXPECT_EQ(p->soubor, QStringLiteral("VPDPP_více_záznamů"));
 

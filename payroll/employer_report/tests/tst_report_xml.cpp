@@ -288,6 +288,43 @@ TEST_F(ReportXml, EveryWrittenDocumentPassesTheSchema)
          {"<form:druhCinnosti>1</form:druhCinnosti>"},
          {"ikMpsv", "idPpv"}},
         {"blank e-mail: no EmailNotifikace", {Pomer{}}, {}, {"ISDSreport=\"N\""}, {"EmailNotifikace"}},
+        {"hours not worked and obstacles every month",
+         {Pomer{{{QStringLiteral("A275"), 40}, {QStringLiteral("A276"), 12}, {QStringLiteral("A278"), 16},
+                 {QStringLiteral("A279"), 8}, {QStringLiteral("A280"), 4}, {QStringLiteral("A471"), 4},
+                 {QStringLiteral("A472"), 2.5}}}},
+         {},
+         {"<form:hodinyNeodpracCelkem>40</form:hodinyNeodpracCelkem>", "<form:hodinyNeodpracNahrada>12<",
+          "<form:hodinyNeodpracNeschop>16<", "<form:hodinyNeodpracDovol>8<", "<form:hodinyNeodpracOcr>4<",
+          "<form:prekazkaZamestnanec>4<", "<form:prekazkaZamestnavatel>2.5<"},
+         {"zamestnavatelUdajeRok", "specifickaSkutecnost"}},
+        {"none not worked: zeros", {Pomer{}}, {}, {"<form:hodinyNeodpracCelkem>0<", "<form:prekazkaZamestnavatel>0<"},
+         {"hodinyNeodpracNahrada", "hodinyNeodpracBezNahrady", "hodinyNeodpracOcr"}},
+        {"the employer's year data in December",
+         {Pomer{}},
+         {{QStringLiteral("A010"), 12}, {QStringLiteral("A220"), QStringLiteral("A")}, {QStringLiteral("A214"), QStringLiteral("1, 2")}},
+         {"<so:formaVlastnictvi>A</so:formaVlastnictvi>", "<so:typKolektSmlouvy>1<", "<so:typKolektSmlouvy>2<"},
+         {}},
+        {"no year data outside December",
+         {Pomer{}},
+         {{QStringLiteral("A220"), QStringLiteral("A")}, {QStringLiteral("A214"), QStringLiteral("1")}},
+         {},
+         {"zamestnavatelUdajeRok"}},
+        {"a specific legal fact with its pay date",
+         {Pomer{}, Pomer{{{QStringLiteral("A495"), false}}}},
+         {{QStringLiteral("A408"), QStringLiteral("1")}, {QStringLiteral("A409"), QDate(2025, 3, 10)},
+          {QStringLiteral("A410"), QDate(2025, 3, 15)}},
+         {"<so:typ>1</so:typ>", "<so:datum>2025-03-10</so:datum>", "<form:vyplatniTermin>2025-03-15<"},
+         {}},
+        {"underground mining and risk work",
+         {Pomer{{{QStringLiteral("A270"), 3}, {QStringLiteral("A271"), 17}, {QStringLiteral("A272"), QDate(2025, 3, 20)},
+                 {QStringLiteral("A273"), 24.5}, {QStringLiteral("A274"), QStringLiteral("3, 4")}}}},
+         {},
+         {"<form:smenyUran>3</form:smenyUran>", "<form:smenyOstatni>17<", "<form:expoziceNpeDosazeniDatum>2025-03-20<",
+          "<form:hodinyOdpracovanePocet>24.5<", "<form:kategorizaceRizika>3</form:kategorizaceRizika>",
+          "<form:kategorizaceRizika>4</form:kategorizaceRizika>"},
+         {}},
+        {"no mining or risk elements without them", {Pomer{}}, {}, {}, {"hornictvi", "riziko"}},
+        {"no pay date without a fact", {Pomer{}}, {{QStringLiteral("A410"), QDate(2025, 3, 15)}}, {}, {"specifickaSkutecnost"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nazev);
@@ -335,6 +372,13 @@ TEST_F(ReportXml, RefusalsAreFindingsAndWriteNoFile)
         {"A221 of nine digits", {}, {{QStringLiteral("A221"), QStringLiteral("123456789")}}, {},
          nalez(0, QStringLiteral("10221 variabilniSymbol: hodnota „123456789“ neodpovídá schématu ČSSZ."))},
         {"a137 @", {}, {}, QStringLiteral("@"), nalez(0, QStringLiteral("E-mail pro odpověď v Nastavení zaměstnavatele není platný."))},
+        {"December's form of ownership without a collective agreement", {},
+         {{QStringLiteral("A010"), 12}, {QStringLiteral("A220"), QStringLiteral("A")}}, {},
+         nalez(0, QStringLiteral("10214 typKolektSmlouvy: není vyplněno."))},
+        {"a specific legal fact without its date", {}, {{QStringLiteral("A408"), QStringLiteral("1")}}, {},
+         nalez(0, QStringLiteral("10409 datum: není vyplněno."))},
+        {"risk hours without their category", {Pomer{{{QStringLiteral("A273"), 8}}}}, {}, {},
+         nalez(1, QStringLiteral("10274 kategorizaceRizika: není vyplněno."))},
     };
     const QString xml = QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.xml"));
     for (const Case &c : cases) {
@@ -435,6 +479,46 @@ TEST_F(ReportXml, AMissingTemplateIsAnErrorAndKeepsTheXmlAndTheZip)
     EXPECT_TRUE(QFile::exists(QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.zip"))));
     EXPECT_FALSE(QFile::exists(QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.html"))));
     EXPECT_EQ(framework::globals().FXmlSoubor, QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.xml")));
+}
+
+// A run that is refused or stopped leaves no earlier file under the report's name and no name in
+// FXmlSoubor, so neither the online check nor the upload can take the previous run's file.
+TEST_F(ReportXml, ARefusedOrStoppedRunLeavesNoEarlierFileInItsPlace)
+{
+    struct Case {
+        const char *nazev;
+        std::vector<Pomer> pomery;
+        bool zastavit;
+    };
+    const std::vector<Case> cases{
+        {"refused", {Pomer{{{QStringLiteral("A230"), QString()}}}}, false},
+        {"stopped", {Pomer{}, Pomer{}}, true},
+    };
+    const QString zaklad = QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nazev);
+        const QString dobre = zaloz({Pomer{}});
+        const QByteArray predchozi = napis(dobre);
+        ASSERT_FALSE(predchozi.isEmpty());
+        ASSERT_EQ(framework::globals().FXmlSoubor, zaklad + QStringLiteral(".xml"));
+
+        const QString id = zaloz(c.pomery);
+        h::ZdrojPodani z = zdroj();
+        if (c.zastavit)
+            z.prubeh = [](int hotovo, int) { return hotovo < 1; };
+        const auto r = h::GenerujPodani(mzdy, id, z);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        EXPECT_TRUE(r->xml.isEmpty());
+        EXPECT_EQ(r->preruseno, c.zastavit);
+        EXPECT_TRUE(framework::globals().FXmlSoubor.isEmpty());
+        for (const char *pripona : {".xml", ".zip", ".html"}) {
+            EXPECT_FALSE(QFile::exists(zaklad + QLatin1String(pripona))) << pripona;
+            EXPECT_TRUE(QFile::exists(zaklad + QLatin1String(pripona) + QStringLiteral(".predchozi"))) << pripona;
+        }
+        EXPECT_EQ(zt::readFile(zaklad + QStringLiteral(".xml.predchozi")), predchozi);
+        h::smazPodani(mzdy, id);
+        h::smazPodani(mzdy, dobre);
+    }
 }
 
 } // namespace

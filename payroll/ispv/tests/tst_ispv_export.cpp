@@ -1,6 +1,7 @@
 #include "payroll/ispv/ispv_export.h"
 
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 #include "platform/io/clock.h"
 #include "platform/io/inifile.h"
 
@@ -70,11 +71,9 @@ QByteArray obsah(const QString &cesta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool dobreFormovane(const QString &cesta)
+::testing::AssertionResult dobreFormovane(const QString &cesta)
 {
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), cesta});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return zt::xmllintPrijal({QStringLiteral("--noout"), cesta});
 }
 
 } // namespace

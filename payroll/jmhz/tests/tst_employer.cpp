@@ -90,6 +90,13 @@ TEST(RegzelDopl, TheGoldenDocumentIsValidAndCutsTheCodes)
     ASSERT_TRUE(ulozRegzelDopl(souborRegzelDopl(dir.path()), xml));
     EXPECT_EQ(zt::readFile(dir.filePath(QStringLiteral("regzel_dopl.xml"))), xml);
     EXPECT_FALSE(ulozRegzelDopl(dir.filePath(QStringLiteral("missing/regzel_dopl.xml")), xml));
+    // What the schema refuses is not saved over the earlier file.
+    QByteArray spatny = xml;
+    spatny.replace("<kodPracovisteCSSZ>123</kodPracovisteCSSZ>", "<kodPracovisteCSSZ>12a</kodPracovisteCSSZ>");
+    const io::Status st = ulozRegzelDopl(souborRegzelDopl(dir.path()), spatny);
+    ASSERT_FALSE(st);
+    EXPECT_TRUE(st.error().contains(QStringLiteral("prvek „kodPracovisteCSSZ“ s hodnotou „12a“"))) << st.error().toStdString();
+    EXPECT_EQ(zt::readFile(dir.filePath(QStringLiteral("regzel_dopl.xml"))), xml);
 }
 
 class Identifikace : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/dialogs.h"
 #include "payroll/app/company_opening.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "payroll/services/employee_values.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/net/testing/testserver.h"
@@ -45,11 +46,22 @@ protected:
         stav = v.mzdy;
         db::Database sablony(framework::globals().DirSablony);
         ASSERT_TRUE(jmhz::nahrajAtributy(sablony, QString::fromUtf8(zt::readFile(zt::sourcePath(QStringLiteral("templates/jmhz/atributy.csv"))))));
+        // the office the employees' records go to: without it the schema refuses the file
+        jmhz::NastaveniZamestnavatele n = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka));
+        n.a004 = QStringLiteral("181");
+        n.a221 = QStringLiteral("1234567890");
+        n.a137 = QStringLiteral("mzdy@firma.cz");
+        ASSERT_TRUE(jmhz::zapisNastaveni(jmhz::dataIni(stav.firma.slozka), n));
         db::Database mzdy(firma.mzdy());
         // the Czech employees' values; the delivered duties want only what is there
         for (int c : {1, 2}) {
             UlozHodnotu(mzdy, c, QStringLiteral("10067"), QStringLiteral("CZ"));
             UlozHodnotu(mzdy, c, QStringLiteral("10239"), QStringLiteral("1"));
+            // the address and the employment the schema requires of a start
+            for (const auto &[id, h] : {std::pair{"10077", "Lipová"}, {"10078", "12"}, {"10082", "46001"}, {"10080", "Liberec"},
+                                        {"10083", "CZ"}, {"10502", "1"}, {"10227", "2020-01-01"}, {"10234", "25120"},
+                                        {"10228", "1"}, {"10248", "K"}})
+                UlozHodnotu(mzdy, c, QLatin1String(id), QString::fromUtf8(h));
         }
     }
     void TearDown() override { framework::nastavAktivniFirmu(QString()); }
@@ -102,7 +114,7 @@ TEST_F(OknoRegistrace, ASubmissionIsAddedFilledGeneratedTestedAndSaved)
                  odpoved("CHYBA", "<Chyba><Popis>Chybný údaj.</Popis><FormularIdentifikace>2</FormularIdentifikace></Chyba>"));
     dialogy.then(QStringLiteral("ValidaceXml"), [](QDialog &d) {
         auto &v = static_cast<TValidaceXml &>(d);
-        EXPECT_EQ(v.stranky->currentWidget(), v.tsOnline);
+        EXPECT_EQ(v.stranky->currentWidget(), v.tsOnline) << v.memOffline->toPlainText().toStdString();
         EXPECT_TRUE(v.memXml->toPlainText().contains(QStringLiteral("<employee sqnr=\"2\"")));
         EXPECT_TRUE(v.acUlozitXml->isEnabled());
         v.acSpustitTest->trigger();
@@ -187,6 +199,36 @@ TEST_F(OknoRegistrace, WithFindingsOnlyTheOfflinePageShows)
     });
     okno.acVygenerovatExecute();
     EXPECT_TRUE(dialogy.done());
+}
+
+// What the schema refuses is a finding of the offline page, and such a file is not saved.
+TEST_F(OknoRegistrace, AFileTheSchemaRefusesIsShownAndNotSaved)
+{
+    jmhz::NastaveniZamestnavatele n = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka));
+    n.a004.clear();
+    ASSERT_TRUE(jmhz::zapisNastaveni(jmhz::dataIni(stav.firma.slozka), n));
+    db::Database mzdy(firma.mzdy());
+    const int id = jmhz::pridejPodani(mzdy, 1, QDate(2026, 4, 1));
+    jmhz::pridejZamestnance(mzdy, id, {1});
+    TPodaniRegzec okno;
+    ASSERT_TRUE(okno.zobraz(stav.firma));
+    okno.jdiNaPodani(id);
+    zt::Dialogs dialogy;
+    dialogy.then(QStringLiteral("ValidaceXml"), [](QDialog &d) {
+        auto &v = static_cast<TValidaceXml &>(d);
+        EXPECT_EQ(v.stranky->currentWidget(), v.tsOffline);
+        EXPECT_TRUE(v.memOffline->toPlainText().contains(
+            QStringLiteral("Soubor neodpovídá schématu REGZEC25.xsd: atribut „dep“ prvku „employee“ s prázdnou")))
+            << v.memOffline->toPlainText().toStdString();
+        v.acUlozitXml->trigger();
+        return int(QDialog::Rejected);
+    });
+    boxes.yes(); // saving untested is asked first
+    okno.acVygenerovatExecute();
+    EXPECT_TRUE(dialogy.done());
+    EXPECT_TRUE(boxes.last().contains(QStringLiteral("atribut „dep“ prvku „employee“"))) << boxes.last().toStdString();
+    EXPECT_TRUE(boxes.last().endsWith(QStringLiteral("REGZEC_A1_1.4.2026.xml nebyl uložen.")));
+    EXPECT_TRUE(QDir(vystupy()).entryList({QStringLiteral("REGZEC_*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(OknoRegistrace, ThePickerStartsUnmarkedAndAddsEachEmployeeOnce)

@@ -4,10 +4,12 @@
 #include "payroll/services/employee_values.h"
 #include "payroll/tables/tables.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "framework/testing/xmllint.h"
 #include "xml_check.h"
 
 #include <QFile>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace payroll::jmhz;
@@ -269,6 +271,25 @@ TEST_F(Registrace, SubmissionsKeepTheirOwnIdsAndLoseTheirEmployeesWithThem)
     EXPECT_TRUE(mzdy.select(QStringLiteral("SELECT oznaceno FROM regzec")).front().value(0).toBool());
     zmenStavPodani(mzdy, b);
     EXPECT_FALSE(mzdy.select(QStringLiteral("SELECT oznaceno FROM regzec")).front().value(0).toBool());
+}
+
+// The file the schema test read must have been checked: without xmllint the helpers say why.
+TEST_F(Registrace, TheSchemaHelpersFailWhenTheValidatorCannotRun)
+{
+    const int id = podani(1, {1, 2});
+    const io::Result<VysledekRegzec> v = GenerujXml(z, id, firma.mzdy());
+    ASSERT_TRUE(v) << v.error().toStdString();
+    ASSERT_EQ(jt::chybySchematu(v->xml, QStringLiteral("regzec/REGZEC25.xsd")), QString());
+    const zt::BezPath bezPath;
+    EXPECT_TRUE(jt::chybySchematu(v->xml, QStringLiteral("regzec/REGZEC25.xsd")).contains(QStringLiteral("could not be started")));
+    ::testing::TestPartResultArray selhani;
+    {
+        ::testing::ScopedFakeTestPartResultReporter zachyt(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                           &selhani);
+        jt::kanonicky(v->xml);
+    }
+    ASSERT_EQ(selhani.size(), 1);
+    EXPECT_NE(std::string(selhani.GetTestPartResult(0).message()).find("could not be started"), std::string::npos);
 }
 
 } // namespace

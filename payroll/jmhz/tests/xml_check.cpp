@@ -1,14 +1,14 @@
 #include "xml_check.h"
 
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace jt {
 
 namespace {
-QByteArray xmllint(const QStringList &argumenty, const QByteArray &xml, QString *chyby)
+zt::Xmllint xmllint(const QStringList &argumenty, const QByteArray &xml)
 {
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("doc.xml"));
@@ -16,29 +16,26 @@ QByteArray xmllint(const QStringList &argumenty, const QByteArray &xml, QString 
     f.open(QIODevice::WriteOnly);
     f.write(xml);
     f.close();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), argumenty + QStringList{soubor});
-    p.waitForFinished(30000);
-    if (chyby)
-        *chyby = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
-                     ? QString()
-                     : QString::fromUtf8(p.readAllStandardError()) + QStringLiteral(" (kód %1)").arg(p.exitCode());
-    return p.readAllStandardOutput();
+    return zt::xmllint(argumenty + QStringList{soubor});
 }
 } // namespace
 
 QString chybySchematu(const QByteArray &xml, const QString &schema)
 {
-    QString chyby;
-    xmllint({QStringLiteral("--noout"), QStringLiteral("--schema"),
-             zt::sourcePath(QStringLiteral("payroll/jmhz/tests/schemas/") + schema)},
-            xml, &chyby);
-    return chyby;
+    const zt::Xmllint r = xmllint({QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                   zt::sourcePath(QStringLiteral("payroll/jmhz/tests/schemas/") + schema)},
+                                  xml);
+    if (!r.spusten)
+        return r.duvod;
+    return r.kod == 0 ? QString() : QString::fromUtf8(r.chyby) + QStringLiteral(" (kód %1)").arg(r.kod);
 }
 
 QByteArray kanonicky(const QByteArray &xml)
 {
-    return xmllint({QStringLiteral("--c14n")}, xml, nullptr);
+    const zt::Xmllint r = xmllint({QStringLiteral("--c14n")}, xml);
+    if (!r.ok())
+        ADD_FAILURE() << (r.spusten ? r.chyby.toStdString() : r.duvod.toStdString());
+    return r.vystup;
 }
 
 QByteArray golden(const QString &nazev)

@@ -5,9 +5,10 @@
 
 namespace jt {
 
-// Empty when the document is valid against the schema (a path under tests/schemas), else xmllint's words.
+// Empty when the document is valid against the schema (a path under tests/schemas), else xmllint's
+// words or why it could not run.
 QString chybySchematu(const QByteArray &xml, const QString &schema);
-QByteArray kanonicky(const QByteArray &xml);
+QByteArray kanonicky(const QByteArray &xml); // fails the test when xmllint cannot run
 QByteArray golden(const QString &nazev); // payroll/jmhz/tests/golden/<nazev>
 
 } // namespace jt

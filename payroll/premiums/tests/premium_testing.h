@@ -2,13 +2,13 @@
 // What the premium overview tests share: FIRMA26's payroll folder with the month's pay list
 // emptied and the cards replaced by the test's own.
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/db/db.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,7 @@ inline ::testing::AssertionResult platiPvpoj25(const QString &soubor)
     const QString xsd = zt::sourceDir() + QStringLiteral("/../shared/schemas/cssz/pvpoj25-standalone/PVPOJ25.xsd");
     if (!QFileInfo::exists(xsd))
         return ::testing::AssertionFailure() << "schema missing: " << xsd.toStdString();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, soubor});
-    if (!p.waitForFinished(60000))
-        return ::testing::AssertionFailure() << "xmllint did not run";
-    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << soubor.toStdString() << ":\n" << p.readAllStandardError().toStdString();
+    return zt::xmllintPrijal({QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, soubor});
 }
 
 } // namespace prt

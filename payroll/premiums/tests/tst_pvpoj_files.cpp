@@ -130,6 +130,54 @@ TEST_F(Pvpoj25, LocalChecksRefuseBeforeAnyFile)
     EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
 }
 
+// Values the authority refuses stop the overview with the element named, before any file; a
+// postcode typed with its blank goes out without it; what slips past the writer the save refuses.
+TEST_F(Pvpoj25, ValuesTheSchemaRefusesAreNamedAndNoFileIsLeft)
+{
+    karta(1, {}, QDate(1990, 5, 17), 40, QStringLiteral("90051/71"));
+    radek(1, 61, 20000, QStringLiteral("1"));
+    radek(1, 70, 20000, QStringLiteral("a"), 0, QStringLiteral("Eva"), QStringLiteral("Nováková"));
+    const auto p = spocitej_2025(mzdy, 3, 2025, s);
+    ASSERT_TRUE(p) << p.error().toStdString();
+    Prehled2025 bezSlevy = *p;
+    bezSlevy.zamestnanci.clear();
+    struct Pripad {
+        const char *nazev;
+        void (*zmen)(Identifikace &);
+        const Prehled2025 *prehled;
+        const char *zprava;
+    } pripady[] = {
+        {"postcode of a blank and four digits", [](Identifikace &i) { i.Psc = QStringLiteral("460 0"); }, &bezSlevy,
+         "PSČ (adresa/PSC) \"4600\" musí mít pět číslic."},
+        {"e-mail that is no address", [](Identifikace &i) { i.Email = QStringLiteral("mzdy.kovo.cz"); }, &bezSlevy,
+         "E-mail kontaktního pracovníka (pracovnik/email) \"mzdy.kovo.cz\" není platná e-mailová adresa."},
+        {"birth number of seven digits", [](Identifikace &) {}, &*p,
+         "Rodné číslo (zamestnanec/rodneCislo) zaměstnance Nováková Eva \"9005171\" musí mít 9 nebo 10 číslic."},
+        {"variable symbol from 0", [](Identifikace &i) { i.VS = QStringLiteral("0123456789"); }, &bezSlevy,
+         "Variabilní symbol (zamestnavatel/vs) \"0123456789\" musí mít deset číslic a nezačínat nulou."},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Zahlavi z = zahlavi(2025, QDateTime(QDate(2025, 4, 10), QTime(8, 0)));
+        c.zmen(z.id);
+        const auto f = pvpoj_2025(z, *c.prehled);
+        ASSERT_FALSE(f);
+        EXPECT_EQ(f.error(), QString::fromUtf8(c.zprava));
+    }
+    EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
+
+    Zahlavi z = zahlavi(2025, QDateTime(QDate(2025, 4, 10), QTime(8, 0)));
+    z.id.Psc = QStringLiteral("460 01");
+    auto f = pvpoj_2025(z, bezSlevy);
+    ASSERT_TRUE(f) << f.error().toStdString();
+    EXPECT_TRUE(f->data.contains("<PSC>46001</PSC>"));
+    f.value().data.replace("<vs>1234567890</vs>", "<vs>0234567890</vs>");
+    const auto cesta = uloz_soubor(*f, firma.tree().home());
+    ASSERT_FALSE(cesta);
+    EXPECT_TRUE(cesta.error().contains(QStringLiteral("prvek „vs“ s hodnotou „0234567890“"))) << cesta.error().toStdString();
+    EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
+}
+
 TEST(Pvpoj2013, March2014ByteEqualToTheGoldenFile)
 {
     Radky r;

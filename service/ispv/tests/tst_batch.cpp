@@ -2,6 +2,7 @@
 #include "service/ispv/results.h"
 
 #include "framework/testing/fixture.h"
+#include "framework/testing/xmllint.h"
 #include "isp_rows.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
@@ -61,11 +62,9 @@ protected:
     VstupDavky v;
 };
 
-bool dobreFormovane(const QString &cesta)
+::testing::AssertionResult dobreFormovane(const QString &cesta)
 {
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), cesta});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return zt::xmllintPrijal({QStringLiteral("--noout"), cesta});
 }
 
 // Element texts of a file read back through the code page 1250 decoder.

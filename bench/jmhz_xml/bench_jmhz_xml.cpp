@@ -1,13 +1,18 @@
 // A monthly employer report of 1,500 relations (the schema's maximum), each primary with a child,
 // another supporting person and a pension record: checked, written as XML, zipped and put in its
-// envelope. Goal: under 2 s.
+// envelope. Goal: under 2 s. Then the file's online validation, every form read and sent in turn
+// to a stand-in of the service that answers at once: "validation_mb", the resident memory it
+// added at most (goal: under 50 MB, whatever the file's size).
 #include "bench/common/figures.h"
+#include "payroll/employer_report/online_validation.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/employer_report/report_xml.h"
 #include "payroll/tables/tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,6 +94,43 @@ db::Database &mzdy()
 }
 
 int nalezu = -1;
+QString soubor; // the last report written
+
+// The process's resident memory now, and at most since the last reset, in MB.
+double pametMb(const char *radek)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(radek))
+            return r.mid(int(qstrlen(radek))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+double validaceMb()
+{
+    payroll::jmhz::SpojeniValidace s;
+    s.adresa = QUrl(QStringLiteral("http://localhost/ePodaniValidace.svc"));
+    s.posli = [](const QUrl &, const QByteArray &, int) -> io::Result<net::HttpClient::Answer> {
+        return net::HttpClient::Answer{200, QByteArrayLiteral(
+            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><ValidujPodaniOdpoved "
+            "xmlns=\"urn:cz:isvs:cssz:schemas:ePodaniValidace:v1\"><VysledekKod>OK</VysledekKod></ValidujPodaniOdpoved>"
+            "</s:Body></s:Envelope>")};
+    };
+    s.guid = [] { return QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"); };
+    s.cas = [] { return QDateTime(QDate(2025, 4, 2), QTime(9, 0)); };
+    const double pred = pametMb("VmRSS:");
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const payroll::hlaseni::VysledekValidace v = payroll::hlaseni::ValidujSoubor(s, soubor);
+    const double spicka = pametMb("VmHWM:");
+    if (!v.vPoradku)
+        std::fprintf(stderr, "validation: %s\n", qPrintable(v.zobrazeni().left(300)));
+    return spicka - pred;
+}
 
 void BM_Podani(benchmark::State &state)
 {
@@ -103,6 +145,7 @@ void BM_Podani(benchmark::State &state)
             break;
         }
         nalezu = int(r->nalezy.size());
+        soubor = r->xml;
     }
 }
 
@@ -118,5 +161,7 @@ int main(int argc, char **argv)
     bench::run(argc, argv, medians);
     std::printf("findings %d\n", nalezu);
     bench::figure("seconds", medians.real("BM_Podani"));
+    std::printf("file_mb %.1f\n", double(QFileInfo(soubor).size()) / (1024 * 1024));
+    bench::figure("validation_mb", validaceMb(), 0);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -108,7 +109,9 @@ double pametMb(const char *radek)
     return 0;
 }
 
-double validaceMb()
+// In a process of its own (this program again), so that no memory the report's writing left in
+// the heap hides what the validation takes.
+int validuj(const QString &xml)
 {
     payroll::jmhz::SpojeniValidace s;
     s.adresa = QUrl(QStringLiteral("http://localhost/ePodaniValidace.svc"));
@@ -121,15 +124,24 @@ double validaceMb()
     s.guid = [] { return QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"); };
     s.cas = [] { return QDateTime(QDate(2025, 4, 2), QTime(9, 0)); };
     const double pred = pametMb("VmRSS:");
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (reset.open(QIODevice::WriteOnly))
-        reset.write("5");
-    reset.close();
-    const payroll::hlaseni::VysledekValidace v = payroll::hlaseni::ValidujSoubor(s, soubor);
+    const payroll::hlaseni::VysledekValidace v = payroll::hlaseni::ValidujSoubor(s, xml);
     const double spicka = pametMb("VmHWM:");
-    if (!v.vPoradku)
+    if (!v.vPoradku) {
         std::fprintf(stderr, "validation: %s\n", qPrintable(v.zobrazeni().left(300)));
-    return spicka - pred;
+        return 1;
+    }
+    std::printf("%.1f\n", spicka - pred);
+    return 0;
+}
+
+double validaceMb()
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--validace"), soubor});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
+    return p.readAllStandardOutput().trimmed().toDouble();
 }
 
 void BM_Podani(benchmark::State &state)
@@ -156,6 +168,8 @@ BENCHMARK(BM_Podani)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--validace") == 0)
+        return validuj(QString::fromLocal8Bit(argv[2]));
     mzdy();
     bench::Medians medians;
     bench::run(argc, argv, medians);

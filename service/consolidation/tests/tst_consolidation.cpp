@@ -341,6 +341,33 @@ TEST_F(Konsolidace, ASummaryAnotherProgramHasOpenStaysUntilItIsClosed)
     EXPECT_TRUE(konsoliduj(zadani({matka, pobocka})));
 }
 
+// A program writing into the summary between its documents holds no table, only the folder open:
+// the run refuses all the same, names the program, and what it wrote stays.
+TEST_F(Konsolidace, ASummaryAProgramWritesIntoIsNotReplacedUnderIt)
+{
+    staraSouhrnna();
+    const QString ucet = QFileInfo(cesta(sumar, QStringLiteral("Ucet"))).canonicalFilePath();
+    db::Database(ucet).createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 30}}, {}});
+    const QString ledgix = QDir(tree.home()).filePath(QStringLiteral("Ledgix"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(ZORVAT_ARCHIVE_RECEIVER), ledgix));
+    QProcess pisar;
+    pisar.start(ledgix, {QStringLiteral("--pis"), ucet});
+    ASSERT_TRUE(pisar.waitForReadyRead(30000));
+    ASSERT_EQ(pisar.readLine().trimmed(), QByteArray("pisu"));
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    pisar.closeWriteChannel();
+    ASSERT_TRUE(pisar.waitForFinished(30000));
+    const QString vystup = QString::fromLocal8Bit(pisar.readAllStandardOutput());
+    const qsizetype od = vystup.indexOf(QStringLiteral("zapsano "));
+    ASSERT_GE(od, 0) << vystup.toStdString();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), QStringLiteral("Složku %1 výsledné firmy má otevřenou program Ledgix. Zavřete ho; nic se nezměnilo.")
+                             .arg(QDir::toNativeSeparators(ucet)));
+    EXPECT_EQ(db::Database(ucet).rowCount(QStringLiteral("Pokus")), vystup.mid(od + 8).trimmed().toInt());
+    EXPECT_EQ(sourozenci(tree.dataRoot()), (QStringList{QStringLiteral("FIRMA13"), QStringLiteral("POBOCKA13"),
+                                                        QStringLiteral("SUM13")}));
+}
+
 // A summary on another file system than the home: the old summary goes to that file system's
 // own trash, and the window says where it is.
 TEST_F(Konsolidace, AnOldSummaryInAnotherFileSystemsTrashIsNamed)

@@ -1,14 +1,20 @@
 // A monthly employer report of 1,500 relations (the schema's maximum), each primary with a child,
 // another supporting person and a pension record: checked, written as XML, zipped and put in its
-// envelope. Goal: under 2 s.
+// envelope. Goal: under 2 s. Then the file's online validation, every form read and sent in turn
+// to a stand-in of the service that answers at once: "validation_mb", the resident memory it
+// added at most (goal: under 50 MB, whatever the file's size).
 #include "bench/common/figures.h"
 #include "framework/schema/schema_check.h"
+#include "payroll/employer_report/online_validation.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/employer_report/report_xml.h"
 #include "payroll/tables/tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -90,6 +96,54 @@ db::Database &mzdy()
 }
 
 int nalezu = -1;
+QString soubor; // the last report written
+
+// The process's resident memory now, and at most since the last reset, in MB.
+double pametMb(const char *radek)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &r : f.readAll().split('\n'))
+        if (r.startsWith(radek))
+            return r.mid(int(qstrlen(radek))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// In a process of its own (this program again), so that no memory the report's writing left in
+// the heap hides what the validation takes.
+int validuj(const QString &xml)
+{
+    payroll::jmhz::SpojeniValidace s;
+    s.adresa = QUrl(QStringLiteral("http://localhost/ePodaniValidace.svc"));
+    s.posli = [](const QUrl &, const QByteArray &, int) -> io::Result<net::HttpClient::Answer> {
+        return net::HttpClient::Answer{200, QByteArrayLiteral(
+            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><ValidujPodaniOdpoved "
+            "xmlns=\"urn:cz:isvs:cssz:schemas:ePodaniValidace:v1\"><VysledekKod>OK</VysledekKod></ValidujPodaniOdpoved>"
+            "</s:Body></s:Envelope>")};
+    };
+    s.guid = [] { return QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"); };
+    s.cas = [] { return QDateTime(QDate(2025, 4, 2), QTime(9, 0)); };
+    const double pred = pametMb("VmRSS:");
+    const payroll::hlaseni::VysledekValidace v = payroll::hlaseni::ValidujSoubor(s, xml);
+    const double spicka = pametMb("VmHWM:");
+    if (!v.vPoradku) {
+        std::fprintf(stderr, "validation: %s\n", qPrintable(v.zobrazeni().left(300)));
+        return 1;
+    }
+    std::printf("%.1f\n", spicka - pred);
+    return 0;
+}
+
+double validaceMb()
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--validace"), soubor});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
+    return p.readAllStandardOutput().trimmed().toDouble();
+}
 
 void BM_Podani(benchmark::State &state)
 {
@@ -104,6 +158,7 @@ void BM_Podani(benchmark::State &state)
             break;
         }
         nalezu = int(r->nalezy.size());
+        soubor = r->xml;
     }
 }
 
@@ -114,6 +169,8 @@ BENCHMARK(BM_Podani)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--validace") == 0)
+        return validuj(QString::fromLocal8Bit(argv[2]));
     // No program root here: the report is checked against the delivered schemas of the source tree.
     framework::nastavVychoziSlozkuSchemat(QStringLiteral(ZORVAT_SOURCE_DIR "/templates/Sablony/schemata"));
     mzdy();
@@ -121,5 +178,7 @@ int main(int argc, char **argv)
     bench::run(argc, argv, medians);
     std::printf("findings %d\n", nalezu);
     bench::figure("seconds", medians.real("BM_Podani"));
+    std::printf("file_mb %.1f\n", double(QFileInfo(soubor).size()) / (1024 * 1024));
+    bench::figure("validation_mb", validaceMb(), 0);
     return 0;
 }

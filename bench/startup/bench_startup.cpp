@@ -1,6 +1,7 @@
 // Each program from exec to its main window painted (offscreen), beside an empty Qt Widgets
 // window that this benchmark starts the same way. The programs run from a program root of their
-// own beside the benchmark (hard links to the built executables) over one company that every
+// own beside the benchmark (hard links to the built executables), with a home and a runtime
+// folder of their own, over one company that every
 // agenda opens at start; a first untimed start of each makes its tables. Ends with "ms_<program>"
 // (wall milliseconds, the empty window as "ms_empty") and "ratio <program>" (over the empty one);
 // "ms_text" is the empty window with one label, the floor of any window that shows text.
@@ -237,6 +238,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZORVAT_KONEC_PO_ZOBRAZENI", "1");
     qputenv("HOME", (g_koren + QStringLiteral("/home")).toLocal8Bit());
+    // A runtime folder of their own: the launcher's single-instance lock lies there, and a
+    // launcher of this user already running would keep the benchmark's from showing its window.
+    const QString runtime = g_koren + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_STATE_HOME");
     qunsetenv("XDG_CACHE_HOME");

@@ -132,8 +132,10 @@ bool kopiruj_soubory_masky(const QString &zdroj, const QString &cil, const QStri
     return true;
 }
 
-bool smaz_do_kose(const QString &cesta)
+bool smaz_do_kose(const QString &cesta, QString *jinyKos)
 {
+    if (jinyKos)
+        jinyKos->clear();
     if (cesta.isEmpty() || !QFileInfo::exists(cesta))
         return false;
     // Without the data folder of the home, Qt moves the item into files/ of the working folder
@@ -148,8 +150,12 @@ bool smaz_do_kose(const QString &cesta)
     if (!QFile::moveToTrash(puvodni, &vKosi))
         return false;
     const QFileInfo kam(vKosi);
-    if (kam.isAbsolute() && kam.dir().dirName() == QLatin1String("files"))
+    if (kam.isAbsolute() && kam.dir().dirName() == QLatin1String("files")) {
+        const QString domaci = QDir::cleanPath(data + QStringLiteral("/Trash/files"));
+        if (jinyKos && QDir::cleanPath(kam.absolutePath()) != domaci && kam.dir().canonicalPath() != QDir(domaci).canonicalPath())
+            *jinyKos = kam.absoluteFilePath();
         return true;
+    }
     // Anywhere else it is no trash: put it back, without its record.
     qWarning().noquote() << "moved to" << vKosi << "instead of a trash; moved back";
     QFile::remove(kam.dir().filePath(QStringLiteral("../info/") + kam.fileName() + QStringLiteral(".trashinfo")));

@@ -14,8 +14,9 @@ void preved_kodovani(const QString &soubor);
 bool kopiruj_soubory(const QString &zdroj, const QString &cil);
 bool kopiruj_soubory_masky(const QString &zdroj, const QString &cil, const QString &maska);
 // Into the user's trash (its folders made when missing); false, with the item where it was,
-// when it could not go there.
-bool smaz_do_kose(const QString &cesta);
+// when it could not go there. An item on another file system than the home goes to that file
+// system's own trash: `jinyKos` then gets where it lies now (else it is cleared).
+bool smaz_do_kose(const QString &cesta, QString *jinyKos = nullptr);
 // Raises `datum` to the last write of the newest file of the folder matching the mask.
 void nejnovejsi_soubor(const QString &slozka, const QString &maska, QDateTime &datum);
 

@@ -150,8 +150,9 @@ void zapomenOznaceni(db::Database &ucet, int rok, int mesic)
     q.exec();
 }
 
-// Finishes the marking of a batch that an earlier run wrote but did not mark.
-void dokonciOznaceni(db::Database &ucet, db::Database &zasoby, int rok, int mesic)
+// Finishes the marking of a batch that an earlier run wrote but did not mark: the batch and the
+// movements marked, into the result.
+void dokonciOznaceni(db::Database &ucet, db::Database &zasoby, int rok, int mesic, Vysledek &v)
 {
     if (!ucet.tableExists(kOznaceni))
         return;
@@ -163,7 +164,8 @@ void dokonciOznaceni(db::Database &ucet, db::Database &zasoby, int rok, int mesi
     const int davka = int(q.integer(0));
     const qint64 pohybDo = q.integer(1);
     q.reset();
-    oznac(zasoby, mesic, davka, pohybDo);
+    v.dokoncenoOznaceni = oznac(zasoby, mesic, davka, pohybDo);
+    v.dokoncenaDavka = davka;
     zapomenOznaceni(ucet, rok, mesic);
 }
 
@@ -200,6 +202,19 @@ QString zprava_uzavreno(int mesic, int rok)
         .arg(rok);
 }
 
+QString zprava_dokonceni(const Vysledek &v)
+{
+    if (v.dokoncenaDavka == 0)
+        return {};
+    QString t = QStringLiteral("Předchozí zúčtování zapsalo do účetnictví dávku %1, ale pohyby neoznačilo; "
+                               "nyní jsou dávkou %1 označeny (pohybů: %2).")
+                    .arg(v.dokoncenaDavka)
+                    .arg(v.dokoncenoOznaceni);
+    if (v.konec == Konec::Zapsano && v.pocitadla.empty())
+        t += QStringLiteral("\nNové rozdíly k zaúčtování nebyly.");
+    return t;
+}
+
 QString text_davky(bool spolecnyDoklad, int davka)
 {
     return (spolecnyDoklad ? QStringLiteral("zúčtováno celkově  -  dávka  ") : QStringLiteral("zúčtováno dle dokladů  -  dávka  "))
@@ -232,7 +247,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     qint64 pohybDo = 0; // the last movement read: later ones belong to the next run
     {
         db::Database ucet(z.dirUcetnictvi);
-        dokonciOznaceni(ucet, zasoby, z.rok, z.mesic);
+        dokonciOznaceni(ucet, zasoby, z.rok, z.mesic, v);
     }
     {
         etapa("Čtu soubor \"PRED_ZAS.DB\"");
@@ -448,6 +463,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
                          .arg(v.davka),
                      v);
     }
+    v.zprava = zprava_dokonceni(v);
     return v;
 }
 

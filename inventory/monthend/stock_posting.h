@@ -59,7 +59,13 @@ struct Vysledek {
     qint64 posledniPred = 0;        // the journal's last counter before the run: the print starts after it
     std::vector<qint64> pocitadla;  // rows appended
     int oznaceno = 0;               // movements marked with the batch
+    // A batch an earlier run wrote but did not mark, and its movements this run marked with it.
+    int dokoncenaDavka = 0;
+    int dokoncenoOznaceni = 0;
 };
+
+// What a run that finished an earlier run's marking says of it ("" when there was none).
+QString zprava_dokonceni(const Vysledek &v);
 
 struct Prubeh {
     std::function<void(const QString &text)> etapa;   // the step text of each pass

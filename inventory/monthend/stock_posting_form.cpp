@@ -212,6 +212,8 @@ void TForm12::Button2Click()
         ui::error(v->zprava);
         break;
     case zz::Konec::Zapsano:
+        if (!v->zprava.isEmpty())
+            ui::information(v->zprava);
         break;
     }
     db::Database ucet(z.dirUcetnictvi);

@@ -24,38 +24,96 @@ struct Token {
 };
 using Tokeny = std::vector<Token>;
 
-// The elements of the text as token runs: each `formularOsoby` (not nested in another), or the
-// root element alone.
-io::Result<std::vector<Tokeny>> vyber(const QString &xml, bool koren)
+// The file's person forms one at a time, each as its token run: each `formularOsoby` (not nested
+// in another), or the root element alone. Only the form being read is held.
+class Formulare {
+public:
+    Formulare(QIODevice &soubor, bool koren) : m_r(&soubor), m_koren(koren) {}
+
+    // The next form's tokens; false at the end of the file or at an error (chyba()).
+    bool dalsi(Tokeny &out)
+    {
+        out.clear();
+        int zachyceno = 0;
+        while (!m_r.atEnd()) {
+            const QXmlStreamReader::TokenType t = m_r.readNext();
+            if (t == QXmlStreamReader::StartElement) {
+                ++m_hloubka;
+                if (!zachyceno && (m_koren ? m_hloubka == 1 : m_r.name().compare(u"formularOsoby", Qt::CaseInsensitive) == 0))
+                    zachyceno = m_hloubka;
+                if (zachyceno)
+                    out.push_back({Token::Zacatek, m_r.prefix().toString(), m_r.name().toString(),
+                                   m_r.namespaceUri().toString(), m_r.attributes(), {}});
+            } else if (t == QXmlStreamReader::EndElement) {
+                const bool konec = zachyceno && m_hloubka == zachyceno;
+                if (zachyceno)
+                    out.push_back({Token::Konec, m_r.prefix().toString(), m_r.name().toString(), {}, {}, {}});
+                --m_hloubka;
+                if (konec)
+                    return true;
+            } else if (t == QXmlStreamReader::Characters && zachyceno && !m_r.isWhitespace()) {
+                out.push_back({Token::Text, {}, {}, {}, {}, m_r.text().toString()});
+            }
+        }
+        return false;
+    }
+    bool chyba() const { return m_r.hasError(); }
+    QString textChyby() const { return m_r.errorString(); }
+
+private:
+    QXmlStreamReader m_r;
+    bool m_koren;
+    int m_hloubka = 0;
+};
+
+// The first reading: the forms counted and measured in the file's characters, without keeping
+// any; the file's first fault, or a form or a count beyond the limits.
+struct Prehled {
+    int pocet = 0;
+    QString chyba;
+};
+
+Prehled prehled(QIODevice &soubor, bool koren)
 {
-    QXmlStreamReader r(xml);
-    std::vector<Tokeny> out;
+    QXmlStreamReader r(&soubor);
+    Prehled p;
     int hloubka = 0, zachyceno = 0;
+    qint64 od = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
         if (t == QXmlStreamReader::StartElement) {
             ++hloubka;
             if (!zachyceno && (koren ? hloubka == 1 : r.name().compare(u"formularOsoby", Qt::CaseInsensitive) == 0)) {
                 zachyceno = hloubka;
-                out.emplace_back();
+                od = r.characterOffset();
+                if (++p.pocet > kNejviceFormularu) {
+                    p.chyba = QStringLiteral("CHYBA: Soubor obsahuje víc než %1 formulářů osob, hlášení jich podle schématu "
+                                             "smí mít nejvýš %1. Nic nebylo odesláno.")
+                                  .arg(kNejviceFormularu);
+                    return p;
+                }
             }
-            if (zachyceno)
-                out.back().push_back({Token::Zacatek, r.prefix().toString(), r.name().toString(), r.namespaceUri().toString(),
-                                      r.attributes(), {}});
         } else if (t == QXmlStreamReader::EndElement) {
-            if (zachyceno) {
-                out.back().push_back({Token::Konec, r.prefix().toString(), r.name().toString(), {}, {}, {}});
-                if (hloubka == zachyceno)
-                    zachyceno = 0;
+            if (zachyceno && hloubka == zachyceno) {
+                zachyceno = 0;
+                if (r.characterOffset() - od > kNejdelsiFormular) {
+                    p.chyba = QStringLiteral("CHYBA: Formulář osoby č. %1 je delší než %2 MB. Nic nebylo odesláno.")
+                                  .arg(p.pocet)
+                                  .arg(kNejdelsiFormular / (1024 * 1024));
+                    return p;
+                }
             }
             --hloubka;
-        } else if (t == QXmlStreamReader::Characters && zachyceno && !r.isWhitespace()) {
-            out.back().push_back({Token::Text, {}, {}, {}, {}, r.text().toString()});
+        } else if (zachyceno && r.characterOffset() - od > kNejdelsiFormular) {
+            p.chyba = QStringLiteral("CHYBA: Formulář osoby č. %1 je delší než %2 MB. Nic nebylo odesláno.")
+                          .arg(p.pocet)
+                          .arg(kNejdelsiFormular / (1024 * 1024));
+            return p;
         }
     }
     if (r.hasError())
-        return io::Result<std::vector<Tokeny>>::failure(r.errorString());
-    return out;
+        p.chyba = jmhz::chybaZpracovani(r.errorString());
+    return p;
 }
 
 QString escapuj(const QString &s, bool atribut)
@@ -179,19 +237,6 @@ QString PopisZaznamu(const Uzel &koren, const QString &id)
     return popis;
 }
 
-io::Result<QStringList> formulareOsob(const QString &xml)
-{
-    io::Result<std::vector<Tokeny>> vybrane = vyber(xml, false);
-    if (vybrane && vybrane->empty())
-        vybrane = vyber(xml, true);
-    if (!vybrane)
-        return io::Result<QStringList>::failure(vybrane.error());
-    QStringList out;
-    for (const Tokeny &t : *vybrane)
-        out << zapis(t);
-    return out;
-}
-
 Verdikt verdiktPodani(const net::HttpClient::Answer &odpoved, const QString &formular)
 {
     return jmhz::verdikt(odpoved, formular,
@@ -220,24 +265,35 @@ VysledekValidace ValidujSoubor(const jmhz::SpojeniValidace &s, const QString &so
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly))
         return {jmhz::chybaZpracovani(f.errorString()), false};
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const io::Result<QStringList> formulare = formulareOsob(text);
-    if (!formulare)
-        return {jmhz::chybaZpracovani(formulare.error()), false};
-    if (formulare->isEmpty())
+    // Read twice, never whole: counted and checked first, then each form sent as it is read.
+    bool koren = false;
+    Prehled p = prehled(f, false);
+    if (p.chyba.isEmpty() && p.pocet == 0) {
+        koren = true;
+        f.seek(0);
+        p = prehled(f, true);
+    }
+    if (!p.chyba.isEmpty())
+        return {p.chyba, false};
+    if (p.pocet == 0)
         return {QStringLiteral("CHYBA: V souboru nebyl nalezen platný obsah pro e-Podání (chybí formularOsoby)."), false};
 
+    f.seek(0);
+    Formulare formulare(f, koren);
     VysledekValidace v{QString(), true};
-    const int n = int(formulare->size());
-    for (int i = 0; i < n; ++i) {
-        if (prubeh && !prubeh(i + 1, n)) {
+    Tokeny tokeny;
+    for (int i = 0; i < p.pocet; ++i) {
+        if (prubeh && !prubeh(i + 1, p.pocet)) {
             v.text += preruseno;
             v.vPoradku = false;
             break;
         }
-        const Verdikt jeden = hlaseni::OdesliValidaci(s, formulare->at(i));
+        if (!formulare.dalsi(tokeny)) {
+            v.text += jmhz::chybaZpracovani(formulare.chyba() ? formulare.textChyby() : f.errorString());
+            v.vPoradku = false;
+            break;
+        }
+        const Verdikt jeden = hlaseni::OdesliValidaci(s, zapis(tokeny));
         v.text += jeden.text;
         if (!jeden.odpoved || !jeden.text.isEmpty())
             v.vPoradku = false;

@@ -15,9 +15,10 @@ const jmhz::Uzel *NajdiFormularOsoby(const jmhz::Uzel &uzel, const QString &id);
 // "ID PPV: … (IK MPSV: …)" of the form `id`; empty when it has no `idPpv`.
 QString PopisZaznamu(const jmhz::Uzel &koren, const QString &id);
 
-// Every `formularOsoby` element of the file's text in document order (the root element when
-// there is none), each on one line and declaring the namespace prefixes it uses.
-io::Result<QStringList> formulareOsob(const QString &xml);
+// A file is refused before anything is sent when it holds more person forms than the schema allows
+// in one report, or a form (or, without forms, the root element) longer than this in characters.
+constexpr int kNejviceFormularu = 1500;
+constexpr qint64 kNejdelsiFormular = 1024 * 1024;
 
 // The verdict of the service's answer to the person form `formular`.
 jmhz::Verdikt verdiktPodani(const net::HttpClient::Answer &odpoved, const QString &formular);
@@ -29,7 +30,9 @@ struct VysledekValidace {
     // What the window shows.
     QString zobrazeni() const;
 };
-// `prubeh(i, n)` runs before the i-th of n forms is sent; false stops there.
+// Every `formularOsoby` element of the file in document order (the root element when there is
+// none) sent on its own: on one line, declaring the namespace prefixes it uses. The file is read
+// a form at a time. `prubeh(i, n)` runs before the i-th of n forms is sent; false stops there.
 VysledekValidace ValidujSoubor(const jmhz::SpojeniValidace &s, const QString &soubor,
                                const std::function<bool(int i, int n)> &prubeh = {});
 

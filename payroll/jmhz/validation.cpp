@@ -2,10 +2,14 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/input_checks.h"
+#include "platform/io/limits.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -163,6 +167,47 @@ Verdikt OdesliValidaci(const SpojeniValidace &s, const QString &regzec)
     return verdikt(*odpoved, regzec, pravidlaRegistrace());
 }
 
+namespace {
+
+// Where the REGZEC element lies in the text and how many employees it names, read without a tree.
+struct Registrace {
+    qint64 od = -1, konec = -1;
+    int zamestnancu = 0;
+    QString chyba;
+};
+
+Registrace najdiRegistraci(const QString &text)
+{
+    QXmlStreamReader r(text);
+    Registrace g;
+    int hloubka = 0, uroven = 0;
+    qint64 predchozi = 0;
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            ++hloubka;
+            if (g.od < 0 && r.name().compare(u"REGZEC", Qt::CaseInsensitive) == 0) {
+                // characterOffset() stands after the tag just read: the element starts at its "<"
+                g.od = std::max(predchozi, qint64(text.lastIndexOf(QLatin1Char('<'), r.characterOffset() - 1)));
+                uroven = hloubka;
+            } else if (g.od >= 0 && g.konec < 0 && hloubka == uroven + 2
+                       && r.name().compare(u"employee", Qt::CaseInsensitive) == 0) {
+                ++g.zamestnancu;
+            }
+        } else if (t == QXmlStreamReader::EndElement) {
+            if (g.od >= 0 && g.konec < 0 && hloubka == uroven)
+                g.konec = r.characterOffset();
+            --hloubka;
+        }
+        predchozi = r.characterOffset();
+    }
+    if (r.hasError())
+        g.chyba = r.errorString();
+    return g;
+}
+
+} // namespace
+
 Verdikt ValidujSoubor(const SpojeniValidace &s, const QString &soubor)
 {
     QFile f(soubor);
@@ -170,14 +215,22 @@ Verdikt ValidujSoubor(const SpojeniValidace &s, const QString &soubor)
         return {QStringLiteral("CHYBA: Soubor nenalezen na cestě: ") + soubor, false};
     if (!f.open(QIODevice::ReadOnly))
         return {chybaZpracovani(f.errorString()), false};
-    const QString text = QString::fromUtf8(f.readAll());
-    const io::Result<Uzel> dok = nactiXml(text);
-    if (!dok)
-        return {chybaZpracovani(dok.error()), false};
-    const Uzel *regzec = NajdiUzel(*dok, QStringLiteral("REGZEC"));
-    if (!regzec)
+    // The document goes in one request, so it is read whole: only up to the outside files' limit.
+    const io::Result<QByteArray> obsah = io::readAllLimited(f, io::kMaxTextFile);
+    if (!obsah)
+        return {QStringLiteral("CHYBA: ") + obsah.error(), false};
+    const QString text = QString::fromUtf8(*obsah);
+    const Registrace g = najdiRegistraci(text);
+    if (!g.chyba.isEmpty())
+        return {chybaZpracovani(g.chyba), false};
+    if (g.od < 0 || g.konec < 0)
         return {QStringLiteral("CHYBA: V souboru nebyl nalezen element <REGZEC>! Ujistěte se, že jde o validní XML e-Podání."), false};
-    return OdesliValidaci(s, text.mid(regzec->zacatek, regzec->konec - regzec->zacatek));
+    if (g.zamestnancu > kNejviceZamestnancu)
+        return {QStringLiteral("CHYBA: Soubor obsahuje víc než %1 zaměstnanců, registrace jich podle schématu smí mít nejvýš %1. "
+                               "Nic nebylo odesláno.")
+                    .arg(kNejviceZamestnancu),
+                false};
+    return OdesliValidaci(s, text.mid(g.od, g.konec - g.od));
 }
 
 int pocetRadku(const QString &text)

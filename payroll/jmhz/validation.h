@@ -56,6 +56,9 @@ QString hostValidace(); // the setting; empty when unset
 io::Status adresaPovolena(const QUrl &adresa);
 
 Verdikt OdesliValidaci(const SpojeniValidace &s, const QString &regzec);
+// The file's REGZEC element sent as it stands. A file beyond io::kMaxTextFile, or naming more
+// employees than the schema allows in one document, is refused before anything is sent.
+constexpr int kNejviceZamestnancu = 1500;
 Verdikt ValidujSoubor(const SpojeniValidace &s, const QString &soubor);
 
 // Lines of a memo's text, a final line break opening no new line.

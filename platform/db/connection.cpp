@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <mutex>
 
 namespace db {
@@ -117,6 +119,19 @@ void openHandle(Database::Connection &c, bool standIn)
     c.pending = standIn;
     if (standIn)
         return;
+    // Marked open for as long as the connection lives: a folder is replaced whole only while no
+    // other program has it open, and not opened while that is done.
+    if (!c.openMarked) {
+        if (!waitUntil([&] { return locks::acquireOpen(folder, locks::Mode::Shared); }, c.busyTimeoutMs))
+            throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
+        c.openMarked = true;
+    }
+    c.fileName = QFile::encodeName(c.file);
+    struct stat st {};
+    if (::stat(c.fileName.constData(), &st) == 0) {
+        c.fileDevice = quint64(st.st_dev);
+        c.fileInode = quint64(st.st_ino);
+    }
     // The first read of the header tells a damaged or foreign file apart.
     rc = sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && (rc & 0xff) != SQLITE_BUSY) {
@@ -164,6 +179,24 @@ Database::Connection::~Connection()
             sqlite3_finalize(st);
     if (handle)
         sqlite3_close_v2(handle);
+    if (openMarked)
+        locks::releaseOpen(folder, locks::Mode::Shared);
+}
+
+bool Database::Connection::replaced() const
+{
+    if (pending || fileInode == 0)
+        return false;
+    struct stat st {};
+    return ::stat(fileName.constData(), &st) != 0 || quint64(st.st_ino) != fileInode || quint64(st.st_dev) != fileDevice;
+}
+
+void Database::Connection::checkReplaced() const
+{
+    if (replaced())
+        throw Error(QStringLiteral("Tabulky ve složce %1 mezitím nahradil jiný program (příjem nebo konsolidace firmy); "
+                                   "nic se do nich nezapsalo. Zavřete okno a firmu otevřete znovu.")
+                        .arg(QDir::toNativeSeparators(folder)));
 }
 
 QString Database::Connection::errorText() const
@@ -661,7 +694,8 @@ Database::Database(const QString &folder)
         std::lock_guard<std::mutex> g(registryMutex);
         m_conn = registry().value(key).lock();
     }
-    if (m_conn)
+    // One whose file was replaced stays with its holders; new handles get the folder's new file.
+    if (m_conn && !m_conn->replaced())
         return;
     m_conn = openConnection(canonical);
     std::lock_guard<std::mutex> g(registryMutex);

@@ -194,6 +194,28 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// A folder tree's tables held against every other program while the tree is replaced whole (a
+// company received or rebuilt): refused while another program has a database of the tree open or
+// holds one of its tables; while held, no other program opens one. Released with the object.
+class FolderHold {
+public:
+    explicit FolderHold(const QString &root);
+    ~FolderHold();
+    FolderHold(const FolderHold &) = delete;
+    FolderHold &operator=(const FolderHold &) = delete;
+    bool held() const { return m_folder.isEmpty(); }
+    // When refused: the folder another program holds, that program's name (empty when it is not
+    // one of the suite's), and "Tabulky ve složce … právě používá program …."
+    const QString &folder() const { return m_folder; }
+    const QString &program() const { return m_program; }
+    QString message() const;
+
+private:
+    QStringList m_held;
+    QString m_folder;
+    QString m_program;
+};
+
 // A table for one run: fresh unique name with a prefix, dropped when the object goes away.
 // Its exclusive lock is held for the object's life.
 class WorkTable {

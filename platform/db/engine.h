@@ -74,8 +74,17 @@ struct Database::Connection {
     // The folder has no database file yet: reads run on an empty stand-in, and the first
     // statement that writes creates the file (materialize) and runs there.
     bool pending = false;
+    // The database file as opened, and its open mark held (locks::acquireOpen).
+    bool openMarked = false;
+    quint64 fileDevice = 0, fileInode = 0;
+    QByteArray fileName;                    // `file`, encoded
 
     ~Connection();
+
+    // The folder's file is no longer the one opened (a received company took its place): true
+    // here, and an Error from checkReplaced, so nothing goes on into the old file.
+    bool replaced() const;
+    void checkReplaced() const;
 
     // Statements
     // user: a statement typed by a person, prepared fresh under the guard below.
@@ -152,8 +161,17 @@ void registerCzech(sqlite3 *handle);
 // Process-wide advisory table locks (one lock file per folder).
 namespace locks {
 enum class Mode { Shared, Exclusive };
-bool acquire(const QString &folder, const QString &table, Mode mode); // false when held elsewhere
+// False when held elsewhere; behindWaiting: a first shared hold also yields to another program's
+// writer waiting for the exclusive lock (markWaiting), for a caller that can wait and try again.
+bool acquire(const QString &folder, const QString &table, Mode mode, bool behindWaiting = false);
 void release(const QString &folder, const QString &table, Mode mode);
+void markWaiting(const QString &folder, const QString &table, bool waiting);
+// The folder's open mark: every connection to its database file holds it shared, a hold of the
+// whole folder (FolderHold) exclusively.
+bool acquireOpen(const QString &folder, Mode mode);
+void releaseOpen(const QString &folder, Mode mode);
+// Another program holding anything in the folder's lock file, 0 for none (-1: not known which).
+qint64 holderOfFolder(const QString &folder);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process
 bool heldHere(const QString &folder, const QString &table);           // in any mode, by this process
 // The process that keeps `mode` from being granted, 0 for none.

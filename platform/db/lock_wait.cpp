@@ -147,10 +147,12 @@ void Database::Connection::enterTables(Stmt &s)
     const bool fresh = txnSteps++ == 0 && depth == 1 && sqlite3_total_changes64(handle) == txnChanges;
     if (s.checkedEpoch == txnEpoch)
         return;
-    auto take = [this](const QString &t) {
+    // Only while it can still give everything back and wait does the transaction yield to a writer
+    // waiting for a table's exclusive lock; later statements take what they need as before.
+    auto take = [this](const QString &t, bool behindWaiting = false) {
         if (txnLocks.contains(t, Qt::CaseInsensitive))
             return true;
-        if (!locks::acquire(folder, t, locks::Mode::Shared))
+        if (!locks::acquire(folder, t, locks::Mode::Shared, behindWaiting))
             return false;
         txnLocks.append(t);
         return true;
@@ -163,14 +165,14 @@ void Database::Connection::enterTables(Stmt &s)
                     tables.append(t);
         bool all = true;
         for (const QString &t : std::as_const(tables))
-            all = take(t) && all;
+            all = take(t, true) && all;
         if (!all) {
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
             releaseTransactionLocks();
             waitUntil(
                 [&] {
                     for (const QString &t : std::as_const(tables))
-                        if (!take(t)) {
+                        if (!take(t, true)) {
                             releaseTransactionLocks();
                             return false;
                         }
@@ -192,6 +194,7 @@ void Database::Connection::enterTables(Stmt &s)
 
 void Database::Connection::waitForWrites(const QStringList &tables)
 {
+    checkReplaced();
     for (const QString &t : tables) {
         if (!sharedTable(t))
             continue;

@@ -3,11 +3,16 @@
 #include "platform/db/shared_lock.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <mutex>
 
@@ -20,12 +25,21 @@ namespace {
 struct Counts {
     int shared = 0;
     int exclusive = 0;
+    int waiting = 0; // this process's writers waiting for the exclusive lock
 };
+
+// The byte every open connection holds shared and a whole-folder hold takes exclusively; table
+// bytes lie below it, the fallback bytes of a list that cannot grow above it.
+constexpr qint64 kOpenByte = 0x3FFFFFFF;
+// A writer waiting for a table's exclusive lock holds the table's byte this far up shared: new
+// shared holders wait behind it, so a busy writer of short transactions cannot starve it.
+constexpr qint64 kWaitingMark = qint64(1) << 40;
 
 // One descriptor per folder for the life of the process: closing any descriptor of a file
 // would drop all of the process's locks on it.
 struct LockFile {
     int fd = -1;
+    int held = 0; // locks of any kind this process holds in it
     QHash<qint64, Counts> counts;
     QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
@@ -38,13 +52,31 @@ QHash<QString, LockFile> &files()
     return f;
 }
 
+QByteArray lockPath(const QString &folder)
+{
+    return QFile::encodeName(QDir(folder).filePath(Database::lockFileName()));
+}
+
+// A folder swapped for another one (a received company) has a lock file of its own: once this
+// process holds nothing in the old one, its locks go to the new one.
+bool replaced(const LockFile &lf, const QByteArray &path)
+{
+    struct stat mine {}, now {};
+    if (::fstat(lf.fd, &mine) != 0)
+        return true;
+    return ::stat(path.constData(), &now) != 0 || mine.st_ino != now.st_ino || mine.st_dev != now.st_dev;
+}
+
 LockFile &fileFor(const QString &folder)
 {
     LockFile &lf = files()[folder];
-    if (lf.fd < 0) {
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(Database::lockFileName()));
-        lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const QByteArray path = lockPath(folder);
+    if (lf.fd >= 0 && lf.held == 0 && replaced(lf, path)) {
+        ::close(lf.fd);
+        lf = LockFile();
     }
+    if (lf.fd < 0)
+        lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     return lf;
 }
 
@@ -56,6 +88,20 @@ bool setLock(int fd, qint64 offset, short type, bool wait = false)
     fl.l_start = offset;
     fl.l_len = 1;
     return ::fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl) == 0;
+}
+
+// The process of another program whose lock keeps `type` on `len` bytes from `offset` (0: to the
+// end and beyond), 0 when none.
+qint64 conflicting(int fd, qint64 offset, short type, qint64 len = 1)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = offset;
+    fl.l_len = len;
+    if (::fcntl(fd, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK)
+        return 0;
+    return fl.l_pid > 0 ? fl.l_pid : -1;
 }
 
 // Each table has a byte of its own, keyed by its full name: the lock file lists the names, one a
@@ -95,18 +141,12 @@ qint64 offsetOf(LockFile &lf, const QString &table)
     return lf.bytes.value(name);
 }
 
-} // namespace
-
-bool acquire(const QString &folder, const QString &table, Mode mode)
+bool acquireAt(LockFile &lf, qint64 off, Mode mode, bool behindWaiting = false)
 {
-    std::lock_guard<std::mutex> g(mutex);
-    LockFile &lf = fileFor(folder);
-    if (lf.fd < 0)
-        return true; // a folder without write access cannot be shared-written either
-    const qint64 off = offsetOf(lf, table);
     Counts &c = lf.counts[off];
     if (mode == Mode::Shared) {
-        if (c.shared == 0 && c.exclusive == 0 && !setLock(lf.fd, off, F_RDLCK))
+        if (c.shared == 0 && c.exclusive == 0
+            && ((behindWaiting && conflicting(lf.fd, off + kWaitingMark, F_WRLCK) != 0) || !setLock(lf.fd, off, F_RDLCK)))
             return false;
         ++c.shared;
     } else {
@@ -114,7 +154,37 @@ bool acquire(const QString &folder, const QString &table, Mode mode)
             return false;
         ++c.exclusive;
     }
+    ++lf.held;
     return true;
+}
+
+void releaseAt(LockFile &lf, qint64 off, Mode mode)
+{
+    Counts &c = lf.counts[off];
+    bool was = false;
+    if (mode == Mode::Shared && c.shared > 0) {
+        --c.shared;
+        was = true;
+    }
+    if (mode == Mode::Exclusive && c.exclusive > 0) {
+        --c.exclusive;
+        was = true;
+    }
+    if (was && lf.held > 0)
+        --lf.held;
+    if (c.exclusive == 0)
+        setLock(lf.fd, off, c.shared > 0 ? F_RDLCK : F_UNLCK);
+}
+
+} // namespace
+
+bool acquire(const QString &folder, const QString &table, Mode mode, bool behindWaiting)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return true; // a folder without write access cannot be shared-written either
+    return acquireAt(lf, offsetOf(lf, table), mode, behindWaiting);
 }
 
 void release(const QString &folder, const QString &table, Mode mode)
@@ -123,14 +193,67 @@ void release(const QString &folder, const QString &table, Mode mode)
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return;
+    releaseAt(lf, offsetOf(lf, table), mode);
+}
+
+void markWaiting(const QString &folder, const QString &table, bool waiting)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return;
     const qint64 off = offsetOf(lf, table);
     Counts &c = lf.counts[off];
-    if (mode == Mode::Shared && c.shared > 0)
-        --c.shared;
-    if (mode == Mode::Exclusive && c.exclusive > 0)
-        --c.exclusive;
-    if (c.exclusive == 0)
-        setLock(lf.fd, off, c.shared > 0 ? F_RDLCK : F_UNLCK);
+    if (waiting) {
+        if (c.waiting++ == 0)
+            setLock(lf.fd, off + kWaitingMark, F_RDLCK);
+        ++lf.held;
+    } else if (c.waiting > 0) {
+        if (--c.waiting == 0)
+            setLock(lf.fd, off + kWaitingMark, F_UNLCK);
+        --lf.held;
+    }
+}
+
+bool acquireOpen(const QString &folder, Mode mode)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return true;
+    const Counts c0 = lf.counts.value(kOpenByte);
+    const bool first = mode == Mode::Shared ? c0.shared == 0 && c0.exclusive == 0 : c0.exclusive == 0;
+    if (first) {
+        if (!setLock(lf.fd, kOpenByte, mode == Mode::Shared ? F_RDLCK : F_WRLCK))
+            return false;
+        // Swapped meanwhile: the mark belongs into the folder's new lock file, on the next try.
+        if (lf.held == 0 && replaced(lf, lockPath(folder))) {
+            setLock(lf.fd, kOpenByte, F_UNLCK);
+            return false;
+        }
+    }
+    Counts &c = lf.counts[kOpenByte];
+    ++(mode == Mode::Shared ? c.shared : c.exclusive);
+    ++lf.held;
+    return true;
+}
+
+void releaseOpen(const QString &folder, Mode mode)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it == files().end() || it->fd < 0)
+        return;
+    releaseAt(*it, kOpenByte, mode);
+}
+
+qint64 holderOfFolder(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return 0;
+    return conflicting(lf.fd, 0, F_WRLCK, 0);
 }
 
 bool heldElsewhere(const QString &folder, const QString &table)
@@ -142,14 +265,7 @@ bool heldElsewhere(const QString &folder, const QString &table)
     const qint64 off = offsetOf(lf, table);
     if (lf.counts.value(off).exclusive > 0)
         return false;
-    struct flock fl {};
-    fl.l_type = F_RDLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off;
-    fl.l_len = 1;
-    if (::fcntl(lf.fd, F_GETLK, &fl) != 0)
-        return false;
-    return fl.l_type != F_UNLCK;
+    return conflicting(lf.fd, off, F_RDLCK) != 0;
 }
 
 bool heldHere(const QString &folder, const QString &table)
@@ -168,17 +284,61 @@ qint64 holder(const QString &folder, const QString &table, Mode mode)
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return 0;
-    struct flock fl {};
-    fl.l_type = mode == Mode::Exclusive ? F_WRLCK : F_RDLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = offsetOf(lf, table);
-    fl.l_len = 1;
-    if (::fcntl(lf.fd, F_GETLK, &fl) != 0 || fl.l_type == F_UNLCK)
-        return 0;
-    return fl.l_pid;
+    const qint64 off = offsetOf(lf, table);
+    qint64 pid = conflicting(lf.fd, off, mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
+    if (pid == 0 && mode == Mode::Shared)
+        pid = conflicting(lf.fd, off + kWaitingMark, F_WRLCK);
+    return std::max<qint64>(0, pid);
 }
 
 } // namespace locks
+
+// ---- FolderHold
+
+FolderHold::FolderHold(const QString &root)
+{
+    QStringList folders;
+    if (QFileInfo(root).isDir())
+        folders << QFileInfo(root).canonicalFilePath();
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo d(it.next());
+        if (!d.canonicalFilePath().isEmpty() && !folders.contains(d.canonicalFilePath()))
+            folders << d.canonicalFilePath();
+    }
+    for (const QString &f : std::as_const(folders)) {
+        // Every program that opens a folder's tables makes its lock file first: none, no holder.
+        if (!QFileInfo::exists(QDir(f).filePath(Database::lockFileName())))
+            continue;
+        const qint64 pid = locks::holderOfFolder(f);
+        if (pid != 0 || !locks::acquireOpen(f, locks::Mode::Exclusive)) {
+            m_folder = f;
+            m_program = programOf(pid != 0 ? pid : locks::holderOfFolder(f));
+            break;
+        }
+        m_held << f;
+    }
+    if (!m_folder.isEmpty()) {
+        for (const QString &f : std::as_const(m_held))
+            locks::releaseOpen(f, locks::Mode::Exclusive);
+        m_held.clear();
+    }
+}
+
+FolderHold::~FolderHold()
+{
+    for (const QString &f : std::as_const(m_held))
+        locks::releaseOpen(f, locks::Mode::Exclusive);
+}
+
+QString FolderHold::message() const
+{
+    if (m_folder.isEmpty())
+        return {};
+    return QStringLiteral("Tabulky ve složce %1 právě používá %2.")
+        .arg(QDir::toNativeSeparators(m_folder),
+             m_program.isEmpty() ? QStringLiteral("jiný program") : QStringLiteral("program ") + m_program);
+}
 
 // ---- ExclusiveLock
 
@@ -192,9 +352,15 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
     d->folder = db.folder();
     const TableDef *def = db.connection().find(table);
     d->table = def ? def->name : Database::tableName(table);
-    // Another program's run or document ends soon: wait for it as a write waits.
-    if (!waitUntil([this] { return locks::acquire(d->folder, d->table, locks::Mode::Exclusive); },
-                   db.connection().busyTimeoutMs))
+    // Another program's run or document ends soon: wait for it as a write waits, marked as
+    // waiting, so that the other program takes the table again only after this one had it.
+    if (locks::acquire(d->folder, d->table, locks::Mode::Exclusive))
+        return;
+    locks::markWaiting(d->folder, d->table, true);
+    const bool taken = waitUntil([this] { return locks::acquire(d->folder, d->table, locks::Mode::Exclusive); },
+                                 db.connection().busyTimeoutMs);
+    locks::markWaiting(d->folder, d->table, false);
+    if (!taken)
         throw Error(lockedMessage(d->table, locks::holder(d->folder, d->table, locks::Mode::Exclusive)));
 }
 
@@ -209,7 +375,7 @@ SharedLock::SharedLock(Database &db, const QString &table) : m_folder(db.folder(
 {
     const TableDef *def = db.connection().find(table);
     m_table = def ? def->name : Database::tableName(table);
-    if (!waitUntil([this] { return locks::acquire(m_folder, m_table, locks::Mode::Shared); },
+    if (!waitUntil([this] { return locks::acquire(m_folder, m_table, locks::Mode::Shared, true); },
                    db.connection().busyTimeoutMs))
         throw Error(lockedMessage(m_table, locks::holder(m_folder, m_table, locks::Mode::Shared)));
 }

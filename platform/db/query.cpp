@@ -388,6 +388,7 @@ Transaction::Transaction(Database &db) : m_db(&db)
     auto conn = db.sharedConnection();
     m_keep = conn;
     if (conn->depth == 0) {
+        conn->checkReplaced();
         conn->runKept(conn->beginStmt, "BEGIN IMMEDIATE");
         ++conn->txnEpoch;
         conn->txnSteps = 0;
@@ -422,6 +423,7 @@ void Transaction::commit()
         return;
     auto *conn = static_cast<Database::Connection *>(m_keep.get());
     if (m_savepoint.isEmpty()) {
+        conn->checkReplaced(); // the destructor then rolls back
         conn->stampTouched();
         conn->runKept(conn->commitStmt, "COMMIT");
         conn->releaseTransactionLocks();

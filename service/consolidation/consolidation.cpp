@@ -19,8 +19,6 @@
 
 #include <optional>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace service {
 
@@ -303,27 +301,6 @@ void vratPrezivajici(const QString &stara, const QString &nova)
     }
 }
 
-// Another program with a table of the folder tree open holds a lock in a folder's lock file;
-// moving the folder away under it would send its next writes into the trash.
-QString otevrenaJinde(const QString &slozka)
-{
-    QDirIterator it(slozka, {db::Database::lockFileName()}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString soubor = it.next();
-        const int fd = ::open(QFile::encodeName(soubor).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        const bool drzena = ::fcntl(fd, F_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-        ::close(fd);
-        if (drzena)
-            return QFileInfo(soubor).absolutePath();
-    }
-    return {};
-}
-
 } // namespace
 
 QString normalizujSlozku(const QString &cesta)
@@ -363,6 +340,17 @@ io::Status overKonsolidaci(const ZadaniKonsolidace &zadani)
     return {};
 }
 
+QStringList textOdlozeni(const VysledekKonsolidace &v)
+{
+    QStringList t;
+    if (!v.zaloha.isEmpty())
+        t << QStringLiteral("Předchozí výsledná firma zůstala ve složce ") + v.zaloha + QStringLiteral(".");
+    if (!v.jinyKos.isEmpty())
+        t << QStringLiteral("Předchozí výsledná firma je v koši svého disku, ne v koši domovské složky: ") + v.jinyKos
+                 + QStringLiteral(".");
+    return t;
+}
+
 QString textVynechanych(const QStringList &vynechane)
 {
     return vynechane.isEmpty() ? QString() : QStringLiteral("Vynechané osobní údaje: ") + vynechane.join(QStringLiteral(", "));
@@ -392,16 +380,28 @@ bool zapisZaznamVymeny(const QFileInfo &sumarInfo, const QString &nova, const QS
     return f.commit();
 }
 
-// The old summary to the trash; where there is none it stays as the dated copy, named in `zaloha`.
-void odlozDoKose(const QString &odlozena, QString &zaloha)
+void pridej(QString &seznam, const QString &polozka)
 {
-    if (!odlozena.isEmpty() && QFileInfo(odlozena).isDir() && !framework::smaz_do_kose(odlozena))
-        zaloha = zaloha.isEmpty() ? odlozena : zaloha + QStringLiteral(", ") + odlozena;
+    seznam = seznam.isEmpty() ? polozka : seznam + QStringLiteral(", ") + polozka;
+}
+
+// The old summary to the trash; where there is none it stays as the dated copy, named in
+// `zaloha`; a trash of another file system is named in `jinyKos`.
+void odlozDoKose(const QString &odlozena, VysledekKonsolidace &v)
+{
+    if (odlozena.isEmpty() || !QFileInfo(odlozena).isDir())
+        return;
+    QString kos;
+    if (!framework::smaz_do_kose(odlozena, &kos))
+        pridej(v.zaloha, odlozena);
+    else if (!kos.isEmpty())
+        pridej(v.jinyKos, kos);
 }
 
 // A run killed between its two renames left the summary's name empty: the new summary takes
-// it when it is there (the old one was already put aside), else the old one goes back.
-void dokonciVymenu(const QFileInfo &sumarInfo, QString &zaloha)
+// it when it is there (the old one was already put aside), else the old one goes back. One
+// killed after the swap, before the old summary was in the trash, left it beside: it goes now.
+void dokonciVymenu(const QFileInfo &sumarInfo, VysledekKonsolidace &v)
 {
     QFile f(zaznamVymeny(sumarInfo));
     if (!f.open(QIODevice::ReadOnly))
@@ -434,7 +434,7 @@ void dokonciVymenu(const QFileInfo &sumarInfo, QString &zaloha)
         }
     }
     if (hotovo)
-        odlozDoKose(odlozena, zaloha);
+        odlozDoKose(odlozena, v);
     QFile::remove(f.fileName());
 }
 
@@ -471,13 +471,16 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
             firmy << io::resolvePath(normalizujSlozku(radek));
     const QString sumar = io::resolvePath(normalizujSlozku(zadani.sumar));
     const QFileInfo sumarInfo(sumar);
-    const auto otevrena = [](const QString &jinde) {
-        return R::failure(QStringLiteral("Složku %1 výsledné firmy má otevřenou jiný program. Zavřete ho; nic se nezměnilo.")
-                              .arg(QDir::toNativeSeparators(jinde)));
+    // A program with a table of the summary open would go on writing into the old summary, put
+    // aside under it: the run starts only when none has it open and holds it for the swap.
+    const auto otevrena = [](const db::FolderHold &h) {
+        return R::failure(QStringLiteral("Složku %1 výsledné firmy má otevřenou %2. Zavřete ho; nic se nezměnilo.")
+                              .arg(QDir::toNativeSeparators(h.folder()),
+                                   h.program().isEmpty() ? QStringLiteral("jiný program") : QStringLiteral("program ") + h.program()));
     };
     if (sumarInfo.isDir())
-        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
-            return otevrena(jinde);
+        if (const db::FolderHold h(sumar); !h.held())
+            return otevrena(h);
     if (!QDir().mkpath(sumarInfo.absolutePath()))
         return R::failure(QStringLiteral("Složku %1 nelze vytvořit.").arg(QDir::toNativeSeparators(sumarInfo.absolutePath())));
 
@@ -489,7 +492,7 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
         return R::failure(QStringLiteral("Výslednou firmu %1 právě sestavuje jiná konsolidace; nic se nezměnilo.")
                               .arg(QDir::toNativeSeparators(sumar)));
     VysledekKonsolidace vysledek;
-    dokonciVymenu(sumarInfo, vysledek.zaloha);
+    dokonciVymenu(sumarInfo, vysledek);
     if (QFileInfo::exists(zaznamVymeny(sumarInfo)))
         return R::failure(QStringLiteral("Předchozí konsolidace nebyla dokončena a výslednou firmu %1 nelze obnovit; nic se nezměnilo.")
                               .arg(QDir::toNativeSeparators(sumar)));
@@ -563,9 +566,11 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
     // Every handle on the new folder is gone with the scopes above; now the swap.
     postup(QStringLiteral("Mažu předchozí data výsledné firmy.."));
     QString odlozena;
+    std::optional<db::FolderHold> drzeni;
     if (sumarInfo.exists()) {
-        if (const QString jinde = otevrenaJinde(sumar); !jinde.isEmpty())
-            return otevrena(jinde);
+        drzeni.emplace(sumar);
+        if (!drzeni->held())
+            return otevrena(*drzeni);
         odlozena = sumar + QStringLiteral(".zaloha-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         while (QFileInfo::exists(odlozena))
             odlozena += QLatin1Char('_');
@@ -602,8 +607,13 @@ io::Result<VysledekKonsolidace> konsoliduj(const ZadaniKonsolidace &zadani, cons
                               .arg(QDir::toNativeSeparators(sumar)));
     }
     nova.setAutoRemove(false);
+    drzeni.reset();
+    // The record goes only once the old summary is in the trash: a run killed before finds it.
+    if (prubeh.predKrokem && !odlozena.isEmpty())
+        if (const io::Status s = prubeh.predKrokem(QStringLiteral("kos"), sumar); !s)
+            return R::failure(s.error());
+    odlozDoKose(odlozena, vysledek);
     zrusZaznam();
-    odlozDoKose(odlozena, vysledek.zaloha);
     postup(QStringLiteral("HOTOVO"));
     return vysledek;
 }

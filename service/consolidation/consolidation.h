@@ -30,7 +30,11 @@ struct PrubehKonsolidace {
 struct VysledekKonsolidace {
     QStringList vynechane; // personnel attributes skipped as "cislo/id"
     QString zaloha;        // where the old summary went when the trash was not available
+    QString jinyKos;       // where it went when that was the trash of another file system than the home's
 };
+
+// What the window says of the old summary's place ("" when it went into the home's trash).
+QStringList textOdlozeni(const VysledekKonsolidace &v);
 
 // A folder path as typed: trimmed, without a trailing separator.
 QString normalizujSlozku(const QString &cesta);

@@ -333,8 +333,8 @@ void TFKonsolidace::acKonsolidovatExecute()
     framework::hlaska(QStringLiteral("HOTOVO"), 2, QColor(0x00, 0xFF, 0x00), QApplication::palette().color(QPalette::ToolTipText));
     if (!r->vynechane.isEmpty())
         ui::information(textVynechanych(r->vynechane));
-    if (!r->zaloha.isEmpty())
-        ui::information(QStringLiteral("Předchozí výsledná firma zůstala ve složce ") + r->zaloha + QStringLiteral("."));
+    for (const QString &t : textOdlozeni(*r))
+        ui::information(t);
 }
 
 void TFKonsolidace::acOdeslatExecute()

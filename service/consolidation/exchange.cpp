@@ -25,6 +25,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 namespace service {
 
@@ -80,6 +81,16 @@ bool vymenSlozky(const QString &a, const QString &b)
     return false;
 }
 
+// The new company's database is another file than the old one's (the archive brought it), not the
+// old one linked in.
+bool jinaDatabaze(const QString &stara, const QString &nova)
+{
+    struct stat a {}, b {};
+    if (::stat(QFile::encodeName(nova).constData(), &b) != 0)
+        return false;
+    return ::stat(QFile::encodeName(stara).constData(), &a) != 0 || a.st_ino != b.st_ino || a.st_dev != b.st_dev;
+}
+
 // The company's files the archive does not replace go into the new company too: hard links
 // (the same files, nothing copied), copies where the file system has none. A database the
 // archive replaces leaves its old side files behind.
@@ -106,8 +117,11 @@ bool doplnZbytek(const QString &firma, const QString &nova)
         }
         if (QFileInfo::exists(kam))
             continue; // replaced by the archive
+        // The side files of a database the archive replaces stay behind; those of one it keeps
+        // (a log a killed writer left holds committed rows) go with it.
         if (db::Database::isSideFile(f.fileName())
-            && QFileInfo::exists(QDir(QFileInfo(kam).absolutePath()).filePath(db::Database::fileName())))
+            && jinaDatabaze(QDir(f.absolutePath()).filePath(db::Database::fileName()),
+                            QDir(QFileInfo(kam).absolutePath()).filePath(db::Database::fileName())))
             continue;
         QDir().mkpath(QFileInfo(kam).absolutePath());
         if (::link(QFile::encodeName(f.filePath()).constData(), QFile::encodeName(kam).constData()) != 0
@@ -127,28 +141,42 @@ bool zapisZaznam(const QString &predpona, const QString &nova, const QString &st
 }
 
 // A swap by two renames killed between them left the company's name empty: the new company
-// takes it when it is whole, else the old one goes back. False when neither can.
-bool dokonciVymenu(const QFileInfo &cilInfo, const QString &predpona)
+// takes it when it is whole, else the old one goes back. A folder made under the name since
+// (empty, as a program that looked for the company leaves it) gives way; one with anything in it
+// stops the receive, which keeps the old company and the new one for the user to sort out.
+io::Status dokonciVymenu(const QFileInfo &cilInfo, const QString &predpona)
 {
     QFile f(predpona + QStringLiteral("-vymena"));
     if (!f.open(QIODevice::ReadOnly))
-        return true;
+        return {};
     const QStringList radky = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     f.close();
     const QString cesta = cilInfo.absoluteFilePath();
+    const QString nativni = QDir::toNativeSeparators(cesta);
     // Only this company's own staging folders.
     const auto nase = [&](const QString &c) { return c.startsWith(predpona + QLatin1Char('-')) && !c.mid(predpona.size()).contains(QLatin1Char('/')); };
     const QString nova = radky.value(0), stara = radky.value(1);
-    if (nase(nova) && nase(stara) && !QFileInfo::exists(cesta)) {
-        if (QFileInfo(nova).isDir())
-            QDir().rename(nova, cesta);
-        else if (QFileInfo(stara).isDir())
-            QDir().rename(stara, cesta);
-        if (!QFileInfo::exists(cesta))
-            return false;
+    if (nase(nova) && nase(stara)) {
+        const bool rozpulena = QFileInfo(nova).isDir() && QFileInfo(stara).isDir();
+        if (rozpulena && QFileInfo(cesta).isDir() && !QFileInfo(cesta).isSymLink())
+            QDir().rmdir(cesta); // only when empty
+        if (rozpulena && QFileInfo::exists(cesta))
+            return io::Status::failure(
+                QStringLiteral("Předchozí příjem do složky %1 nebyl dokončen a složka mezitím vznikla znovu. "
+                               "Předchozí firma zůstala ve složce %2. Složku %1 přesuňte jinam a příjem opakujte.")
+                    .arg(nativni, QDir::toNativeSeparators(stara)));
+        if (!QFileInfo::exists(cesta)) {
+            if (QFileInfo(nova).isDir())
+                QDir().rename(nova, cesta);
+            else if (QFileInfo(stara).isDir())
+                QDir().rename(stara, cesta);
+            if (!QFileInfo::exists(cesta))
+                return io::Status::failure(QStringLiteral("Předchozí příjem do složky %1 nebyl dokončen a nelze ho dokončit.")
+                                               .arg(nativni));
+        }
     }
     QFile::remove(f.fileName());
-    return true;
+    return {};
 }
 
 // Staging folders of receives that died, and old companies a swap left: the caller holds the
@@ -291,10 +319,20 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
     if (!jedenPrijem.tryLock(0))
         return io::Status::failure(QStringLiteral("Do složky %1 se právě rozbaluje jiný archiv.")
                                        .arg(QDir::toNativeSeparators(cilInfo.absoluteFilePath())));
-    if (!dokonciVymenu(cilInfo, predpona))
-        return io::Status::failure(QStringLiteral("Předchozí příjem do složky %1 nebyl dokončen a nelze ho dokončit.")
-                                       .arg(QDir::toNativeSeparators(cilInfo.absoluteFilePath())));
+    if (const io::Status s = dokonciVymenu(cilInfo, predpona); !s)
+        return s;
     zametPrijmy(cilInfo, predpona);
+    cilInfo.refresh();
+    // Swapped under a program that has the company open, its next writes would go into the old
+    // files, lost with them: none may have it open from here to the swap.
+    std::optional<db::FolderHold> drzeni;
+    if (cilInfo.isDir()) {
+        drzeni.emplace(cilInfo.absoluteFilePath());
+        if (!drzeni->held())
+            return io::Status::failure(drzeni->message() + QStringLiteral(" Archiv %1 se nerozbalil; firmu v tom programu "
+                                                                          "zavřete a příjem opakujte.")
+                                                               .arg(jmeno));
+    }
 
     QTemporaryDir priprava(predpona + QStringLiteral("-XXXXXX"));
     if (!priprava.isValid())

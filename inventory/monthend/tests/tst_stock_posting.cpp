@@ -155,15 +155,24 @@ TEST(StockPosting, RunsThatMustNotWriteLeaveTheJournalAlone)
 }
 
 // A run that fails or dies between the journal's commit and the marks: the next run marks the
-// movements with the batch that holds their rows, and one entered meanwhile with its own.
+// movements with the batch that holds their rows, one entered meanwhile with its own, and says so.
 TEST(StockPosting, FailureOrKillBeforeMarkingIsMendedByTheNextRun)
 {
-    for (const bool zabit : {false, true}) {
-        SCOPED_TRACE(zabit ? "killed after the commit" : "error after the commit");
+    const QString dokonceno = QStringLiteral("Předchozí zúčtování zapsalo do účetnictví dávku 5, ale pohyby neoznačilo; "
+                                             "nyní jsou dávkou 5 označeny (pohybů: 2).");
+    struct Pripad {
+        const char *nazev;
+        bool zabit;
+        bool novyPohyb; // a receipt entered before the next run
+    } pripady[] = {{"error after the commit", false, true},
+                   {"killed after the commit", true, true},
+                   {"killed after the commit, nothing new", true, false}};
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
         Mesic m;
         m.pohyb(10, 2, 100);
         m.pohyb(60, -1, -50, 3);
-        if (zabit) {
+        if (p.zabit) {
             QProcess beh;
             beh.start(QStringLiteral(ZORVAT_POSTING_PARTNER), {QStringLiteral("--zapsano"), m.zasobyDir, m.ucet});
             ASSERT_TRUE(beh.waitForReadyRead(60000));
@@ -180,15 +189,27 @@ TEST(StockPosting, FailureOrKillBeforeMarkingIsMendedByTheNextRun)
         }
         EXPECT_EQ(m.radky(5).size(), 4u);
         EXPECT_EQ(m.oznaceni(), (std::vector<int>{0, 0}));
-        m.pohyb(10, 1, 7);
+        if (p.novyPohyb)
+            m.pohyb(10, 1, 7);
 
         const auto r = zuctuj(m.zadani());
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r->konec, Konec::Zapsano);
-        EXPECT_EQ(r->davka, 6);
-        EXPECT_EQ(m.oznaceni(), (std::vector<int>{5, 5, 6}));
+        EXPECT_EQ(r->dokoncenaDavka, 5);
+        EXPECT_EQ(r->dokoncenoOznaceni, 2);
         EXPECT_EQ(m.radky(5).size(), 4u);
-        EXPECT_EQ(m.radky(6).size(), 2u) << "only the new receipt";
+        if (p.novyPohyb) {
+            EXPECT_EQ(r->davka, 6);
+            EXPECT_EQ(r->oznaceno, 1);
+            EXPECT_EQ(m.oznaceni(), (std::vector<int>{5, 5, 6}));
+            EXPECT_EQ(m.radky(6).size(), 2u) << "only the new receipt";
+            EXPECT_EQ(r->zprava, dokonceno);
+        } else {
+            EXPECT_TRUE(r->pocitadla.empty());
+            EXPECT_EQ(r->oznaceno, 0);
+            EXPECT_EQ(m.oznaceni(), (std::vector<int>{5, 5}));
+            EXPECT_EQ(r->zprava, dokonceno + QStringLiteral("\nNové rozdíly k zaúčtování nebyly."));
+        }
         EXPECT_TRUE(db::Database(m.ucet).select(QStringLiteral("SELECT * FROM OznaceniZasob")).empty());
     }
 }

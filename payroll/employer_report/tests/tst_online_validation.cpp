@@ -188,4 +188,41 @@ TEST_F(OnlineValidace, NoAnswerAndRefusedAddresses)
     EXPECT_EQ(formularZPozadavku(server.lastRequest(cesta)), QStringLiteral("<a:jiny xmlns:a=\"urn:a\"><a:b x=\"1\"/></a:jiny>"));
 }
 
+// Beyond the schema's count of person forms, or with a form longer than a form can be, the file
+// is refused with the limit named before anything is sent.
+TEST_F(OnlineValidace, AFileBeyondTheLimitsIsRefusedBeforeAnythingIsSent)
+{
+    server.serve(cesta, odpoved("OK"));
+    const QString obal = QStringLiteral("<?xml version=\"1.0\"?><p:jmhz xmlns:p=\"urn:p\">%1</p:jmhz>");
+    const QString formular = QStringLiteral("<p:formularOsoby><p:idFormulare>1</p:idFormulare></p:formularOsoby>");
+    const struct {
+        const char *nazev;
+        QString xml;
+        QString text;
+    } pripady[] = {
+        {"1,501 forms", obal.arg(formular.repeated(1501)),
+         QStringLiteral("CHYBA: Soubor obsahuje víc než 1500 formulářů osob, hlášení jich podle schématu smí mít nejvýš "
+                        "1500. Nic nebylo odesláno.")},
+        {"a form beyond 1 MB",
+         obal.arg(formular + QStringLiteral("<p:formularOsoby><p:x>") + QString(1024 * 1024, QLatin1Char('a'))
+                  + QStringLiteral("</p:x></p:formularOsoby>")),
+         QStringLiteral("CHYBA: Formulář osoby č. 2 je delší než 1 MB. Nic nebylo odesláno.")},
+        {"a root beyond 1 MB without forms",
+         QStringLiteral("<a>") + QString(1024 * 1024 + 1, QLatin1Char('a')) + QStringLiteral("</a>"),
+         QStringLiteral("CHYBA: Formulář osoby č. 1 je delší než 1 MB. Nic nebylo odesláno.")},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        soubor = rt::zapisSoubor(tree.home(), p.xml);
+        const h::VysledekValidace v = h::ValidujSoubor(s, soubor);
+        EXPECT_FALSE(v.vPoradku);
+        EXPECT_EQ(v.zobrazeni().toStdString(), p.text.toStdString());
+        EXPECT_EQ(server.hits(cesta), 0);
+    }
+    // 1,500 forms, the schema's most, are each sent
+    soubor = rt::zapisSoubor(tree.home(), obal.arg(formular.repeated(1500)));
+    EXPECT_EQ(h::ValidujSoubor(s, soubor).zobrazeni(), vPoradku);
+    EXPECT_EQ(server.hits(cesta), 1500);
+}
+
 } // namespace

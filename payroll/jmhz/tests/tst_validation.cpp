@@ -2,6 +2,7 @@
 
 #include "framework/testing/fixture.h"
 #include "platform/io/inifile.h"
+#include "platform/io/limits.h"
 #include "platform/net/testing/testserver.h"
 #include "xml_check.h"
 
@@ -157,6 +158,48 @@ TEST(AdresaValidace, TheConfiguredHostIsReachedOnlyOverHttps)
     const QString guid = s.guid();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(guid).hasMatch())
         << guid.toStdString();
+}
+
+// The document travels in one request: a file beyond the outside files' limit, or naming more
+// employees than the schema allows, is refused with the limit named and nothing is sent.
+TEST_F(Validace, AFileBeyondTheLimitsIsRefusedBeforeAnythingIsSent)
+{
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("REGZEC_TEMP.XML"));
+    const QString cesta = QStringLiteral("/ePodaniValidace.svc");
+    server.serve(cesta, odpoved("OK"));
+    const auto dokument = [](int zamestnancu, const QByteArray &vypln = {}) {
+        QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<REGZEC xmlns=\"http://schemas.cssz.cz/REGZEC/2025\"><employees>";
+        for (int i = 1; i <= zamestnancu; ++i)
+            x += "<employee sqnr=\"" + QByteArray::number(i) + "\"/>";
+        return x + "</employees>" + vypln + "</REGZEC>\n";
+    };
+    const struct {
+        const char *nazev;
+        QByteArray obsah;
+        QString text; // empty: sent and passed
+    } pripady[] = {
+        {"1,501 employees", dokument(1501),
+         QStringLiteral("CHYBA: Soubor obsahuje víc než 1500 zaměstnanců, registrace jich podle schématu smí mít nejvýš 1500. "
+                        "Nic nebylo odesláno.")},
+        {"beyond 16 MB", dokument(1, "<!--" + QByteArray(int(io::kMaxTextFile), ' ') + "-->"),
+         QStringLiteral("CHYBA: ") + io::tooLargeMessage(soubor, io::kMaxTextFile)},
+        {"1,500 employees", dokument(1500), {}},
+    };
+    int poslano = 0;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.obsah);
+        f.close();
+        const Verdikt v = ValidujSoubor(s, soubor);
+        EXPECT_EQ(v.text.toStdString(), p.text.toStdString());
+        EXPECT_EQ(v.odpoved, p.text.isEmpty());
+        if (p.text.isEmpty())
+            ++poslano;
+        EXPECT_EQ(server.hits(cesta), poslano);
+    }
 }
 
 } // namespace

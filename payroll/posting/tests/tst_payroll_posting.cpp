@@ -13,6 +13,7 @@
 #include "platform/io/clock.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -407,3 +408,31 @@ TEST_F(RucniMesic, ZdravotniPodlePojistoven)
                                   "mzdy 502 21 0 900 1 - Všeobecná zdravotní pojišť",
                                   "mzdy 502 27 0 1800 7 - Vojenská zdravotní pojišťo"}));
 }
+
+namespace {
+
+// A ledger writer posting short documents one after another into the same journal: each payroll
+// posting beside it gets the journal within its wait, and none of the writer's documents is refused.
+TEST_F(ZuctovaniTest, BesideABusyLedgerWriterNothingIsRefused)
+{
+    breznovaVyplata();
+    QProcess pisar;
+    pisar.start(QStringLiteral(ZORVAT_LOCKHOLDER), {firma.ucet(), QStringLiteral("Uctovano"), QStringLiteral("busy"),
+                                                    QStringLiteral("3000")});
+    ASSERT_TRUE(pisar.waitForReadyRead(10000));
+    ASSERT_EQ(pisar.readLine().trimmed(), QByteArray("ready"));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto r = zuctuj(zadani());
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(r->konec, Konec::Zapsano) << r->zprava.toStdString();
+    }
+    ASSERT_TRUE(pisar.waitForFinished(30000));
+    const QString vystup = QString::fromLocal8Bit(pisar.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("done (\\d+) refused (\\d+)")).match(vystup);
+    ASSERT_TRUE(m.hasMatch()) << vystup.toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 0);
+    EXPECT_EQ(m.captured(2).toInt(), 0) << vystup.toStdString();
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 // A second program for the lock tests: holds a table the way another agenda would, until stdin
-// closes or for the milliseconds of a fourth argument.
+// closes or for the milliseconds of a fourth argument. "connect" only has the folder's tables open;
+// "busy" writes short transactions one after another for those milliseconds, as a ledger writer
+// posts documents, and says how many went through and how many were refused.
 #include "platform/db/db.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -20,6 +23,26 @@ int main(int argc, char **argv)
     const std::string mode = argv[3];
     try {
         db::Database d(folder);
+        if (mode == "busy" && argc > 4) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            int done = 0, refused = 0;
+            for (const QDeadlineTimer end(std::atol(argv[4])); !end.hasExpired();) {
+                try {
+                    db::Transaction t(d);
+                    d.select(QStringLiteral("SELECT MAX(Pocitadlo) FROM \"%1\"").arg(table));
+                    d.exec(QStringLiteral("INSERT INTO \"%1\"(Doklad) VALUES(1)").arg(table));
+                    QThread::msleep(5); // a document's rows take their time; the gaps between are short
+                    t.commit();
+                    ++done;
+                } catch (const db::Error &e) {
+                    ++refused;
+                    std::printf("refusal %s\n", e.what());
+                }
+            }
+            std::printf("done %d refused %d\n", done, refused);
+            return 0;
+        }
         std::optional<db::Cursor> cursor;
         std::optional<db::ExclusiveLock> lock;
         std::optional<db::Transaction> writing;

@@ -1,8 +1,13 @@
-// Exclusive opens and write locks against a second process: writers wait for it, then name it.
+// Exclusive opens and write locks against a second process: writers wait for it, then name it;
+// a folder replaced whole only while no other program has it open.
 #include "platform/db/db.h"
 #include "platform/db/tests/journal.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -218,6 +223,106 @@ TEST(Locks, PastTheWaitTheMessageNamesTheSuiteProgramHoldingTheTable)
                   QStringLiteral("Tabulky ve složce %1 právě používá program Wagix.").arg(dir.path()));
     }
     EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), 0);
+}
+
+// A busy writer of short transactions, as a ledger writer posting documents: an exclusive open
+// waiting beside it gets the table within its wait, each time, and the writer is never refused.
+TEST(Locks, AWaitingExclusiveOpenIsServedBeforeABusyWriterTakesTheTableAgain)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(dbtest::journal());
+    d.setBusyTimeout(2000);
+    QProcess busy;
+    busy.start(OtherProgram::holderPath(), {dir.path(), QStringLiteral("Uctovano"), QStringLiteral("busy"), QStringLiteral("3000")});
+    ASSERT_TRUE(busy.waitForReadyRead(10000));
+    ASSERT_EQ(busy.readLine().trimmed(), QByteArray("ready"));
+    QThread::msleep(200);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        qint64 before = 0;
+        EXPECT_EQ(messageOf([&] {
+                      db::ExclusiveLock lock(d, QStringLiteral("Uctovano"));
+                      before = d.rowCount(QStringLiteral("Uctovano"));
+                      QThread::msleep(100);
+                      EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), before) << "the table is this program's alone";
+                  }),
+                  QStringLiteral("no error"));
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(busy.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(busy.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("done (\\d+) refused (\\d+)")).match(out);
+    ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 0);
+    EXPECT_EQ(m.captured(2).toInt(), 0) << out.toStdString();
+    EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), m.captured(1).toInt());
+}
+
+// Another program with the folder's tables open in any way refuses the hold and is named; with
+// none the hold is taken, and a program that opens the folder meanwhile waits until it ends.
+TEST(Locks, AFolderIsHeldWholeOnlyWhileNoOtherProgramHasItOpen)
+{
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString agenda = folder + QStringLiteral("/Ucet");
+    QDir().mkpath(agenda);
+    {
+        db::Database d(agenda);
+        d.createTable(dbtest::journal());
+    }
+    const QString ledgix = dir.filePath(QStringLiteral("Ledgix"));
+    ASSERT_TRUE(QFile::link(OtherProgram::holderPath(), ledgix));
+    for (const char *mode : {"connect", "open", "exclusive", "write"}) {
+        SCOPED_TRACE(mode);
+        OtherProgram other(agenda, QStringLiteral("Uctovano"), QString::fromLatin1(mode), 0, ledgix);
+        ASSERT_TRUE(other.ready());
+        const db::FolderHold hold(folder);
+        EXPECT_FALSE(hold.held());
+        EXPECT_EQ(hold.folder(), agenda);
+        EXPECT_EQ(hold.program(), QStringLiteral("Ledgix"));
+        EXPECT_EQ(hold.message(), QStringLiteral("Tabulky ve složce %1 právě používá program Ledgix.").arg(agenda));
+    }
+    std::optional<db::FolderHold> hold(std::in_place, folder);
+    ASSERT_TRUE(hold->held()) << hold->message().toStdString();
+    QProcess opening;
+    opening.start(OtherProgram::holderPath(), {agenda, QStringLiteral("Uctovano"), QStringLiteral("connect"), QStringLiteral("100")});
+    EXPECT_FALSE(opening.waitForReadyRead(500)) << "no other program opens a held folder";
+    hold.reset();
+    ASSERT_TRUE(opening.waitForReadyRead(10000));
+    EXPECT_EQ(opening.readLine().trimmed(), QByteArray("ready"));
+    opening.waitForFinished(10000);
+}
+
+// A connection whose folder was replaced under it writes nothing more into the old file, and
+// says so; a new one opens the folder's new file.
+TEST(Locks, AConnectionWhoseFolderWasReplacedWritesNoMore)
+{
+    QTemporaryDir dir;
+    const QString agenda = dir.filePath(QStringLiteral("Ucet"));
+    QDir().mkpath(agenda);
+    db::Database old(agenda);
+    old.createTable(dbtest::journal());
+    old.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(1)"));
+    ASSERT_TRUE(QDir().rename(agenda, dir.filePath(QStringLiteral("Ucet.old"))));
+    QDir().mkpath(agenda);
+    db::Database fresh(agenda);
+    EXPECT_FALSE(fresh.tableExists(QStringLiteral("Uctovano"))) << "the new folder's own file";
+    fresh.createTable(dbtest::journal());
+
+    const QString replaced = QStringLiteral("Tabulky ve složce %1 mezitím nahradil jiný program (příjem nebo konsolidace "
+                                            "firmy); nic se do nich nezapsalo. Zavřete okno a firmu otevřete znovu.")
+                                 .arg(QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Ucet"));
+    EXPECT_EQ(messageOf([&] { old.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(2)")); }), replaced);
+    EXPECT_EQ(messageOf([&] {
+                  db::Transaction t(old);
+                  old.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(3)"));
+                  t.commit();
+              }),
+              replaced);
+    EXPECT_EQ(db::Database(dir.filePath(QStringLiteral("Ucet.old"))).rowCount(QStringLiteral("Uctovano")), 1);
+    fresh.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(4)"));
+    EXPECT_EQ(db::Database(agenda).rowCount(QStringLiteral("Uctovano")), 1);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace service;
 
@@ -226,14 +229,15 @@ TEST_F(Konsolidace, NewSummariesOfDeadRunsAreSweptAndALiveOneStays)
     EXPECT_FALSE(QFileInfo::exists(sumar + QStringLiteral("/.konsolidace.lock")));
 }
 
-// Killed at each moment of the swap: the next run finds a whole summary, the old one or the new
-// one, with the summary's own filings and Data.ini, and leaves nothing beside it.
+// Killed at each moment of the swap, up to the old summary's move to the trash: the next run
+// finds a whole summary, the old one or the new one, with the summary's own filings and Data.ini,
+// puts a dated copy left beside it into the trash and leaves nothing beside it.
 TEST_F(Konsolidace, AKilledSwapIsFinishedOrUndoneByTheNextRun)
 {
     struct Pripad {
         const char *krok;
         bool novaVedeni; // the killed run's summary took the name
-    } pripady[] = {{"odlozeni", false}, {"presun", true}};
+    } pripady[] = {{"odlozeni", false}, {"presun", true}, {"kos", true}};
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.krok);
         QDir(sumar).removeRecursively();
@@ -335,6 +339,58 @@ TEST_F(Konsolidace, ASummaryAnotherProgramHasOpenStaysUntilItIsClosed)
     jiny.closeWriteChannel();
     ASSERT_TRUE(jiny.waitForFinished(10000));
     EXPECT_TRUE(konsoliduj(zadani({matka, pobocka})));
+}
+
+// A program writing into the summary between its documents holds no table, only the folder open:
+// the run refuses all the same, names the program, and what it wrote stays.
+TEST_F(Konsolidace, ASummaryAProgramWritesIntoIsNotReplacedUnderIt)
+{
+    staraSouhrnna();
+    const QString ucet = QFileInfo(cesta(sumar, QStringLiteral("Ucet"))).canonicalFilePath();
+    db::Database(ucet).createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 30}}, {}});
+    const QString ledgix = QDir(tree.home()).filePath(QStringLiteral("Ledgix"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(ZORVAT_ARCHIVE_RECEIVER), ledgix));
+    QProcess pisar;
+    pisar.start(ledgix, {QStringLiteral("--pis"), ucet});
+    ASSERT_TRUE(pisar.waitForReadyRead(30000));
+    ASSERT_EQ(pisar.readLine().trimmed(), QByteArray("pisu"));
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    pisar.closeWriteChannel();
+    ASSERT_TRUE(pisar.waitForFinished(30000));
+    const QString vystup = QString::fromLocal8Bit(pisar.readAllStandardOutput());
+    const qsizetype od = vystup.indexOf(QStringLiteral("zapsano "));
+    ASSERT_GE(od, 0) << vystup.toStdString();
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), QStringLiteral("Složku %1 výsledné firmy má otevřenou program Ledgix. Zavřete ho; nic se nezměnilo.")
+                             .arg(QDir::toNativeSeparators(ucet)));
+    EXPECT_EQ(db::Database(ucet).rowCount(QStringLiteral("Pokus")), vystup.mid(od + 8).trimmed().toInt());
+    EXPECT_EQ(sourozenci(tree.dataRoot()), (QStringList{QStringLiteral("FIRMA13"), QStringLiteral("POBOCKA13"),
+                                                        QStringLiteral("SUM13")}));
+}
+
+// A summary on another file system than the home: the old summary goes to that file system's
+// own trash, and the window says where it is.
+TEST_F(Konsolidace, AnOldSummaryInAnotherFileSystemsTrashIsNamed)
+{
+    QTemporaryDir jinde(QStringLiteral("/dev/shm/zorvat-XXXXXX"));
+    struct stat domov {}, tam {};
+    if (!jinde.isValid() || ::stat(QFile::encodeName(tree.home()).constData(), &domov) != 0
+        || ::stat(QFile::encodeName(jinde.path()).constData(), &tam) != 0 || domov.st_dev == tam.st_dev)
+        GTEST_SKIP() << "no second file system";
+    sumar = jinde.filePath(QStringLiteral("SUM13"));
+    staraSouhrnna();
+    const auto r = konsoliduj(zadani({matka, pobocka}));
+    ASSERT_TRUE(r) << qPrintable(r.error());
+    EXPECT_EQ(r->zaloha, QString());
+    ASSERT_TRUE(r->jinyKos.startsWith(QStringLiteral("/dev/shm/.Trash"))) << qPrintable(r->jinyKos);
+    EXPECT_TRUE(QFileInfo(r->jinyKos).fileName().startsWith(QStringLiteral("SUM13.zaloha-")));
+    EXPECT_EQ(db::Database(cesta(r->jinyKos, QStringLiteral("Mzdy"))).rowCount(QStringLiteral("Podani")), 1);
+    EXPECT_EQ(textOdlozeni(*r), QStringList{QStringLiteral("Předchozí výsledná firma je v koši svého disku, ne v koši "
+                                                           "domovské složky: ")
+                                            + r->jinyKos + QStringLiteral(".")});
+    const QFileInfo vKosi(r->jinyKos);
+    QFile::remove(vKosi.dir().filePath(QStringLiteral("../info/") + vKosi.fileName() + QStringLiteral(".trashinfo")));
+    QDir(r->jinyKos).removeRecursively();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -162,6 +164,85 @@ TEST_F(Prijem, AKilledReceiveLeavesAWholeCompanyAndTheNextOneCleansUp)
         EXPECT_EQ(zbytky(), QStringList{QStringLiteral("FIRMA7")});
         stary = novy;
     }
+}
+
+// Killed between the two renames, then a folder made under the company's name: an empty one gives
+// way and the receive finishes; one with anything in it stops the next receive, which keeps the
+// old company and names where it is, until the folder is moved away.
+TEST_F(Prijem, AFolderMadeAfterAKilledSwapNeverTakesTheOldCompanyAway)
+{
+    const QString stara = dir.filePath(QStringLiteral("data/.FIRMA7.prijem-stara"));
+    for (const bool sObsahem : {false, true}) {
+        SCOPED_TRACE(sObsahem ? "a file in it" : "empty");
+        QProcess beh;
+        beh.start(QStringLiteral(ZORVAT_ARCHIVE_RECEIVER), {zip, cil, QStringLiteral("presun"), QStringLiteral("dve")});
+        ASSERT_TRUE(beh.waitForReadyRead(60000));
+        ASSERT_EQ(beh.readLine().trimmed(), QByteArray("krok"));
+        beh.kill();
+        beh.waitForFinished(10000);
+        ASSERT_FALSE(QFileInfo::exists(cil));
+        ASSERT_TRUE(QDir().mkpath(cil));
+        if (sObsahem)
+            zapis(cil + QStringLiteral("/Ucet/mezitim.txt"), "mezitim");
+        const io::Status s = rozbalArchiv(zip, cil);
+        if (sObsahem) {
+            ASSERT_FALSE(s);
+            EXPECT_EQ(s.error(), QStringLiteral("Předchozí příjem do složky %1 nebyl dokončen a složka mezitím vznikla znovu. "
+                                                "Předchozí firma zůstala ve složce %2. Složku %1 přesuňte jinam a příjem opakujte.")
+                                     .arg(QDir::toNativeSeparators(cil), QDir::toNativeSeparators(stara)));
+            EXPECT_EQ(obsah(stara), stary) << "the old company whole, files the archive does not carry included";
+            EXPECT_EQ(obsah(cil), QStringList{QStringLiteral("Ucet/mezitim.txt=mezitim")});
+            ASSERT_TRUE(QDir(cil).removeRecursively());
+            ASSERT_TRUE(rozbalArchiv(zip, cil));
+        } else {
+            ASSERT_TRUE(s) << s.error().toStdString();
+        }
+        EXPECT_EQ(obsah(cil), novy);
+        EXPECT_EQ(zbytky(), QStringList{QStringLiteral("FIRMA7")});
+        stary = novy;
+    }
+}
+
+// A second program writing into the company while its archive comes: the receive refuses and
+// names the program, and nothing that program wrote is lost; once it is closed the receive goes
+// through as ever.
+TEST(PrijemOtevreneFirmy, IsRefusedWhileAnotherProgramWritesIntoTheCompany)
+{
+    zt::CompanyTree tree(QStringLiteral("FIRMA13"));
+    const QString ucet = QFileInfo(tree.agenda(QStringLiteral("Ucet"))).canonicalFilePath();
+    {
+        db::Database d(ucet);
+        d.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 30}}, {}});
+        d.exec(QStringLiteral("INSERT INTO Pokus (Text) VALUES ('z archivu')"));
+    }
+    Moduly m;
+    m.uc = true;
+    const QString zip = QDir(tree.home()).filePath(QStringLiteral("firma13.zip"));
+    ASSERT_TRUE(zabalFirmu(tree.dataRoot(), QStringLiteral("FIRMA13"), m, zip));
+    const QString ledgix = QDir(tree.home()).filePath(QStringLiteral("Ledgix"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(ZORVAT_ARCHIVE_RECEIVER), ledgix));
+
+    QProcess pisar;
+    pisar.start(ledgix, {QStringLiteral("--pis"), ucet});
+    ASSERT_TRUE(pisar.waitForReadyRead(30000));
+    ASSERT_EQ(pisar.readLine().trimmed(), QByteArray("pisu"));
+    const io::Status s = rozbalArchiv(zip, tree.companyDir());
+    QThread::msleep(100); // the writer goes on meanwhile
+    pisar.closeWriteChannel();
+    ASSERT_TRUE(pisar.waitForFinished(30000));
+    const QString vystup = QString::fromLocal8Bit(pisar.readAllStandardOutput());
+    const auto zapsano = QRegularExpression(QStringLiteral("zapsano (\\d+)")).match(vystup);
+    ASSERT_TRUE(zapsano.hasMatch()) << vystup.toStdString();
+    EXPECT_FALSE(vystup.contains(QStringLiteral("chyba"))) << vystup.toStdString();
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.error(), QStringLiteral("Tabulky ve složce %1 právě používá program Ledgix. Archiv firma13.zip se nerozbalil; "
+                                        "firmu v tom programu zavřete a příjem opakujte.")
+                             .arg(QDir::toNativeSeparators(ucet)));
+    EXPECT_EQ(db::Database(ucet).rowCount(QStringLiteral("Pokus")), 1 + zapsano.captured(1).toInt()) << "nothing written is lost";
+
+    ASSERT_TRUE(rozbalArchiv(zip, tree.companyDir()));
+    EXPECT_EQ(vypis(ucet, QStringLiteral("Pokus")), QStringLiteral("z archivu"));
+    EXPECT_TRUE(QDir(tree.dataRoot()).entryList(QDir::Hidden | QDir::Dirs).filter(QStringLiteral("prijem")).isEmpty());
 }
 
 class Vymena : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "framework/scenario/registry.h"
 #include "framework/scenario/runner.h"
 
 #include "framework/testing/fixture.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,61 @@ TEST(ScenarioRunner, ShotSavesThePictureOfAWindow)
         const QImage img(runner.tree().outputs() + QLatin1String(f));
         EXPECT_FALSE(img.isNull()) << f;
     }
+}
+
+// A month repeated with other figures: an included script with its values, steps and figures the
+// test registers, and what a failure inside an included script names.
+TEST(ScenarioRunner, IncludesScriptsWithValuesAndRunsRegisteredSteps)
+{
+    static QStringList done;
+    static const scenario::StepRegistrar zapis("demo.zapis", [](const QStringList &a) {
+        done << a.join(u' ');
+        return a.value(0) == QLatin1String("chyba") ? QStringLiteral("nelze zapsat") : QString();
+    });
+    static const scenario::FigureRegistrar soucet("demo.soucet", [](const QStringList &a) {
+        return QString::number(a.value(0).toInt() + a.value(1).toInt());
+    });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char *name, const char *text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("mesic.scn", "# one month\nrun demo.zapis ${M} \"${TEXT}\"\nexpect value \"demo.soucet ${M} 1\" \"${DALSI}\"\n");
+    write("rok.scn", "include mesic.scn M=1 TEXT=leden DALSI=2\ninclude ctvrtleti.scn Q=2\n");
+    write("ctvrtleti.scn", "\ninclude mesic.scn M=${Q} TEXT=\"druhé čtvrtletí\" DALSI=3\n");
+    {
+        done.clear();
+        scenario::Runner runner;
+        EXPECT_TRUE(runner.runFile(dir.filePath("rok.scn"))) << runner.failure().toStdString();
+        EXPECT_EQ(done, (QStringList{"1 leden", "2 druhé čtvrtletí"}));
+    }
+    write("spatne.scn", "include mesic.scn M=2 TEXT=x DALSI=4\n");
+    write("bez.scn", "include mesic.scn M=2 DALSI=3\n");
+    const struct {
+        const char *script;
+        const char *report;
+    } cases[] = {
+        {"include spatne.scn\n", "mesic.scn:3: expect value \"demo.soucet 2 1\" \"4\"\n  saw \"3\""},
+        {"include bez.scn\n", "mesic.scn:2: run demo.zapis 2 \"${TEXT}\"\n  no value for ${TEXT}"},
+        {"include mesic.scn M=chyba TEXT=x DALSI=1\n", "mesic.scn:2: run demo.zapis chyba \"x\"\n  nelze zapsat"},
+        {"\ninclude nic.scn\n", "t.scn:2: include nic.scn\n  cannot read %1/nic.scn"},
+        {"include mesic.scn M\n", "t.scn:1: include mesic.scn M\n  \"M\" is not NAME=value"},
+        {"run demo.nic\n", "t.scn:1: run demo.nic\n  no step registered as \"demo.nic\""},
+        {"expect equal \"demo.soucet 1 2\" \"demo.soucet 2 2\"\n",
+         "t.scn:1: expect equal \"demo.soucet 1 2\" \"demo.soucet 2 2\"\n  saw \"3\" and \"4\""},
+        {"expect value \"demo.nic\" \"1\"\n", "t.scn:1: expect value \"demo.nic\" \"1\"\n  no figure registered as \"demo.nic\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        scenario::Runner runner;
+        EXPECT_FALSE(runner.run(QString::fromUtf8(c.script), "t.scn", dir.path()));
+        EXPECT_EQ(runner.failure(), QString::fromUtf8(c.report).arg(dir.path()));
+    }
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("expect equal \"demo.soucet 1 2\" \"demo.soucet 2 1\"\n", "t.scn", dir.path()))
+        << runner.failure().toStdString();
 }
 
 TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)

@@ -93,8 +93,8 @@ QStringList splitLine(const QString &line, bool *ok)
         if (inQuotes) {
             if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'"' || line[i + 1] == u'\\'))
                 word += line[++i];
-            else if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u'n') {
-                word += u'\n';
+            else if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'n' || line[i + 1] == u'r')) {
+                word += line[i + 1] == u'n' ? u'\n' : u'\r';
                 ++i;
             } else if (c == u'"')
                 inQuotes = false;
@@ -720,7 +720,10 @@ void Runner::cmdRun(const Line &l)
     const Step s = scenario::step(l.args[1]);
     if (!s)
         return fail(QStringLiteral("no step registered as %1").arg(quoted(l.args[1])));
-    const QString chyba = s(l.args.mid(2));
+    QStringList args = l.args.mid(2);
+    for (QString &a : args)
+        a = expandPath(a);
+    const QString chyba = s(args);
     if (!chyba.isEmpty())
         fail(chyba);
 }

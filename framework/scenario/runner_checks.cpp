@@ -162,7 +162,10 @@ void Runner::expectFigure(const Line &l)
             fail(QStringLiteral("no figure registered as %1").arg(quoted(words.value(0))));
             return false;
         }
-        *text = f(words.mid(1));
+        QStringList args = words.mid(1);
+        for (QString &a : args)
+            a = expandPath(a);
+        *text = f(args);
         return true;
     };
     QString left, right;

@@ -218,6 +218,7 @@ TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)
               (QStringList{"expect", "text", "ed", R"(a "b" \ c)", ""}));
     EXPECT_EQ(scenario::splitLine(R"(expect text scChyby "first\nsecond" a\nb)"),
               (QStringList{"expect", "text", "scChyby", "first\nsecond", R"(a\nb)"}));
+    EXPECT_EQ(scenario::splitLine(R"(expect message "first\rsecond")"), (QStringList{"expect", "message", "first\rsecond"}));
     scenario::splitLine("type \"abc", &ok);
     EXPECT_FALSE(ok);
 }

@@ -1,0 +1,121 @@
+// Figures the year's script compares, read from what the programs wrote: the journal's turnovers,
+// the pay lists' sums and the monthly employer report's totals.
+#include "framework/scenario/registry.h"
+#include "platform/db/db.h"
+#include "platform/io/paths.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+QString castka(double kc)
+{
+    return QString::number(std::round(kc * 100) / 100, 'f', 2);
+}
+
+QString chyba(const QString &text)
+{
+    return QStringLiteral("chyba: ") + text;
+}
+
+// The sum of one amount field over rows of a table, the conditions fixed here, not by the script.
+double soucet(db::Database &d, const QString &sql, const QVariantMap &params)
+{
+    const auto rows = d.select(sql, params);
+    return rows.empty() ? 0 : rows.front().value(0).toDouble();
+}
+
+// ledger.turnover <folder> <account> md|dal|zustatek [analytic]: the year's turnover of the journal.
+QString obrat(const QStringList &a)
+{
+    if (a.size() < 3)
+        return chyba(QStringLiteral("ledger.turnover <folder> <account> md|dal|zustatek [analytic]"));
+    try {
+        db::Database ucet(io::resolvePath(a[0]));
+        QVariantMap p{{QStringLiteral("su"), a[1].toInt()}};
+        QString kde = QStringLiteral("Su = :su");
+        if (a.size() > 3) {
+            kde += QStringLiteral(" AND Au = :au");
+            p.insert(QStringLiteral("au"), a[3].toInt());
+        }
+        const double md = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano WHERE ") + kde, p);
+        const double dal = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano WHERE ") + kde, p);
+        if (a[2] == QLatin1String("md"))
+            return castka(md);
+        if (a[2] == QLatin1String("dal"))
+            return castka(dal);
+        return castka(md - dal);
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
+// ledger.sides <folder>: the journal's debit and credit of the year.
+QString strany(const QStringList &a)
+{
+    try {
+        db::Database ucet(io::resolvePath(a.value(0)));
+        return castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano"), {})) + QLatin1Char(' ')
+               + castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano"), {}));
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
+// payroll.paylists <folder> <module> [<module> ...]: the twelve months' pay lists summed over the modules.
+QString listiny(const QStringList &a)
+{
+    if (a.size() < 2)
+        return chyba(QStringLiteral("payroll.paylists <folder> <module> ..."));
+    try {
+        db::Database mzdy(io::resolvePath(a[0]));
+        double kc = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const QString t = QStringLiteral("Listin%1").arg(m, 2, 10, QLatin1Char('0'));
+            if (!mzdy.tableExists(t))
+                continue;
+            for (qsizetype i = 1; i < a.size(); ++i)
+                kc += soucet(mzdy, QStringLiteral("SELECT SUM(Hodnota) FROM %1 WHERE Modul = :m").arg(t),
+                             {{QStringLiteral("m"), a[i].toInt()}});
+        }
+        return castka(kc);
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
+// The elements of an XML file with that local name, with whether they lie in the summary part.
+QString prvky(const QString &soubor, const QString &jmeno, bool vSouhrnu)
+{
+    QFile f(soubor);
+    QDomDocument d;
+    if (!f.open(QIODevice::ReadOnly) || !d.setContent(&f, true))
+        return chyba(QStringLiteral("nelze přečíst %1").arg(soubor));
+    qint64 suma = 0;
+    const auto projdi = [&](const auto &self, const QDomElement &e, bool souhrn) -> void {
+        souhrn = souhrn || e.localName() == QLatin1String("souhrn");
+        if (e.localName() == jmeno && souhrn == vSouhrnu)
+            suma += e.text().trimmed().toLongLong();
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            self(self, c, souhrn);
+    };
+    projdi(projdi, d.documentElement(), false);
+    return QString::number(suma);
+}
+
+const scenario::FigureRegistrar turnover("ledger.turnover", obrat);
+const scenario::FigureRegistrar sides("ledger.sides", strany);
+const scenario::FigureRegistrar paylists("payroll.paylists", listiny);
+// jmhz.summary <file> <element> / jmhz.forms <file> <element>: a whole-number element of the monthly
+// report's summary, and the sum of that element over its persons' forms.
+const scenario::FigureRegistrar summary("jmhz.summary", [](const QStringList &a) {
+    return prvky(a.value(0), a.value(1), true);
+});
+const scenario::FigureRegistrar forms("jmhz.forms", [](const QStringList &a) {
+    return prvky(a.value(0), a.value(1), false);
+});
+
+} // namespace

@@ -28,26 +28,29 @@ double soucet(db::Database &d, const QString &sql, const QVariantMap &params)
     return rows.empty() ? 0 : rows.front().value(0).toDouble();
 }
 
-// ledger.turnover <folder> <account> md|dal|zustatek [analytic]: the year's turnover of the journal.
+// ledger.turnover <folder> <account>[/<analytic>] md|dal|zustatek [minus <account> md|dal|zustatek]:
+// the year's turnover of the journal, less another's.
 QString obrat(const QStringList &a)
 {
-    if (a.size() < 3)
-        return chyba(QStringLiteral("ledger.turnover <folder> <account> md|dal|zustatek [analytic]"));
+    if (a.size() != 3 && !(a.size() == 6 && a[3] == QLatin1String("minus")))
+        return chyba(QStringLiteral("ledger.turnover <folder> <account> md|dal|zustatek [minus <account> md|dal|zustatek]"));
     try {
         db::Database ucet(io::resolvePath(a[0]));
-        QVariantMap p{{QStringLiteral("su"), a[1].toInt()}};
-        QString kde = QStringLiteral("Su = :su");
-        if (a.size() > 3) {
-            kde += QStringLiteral(" AND Au = :au");
-            p.insert(QStringLiteral("au"), a[3].toInt());
-        }
-        const double md = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano WHERE ") + kde, p);
-        const double dal = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano WHERE ") + kde, p);
-        if (a[2] == QLatin1String("md"))
-            return castka(md);
-        if (a[2] == QLatin1String("dal"))
-            return castka(dal);
-        return castka(md - dal);
+        const auto jeden = [&ucet](const QString &ucetText, const QString &strana) {
+            QVariantMap p{{QStringLiteral("su"), ucetText.section(u'/', 0, 0).toInt()}};
+            QString kde = QStringLiteral("Su = :su");
+            if (ucetText.contains(u'/')) {
+                kde += QStringLiteral(" AND Au = :au");
+                p.insert(QStringLiteral("au"), ucetText.section(u'/', 1).toInt());
+            }
+            const double md = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano WHERE ") + kde, p);
+            const double dal = soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano WHERE ") + kde, p);
+            return strana == QLatin1String("md") ? md : strana == QLatin1String("dal") ? dal : md - dal;
+        };
+        double kc = jeden(a[1], a[2]);
+        if (a.size() == 6)
+            kc -= jeden(a[4], a[5]);
+        return castka(kc);
     } catch (const db::Error &e) {
         return chyba(e.message());
     }

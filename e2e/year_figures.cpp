@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/io/paths.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 
@@ -109,7 +110,27 @@ QString prvky(const QString &soubor, const QString &jmeno, bool vSouhrnu)
     return QString::number(suma);
 }
 
+// vat.returns <folder>: the own tax less the excess deduction over the VAT returns written there.
+QString priznani(const QStringList &a)
+{
+    const QDir slozka(a.value(0));
+    const QStringList soubory = slozka.entryList({QStringLiteral("DPH_*.xml")}, QDir::Files, QDir::Name);
+    if (soubory.isEmpty())
+        return chyba(QStringLiteral("v %1 nejsou přiznání").arg(slozka.path()));
+    qint64 dan = 0;
+    for (const QString &s : soubory) {
+        QFile f(slozka.filePath(s));
+        QDomDocument d;
+        if (!f.open(QIODevice::ReadOnly) || !d.setContent(&f))
+            return chyba(QStringLiteral("nelze přečíst %1").arg(s));
+        const QDomElement v = d.elementsByTagName(QStringLiteral("Veta6")).item(0).toElement();
+        dan += v.attribute(QStringLiteral("dano_da")).toLongLong() - v.attribute(QStringLiteral("dano_no")).toLongLong();
+    }
+    return castka(double(dan));
+}
+
 const scenario::FigureRegistrar turnover("ledger.turnover", obrat);
+const scenario::FigureRegistrar vatReturns("vat.returns", priznani);
 const scenario::FigureRegistrar sides("ledger.sides", strany);
 const scenario::FigureRegistrar paylists("payroll.paylists", listiny);
 // jmhz.summary <file> <element> / jmhz.forms <file> <element>: a whole-number element of the monthly

@@ -176,6 +176,10 @@ bool Runner::load(const QString &script, const QString &name, const QString &bas
             continue;
         for (auto v = values.cbegin(); v != values.cend(); ++v)
             text.replace(QStringLiteral("${%1}").arg(v.key()), v.value());
+        // A value may be a whole line (another include) or nothing.
+        text = text.trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
         Line l{int(i + 1), text, {}, name};
         bool ok = true;
         l.args = splitLine(text, &ok);

@@ -172,24 +172,24 @@ TEST(ScenarioRunner, IncludesScriptsWithValuesAndRunsRegisteredSteps)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    write("mesic.scn", "# one month\nrun demo.zapis ${M} \"${TEXT}\"\nexpect value \"demo.soucet ${M} 1\" \"${DALSI}\"\n");
-    write("rok.scn", "include mesic.scn M=1 TEXT=leden DALSI=2\ninclude ctvrtleti.scn Q=2\n");
-    write("ctvrtleti.scn", "\ninclude mesic.scn M=${Q} TEXT=\"druhé čtvrtletí\" DALSI=3\n");
+    write("mesic.scn", "# one month\nrun demo.zapis ${M} \"${TEXT}\"\n${NAVIC}\nexpect value \"demo.soucet ${M} 1\" \"${DALSI}\"\n");
+    write("rok.scn", "include mesic.scn M=1 TEXT=leden DALSI=2 NAVIC=\nincludE ctvrtleti.scn Q=2\n");
+    write("ctvrtleti.scn", "\ninclude mesic.scn M=${Q} TEXT=\"druhé čtvrtletí\" DALSI=3 NAVIC=\"run demo.zapis navíc\"\n");
     {
         done.clear();
         scenario::Runner runner;
         EXPECT_TRUE(runner.runFile(dir.filePath("rok.scn"))) << runner.failure().toStdString();
-        EXPECT_EQ(done, (QStringList{"1 leden", "2 druhé čtvrtletí"}));
+        EXPECT_EQ(done, (QStringList{"1 leden", "2 druhé čtvrtletí", "navíc"}));
     }
-    write("spatne.scn", "include mesic.scn M=2 TEXT=x DALSI=4\n");
-    write("bez.scn", "include mesic.scn M=2 DALSI=3\n");
+    write("spatne.scn", "include mesic.scn M=2 TEXT=x DALSI=4 NAVIC=\n");
+    write("bez.scn", "include mesic.scn M=2 DALSI=3 NAVIC=\n");
     const struct {
         const char *script;
         const char *report;
     } cases[] = {
-        {"include spatne.scn\n", "mesic.scn:3: expect value \"demo.soucet 2 1\" \"4\"\n  saw \"3\""},
+        {"include spatne.scn\n", "mesic.scn:4: expect value \"demo.soucet 2 1\" \"4\"\n  saw \"3\""},
         {"include bez.scn\n", "mesic.scn:2: run demo.zapis 2 \"${TEXT}\"\n  no value for ${TEXT}"},
-        {"include mesic.scn M=chyba TEXT=x DALSI=1\n", "mesic.scn:2: run demo.zapis chyba \"x\"\n  nelze zapsat"},
+        {"include mesic.scn M=chyba TEXT=x DALSI=1 NAVIC=\n", "mesic.scn:2: run demo.zapis chyba \"x\"\n  nelze zapsat"},
         {"\ninclude nic.scn\n", "t.scn:2: include nic.scn\n  cannot read %1/nic.scn"},
         {"include mesic.scn M\n", "t.scn:1: include mesic.scn M\n  \"M\" is not NAME=value"},
         {"run demo.nic\n", "t.scn:1: run demo.nic\n  no step registered as \"demo.nic\""},

@@ -129,8 +129,20 @@ QString priznani(const QStringList &a)
     return castka(double(dan));
 }
 
+// inventory.value <folder>: the price list's stock value.
+QString zasoby(const QStringList &a)
+{
+    try {
+        db::Database z(io::resolvePath(a.value(0)));
+        return castka(soucet(z, QStringLiteral("SELECT SUM(Kcs_celkem) FROM cenik"), {}));
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
 const scenario::FigureRegistrar turnover("ledger.turnover", obrat);
 const scenario::FigureRegistrar vatReturns("vat.returns", priznani);
+const scenario::FigureRegistrar stockValue("inventory.value", zasoby);
 const scenario::FigureRegistrar sides("ledger.sides", strany);
 const scenario::FigureRegistrar paylists("payroll.paylists", listiny);
 // jmhz.summary <file> <element> / jmhz.forms <file> <element>: a whole-number element of the monthly

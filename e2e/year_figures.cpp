@@ -140,9 +140,24 @@ QString zasoby(const QStringList &a)
     }
 }
 
+// assets.depreciation <folder>: the cards' accounting depreciation of the year's twelve months.
+QString odpisy(const QStringList &a)
+{
+    try {
+        db::Database m(io::resolvePath(a.value(0)));
+        QStringList mesice;
+        for (int i = 1; i <= 12; ++i)
+            mesice << QStringLiteral("odpis%1").arg(i);
+        return castka(soucet(m, QStringLiteral("SELECT SUM(%1) FROM Him").arg(mesice.join(u'+')), {}));
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
 const scenario::FigureRegistrar turnover("ledger.turnover", obrat);
 const scenario::FigureRegistrar vatReturns("vat.returns", priznani);
 const scenario::FigureRegistrar stockValue("inventory.value", zasoby);
+const scenario::FigureRegistrar depreciation("assets.depreciation", odpisy);
 const scenario::FigureRegistrar sides("ledger.sides", strany);
 const scenario::FigureRegistrar paylists("payroll.paylists", listiny);
 // jmhz.summary <file> <element> / jmhz.forms <file> <element>: a whole-number element of the monthly

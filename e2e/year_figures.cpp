@@ -57,13 +57,14 @@ QString obrat(const QStringList &a)
     }
 }
 
-// ledger.sides <folder>: the journal's debit and credit of the year.
+// ledger.sides <folder>: "SAME" when the journal's debit and credit of the year are equal, else both.
 QString strany(const QStringList &a)
 {
     try {
         db::Database ucet(io::resolvePath(a.value(0)));
-        return castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano"), {})) + QLatin1Char(' ')
-               + castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano"), {}));
+        const QString md = castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_MD) FROM Uctovano"), {}));
+        const QString dal = castka(soucet(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) FROM Uctovano"), {}));
+        return md == dal ? QStringLiteral("SAME") : md + QLatin1Char(' ') + dal;
     } catch (const db::Error &e) {
         return chyba(e.message());
     }

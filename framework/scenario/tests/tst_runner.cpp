@@ -4,9 +4,11 @@
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,6 +208,25 @@ TEST(ScenarioRunner, IncludesScriptsWithValuesAndRunsRegisteredSteps)
     scenario::Runner runner;
     EXPECT_TRUE(runner.run("expect equal \"demo.soucet 1 2\" \"demo.soucet 2 1\"\n", "t.scn", dir.path()))
         << runner.failure().toStdString();
+}
+
+// A date box and a spin box show their text as the user reads it.
+TEST(ScenarioRunner, ReadsTheTextOfDateAndSpinBoxes)
+{
+    scenario::Runner runner;
+    QWidget okno;
+    okno.setObjectName(QStringLiteral("Okno"));
+    auto *datum = new QDateEdit(QDate(2027, 1, 15), &okno);
+    datum->setObjectName(QStringLiteral("edDatum"));
+    datum->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    auto *mesic = new QSpinBox(&okno);
+    mesic->setObjectName(QStringLiteral("scMesic"));
+    mesic->setValue(7);
+    okno.show();
+    EXPECT_TRUE(runner.run("expect text Okno/edDatum \"15.1.2027\"\nexpect text Okno/scMesic \"7\"\n"))
+        << runner.failure().toStdString();
+    EXPECT_FALSE(runner.run("expect text Okno/scMesic \"8\"\n", "t.scn"));
+    EXPECT_EQ(runner.failure().toStdString(), "t.scn:1: expect text Okno/scMesic \"8\"\n  saw \"7\" in scMesic (QSpinBox)");
 }
 
 TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)

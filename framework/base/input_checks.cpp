@@ -14,8 +14,19 @@ bool jeCislice(QChar c)
 }
 } // namespace
 
+namespace {
+// "Lhota 123 45": the town first, the postcode after it.
+QRegularExpressionMatch pscZaObci(const QString &text)
+{
+    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\D.*[^\\s,])[\\s,]+(\\d{3}) ?(\\d{2})\\s*$"));
+    return vzor.match(text);
+}
+} // namespace
+
 QString psc_z_textu(const QString &text)
 {
+    if (const QRegularExpressionMatch m = pscZaObci(text); m.hasMatch())
+        return m.captured(2) + m.captured(3);
     QString psc;
     for (QChar c : text) {
         if (jeCislice(c))
@@ -28,6 +39,8 @@ QString psc_z_textu(const QString &text)
 
 QString obec_z_textu(const QString &text)
 {
+    if (const QRegularExpressionMatch m = pscZaObci(text); m.hasMatch())
+        return m.captured(1).trimmed();
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text.at(i) != QLatin1Char(' ') && !jeCislice(text.at(i)))
             return text.mid(i);

@@ -15,6 +15,16 @@ QHash<QString, FormFactory> &forms()
     static QHash<QString, FormFactory> h;
     return h;
 }
+QHash<QString, Step> &steps()
+{
+    static QHash<QString, Step> h;
+    return h;
+}
+QHash<QString, Figure> &figures()
+{
+    static QHash<QString, Figure> h;
+    return h;
+}
 } // namespace
 
 void registerProgram(const QString &name, const QString &folder, FormFactory factory)
@@ -36,6 +46,26 @@ std::optional<Program> program(const QString &name)
 FormFactory form(const QString &name)
 {
     return forms().value(name.toLower());
+}
+
+void registerStep(const QString &name, Step s)
+{
+    steps().insert(name.toLower(), std::move(s));
+}
+
+void registerFigure(const QString &name, Figure f)
+{
+    figures().insert(name.toLower(), std::move(f));
+}
+
+Step step(const QString &name)
+{
+    return steps().value(name.toLower());
+}
+
+Figure figure(const QString &name)
+{
+    return figures().value(name.toLower());
 }
 
 } // namespace scenario

@@ -11,6 +11,12 @@
 namespace scenario {
 
 using FormFactory = std::function<QWidget *()>;
+// Work a script does through the logic its windows call (`run <step> args...`): an empty text on
+// success, else what went wrong.
+using Step = std::function<QString(const QStringList &args)>;
+// A figure a script compares (`expect value`, `expect equal`): its text, or "chyba: ..." when it
+// cannot be read.
+using Figure = std::function<QString(const QStringList &args)>;
 
 struct Program {
     QString folder;        // "Ucet", "Wagix8", ...
@@ -21,6 +27,10 @@ void registerProgram(const QString &name, const QString &folder, FormFactory fac
 void registerForm(const QString &name, FormFactory factory);
 std::optional<Program> program(const QString &name);
 FormFactory form(const QString &name);
+void registerStep(const QString &name, Step step);
+void registerFigure(const QString &name, Figure figure);
+Step step(const QString &name);
+Figure figure(const QString &name);
 
 struct Registrar {
     Registrar(const char *name, const char *folder, FormFactory factory)
@@ -28,6 +38,13 @@ struct Registrar {
         registerProgram(QString::fromUtf8(name), QString::fromUtf8(folder), std::move(factory));
     }
     Registrar(const char *name, FormFactory factory) { registerForm(QString::fromUtf8(name), std::move(factory)); }
+};
+
+struct StepRegistrar {
+    StepRegistrar(const char *name, Step s) { registerStep(QString::fromUtf8(name), std::move(s)); }
+};
+struct FigureRegistrar {
+    FigureRegistrar(const char *name, Figure f) { registerFigure(QString::fromUtf8(name), std::move(f)); }
 };
 
 } // namespace scenario

@@ -93,8 +93,8 @@ QStringList splitLine(const QString &line, bool *ok)
         if (inQuotes) {
             if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'"' || line[i + 1] == u'\\'))
                 word += line[++i];
-            else if (c == u'\\' && i + 1 < line.size() && line[i + 1] == u'n') {
-                word += u'\n';
+            else if (c == u'\\' && i + 1 < line.size() && (line[i + 1] == u'n' || line[i + 1] == u'r')) {
+                word += line[i + 1] == u'n' ? u'\n' : u'\r';
                 ++i;
             } else if (c == u'"')
                 inQuotes = false;
@@ -156,24 +156,70 @@ bool Runner::run(const QString &script, const QString &name, const QString &base
     m_next = 0;
     m_failed = false;
     m_failure.clear();
-    const QStringList lines = script.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString text = lines[i].trimmed();
-        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
-            continue;
-        Line l{int(i + 1), text, {}};
-        bool ok = true;
-        l.args = splitLine(text, &ok);
-        m_lines.push_back(l);
-        if (!ok) {
-            m_current = &m_lines.back();
-            fail(QStringLiteral("unclosed quotes"));
-            return false;
-        }
-    }
+    m_current = nullptr;
+    if (!load(script, name, m_baseDir, {}, 0))
+        return false;
     execUntil([] { return false; });
     m_current = nullptr;
     return !m_failed;
+}
+
+// `include <file> [NAME=value ...]` puts the lines of a script beside this one in its place, each
+// ${NAME} replaced, so a month repeated with other figures is one script and a table of values.
+bool Runner::load(const QString &script, const QString &name, const QString &baseDir,
+                  const QHash<QString, QString> &values, int depth)
+{
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString text = lines[i].trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            text.replace(QStringLiteral("${%1}").arg(v.key()), v.value());
+        // A value may be a whole line (another include) or nothing.
+        text = text.trimmed();
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        Line l{int(i + 1), text, {}, name};
+        bool ok = true;
+        l.args = splitLine(text, &ok);
+        m_current = &l;
+        if (!ok) {
+            fail(QStringLiteral("unclosed quotes"));
+            return false;
+        }
+        if (text.contains(QLatin1String("${"))) {
+            fail(QStringLiteral("no value for %1").arg(text.mid(text.indexOf(QLatin1String("${"))).section(u'}', 0, 0) + u'}'));
+            return false;
+        }
+        if (l.args.value(0).toLower() != QLatin1String("include")) {
+            m_lines.push_back(l);
+            continue;
+        }
+        if (l.args.size() < 2 || depth > 8) {
+            fail(depth > 8 ? QStringLiteral("includes nest too deep") : QStringLiteral("include <file> [NAME=value ...]"));
+            return false;
+        }
+        QHash<QString, QString> inner = values;
+        for (qsizetype a = 2; a < l.args.size(); ++a) {
+            const qsizetype eq = l.args[a].indexOf(u'=');
+            if (eq <= 0) {
+                fail(QStringLiteral("%1 is not NAME=value").arg(quoted(l.args[a])));
+                return false;
+            }
+            inner.insert(l.args[a].left(eq), l.args[a].mid(eq + 1));
+        }
+        const QString path = QDir(baseDir).filePath(l.args[1]);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            fail(QStringLiteral("cannot read %1").arg(path));
+            return false;
+        }
+        if (!load(QString::fromUtf8(f.readAll()), QFileInfo(path).fileName(), baseDir, inner, depth + 1))
+            return false;
+    }
+    m_current = nullptr;
+    return true;
 }
 
 void Runner::execUntil(const std::function<bool()> &stop)
@@ -192,7 +238,7 @@ void Runner::fail(const QString &what)
         return;
     m_failed = true;
     if (m_current)
-        m_failure = QStringLiteral("%1:%2: %3\n  %4").arg(m_name).arg(m_current->number).arg(m_current->text, what);
+        m_failure = QStringLiteral("%1:%2: %3\n  %4").arg(m_current->source).arg(m_current->number).arg(m_current->text, what);
     else
         m_failure = m_name + QStringLiteral(": ") + what;
 }
@@ -444,6 +490,8 @@ void Runner::step(const Line &l)
         cmdShot(l);
     else if (cmd == QLatin1String("expect"))
         cmdExpect(l);
+    else if (cmd == QLatin1String("run"))
+        cmdRun(l);
     else
         fail(QStringLiteral("unknown command %1").arg(quoted(l.args.value(0))));
 }
@@ -666,6 +714,22 @@ void Runner::cmdAnswer(const Line &l)
         else
             return fail(QStringLiteral("answers are yes, no, ok, cancel or enter"));
     }
+}
+
+// `run <step> [args ...]`: work done through the logic the windows call, registered by the test.
+void Runner::cmdRun(const Line &l)
+{
+    if (!needArgs(l, 2))
+        return;
+    const Step s = scenario::step(l.args[1]);
+    if (!s)
+        return fail(QStringLiteral("no step registered as %1").arg(quoted(l.args[1])));
+    QStringList args = l.args.mid(2);
+    for (QString &a : args)
+        a = expandPath(a);
+    const QString chyba = s(args);
+    if (!chyba.isEmpty())
+        fail(chyba);
 }
 
 void Runner::cmdClose(const Line &l)

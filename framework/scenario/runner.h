@@ -6,6 +6,7 @@
 #include "platform/ui/modal.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,12 @@ private:
         int number = 0;
         QString text;
         QStringList args;
+        QString source; // the script the line is in (an included one names itself)
     };
+
+    // Adds the script's lines, an included script's in its place; false after a failure.
+    bool load(const QString &script, const QString &name, const QString &baseDir,
+              const QHash<QString, QString> &values, int depth);
 
     void execUntil(const std::function<bool()> &stop);
     void step(const Line &line);
@@ -68,6 +74,8 @@ private:
     void cmdAnswer(const Line &l);
     void cmdShot(const Line &l);
     void cmdClose(const Line &l);
+    void cmdRun(const Line &l);
+    void expectFigure(const Line &l);
     void cmdExpect(const Line &l);
     void expectMessage(const Line &l);
     void expectFile(const Line &l);

@@ -58,6 +58,8 @@ void Runner::cmdExpect(const Line &l)
         return expectSetting(l);
     if (what == QLatin1String("records") || what == QLatin1String("field"))
         return expectTable(l);
+    if (what == QLatin1String("value") || what == QLatin1String("equal"))
+        return expectFigure(l);
     if (what == QLatin1String("contains")) {
         if (!needArgs(l, 4))
             return;
@@ -146,6 +148,39 @@ void Runner::cmdExpect(const Line &l)
         return;
     }
     fail(QStringLiteral("unknown expectation %1").arg(quoted(l.args[1])));
+}
+
+// expect value "<figure> [args]" "<text>" / expect equal "<figure> [args]" "<figure> [args]": figures
+// the test registers, read from what the programs wrote.
+void Runner::expectFigure(const Line &l)
+{
+    if (!needArgs(l, 4))
+        return;
+    const auto read = [this](const QString &call, QString *text) {
+        const QStringList words = splitLine(call);
+        const Figure f = scenario::figure(words.value(0));
+        if (!f) {
+            fail(QStringLiteral("no figure registered as %1").arg(quoted(words.value(0))));
+            return false;
+        }
+        QStringList args = words.mid(1);
+        for (QString &a : args)
+            a = expandPath(a);
+        *text = f(args);
+        return true;
+    };
+    QString left, right;
+    if (!read(l.args[2], &left))
+        return;
+    if (l.args[1].toLower() == QLatin1String("value")) {
+        if (left != l.args[3])
+            fail(QStringLiteral("saw %1").arg(quoted(left)));
+        return;
+    }
+    if (!read(l.args[3], &right))
+        return;
+    if (left != right)
+        fail(QStringLiteral("saw %1 and %2").arg(quoted(left), quoted(right)));
 }
 
 void Runner::expectMessage(const Line &l)

@@ -1,6 +1,7 @@
 #include "framework/scenario/widget_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,9 @@ std::optional<QString> textOf(const QObject *o)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(o))
         return e->text();
+    // A date box or spin box: the text it shows.
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(o))
+        return s->text();
     if (auto *c = qobject_cast<const QComboBox *>(o))
         return c->currentText();
     if (auto *l = qobject_cast<const QLabel *>(o))

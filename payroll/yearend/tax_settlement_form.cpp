@@ -8,6 +8,7 @@
 #include "framework/ui/window_registry.h"
 #include "payroll/app/company_opening.h"
 #include "payroll/app/windows.h"
+#include "platform/io/clock.h"
 #include "platform/report/datasource.h"
 #include "platform/report/template.h"
 #include "platform/ui/modal.h"
@@ -144,7 +145,7 @@ TFMZ_118::TFMZ_118(QWidget *parent) : QDialog(parent)
     lbNapoveda = new QLabel(this);
     lbNapoveda->setObjectName(QStringLiteral("lbNapoveda"));
 
-    edProvedl = new framework::DatumBox(QDate::currentDate(), this);
+    edProvedl = new framework::DatumBox(io::Clock::today(), this);
     edProvedl->setObjectName(QStringLiteral("edProvedlDne"));
     edProvedl->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     rbVybrany = new QRadioButton(QStringLiteral("Pro vybraného pracovníka"), this);
@@ -219,7 +220,7 @@ bool TFMZ_118::priprav(const StavMezd &stav, const Legislativa &l)
     zaloz_rocni(d, m_rok);
     edOd->setText(QStringLiteral("1"));
     edDo->setText(QStringLiteral("99999"));
-    edProvedl->setDate(QDate::currentDate());
+    edProvedl->setDate(io::Clock::today());
     vypis();
     if (m_prac.empty()) {
         ui::information(QStringLiteral("Není žádný pracovník se zaškrtnutým ročním zúčtováním.\r\n"

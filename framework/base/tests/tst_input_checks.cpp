@@ -27,11 +27,17 @@ TEST(Adresy, StreetPostcodeTown)
         EXPECT_EQ(cislo_domu(QString::fromUtf8(c.ulice)), QString::fromUtf8(c.cislo));
         EXPECT_EQ(ulice_z_adresy(QString::fromUtf8(c.ulice)), QString::fromUtf8(c.jen_ulice));
     }
-    EXPECT_EQ(psc_z_textu(QStringLiteral("110 00 Praha 1")), QStringLiteral("11000"));
-    EXPECT_EQ(obec_z_textu(QStringLiteral("110 00 Praha 1")), QStringLiteral("Praha 1"));
-    EXPECT_EQ(psc_z_textu(QStringLiteral("1234567 Brno")), QStringLiteral("12345"));
-    EXPECT_EQ(psc_z_textu(QStringLiteral("Brno")), QString());
-    EXPECT_EQ(obec_z_textu(QStringLiteral("602 00")), QString());
+    // The postcode before the town or after it, as the company's third address line holds it.
+    struct { const char *radek, *psc, *obec; } mesta[] = {
+        {"110 00 Praha 1", "11000", "Praha 1"}, {"1234567 Brno", "12345", "Brno"}, {"Brno", "", "Brno"},
+        {"602 00", "60200", ""},                {"Lhota 123 45", "12345", "Lhota"}, {"Lhota, 12345", "12345", "Lhota"},
+        {"Praha 1 110 00", "11000", "Praha 1"}, {"Praha 10", "", "Praha 10"},     {"Horní Lhota 12", "", "Horní Lhota 12"},
+    };
+    for (const auto &c : mesta) {
+        SCOPED_TRACE(c.radek);
+        EXPECT_EQ(psc_z_textu(QString::fromUtf8(c.radek)), QString::fromUtf8(c.psc));
+        EXPECT_EQ(obec_z_textu(QString::fromUtf8(c.radek)), QString::fromUtf8(c.obec));
+    }
 }
 
 TEST(Adresy, Email)

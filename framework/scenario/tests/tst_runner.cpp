@@ -1,11 +1,15 @@
+#include "framework/scenario/registry.h"
 #include "framework/scenario/runner.h"
 
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,80 @@ TEST(ScenarioRunner, ShotSavesThePictureOfAWindow)
     }
 }
 
+// A month repeated with other figures: an included script with its values, steps and figures the
+// test registers, and what a failure inside an included script names.
+TEST(ScenarioRunner, IncludesScriptsWithValuesAndRunsRegisteredSteps)
+{
+    static QStringList done;
+    static const scenario::StepRegistrar zapis("demo.zapis", [](const QStringList &a) {
+        done << a.join(u' ');
+        return a.value(0) == QLatin1String("chyba") ? QStringLiteral("nelze zapsat") : QString();
+    });
+    static const scenario::FigureRegistrar soucet("demo.soucet", [](const QStringList &a) {
+        return QString::number(a.value(0).toInt() + a.value(1).toInt());
+    });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char *name, const char *text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("mesic.scn", "# one month\nrun demo.zapis ${M} \"${TEXT}\"\n${NAVIC}\nexpect value \"demo.soucet ${M} 1\" \"${DALSI}\"\n");
+    write("rok.scn", "include mesic.scn M=1 TEXT=leden DALSI=2 NAVIC=\nincludE ctvrtleti.scn Q=2\n");
+    write("ctvrtleti.scn", "\ninclude mesic.scn M=${Q} TEXT=\"druhé čtvrtletí\" DALSI=3 NAVIC=\"run demo.zapis navíc\"\n");
+    {
+        done.clear();
+        scenario::Runner runner;
+        EXPECT_TRUE(runner.runFile(dir.filePath("rok.scn"))) << runner.failure().toStdString();
+        EXPECT_EQ(done, (QStringList{"1 leden", "2 druhé čtvrtletí", "navíc"}));
+    }
+    write("spatne.scn", "include mesic.scn M=2 TEXT=x DALSI=4 NAVIC=\n");
+    write("bez.scn", "include mesic.scn M=2 DALSI=3 NAVIC=\n");
+    const struct {
+        const char *script;
+        const char *report;
+    } cases[] = {
+        {"include spatne.scn\n", "mesic.scn:4: expect value \"demo.soucet 2 1\" \"4\"\n  saw \"3\""},
+        {"include bez.scn\n", "mesic.scn:2: run demo.zapis 2 \"${TEXT}\"\n  no value for ${TEXT}"},
+        {"include mesic.scn M=chyba TEXT=x DALSI=1 NAVIC=\n", "mesic.scn:2: run demo.zapis chyba \"x\"\n  nelze zapsat"},
+        {"\ninclude nic.scn\n", "t.scn:2: include nic.scn\n  cannot read %1/nic.scn"},
+        {"include mesic.scn M\n", "t.scn:1: include mesic.scn M\n  \"M\" is not NAME=value"},
+        {"run demo.nic\n", "t.scn:1: run demo.nic\n  no step registered as \"demo.nic\""},
+        {"expect equal \"demo.soucet 1 2\" \"demo.soucet 2 2\"\n",
+         "t.scn:1: expect equal \"demo.soucet 1 2\" \"demo.soucet 2 2\"\n  saw \"3\" and \"4\""},
+        {"expect value \"demo.nic\" \"1\"\n", "t.scn:1: expect value \"demo.nic\" \"1\"\n  no figure registered as \"demo.nic\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        scenario::Runner runner;
+        EXPECT_FALSE(runner.run(QString::fromUtf8(c.script), "t.scn", dir.path()));
+        EXPECT_EQ(runner.failure(), QString::fromUtf8(c.report).arg(dir.path()));
+    }
+    scenario::Runner runner;
+    EXPECT_TRUE(runner.run("expect equal \"demo.soucet 1 2\" \"demo.soucet 2 1\"\n", "t.scn", dir.path()))
+        << runner.failure().toStdString();
+}
+
+// A date box and a spin box show their text as the user reads it.
+TEST(ScenarioRunner, ReadsTheTextOfDateAndSpinBoxes)
+{
+    scenario::Runner runner;
+    QWidget okno;
+    okno.setObjectName(QStringLiteral("Okno"));
+    auto *datum = new QDateEdit(QDate(2027, 1, 15), &okno);
+    datum->setObjectName(QStringLiteral("edDatum"));
+    datum->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    auto *mesic = new QSpinBox(&okno);
+    mesic->setObjectName(QStringLiteral("scMesic"));
+    mesic->setValue(7);
+    okno.show();
+    EXPECT_TRUE(runner.run("expect text Okno/edDatum \"15.1.2027\"\nexpect text Okno/scMesic \"7\"\n"))
+        << runner.failure().toStdString();
+    EXPECT_FALSE(runner.run("expect text Okno/scMesic \"8\"\n", "t.scn"));
+    EXPECT_EQ(runner.failure().toStdString(), "t.scn:1: expect text Okno/scMesic \"8\"\n  saw \"7\" in scMesic (QSpinBox)");
+}
+
 TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)
 {
     bool ok = false;
@@ -161,6 +239,7 @@ TEST(ScenarioRunner, SplitsWordsAndQuotedTexts)
               (QStringList{"expect", "text", "ed", R"(a "b" \ c)", ""}));
     EXPECT_EQ(scenario::splitLine(R"(expect text scChyby "first\nsecond" a\nb)"),
               (QStringList{"expect", "text", "scChyby", "first\nsecond", R"(a\nb)"}));
+    EXPECT_EQ(scenario::splitLine(R"(expect message "first\rsecond")"), (QStringList{"expect", "message", "first\rsecond"}));
     scenario::splitLine("type \"abc", &ok);
     EXPECT_FALSE(ok);
 }

@@ -380,11 +380,23 @@ QObject *Runner::find(const QString &path)
                 return nullptr;
             continue;
         }
+        // A window of that name that is shown wins over a hidden one: programs of one process each
+        // own a preview window under one name, and the hidden ones are not what the user sees.
+        QObject *hidden = nullptr;
         for (QWidget *r : roots) {
             found = r->objectName() == parts[i] ? r : r->findChild<QObject *>(parts[i]);
+            auto *w = qobject_cast<QWidget *>(found);
+            if (w && w->isWindow() && !w->isVisible()) {
+                if (!hidden)
+                    hidden = w;
+                found = nullptr;
+                continue;
+            }
             if (found)
                 break;
         }
+        if (!found)
+            found = hidden;
         if (!found && last)
             for (QWidget *r : roots)
                 if ((found = byCaption(r, parts[i])))

@@ -36,8 +36,15 @@ void potlacChybu(void *, xmlErrorPtr) {}
 // Parsed once per process: the schemas are read-only once parsed, so every check shares them.
 xmlSchemaPtr schemaSouboru(const QString &cesta)
 {
+    struct Nactena : std::map<QString, xmlSchemaPtr> {
+        ~Nactena()
+        {
+            for (auto &[cesta, schema] : *this)
+                xmlSchemaFree(schema);
+        }
+    };
     static QMutex zamek;
-    static std::map<QString, xmlSchemaPtr> nactena;
+    static Nactena nactena;
     const QMutexLocker z(&zamek);
     const auto it = nactena.find(cesta);
     if (it != nactena.end())

@@ -3,6 +3,7 @@
 // out itself, are the ones its row names. Each case runs alone (ctest runs one per process), since
 // the registries are the process's own.
 #include "assets/app/company_opening.h"
+#include "assets/all_windows.h"
 #include "assets/app/main_form.h"
 #include "assets/ddm/register_form.h"
 #include "assets/inventura/inventory_form.h"
@@ -16,6 +17,7 @@
 #include "framework/testing/fixture.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/window_registry.h"
+#include "inventory/all_windows.h"
 #include "inventory/app/main_form.h"
 #include "inventory/monthend/stock_posting_form.h"
 #include "inventory/movement_print/movement_print_form.h"
@@ -24,6 +26,7 @@
 #include "inventory/registers/register.h"
 #include "inventory/stocklists/register.h"
 #include "inventory/yearend/register.h"
+#include "invoicing/all_windows.h"
 #include "invoicing/app/main_form.h"
 #include "invoicing/app/windows.h"
 #include "invoicing/bankorders/register.h"
@@ -35,6 +38,7 @@
 #include "invoicing/stock/register.h"
 #include "invoicing/yearend/transfer_form.h"
 #include "ledger/adresar/register.h"
+#include "ledger/all_windows.h"
 #include "ledger/app/main_form.h"
 #include "ledger/books/register.h"
 #include "ledger/browse/register.h"
@@ -51,6 +55,7 @@
 #include "ledger/vat/filing_register.h"
 #include "ledger/vat/register.h"
 #include "ledger/yearend/register.h"
+#include "livestock/all_windows.h"
 #include "livestock/app/main_form.h"
 #include "livestock/app/windows.h"
 #include "livestock/browse/browse_forms.h"
@@ -121,12 +126,7 @@ const std::vector<Program> &programy()
 {
     static const std::vector<Program> p{
         {"ledger", "Ucet",
-         {ZAPIS(ledger::registerPostingWindows), ZAPIS(ledger::registerBrowseWindows), ZAPIS(ledger::registerBookWindows),
-          ZAPIS(ledger::registerReportWindows), ZAPIS(ledger::registerAdresarWindows), ZAPIS(ledger::registerRegisterWindows),
-          ZAPIS(ledger::registerCheckWindows), ZAPIS(ledger::registerStatementWindows), ZAPIS(ledger::registerSaldokontoWindows),
-          ZAPIS(ledger::registerSubledgerBookWindows), ZAPIS(ledger::registerPostingsExportWindows),
-          ZAPIS(ledger::registerYearEndWindows), ZAPIS(ledger::registerVatWindows), ZAPIS(ledger::registerVatFilingWindows),
-          ZAPIS(ledger::registerLegacyStatementWindows), ZAPIS(ledger::registerCostingWindows)},
+         {ZAPIS(ledger::registrujVsechnaOkna)},
          hlavni<ledger::TForm1>(),
          {"acZakladniParametry", "acUcetniRozvrh", "acStrediska", "acPredsazovaneTexty", "acTiskoveSestavy", "acPortalEpo",
           "acUpravitFirmu", "acKonec"}},
@@ -136,36 +136,19 @@ const std::vector<Program> &programy()
          {"acPortalCssz", "acSlozkaVystupu", "acWebEPortalJmhz", "acWebPokynyKVyplneniMH", "acWebKatalogKontrolMH",
           "acZmenitFirmu", "acKonec"}},
         {"invoicing", "Faktury",
-         {ZAPIS(invoicing::registerRegisterWindows), ZAPIS(invoicing::registerBookWindows),
-          ZAPIS(invoicing::registerBankOrderWindows), ZAPIS(invoicing::registerInvoiceWindows),
-          ZAPIS(invoicing::registerPostingWindows), ZAPIS(invoicing::registerStockInvoicingWindows),
-          ZAPIS(invoicing::registerYearEndWindows), ZAPIS(invoicing::registerInterestWindows)},
+         {ZAPIS(invoicing::registrujVsechnaOkna)},
          hlavni<invoicing::TForm1>(),
          {"acZmenitPodnik", "acKonec"}},
         {"inventory", "Zasoby",
-         {ZAPIS(inventory::registerRegisterWindows), ZAPIS(inventory::registerPriceListWindows),
-          ZAPIS(inventory::registerMovementWindows), ZAPIS(inventory::registerMonthEndWindows),
-          ZAPIS(inventory::registerYearEndWindows), ZAPIS(inventory::registerStockListWindows),
-          ZAPIS(inventory::registerMovementPrintWindow)},
+         {ZAPIS(inventory::registrujVsechnaOkna)},
          hlavni<inventory::TForm1>(),
          {"acNastaveni", "acZmenitFirmu", "acKonec"}},
         {"assets", "Inv_maj",
-         {ZAPIS(assets::registerRegisterWindows), ZAPIS(assets::registerSmallAssetWindows),
-          ZAPIS(assets::registerStocktakingWindows), ZAPIS(assets::registerPostingWindows),
-          ZAPIS(assets::registerYearTransferWindows), ZAPIS(assets::registrujTiskoveVystupy)},
+         {ZAPIS(assets::registrujVsechnaOkna)},
          hlavni<assets::TForm1>(),
          {"acPrevodHim2Dhim", "acKonec"}},
         {"livestock", "Zvirata",
-         {ZAPIS(livestock::registrujOknaRegistru), ZAPIS(livestock::registrujOknaPohybu),
-          ZAPIS(livestock::registrujZuctovaniZvirat), ZAPIS(livestock::registrujUcetniPredpis),
-          ZAPIS(livestock::registrujRocniPrevod), ZAPIS(livestock::registrujProhlizeni), ZAPIS(livestock::registrujUESkotu),
-          ZAPIS(livestock::registrujUEPrasat), ZAPIS(livestock::registrujStajoveRegistry),
-          ZAPIS(livestock::registrujSeznamDokladu), ZAPIS(livestock::registrujOpravy),
-          ZAPIS(livestock::registrujDoplneniHodnot), ZAPIS(livestock::registrujSmazaniMesice),
-          ZAPIS(livestock::registrujKrmneDny), ZAPIS(livestock::registrujDenikZvirat),
-          ZAPIS(livestock::registrujStatistikuPohybu), ZAPIS(livestock::registrujZmenyOdpisu),
-          ZAPIS(livestock::registrujPolozkoveSeznamy), ZAPIS(livestock::registrujPlanOdpisu),
-          ZAPIS(livestock::registrujRocniDanoveOdpisy)},
+         {ZAPIS(livestock::registrujVsechnaOkna)},
          hlavni<livestock::TForm1>(),
          {"acNastaveni", "acZmenitPodnik", "acKonec"}},
         // Its tools register themselves when the window is made; most are buttons, not actions.

@@ -1,0 +1,9 @@
+#pragma once
+// Every window of the program registered by its action or form name, as the program starts: one
+// list for the program and for the tests that run it.
+
+namespace inventory {
+
+void registrujVsechnaOkna();
+
+} // namespace inventory

@@ -249,7 +249,8 @@ void TForm6::acDetiUpravitExecute()
         return;
     if (!m_dite)
         m_dite = new TForm9(this);
-    if (uprav_dite(*m_dite, db(), m_deti->value(i, QStringLiteral("Pocitadlo")).toLongLong()))
+    if (uprav_dite(*m_dite, db(), m_deti->value(i, QStringLiteral("Pocitadlo")).toLongLong(), m_stav->mesic_mezd,
+                   m_stav->firma.rok))
         detaily();
 }
 

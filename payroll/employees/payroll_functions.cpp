@@ -7,6 +7,7 @@
 #include "framework/base/numbers.h"
 #include "framework/base/texts.h"
 #include "payroll/tables/month_tables.h"
+#include "platform/io/clock.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -226,7 +227,7 @@ QVariant vyhodnot(const Volani &v, int funkce)
     }
     case 13: { // @ispv_dobazam
         const db::Record k = karta(v, v.nejmene(2, true)[1]);
-        const QDate dnes = v.z().dnes.isValid() ? v.z().dnes : QDate::currentDate();
+        const QDate dnes = v.z().dnes.isValid() ? v.z().dnes : io::Clock::today();
         QDate do_ = datum(k, "pomer_do");
         const double roky = framework::roky_mezi(datum(k, "pomer_od"), do_.isValid() ? do_ : dnes);
         return QString::number(roky, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));

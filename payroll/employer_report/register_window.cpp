@@ -13,6 +13,7 @@
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/employer_report/report_xml.h"
 #include "payroll/employer_report/supporting_person.h"
+#include "platform/io/clock.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -507,7 +508,7 @@ void TPodani::acPodaniPridatOpravneExecute()
         return;
     framework::cekej(S("Čekejte prosím..."));
     QString nove;
-    const bool hotovo = framework::guarded([&] { nove = opravnePodani(*m_mzdy, idPodani, QDateTime::currentDateTime()); });
+    const bool hotovo = framework::guarded([&] { nove = opravnePodani(*m_mzdy, idPodani, io::Clock::now()); });
     NactiSeznam();
     if (hotovo) {
         grPodani->setCurrentRow(m_podani->rowOf(S("ID"), nove));

@@ -2,6 +2,7 @@
 
 #include "framework/base/input_checks.h"
 #include "payroll/employer_report/report_tables.h"
+#include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
 #include <QAction>
@@ -85,7 +86,7 @@ void TPVyzivuje::showEvent(QShowEvent *e)
     } else {
         for (QLineEdit *e : {edJmeno, edPrijmeni, edRodneCislo})
             e->clear();
-        edNarozen->setDate(QDate(QDate::currentDate().year(), 1, 1));
+        edNarozen->setDate(QDate(io::Clock::today().year(), 1, 1));
         edMesice->setText(S("1-12"));
     }
     edPrijmeni->setFocus();

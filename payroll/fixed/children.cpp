@@ -40,6 +40,14 @@ Dite nove_dite(int mesic, int rok)
     return d;
 }
 
+QString sleva_po_zmene_poradi(const QString &sleva, int stare, int nove, int mesic, int rok)
+{
+    const QString t = sleva.trimmed();
+    if (!t.isEmpty() && t != QString::number(sleva_na_dite(stare, mesic, rok)))
+        return sleva;
+    return QString::number(sleva_na_dite(nove, mesic, rok));
+}
+
 Dite nacti_dite(db::Database &mzdy, qint64 pocitadlo)
 {
     const std::vector<db::Record> r =

@@ -31,6 +31,9 @@ struct Dite {
 };
 // A new child starts as the first child with the credit of the working month.
 Dite nove_dite(int mesic, int rok);
+// The credit shown once the order changes from stare to nove: the table's credit of the new order
+// while the box is empty or holds the old order's credit, else what the clerk typed stays.
+QString sleva_po_zmene_poradi(const QString &sleva, int stare, int nove, int mesic, int rok);
 Dite nacti_dite(db::Database &mzdy, qint64 pocitadlo);
 // Appends (pocitadlo 0) for the employee or changes the row; the row's Pocitadlo.
 io::Result<qint64> uloz_dite(db::Database &mzdy, qint64 pocitadlo, int cisloPracovnika, const Dite &d);

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -124,19 +125,26 @@ TForm9::TForm9(QWidget *parent)
     for (framework::TklEdit *e : {edJmeno, edPrijmeni, edSleva})
         connect(e, &QLineEdit::editingFinished, this, [this] { kontrola(); });
     connect(edRc, &QLineEdit::editingFinished, this, [this] { rcOpusteno(); });
+    connect(sePoradi, &QSpinBox::valueChanged, this, [this](int poradi) { poradiZmeneno(poradi); });
     resize(420, 360);
 }
 
-void TForm9::load(const Dite &d)
+void TForm9::load(const Dite &d, int mesic, int rok)
 {
     setResult(QDialog::Rejected);
+    m_mesic = mesic;
+    m_rok = rok;
+    m_poradi = d.poradi;
     framework::vzhled(this);
     edJmeno->setText(d.jmeno);
     edPrijmeni->setText(d.prijmeni);
     edBydliste->setText(d.bydliste);
     edRc->setText(d.rc);
     edSleva->setText(d.sleva);
-    sePoradi->setValue(d.poradi);
+    {
+        const QSignalBlocker ticho(sePoradi); // the stored credit stays as it was saved
+        sePoradi->setValue(d.poradi);
+    }
     dtNarozeni->setDate(narozeniKZobrazeni(d));
     kontrola();
 }
@@ -146,6 +154,13 @@ Dite TForm9::collect() const
     return {edPrijmeni->text().trimmed(), edJmeno->text().trimmed(), edBydliste->text().trimmed(),
             edRc->text().trimmed(),       zDatumu(dtNarozeni),       edSleva->text(),
             sePoradi->value()};
+}
+
+void TForm9::poradiZmeneno(int poradi)
+{
+    if (m_rok > 0)
+        edSleva->setText(sleva_po_zmene_poradi(edSleva->text(), m_poradi, poradi, m_mesic, m_rok));
+    m_poradi = poradi;
 }
 
 void TForm9::kontrola()
@@ -217,7 +232,7 @@ void TVyzivujeDet::load(db::Database &mzdy, const QString &id, int cisloPracovni
     m_db = &mzdy;
     m_id = id;
     m_cislo = cisloPracovnika;
-    Vyzivujici v = novy_vyzivujici(cisloPracovnika, QDate::currentDate());
+    Vyzivujici v = novy_vyzivujici(cisloPracovnika, io::Clock::today());
     if (!id.isEmpty())
         if (const auto z = nacti_vyzivujiciho(mzdy, id))
             v = *z;
@@ -260,7 +275,7 @@ void TVyzivujeDet::acUlozitExecute()
 
 bool pridej_dite(TForm9 &okno, db::Database &mzdy, int cisloPracovnika, int mesic, int rok)
 {
-    okno.load(nove_dite(mesic, rok));
+    okno.load(nove_dite(mesic, rok), mesic, rok);
     if (ui::execDialog(okno) != QDialog::Accepted)
         return false;
     const io::Result<qint64> r = uloz_dite(mzdy, 0, cisloPracovnika, okno.collect());
@@ -269,9 +284,9 @@ bool pridej_dite(TForm9 &okno, db::Database &mzdy, int cisloPracovnika, int mesi
     return bool(r);
 }
 
-bool uprav_dite(TForm9 &okno, db::Database &mzdy, qint64 pocitadlo)
+bool uprav_dite(TForm9 &okno, db::Database &mzdy, qint64 pocitadlo, int mesic, int rok)
 {
-    okno.load(nacti_dite(mzdy, pocitadlo));
+    okno.load(nacti_dite(mzdy, pocitadlo), mesic, rok);
     if (ui::execDialog(okno) != QDialog::Accepted)
         return false;
     const io::Result<qint64> r = uloz_dite(mzdy, pocitadlo, 0, okno.collect());

@@ -19,7 +19,8 @@ class TForm9 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm9(QWidget *parent = nullptr);
-    void load(const Dite &d);
+    // The working month and year give the credit proposed when the order changes.
+    void load(const Dite &d, int mesic, int rok);
     Dite collect() const;
     // Suggestions (not blocking) and errors (disabling "Uložit") of the names and birth number.
     void kontrola();
@@ -34,6 +35,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    void poradiZmeneno(int poradi);
+    int m_mesic = 0, m_rok = 0, m_poradi = 1;
 };
 
 class TVyzivujeDet : public QDialog {
@@ -60,7 +65,7 @@ private:
 
 // The employee list's actions; each true when it changed a row.
 bool pridej_dite(TForm9 &okno, db::Database &mzdy, int cisloPracovnika, int mesic, int rok);
-bool uprav_dite(TForm9 &okno, db::Database &mzdy, qint64 pocitadlo);
+bool uprav_dite(TForm9 &okno, db::Database &mzdy, qint64 pocitadlo, int mesic, int rok);
 bool smaz_dite_s_dotazem(db::Database &mzdy, qint64 pocitadlo);
 // "Přidat" of a supporting person is open only to an employee with a child; the saved ID or empty.
 bool lze_pridat_vyzivujiciho(db::Database &mzdy, int cisloPracovnika);

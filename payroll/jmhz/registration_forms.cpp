@@ -8,6 +8,7 @@
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
 #include "payroll/jmhz/validation_form.h"
+#include "platform/io/clock.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/tablemodel.h"
@@ -87,7 +88,7 @@ void TPodaniRegzecDetail::nacti(db::Database &mzdy, Rezim mode, int aid)
     ulozeno = -1;
     if (mode == Rezim::emAdd) {
         edAkce->clear();
-        edPlatno->setText(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+        edPlatno->setText(io::Clock::today().toString(QStringLiteral("d.M.yyyy")));
     } else {
         const auto r = mzdy.select(QStringLiteral("SELECT * FROM regzec WHERE pocitadlo = :pocitadlo"),
                                    {{QStringLiteral("pocitadlo"), aid}});
@@ -467,7 +468,7 @@ void TPodaniRegzec::acVygenerovatExecute()
     TValidaceXml *okno = validace();
     okno->priprav(jmhz::nazevSouboruRegzec(vystupy, akce, platno), mzdy, vystupy, v->chyby.join(QStringLiteral("\r\n")),
                   QString::fromUtf8(v->xml));
-    jmhz::ulozGenerovani(*m_mzdy, akt, v->xml, QDateTime::currentDateTime());
+    jmhz::ulozGenerovani(*m_mzdy, akt, v->xml, io::Clock::now());
     otevriPodani(akt, true);
     ui::execDialog(*okno);
 }

@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/schema/schema_check.h"
 #include "payroll/jmhz/xml_tree.h"
+#include "platform/io/clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -432,7 +433,7 @@ VysledekRegzec sestavRegzec(const ZdrojRegzec &z, int podani)
 {
     VysledekRegzec v;
     db::Database &mzdy = *z.mzdy;
-    const QDate dnes = z.dnes.isValid() ? z.dnes : QDate::currentDate();
+    const QDate dnes = z.dnes.isValid() ? z.dnes : io::Clock::today();
     const auto hlavicka = mzdy.select(QStringLiteral("SELECT akce, platno FROM regzec WHERE pocitadlo = :p"),
                                       {{QStringLiteral("p"), podani}});
     const int akce = hlavicka.empty() ? 0 : hlavicka.front().value(0).toInt();

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/input_checks.h"
+#include "platform/io/clock.h"
 #include "platform/io/limits.h"
 
 #include <QFile>
@@ -155,7 +156,7 @@ SpojeniValidace spojeniValidace()
                                      {QByteArrayLiteral("SOAPAction"), QByteArrayLiteral("\"ePodaniValidace\"")}});
     };
     s.guid = [] { return framework::nove_guid_registru().mid(1, 36); };
-    s.cas = [] { return QDateTime::currentDateTime(); };
+    s.cas = [] { return io::Clock::now(); };
     return s;
 }
 

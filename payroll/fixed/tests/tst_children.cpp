@@ -79,6 +79,35 @@ TEST_F(Deti, NewChildStartsWithTheFirstChildCreditAndAnEmptyCreditStoresZero)
     EXPECT_FALSE(ma_deti(mzdy, 12));
 }
 
+TEST_F(Deti, CreditFollowsTheOrderUnlessTheClerkTypedHisOwn)
+{
+    struct Pripad {
+        const char *sleva;
+        int stare, nove, mesic, rok;
+        const char *vysledek;
+    };
+    const Pripad pripady[] = {
+        {"1267", 1, 2, 3, 2026, "1860"}, // the first child's proposal becomes the second's
+        {"1267", 1, 3, 3, 2026, "2320"},
+        {"1267", 1, 5, 3, 2026, "2320"}, // the fourth and later take the third's
+        {"1860", 2, 3, 3, 2026, "2320"},
+        {"2320", 3, 1, 3, 2026, "1267"}, // back to the first
+        {"2320", 3, 4, 3, 2026, "2320"},
+        {"", 1, 2, 3, 2026, "1860"},     // an empty box gets the proposal
+        {" 1267 ", 1, 2, 3, 2026, "1860"},
+        {"1500", 1, 2, 3, 2026, "1500"}, // typed by the clerk: kept
+        {"0", 1, 3, 3, 2026, "0"},
+        {"1860", 1, 3, 3, 2026, "1860"}, // the second's credit typed for a first child is the clerk's
+        {"1117", 1, 2, 3, 2017, "1417"}, // the year's row of the table, before its change in July
+        {"1117", 1, 2, 9, 2017, "1617"},
+        {"1117", 1, 2, 3, 2015, "1317"}, // 2015's second child took another amount
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(sleva_po_zmene_poradi(QString::fromLatin1(p.sleva), p.stare, p.nove, p.mesic, p.rok),
+                  QString::fromLatin1(p.vysledek))
+            << p.sleva << " " << p.stare << "->" << p.nove << " " << p.rok;
+}
+
 TEST_F(Deti, SupportingPersonsAreStoredUnderABracedGuidAndTypedTextStaysData)
 {
     Vyzivujici v = novy_vyzivujici(1, QDate(2026, 3, 10));

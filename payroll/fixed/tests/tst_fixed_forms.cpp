@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,55 @@ TEST_F(OknaFixnich, AmountGridEditsOnlyTheAmountAndTheListTotalsFollow)
     EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Kcs FROM Fixni")).toInt(), 2500);
 }
 
+// The clerk sets the order in the spin: the proposed credit follows it, a typed one stays, and
+// a stored child opens with what was saved.
+TEST_F(OknaFixnich, ChildCreditFollowsTheOrderSetInTheSpin)
+{
+    TForm9 dite;
+    naDialog = [&](QDialog &d) -> int {
+        auto &o = static_cast<TForm9 &>(d);
+        o.edJmeno->setText(QStringLiteral("Eva"));
+        o.edPrijmeni->setText(QStringLiteral("Dvořáková"));
+        const std::pair<int, const char *> kroky[] = {{2, "1860"}, {3, "2320"}, {4, "2320"}, {1, "1267"}, {2, "1860"}};
+        for (const auto &[poradi, sleva] : kroky) {
+            o.sePoradi->setValue(poradi);
+            EXPECT_EQ(o.edSleva->text(), QString::fromLatin1(sleva)) << poradi;
+        }
+        o.edSleva->setText(QStringLiteral("930"));
+        o.sePoradi->setValue(3);
+        EXPECT_EQ(o.edSleva->text(), QStringLiteral("930")) << "the clerk's own credit is not overwritten";
+        o.sePoradi->setValue(2);
+        o.edSleva->setText(QStringLiteral("1860"));
+        o.acUlozitExecute();
+        return d.result();
+    };
+    ASSERT_TRUE(pridej_dite(dite, mzdy, 12, 3, 2026));
+    const std::vector<db::Record> r = mzdy.select(QStringLiteral("SELECT Pocitadlo, Odpocitatelna_dan, Poradi FROM Deti WHERE Cislo_pracovnika = 12"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(1).toInt(), 1860);
+    EXPECT_EQ(r[0].value(2).toInt(), 2);
+
+    mzdy.exec(QStringLiteral("UPDATE Deti SET Odpocitatelna_dan = 1000 WHERE Cislo_pracovnika = 12"));
+    naDialog = [&](QDialog &d) -> int {
+        auto &o = static_cast<TForm9 &>(d);
+        EXPECT_EQ(o.sePoradi->value(), 2);
+        EXPECT_EQ(o.edSleva->text(), QStringLiteral("1000"));
+        o.sePoradi->setValue(3);
+        EXPECT_EQ(o.edSleva->text(), QStringLiteral("1000"));
+        o.edSleva->setText(QStringLiteral("1860"));
+        o.sePoradi->setValue(1);
+        EXPECT_EQ(o.edSleva->text(), QStringLiteral("1860")) << "1860 typed for a third child is the clerk's";
+        o.sePoradi->setValue(2);
+        o.edSleva->setText(QStringLiteral("1860"));
+        o.sePoradi->setValue(3);
+        EXPECT_EQ(o.edSleva->text(), QStringLiteral("2320")) << "a stored child's credit of its order follows too";
+        o.acUlozitExecute();
+        return d.result();
+    };
+    ASSERT_TRUE(uprav_dite(dite, mzdy, r[0].value(0).toLongLong(), 3, 2026));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT Odpocitatelna_dan FROM Deti WHERE Cislo_pracovnika = 12")).toInt(), 2320);
+}
+
 TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
 {
     TForm9 dite;
@@ -334,8 +384,11 @@ TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
     EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT rc FROM Deti WHERE Cislo_pracovnika = 12")).toString(),
               QStringLiteral("2053150005"));
 
+    // The new person's birth date starts at 1 January of the program's year, not the computer's.
+    io::Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
     naDialog = [&](QDialog &d) -> int {
         auto &o = static_cast<TVyzivujeDet &>(d);
+        EXPECT_EQ(o.dtNarozeni->date(), QDate(2024, 1, 1));
         EXPECT_EQ(o.edMesice->text(), QStringLiteral("1-12"));
         o.edPrijmeni->setText(QStringLiteral("Horáková"));
         o.edJmeno->setText(QStringLiteral("Alena"));
@@ -351,6 +404,7 @@ TEST_F(OknaFixnich, ChildWindowSuggestsAndBlocksAndSupportingPersonNeedsAChild)
         return d.result();
     };
     const QString id = pridej_vyzivujiciho(osoba, mzdy, 12);
+    io::Clock::reset();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(nacti_vyzivujiciho(mzdy, id)->mesice, QStringLiteral("1-6"));
 }

@@ -8,6 +8,7 @@
 #include "payroll/jmhz/employer_settings.h"
 #include "payroll/services/employee_values.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "platform/io/clock.h"
 #include "platform/net/testing/testserver.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/tablemodel.h"
@@ -67,6 +68,17 @@ protected:
     void TearDown() override { framework::nastavAktivniFirmu(QString()); }
     QString vystupy() const { return framework::globals().DirVystupy; }
 };
+
+// A new submission is valid from the program's date, the one a scenario or a test fixes.
+TEST_F(OknoRegistrace, ANewSubmissionIsValidFromTheProgramsDate)
+{
+    io::Clock::setFixed(QDateTime(QDate(2024, 2, 29), QTime(9, 0)));
+    db::Database mzdy(firma.mzdy());
+    TPodaniRegzecDetail detail;
+    detail.nacti(mzdy, Rezim::emAdd, -1);
+    io::Clock::reset();
+    EXPECT_EQ(detail.edPlatno->text(), QStringLiteral("29.2.2024"));
+}
 
 TEST_F(OknoRegistrace, ASubmissionIsAddedFilledGeneratedTestedAndSaved)
 {

@@ -157,7 +157,15 @@ Potvrzeni spocitej_potvrzeni(const std::vector<RadekRoku> &radky, int rok, const
             break;
         }
     }
-    p.pojistne = nahoru(zaklady - p.prijmy - odJinych);
+    const double zbytek = zaklady - p.prijmy - odJinych;
+    if (rok >= 2021) {
+        // The base holds no premiums since 2021: what it holds beyond the gross wages is income taxed
+        // with them (a sickness compensation), and the certificate's income is what the advances were of.
+        if (zbytek > 0)
+            p.prijmy += zbytek;
+    } else {
+        p.pojistne = nahoru(zbytek);
+    }
     p.zaklad = p.prijmy + p.pojistne;
     for (int m : prijmove)
         pripojMesic(p.zuctovano, m);

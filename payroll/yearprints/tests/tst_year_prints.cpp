@@ -85,6 +85,35 @@ TEST(Potvrzeni, BonusesPremiumsAndTemplates)
         EXPECT_EQ(sablona_potvrzeni(rok), QString::fromLatin1(sablona)) << rok;
 }
 
+// Since 2021 the tax base holds no premiums: the income is what the advances were computed of,
+// the wage compensation of a sickness included; before, the base's excess is the premiums.
+TEST(Potvrzeni, IncomeIsWhatTheBaseTaxed)
+{
+    const QString odJineho = QStringLiteral("  (od pracovníka 000005        5000,00  Kč)");
+    struct Pripad {
+        const char *nazev;
+        int rok;
+        std::vector<RadekRoku> radky;
+        double prijmy, pojistne;
+    };
+    const Pripad pripady[] = {
+        {"a sickness compensation beside the wage", 2026, {r(4, 2, 32000), r(4, 63, 32000), r(5, 2, 16000), r(5, 63, 24100)},
+         56100, 0},
+        {"another number's income taxed together", 2026, {r(1, 2, 10000), r(1, 63, 15000, odJineho)}, 10000, 0},
+        {"a compensation and another's income", 2026, {r(1, 2, 10000), r(1, 63, 17000, odJineho)}, 12000, 0},
+        {"no base rows", 2026, {r(1, 2, 10000), r(2, 3, 500)}, 10500, 0},
+        {"the first year without premiums", 2021, {r(1, 2, 10000), r(1, 63, 10800)}, 10800, 0},
+        {"a super-gross year", 2020, {r(1, 2, 10000), r(1, 63, 13400)}, 10000, 3400},
+        {"a super-gross year with another's income", 2020, {r(1, 2, 10000), r(1, 63, 18400, odJineho)}, 10000, 3400},
+    };
+    for (const Pripad &c : pripady) {
+        const Potvrzeni p = spocitej_potvrzeni(c.radky, c.rok, zakon2025());
+        EXPECT_EQ(p.prijmy, c.prijmy) << c.nazev;
+        EXPECT_EQ(p.pojistne, c.pojistne) << c.nazev;
+        EXPECT_EQ(p.zaklad, c.prijmy + c.pojistne) << c.nazev;
+    }
+}
+
 TEST(Potvrzeni, ChildrenAndDisabilitySlots)
 {
     std::vector<RadekRoku> radky;

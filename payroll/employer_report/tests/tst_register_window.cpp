@@ -12,6 +12,7 @@
 #include "payroll/tables/registers.h"
 #include "payroll/tables/tables.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "platform/io/clock.h"
 #include "platform/ui/datagrid.h"
 #include "report_fixture.h"
 
@@ -115,9 +116,13 @@ TEST_F(OknoRegistru, AcceptingFreezesCorrectingCopiesAndRejectedRelationsTurnRed
     EXPECT_EQ(zapnute(), (QStringList{S("acPodaniPridatOpravne"), S("acStavPodani")}));
 
     boxes.yes();
+    const QDateTime ted(QDate(2025, 5, 12), QTime(10, 30));
+    io::Clock::setFixed(ted); // the corrective submission is made at the program's moment
     akce("acPodaniPridatOpravne")->trigger();
+    io::Clock::reset();
     EXPECT_EQ(boxes.last(), S("Chcete vytvořit opravné podání k podání za měsíc 3?"));
     EXPECT_NE(okno->idPodani, zdroj);
+    EXPECT_EQ(mzdy.scalar(S("SELECT A005 FROM Podani WHERE ID = :p"), {{S("p"), okno->idPodani}}).toDateTime(), ted);
     EXPECT_TRUE(okno->jeOpravne);
     EXPECT_EQ(okno->grPodani->rowCount(), 2);
     EXPECT_FALSE(akce("acPomeryBylyZamitnute")->isEnabled());
@@ -192,6 +197,8 @@ TEST_F(OknoRegistru, ASupportingPersonListsWhatIsMissingAndKeepsTheDefaultMonths
 {
     const QString id = podani();
     const QString pomer = mzdy.scalar(S("SELECT ID FROM Pomery WHERE RelCislo = 1")).toString();
+    // The default birth date is 1 January of the program's year, not the computer's.
+    io::Clock::setFixed(QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
     h::TPVyzivuje f(mzdy);
     f.RIDPomery = pomer;
     f.RIDPodani = id;
@@ -214,7 +221,8 @@ TEST_F(OknoRegistru, ASupportingPersonListsWhatIsMissingAndKeepsTheDefaultMonths
     EXPECT_TRUE(f.RIDVyzivuje.startsWith(QLatin1Char('{')));
     EXPECT_EQ(r->value(S("A445")).toString(), S("1-12"));
     EXPECT_EQ(r->value(S("IDPomery")).toString(), pomer);
-    EXPECT_EQ(r->value(S("A443")).toDate(), QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(r->value(S("A443")).toDate(), QDate(2024, 1, 1));
+    io::Clock::reset();
 }
 
 TEST_F(OknoRegistru, AFailureInsideADeletionACopyOrARejectionLeavesEveryRow)

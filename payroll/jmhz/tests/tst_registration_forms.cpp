@@ -136,10 +136,14 @@ TEST_F(OknoRegistrace, ASubmissionIsAddedFilledGeneratedTestedAndSaved)
         EXPECT_FALSE(v.acUlozitXml->isEnabled());
         return int(QDialog::Rejected);
     });
+    const QDateTime vygenerovano(QDate(2026, 4, 2), QTime(10, 15));
+    io::Clock::setFixed(vygenerovano); // the generation is stamped with the program's moment
     okno.acVygenerovatExecute();
+    io::Clock::reset();
     EXPECT_TRUE(dialogy.done());
     db::Database mzdy(firma.mzdy());
     EXPECT_TRUE(mzdy.select(QStringLiteral("SELECT SouborXml FROM regzec")).front().value(0).toByteArray().contains("<REGZEC"));
+    EXPECT_EQ(mzdy.scalar(QStringLiteral("SELECT vygenerovano FROM regzec")).toDateTime(), vygenerovano);
 
     // an answer "X" allows saving; saving twice keeps both files
     server.serve(QStringLiteral("/ePodaniValidace.svc"), odpoved("X"));

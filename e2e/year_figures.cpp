@@ -155,6 +155,32 @@ QString odpisy(const QStringList &a)
     }
 }
 
+// livestock.value <folder>: the herd's value the livestock program holds: the group records'
+// opening rows and movements (issues stored negative), and the value of every animal kept by item
+// that is still in the herd.
+QString stado(const QStringList &a)
+{
+    try {
+        db::Database z(io::resolvePath(a.value(0)));
+        // A column never written is NULL: each counts as 0 on its own.
+        QStringList sloupce{QStringLiteral("kcs_0"), QStringLiteral("koruny_0")};
+        for (int i = 1; i <= 12; ++i)
+            sloupce << QStringLiteral("Koruny_%1").arg(i) << QStringLiteral("Koruny_kor_%1").arg(i)
+                    << QStringLiteral("kcs_%1").arg(i);
+        for (QString &s : sloupce)
+            s = QStringLiteral("IFNULL(%1, 0)").arg(s);
+        const double hromadne = soucet(z, QStringLiteral("SELECT SUM(Kcsp) FROM Zvi_hrom"), {});
+        const double polozkove = soucet(z,
+                                        QStringLiteral("SELECT SUM(%1) FROM Zvi_pol "
+                                                       "WHERE mesic_zuctovani_vyr IS NULL OR mesic_zuctovani_vyr = 0")
+                                            .arg(sloupce.join(QStringLiteral(" + "))),
+                                        {});
+        return castka(hromadne + polozkove);
+    } catch (const db::Error &e) {
+        return chyba(e.message());
+    }
+}
+
 const scenario::FigureRegistrar turnover("ledger.turnover", obrat);
 const scenario::FigureRegistrar vatReturns("vat.returns", priznani);
 const scenario::FigureRegistrar stockValue("inventory.value", zasoby);
@@ -169,5 +195,7 @@ const scenario::FigureRegistrar summary("jmhz.summary", [](const QStringList &a)
 const scenario::FigureRegistrar forms("jmhz.forms", [](const QStringList &a) {
     return prvky(a.value(0), a.value(1), false);
 });
+// The livestock account against the herd the livestock program holds.
+const scenario::FigureRegistrar herdValue("livestock.value", stado);
 
 } // namespace

@@ -46,8 +46,6 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     RadioButton2 = volba("RadioButton2", "položkově");
     RadioButton3 = volba("RadioButton3", "sumárně");
     RadioButton4 = volba("RadioButton4", "položkově");
-    RadioButton1->setChecked(true);
-    RadioButton3->setChecked(true);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     Label6 = new QLabel(QStringLiteral("Účetnictví se vede na tomto počítači."), this);
@@ -82,6 +80,9 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     hlavni->addLayout(zadani);
     hlavni->addWidget(skupina("Měsíční odpisy u HIMu účtovat", RadioButton1, RadioButton2));
     hlavni->addWidget(skupina("Přírustky účtovat", RadioButton3, RadioButton4));
+    // Checked only once each pair has its own box: under one parent the four are one exclusive set.
+    RadioButton1->setChecked(true);
+    RadioButton3->setChecked(true);
     hlavni->addWidget(protokol);
     hlavni->addWidget(Label20);
     hlavni->addWidget(Label6);

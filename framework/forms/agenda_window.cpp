@@ -45,6 +45,10 @@ protected:
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->text().isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
+        // Tab and Esc carry a control character but are never typed: a full box must let them
+        // leave it or close its window.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape)
+            return false;
         QChar key = k->text().at(0);
         auto *pole = static_cast<QLineEdit *>(o);
         // A selected text is replaced by the key, so it does not count against the limit.

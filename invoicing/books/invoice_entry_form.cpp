@@ -101,7 +101,9 @@ TForm21::TForm21(QWidget *parent) : QDialog(parent)
         kontrolovana << edZaplDatum[size_t(i)] << edZaplKcs[size_t(i)];
     for (QLineEdit *e : kontrolovana)
         e->installEventFilter(this);
-    DateTimePicker1->installEventFilter(this);
+    // After the box has taken what was typed into it: its own leaving comes after the filter's.
+    connect(DateTimePicker1, &QAbstractSpinBox::editingFinished, this,
+            [this] { framework::guarded([this] { Dosad_datum_splatnosti(); }); });
 
     connect(acUlozit, &QAction::triggered, this, [this] { framework::guarded([this] { acUlozitExecute(); }); });
     connect(acStorno, &QAction::triggered, this, &QDialog::reject);
@@ -367,10 +369,6 @@ bool TForm21::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && isVisible()) {
         framework::guarded([&] {
-            if (watched == DateTimePicker1) {
-                Dosad_datum_splatnosti();
-                return;
-            }
             if (watched == edCfa && edVariabilni->text().trimmed().isEmpty())
                 edVariabilni->setText(edCfa->text());
             if (watched == edDodavatel)

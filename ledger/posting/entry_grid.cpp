@@ -102,6 +102,7 @@ TMrizka::TMrizka(KtereMrizka druh, const QStringList &titulky, QWidget *parent)
         for (int c = 0; c < columnCount(); ++c)
             setItem(r, c, new QTableWidgetItem);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        m_prepsat = true;
         if (r >= 0 && c >= 0)
             emit bunkaZmenena(r + 1, c + 1, pr + 1, pc + 1);
     });
@@ -155,10 +156,12 @@ void TMrizka::keyPressEvent(QKeyEvent *e)
     }
     const QString text = bunka(r, c);
     if (e->key() == Qt::Key_Backspace) {
+        m_prepsat = false;
         nastavBunku(r, c, text.left(text.size() - 1));
         return;
     }
     if (e->key() == Qt::Key_Delete) {
+        m_prepsat = false;
         nastavBunku(r, c, {});
         return;
     }
@@ -168,10 +171,13 @@ void TMrizka::keyPressEvent(QKeyEvent *e)
         QChar ch = t[0];
         if (f.druh == Filtr::Desetinne && ch == u'.')
             ch = u',';
-        if (filtr_prijme(f, text, int(text.size()), ch))
-            nastavBunku(r, c, text + ch);
-        else
-            odmitni(hlaska_filtru(f, text, int(text.size()), ch));
+        const QString zaklad = m_prepsat ? QString() : text;
+        if (filtr_prijme(f, zaklad, int(zaklad.size()), ch)) {
+            m_prepsat = false;
+            nastavBunku(r, c, zaklad + ch);
+        } else {
+            odmitni(hlaska_filtru(f, zaklad, int(zaklad.size()), ch));
+        }
         return;
     }
     QTableWidget::keyPressEvent(e);

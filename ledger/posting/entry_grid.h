@@ -35,6 +35,9 @@ protected:
 
 private:
     KtereMrizka m_druh;
+    // The first character typed into a cell just moved to replaces what it holds (a number taken
+    // from the line above, say), as typing opens a grid's editor over the cell; the next ones add.
+    bool m_prepsat = false;
 };
 
 } // namespace ledger

@@ -155,6 +155,25 @@ bool jeVysledkovy(const RidUcet &rid, int su)
         || mezi(su, rid.intervaly2[0], rid.intervaly2[1]) || mezi(su, rid.intervaly2[2], rid.intervaly2[3]);
 }
 
+QString chybejiciIntervaly(const RidUcet &rid)
+{
+    const auto plny = [](int od, int do_) { return od > 0 && do_ >= od; };
+    QStringList ucty, druhy;
+    if (!plny(rid.naklady_od, rid.naklady_do) && !plny(rid.intervaly2[0], rid.intervaly2[1])) {
+        ucty << QStringLiteral("nákladů");
+        druhy << QStringLiteral("nákladové");
+    }
+    if (!plny(rid.vynosy_od, rid.vynosy_do) && !plny(rid.intervaly2[2], rid.intervaly2[3])) {
+        ucty << QStringLiteral("výnosů");
+        druhy << QStringLiteral("výnosové");
+    }
+    if (ucty.isEmpty())
+        return {};
+    return QStringLiteral("Roční převod nebyl proveden: v Základních parametrech na stránce „Účty“ nejsou zadány "
+                          "intervaly pro účty %1.\nBez nich by se %2 účty převedly do počátečních stavů nového roku.")
+        .arg(ucty.join(QStringLiteral(" a ")), druhy.join(QStringLiteral(" a ")));
+}
+
 bool je_to_saldo(const RidUcet &rid, int su)
 {
     return su != 0 && (rid.fa_vydana(su) || rid.fa_prijata(su));
@@ -316,10 +335,15 @@ io::Result<VysledekPrevodu> rocni_prevod(const ParametryPrevodu &p, const Prubeh
     const io::Result<ZmenyUctu> zmeny = ZmenyUctu::zRadku(p.zmenyUctu);
     if (!zmeny)
         return R::failure(zmeny.error());
+    const QString ucetStary = io::resolvePath(io::joinPath(p.slozkaFirmy, QStringLiteral("Ucet")));
+    // Without the intervals every cost and revenue account would open the next year as a balance.
+    if (const io::Result<RidUcet> rid = cti_ridici_soubor(ucetStary); rid) {
+        if (const QString chyba = chybejiciIntervaly(rid.value()); !chyba.isEmpty())
+            return R::failure(chyba);
+    }
     if (const io::Status s = zaloz_slozky_noveho_roku(p.slozkaFirmy); !s)
         return R::failure(s.error());
 
-    const QString ucetStary = io::resolvePath(io::joinPath(p.slozkaFirmy, QStringLiteral("Ucet")));
     const QString ucetNovy = io::resolvePath(io::joinPath(slozkaDalsihoRoku(p.slozkaFirmy), QStringLiteral("Ucet")));
     VysledekPrevodu v;
     try {

@@ -22,6 +22,8 @@ namespace ledger::yearend {
 int ucetPocatecnihoStavu(const RidUcet &rid);
 // A synthetic account in one of the four cost and revenue intervals.
 bool jeVysledkovy(const RidUcet &rid, int su);
+// The refusal naming the cost or revenue intervals the control record lacks; empty when both are there.
+QString chybejiciIntervaly(const RidUcet &rid);
 // A customer or supplier subledger account (never 0).
 bool je_to_saldo(const RidUcet &rid, int su);
 

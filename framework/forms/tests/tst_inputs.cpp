@@ -1,3 +1,4 @@
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tests/printing.h"
 #include "framework/forms/tklcombobox.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
@@ -301,3 +303,51 @@ TEST_F(InputsTest, MemoIgnoresTheReleaseOfAKeyPressedElsewhere)
 }
 
 } // namespace
+
+// A digits box filled to its limit refuses a further digit, but Tab, Shift+Tab and Esc still
+// leave it or close its dialog (they carry control characters the filter must not judge).
+TEST_F(InputsTest, FullFilteredBoxLetsTabAndEscThrough)
+{
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int focus;          // 0 the box, 1 the box after, -1 the box before; 2 the dialog closed
+    } cases[] = {
+        {"digit refused", Qt::Key_5, Qt::NoModifier, 0},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, 1},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, -1},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, 2},
+    };
+    zt::Boxes boxes;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *before = new QLineEdit(&dialog);
+        auto *box = new TklEdit(&dialog);
+        auto *after = new QLineEdit(&dialog);
+        for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(box), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        filtrujCelaCisla(box, 4);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus(Qt::TabFocusReason);
+        box->setText(QStringLiteral("0300"));
+        box->deselect();
+        if (c.key == Qt::Key_5)
+            Form::type(box, QStringLiteral("5"));
+        else
+            QTest::keyClick(box, c.key, c.modifiers);
+        EXPECT_EQ(box->text(), QStringLiteral("0300"));
+        if (c.focus == 2) {
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        QWidget *expected = c.focus == 0 ? static_cast<QWidget *>(box) : c.focus == 1 ? after : before;
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,43 @@ TEST(KnihaOkna, DodavatelUcetADuplicita)
     EXPECT_TRUE(e.otevri(f.kniha.faktury, 1, f.firma, p, TForm21::Novy));
     EXPECT_TRUE(okna.done());
     EXPECT_EQ(f.kniha.faktury.rowCount(QStringLiteral("Kniha1")), 2);
+}
+
+// A delivery date typed into its box and left sets the due date ten days on from the typed date,
+// not from the one the box showed before; a due date chosen by hand gives way to it again.
+TEST(KnihaOkna, SplatnostOdNapsanehoDataDoruceni)
+{
+    const struct {
+        const char *napsano;
+        QDate splatno;
+    } pripady[] = {
+        {"15.12.2024", QDate(2024, 12, 25)},
+        {"25.2.2024", QDate(2024, 3, 6)},
+        {"30.1.2024", QDate(2024, 2, 9)},
+    };
+    Firma24 f;
+    zt::Boxes boxy;
+    Okna okna;
+    TForm21 e;
+    PoleFaktury p = nova_faktura(f.kniha.faktury, 1);
+    okna.then(QStringLiteral("TForm21"), [&](QDialog &) {
+        e.show();
+        QApplication::setActiveWindow(&e);
+        for (const auto &c : pripady) {
+            SCOPED_TRACE(c.napsano);
+            e.DateTimePicker2->setDate(QDate(2024, 1, 1));
+            e.DateTimePicker1->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e.DateTimePicker1, QString::fromLatin1(c.napsano));
+            QTest::keyClick(e.DateTimePicker1, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), e.DateTimePicker1);
+            EXPECT_EQ(e.DateTimePicker1->date(), c.splatno.addDays(-10));
+            EXPECT_EQ(e.DateTimePicker2->date(), c.splatno);
+        }
+        return int(QDialog::Rejected);
+    });
+    e.otevri(f.kniha.faktury, 1, f.firma, p, TForm21::Novy);
+    EXPECT_TRUE(okna.done());
+    EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join(u'|').toStdString();
 }
 
 // "Tisk": the grid's rows as filtered and sorted under the book's number, sums of both amounts.

@@ -147,6 +147,48 @@ TEST_F(Formular, F2InACellEditorFillsAndChecksTheVatPanelFirst)
     EXPECT_TRUE(u.radky().empty()) << "written without its VAT data";
 }
 
+// The second line's invoice number comes from the line above as the cell is reached; what the user
+// types there replaces it (two payments of two invoices in one statement), Backspace edits it.
+TEST_F(Formular, TypingOverTheInvoiceNumberFromAboveReplacesIt)
+{
+    const struct {
+        const char *nazev;
+        const char *klavesy; // "\b" is Backspace
+        const char *cfa;
+    } pripady[] = {
+        {"digits typed", "26", "26"},
+        {"backspace first", "\b8", "2600118"},
+        {"nothing typed", "", "2600117"},
+        {"a letter refused", "a5", "5"},
+    };
+    KontextUctovani k = kontext(u.cesta());
+    k.seznamy.osnova << QStringLiteral("343021") + QStringLiteral("00") + QString(18, u'.') + QStringLiteral("....");
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        TForm10 f(k);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto *grid = f.findChild<TMrizka *>(QStringLiteral("StringGrid1"));
+        grid->setFocus();
+        grid->jdiNa(1, 1);
+        napis(grid, {"1000", "211", "", "", "", "221", "", "", "", "Tržba", "2600117", "", "", ""});
+        napis(grid, {"210", "211", "", "", "", "343", "21", "", "", ""});
+        ASSERT_EQ(grid->currentColumn() + 1, sl::Cfa);
+        EXPECT_EQ(grid->bunka(2, sl::Cfa), QStringLiteral("2600117"));
+        for (const char *z = c.klavesy; *z; ++z) {
+            if (*z == '\b') {
+                QTest::keyClick(grid, Qt::Key_Backspace);
+                continue;
+            }
+            QKeyEvent stisk(QEvent::KeyPress, QChar(*z).toUpper().unicode(), Qt::NoModifier, QString(QChar(*z)));
+            QApplication::sendEvent(grid, &stisk);
+        }
+        EXPECT_EQ(grid->bunka(2, sl::Cfa), QString::fromLatin1(c.cfa));
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->bunka(2, sl::Cfa), QString::fromLatin1(c.cfa)) << "leaving the cell keeps it";
+    }
+}
+
 // A received invoice numbered "FV2026015" by its supplier: the invoice number, a number, refuses
 // the letters with a word instead of keeping "2026015" as if typed so; the VAT document takes the
 // invoice's number as the supplier's, and what the user types there whole stays through the

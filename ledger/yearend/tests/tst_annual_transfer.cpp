@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace ledger::yearend;
@@ -169,6 +170,58 @@ TEST(RocniPrevod, AccountChangeAndFaultyList)
                                        "- chybná struktura účtu na řádku 3\n");
     EXPECT_FALSE(QDir(f.tree.dataRoot() + QStringLiteral("/FIRMA25")).exists());
     EXPECT_FALSE(db::Database(f.ucet()).tableExists(QStringLiteral("Protokol")));
+}
+
+// Cost and revenue accounts are closed only by their intervals: a control record lacking either
+// kind refuses the run before anything is made, instead of opening 2025 with 501 and 602 balances.
+TEST(RocniPrevod, MissingCostOrRevenueIntervalsRefuseTheRun)
+{
+    const QString oboje = QStringLiteral("Roční převod nebyl proveden: v Základních parametrech na stránce „Účty“ nejsou "
+                                         "zadány intervaly pro účty nákladů a výnosů.\nBez nich by se nákladové a "
+                                         "výnosové účty převedly do počátečních stavů nového roku.");
+    const struct {
+        const char *nazev;
+        qint16 naklady_od, naklady_do, vynosy_od, vynosy_do;
+        std::array<qint16, 4> druhe;
+        const char *chyba; // empty: the run goes through
+    } pripady[] = {
+        {"first intervals", 501, 599, 601, 699, {}, ""},
+        {"second intervals only", 0, 0, 0, 0, {501, 599, 601, 699}, ""},
+        {"costs first, revenues second", 501, 599, 0, 0, {0, 0, 601, 699}, ""},
+        {"none", 0, 0, 0, 0, {}, "both"},
+        {"bounds reversed", 599, 501, 699, 601, {}, "both"},
+        {"no revenues", 501, 599, 0, 0, {}, "Roční převod nebyl proveden: v Základních parametrech na stránce „Účty“ "
+                                             "nejsou zadány intervaly pro účty výnosů.\nBez nich by se výnosové účty "
+                                             "převedly do počátečních stavů nového roku."},
+        {"no costs", 0, 0, 601, 699, {}, "Roční převod nebyl proveden: v Základních parametrech na stránce „Účty“ "
+                                         "nejsou zadány intervaly pro účty nákladů.\nBez nich by se nákladové účty "
+                                         "převedly do počátečních stavů nového roku."},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        yt::Firma f;
+        ledger::RidUcet r = yt::rid();
+        r.naklady_od = c.naklady_od;
+        r.naklady_do = c.naklady_do;
+        r.vynosy_od = c.vynosy_od;
+        r.vynosy_do = c.vynosy_do;
+        r.intervaly2 = c.druhe;
+        ASSERT_TRUE(ledger::zapis_ridici_soubor(f.ucet(), r).ok());
+        f.priklad();
+        const auto v = rocni_prevod(f.parametry());
+        const QString cekano = QString::fromUtf8(c.chyba) == QLatin1String("both") ? oboje : QString::fromUtf8(c.chyba);
+        if (cekano.isEmpty()) {
+            ASSERT_TRUE(v.ok()) << v.error().toStdString();
+            const auto radky = yt::radky(f.ucet25());
+            EXPECT_DOUBLE_EQ(soucty(radky, 501).md + soucty(radky, 602).dal, 0);
+            EXPECT_DOUBLE_EQ(soucty(radky, 431).dal, 200);
+            continue;
+        }
+        ASSERT_FALSE(v.ok());
+        EXPECT_EQ(v.error(), cekano);
+        EXPECT_FALSE(QDir(f.tree.dataRoot() + QStringLiteral("/FIRMA25")).exists());
+        EXPECT_FALSE(db::Database(f.ucet()).tableExists(QStringLiteral("Protokol")));
+    }
 }
 
 TEST(RocniPrevod, RepeatedRunKeepsTheNewYearsPostings)

@@ -9,6 +9,7 @@
 #include "payroll/tables/card_rules.h"
 #include "platform/io/codepage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace payroll::eforms {
@@ -37,8 +38,45 @@ MzdyEldp mzdy_eldp(db::Database &mzdy, int cislo, int rokMezd)
     MzdyEldp m;
     m.zaklad = soucet_hodnot_listin(mzdy, cislo, 61, 1, 12);
     m.dnyNemoci = kalendarni_dny_nemoci_2008(mzdy, cislo, rokMezd) + kalendarni_dny_nemoci(mzdy, cislo);
+    for (int mesic = 1; mesic <= 12; ++mesic)
+        m.zakladyMesicu[size_t(mesic - 1)] = soucet_hodnot_listin(mzdy, cislo, 61, mesic, mesic);
     return m;
 }
+
+namespace {
+
+// The months of the period in which the person took part in pension insurance, as the monthly
+// report decides it for each month; a period without such a month (the base paid outside it) is
+// counted whole.
+std::array<bool, 12> mesice_ucasti(int jakeSocialni, const MzdyEldp &m, const QDate &fro, const QDate &to)
+{
+    std::array<bool, 12> ucast{};
+    bool nektery = false;
+    for (int mesic = fro.month(); mesic <= to.month(); ++mesic) {
+        ucast[size_t(mesic - 1)] = ucast_na_duchodovem(jakeSocialni, m.zakladyMesicu[size_t(mesic - 1)]);
+        nektery = nektery || ucast[size_t(mesic - 1)];
+    }
+    if (!nektery)
+        for (int mesic = fro.month(); mesic <= to.month(); ++mesic)
+            ucast[size_t(mesic - 1)] = true;
+    return ucast;
+}
+
+// The days of the period that fall into months of participation, both ends included.
+int dny_ucasti(const std::array<bool, 12> &ucast, const QDate &fro, const QDate &to)
+{
+    int dny = 0;
+    for (int mesic = fro.month(); mesic <= to.month(); ++mesic) {
+        if (!ucast[size_t(mesic - 1)])
+            continue;
+        const QDate prvni(fro.year(), mesic, 1);
+        const QDate od = std::max(fro, prvni), do_ = std::min(to, prvni.addDays(prvni.daysInMonth() - 1));
+        dny += int(od.daysTo(do_)) + 1;
+    }
+    return dny;
+}
+
+} // namespace
 
 io::Result<Podani> eldp(const VstupEldp &v)
 {
@@ -102,10 +140,15 @@ io::Result<Podani> eldp(const VstupEldp &v)
              + atr("sinc", QString::number(inc)) + atr("sdar", {}) + QLatin1Char('>');
     QString t1 = QStringLiteral("       <t1") + atr("row", QStringLiteral("1")) + atr("cod", kod)
                  + atr("sre", ano(p, "Zam_maleho_rozsahu") ? QStringLiteral("A") : QStringLiteral("N"))
-                 + atr("fro", fro.toString(iso)) + atr("to", to.toString(iso))
-                 + atr("din", QString::number(fro.daysTo(to) + 1));
-    for (int m = 1; m <= 13; ++m)
-        t1 += QStringLiteral(" m%1=\"\"").arg(m);
+                 + atr("fro", fro.toString(iso)) + atr("to", to.toString(iso));
+    // The days count only the months of participation; a month of the period outside insurance is
+    // marked (the form's marks are of months without insurance).
+    const std::array<bool, 12> ucast = mesice_ucasti(jakeSocialni, v.mzdy, fro, to);
+    t1 += atr("din", QString::number(dny_ucasti(ucast, fro, to)));
+    for (int m = 1; m <= 13; ++m) {
+        const bool bez = m <= 12 && m >= fro.month() && m <= to.month() && !ucast[size_t(m - 1)];
+        t1 += QStringLiteral(" m%1=\"%2\"").arg(m).arg(bez ? QStringLiteral("X") : QString());
+    }
     t1 += atr("inc", QString::number(inc))
           + atr("dex", v.mzdy.dnyNemoci == 0 ? QString() : QString::number(v.mzdy.dnyNemoci)) + atr("dar", {})
           + QStringLiteral("/>");

@@ -4,6 +4,8 @@
 #include "framework/base/company_context.h"
 #include "payroll/eforms/eform_output.h"
 
+#include <array>
+
 namespace payroll::eforms {
 
 // The record types in the window's order; the code is the number the item starts with.
@@ -14,6 +16,7 @@ int kod_typu_eldp(const QString &polozka);
 struct MzdyEldp {
     double zaklad = 0; // module 61 over months 1 to 12
     int dnyNemoci = 0; // gross-wage sickness rows and compensation records
+    std::array<double, 12> zakladyMesicu{}; // module 61 of each month: an agreement is insured only in some
 };
 MzdyEldp mzdy_eldp(db::Database &mzdy, int cislo, int rokMezd);
 

@@ -136,7 +136,9 @@ void Beh::dan(bool pruchod2)
     zapis(94, 0, QStringLiteral("daň před slevou ze základu 23%"), double(dan23));
 
     double deti = 0;
-    if (budouOdpocitatelne()) {
+    // § 7(6), § 35ba, § 35c: an author's fee is no income from employment; neither its tax withheld
+    // nor the author's own return of a larger fee takes the credits or the bonus from this payer.
+    if (k != 3 && budouOdpocitatelne()) {
         zapis(66, 0, QStringLiteral("sleva na poplatníka"), m_k->odpPoplatnik);
         zapis(67, 0, QStringLiteral("sleva na invaliditu"), m_k->odpInvalidita, stupenInvalidity());
         zapis(68, 0, QStringLiteral("sleva na studenta"), m_k->odpOstatni);

@@ -1,6 +1,7 @@
 #include "payroll/posting/payroll_posting_parts.h"
 
 #include "payroll/legislation/health_premium.h"
+#include "payroll/payslip/rounding.h"
 #include "payroll/tables/month_tables.h"
 
 #include <algorithm>
@@ -45,39 +46,42 @@ void Beh::socialniPodniku()
 {
     const Predpis4 p = pojistne(m_z.ridici, P::soc_pod);
     const double sazba = m_z.procSoc2;
-    std::vector<std::pair<std::array<int, 2>, double>> odvody; // (centre, 0), amount, in first-seen order
-    double a = 0, b = 0;
-    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Hodnota, Poznamka FROM %1 WHERE Modul = 61 "
+    // Act 589/1992 § 7(1): the employer's premium is the rate of the month's summed bases rounded up
+    // once, as the levies, the bank order and the premium overview owe it; each centre's line takes
+    // the premium of its own bases and the largest the remainder, so the payable lines add up to it.
+    std::vector<std::pair<int, double>> zaklady; // centre, summed bases, in first-seen order
+    double celkem = 0;
+    db::Query q = m_mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Hodnota FROM %1 WHERE Modul = 61 "
                                               "ORDER BY Cislo_pracovnika, Pocitadlo")
                                    .arg(listina(m_z.mesic)));
     while (q.next()) {
         const double zaklad = q.number(1);
-        const double odvod = std::trunc(zaklad * sazba / 100 + 0.9999);
         const int st = rozvah() ? domovske(int(q.integer(0))) : 0;
-        auto it = std::find_if(odvody.begin(), odvody.end(), [st](const auto &o) { return o.first[0] == st; });
-        if (it == odvody.end())
-            odvody.push_back({{st, 0}, odvod});
+        auto it = std::find_if(zaklady.begin(), zaklady.end(), [st](const auto &o) { return o.first == st; });
+        if (it == zaklady.end())
+            zaklady.push_back({st, zaklad});
         else
-            it->second += odvod;
-        // The pay computation stores the kind of insurance and a blank; the table drops the blank.
-        (q.text(2).trimmed() == QLatin1String("3") ? b : a) += zaklad;
+            it->second += zaklad;
+        celkem += zaklad;
     }
-    const double e = std::trunc(sazba * a / 100 + 0.9999) + std::trunc(sazba * b / 100 + 0.9999);
+    const double e = double(zaokrouhleni::procento_nahoru(celkem, sazba));
     if (std::fabs(e) < 0.001)
         return;
     const QString predpis = jednaStrana(p[0], p[2], QStringLiteral("\"sociální pojištění-podnik\""));
+    std::vector<std::pair<int, double>> odvody;
     double soucet = 0;
     std::size_t nejvetsi = 0;
-    for (std::size_t i = 0; i < odvody.size(); ++i) {
-        soucet += odvody[i].second;
-        if (odvody[i].second > odvody[nejvetsi].second)
-            nejvetsi = i;
+    for (const auto &[st, zaklad] : zaklady) {
+        odvody.push_back({st, double(zaokrouhleni::procento_nahoru(zaklad, sazba))});
+        soucet += odvody.back().second;
+        if (odvody.back().second > odvody[nejvetsi].second)
+            nejvetsi = odvody.size() - 1;
     }
     if (!odvody.empty() && std::fabs(e - soucet) > 0.001)
         odvody[nejvetsi].second += e - soucet;
     rozpocti(401, p, e, predpis);
-    for (const auto &[k, castka] : odvody)
-        pridej(402, p[2], p[3], k[0], 0, 0, castka, predpis);
+    for (const auto &[st, castka] : odvody)
+        pridej(402, p[2], p[3], st, 0, 0, castka, predpis);
 }
 
 void Beh::zdravotniPodniku()

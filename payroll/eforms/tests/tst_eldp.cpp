@@ -5,6 +5,8 @@
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/codepage.h"
 
+#include <map>
+
 namespace {
 
 using namespace payroll::eforms;
@@ -145,6 +147,52 @@ TEST(Eldp, AYearWithoutPensionInsuranceHasNoRecord)
     }
 }
 
+// An agreement or a small-extent employment takes part in pension insurance only in the months its
+// income reaches the limit: the days count only those months, and the months of the period outside
+// insurance are marked; an employment keeps the whole period whatever a month's base.
+TEST(Eldp, OnlyTheMonthsOfParticipationCountAndTheOthersAreMarked)
+{
+    struct Pripad {
+        const char *nazev;
+        int jakeSocialni;
+        QDate od;                    // the card's start; the card ends on 15.10.2025
+        std::map<int, double> zaklady; // month -> module 61
+        const char *obdobi;          // fro, to and din as written
+        const char *znacky;          // m1 .. m13: X a month without insurance, - an empty mark
+    };
+    const Pripad pripady[] = {
+        {"an agreement insured in March and July", 3, QDate(2024, 3, 1), {{3, 12000}, {7, 13000}},
+         "fro=\"2025-01-01\" to=\"2025-10-15\" din=\"62\"", "XX-XXX-XXX---"},
+        {"an agreement from 15.3. insured in March and April", 3, QDate(2025, 3, 15), {{3, 12000}, {4, 12500}},
+         "fro=\"2025-03-15\" to=\"2025-10-15\" din=\"47\"", "----XXXXXX---"},
+        {"a small-extent employment below its limit in February", 2, QDate(2024, 3, 1),
+         {{1, 5000}, {3, 5000}, {4, 5000}, {5, 5000}, {6, 5000}, {7, 5000}, {8, 5000}, {9, 5000}, {10, 2500}},
+         "fro=\"2025-01-01\" to=\"2025-10-15\" din=\"260\"", "-X-----------"},
+        {"an employment with a month without a base", 1, QDate(2024, 3, 1), {{1, 30000}, {2, 30000}, {4, 30000}},
+         "fro=\"2025-01-01\" to=\"2025-10-15\" din=\"288\"", "-------------"},
+        {"an agreement whose base lies outside the period counts it whole", 3, QDate(2025, 3, 15), {{12, 12000}},
+         "fro=\"2025-03-15\" to=\"2025-10-15\" din=\"215\"", "-------------"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        VstupEldp v = vstup();
+        v.pracovnik.setValue(QStringLiteral("Jake_socialni"), c.jakeSocialni);
+        v.pracovnik.setValue(QStringLiteral("pomer_od"), c.od);
+        v.mzdy.zaklad = 0;
+        for (const auto &[mesic, zaklad] : c.zaklady) {
+            v.mzdy.zakladyMesicu[size_t(mesic - 1)] = zaklad;
+            v.mzdy.zaklad += zaklad;
+        }
+        const io::Result<Podani> p = eldp(v);
+        ASSERT_TRUE(p) << p.error().toStdString();
+        QString cekam = QString::fromLatin1(c.obdobi);
+        for (int m = 1; m <= 13; ++m)
+            cekam += QStringLiteral(" m%1=\"%2\"").arg(m).arg(c.znacky[m - 1] == 'X' ? QStringLiteral("X") : QString());
+        EXPECT_TRUE(text(p).contains(cekam)) << text(p).toStdString();
+        EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
+    }
+}
+
 TEST(Eldp, RequiredValuesAndAnActualStartThatIsNoDateAreRefused)
 {
     struct Pripad {
@@ -188,6 +236,9 @@ TEST(Eldp, ThePayrollGivesTheYearsBaseAndSicknessDays)
     const MzdyEldp m = mzdy_eldp(mzdy, 12, 2026);
     EXPECT_DOUBLE_EQ(m.zaklad, 123456.75);
     EXPECT_EQ(m.dnyNemoci, 9);
+    EXPECT_DOUBLE_EQ(m.zakladyMesicu[0], 61728.25);
+    EXPECT_DOUBLE_EQ(m.zakladyMesicu[1], 0);
+    EXPECT_DOUBLE_EQ(m.zakladyMesicu[11], 61728.5);
 }
 
 } // namespace

@@ -208,6 +208,32 @@ TEST_F(ZakonTest, PripadyPodleZakona)
              t.hruba(11000);
          },
          {{6400, Zadny}, {912, 0}, {1418, 11000}}, 0},
+        {"Income Tax Act § 7(6), § 36(2), § 35ba: an author's fee is no income from employment, so a signed "
+         "declaration changes nothing: 9 000 is withheld 1 350 and no credit lowers a tax withheld",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Jaka_dan = 3;
+             k.Jake_socialni = 4;
+             k.Jake_zdravotni = 5;
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             t.hruba(9000);
+         },
+         {{6400, 1350}, {6600, Zadny}, {912, 1350}, {1418, 7650}}, 0},
+        {"Income Tax Act § 7(6), § 35c: the author of 11 000 with a declaration and a child: nothing withheld and "
+         "no bonus paid, the author's own return settles both",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Jaka_dan = 3;
+             k.Jake_socialni = 4;
+             k.Jake_zdravotni = 5;
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             t.mzdy.exec(QStringLiteral("INSERT INTO Deti (Cislo_pracovnika, Prijmeni, Jmeno, rc, Odpocitatelna_dan) "
+                                        "VALUES (1, 'Dítě', 'Adam', '1401010006', 1267)"));
+             t.hruba(11000);
+         },
+         {{6400, Zadny}, {6500, Zadny}, {6600, Zadny}, {8800, Zadny}, {912, 0}, {1418, 11000}}, 0},
         {"Income Tax Act § 35ba(1)(a), § 38k: a newcomer from 10.3. with a signed declaration gets the "
          "taxpayer's credit in full: 4 500 - 2 570 = 1 930",
          3,

@@ -308,6 +308,75 @@ TEST_F(RucniMesic, NalezyARezervyVypoctu)
     EXPECT_EQ(d1.at(402), (Sumy{0, 372}));
 }
 
+// Act 589/1992 § 7(1): the employer's social premium is 24.8 % of the month's summed bases rounded up
+// once, whatever the employees' kinds of insurance, so the posted 524/336 equal what the levies and
+// the bank order owe; the centres' payable lines each take their own bases' premium and the largest
+// the remainder. Bases 10 001, 10 002 and 10 003 give 2 480.248, 2 480.496 and 2 480.744: 7 443
+// rounded one by one, 7 442 from their sum 30 006.
+TEST(Zuctovani, SocialniPojisteniPodnikuZeSouctuZakladu)
+{
+    struct Zamestnanec {
+        int cislo;
+        const char *osobni; // the indication row's data: centre 05 or 06
+        double zaklad;
+        const char *druh;   // the kind of insurance the pay run notes on the base row
+    };
+    struct Pripad {
+        const char *nazev;
+        bool rozvahaPodleStredisek;
+        std::vector<Zamestnanec> lide;
+        std::map<int, double> odvodPodleStrediska; // 402 credit by centre
+    };
+    const Pripad pripady[] = {
+        {"three employees, one centre",
+         false,
+         {{1, "0500701000", 10001, "1"}, {2, "0500801000", 10002, "1"}, {3, "0500901000", 10003, "1"}},
+         {{0, 7442}}},
+        {"an agreement worker beside two employees is no group of its own",
+         false,
+         {{1, "0500701000", 10002, "1"}, {2, "0500801000", 10003, "1"}, {3, "0500901000", 10001, "3"}},
+         {{0, 7442}}},
+        {"two centres: 2 481 of 10 002 and 4 961 of 20 004",
+         true,
+         {{1, "0500701000", 10002, "1"}, {2, "0600801000", 10003, "1"}, {3, "0600901000", 10001, "3"}},
+         {{5, 2481}, {6, 4961}}},
+        {"two centres whose own premiums exceed the total: the larger gives the crown back",
+         true,
+         {{1, "0500701000", 10001, "1"}, {2, "0600801000", 10002, "1"}, {3, "0600901000", 10003, "1"}},
+         {{5, 2481}, {6, 4961}}},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        RucniProstredi t;
+        t.vstup.ridici.zaznam().setU8(P::rozvah_u_podle_st, c.rozvahaPodleStredisek ? 1 : 0);
+        zaloz_hrube_mzdy(t.mzdy, 3);
+        for (const Zamestnanec &z : c.lide) {
+            if (z.cislo != 1) // the fixture's employee 1 is already at centre 05
+                t.osobni(z.cislo, QString::fromLatin1(z.osobni));
+            t.hruba(z.cislo, z.zaklad);
+            t.radek(z.cislo, 2, 3, z.zaklad);
+            t.radek(z.cislo, 61, 0, z.zaklad, QString::fromLatin1(z.druh));
+        }
+        auto r = zuctuj(t.zadani());
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        const auto d = t.davka(1);
+        EXPECT_EQ(d.at(401), (Sumy{7442, 0}));
+        EXPECT_EQ(d.at(402), (Sumy{0, 7442}));
+        std::map<int, double> odvod;
+        for (const db::Record &x : t.ucet.select(QStringLiteral("SELECT St, SUM(Kcs_Dal) FROM Uctovano WHERE Puvod = 'mzdy 402' "
+                                                                "GROUP BY St")))
+            odvod[x.value(0).toInt()] = x.value(1).toDouble();
+        EXPECT_EQ(odvod, c.odvodPodleStrediska);
+        EXPECT_DOUBLE_EQ(t.ucet.scalar(QStringLiteral("SELECT SUM(Kcs_MD) - SUM(Kcs_Dal) FROM Uctovano")).toDouble(), 0);
+
+        VstupOdvodu o;
+        o.mesic = 3;
+        o.rok = 2026;
+        o.procSoc2 = 24.8;
+        EXPECT_DOUBLE_EQ(spocitej_odvody(t.mzdy, o).organizace, 7442);
+    }
+}
+
 TEST_F(RucniMesic, PojistneBezHrubeMzdy)
 {
     zaloz_hrube_mzdy(mzdy, 3);

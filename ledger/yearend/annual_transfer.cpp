@@ -336,8 +336,9 @@ io::Result<VysledekPrevodu> rocni_prevod(const ParametryPrevodu &p, const Prubeh
     if (!zmeny)
         return R::failure(zmeny.error());
     const QString ucetStary = io::resolvePath(io::joinPath(p.slozkaFirmy, QStringLiteral("Ucet")));
+    const io::Result<RidUcet> rid = cti_ridici_soubor(ucetStary);
     // Without the intervals every cost and revenue account would open the next year as a balance.
-    if (const io::Result<RidUcet> rid = cti_ridici_soubor(ucetStary); rid) {
+    if (rid) {
         if (const QString chyba = chybejiciIntervaly(rid.value()); !chyba.isEmpty())
             return R::failure(chyba);
     }
@@ -356,7 +357,6 @@ io::Result<VysledekPrevodu> rocni_prevod(const ParametryPrevodu &p, const Prubeh
             return R::failure(QStringLiteral("Účetní deník příštího roku právě používá jiný program.\n"
                                              "Roční převod nebyl proveden."));
         }
-        const io::Result<RidUcet> rid = cti_ridici_soubor(ucetStary);
         if (!rid)
             return R::failure(rid.error());
 

@@ -36,10 +36,11 @@ int kod_typu_eldp(const QString &polozka)
 MzdyEldp mzdy_eldp(db::Database &mzdy, int cislo, int rokMezd)
 {
     MzdyEldp m;
-    m.zaklad = soucet_hodnot_listin(mzdy, cislo, 61, 1, 12);
-    m.dnyNemoci = kalendarni_dny_nemoci_2008(mzdy, cislo, rokMezd) + kalendarni_dny_nemoci(mzdy, cislo);
-    for (int mesic = 1; mesic <= 12; ++mesic)
+    for (int mesic = 1; mesic <= 12; ++mesic) {
         m.zakladyMesicu[size_t(mesic - 1)] = soucet_hodnot_listin(mzdy, cislo, 61, mesic, mesic);
+        m.zaklad += m.zakladyMesicu[size_t(mesic - 1)];
+    }
+    m.dnyNemoci = kalendarni_dny_nemoci_2008(mzdy, cislo, rokMezd) + kalendarni_dny_nemoci(mzdy, cislo);
     return m;
 }
 

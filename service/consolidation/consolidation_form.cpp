@@ -369,7 +369,7 @@ void TFKonsolidace::acPrihratExecute()
                      [this](qint64 h, qint64 c) { prubehBajtu(h, c); },
                      [](const QString &slozka, const QString &zip) {
                          return framework::dotaz(QStringLiteral("Ve složce %1 je již firma. Archiv %2 ji nahradí celou, "
-                                                                "i se záznamy pořízenými po jeho odeslání. Nahradit firmu ve složce %1?")
+                                                                "i se záznamy pořízenými po jeho odeslání. Firmu nahradit?")
                                                      .arg(slozka, zip));
                      }});
     });

@@ -90,7 +90,7 @@ TEST_F(OknoKonsolidace, AReceiveIntoACompanyAsksFirstAndEmptyBoxesAreNamed)
     dite<QPlainTextEdit>(okno, "scPrihratZip")->setPlainText(QStringLiteral("firma24.zip"));
     dite<QPlainTextEdit>(okno, "scPrihratData")->setPlainText(tree.companyDir());
     const QString otazka = QStringLiteral("Ve složce %1 je již firma. Archiv firma24.zip ji nahradí celou, i se záznamy pořízenými "
-                                          "po jeho odeslání. Nahradit firmu ve složce %1?")
+                                          "po jeho odeslání. Firmu nahradit?")
                                .arg(QDir::toNativeSeparators(tree.companyDir()));
     boxes.no();
     okno.acPrihratExecute();

@@ -1,6 +1,5 @@
 #include "service/consolidation/exchange.h"
 
-#include "ledger/journal/company_folders.h"
 #include "platform/db/db.h"
 #include "platform/db/file_check.h"
 #include "platform/io/clock.h"
@@ -495,7 +494,8 @@ bool obsahujeFirmu(const QString &slozka)
     const QString c = io::resolvePath(normalizujSlozku(slozka));
     if (c.isEmpty() || !QFileInfo(c).isDir())
         return false;
-    if (ledger::maFiremniData(c))
+    // Looked at, never opened: a question must not touch the company.
+    if (db::Database::existsIn(io::resolvePath(io::joinPath(c, QStringLiteral("Firma")))))
         return true;
     for (const ModulSlozka &m : kModuly)
         if (db::Database::existsIn(io::resolvePath(io::joinPath(c, QString::fromLatin1(m.slozka)))))

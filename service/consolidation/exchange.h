@@ -58,7 +58,7 @@ struct PrubehVymeny {
     std::function<bool(const QString &slozka, const QString &zip)> nahraditFirmu;
 };
 
-// A folder that holds a company's data (its ledger settings or any agenda's tables).
+// A folder that holds a company's data: tables in its "Firma" folder or in an agenda's.
 bool obsahujeFirmu(const QString &slozka);
 
 // Sending: the zip in the temporary folder, then the upload. True when all went well ("Hotovo").

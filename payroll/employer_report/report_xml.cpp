@@ -672,12 +672,23 @@ QString sPriponou(const QString &cesta, const char *pripona)
     return fi.dir().filePath(fi.completeBaseName() + QLatin1String(pripona));
 }
 
+// A killed run's temporary zips, the library's own names under ours ("….zip.tmp.XXXXXX")
+// included: whole reports with every employee's data.
+void zametDocasneZipy(const QString &docasny)
+{
+    const QFileInfo fi(docasny);
+    QFile::remove(docasny);
+    for (const QFileInfo &f : fi.dir().entryInfoList({fi.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (f.fileName().startsWith(fi.fileName() + QLatin1Char('.')) && !QFile::remove(f.filePath()))
+            qWarning("left-over temporary zip not removed: %s", qPrintable(f.filePath()));
+}
+
 } // namespace
 
 io::Status ZazipujXmlSoubor(const QString &CestaKXml, const QString &CestaKZipu)
 {
     const QString docasny = CestaKZipu + QStringLiteral(".tmp");
-    QFile::remove(docasny);
+    zametDocasneZipy(docasny);
     const auto chyba = [&] {
         QFile::remove(docasny);
         return io::Status::failure(QStringLiteral("Archiv %1 nelze vytvořit.").arg(QDir::toNativeSeparators(CestaKZipu)));

@@ -1,5 +1,7 @@
 #include "platform/io/inifile.h"
 
+#include "platform/io/limits.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,11 @@
 #include <atomic>
 #include <functional>
 
+#include <mutex>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace io {
 
@@ -34,14 +39,36 @@ struct Section {
 
 using Document = std::vector<Section>;
 
-Document load(const QString &path)
+// What tells one state of the file from another without reading it: a rewrite makes a new file.
+struct Stamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime {}, ctime {};
+
+    static Stamp of(const QString &path)
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? of(st) : Stamp{};
+    }
+    static Stamp of(const QFile &open)
+    {
+        struct stat st {};
+        return ::fstat(open.handle(), &st) == 0 ? of(st) : Stamp{};
+    }
+    static Stamp of(const struct stat &st) { return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+    bool operator==(const Stamp &o) const
+    {
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+               && mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+Document parse(const QByteArray &bytes)
 {
     Document doc;
     doc.push_back(Section{});
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return doc;
-    QByteArray bytes = f.readAll();
     QString text;
     auto utf8 = QStringDecoder(QStringConverter::Utf8);
     text = utf8.decode(bytes);
@@ -69,6 +96,32 @@ Document load(const QString &path)
         }
     }
     return doc;
+}
+
+struct Loaded {
+    std::shared_ptr<const Document> doc;
+    QString reason;              // why the file is not taken, empty when it is
+    Stamp stamp;                 // of what was read
+    bool stable = true;          // false: written to while it was read
+    std::shared_ptr<QFile> held; // kept open: no other file takes its inode number meanwhile
+};
+
+// The file as it is on the disk: a missing one is empty; one beyond the limit is empty too, with
+// its reason.
+Loaded readFile(const QString &path)
+{
+    auto f = std::make_shared<QFile>(path);
+    if (!f->open(QIODevice::ReadOnly))
+        return {std::make_shared<const Document>(parse({})), {}, Stamp::of(path), !QFile::exists(path), {}};
+    const Stamp before = Stamp::of(*f);
+    const Result<QByteArray> bytes = readAllLimited(*f, kMaxTextFile);
+    const bool stable = before.exists && Stamp::of(*f) == before;
+    if (!bytes) {
+        qWarning().noquote() << "ini: beyond the limit" << path;
+        return {std::make_shared<const Document>(parse({})),
+                QStringLiteral("je větší než %1 MB").arg(kMaxTextFile / (1024 * 1024)), before, stable, f};
+    }
+    return {std::make_shared<const Document>(parse(*bytes)), {}, before, stable, f};
 }
 
 bool save(const QString &path, const Document &doc, QString &why)
@@ -105,7 +158,11 @@ io::Status modify(const QString &path, const std::function<bool(Document &)> &ch
         }
         QThread::msleep(1 + QRandomGenerator::global()->bounded(5u));
     }
-    Document doc = load(path);
+    // Under the lock always from the disk: another program may have written a moment ago.
+    const Loaded loaded = readFile(path);
+    if (!loaded.reason.isEmpty())
+        return io::Status::failure(QStringLiteral("Soubor nastavení %1 %2, změnu nelze uložit.").arg(name, loaded.reason));
+    Document doc = *loaded.doc;
     if (!change(doc))
         return {};
     QString why;
@@ -142,9 +199,41 @@ std::optional<QString> find(const Document &doc, const QString &section, const Q
 
 } // namespace
 
+struct IniFile::Cache {
+    std::mutex mutex;
+    Loaded loaded;
+};
+
+namespace {
+
+// The parsed file of this object, read again only when the file at the path has changed since.
+Loaded cached(IniFile::Cache &c, const QString &path)
+{
+    const Stamp now = Stamp::of(path);
+    {
+        const std::lock_guard lock(c.mutex);
+        if (c.loaded.doc && c.loaded.stamp == now)
+            return c.loaded;
+    }
+    Loaded fresh = readFile(path);
+    const std::lock_guard lock(c.mutex);
+    // Written to while it was read: taken this once, read again the next time.
+    c.loaded = fresh.stable ? fresh : Loaded{};
+    return fresh;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)), m_cache(std::make_shared<Cache>()) {}
+
+QString IniFile::unreadableReason() const
+{
+    return cached(*m_cache, m_path).reason;
+}
+
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
-    return find(load(m_path), section, key).value_or(def);
+    return find(*cached(*m_cache, m_path).doc, section, key).value_or(def);
 }
 
 int IniFile::toInteger(const QString &value, int def)
@@ -166,13 +255,13 @@ double IniFile::toFloat(const QString &value, double def)
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
 {
-    const auto v = find(load(m_path), section, key);
+    const auto v = find(*cached(*m_cache, m_path).doc, section, key);
     return v ? toInteger(*v, def) : def;
 }
 
 double IniFile::readFloat(const QString &section, const QString &key, double def) const
 {
-    const auto v = find(load(m_path), section, key);
+    const auto v = find(*cached(*m_cache, m_path).doc, section, key);
     return v ? toFloat(*v, def) : def;
 }
 
@@ -233,7 +322,8 @@ std::optional<QString> IniFile::value(const Contents &contents, const QString &s
 IniFile::Contents IniFile::readAll() const
 {
     Contents out;
-    for (const Section &s : load(m_path)) {
+    const auto doc = cached(*m_cache, m_path).doc;
+    for (const Section &s : *doc) {
         if (s.name.isEmpty())
             continue;
         // The first section and key of a name win, as the single reads find them.
@@ -251,18 +341,19 @@ IniFile::Contents IniFile::readAll() const
 
 bool IniFile::sectionExists(const QString &section) const
 {
-    return findSection(load(m_path), section) != nullptr;
+    return findSection(*cached(*m_cache, m_path).doc, section) != nullptr;
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    return find(load(m_path), section, key).has_value();
+    return find(*cached(*m_cache, m_path).doc, section, key).has_value();
 }
 
 QStringList IniFile::sections() const
 {
     QStringList out;
-    for (const Section &s : load(m_path))
+    const auto doc = cached(*m_cache, m_path).doc;
+    for (const Section &s : *doc)
         if (!s.name.isEmpty())
             out << s.name;
     return out;
@@ -271,8 +362,9 @@ QStringList IniFile::sections() const
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList out;
-    const Document doc = load(m_path);
-    if (const Section *s = findSection(doc, section))
+    const auto doc = cached(*m_cache, m_path).doc;
+    const Document &d = *doc;
+    if (const Section *s = findSection(d, section))
         for (const Line &l : s->lines)
             if (!l.key.isEmpty())
                 out << l.key;

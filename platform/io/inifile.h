@@ -3,21 +3,29 @@
 // gives the caller's default, an empty value stays empty, every write reaches the disk at once.
 // Several programs write one file: a write takes a lock file beside it (<file>.lock), re-reads
 // the file under the lock and replaces it whole, so no program loses another's keys.
+// A file is read once per object and again only when it has changed on the disk; one beyond
+// io::kMaxTextFile is not taken (see unreadableReason()).
 #include "platform/io/result.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace io {
 
 class IniFile {
 public:
-    explicit IniFile(QString path) : m_path(std::move(path)) {}
+    explicit IniFile(QString path);
 
     const QString &path() const { return m_path; }
+
+    // Why the file is not taken, said after "Soubor …": "je větší než 16 MB"; empty when it is
+    // (a missing file is). Its keys then read as missing and every write is refused with that
+    // reason, so the file is never replaced by a few keys.
+    QString unreadableReason() const;
 
     QString readString(const QString &section, const QString &key, const QString &def = {}) const;
     int readInteger(const QString &section, const QString &key, int def) const;
@@ -58,8 +66,11 @@ public:
     static int lockTimeoutMs();
     static void setLockTimeoutMs(int ms);
 
+    struct Cache;
+
 private:
     QString m_path;
+    std::shared_ptr<Cache> m_cache; // shared by copies: the same file
 };
 
 } // namespace io

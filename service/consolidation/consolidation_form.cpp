@@ -347,7 +347,7 @@ void TFKonsolidace::acOdeslatExecute()
                  m_cbMa->isChecked(), m_cbZa->isChecked(), m_cbZv->isChecked()};
         odesliData(m_dataRoot, m_odeslatData->text(), m, m_docasna->text(), spojeni(),
                    {[](const QString &t) { ui::information(t); }, {},
-                    [this](qint64 h, qint64 c) { prubehBajtu(h, c); }});
+                    [this](qint64 h, qint64 c) { prubehBajtu(h, c); }, {}});
     });
     m_pb->setValue(0);
     m_pb->hide();
@@ -366,7 +366,12 @@ void TFKonsolidace::acPrihratExecute()
                          m_lbPrihrat->setText(s);
                          zpracujUdalosti();
                      },
-                     [this](qint64 h, qint64 c) { prubehBajtu(h, c); }});
+                     [this](qint64 h, qint64 c) { prubehBajtu(h, c); },
+                     [](const QString &slozka, const QString &zip) {
+                         return framework::dotaz(QStringLiteral("Ve složce %1 je již firma. Archiv %2 ji nahradí celou, "
+                                                                "i se záznamy pořízenými po jeho odeslání. Firmu nahradit?")
+                                                     .arg(slozka, zip));
+                     }});
     });
     m_pb->setValue(0);
     m_pb->hide();

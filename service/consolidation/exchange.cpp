@@ -1,8 +1,10 @@
 #include "service/consolidation/exchange.h"
 
 #include "platform/db/db.h"
+#include "platform/db/file_check.h"
 #include "platform/io/clock.h"
 #include "platform/io/codepage.h"
+#include "platform/io/limits.h"
 #include "platform/io/paths.h"
 #include "service/consolidation/consolidation.h"
 
@@ -24,8 +26,10 @@
 #include <cstring>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace service {
 
@@ -176,6 +180,39 @@ io::Status dokonciVymenu(const QFileInfo &cilInfo, const QString &predpona)
         }
     }
     QFile::remove(f.fileName());
+    return {};
+}
+
+// The databases and the Data.ini the archive brought, before any of them takes the company's
+// place: the reason of the first that would not open, naming its file and folder.
+io::Status overRozbalene(const QString &nova, const QStringList &rozbalene)
+{
+    for (const QString &rel : rozbalene) {
+        const QString cesta = QDir(nova).filePath(rel);
+        const QString soubor = QFileInfo(rel).fileName();
+        QString proc;
+        if (soubor.compare(db::Database::fileName(), Qt::CaseInsensitive) == 0) {
+            if (const io::Status s = db::checkDatabaseFile(cesta); !s)
+                proc = s.error();
+        } else if (soubor.compare(QLatin1String("Data.ini"), Qt::CaseInsensitive) == 0) {
+            // Beyond what the settings reader takes, or no text at all.
+            QFile f(cesta);
+            if (!f.open(QIODevice::ReadOnly))
+                proc = QStringLiteral("nelze přečíst");
+            else if (const io::Result<QByteArray> text = io::readAllLimited(f, io::kMaxTextFile); !text)
+                proc = QStringLiteral("je větší než %1 MB").arg(io::kMaxTextFile / (1024 * 1024));
+            else if (text->contains('\0'))
+                proc = QStringLiteral("není textový soubor");
+        }
+        if (proc.isEmpty())
+            continue;
+        const QString slozka = QFileInfo(rel).path();
+        return io::Status::failure(QStringLiteral("soubor %1%2 %3")
+                                       .arg(soubor,
+                                            slozka == QLatin1String(".") ? QString()
+                                                                         : QStringLiteral(" ve složce ") + QDir::toNativeSeparators(slozka),
+                                            proc));
+    }
     return {};
 }
 
@@ -340,6 +377,7 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
     const QString nova = priprava.path();
     // Entries take the spelling of the company's existing folders and files.
     io::CaseResolver jmena(cilInfo.absoluteFilePath());
+    QStringList rozbalene;
     for (zip_int64_t i = 0; i < pocet; ++i) {
         const QString &vstup = vstupy[int(i)];
         const QString kam = QDir(nova).filePath(jmena.relative(vstup));
@@ -347,6 +385,7 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
             QDir().mkpath(kam);
             continue;
         }
+        rozbalene << jmena.relative(vstup);
         QDir().mkpath(QFileInfo(kam).absolutePath());
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> zf(zip_fopen_index(za, zip_uint64_t(i), 0), &zip_fclose);
         QFile out(kam);
@@ -364,6 +403,11 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
         if (r < 0)
             return io::Status::failure(chyba);
     }
+    if (const io::Status s = overRozbalene(nova, rozbalene); !s)
+        return io::Status::failure(QStringLiteral("Archiv %1 nelze přijmout: %2.").arg(jmeno, s.error())
+                                   + (cilInfo.isDir() ? QStringLiteral(" Firma ve složce %1 zůstala beze změny.")
+                                                            .arg(QDir::toNativeSeparators(cilInfo.absoluteFilePath()))
+                                                      : QString()));
     if (cilInfo.isDir()) {
         if (!doplnZbytek(cilInfo.absoluteFilePath(), nova))
             return io::Status::failure(chyba);
@@ -419,16 +463,44 @@ bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, c
     };
     const QString nazev = nazevZipu(slozka);
     const QString zip = io::joinPath(normalizujSlozku(docasna), nazev);
+    const QString nezdaril = QStringLiteral("Přenos na FTP server se nezdařil !!! ");
+    // Nothing is packed for a server that cannot take it.
+    const QString hostitel = spojeni.hostitel.trimmed();
+    if (hostitel.isEmpty()) {
+        zprava(nezdaril + QStringLiteral("Na záložce „Nastavení“ není zadán hostitel FTP serveru."));
+        return false;
+    }
+    if (!net::ftpOverPrihlaseni(spojeni)) {
+        zprava(nezdaril + QStringLiteral("Server %1 neodpovídá nebo nepřijal uživatele a heslo ze záložky „Nastavení“.").arg(hostitel));
+        return false;
+    }
     if (const io::Status s = zabalFirmu(dataRoot, slozka, moduly, zip); !s) {
         zprava(s.error());
         return false;
     }
     if (!net::ftpPosli(spojeni, zip, nazev, prubeh.bajty)) {
-        zprava(QStringLiteral("Přenos na FTP server se nezdařil !!!"));
+        // The company's tables unencrypted: not left lying where no one sent them.
+        QFile::remove(zip);
+        zprava(nezdaril + QStringLiteral("Soubor %1 se na server %2 nepřenesl (spojení se přerušilo nebo server soubor nepřijal).")
+                              .arg(nazev, hostitel));
         return false;
     }
     zprava(QStringLiteral("Hotovo"));
     return true;
+}
+
+bool obsahujeFirmu(const QString &slozka)
+{
+    const QString c = io::resolvePath(normalizujSlozku(slozka));
+    if (c.isEmpty() || !QFileInfo(c).isDir())
+        return false;
+    // Looked at, never opened: a question must not touch the company.
+    if (db::Database::existsIn(io::resolvePath(io::joinPath(c, QStringLiteral("Firma")))))
+        return true;
+    for (const ModulSlozka &m : kModuly)
+        if (db::Database::existsIn(io::resolvePath(io::joinPath(c, QString::fromLatin1(m.slozka)))))
+            return true;
+    return false;
 }
 
 bool prihrajData(const QStringList &zipy, const QStringList &data, const QString &docasna,
@@ -442,6 +514,33 @@ bool prihrajData(const QStringList &zipy, const QStringList &data, const QString
         if (prubeh.prijimanySoubor)
             prubeh.prijimanySoubor(t);
     };
+    const auto prazdne = [](const QStringList &radky) {
+        return std::all_of(radky.begin(), radky.end(), [](const QString &r) { return r.trimmed().isEmpty(); });
+    };
+    const bool bezZipu = prazdne(zipy), bezSlozek = prazdne(data);
+    if (bezZipu || bezSlozek) {
+        zprava(bezZipu && bezSlozek ? QStringLiteral("Není co přihrát: pole „Ze ZIP souboru“ a „Do složky s daty“ jsou prázdná.")
+               : bezZipu            ? QStringLiteral("Není co přihrát: pole „Ze ZIP souboru“ je prázdné.")
+                                    : QStringLiteral("Není kam přihrávat: pole „Do složky s daty“ je prázdné."));
+        return false;
+    }
+    // The questions come first, the transfers after them.
+    std::vector<bool> vynechat(size_t(zipy.size()), false);
+    bool nektery = false;
+    for (int i = 0; i < zipy.size(); ++i) {
+        const QString nazev = zipy[i].trimmed().toLower();
+        const QString cil = i < data.size() ? normalizujSlozku(data[i]) : QString();
+        if (nazev.isEmpty())
+            continue;
+        if (prubeh.nahraditFirmu && jeBezpecnyNazev(nazev) && !cil.isEmpty() && obsahujeFirmu(cil)
+            && !prubeh.nahraditFirmu(QDir::toNativeSeparators(data[i].trimmed()), nazev)) {
+            vynechat[size_t(i)] = true;
+            continue;
+        }
+        nektery = true;
+    }
+    if (!nektery)
+        return false;
     if (!net::ftpOverPrihlaseni(spojeni)) {
         zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!!"));
         return false;
@@ -451,7 +550,7 @@ bool prihrajData(const QStringList &zipy, const QStringList &data, const QString
     bool vse = true;
     for (int i = 0; i < zipy.size(); ++i) {
         const QString nazev = zipy[i].trimmed().toLower();
-        if (nazev.isEmpty())
+        if (nazev.isEmpty() || vynechat[size_t(i)])
             continue;
         if (!jeBezpecnyNazev(nazev)) {
             zprava(QStringLiteral("Název souboru ") + zipy[i].trimmed() + QStringLiteral(" není platný."));

@@ -41,7 +41,8 @@ struct KrokyRozbaleni {
 
 // Unpacks every entry into `cil`, replacing files of the same names (ignoring case) and keeping
 // the others. The archive is refused whole when an entry is not a plain relative path (a "..",
-// an absolute path, a drive or a link) or it goes beyond the limits. The new company is made
+// an absolute path, a drive or a link) or it goes beyond the limits, and when a database it
+// brings does not pass the check or a Data.ini it brings is not text: the company stays as it was. The new company is made
 // whole in a staging folder beside the target (the files the archive does not replace linked
 // in) and swapped with the old one in one step, so a kill leaves the old company or the new
 // one; the next receive into the folder removes what a killed one left.
@@ -52,14 +53,22 @@ struct PrubehVymeny {
     std::function<void(const QString &)> zprava;          // a message for the user, in order
     std::function<void(const QString &)> prijimanySoubor; // the zip being received ("" at the end)
     net::FtpPrubeh bajty;
+    // Asked before anything is fetched, for each line whose folder already holds a company (the
+    // folder as the user knows it, the zip): false leaves the line out. None: no question.
+    std::function<bool(const QString &slozka, const QString &zip)> nahraditFirmu;
 };
 
+// A folder that holds a company's data: tables in its "Firma" folder or in an agenda's.
+bool obsahujeFirmu(const QString &slozka);
+
 // Sending: the zip in the temporary folder, then the upload. True when all went well ("Hotovo").
+// A failure says why; an archive that did not go out is removed.
 bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, const QString &docasna,
                 const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh);
 
 // Receiving every line of `zipy` into the folder of the same line of `data`. A line whose
 // download failed unpacks nothing; the run goes on with the next line. True when all went well.
+// Empty boxes are named and nothing is fetched.
 bool prihrajData(const QStringList &zipy, const QStringList &data, const QString &docasna,
                  const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh);
 

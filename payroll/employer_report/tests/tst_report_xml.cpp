@@ -468,6 +468,28 @@ TEST_F(ReportXml, TheZipHoldsTheXmlAndTheEnvelopeEmbedsIt)
     EXPECT_FALSE(sablona.contains(" src="));
 }
 
+// A run killed inside the zip library's close leaves its temporary zip, the whole report with every
+// employee's data, under the library's suffix: the next run removes every such file of its name
+// and nothing else.
+TEST_F(ReportXml, TheNextRunRemovesTheTemporaryZipsAKilledRunLeft)
+{
+    const QString id = zaloz({Pomer{}});
+    const QString zip = QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_3_Typ_R.zip"));
+    const QStringList zbytky{zip + QStringLiteral(".tmp"), zip + QStringLiteral(".tmp.Ab3xYz"), zip + QStringLiteral(".tmp.q.1")};
+    const QStringList cizi{QDir(vystupy).filePath(QStringLiteral("JMHZ_2025_2_Typ_R.zip.tmp.Ab3xYz")), zip + QStringLiteral(".tmpx")};
+    for (const QString &f : zbytky + cizi) {
+        QFile z(f);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("PK\x03\x04 osobni udaje");
+    }
+    ASSERT_FALSE(napis(id).isEmpty());
+    for (const QString &f : zbytky)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    for (const QString &f : cizi)
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    EXPECT_EQ(spust(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip}), QByteArray("JMHZ_2025_3_Typ_R.xml\n"));
+}
+
 TEST_F(ReportXml, AMissingTemplateIsAnErrorAndKeepsTheXmlAndTheZip)
 {
     const QString id = zaloz({Pomer{}});

@@ -1,4 +1,5 @@
 #include "platform/io/inifile.h"
+#include "platform/io/limits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -117,6 +118,64 @@ TEST(IniFile, WriteBlockedByAnotherProgramFailsInTime)
     other.unlock();
     EXPECT_TRUE(ini.writeString(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), QStringLiteral("6")).ok());
     EXPECT_EQ(ini.readInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), 0), 6);
+}
+
+// Up to the text-file limit a file reads as ever; beyond it, its keys read as missing and a write
+// is refused, so the file is not replaced by the one key.
+TEST(IniFile, AFileBeyondTheTextLimitIsNotTakenNorOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data.ini"));
+    const QByteArray head = "[Update]\nVerzeDatBDE=7\n[Vypln]\n";
+    for (const int navic : {0, 1}) {
+        SCOPED_TRACE(navic);
+        QByteArray bytes = head + ';' + QByteArray(int(io::kMaxTextFile) - head.size() - 2 + navic, 'x') + '\n';
+        ASSERT_EQ(bytes.size(), io::kMaxTextFile + navic);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        io::IniFile ini(path);
+        if (navic == 0) {
+            EXPECT_TRUE(ini.unreadableReason().isEmpty());
+            EXPECT_EQ(ini.readInteger(QStringLiteral("update"), QStringLiteral("verzedatbde"), -1), 7);
+            EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Update"), QStringLiteral("Vypln")}));
+            continue;
+        }
+        EXPECT_EQ(ini.unreadableReason(), QStringLiteral("je větší než 16 MB"));
+        EXPECT_EQ(ini.readInteger(QStringLiteral("update"), QStringLiteral("verzedatbde"), -1), -1);
+        EXPECT_TRUE(ini.sections().isEmpty());
+        const io::Status st = ini.writeString(QStringLiteral("Update"), QStringLiteral("Jiny"), QStringLiteral("1"));
+        ASSERT_FALSE(st.ok());
+        EXPECT_EQ(st.error(), QStringLiteral("Soubor nastavení Data.ini je větší než 16 MB, změnu nelze uložit."));
+        EXPECT_EQ(read(path), bytes);
+    }
+}
+
+// A file read once and kept: what another object or program writes since is read all the same,
+// and a file that goes reads as missing.
+TEST(IniFile, AKeptReadSeesEveryLaterChange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zorvat.ini"));
+    const io::IniFile ctenar(path);
+    io::IniFile pisar(path);
+    EXPECT_EQ(ctenar.readInteger(QStringLiteral("a"), QStringLiteral("n"), -1), -1);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(pisar.writeInteger(QStringLiteral("A"), QStringLiteral("N"), i));
+        ASSERT_EQ(ctenar.readInteger(QStringLiteral("a"), QStringLiteral("n"), -1), i);
+    }
+    QProcess other;
+    other.start(QStringLiteral(INI_WRITER), {path, QStringLiteral("b"), QStringLiteral("3")});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    EXPECT_EQ(ctenar.keys(QStringLiteral("Klice")), (QStringList{QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")}));
+    // Copies share what they read.
+    const io::IniFile kopie = ctenar;
+    EXPECT_EQ(kopie.readInteger(QStringLiteral("Klice"), QStringLiteral("b2"), -1), 2);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(kopie.sectionExists(QStringLiteral("A")));
+    EXPECT_FALSE(ctenar.valueExists(QStringLiteral("Klice"), QStringLiteral("b0")));
 }
 
 } // namespace

@@ -3,18 +3,24 @@
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
+#include "platform/io/inifile.h"
+#include "platform/io/limits.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTemporaryDir>
 
 #include <zip.h>
+
+#include <map>
 
 using namespace service;
 
@@ -86,6 +92,50 @@ QStringList obsah(const QString &slozka)
     return v;
 }
 
+// Every file of a folder tree, hidden ones included, with its size and a hash of its bytes.
+QStringList otisk(const QString &slozka)
+{
+    QStringList v;
+    QDirIterator it(slozka, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString s = it.next();
+        const QByteArray b = zt::readFile(s);
+        v << QStringLiteral("%1 %2 %3").arg(QDir(slozka).relativeFilePath(s)).arg(b.size())
+                 .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex()));
+    }
+    v.sort();
+    return v;
+}
+
+// A whole database of a table Pokus with `radku` rows, as an archive carries it.
+QByteArray databaze(int radku)
+{
+    QTemporaryDir d;
+    const QString slozka = d.filePath(QStringLiteral("db"));
+    QDir().mkpath(slozka);
+    db::Database db(slozka);
+    db.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 60}}, {}});
+    {
+        db::Transaction t(db);
+        for (int i = 0; i < radku; ++i)
+            db.exec(QStringLiteral("INSERT INTO Pokus (Text) VALUES (:t)"), {{QStringLiteral("t"), QStringLiteral("řádek %1 z archivu").arg(i)}});
+        t.commit();
+    }
+    const QString snimek = d.filePath(QStringLiteral("snimek.sqlite"));
+    db.snapshotTo(snimek);
+    return zt::readFile(snimek);
+}
+
+void zapisZip(const QString &zip, const std::map<QByteArray, QByteArray> &vstupy)
+{
+    int err = 0;
+    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_TRUE(z);
+    for (const auto &[nazev, obsah] : vstupy)
+        zip_file_add(z, nazev.constData(), zip_source_buffer(z, obsah.constData(), zip_uint64_t(obsah.size()), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
 void zapis(const QString &soubor, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(soubor).absolutePath());
@@ -108,15 +158,11 @@ protected:
         QFile::setPermissions(cil, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
         zip = dir.filePath(QStringLiteral("firma7.zip"));
-        int err = 0;
-        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        static const char denik[] = "novy denik", navic[] = "nove";
-        zip_file_add(z, "UCET/tables.sqlite", zip_source_buffer(z, denik, sizeof denik - 1, 0), 0);
-        zip_file_add(z, "ucet/novy.txt", zip_source_buffer(z, navic, sizeof navic - 1, 0), 0);
-        zip_close(z);
+        const QByteArray denik = databaze(3);
+        zapisZip(zip, {{"UCET/tables.sqlite", denik}, {"ucet/novy.txt", "nove"}});
         stary = obsah(cil);
         novy = QStringList{QStringLiteral("Mzdy/mzdy.txt=mzdy"), QStringLiteral("Ucet/novy.txt=nove"),
-                           QStringLiteral("Ucet/poznamka.txt=zustava"), QStringLiteral("Ucet/tables.sqlite=novy denik")};
+                           QStringLiteral("Ucet/poznamka.txt=zustava"), QStringLiteral("Ucet/tables.sqlite=") + QString::fromUtf8(denik)};
     }
     QStringList zbytky() const
     {
@@ -245,6 +291,71 @@ TEST(PrijemOtevreneFirmy, IsRefusedWhileAnotherProgramWritesIntoTheCompany)
     EXPECT_TRUE(QDir(tree.dataRoot()).entryList(QDir::Hidden | QDir::Dirs).filter(QStringLiteral("prijem")).isEmpty());
 }
 
+// An archive bringing a database that would not open, or a Data.ini that is no text, is refused
+// whole with the file, its folder and the reason named: the company stays byte for byte, the
+// good database beside the bad one included, and nothing of the receive is left.
+TEST(PrijemPoskozenych, ADatabaseThatWouldNotOpenOrADataIniThatIsNoTextIsRefused)
+{
+    zt::CompanyTree tree(QStringLiteral("FIRMA13"));
+    {
+        db::Database d(tree.agenda(QStringLiteral("Ucet")));
+        d.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 30}}, {}});
+        d.exec(QStringLiteral("INSERT INTO Pokus (Text) VALUES ('stara firma')"));
+    }
+    io::IniFile(QDir(tree.companyDir()).filePath(QStringLiteral("Data.ini")))
+        .writeInteger(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"), 5);
+    const QString firma = QFileInfo(tree.companyDir()).canonicalFilePath();
+
+    const QByteArray dobra = databaze(400);
+    ASSERT_GT(dobra.size(), 8 * 4096);
+    QRandomGenerator nahoda(163);
+    const auto nahodne = [&](qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        for (char &c : b)
+            c = char(nahoda.bounded(256));
+        return b;
+    };
+    const QByteArray smeti = QByteArray("SQLite format 3\0", 16) + nahodne(64 * 1024);
+    const QByteArray poskozena = dobra.left(4096) + nahodne(dobra.size() - 4096);
+    QByteArray dlouhy = "[Update]\nVerzeDatBDE=5\n;";
+    dlouhy += QByteArray(int(io::kMaxTextFile) - dlouhy.size(), 'x');
+    const struct {
+        const char *nazev;
+        QByteArray vstup, obsah;
+        QString proc;
+    } pripady[] = {
+        {"random bytes after the header", "Ucet/tables.sqlite", smeti, QStringLiteral("soubor tables.sqlite ve složce Ucet není databáze")},
+        {"random pages after a good first one", "Ucet/tables.sqlite", poskozena,
+         QStringLiteral("soubor tables.sqlite ve složce Ucet je poškozený")},
+        {"truncated", "Ucet/tables.sqlite", dobra.left(dobra.size() / 2), QStringLiteral("soubor tables.sqlite ve složce Ucet je zkrácený")},
+        {"empty", "Ucet/tables.sqlite", QByteArray(), QStringLiteral("soubor tables.sqlite ve složce Ucet je prázdný")},
+        {"Data.ini with NUL bytes", "Data.ini", QByteArray("[Update]\nVerzeDatBDE=5\n\0\0\0\0", 28),
+         QStringLiteral("soubor Data.ini není textový soubor")},
+        {"Data.ini beyond the text limit", "Mzdy/Data.ini", dlouhy + 'x', QStringLiteral("soubor Data.ini ve složce Mzdy je větší než 16 MB")},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString zip = QDir(tree.home()).filePath(QStringLiteral("firma13.zip"));
+        std::map<QByteArray, QByteArray> vstupy{{"Mzdy/tables.sqlite", dobra}, {"Ucet/tables.sqlite", dobra}};
+        vstupy[p.vstup] = p.obsah;
+        zapisZip(zip, vstupy);
+        const QStringList pred = otisk(firma);
+        const io::Status s = rozbalArchiv(zip, tree.companyDir());
+        ASSERT_FALSE(s);
+        EXPECT_EQ(s.error(), QStringLiteral("Archiv firma13.zip nelze přijmout: %1. Firma ve složce %2 zůstala beze změny.")
+                                 .arg(p.proc, QDir::toNativeSeparators(firma)));
+        EXPECT_EQ(otisk(firma), pred);
+        EXPECT_EQ(QDir(tree.dataRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("FIRMA13")});
+    }
+    // Within the limit and whole, the same archive goes in.
+    zapisZip(QDir(tree.home()).filePath(QStringLiteral("firma13.zip")),
+             {{"Ucet/tables.sqlite", dobra}, {"Mzdy/Data.ini", dlouhy}});
+    const io::Status s = rozbalArchiv(QDir(tree.home()).filePath(QStringLiteral("firma13.zip")), tree.companyDir());
+    ASSERT_TRUE(s) << s.error().toStdString();
+    EXPECT_EQ(db::Database(tree.agenda(QStringLiteral("Ucet"))).rowCount(QStringLiteral("Pokus")), 400);
+}
+
 class Vymena : public ::testing::Test {
 protected:
     Vymena() : tree(QStringLiteral("FIRMA13"))
@@ -261,7 +372,7 @@ protected:
         docasna = QDir(tree.home()).filePath(QStringLiteral("Temp"));
     }
     ~Vymena() override { io::Clock::reset(); }
-    PrubehVymeny zachyt() { return {[this](const QString &t) { zpravy << t; }, {}, {}}; }
+    PrubehVymeny zachyt() { return {[this](const QString &t) { zpravy << t; }, {}, {}, {}}; }
 
     zt::CompanyTree tree;
     FtpServer server;
@@ -326,8 +437,19 @@ TEST_F(Vymena, FailuresAreToldAndNothingOlderIsUnpacked)
     ASSERT_GT(server.port(), 0);
     Moduly m;
     m.uc = true;
+    // A send that fails says why and leaves no archive of the company's tables behind.
+    const QString zip = QDir(docasna).filePath(QStringLiteral("firma13.zip"));
     EXPECT_FALSE(odesliData(tree.dataRoot(), QStringLiteral("FIRMA13"), m, docasna, server.spojeni(QStringLiteral("spatne")), zachyt()));
-    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přenos na FTP server se nezdařil !!!")});
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přenos na FTP server se nezdařil !!! Server 127.0.0.1 neodpovídá nebo nepřijal "
+                                                 "uživatele a heslo ze záložky „Nastavení“.")});
+    EXPECT_FALSE(QFileInfo::exists(zip));
+    zpravy.clear();
+    ASSERT_TRUE(QDir(server.slozka()).mkdir(QStringLiteral("firma13.zip"))); // the server cannot store it
+    EXPECT_FALSE(odesliData(tree.dataRoot(), QStringLiteral("FIRMA13"), m, docasna, server.spojeni(), zachyt()));
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("Přenos na FTP server se nezdařil !!! Soubor firma13.zip se na server 127.0.0.1 "
+                                                 "nepřenesl (spojení se přerušilo nebo server soubor nepřijal).")});
+    EXPECT_FALSE(QFileInfo::exists(zip));
+    ASSERT_TRUE(QDir(server.slozka()).rmdir(QStringLiteral("firma13.zip")));
 
     zpravy.clear();
     EXPECT_FALSE(prihrajData({QStringLiteral("firma13.zip")}, {QStringLiteral("/tmp/x")}, docasna,
@@ -342,6 +464,54 @@ TEST_F(Vymena, FailuresAreToldAndNothingOlderIsUnpacked)
     EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Přihrání soboru >> STARA13.ZIP << z FTP serveru se nezdařil !!!"),
                                    QStringLiteral("Pro soubor dalsi.zip není zadaná cílová složka.")}));
     EXPECT_FALSE(QFileInfo::exists(cil));
+}
+
+// Receiving into a folder that holds a company asks first, naming the folder as typed; No leaves
+// the line out before anything is fetched. Empty boxes are named.
+TEST_F(Vymena, AReceiveIntoACompanyAsksFirstAndEmptyBoxesAreNamed)
+{
+    ASSERT_GT(server.port(), 0);
+    Moduly m;
+    m.uc = true;
+    ASSERT_TRUE(odesliData(tree.dataRoot(), QStringLiteral("FIRMA13"), m, docasna, server.spojeni(), zachyt()));
+    const QString nova = QDir(tree.dataRoot()).filePath(QStringLiteral("NOVA13"));
+    const QString cil = tree.companyDir() + QStringLiteral("/");
+    const QStringList pred = otisk(tree.companyDir());
+    for (const bool ano : {false, true}) {
+        SCOPED_TRACE(ano);
+        ASSERT_TRUE(QDir(nova).removeRecursively());
+        zpravy.clear();
+        QStringList otazky;
+        PrubehVymeny p = zachyt();
+        p.nahraditFirmu = [&](const QString &slozka, const QString &zip) {
+            otazky << slozka + QLatin1Char('|') + zip;
+            return ano;
+        };
+        const bool ok = prihrajData({QStringLiteral("firma13.zip"), QStringLiteral("firma13.zip")}, {cil, nova}, docasna,
+                                    server.spojeni(), p);
+        EXPECT_EQ(otazky, QStringList{QDir::toNativeSeparators(cil) + QStringLiteral("|firma13.zip")}) << "a new folder asks nothing";
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(zpravy, QStringList{QStringLiteral("Hotovo")});
+        EXPECT_TRUE(QFileInfo::exists(nova + QStringLiteral("/Ucet/tables.sqlite")));
+        if (!ano) {
+            EXPECT_EQ(otisk(tree.companyDir()), pred);
+        }
+    }
+
+    const struct {
+        QStringList zipy, data;
+        QString zprava;
+    } prazdne[] = {
+        {{}, {}, QStringLiteral("Není co přihrát: pole „Ze ZIP souboru“ a „Do složky s daty“ jsou prázdná.")},
+        {{QStringLiteral(" "), QString()}, {nova}, QStringLiteral("Není co přihrát: pole „Ze ZIP souboru“ je prázdné.")},
+        {{QStringLiteral("firma13.zip")}, {QStringLiteral("  ")}, QStringLiteral("Není kam přihrávat: pole „Do složky s daty“ je prázdné.")},
+    };
+    for (const auto &p : prazdne) {
+        SCOPED_TRACE(p.zprava.toStdString());
+        zpravy.clear();
+        EXPECT_FALSE(prihrajData(p.zipy, p.data, docasna, server.spojeni(), zachyt()));
+        EXPECT_EQ(zpravy, QStringList{p.zprava});
+    }
 }
 
 // Beyond a limit the archive is refused whole with the limit named; within it, the data.

@@ -1,0 +1,111 @@
+#include "platform/db/file_check.h"
+
+#include <QFile>
+#include <QUrl>
+#include <QtDebug>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace db {
+
+namespace {
+
+quint32 big(const QByteArray &h, int at, int n)
+{
+    quint32 v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | quint8(h[at + i]);
+    return v;
+}
+
+struct Close {
+    void operator()(sqlite3 *h) const { sqlite3_close_v2(h); }
+};
+struct Finalize {
+    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
+};
+
+} // namespace
+
+io::Status checkDatabaseFile(const QString &filePath)
+{
+    const auto refuse = [&](const char *reason, const QString &detail) {
+        qWarning().noquote() << "database check" << filePath << reason << detail;
+        return io::Status::failure(QString::fromUtf8(reason));
+    };
+    QFile f(filePath);
+    if (!f.open(QIODevice::ReadOnly))
+        return refuse("nelze přečíst", f.errorString());
+    const qint64 size = f.size();
+    if (size == 0)
+        return refuse("je prázdný", {});
+    const QByteArray header = f.read(100);
+    f.close();
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return refuse("není databáze", QStringLiteral("no header"));
+    const quint32 pageSize = big(header, 16, 2) == 1 ? 65536 : big(header, 16, 2);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return refuse("není databáze", QStringLiteral("page size %1").arg(pageSize));
+    // The page count the header declares holds while the change counter matches its stamp.
+    const quint32 pages = big(header, 28, 4);
+    if (pages > 0 && big(header, 24, 4) == big(header, 92, 4) && qint64(pages) * pageSize > size)
+        return refuse("je zkrácený", QStringLiteral("%1 of %2 bytes").arg(size).arg(qint64(pages) * pageSize));
+
+    // Read-only and immutable: no journal, no shared memory, no lock beside the file.
+    const QByteArray uri = QUrl::fromLocalFile(filePath).toEncoded() + "?immutable=1";
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::unique_ptr<sqlite3, Close> h(raw);
+    if (rc != SQLITE_OK)
+        return refuse("nelze přečíst", h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString());
+    const auto failed = [&](int code) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(h.get()));
+        return refuse((code & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený", detail);
+    };
+    const auto prepare = [&](const QByteArray &sql, std::unique_ptr<sqlite3_stmt, Finalize> &out) {
+        sqlite3_stmt *s = nullptr;
+        const int r = sqlite3_prepare_v2(h.get(), sql.constData(), int(sql.size()), &s, nullptr);
+        out.reset(s);
+        return r;
+    };
+
+    std::unique_ptr<sqlite3_stmt, Finalize> check;
+    if (const int r = prepare("PRAGMA quick_check", check); r != SQLITE_OK)
+        return failed(r);
+    QStringList problems;
+    int r = 0;
+    while ((r = sqlite3_step(check.get())) == SQLITE_ROW)
+        problems << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
+    if (r != SQLITE_DONE)
+        return failed(r);
+    if (problems != QStringList{QStringLiteral("ok")})
+        return refuse("je poškozený", problems.mid(0, 5).join(QStringLiteral("; ")));
+
+    // Every row of every table, the records' contents included.
+    std::unique_ptr<sqlite3_stmt, Finalize> list;
+    if (const int e = prepare("SELECT name FROM sqlite_schema WHERE type = 'table'", list); e != SQLITE_OK)
+        return failed(e);
+    QList<QByteArray> tables;
+    while ((r = sqlite3_step(list.get())) == SQLITE_ROW)
+        tables << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(list.get(), 0)));
+    if (r != SQLITE_DONE)
+        return failed(r);
+    for (const QByteArray &t : tables) {
+        std::unique_ptr<sqlite3_stmt, Finalize> rows;
+        QByteArray quoted = t;
+        quoted.replace('"', "\"\"");
+        if (const int e = prepare("SELECT * FROM \"" + quoted + '"', rows); e != SQLITE_OK)
+            return failed(e);
+        const int columns = sqlite3_column_count(rows.get());
+        while ((r = sqlite3_step(rows.get())) == SQLITE_ROW)
+            for (int c = 0; c < columns; ++c)
+                sqlite3_column_bytes(rows.get(), c);
+        if (r != SQLITE_DONE)
+            return failed(r);
+    }
+    return {};
+}
+
+} // namespace db

@@ -119,17 +119,14 @@ TForm14::TForm14(QWidget *parent)
         {"edNahradaKarantena", "Karanténa", D::Cele, 3}, {"edNahradaOCR", "OČR", D::Cele, 3},
         {"edNahradaPPM", "PPM", D::Cele, 3},          {"edTydnuDovolene", "Týdnů dovolené", D::Cele, 2},
     };
-    for (const Pole &p : zakladni) {
+    for (const Pole &p : zakladni)
         pridej(f, p);
-        if (qstrcmp(p.name, "edNahradaPPM") == 0) {
-            lbNahrady = new QLabel(this);
-            lbNahrady->setObjectName(QStringLiteral("lbNahrady"));
-            lbNahrady->setWordWrap(true);
-            lbNahrady->setStyleSheet(QStringLiteral("color: red"));
-            lbNahrady->hide();
-            f->addRow(lbNahrady);
-        }
-    }
+    // Above the buttons, in sight on every page: a doubled column files compensations wrongly.
+    lbNahrady = new QLabel(this);
+    lbNahrady->setObjectName(QStringLiteral("lbNahrady"));
+    lbNahrady->setWordWrap(true);
+    lbNahrady->setStyleSheet(QStringLiteral("color: red"));
+    lbNahrady->hide();
     for (const char *n : poleNahrad)
         connect(pole(QString::fromLatin1(n)), &QLineEdit::textChanged, this, [this] { ukazZdvojeneNahrady(); });
     for (int n = 1; n <= 10; ++n) {
@@ -176,6 +173,7 @@ TForm14::TForm14(QWidget *parent)
     // The pages are wider and taller than a 1366 × 768 screen: they scroll, the buttons stay.
     auto *layout = new QVBoxLayout(framework::posuvnaPlocha(this));
     layout->addWidget(PageControl1);
+    this->layout()->addWidget(lbNahrady);
     this->layout()->addWidget(tlacitka);
 
     connect(ulozit, &QPushButton::clicked, this, [this] { acUlozitExecute(); });

@@ -204,8 +204,12 @@ bool priprav_novou_slozku_mezd(const QString &dirMzdy, int rok, const Legislativ
     if (mzdy.select(QStringLiteral("SELECT 1 FROM Rpd WHERE Rok = :r LIMIT 1"), {{QStringLiteral("r"), rok}}).empty())
         pridej_zakladni_kalendare(mzdy, rok);
     NastaveniFirmy f = cti_nastaveni_firmy(dirMzdy);
+    // Only sickness has a column: one named for quarantine too would file every sickness as
+    // quarantine (the later setting decides), and the report counts the kinds apart.
     f.NahradaNemocSloupec = dodane::NahradaNemoc;
-    f.NahradaKarantenaSloupec = dodane::NahradaNemoc;
+    f.NahradaKarantenaSloupec = 0;
+    f.NahradaOCRSloupec = 0;
+    f.NahradaPPMSloupec = 0;
     zapis_legislativu(dirMzdy, zakon, f, cti_nejde_do_pojisteni(dirMzdy));
     // The record last: a folder whose preparation broke off is prepared again at the next opening.
     const io::Status s = dodana_ridici_veta(disk, zakon).uloz(souborRidiciMzdy(dirMzdy));

@@ -75,7 +75,14 @@ struct Nahrada {
     int typ = 0;
     int vyloucene = 0;
     double celkova = 0;
+    QDate od, do_;
 };
+
+// Kinds of a compensation record: sickness and quarantine, which the wage compensation is paid for
+// and the pension record counts together (§ 16(4)(a) of Act 155/1995), care and maternity.
+constexpr int kNemoc = 0, kKarantena = 1, kOcr = 2, kPpm = 3;
+// § 192(1) of the Labour Code: the employer compensates the first 14 calendar days.
+constexpr int kDnuNahrady = 14;
 
 struct DataMesice {
     QHash<int, std::vector<Polozka>> listiny;
@@ -113,11 +120,12 @@ DataMesice nactiMesic(db::Database &mzdy, int mesic)
         d.hrube[int(h.integer(0))].push_back(
             {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6), h.number(7)});
 
-    db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada "
-                                            "FROM Nahrady WHERE Mesic = :m"));
+    db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada, "
+                                            "Trvani_od, Trvani_do FROM Nahrady WHERE Mesic = :m"));
     n.bind(QStringLiteral("m"), mesic);
     while (n.next())
-        d.nahrady[int(n.integer(0))].push_back({int(n.integer(1)), int(n.integer(2)), n.number(3)});
+        d.nahrady[int(n.integer(0))].push_back(
+            {int(n.integer(1)), int(n.integer(2)), n.number(3), n.date(4), n.date(5)});
 
     for (const db::Record &r : mzdy.select(QStringLiteral("SELECT * FROM Os_karty")))
         d.karty.insert(r.value(QStringLiteral("Cislo")).toInt(), r);
@@ -227,12 +235,32 @@ public:
                 s += n.vyloucene;
         return s;
     }
+    // The wage compensation of sickness and quarantine: the Labour Code pays both alike.
     double nahrada() const
     {
         double s = 0;
         for (const Nahrada &n : m_nahrady)
-            if (n.typ == 0)
+            if (n.typ == kNemoc || n.typ == kKarantena)
                 s += n.celkova;
+        return s;
+    }
+    // Days of sickness and quarantine in the month that the wage compensation is paid for: those
+    // within the employer's days counted from the period's start.
+    int dnyNahrady(const QDate &prvni, const QDate &posledni) const
+    {
+        int s = 0;
+        for (const Nahrada &n : m_nahrady) {
+            if (n.typ != kNemoc && n.typ != kKarantena)
+                continue;
+            if (!n.od.isValid() || !n.do_.isValid()) {
+                s += std::min(n.vyloucene, kDnuNahrady);
+                continue;
+            }
+            const QDate od = std::max(n.od, prvni);
+            const QDate do_ = std::min({n.do_, posledni, n.od.addDays(kDnuNahrady - 1)});
+            if (od <= do_)
+                s += int(od.daysTo(do_)) + 1;
+        }
         return s;
     }
 
@@ -276,6 +304,40 @@ double naplanovaneHodiny(db::Database &mzdy, DataMesice &d, qint64 idRpd, int ro
     for (int den = od.day(); den <= do_.day() && den <= kDnuFondu; ++den)
         minut += minuty_dne(dny[den - 1]);
     return minut / 60.0;
+}
+
+struct MistoPrace {
+    QString obec, kod;
+};
+
+// The municipality of work: the card's contract place ("Personalistika"), else the relation's
+// latest earlier month, else what the row holds already (typed by hand). A source without the
+// name takes it from another one with the same code.
+MistoPrace mistoPrace(db::Database &mzdy, const RadekPomeru &pomer, const MistoPrace &karta, const QString &idPpv,
+                      int rok, int mesic)
+{
+    std::vector<MistoPrace> zdroje{karta};
+    const auto drive = mzdy.select(
+        QStringLiteral("SELECT p.A229, p.A230 FROM Pomery p JOIN Podani d ON d.ID = p.IDPodani "
+                       "WHERE p.RelCislo = :c AND p.IDPodani <> :id AND (d.A011 * 12 + d.A010) < :m "
+                       "AND TRIM(COALESCE(p.A230, '')) <> '' "
+                       "AND (:ppv = '' OR TRIM(COALESCE(p.A228, '')) IN ('', :ppv)) "
+                       "ORDER BY d.A011 DESC, d.A010 DESC, d.A005 DESC LIMIT 1"),
+        {{QStringLiteral("c"), pomer.RelCislo}, {QStringLiteral("id"), pomer.IDPodani},
+         {QStringLiteral("m"), rok * 12 + mesic}, {QStringLiteral("ppv"), idPpv}});
+    if (!drive.empty())
+        zdroje.push_back({drive.front().value(0).toString().trimmed(), drive.front().value(1).toString().trimmed()});
+    zdroje.push_back({pomer.A229.trimmed(), pomer.A230.trimmed()});
+    for (const MistoPrace &z : zdroje) {
+        if (z.kod.isEmpty())
+            continue;
+        MistoPrace m = z;
+        for (const MistoPrace &jiny : zdroje)
+            if (m.obec.isEmpty() && jiny.kod == m.kod)
+                m.obec = jiny.obec;
+        return m;
+    }
+    return {};
 }
 
 struct Soucty {
@@ -337,8 +399,6 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A223"), nebo(k.pomer_od)},
         {QStringLiteral("A224"), nebo(k.pomer_do)},
         {QStringLiteral("A228"), atribut("10228")},
-        {QStringLiteral("A229"), atribut("10528")},
-        {QStringLiteral("A230"), atribut("10529")},
         {QStringLiteral("A231"), c.value(QStringLiteral("CSSZ107")).toString()},
         {QStringLiteral("A239"), druh},
         {QStringLiteral("A259"), a259},
@@ -358,6 +418,9 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A490"), a490},
         {QStringLiteral("A491"), a490 ? QVariant(z::procento_nahoru(double(cela(b)), n.procSocDuchodce))
                                       : QVariant(QMetaType(QMetaType::LongLong))},
+        // The insurance period stays for a relation outside participation too: the person form's
+        // schema requires pojisteni/trvani with both dates, and the authority's checks expect it
+        // beside a pension record of 0 counted days.
         {QStringLiteral("A354"), od},
         {QStringLiteral("A355"), do_},
         {QStringLiteral("A471"), p.hodinyMapovane(10471)},
@@ -368,24 +431,32 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
     };
     for (int e : {10328, 10329, 10330, 10331, 10332, 10333, 10334, 10335, 10336, 10337, 10338, 10339, 10340, 10341, 10343})
         r.insert(QStringLiteral("A%1").arg(e - 10000, 3, 10, QLatin1Char('0')), p.mapovano(e));
+    const MistoPrace misto = mistoPrace(mzdy, pomer, {atribut("10528"), atribut("10529")}, atribut("10228"), n.rok, mesic);
+    if (!misto.kod.isEmpty())
+        r.insert(QStringLiteral("A230"), misto.kod);
+    if (!misto.obec.isEmpty())
+        r.insert(QStringLiteral("A229"), misto.obec);
 
-    const int x = p.vylouceneDny(-1), x0 = p.vylouceneDny(0), x2 = p.vylouceneDny(2);
+    // By the data dictionary: 10358 incapacity (quarantine is counted with it), 10359 maternity
+    // only, 10360 care; the total 10357 is all of them.
     QVariantMap eldp{
         {QStringLiteral("A241"), od},
         {QStringLiteral("A242"), do_},
         {QStringLiteral("A245"), cela(m61)},
         {QStringLiteral("A356"), dny},
-        {QStringLiteral("A357"), x},
-        {QStringLiteral("A358"), x0},
-        {QStringLiteral("A360"), x2},
-        {QStringLiteral("A359"), x - x0 - x2},
+        {QStringLiteral("A357"), p.vylouceneDny(-1)},
+        {QStringLiteral("A358"), p.vylouceneDny(kNemoc) + p.vylouceneDny(kKarantena)},
+        {QStringLiteral("A360"), p.vylouceneDny(kOcr)},
+        {QStringLiteral("A359"), p.vylouceneDny(kPpm)},
+        {QStringLiteral("A474"), p.dnyNahrady(prvni, posledni)},
     };
     if (!ucast) {
         // A month outside pension insurance has no period: the schema still wants the row, with 0 days.
         const QVariant zadne(QMetaType(QMetaType::QDate));
         eldp = {{QStringLiteral("A240"), QString()}, {QStringLiteral("A241"), zadne}, {QStringLiteral("A242"), zadne},
                 {QStringLiteral("A245"), 0},         {QStringLiteral("A356"), 0},     {QStringLiteral("A357"), 0},
-                {QStringLiteral("A358"), 0},         {QStringLiteral("A360"), 0},     {QStringLiteral("A359"), 0}};
+                {QStringLiteral("A358"), 0},         {QStringLiteral("A360"), 0},     {QStringLiteral("A359"), 0},
+                {QStringLiteral("A474"), 0}};
     } else if (const QString kod = kodEldp(druh, k.Jake_socialni); !kod.isEmpty()) {
         // An empty kind gives no code: the one the user typed stays.
         eldp.insert(QStringLiteral("A240"), kod);
@@ -444,6 +515,10 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         if (tabulka == Souhrny)
             maSouhrn = !id.isEmpty();
     }
+    // The § 18(7) total is its parts (the dictionary's formula); the other two are typed by hand.
+    mzdy.exec(QStringLiteral("UPDATE PEldp SET A366 = COALESCE(A473, 0) + COALESCE(A474, 0) + COALESCE(A475, 0) "
+                             "WHERE IDPomery = :p"),
+              {{QStringLiteral("p"), idPomeru}});
 
     soucty.a478 += a478;
     soucty.a370 += a370;

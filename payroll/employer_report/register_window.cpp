@@ -465,9 +465,12 @@ void TPodani::prepniZnacku(int row)
 
 bool TPodani::prepocitej()
 {
-    Prubeh p(this, S("Přepočítat"));
-    const io::Result<KonecPrepoctu> r =
-        prepocitejPodani(*m_mzdy, idPodani, m_nastaveni, [&p](const QString &t) { return p.dal(t); });
+    io::Result<KonecPrepoctu> r = KonecPrepoctu::Hotovo;
+    {
+        // Gone before any box: a progress window outliving the run would show itself over it.
+        Prubeh p(this, S("Přepočítat"));
+        r = prepocitejPodani(*m_mzdy, idPodani, m_nastaveni, [&p](const QString &t) { return p.dal(t); });
+    }
     if (!r) {
         ui::error(r.error());
         return false;
@@ -555,10 +558,10 @@ void TPodani::acXmlBindingExecute()
     const QString xml = vygenerujXml(this, *m_mzdy, idPodani, m_slozkaFirmy);
     if (xml.isEmpty())
         return;
+    // Said in a box that waits for the clerk: the zip and the envelope lie beside the file.
+    ui::information(S("Podání uloženo do souboru ") + QDir::toNativeSeparators(xml));
     if (chbProhlizec->isChecked())
         acKontrolaProhlizecJmhzExecute();
-    else
-        framework::hlaska(S("Podání uloženo do složky ") + framework::globals().DirVystupy, 3, Qt::darkGreen, Qt::white);
 }
 
 void TPodani::acStavPodaniExecute()

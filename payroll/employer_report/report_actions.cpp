@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+#include <memory>
+
 namespace payroll::hlaseni {
 
 namespace {
@@ -69,25 +71,27 @@ QString vygenerujXml(QWidget *parent, db::Database &mzdy, const QString &idPodan
     z.dirVystupy = framework::globals().DirVystupy;
     z.dirSablony = framework::globals().DirSablony;
     z.email = jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy)).a137;
-    QProgressDialog okno(parent);
-    okno.setObjectName(QStringLiteral("GenerovaniXml"));
-    okno.setWindowTitle(QStringLiteral("Vygenerovat XML"));
-    okno.setCancelButtonText(QStringLiteral("Přerušit"));
-    okno.setWindowModality(Qt::WindowModal);
-    okno.setMinimumDuration(500);
-    okno.setAutoReset(false);
-    okno.setAutoClose(false);
+    // The progress window goes before the check window or a box opens: hidden only, its timer
+    // would still show it over them.
+    auto okno = std::make_unique<QProgressDialog>(parent);
+    okno->setObjectName(QStringLiteral("GenerovaniXml"));
+    okno->setWindowTitle(QStringLiteral("Vygenerovat XML"));
+    okno->setCancelButtonText(QStringLiteral("Přerušit"));
+    okno->setWindowModality(Qt::WindowModal);
+    okno->setMinimumDuration(500);
+    okno->setAutoReset(false);
+    okno->setAutoClose(false);
     bool preruseno = false;
-    QObject::connect(&okno, &QProgressDialog::canceled, &okno, [&preruseno] { preruseno = true; });
+    QObject::connect(okno.get(), &QProgressDialog::canceled, okno.get(), [&preruseno] { preruseno = true; });
     z.prubeh = [&](int hotovo, int celkem) {
-        okno.setRange(0, celkem);
-        okno.setValue(hotovo);
-        okno.setLabelText(QStringLiteral("Zpracovávám poměr %1 z %2").arg(hotovo).arg(celkem));
+        okno->setRange(0, celkem);
+        okno->setValue(hotovo);
+        okno->setLabelText(QStringLiteral("Zpracovávám poměr %1 z %2").arg(hotovo).arg(celkem));
         QCoreApplication::processEvents();
         return !preruseno;
     };
     const io::Result<VysledekPodani> r = GenerujPodani(mzdy, idPodani, z);
-    okno.hide();
+    okno.reset();
     if (!r) {
         ui::error(r.error());
         return {};

@@ -306,6 +306,20 @@ void pojisteni(Kontrola &k, TXMLPojisteniBezPriznakuType po, const RadekPomeru &
                 if (auto v = k.cele(kN8, "A360", "osetrovaniClenaRodiny", e.A360))
                     z.vylouceneDny().setOsetrovaniClenaRodiny(*v);
         }
+        // The days § 18(7) of the sickness insurance act excludes, apart from those of § 16(4).
+        if (e.A366 > 0) {
+            if (auto v = k.cele(kN3, "A366", "vyloucenePar18", e.A366))
+                z.vylouceneDny().setVyloucenePar18(*v);
+            if (e.A473 > 0)
+                if (auto v = k.cele(kN8, "A473", "omluvenaNepritomnost", e.A473))
+                    z.vylouceneDny().setOmluvenaNepritomnost(*v);
+            if (e.A474 > 0)
+                if (auto v = k.cele(kN8, "A474", "pracovniNeschopnost", e.A474))
+                    z.vylouceneDny().setPracovniNeschopnost(*v);
+            if (e.A475 > 0)
+                if (auto v = k.cele(kN8, "A475", "vyplaceniDavek", e.A475))
+                    z.vylouceneDny().setVyplaceniDavek(*v);
+        }
     }
     if (auto v = k.cele(kN12, "A370", "socialniPojisteni", p.A370))
         po.pojisteniZamestnanec().setSocialniPojisteni(*v);

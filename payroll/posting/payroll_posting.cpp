@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace payroll::zuctovani_mezd {
 
@@ -92,12 +93,14 @@ QString chybejiciTabulky(const Zadani &z)
 // appended; the month's next batch and the journal's last counter come from the same read.
 void odectiZapsane(db::Database &ucet, const Zadani &z, PolozkyZuctovani &polozky, Vysledek &v)
 {
-    db::Query q = ucet.query(QStringLiteral("SELECT Puvod, Su, Au, St, Vykon, Kcs_MD, Kcs_Dal FROM Uctovano "
+    db::Query q = ucet.query(QStringLiteral("SELECT Puvod, Su, Au, St, Vykon, Kcs_MD, Kcs_Dal, Davka FROM Uctovano "
                                             "WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2 AND UPPER(Puvod) LIKE '%MZDY%' "
                                             "ORDER BY Pocitadlo"));
     q.bindInteger(1, z.rok);
     q.bindInteger(2, z.mesic);
+    std::set<int> davky;
     while (q.next()) {
+        davky.insert(int(q.integer(7)));
         bool ok = false;
         int kod = q.text(0).mid(5, 3).toInt(&ok);
         if (!ok)
@@ -106,12 +109,27 @@ void odectiZapsane(db::Database &ucet, const Zadani &z, PolozkyZuctovani &polozk
         polozky.pridej(kod, int(q.integer(1)), int(q.integer(2)), int(q.integer(3)), int(q.integer(4)),
                        std::fabs(md) > 0.001 ? -md : 0, std::fabs(dal) > 0.001 ? -dal : 0);
     }
+    v.davkyMesice.assign(davky.begin(), davky.end());
     db::Query mx = ucet.query(QStringLiteral("SELECT COALESCE(MAX(Davka), 0) FROM Uctovano WHERE Rok_zuctovani = ?1 AND Mesic_zuctovani = ?2"));
     mx.bindInteger(1, z.rok);
     mx.bindInteger(2, z.mesic);
     v.davka = mx.next() ? int(mx.integer(0)) + 1 : 1;
     db::Query pc = ucet.query(QStringLiteral("SELECT COALESCE(MAX(Pocitadlo), 0) FROM Uctovano"));
     v.posledniPred = pc.next() ? pc.integer(0) : 0;
+}
+
+// Whether the batch would change nothing: every line nets to zero once the rows written whole
+// (which bypass the netting) are added to their lines.
+bool bezZmeny(const PolozkyZuctovani &polozky, const Beh &beh)
+{
+    PolozkyZuctovani vse = polozky;
+    for (const auto &r : beh.prime())
+        if (r.su != 0)
+            vse.pridej(r.kod, r.su, r.au, r.st, r.vykon, r.md, r.dal);
+    for (const auto &[k, s] : vse.radky())
+        if (std::stoi(k.substr(3, 3)) != 0 && (std::fabs(s.md) > 0.001 || std::fabs(s.dal) > 0.001))
+            return false;
+    return true;
 }
 
 // A one-sided prescription would leave the books unbalanced: its name when the batch does not
@@ -236,6 +254,18 @@ QString text_kodu(int kod)
     }
 }
 
+QString zprava_jiz_zauctovano(int mesic, int rok, const std::vector<int> &davky)
+{
+    QStringList cisla;
+    for (int d : davky)
+        cisla << QString::number(d);
+    return QStringLiteral("Mzdy měsíce %1/%2 jsou již zaúčtovány (%3 %4) a od té doby se nezměnily.\n"
+                          "Do účetnictví nebylo nic zapsáno.")
+        .arg(cislice(mesic, 2))
+        .arg(rok)
+        .arg(davky.size() == 1 ? QStringLiteral("dávka") : QStringLiteral("dávky"), cisla.join(QStringLiteral(", ")));
+}
+
 QString zprava_uzavreno(int mesic, int rok)
 {
     return QStringLiteral("Mesic %1/%2 je v účetnictví uzavřený,\r\nproto nelze zúčtování mezd spustit.")
@@ -287,6 +317,9 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     beh.etapa("Čtu soubor \"UCTOVANO.DB\".");
     PolozkyZuctovani &polozky = beh.polozky();
     odectiZapsane(ucet, z, polozky, v);
+    // A month posted again unchanged would get an empty batch: it is refused and names its batches.
+    if (!v.davkyMesice.empty() && bezZmeny(polozky, beh))
+        return konec(Konec::JizZauctovano, zprava_jiz_zauctovano(z.mesic, z.rok, v.davkyMesice), v);
 
     if (const QString pricina = nevyvazenyPredpis(polozky, beh); !pricina.isEmpty())
         return konec(Konec::Nevyvazeno, nevyvazeno(pricina.startsWith(QLatin1Char('"')) ? pricina

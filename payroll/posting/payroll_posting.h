@@ -48,13 +48,15 @@ struct Zadani {
     NastaveniFirmy nastaveni;
 };
 
-enum class Konec { Zapsano, ChybiTabulky, Uzavreno, ChybiSoubory, Pouzivano, Nevyvazeno };
+// JizZauctovano: the month's payroll is in the journal as it is now, so the run has nothing to add.
+enum class Konec { Zapsano, ChybiTabulky, Uzavreno, ChybiSoubory, Pouzivano, Nevyvazeno, JizZauctovano };
 
 struct Vysledek {
     Konec konec = Konec::Zapsano;
     QString zprava;          // the refusal's message
     QStringList nalezy;      // findings of the run; they never stop it
     int davka = 0;
+    std::vector<int> davkyMesice; // the batches holding the month's payroll rows before the run
     qint64 posledniPred = 0; // the journal's last counter before the run: the document starts after it
     std::vector<qint64> pocitadla; // rows appended, in the order written
     QDate datumZuctovani;    // last day of the month
@@ -66,11 +68,12 @@ struct Prubeh {
     std::function<void(int radek)> poRadku;         // after each appended row (tests fail a write with it)
 };
 
-// The run. A missing month table, a closed month, missing ledger files, a journal in use and an
-// unbalanced batch end it with nothing written; the read-back, the batch number, the closed-month
+// The run. A missing month table, a closed month, missing ledger files, a journal in use, a month
+// whose posted rows already match the payroll and an unbalanced batch end it with nothing written; the read-back, the batch number, the closed-month
 // test and every append run in one transaction, and the posting date is recorded after the commit.
 io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh = {});
 
 QString zprava_uzavreno(int mesic, int rok);
+QString zprava_jiz_zauctovano(int mesic, int rok, const std::vector<int> &davky);
 
 } // namespace payroll::zuctovani_mezd

@@ -11,12 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace payroll {
@@ -73,12 +75,22 @@ TForm36::TForm36(QWidget *parent) : QDialog(parent)
     });
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int m) { Edit1->setText(QString::number(m)); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { povolSpusteni(); });
+    // The last month's number stays in the box: entering it selects it, so typing replaces it.
+    Edit2->installEventFilter(this);
     connect(Button2, &QPushButton::clicked, this, [this] { framework::guarded([this] { Button2Click(); }); });
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(zpet, &QPushButton::clicked, acZpet, &QAction::trigger);
 }
 
 TForm36::~TForm36() = default;
+
+bool TForm36::eventFilter(QObject *o, QEvent *e)
+{
+    // After the click that gave the focus, which would place the cursor and drop a selection.
+    if (o == Edit2 && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Edit2, [e2 = Edit2] { e2->selectAll(); });
+    return QDialog::eventFilter(o, e);
+}
 
 void TForm36::povolSpusteni()
 {
@@ -96,6 +108,7 @@ void TForm36::otevri(StavMezd &stav)
     lbChyby->clear();
     lbChyby->hide();
     Edit1->setText(QString::number(stav.mesic_mezd));
+    Edit2->selectAll();
     povolSpusteni();
 }
 

@@ -41,6 +41,9 @@ public:
     QLabel *Label4, *Label5;
     QAction *acZpet;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void povolSpusteni();
 

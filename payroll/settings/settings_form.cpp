@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,7 +30,37 @@ QString sCarkou(double d)
 {
     return QString::number(d, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+const char *const poleNahrad[] = {"edNahradaNemoc", "edNahradaKarantena", "edNahradaOCR", "edNahradaPPM"};
 } // namespace
+
+QString zdvojene_sloupce_nahrad(const int (&sloupce)[4])
+{
+    // For "pro …" and for "jako …"; the later kind decides a column named twice.
+    const char *const pro[] = {"nemoc", "karanténu", "OČR", "PPM"};
+    const char *const jako[] = {"nemoc", "karanténa", "OČR", "PPM"};
+    QStringList radky;
+    for (int i = 0; i < 4; ++i) {
+        if (sloupce[i] == 0)
+            continue;
+        bool uzVypsan = false;
+        QStringList druhy;
+        int posledni = i;
+        for (int j = 0; j < 4; ++j)
+            if (sloupce[j] == sloupce[i]) {
+                uzVypsan = uzVypsan || j < i;
+                druhy << QString::fromUtf8(pro[j]);
+                posledni = j;
+            }
+        if (uzVypsan || druhy.size() < 2)
+            continue;
+        const QString posledniDruh = druhy.takeLast();
+        radky << QStringLiteral("Sloupec %1 je zadán pro %2 i %3: každá náhrada v něm se zapíše jako %4.")
+                     .arg(sloupce[i])
+                     .arg(druhy.join(QStringLiteral(", ")), posledniDruh, QString::fromUtf8(jako[posledni]));
+    }
+    return radky.join(QLatin1Char('\n'));
+}
 
 TForm14::TForm14(QWidget *parent)
     : QDialog(parent)
@@ -90,6 +121,14 @@ TForm14::TForm14(QWidget *parent)
     };
     for (const Pole &p : zakladni)
         pridej(f, p);
+    // Above the buttons, in sight on every page: a doubled column files compensations wrongly.
+    lbNahrady = new QLabel(this);
+    lbNahrady->setObjectName(QStringLiteral("lbNahrady"));
+    lbNahrady->setWordWrap(true);
+    lbNahrady->setStyleSheet(QStringLiteral("color: red"));
+    lbNahrady->hide();
+    for (const char *n : poleNahrad)
+        connect(pole(QString::fromLatin1(n)), &QLineEdit::textChanged, this, [this] { ukazZdvojeneNahrady(); });
     for (int n = 1; n <= 10; ++n) {
         const QByteArray nazev = QStringLiteral("Edit%1").arg(50 + n).toLatin1();
         const QByteArray popis = QStringLiteral("Volitelné hledisko %1").arg(n).toUtf8();
@@ -134,11 +173,22 @@ TForm14::TForm14(QWidget *parent)
     // The pages are wider and taller than a 1366 × 768 screen: they scroll, the buttons stay.
     auto *layout = new QVBoxLayout(framework::posuvnaPlocha(this));
     layout->addWidget(PageControl1);
+    this->layout()->addWidget(lbNahrady);
     this->layout()->addWidget(tlacitka);
 
     connect(ulozit, &QPushButton::clicked, this, [this] { acUlozitExecute(); });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(scVstupDoUzavrenychMesicu, &QCheckBox::clicked, this, [this] { scVstupDoUzavrenychMesicuClick(); });
+}
+
+void TForm14::ukazZdvojeneNahrady()
+{
+    int sloupce[4];
+    for (int i = 0; i < 4; ++i)
+        sloupce[i] = cele(QString::fromLatin1(poleNahrad[i]));
+    const QString text = zdvojene_sloupce_nahrad(sloupce);
+    lbNahrady->setText(text);
+    lbNahrady->setVisible(!text.isEmpty());
 }
 
 QWidget *TForm14::stranka(const QString &caption, QFormLayout *&formular)

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -32,6 +33,8 @@ public:
     QTabWidget *PageControl1;
     QComboBox *cbKodSazby, *cbOkres;
     QCheckBox *cbProplacime, *scVstupDoUzavrenychMesicu;
+    // Says which compensation column is named for more than one kind; hidden when none is.
+    QLabel *lbNahrady = nullptr;
 
 private:
     enum class Druh { Cele, Desetinne, Text };
@@ -48,11 +51,16 @@ private:
     double desetinne(const QString &name) const;
     void nastav(const QString &name, double hodnota, bool prazdnaNula = true);
     void zobrazStranku(const QString &caption);
+    void ukazZdvojeneNahrady();
 
     QHash<QString, QLineEdit *> m_pole;
     std::vector<std::pair<QString, QString>> m_legislativni; // caption, field name, in the window's order
     StavMezd *m_stav = nullptr;
 };
+
+// The settings' message for compensation columns (sickness, quarantine, care, maternity) that name
+// one column for several kinds; empty when every named column is named once.
+QString zdvojene_sloupce_nahrad(const int (&sloupce)[4]);
 
 // Registers the window under "acNastaveniParametru".
 void registrujNastaveniMezd();

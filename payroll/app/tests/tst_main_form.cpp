@@ -1,6 +1,8 @@
 #include "payroll/app/main_form.h"
 
 #include "framework/base/globals.h"
+#include "framework/forms/tag.h"
+#include "framework/testing/fixture.h"
 #include "framework/testing/boxes.h"
 #include "framework/ui/window_registry.h"
 #include "ledger/journal/company_folders.h"
@@ -231,6 +233,32 @@ TEST_F(HlavniOknoMezd, AKeyThatIsNoPlainFolderNameIsNoCompany)
         EXPECT_EQ(popisek(*f), QStringLiteral("Vyber firmu --->"));
         EXPECT_TRUE(boxes.texts().isEmpty());
     }
+}
+
+// F1 on the main window and on the employee list tells where each filing of the month and of the
+// year is made, the e-forms on the list's page "e-Podání" under "Přidat" among them.
+TEST_F(HlavniOknoMezd, TheHelpPagesSayWhereEachFilingIsMade)
+{
+    zvolFirmu(QStringLiteral("FIRMA26"));
+    const std::unique_ptr<TForm1> okno = spust();
+    EXPECT_EQ(framework::helpFile(okno.get()), QStringLiteral("mz"));
+    const auto stranka = [](const char *nazev) {
+        QFile f(zt::sourcePath(QStringLiteral("templates/_napoveda/%1.html").arg(QLatin1String(nazev))));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazev;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QStringList formulare{QStringLiteral("„e-Podání“"), QStringLiteral("„Přidat“"), QStringLiteral("ELDP"),
+                                QStringLiteral("ONZ"), QStringLiteral("NEMPRI"), QStringLiteral("HZUPN"),
+                                QStringLiteral("OZUSPOJ"), QStringLiteral("VPDPP")};
+    const QString hlavni = stranka("mz"), seznam = stranka("mz_pracovnici");
+    for (const QString &t : formulare) {
+        EXPECT_TRUE(hlavni.contains(t)) << t.toStdString();
+        EXPECT_TRUE(seznam.contains(t)) << t.toStdString();
+    }
+    for (const char *t : {"„Měsíční hlášení“", "„Vygenerovat XML“", "„Přehled o výši pojistného“", "„Bankovní příkazy“",
+                          "„Výpočet daně a daňového zvýhodnění“", "„Zápočtové listy“", "Potvrzení"})
+        EXPECT_TRUE(hlavni.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(seznam.contains(QStringLiteral("Potvrzení o zdanitelných příjmech")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/testing/fixture.h"
 #include "payroll/legislation/legislation.h"
+#include "payroll/legislation/settings.h"
 #include "platform/db/db.h"
 
 #include <QDir>
@@ -58,6 +59,24 @@ TEST(NovaSlozkaMezd, TheReportsWageElementsAreMappedToTheDeliveredColumns)
     EXPECT_EQ(m.at(QStringLiteral("10328")), QStringLiteral("1/1"));
     EXPECT_EQ(m.at(QStringLiteral("10338")), sl({Dovolena}));
     EXPECT_EQ(m.size(), cekam.size());
+}
+
+// Only sickness has a compensation column: one named for quarantine too would store every
+// sickness as quarantine, which the report files apart.
+TEST(NovaSlozkaMezd, OnlySicknessHasACompensationColumn)
+{
+    zt::CompanyTree tree{QStringLiteral("NOVA26")};
+    const QString slozka = tree.companyDir() + QStringLiteral("/MzdyNove");
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const auto zakon = payroll::radek_legislativy(
+        payroll::souborLegislativy(zt::sourcePath(QStringLiteral("templates/Sablony"))), 2026);
+    ASSERT_TRUE(zakon);
+    ASSERT_TRUE(payroll::priprav_novou_slozku_mezd(slozka, 2026, zakon->hodnoty, QStringLiteral("C")));
+    const payroll::NastaveniFirmy n = payroll::cti_nastaveni_firmy(slozka);
+    EXPECT_EQ(n.NahradaNemocSloupec, NahradaNemoc);
+    EXPECT_EQ(n.NahradaKarantenaSloupec, 0);
+    EXPECT_EQ(n.NahradaOCRSloupec, 0);
+    EXPECT_EQ(n.NahradaPPMSloupec, 0);
 }
 
 } // namespace

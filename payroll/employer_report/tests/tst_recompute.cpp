@@ -126,11 +126,13 @@ protected:
         r.Kc_cel = kcCel;
         payroll::pripojRadek(mzdy, 3, r);
     }
-    void nahrada(int cislo, int typ, int dny, double castka = 0)
+    void nahrada(int cislo, int typ, int dny, double castka = 0, const QDate &od = {}, const QDate &do_ = {})
     {
-        mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Typ_nahrady, Vyloucene_dny, Celkova_nahrada) "
-                                 "VALUES (:c, 3, :t, :d, :k)"),
-                  {{QStringLiteral("c"), cislo}, {QStringLiteral("t"), typ}, {QStringLiteral("d"), dny}, {QStringLiteral("k"), castka}});
+        mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Mesic, Typ_nahrady, Vyloucene_dny, Celkova_nahrada, "
+                                 "Trvani_od, Trvani_do) VALUES (:c, 3, :t, :d, :k, :od, :do)"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("t"), typ}, {QStringLiteral("d"), dny}, {QStringLiteral("k"), castka},
+                   {QStringLiteral("od"), od.isValid() ? QVariant(od) : QVariant()},
+                   {QStringLiteral("do"), do_.isValid() ? QVariant(do_) : QVariant()}});
     }
     void mapuj(const QString &atribut, const QString &sloupce)
     {
@@ -394,7 +396,8 @@ TEST_F(Prepocet, PensionRecordCodeAndExcludedDays)
     const QString id = podani({duchodce, dohoda, bezDruhu});
     nahrada(1, 0, 3, 1200.5);
     nahrada(1, 2, 1);
-    nahrada(1, 1, 1);
+    nahrada(1, 1, 2, 300);
+    nahrada(1, 3, 4);
     ASSERT_TRUE(prepocitej(id));
     EXPECT_EQ(eldp(1, "A240").toString(), QStringLiteral("1D+"));
     EXPECT_EQ(eldp(2, "A240").toString(), QStringLiteral("ZA++"));
@@ -402,10 +405,12 @@ TEST_F(Prepocet, PensionRecordCodeAndExcludedDays)
     const struct {
         const char *sloupec;
         int hodnota;
-    } dny[] = {{"A357", 5}, {"A358", 3}, {"A360", 1}, {"A359", 1}, {"A356", 31}};
+    } dny[] = {{"A357", 10}, {"A358", 5}, {"A360", 1}, {"A359", 4}, {"A356", 31}, {"A474", 5}, {"A366", 5}};
+    // Quarantine is counted with the incapacity, maternity alone is 10359, and the wage
+    // compensation of both sickness and quarantine is 10342.
     for (const auto &c : dny)
         EXPECT_EQ(eldp(1, c.sloupec).toInt(), c.hodnota) << c.sloupec;
-    EXPECT_EQ(pomer(1, "A342").toInt(), 1201);
+    EXPECT_EQ(pomer(1, "A342").toInt(), 1501);
     EXPECT_EQ(eldp(2, "A357").toInt(), 0);
     EXPECT_EQ(h::kodEldp(QStringLiteral("T"), 1), QStringLiteral("T++"));
 }
@@ -644,6 +649,70 @@ TEST_F(Prepocet, AReportWithoutRelationsGetsZeroTotalsAndTheVariableSymbol)
     for (const char *s : {"A023", "A024", "A027", "A028", "A029", "A030", "A033"})
         EXPECT_EQ(hlavicka(id, s).toInt(), 0) << s;
     EXPECT_EQ(hlavicka(id, "A221").toString(), QStringLiteral("1234567890"));
+}
+
+// 10474 counts the days of sickness and quarantine in the month that the wage compensation is
+// paid for: the first 14 calendar days from the period's start, even one begun the month before.
+TEST_F(Prepocet, TheCompensationDaysAreTheEmployersFourteenDaysInTheMonth)
+{
+    const QString id = podani({pracovnik(1), pracovnik(2)});
+    nahrada(1, 0, 20, 5000, QDate(2025, 2, 25), QDate(2025, 3, 20)); // 1.3 to 10.3
+    nahrada(1, 1, 8, 900, QDate(2025, 3, 24), QDate(2025, 3, 31));
+    nahrada(1, 2, 3, 0, QDate(2025, 3, 3), QDate(2025, 3, 5)); // care: no compensation
+    mzdy.exec(QStringLiteral("UPDATE PEldp SET A473 = 2, A475 = 0, A366 = 99"));
+    nahrada(2, 0, 31, 2000, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    ASSERT_TRUE(prepocitej(id));
+    EXPECT_EQ(eldp(1, "A474").toInt(), 18);
+    EXPECT_EQ(eldp(1, "A366").toInt(), 20); // with the 2 days typed by hand
+    EXPECT_EQ(eldp(1, "A358").toInt(), 28);
+    EXPECT_EQ(eldp(2, "A474").toInt(), 14);
+    EXPECT_EQ(eldp(2, "A358").toInt(), 31);
+}
+
+// The municipality of work: the card's contract place, else the relation's earlier month, else
+// the row as typed; a card with the code alone takes the name a source with that code gives.
+TEST_F(Prepocet, TheMunicipalityOfWorkComesFromTheCardOrTheRelationsEarlierMonth)
+{
+    const QString unor = h::vlozRadek(mzdy, h::Podani,
+                                      {{QStringLiteral("A007"), QStringLiteral("R")},
+                                       {QStringLiteral("A010"), 2},
+                                       {QStringLiteral("A011"), 2025},
+                                       {QStringLiteral("StavPodani"), false}});
+    const struct {
+        int cislo;
+        QString obec, kod;
+    } unorove[] = {{2, QStringLiteral("Brno"), QStringLiteral("582786")}, {4, QStringLiteral("Lhota"), QStringLiteral("532070")},
+                   {5, QStringLiteral("Brno"), QStringLiteral("582786")}};
+    for (const auto &u : unorove)
+        h::vlozRadek(mzdy, h::Pomery,
+                     {{QStringLiteral("IDPodani"), unor}, {QStringLiteral("RelCislo"), u.cislo},
+                      {QStringLiteral("A229"), u.obec}, {QStringLiteral("A230"), u.kod}});
+    const QString id = podani({pracovnik(1), pracovnik(2), pracovnik(3), pracovnik(4), pracovnik(5)});
+    const auto atribut = [&](int cislo, const char *kod, const char *hodnota) {
+        mzdy.exec(QStringLiteral("INSERT INTO karty (cislo, id, hodnota) VALUES (:c, :i, :h)"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("i"), QLatin1String(kod)}, {QStringLiteral("h"), QString::fromUtf8(hodnota)}});
+    };
+    atribut(1, "10528", "Lhota");
+    atribut(1, "10529", "532070");
+    atribut(4, "10529", "532070");
+    atribut(5, "10528", "Praha");
+    atribut(5, "10529", "554782");
+    mzdy.exec(QStringLiteral("UPDATE Pomery SET A229 = 'Olomouc', A230 = '500496' WHERE RelCislo = 3 AND IDPodani = :p"),
+              {{QStringLiteral("p"), id}});
+    ASSERT_TRUE(prepocitej(id));
+    ASSERT_TRUE(prepocitej(id)); // a second pass keeps it
+    const struct {
+        int cislo;
+        const char *obec, *kod;
+    } cekam[] = {{1, "Lhota", "532070"}, {2, "Brno", "582786"}, {3, "Olomouc", "500496"},
+                 {4, "Lhota", "532070"}, {5, "Praha", "554782"}};
+    for (const auto &c : cekam) {
+        const auto r = mzdy.select(QStringLiteral("SELECT A229, A230 FROM Pomery WHERE RelCislo = :c AND IDPodani = :p"),
+                                   {{QStringLiteral("c"), c.cislo}, {QStringLiteral("p"), id}});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r.front().value(0).toString().trimmed(), QString::fromUtf8(c.obec)) << c.cislo;
+        EXPECT_EQ(r.front().value(1).toString().trimmed(), QString::fromUtf8(c.kod)) << c.cislo;
+    }
 }
 
 } // namespace

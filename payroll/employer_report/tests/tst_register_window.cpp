@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -296,12 +297,15 @@ TEST_F(OknoRegistru, ARelationBackToCorrectiveTakesTheCorrectedGuidElseTheFileIs
 
     framework::globals().FXmlSoubor.clear();
     std::vector<h::NalezKontroly> nalezy;
+    int prubehu = -1; // progress windows of the generation left while the check window is open
     dialogy.then(S("PodaniKontrolaDat"), [&](QDialog &d) {
         nalezy = static_cast<h::TPodaniKontrolaDat &>(d).nalezy();
+        prubehu = int(okno->findChildren<QProgressDialog *>(S("GenerovaniXml")).size());
         return int(QDialog::Rejected);
     });
     akce("acXmlBinding")->trigger();
     EXPECT_TRUE(dialogy.done());
+    EXPECT_EQ(prubehu, 0);
     const h::NalezKontroly odmitnuti{2, S("Zorvat chyba"), S("10012 idFormulare: hodnota „nezjištěno“ neodpovídá schématu ČSSZ.")};
     EXPECT_NE(std::find(nalezy.begin(), nalezy.end(), odmitnuti), nalezy.end());
     EXPECT_TRUE(QDir(tree.outputs()).entryList(QDir::Files).isEmpty());

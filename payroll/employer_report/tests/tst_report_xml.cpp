@@ -268,6 +268,14 @@ TEST_F(ReportXml, EveryWrittenDocumentPassesTheSchema)
          {},
          {"<form:docasNeschopnost>3<"},
          {}},
+        {"sickness with its compensation days and unpaid leave",
+         {Pomer{{}, V{}, {}, {}, {V{{QStringLiteral("A357"), 12}, {QStringLiteral("A358"), 12}, {QStringLiteral("A366"), 14},
+                                   {QStringLiteral("A473"), 2}, {QStringLiteral("A474"), 12}}}}},
+         {},
+         {"<form:docasNeschopnost>12</form:docasNeschopnost>\r\n                <form:vyloucenePar18>14</form:vyloucenePar18>\r\n"
+          "                <form:omluvenaNepritomnost>2</form:omluvenaNepritomnost>\r\n"
+          "                <form:pracovniNeschopnost>12</form:pracovniNeschopnost>"},
+         {"penezitaPomocMaterstvi", "vyplaceniDavek"}},
         {"not registered: the other identification",
          {Pomer{{{QStringLiteral("A051"), QString()},
                  {QStringLiteral("A228"), QString()},

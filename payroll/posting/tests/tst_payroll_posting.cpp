@@ -177,10 +177,15 @@ TEST_F(ZuctovaniTest, ZlataBreznovaVyplataAOprava)
     EXPECT_EQ(datumZuctovani(), QStringLiteral("7.4.2026"));
     EXPECT_EQ(r->ridici.datumZuctovani(3), QStringLiteral("7.4.2026"));
 
-    // Unchanged payroll: nothing is written and no batch is used up.
+    // Unchanged payroll: the month is already posted, in batch 1; nothing is written and no
+    // batch is used up.
     const int pred = radku();
     r = zuctuj(zadani());
     ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->konec, Konec::JizZauctovano);
+    EXPECT_EQ(r->zprava, QStringLiteral("Mzdy měsíce 03/2026 jsou již zaúčtovány (dávka 1) a od té doby se nezměnily.\n"
+                                        "Do účetnictví nebylo nic zapsáno."));
+    EXPECT_EQ(r->davkyMesice, std::vector<int>{1});
     EXPECT_TRUE(r->pocitadla.empty());
     EXPECT_EQ(radku(), pred);
 
@@ -242,18 +247,19 @@ TEST_F(RucniMesic, PolovinaNahradSeVzdyZapiseZnovu)
     EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT Su || '/' || Au || '-' || St FROM Uctovano WHERE Puvod = 'mzdy 901'")).toString(),
               QStringLiteral("524/1-0"));
 
+    // Rewriting the half would only reverse and repeat it: the unchanged month is refused.
     r = zuctuj(zadani());
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r->davka, 2);
-    EXPECT_EQ(davka(2).at(901), (Sumy{0, 0}));
-    EXPECT_EQ(davka(2).at(902), (Sumy{0, 0}));
-    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT COUNT(*) FROM Uctovano WHERE Davka = 2")).toInt(), 4);
+    EXPECT_EQ(r->konec, Konec::JizZauctovano);
+    EXPECT_EQ(ucet.scalar(QStringLiteral("SELECT COUNT(*) FROM Uctovano WHERE Davka = 2")).toInt(), 0);
 
-    // The basic rate after 2010 posts no half.
+    // The basic rate after 2010 posts no half: the half is reversed and written again as 0.
     nastaveni.KodSazbyPojistneho = 1;
     r = zuctuj(zadani());
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(davka(3).at(901), (Sumy{0, -6378}));
+    EXPECT_EQ(r->konec, Konec::Zapsano);
+    EXPECT_EQ(r->davka, 2);
+    EXPECT_EQ(davka(2).at(901), (Sumy{0, -6378}));
 }
 
 // The employer's premium discounts of payroll years before 2010: the month's rows of SlevySocPoj
@@ -494,7 +500,8 @@ TEST_F(ZuctovaniTest, BesideABusyLedgerWriterNothingIsRefused)
         SCOPED_TRACE(i);
         const auto r = zuctuj(zadani());
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
-        EXPECT_EQ(r->konec, Konec::Zapsano) << r->zprava.toStdString();
+        // Each run gets the journal; after the first the unchanged month is refused.
+        EXPECT_EQ(r->konec, i == 0 ? Konec::Zapsano : Konec::JizZauctovano) << r->zprava.toStdString();
     }
     ASSERT_TRUE(pisar.waitForFinished(30000));
     const QString vystup = QString::fromLocal8Bit(pisar.readAllStandardOutput());

@@ -111,6 +111,7 @@ TEST_F(ZuctovaniFormTest, SpusteniZapiseDavkuADoklad)
         return int(QDialog::Accepted);
     });
     QWidget rodic;
+    const VetaRidiciMzdy ridici = stav.rid_mzdy;
     otevri(&rodic, stav);
     ASSERT_TRUE(okno);
     EXPECT_TRUE(boxy.isEmpty()) << boxy.join('|').toStdString();
@@ -127,7 +128,34 @@ TEST_F(ZuctovaniFormTest, SpusteniZapiseDavkuADoklad)
     // The sums of the run's rows: 20 000 + 17 000 + 4 960 on each side.
     EXPECT_TRUE(texty.contains(QStringLiteral("41960,00"))) << texty.toStdString();
 
+    // March again, unchanged: the window comes back with last time's number selected, so typing
+    // replaces it; the run says the month is posted in batch 1 and writes nothing. (The run took
+    // the record from the disk, which lacks the structure this fixture holds in memory only.)
+    const QString datum = stav.rid_mzdy.datumZuctovani(3);
+    stav.rid_mzdy = ridici;
+    stav.rid_mzdy.setDatumZuctovani(3, datum);
+    QString vybrano;
+    ui::setDialogRunner([&](QDialog &d) {
+        okno = qobject_cast<TForm36 *>(&d);
+        if (okno) {
+            vybrano = okno->Edit2->selectedText();
+            okno->Edit2->setText(QStringLiteral("8"));
+            okno->Button2->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    otevri(&rodic, stav);
+    EXPECT_EQ(vybrano, QStringLiteral("7"));
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_EQ(boxy[0], QStringLiteral("Mzdy měsíce 03/2026 jsou již zaúčtovány (dávka 1) a od té doby se nezměnily.\n"
+                                      "Do účetnictví nebylo nic zapsáno."));
+    EXPECT_EQ(okno->vysledek().konec, zuctovani_mezd::Konec::JizZauctovano);
+    EXPECT_FALSE(okno->doklad());
+    EXPECT_EQ(ucet.rowCount(QStringLiteral("Uctovano")), 6);
+    EXPECT_EQ(stav.rid_mzdy.datumZuctovani(3), QStringLiteral("7.4.2026"));
+
     // A month closed in the ledger: the message, nothing written.
+    boxy.clear();
     ledger::RidUcet rid = ledger::cti_ridici_soubor(firma.ucet()).value();
     rid.uzavreno[3] = true;
     ASSERT_TRUE(ledger::zapis_ridici_soubor(firma.ucet(), rid).ok());

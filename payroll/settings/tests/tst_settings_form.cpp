@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -156,6 +157,36 @@ TEST_F(NastaveniMezdOkno, SaveKeepsAPostingDateWrittenMeanwhileAndWritesTheSetti
     EXPECT_EQ(znovu.legislativa.MinimalniMzda, 22500);
     EXPECT_EQ(znovu.legislativa.SlevaNaDani_Mesicni_Student, 0);
     EXPECT_EQ(znovu.nejde_do_pojisteni[1][2], 14);
+}
+
+// A company whose settings name one compensation column for two kinds (as new companies once
+// did for sickness and quarantine) is told which kind the column's compensations are filed as.
+TEST_F(NastaveniMezdOkno, SaysWhenOneCompensationColumnIsNamedTwice)
+{
+    NastaveniFirmy f = cti_nastaveni_firmy(firma.mzdy());
+    f.NahradaNemocSloupec = 41;
+    f.NahradaKarantenaSloupec = 41;
+    f.NahradaOCRSloupec = 42;
+    f.NahradaPPMSloupec = 0;
+    zapis_legislativu(firma.mzdy(), stav.legislativa, f, stav.nejde_do_pojisteni);
+    TForm14 okno;
+    okno.zobraz_nastaveni(stav);
+    EXPECT_FALSE(okno.lbNahrady->isHidden());
+    EXPECT_EQ(okno.lbNahrady->text(),
+              QStringLiteral("Sloupec 41 je zadán pro nemoc i karanténu: každá náhrada v něm se zapíše jako karanténa."));
+
+    okno.pole(QStringLiteral("edNahradaPPM"))->setText(QStringLiteral("42"));
+    EXPECT_EQ(okno.lbNahrady->text(),
+              QStringLiteral("Sloupec 41 je zadán pro nemoc i karanténu: každá náhrada v něm se zapíše jako karanténa.\n"
+                             "Sloupec 42 je zadán pro OČR i PPM: každá náhrada v něm se zapíše jako PPM."));
+    for (const char *n : {"edNahradaKarantena", "edNahradaPPM"})
+        okno.pole(QString::fromLatin1(n))->clear();
+    EXPECT_TRUE(okno.lbNahrady->isHidden());
+    EXPECT_TRUE(okno.lbNahrady->text().isEmpty());
+
+    const int trikrat[] = {6, 6, 0, 6};
+    EXPECT_EQ(zdvojene_sloupce_nahrad(trikrat),
+              QStringLiteral("Sloupec 6 je zadán pro nemoc, karanténu i PPM: každá náhrada v něm se zapíše jako PPM."));
 }
 
 } // namespace

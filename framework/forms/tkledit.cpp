@@ -242,14 +242,20 @@ protected:
         switch (e->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (detail::enterReason(r))
+            // A click into a window that is not active gives the focus only with the window's
+            // activation: that enters the box too, unless it held the focus when the window was left.
+            if (detail::enterReason(r) || (r == Qt::ActiveWindowFocusReason && !m_drzel))
                 m_pole->selectAll();
+            m_drzel = false;
             m_poKliknuti = r == Qt::MouseFocusReason;
             return false;
         }
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            m_drzel = !detail::enterReason(r);
             m_poKliknuti = false;
             return false;
+        }
         case QEvent::MouseButtonPress:
             if (std::exchange(m_poKliknuti, false) && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
                 m_pole->selectAll();
@@ -264,6 +270,7 @@ protected:
 private:
     QLineEdit *m_pole;
     bool m_poKliknuti = false;
+    bool m_drzel = false; // had the focus when its window was left
 };
 } // namespace
 

@@ -132,7 +132,7 @@ void TiskPredvahy::stavba()
         const auto l = m_soucet->radekStrediska(c.value(QStringLiteral("St")).toInt());
         if (!l)
             return c.hide();
-        c.setText(QStringLiteral("Su"), QString::number(l->su));
+        c.setText(QStringLiteral("Su"), tri(l->su));
         c.setText(QStringLiteral("Au"), QString::number(l->au));
         c.setText(QStringLiteral("St"), QString::number(l->st));
         vyplnRadek(c, *l, true);
@@ -144,7 +144,7 @@ void TiskPredvahy::stavba()
         const auto l = m_soucet->radekAnalytiky();
         if (!l)
             return c.hide();
-        c.setText(QStringLiteral("Su"), (w ? QStringLiteral("Součet za ") : QString()) + QString::number(l->su));
+        c.setText(QStringLiteral("Su"), (w ? QStringLiteral("Součet za ") : QString()) + tri(l->su));
         c.setText(QStringLiteral("Au"), QString::number(l->au));
         vyplnRadek(c, *l, true);
     });
@@ -164,7 +164,7 @@ void TiskPredvahy::stavba()
         const auto l = m_soucet->radekSyntetiky();
         if (!l)
             return c.hide();
-        c.setText(QStringLiteral("Su"), (w ? QStringLiteral("CELKEM SU ") : QStringLiteral("SU ")) + QString::number(l->su));
+        c.setText(QStringLiteral("Su"), (w ? QStringLiteral("CELKEM SU ") : QStringLiteral("SU ")) + tri(l->su));
         vyplnRadek(c, *l, false);
     });
 

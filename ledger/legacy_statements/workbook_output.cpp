@@ -102,7 +102,7 @@ io::Result<std::vector<BunkaSesitu>> nactiRozvrzeni(const QString &soubor)
         const int list = ok ? c[0].toInt(&ok) : 0;
         if (!ok || list < 1 || !adresa(c[1], r, s))
             return R::failure(QStringLiteral("Šablona %1 má chybný řádek %2.").arg(QFileInfo(soubor).fileName()).arg(cislo));
-        v.push_back({list, c[1], c[2]});
+        v.push_back({list, c[1], c[2], std::nullopt});
     }
     return v;
 }
@@ -115,14 +115,16 @@ std::vector<BunkaSesitu> bunkySesitu(Sesit s, const Hodnoty &h, const framework:
                               .arg(mesic, 2, 10, QLatin1Char('0'))
                               .arg(firma.rok, 4, 10, QLatin1Char('0'));
     const QString adr = rozvaha ? QStringLiteral("AA") : QStringLiteral("Z");
-    std::vector<BunkaSesitu> v{{1, QStringLiteral("O4"), datum},
-                               {1, QStringLiteral("M7"), firma.udaje.ICO},
-                               {1, adr + QLatin1Char('6'), firma.udaje.Adr1},
-                               {1, adr + QLatin1Char('7'), firma.udaje.Adr2},
-                               {1, adr + QLatin1Char('8'), firma.udaje.Adr3},
-                               {1, QStringLiteral("N5"), jednotky(z)}};
+    std::vector<BunkaSesitu> v{{1, QStringLiteral("O4"), datum, std::nullopt},
+                               {1, QStringLiteral("M7"), firma.udaje.ICO, std::nullopt},
+                               {1, adr + QLatin1Char('6'), firma.udaje.Adr1, std::nullopt},
+                               {1, adr + QLatin1Char('7'), firma.udaje.Adr2, std::nullopt},
+                               {1, adr + QLatin1Char('8'), firma.udaje.Adr3, std::nullopt},
+                               {1, QStringLiteral("N5"), jednotky(z), std::nullopt}};
     auto bunka = [&](int list, const char *sloupec, int radek, double x) {
-        v.push_back({list, QLatin1String(sloupec) + QString::number(radek), castka(x)});
+        const QString text = castka(x);
+        const double cislo = QString(text).remove(QLatin1Char(' ')).toDouble();
+        v.push_back({list, QLatin1String(sloupec) + QString::number(radek), text, cislo == 0 ? 0.0 : cislo});
     };
     if (rozvaha) {
         for (auto [radek, r] : radkyRozvahy()) {
@@ -163,6 +165,8 @@ io::Status zapisSesit(const QString &cil, const std::vector<BunkaSesitu> &bunky)
     if (!sesit)
         return io::Status::failure(nelze);
     std::vector<lxw_worksheet *> listy;
+    lxw_format *format = workbook_add_format(sesit);
+    format_set_num_format(format, "#,##0.00");
     bool ok = true;
     for (const BunkaSesitu &b : bunky) {
         while (int(listy.size()) < b.list)
@@ -174,7 +178,10 @@ io::Status zapisSesit(const QString &cil, const std::vector<BunkaSesitu> &bunky)
             break;
         }
         const QByteArray text = b.text.toUtf8();
-        ok = worksheet_write_string(listy[size_t(b.list - 1)], r, s, text.constData(), nullptr) == LXW_NO_ERROR;
+        // Amounts as numbers, so that the sheet sums them; shown with two decimals as printed.
+        ok = (b.castka ? worksheet_write_number(listy[size_t(b.list - 1)], r, s, *b.castka, format)
+                       : worksheet_write_string(listy[size_t(b.list - 1)], r, s, text.constData(), nullptr))
+             == LXW_NO_ERROR;
         if (!ok)
             break;
     }

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace ledger::legacy {
 
 enum class Sesit { Rozvaha, VykazZisku };
@@ -18,6 +20,7 @@ struct BunkaSesitu {
     int list = 1;       // from 1
     QString adresa;     // "O4"
     QString text;
+    std::optional<double> castka; // an amount: written as the number its text shows
     bool operator==(const BunkaSesitu &) const = default;
 };
 

@@ -257,7 +257,8 @@ std::vector<RadekTiskuCF> radkyTiskuCF(const std::vector<RadekCF> &radky, const 
     for (size_t i = 0; i < n; ++i) {
         const RadekCF &r = radky[i];
         const int p = int(i) + 1;
-        const QString castka = framework::cislo_na_text(0, 2, vysledky[i]);
+        // A decimal comma, as the other prints of the suite show amounts.
+        const QString castka = framework::cislo_na_text(0, 2, vysledky[i]).replace(QLatin1Char('.'), QLatin1Char(','));
         auto radek = [&](const QString &oznaceni, const QString &text, bool sCastkou) {
             RadekTiskuCF t{r.strana, oznaceni, text, {}, false, false};
             if (sCastkou) {

@@ -66,11 +66,36 @@ void ucet(Slozka &s)
         const QVariantMap nazvy{{QStringLiteral("b"), QStringLiteral("Stálá aktiva")},
                                 {QStringLiteral("a1"), QStringLiteral("Nerozdělený zisk nebo neuhrazená ztráta minulých let (+/-)")},
                                 {QStringLiteral("a2"), QStringLiteral("Jiný výsledek hospodaření minulých let (+/-)")}};
-        s.exec(QStringLiteral("UPDATE Vykazyh SET NAZEV = :b WHERE OZNACENI = 'B.'"), {{QStringLiteral("b"), nazvy[QStringLiteral("b")]}});
+        // Only the assets' "B." is the fixed assets; the other sides' "B." rows have texts of their own.
+        if (s.maPole(V, QStringLiteral("SEKCE")))
+            s.exec(QStringLiteral("UPDATE Vykazyh SET NAZEV = :b WHERE OZNACENI = 'B.' AND SEKCE = 'A'"),
+                   {{QStringLiteral("b"), nazvy[QStringLiteral("b")]}});
         s.exec(QStringLiteral("UPDATE Vykazyh SET NAZEV = :a1 WHERE OZNACENI = 'A.IV.1.'"), {{QStringLiteral("a1"), nazvy[QStringLiteral("a1")]}});
         s.exec(QStringLiteral("UPDATE Vykazyh SET NAZEV = :a2 WHERE OZNACENI = 'A.IV.2.'"), {{QStringLiteral("a2"), nazvy[QStringLiteral("a2")]}});
         s.exec(QStringLiteral("DELETE FROM Vykazyh WHERE OZNACENI = 'A.IV.3.'"));
     }
+}
+
+// The step above once renamed every "B." row: the liabilities' and the profit and loss's rows
+// of the delivered definitions get their own texts back, unless the user has renamed them since.
+void ucetNazvyB(Slozka &s)
+{
+    const QString V = QStringLiteral("Vykazyh");
+    if (!s.ma(V) || !s.maPole(V, QStringLiteral("SEKCE")) || !s.maPole(V, QStringLiteral("RADEK")))
+        return;
+    struct Radek {
+        const char *sekce;
+        int radek;
+        const char *nazev;
+    };
+    static const Radek radky[] = {{"P", 101, "Rezervy"}, {"Z", 7, "Změna stavu zásob vlastní činnosti (+/-)"}};
+    for (const Radek &r : radky)
+        s.exec(QStringLiteral("UPDATE Vykazyh SET NAZEV = :nazev WHERE SEKCE = :sekce AND RADEK = :radek "
+                              "AND OZNACENI = 'B.' AND NAZEV = :chybny"),
+               {{QStringLiteral("nazev"), QString::fromUtf8(r.nazev)},
+                {QStringLiteral("sekce"), QString::fromLatin1(r.sekce)},
+                {QStringLiteral("radek"), r.radek},
+                {QStringLiteral("chybny"), QStringLiteral("Stálá aktiva")}});
 }
 
 } // namespace
@@ -84,6 +109,13 @@ void registrujKrokyAktualizace()
     c.predem = [](const Firma &firma) { framework::smaz_dle_masky(firma.dir, QStringLiteral("protokol_*.txt")); };
     c.zmeny = [](Slozka &s, const Firma &) { ucet(s); };
     framework::upgrade::registruj(c);
+
+    framework::upgrade::CastKroku c6;
+    c6.verze = 6;
+    c6.agenda = QStringLiteral("Ucet");
+    c6.poradi = 10;
+    c6.zmeny = [](Slozka &s, const Firma &) { ucetNazvyB(s); };
+    framework::upgrade::registruj(c6);
 }
 
 } // namespace ledger

@@ -198,11 +198,14 @@ void TForm79::btPrevedClick()
     }
     btPreved->setEnabled(true);
     btPrerusit->hide();
+    // The first line and the protocol print say when the run that ended wrote its protocol.
+    bool jeProtokol = false;
+    {
+        db::Database ucet(m_firma.ucet());
+        lbVysledek->setText(textVysledku(ucet, &jeProtokol));
+    }
     if (!v) {
         ui::warning(v.error(), QStringLiteral("Roční převod"));
-        db::Database ucet(m_firma.ucet());
-        bool jeProtokol = false;
-        textVysledku(ucet, &jeProtokol);
         Button3->setEnabled(jeProtokol);
         return;
     }

@@ -238,6 +238,39 @@ TEST_F(InputsTest, EnteringSelectsSoTypingReplaces)
     }
 }
 
+// A click into a box of a window that is not active reaches the box before the window comes up
+// (the focus then arrives with the activation): typing still replaces what the box held. Leaving
+// the window and coming back keeps the caret of a plain box where it was.
+TEST_F(InputsTest, AClickIntoAnInactiveWindowSelectsToo)
+{
+    for (const char *druh : {"TklEdit", "vyberPriVstupu"}) {
+        SCOPED_TRACE(druh);
+        Form f;
+        QLineEdit *box = f.edit;
+        if (qstrcmp(druh, "vyberPriVstupu") == 0) {
+            box = f.after;
+            vyberPriVstupu(box);
+        }
+        box->setText("1");
+        QWidget jine;
+        jine.show();
+        QApplication::setActiveWindow(&jine);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&jine));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+        QApplication::setActiveWindow(&f.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        Form::type(box, "1");
+        EXPECT_EQ(box->text(), "1");
+        if (box == f.edit)
+            continue;
+        QApplication::setActiveWindow(&jine);
+        QApplication::setActiveWindow(&f.window);
+        Form::type(box, "0");
+        EXPECT_EQ(box->text(), "10");
+    }
+}
+
 TEST_F(InputsTest, TimePageKeysShiftAnHour)
 {
     Form f;

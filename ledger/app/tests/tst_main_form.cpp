@@ -301,7 +301,7 @@ TEST_F(HlavniOkno, UpgradeMessagesAreShownByTheMainForm)
         const char *zacatek;
         bool konec;
     } cases[] = {
-        {"data newer than the program", 7, false, "Data již byla převedena novější verzí programu. Ukončuji práci.", true},
+        {"data newer than the program", framework::TdmUpdate::AktualniVerze + 1, false, "Data již byla převedena novější verzí programu. Ukončuji práci.", true},
         {"failed step keeps the company open", 4, true, "Aktualizace dat na verzi 5 se nezdařila.\nSkript UPD005_AT_Podani.sql", false},
     };
     const QString skript = tree.templates() + QStringLiteral("/UPD005_AT_Podani.sql");

@@ -297,12 +297,15 @@ TEST(PredvahaStrany, EachBalanceOnItsOwnSide)
         .radek(2, 42, 0, 0, 0, 150000);
     const struct {
         bool siroka, strediskova;
-        const char *su42, *su321;
+        const char *su42, *su321, *au42;
     } pripady[] = {
-        {false, false, "SU 42|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|..."},
-        {false, true, "SU 42|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|..."},
-        {true, false, "CELKEM SU 42|||...|...|...|150000,00|...|150000,00|...|150000,00",
-         "CELKEM SU 321|||40,00|...|...|...|...|...|40,00|..."},
+        // Synthetic accounts print with their leading zeros, as the book prints them.
+        {false, false, "SU 042|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|...",
+         "|042|0||...|...|...|150000,00|...|150000,00"},
+        {false, true, "SU 042|||...|...|...|150000,00|...|150000,00", "SU 321|||40,00|...|...|...|40,00|...",
+         "|042|0|0|...|...|...|150000,00|...|150000,00"},
+        {true, false, "CELKEM SU 042|||...|...|...|150000,00|...|150000,00|...|150000,00",
+         "CELKEM SU 321|||40,00|...|...|...|...|...|40,00|...", "Součet za 042|0||...|...|...|150000,00"},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(std::string(c.siroka ? "wide" : "narrow") + (c.strediskova ? " cost centres" : " company"));
@@ -311,6 +314,7 @@ TEST(PredvahaStrany, EachBalanceOnItsOwnSide)
         const std::string vse = texty(t.report().layout()).join('|').toStdString();
         EXPECT_THAT(vse, HasSubstr(c.su42));
         EXPECT_THAT(vse, HasSubstr(c.su321));
+        EXPECT_THAT(vse, HasSubstr(c.au42));
         EXPECT_THAT(vse, Not(HasSubstr("-150000,00")));
         EXPECT_THAT(vse, Not(HasSubstr("-40,00")));
         if (c.siroka) {

@@ -1,12 +1,11 @@
 #include "ledger/legacy_statements/regional_files.h"
 #include "ledger/legacy_statements/workbook_output.h"
 
+#include "framework/testing/xlsx_cells.h"
 #include "legacy_fixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 using namespace ledger::legacy;
 using legacy_test::Firma;
@@ -34,23 +33,20 @@ Hodnoty hodnoty()
     return h;
 }
 
-// The text of every cell of a sheet of the workbook, by address.
-std::map<QString, QString> bunky(const QString &sesit, int list)
+// Every cell of a sheet of the workbook by address: a text as it is, a number as "=" and its value.
+std::map<QString, std::string> bunky(const QString &sesit, int list)
 {
-    auto unzip = [&](const QString &cesta) {
-        QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), sesit, cesta});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    QStringList sdilene;
-    static const QRegularExpression si(QStringLiteral("<si><t[^>]*>([^<]*)</t></si>"));
-    for (const auto &m : si.globalMatch(unzip(QStringLiteral("xl/sharedStrings.xml"))))
-        sdilene << m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    std::map<QString, QString> v;
-    static const QRegularExpression c(QStringLiteral("<c r=\"([A-Z]+[0-9]+)\"[^>]*t=\"s\"[^>]*><v>([0-9]+)</v></c>"));
-    for (const auto &m : c.globalMatch(unzip(QStringLiteral("xl/worksheets/sheet%1.xml").arg(list))))
-        v[m.captured(1)] = sdilene.value(m.captured(2).toInt());
+    std::map<QString, std::string> v;
+    const auto radky = zt::xlsxRadky(sesit, list);
+    for (std::size_t r = 0; r < radky.size(); ++r)
+        for (std::size_t s = 0; s < radky[r].size(); ++s) {
+            if (radky[r][s].empty())
+                continue;
+            QString adresa;
+            for (int n = int(s) + 1; n > 0; n = (n - 1) / 26)
+                adresa.prepend(QChar(u'A' + (n - 1) % 26));
+            v[adresa + QString::number(r + 1)] = radky[r][s];
+        }
     return v;
 }
 
@@ -121,22 +117,24 @@ TEST_F(Vystupy, WorkbookReadBack)
     EXPECT_TRUE(cil.endsWith(QStringLiteral("/ro_pl_24.xlsx")));
     ASSERT_TRUE(zapisSesit(cil, vse).ok());
     const auto l1 = bunky(cil, 1), l2 = bunky(cil, 2);
-    EXPECT_EQ(l1.at(QStringLiteral("O4")), QStringLiteral("29.02.2024"));
-    EXPECT_EQ(l1.at(QStringLiteral("M7")), QStringLiteral("12345678"));
-    EXPECT_EQ(l1.at(QStringLiteral("AA6")), QStringLiteral("Pila s.r.o."));
-    EXPECT_EQ(l1.at(QStringLiteral("N5")), QStringLiteral("(nezaokrouhleno)"));
-    EXPECT_EQ(l1.at(QStringLiteral("P17")), QStringLiteral("1 234 567.50"));
-    EXPECT_EQ(l1.at(QStringLiteral("U17")), QStringLiteral("-100.00"));
-    EXPECT_EQ(l1.at(QStringLiteral("AE17")), QStringLiteral("-3.00"));
-    EXPECT_EQ(l1.at(QStringLiteral("B2")), QStringLiteral("ROZVAHA v plném rozsahu"));
+    // Header cells as texts (the company number too), amounts as numbers.
+    EXPECT_EQ(l1.at(QStringLiteral("O4")), "29.02.2024");
+    EXPECT_EQ(l1.at(QStringLiteral("M7")), "12345678");
+    EXPECT_EQ(l1.at(QStringLiteral("AA6")), "Pila s.r.o.");
+    EXPECT_EQ(l1.at(QStringLiteral("N5")), "(nezaokrouhleno)");
+    EXPECT_EQ(l1.at(QStringLiteral("P17")), "=1234567.5");
+    EXPECT_EQ(l1.at(QStringLiteral("U17")), "=-100");
+    EXPECT_EQ(l1.at(QStringLiteral("AE17")), "=-3");
+    EXPECT_EQ(l1.at(QStringLiteral("P20")), "=0");
+    EXPECT_EQ(l1.at(QStringLiteral("B2")), "ROZVAHA v plném rozsahu");
     EXPECT_EQ(l1.count(QStringLiteral("P18")), 0u); // line 3 is not in the row map
-    EXPECT_EQ(l2.at(QStringLiteral("T7")), QStringLiteral("42.00"));
+    EXPECT_EQ(l2.at(QStringLiteral("T7")), "=42");
     EXPECT_FALSE(QFile::exists(cil + QStringLiteral(".tmp")));
 
     const std::vector<BunkaSesitu> vykaz = bunkySesitu(Sesit::VykazZisku, h, firma, 2, Zaokrouhleni::Tisice);
-    EXPECT_EQ(vykaz.at(2), (BunkaSesitu{1, QStringLiteral("Z6"), QStringLiteral("Pila s.r.o.")}));
+    EXPECT_EQ(vykaz.at(2), (BunkaSesitu{1, QStringLiteral("Z6"), QStringLiteral("Pila s.r.o."), std::nullopt}));
     EXPECT_EQ(vykaz.at(5).text, QStringLiteral("(v celých tisících Kč)"));
-    EXPECT_EQ(vykaz.at(6), (BunkaSesitu{1, QStringLiteral("T16"), QStringLiteral("0.00")}));
+    EXPECT_EQ(vykaz.at(6), (BunkaSesitu{1, QStringLiteral("T16"), QStringLiteral("0.00"), 0.0}));
 }
 
 TEST(Sesit, Messages)

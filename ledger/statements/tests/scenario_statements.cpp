@@ -8,7 +8,9 @@
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
 #include "ledger/statements/register.h"
+#include "ledger/statements/statement_lines.h"
 #include "ledger/statements/subsidised_templates.h"
+#include "platform/io/inifile.h"
 #include "service/ledgerfiles/cash_flow.h"
 
 namespace {
@@ -57,6 +59,46 @@ QWidget *spust(bool prispevkova)
     return hlavni;
 }
 
+// A small company's first year as a new company starts it: the delivered statement definitions,
+// no data version yet (the first opening upgrades), and eight documents with a profit of 15,000 Kč.
+QWidget *prvniRok()
+{
+    const framework::Globals &g = framework::globals();
+    lt::vzoroveOsnovy(g.DirSablony);
+    const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
+    lt::firma(firma, QStringLiteral("Truhlářství Dub s.r.o."));
+    io::IniFile(firma + QStringLiteral("/Data.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"));
+    QFile f(zt::sourcePath(QStringLiteral("templates/vykazy/VykazyH_2016.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no delivered statement definitions");
+    db::Database sablony(g.DirSablony);
+    ledger::statements::zapisVzory(sablony, ledger::statements::rozeberVzor(QString::fromUtf8(f.readAll())).value());
+    db::Database ucet(firma + QStringLiteral("/Ucet"));
+    sablony.copyTable(QStringLiteral("VykazyH_2024"), ucet, QStringLiteral("VykazyH"));
+    ledger::zaloz_ucetni_pripady(ucet);
+    const struct {
+        int mesic, md, dal;
+        double kcs;
+    } doklady[] = {{1, 221, 411, 100000}, {2, 22, 321, 60000}, {3, 311, 602, 50000}, {4, 518, 321, 30000},
+                   {5, 221, 311, 50000}, {6, 321, 221, 60000}, {9, 321, 221, 30000}, {12, 551, 82, 5000}};
+    for (const auto &d : doklady)
+        for (const bool md : {true, false}) {
+            ledger::UcetniZaznam z;
+            z.Rok_zuctovani = 2024;
+            z.Mesic_zuctovani = d.mesic;
+            z.Datum_Zuctovani = QDate(2024, d.mesic, 1);
+            z.Su = md ? d.md : d.dal;
+            z.Kcs_MD = md ? d.kcs : 0;
+            z.Kcs_Dal = md ? 0 : d.kcs;
+            ledger::pripoj(ucet, z);
+        }
+    ledger::registerStatementWindows();
+    auto *hlavni = new ledger::TForm1(framework::DirAplikace());
+    new framework::TFUsrPrev(hlavni);
+    return hlavni;
+}
+
+const scenario::Registrar vykazy("ledger_vykazy", "Ucet", prvniRok);
 const scenario::Registrar cashFlow("ledger_cash_flow", "Ucet", [] { return spust(false); });
 const scenario::Registrar prispevkove("ledger_prispevkove", "Ucet", [] { return spust(true); });
 

@@ -180,7 +180,7 @@ TEST_F(CashFlowFirmy, PrintLinesCarryTheAmountAndTheRulesOfTheirPosition)
     EXPECT_EQ(tisk[0].oznaceni, QStringLiteral("01       P."));
     EXPECT_TRUE(tisk[0].Kcs.isEmpty());
     EXPECT_EQ(tisk[1].text, QStringLiteral("na začátku účetního období"));
-    EXPECT_EQ(tisk[1].Kcs, framework::cislo_na_text(0, 2, 1234.5));
+    EXPECT_EQ(tisk[1].Kcs, QStringLiteral("1234,50"));
     EXPECT_TRUE(tisk[1].velka_cara);
     // Row 3 is a sum row of one text line: its label, then the sum text with the amount.
     const auto soucet = std::find_if(tisk.begin(), tisk.end(), [](const RadekTiskuCF &t) {
@@ -189,7 +189,7 @@ TEST_F(CashFlowFirmy, PrintLinesCarryTheAmountAndTheRulesOfTheirPosition)
     ASSERT_NE(soucet, tisk.end());
     EXPECT_EQ((soucet - 1)->text, QStringLiteral("Úpravy o nepeněžní operace"));
     EXPECT_TRUE((soucet - 1)->Kcs.isEmpty());
-    EXPECT_EQ(soucet->Kcs, framework::cislo_na_text(0, 2, -10));
+    EXPECT_EQ(soucet->Kcs, QStringLiteral("-10,00"));
     EXPECT_TRUE(soucet->mala_cara);
 
     // Rules by position, read off the lines that carry an amount.

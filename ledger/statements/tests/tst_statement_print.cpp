@@ -2,9 +2,13 @@
 
 #include "ledger/statements/statement_definitions.h"
 
+#include "framework/preview/page_exports.h"
+#include "framework/testing/xlsx_cells.h"
 #include "ledger/statements/tests/golden_pdf.h"
 #include "ledger/statements/tests/statement_fixture.h"
 #include "platform/report/template.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,34 @@ TEST_F(TiskVykazu, BalanceSheetPdfEqualsItsGoldenFile)
 TEST_F(TiskVykazu, ProfitAndLossPdfEqualsItsGoldenFile)
 {
     statements_test::porovnejSeZlatym(statements_test::pdfText(dokument(Vykaz::VykazZiskuAZtrat)), QStringLiteral("vykaz_zisku_a_ztrat.txt"));
+}
+
+// The spreadsheet copy of the preview: the total line without a designation keeps its amounts in
+// their columns, and they are numbers.
+TEST_F(TiskVykazu, BalanceSheetSpreadsheetKeepsItsColumns)
+{
+    VolbyVykazu v;
+    v.tisice = false;
+    v.zkraceny = true;
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("rozvaha.xlsx"));
+    ASSERT_TRUE(framework::zapisXlsx(dokument(Vykaz::Rozvaha, v), soubor).ok());
+    const std::vector<std::vector<std::string>> radky = zt::xlsxRadky(soubor);
+    auto radek = [&](const std::string &text) {
+        for (const auto &r : radky)
+            if (r.size() > 1 && r[1] == text)
+                return r;
+        ADD_FAILURE() << "no line " << text;
+        return std::vector<std::string>{};
+    };
+    using R = std::vector<std::string>;
+    // The third column holds the title's "Předmět podnikání", which begins where no column does.
+    ASSERT_FALSE(radky.empty());
+    EXPECT_EQ(radky[0], (R{"ROZVAHA"}));
+    EXPECT_EQ(radek("Text"), (R{"Označení", "Text", "", "Řádek", "Brutto", "Korekce", "Netto", "Minulé"}));
+    EXPECT_EQ(radek("AKTIVA CELKEM"), (R{"", "AKTIVA CELKEM", "", "=1", "=150000", "", "=150000"}));
+    EXPECT_EQ(radek("Peněžní prostředky"), (R{"C.IV.", "Peněžní prostředky", "", "=71", "=100000", "", "=100000"}));
+    EXPECT_EQ(radek("PASIVA CELKEM"), (R{"", "PASIVA CELKEM", "", "=78", "=150000", "", "=150000"}));
 }
 
 TEST_F(TiskVykazu, OptionsReachTheDataSetAndTheVariables)

@@ -47,7 +47,7 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
     const VysledekAktualizace v = framework::dmUpdate().aktualizuj(prubeh);
     EXPECT_EQ(v.stav, StavAktualizace::Aktualni);
     EXPECT_EQ(v.zprava, QString());
-    EXPECT_EQ(verze(), 6);
+    EXPECT_EQ(verze(), framework::TdmUpdate::AktualniVerze);
     EXPECT_EQ(cekani, (QStringList{QStringLiteral("Zálohuji data..."), QStringLiteral("Aktualizuji data...")}));
     EXPECT_EQ(skryto, 2);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
@@ -68,7 +68,7 @@ TEST_F(Aktualizace, NewCompanyRunsEveryStep)
 
 TEST_F(Aktualizace, NewerDataEndTheProgramUntouched)
 {
-    nastavVerzi(7);
+    nastavVerzi(framework::TdmUpdate::AktualniVerze + 1);
     tabulka(ucet(), QStringLiteral("Uctovano"), {db::autoinc("Pocitadlo"),
                                                  db::amount("DPH_DOKLAD")}, {{{QStringLiteral("DPH_DOKLAD"), 0}}});
     const QByteArray ini = zt::readFile(dataIni());
@@ -117,7 +117,7 @@ TEST_F(Aktualizace, MissingScriptKeepsTheStep)
 
     ASSERT_TRUE(QFile::rename(moved, script));
     EXPECT_EQ(framework::dmUpdate().aktualizuj().stav, StavAktualizace::Aktualni);
-    EXPECT_EQ(verze(), 6);
+    EXPECT_EQ(verze(), framework::TdmUpdate::AktualniVerze);
     ocekavejRozlozeni(mzdy(), payroll::tabulky::podani());
 }
 

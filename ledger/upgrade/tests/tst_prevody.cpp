@@ -86,7 +86,7 @@ TEST_F(Prevody, EveryStepKeepsAndConvertsTheData)
 {
     const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
     ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
-    EXPECT_EQ(verze(), 6);
+    EXPECT_EQ(verze(), framework::TdmUpdate::AktualniVerze);
 
     // Journal: VAT document as text, corrected rows gone, new fields filled.
     db::Database u(ucet());
@@ -195,7 +195,7 @@ TEST_F(Prevody, AFailedFolderIsReportedAndTheNextRunResumesThere)
         QStringLiteral("CREATE TRIGGER zablokuj BEFORE UPDATE ON Vykazyh BEGIN SELECT RAISE(ABORT, 'znovu'); END"));
     const framework::VysledekAktualizace znovu = framework::dmUpdate().aktualizuj();
     EXPECT_EQ(znovu.stav, framework::StavAktualizace::Aktualni) << znovu.zprava.toStdString();
-    EXPECT_EQ(verze(), 6);
+    EXPECT_EQ(verze(), framework::TdmUpdate::AktualniVerze);
     EXPECT_EQ(sloupec(ucet(), QStringLiteral("SELECT COUNT(*) FROM Uctovano")), QVariantList{4});
     EXPECT_EQ(sloupec(mzdy(), QStringLiteral("SELECT Vyloucene_dny FROM nahrady ORDER BY Pocitadlo")),
               QVariantList({10, 7, 0}));
@@ -220,7 +220,7 @@ TEST_F(Rozsireni, TheKindOfActivityAndThePensionCodeWidenKeepingTheirValues)
 
     const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
     ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
-    EXPECT_EQ(verze(), 6);
+    EXPECT_EQ(verze(), framework::TdmUpdate::AktualniVerze);
     db::Database m(mzdy());
     const auto sloupec = [&](const QString &sql) {
         QVariantList out;

@@ -2,7 +2,9 @@
 #include "ledger/yearend/annual_transfer_form.h"
 #include "ledger/yearend/merge_form.h"
 #include "ledger/yearend/protocol_print.h"
+#include "platform/io/clock.h"
 #include "platform/io/inifile.h"
+#include "platform/report/report.h"
 #include "rok_fixture.h"
 
 #include <QCheckBox>
@@ -117,14 +119,25 @@ TEST(TForm79, AsksThenTransfersAndEnablesThePrint)
     form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("311/0** 315/001\n"));
     boxy.clear();
     boxy.yes();
+    io::Clock::setFixed(QDateTime(QDate(2025, 2, 3), QTime(9, 5)));
     form.btPrevedClick();
+    io::Clock::reset();
     EXPECT_EQ(boxy.texts().size(), 1) << boxy.last().toStdString();
     EXPECT_EQ(polozky(form.findChild<QListWidget *>(QStringLiteral("ListBox1"))).last(),
               QStringLiteral("SOUBORY BYLY ÚSPĚŠNĚ PŘEVEDENY."));
     EXPECT_TRUE(tisk->isEnabled());
     EXPECT_EQ(yt::radky(f.ucet25(), QStringLiteral("WHERE Su = 315")).size(), 2u);
+    // The first line says at once that the transfer was made, and the protocol prints it.
+    const QString proveden = QStringLiteral("Roční převod byl proveden dne 3.2.2025 v 9.05 hod.");
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lbVysledek"))->text(), proveden);
+    QString protokol;
+    const auto stary = report::Report::setPreviewHandler([&](report::Report &r) { protokol = r.layout().allText(); });
+    tisk->click();
+    report::Report::setPreviewHandler(stary);
+    EXPECT_TRUE(protokol.contains(proveden)) << protokol.toStdString();
+    EXPECT_FALSE(protokol.contains(QStringLiteral("dosud nebyl proveden")));
     form.FormShow();
-    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("lbVysledek"))->text().startsWith(QStringLiteral("Roční převod byl proveden dne ")));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lbVysledek"))->text(), proveden);
     EXPECT_TRUE(tisk->isEnabled());
 }
 

@@ -83,7 +83,7 @@ TEST_F(Sestavy, InventoryCardsOfTheYear)
     EXPECT_TRUE(obsahujeRadu(t, {"CELKEM:", "144.00"}));
     // The header's tax group is the one of the tax block, not the accounting depreciation group.
     EXPECT_TRUE(obsahujeRadu(t, {"účetní skupina:", "7", "daňová skupina:", "2", "místnost:"})) << t.join('|').toStdString();
-    EXPECT_TRUE(obsahujeRadu(t, {"oprávky daňové k 1.1.:", "..", "daňová skupina:", "2"})) << t.join('|').toStdString();
+    EXPECT_TRUE(obsahujeRadu(t, {"oprávky daňové k 1.1.:", "100.00", "daňová skupina:", "2"})) << t.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Předáno dílně")));
     EXPECT_EQ(castkaInventarniKarty(0.0009), QStringLiteral(".."));
     EXPECT_FALSE(zbyvaPracovniTabulka());

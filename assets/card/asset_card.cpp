@@ -6,6 +6,7 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/messages.h"
 #include "platform/ui/modal.h"
@@ -79,6 +80,7 @@ struct TForm3::PopisPole {
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
+    framework::setHelpFile(this, QStringLiteral("ma\\karta_majetku"));
     auto *hlavni = new QVBoxLayout(this);
     auto *horni = new QHBoxLayout;
     hlavni->addLayout(horni);

@@ -17,6 +17,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
+
 namespace framework {
 
 namespace {
@@ -57,7 +59,7 @@ lxw_error zapis(lxw_worksheet *list, const Formaty &f, int radek, int sloupec, c
         return LXW_NO_ERROR;
     const auto r = lxw_row_t(radek);
     const auto s = lxw_col_t(sloupec);
-    if (jeCislo(v))
+    if (jeCislo(v) && std::isfinite(v.toDouble()))
         return worksheet_write_number(list, r, s, v.toDouble(), nullptr);
     // A spreadsheet's calendar starts in 1900; an earlier date stays text.
     if (v.metaType().id() == QMetaType::QDate && v.toDate().year() >= 1900) {
@@ -72,6 +74,8 @@ lxw_error zapis(lxw_worksheet *list, const Formaty &f, int radek, int sloupec, c
     QString text = v.toString();
     if (v.metaType().id() == QMetaType::QDate)
         text = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    else if (v.metaType().id() == QMetaType::QDateTime)
+        text = v.toDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss"));
     const QByteArray utf8 = text.left(maxTextBunky).toUtf8();
     return worksheet_write_string(list, r, s, utf8.constData(), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/messages.h"
 #include "platform/ui/modal.h"
@@ -79,6 +80,7 @@ struct TForm3::PopisPole {
 TForm3::TForm3(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
+    framework::setHelpFile(this, QStringLiteral("ma\\karta_majetku"));
     auto *hlavni = new QVBoxLayout(this);
     auto *horni = new QHBoxLayout;
     hlavni->addLayout(horni);
@@ -317,6 +319,7 @@ void TForm3::FormShow()
             otevriPole(mesicni("odpis", k), drzen);
         }
     }
+    m_navrzenaSazba.reset();
     m_upravovane.clear();
     ukazHodnoty();
     ukazDanovyOdpis();
@@ -356,6 +359,8 @@ void TForm3::zmenaPole(const QString &sloupec, unsigned reakce)
 {
     prectiPole(sloupec);
     m_upravovane = sloupec;
+    if (sloupec == QLatin1String("Danova_skupina") || sloupec == QLatin1String("Ktery_rok"))
+        navrhniDanovouSazbu();
     if (sloupec.startsWith(QLatin1String("vst"))) {
         vstupMesice(sloupec.mid(3).toInt());
     } else {
@@ -370,6 +375,19 @@ void TForm3::zmenaPole(const QString &sloupec, unsigned reakce)
     }
     ukazHodnoty();
     m_upravovane.clear();
+}
+
+void TForm3::navrhniDanovouSazbu()
+{
+    // Only a rate the card itself offered follows the group; one the user typed stays.
+    if (m_rezim != u'N' || !m_stav || !m_stav->rid_him.danove_hodnoty)
+        return;
+    const bool nase = !m_m.Danove_procento || (m_navrzenaSazba && *m_m.Danove_procento == *m_navrzenaSazba);
+    if (!nase)
+        return;
+    const std::optional<double> sazba = m_m.Ktery_rok ? std::nullopt : odpisy::danova_sazba(m_m, m_stav->firma.rok);
+    m_m.Danove_procento = sazba;
+    m_navrzenaSazba = sazba;
 }
 
 void TForm3::vstupMesice(int mesic)

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -46,6 +47,7 @@ private:
     framework::TklEdit *pridejPole(const PopisPole &p, QWidget *rodic);
     void FormShow();
     void zmenaPole(const QString &sloupec, unsigned reakce);
+    void navrhniDanovouSazbu();
     void vstupMesice(int mesic);
     void opusteniVyrazeni();
     void cbDanoveHodnotyClick();
@@ -61,6 +63,7 @@ private:
     Majetek m_m;
     StavMajetku *m_stav = nullptr;
     QChar m_rezim = u'N';
+    std::optional<double> m_navrzenaSazba; // the straight-line rate the card offered a new asset
     QHash<QString, framework::TklEdit *> m_pole;
     QHash<QObject *, QString> m_napovedy;
     QString m_upravovane;  // the box being typed into keeps its own text

@@ -1,5 +1,6 @@
 #include "assets/card/card_checks.h"
 
+#include "assets/odpisy/asset_depreciation.h"
 #include "framework/tables/performance_list.h"
 
 #include <cmath>
@@ -70,6 +71,9 @@ QStringList proved_kontrolu(const Majetek &m, const PodminkyKarty &p)
             s << QStringLiteral("údaj pro daňový odpis");
         if (m.Danove_procento && m.Ktery_rok)
             s << QStringLiteral("daňový odpis:") << QStringLiteral("- zadáno současně % i rok");
+        // A lower rate than the law's table is the taxpayer's choice; a higher one is not.
+        if (m.Danove_procento)
+            s << odpisy::kontrola_danove_sazby(m, p.rok);
         if (m.Rok_zvyseni_vstupni_ceny && m.Rok_zarazeni
             && !(*m.Rok_zarazeni < *m.Rok_zvyseni_vstupni_ceny && *m.Rok_zvyseni_vstupni_ceny < p.rok))
             s << QStringLiteral("Rok zvýšení vstupní ceny daňové.");

@@ -155,6 +155,51 @@ QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool dano
     return QLatin1Char('(') + t + QLatin1Char(')');
 }
 
+RokOdpisu rok_danoveho_odpisu(const Majetek &m, int rok)
+{
+    const long double Y = h(m.Rok_zarazeni);
+    if (Y >= rok)
+        return RokOdpisu::Prvni;
+    if (h(m.Rok_zvyseni_vstupni_ceny) != 0 || std::fabs(h(m.Povyseni)) > 0.001L)
+        return RokOdpisu::ZvysenaCena;
+    return RokOdpisu::Dalsi;
+}
+
+std::optional<double> danova_sazba(const Majetek &m, int rok)
+{
+    const DanovaSkupina *g = danovaSkupina(int(h(m.Danova_skupina)));
+    if (!g)
+        return std::nullopt;
+    switch (rok_danoveho_odpisu(m, rok)) {
+    case RokOdpisu::Prvni: return g->prvniRok;
+    case RokOdpisu::Dalsi: return g->dalsiRoky;
+    case RokOdpisu::ZvysenaCena: return g->zvysenaCena;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> nejvyssi_danova_sazba(const Majetek &m, int rok)
+{
+    const DanovaSkupina *g = danovaSkupina(int(h(m.Danova_skupina)));
+    if (!g)
+        return std::nullopt;
+    return rok_danoveho_odpisu(m, rok) == RokOdpisu::Prvni ? g->prvniRokZvysena : *danova_sazba(m, rok);
+}
+
+QStringList kontrola_danove_sazby(const Majetek &m, int rok)
+{
+    const std::optional<double> nejvys = nejvyssi_danova_sazba(m, rok);
+    const long double s = h(m.Danove_procento);
+    if (!nejvys || s - *nejvys < 0.001L)
+        return {};
+    const int g = int(h(m.Danova_skupina));
+    const QString skupina = g == 11 ? QStringLiteral("1a") : QString::number(g);
+    static const char *const roky[] = {"v prvním roce", "v dalších letech", "pro zvýšenou vstupní cenu"};
+    return {QStringLiteral("daňový odpis %1 % je nad zákonem,").arg(sazbaTextem(double(s))),
+            QStringLiteral("   skupina %1 %2 nejvýše %3 %.")
+                .arg(skupina, QString::fromUtf8(roky[int(rok_danoveho_odpisu(m, rok))]), sazbaTextem(*nejvys))};
+}
+
 bool je_preodepsany(const Majetek &m, int rok, int mesic, long double cena, long double opravky)
 {
     return meli_jsme_ho(m, rok, mesic) && opravky - cena >= 0.001L;

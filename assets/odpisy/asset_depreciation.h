@@ -3,6 +3,9 @@
 #include "assets/tables/asset_record.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace assets::odpisy {
 
@@ -27,6 +30,16 @@ void proved_vypocty_danove(Majetek &m, int rok);
 enum class Napoveda { Karta, Registr };
 QString zkontroluj_procento_danoveho_odpisu(const Majetek &m, int rok, bool danoveHodnoty,
                                             Napoveda kde = Napoveda::Karta);
+
+// The year of straight-line tax depreciation the open year is for the asset, as the law's table names it.
+enum class RokOdpisu { Prvni, Dalsi, ZvysenaCena };
+RokOdpisu rok_danoveho_odpisu(const Majetek &m, int rok);
+// The group's plain straight-line rate for that year (what a new asset is offered), and the highest
+// the law allows there (the raised first-year rate included); nothing for a group without rates.
+std::optional<double> danova_sazba(const Majetek &m, int rok);
+std::optional<double> nejvyssi_danova_sazba(const Majetek &m, int rok);
+// The card's check lines for a straight-line rate above that highest; empty when within it.
+QStringList kontrola_danove_sazby(const Majetek &m, int rok);
 
 bool je_preodepsany(const Majetek &m, int rok, int mesic, long double cena, long double opravky);
 // The first over-depreciated month, 0 for none.

@@ -7,10 +7,11 @@ namespace assets::odpisy {
 namespace {
 
 // The one table of the tax groups; no other code names a coefficient or a rate.
+// The first owner of a group 1-3 asset may raise the first year's rate by up to 20 points.
 constexpr DanovaSkupina kSkupiny[] = {
-    {1, 3, 4, 3, 20, 40, 33.3},      {2, 5, 6, 5, 11, 22.25, 20},    {3, 10, 11, 10, 5.5, 10.5, 10},
-    {4, 20, 21, 20, 2.15, 5.15, 5},  {5, 30, 31, 30, 1.4, 3.4, 3.4}, {6, 50, 51, 50, 1.02, 2.02, 2},
-    {11, 4, 5, 4, 14.2, 28.6, 25},
+    {1, 3, 4, 3, 20, 40, 33.3, 40},         {2, 5, 6, 5, 11, 22.25, 20, 31},     {3, 10, 11, 10, 5.5, 10.5, 10, 24.4},
+    {4, 20, 21, 20, 2.15, 5.15, 5, 2.15},   {5, 30, 31, 30, 1.4, 3.4, 3.4, 1.4}, {6, 50, 51, 50, 1.02, 2.02, 2, 1.02},
+    {11, 4, 5, 4, 14.2, 28.6, 25, 14.2},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ struct DanovaSkupina {
     int skupina;          // 1..6, 11 for the group "1a"
     int k1, k2, k3;       // first year, following years, after an increase of the price
     double prvniRok, dalsiRoky, zvysenaCena;
+    double prvniRokZvysena; // the highest first-year rate, the raised one where the law allows a raise
 };
 
 // Groups 1 to 6 and 11; nullptr for any other (0 is "no tax group").

@@ -55,7 +55,7 @@ TForm31::TForm31(const framework::FiremniUdaje &firma, int rok)
     d.text(0, 30, 15, 5, QStringLiteral("S K P :")).sized(8);
     d.field(15, 30, 25, 5, QStringLiteral("Skp")).sized(8);
     udaj(d, 42, 30, 25, 10, QStringLiteral("účetní skupina:"), cele("Ucetni_skupina"));
-    udaj(d, 80, 30, 25, 10, QStringLiteral("daňová skupina:"), cele("Odpisova_skupina"));
+    udaj(d, 80, 30, 25, 10, QStringLiteral("daňová skupina:"), cele("Danova_skupina"));
     udaj(d, 118, 30, 16, 16, QStringLiteral("místnost:"), cele("Mistnost"));
     udaj(d, 152, 30, 12, 26, QStringLiteral("stroj:"), cele("Stroj"));
     d.text(0, 36, 40, 5, QStringLiteral("odpisy se účtují na")).sized(8);

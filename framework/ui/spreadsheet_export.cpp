@@ -9,12 +9,15 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QtDebug>
 
 #include <xlsxwriter.h>
+
+#include <cmath>
 
 namespace framework {
 
@@ -39,23 +42,49 @@ bool jeCislo(const QVariant &v)
     }
 }
 
-QString text(const QVariant &v)
+// The cell formats of dates, made once per workbook.
+struct Formaty {
+    lxw_format *datum = nullptr, *cas = nullptr;
+};
+
+lxw_datetime datumCas(const QDate &d, const QTime &t = QTime(0, 0))
 {
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("d.M.yyyy"));
-    if (v.metaType().id() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss"));
-    return v.toString();
+    return lxw_datetime{d.year(), uint8_t(d.month()), uint8_t(d.day()), uint8_t(t.hour()), uint8_t(t.minute()),
+                        double(t.second()) + t.msec() / 1000.0};
 }
 
-lxw_error zapis(lxw_worksheet *list, int radek, int sloupec, const QVariant &v)
+lxw_error zapis(lxw_worksheet *list, const Formaty &f, int radek, int sloupec, const QVariant &v)
 {
-    if (v.isNull())
+    if (!v.isValid() || v.isNull())
         return LXW_NO_ERROR;
-    if (jeCislo(v))
-        return worksheet_write_number(list, lxw_row_t(radek), lxw_col_t(sloupec), v.toDouble(), nullptr);
-    const QByteArray utf8 = text(v).left(maxTextBunky).toUtf8();
-    return worksheet_write_string(list, lxw_row_t(radek), lxw_col_t(sloupec), utf8.constData(), nullptr);
+    const auto r = lxw_row_t(radek);
+    const auto s = lxw_col_t(sloupec);
+    if (jeCislo(v) && std::isfinite(v.toDouble()))
+        return worksheet_write_number(list, r, s, v.toDouble(), nullptr);
+    // A spreadsheet's calendar starts in 1900; an earlier date stays text.
+    if (v.metaType().id() == QMetaType::QDate && v.toDate().year() >= 1900) {
+        lxw_datetime d = datumCas(v.toDate());
+        return worksheet_write_datetime(list, r, s, &d, f.datum);
+    }
+    if (v.metaType().id() == QMetaType::QDateTime && v.toDateTime().date().year() >= 1900) {
+        const QDateTime t = v.toDateTime();
+        lxw_datetime d = datumCas(t.date(), t.time());
+        return worksheet_write_datetime(list, r, s, &d, f.cas);
+    }
+    QString text = v.toString();
+    if (v.metaType().id() == QMetaType::QDate)
+        text = v.toDate().toString(QStringLiteral("d.M.yyyy"));
+    else if (v.metaType().id() == QMetaType::QDateTime)
+        text = v.toDateTime().toString(QStringLiteral("d.M.yyyy h:mm:ss"));
+    const QByteArray utf8 = text.left(maxTextBunky).toUtf8();
+    return worksheet_write_string(list, r, s, utf8.constData(), nullptr);
+}
+
+// The value the model holds (a grid shows its numbers formatted); its text when it gives no other.
+QVariant hodnota(const QAbstractItemModel &model, const QModelIndex &i)
+{
+    const QVariant v = model.data(i, Qt::EditRole);
+    return v.isValid() ? v : model.data(i, Qt::DisplayRole);
 }
 
 } // namespace
@@ -78,11 +107,17 @@ io::Result<QString> export_do_excelu(const QAbstractItemModel &model, const QStr
         return io::Result<QString>::failure(nelze);
     }
 
+    Formaty f;
+    f.datum = workbook_add_format(sesit);
+    format_set_num_format(f.datum, "d.m.yyyy");
+    f.cas = workbook_add_format(sesit);
+    format_set_num_format(f.cas, "d.m.yyyy h:mm:ss");
+
     lxw_error chyba = LXW_NO_ERROR;
     const int sloupcu = model.columnCount();
     for (int s = 0; s < sloupcu && chyba == LXW_NO_ERROR; ++s) {
         const QString titulek = s < titulky.size() ? titulky.at(s) : model.headerData(s, Qt::Horizontal).toString();
-        chyba = zapis(list, 0, s, titulek);
+        chyba = zapis(list, f, 0, s, titulek);
     }
     const int radku = model.rowCount();
     for (int r = 0; r < radku && chyba == LXW_NO_ERROR; ++r) {
@@ -91,7 +126,7 @@ io::Result<QString> export_do_excelu(const QAbstractItemModel &model, const QStr
             QCoreApplication::processEvents();
         }
         for (int s = 0; s < sloupcu && chyba == LXW_NO_ERROR; ++s)
-            chyba = zapis(list, r + 1, s, model.data(model.index(r, s)));
+            chyba = zapis(list, f, r + 1, s, hodnota(model, model.index(r, s)));
     }
     if (stitek)
         stitek->clear();

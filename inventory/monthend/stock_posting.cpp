@@ -215,6 +215,51 @@ QString zprava_dokonceni(const Vysledek &v)
     return t;
 }
 
+std::optional<int> navrh_spolecneho_dokladu(const QString &dirUcetnictvi, int rok, int mesic)
+{
+    try {
+        db::Database ucet(dirUcetnictvi);
+        if (!ucet.tableExists(ledger::tabulkaUctovano()))
+            return std::nullopt;
+        db::Query q = ucet.query(QStringLiteral("SELECT Mesic_zuctovani, Doklad, Puvod FROM Uctovano WHERE Rok_zuctovani = ?1 AND ")
+                                 + QString::fromUtf8(kPuvodSeZa) + QStringLiteral(" ORDER BY Pocitadlo"));
+        q.bindInteger(1, rok);
+        std::optional<int> mesice, nejvyssi;
+        while (q.next()) {
+            if (!jeZasob(q.text(2)))
+                continue;
+            const int doklad = int(q.integer(1));
+            if (int(q.integer(0)) == mesic)
+                mesice = doklad;
+            nejvyssi = std::max(nejvyssi.value_or(doklad), doklad);
+        }
+        if (mesice)
+            return mesice;
+        if (nejvyssi && *nejvyssi < 99999999)
+            return *nejvyssi + 1;
+    } catch (const db::Error &e) {
+        qWarning() << "zúčtování zásob, návrh dokladu:" << e.message();
+    }
+    return std::nullopt;
+}
+
+QString zprava_zapsano(bool spolecnyDoklad, int doklad, const Vysledek &v)
+{
+    const QString dokonceni = zprava_dokonceni(v);
+    if (v.pocitadla.empty())
+        return dokonceni.isEmpty() ? QStringLiteral("Nové rozdíly k zaúčtování nebyly, do účetnictví se nic nezapsalo.")
+                                   : dokonceni;
+    const auto n = qsizetype(v.pocitadla.size());
+    const QString radku = n == 1 ? QStringLiteral("řádek") : n <= 4 ? QStringLiteral("řádky") : QStringLiteral("řádků");
+    QString t = QStringLiteral("Do účetnictví zapsáno %1 %2 v dávce %3, ").arg(n).arg(radku).arg(v.davka)
+                + (spolecnyDoklad ? QStringLiteral("doklad %1.").arg(doklad)
+                                  : QStringLiteral("doklady podle čísel dokladů pohybů."))
+                + QStringLiteral("\nPohybů označených dávkou: %1.").arg(v.oznaceno);
+    if (!dokonceni.isEmpty())
+        t += QStringLiteral("\n\n") + dokonceni;
+    return t;
+}
+
 QString text_davky(bool spolecnyDoklad, int davka)
 {
     return (spolecnyDoklad ? QStringLiteral("zúčtováno celkově  -  dávka  ") : QStringLiteral("zúčtováno dle dokladů  -  dávka  "))

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -66,6 +67,14 @@ struct Vysledek {
 
 // What a run that finished an earlier run's marking says of it ("" when there was none).
 QString zprava_dokonceni(const Vysledek &v);
+// The common document a run of the month is offered: the one the month's stock rows already carry
+// (a run again posts only the differences under it), else the one after the year's last stock
+// document; nothing while the journal holds no stock rows of the year.
+std::optional<int> navrh_spolecneho_dokladu(const QString &dirUcetnictvi, int rok, int mesic);
+
+// What a written run tells the user: the rows, the batch and the document, the movements marked,
+// followed by zprava_dokonceni.
+QString zprava_zapsano(bool spolecnyDoklad, int doklad, const Vysledek &v);
 
 struct Prubeh {
     std::function<void(const QString &text)> etapa;   // the step text of each pass

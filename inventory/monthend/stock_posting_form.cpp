@@ -91,6 +91,7 @@ TForm12::TForm12(QWidget *parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { proved_kontrolu_zadani(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { proved_kontrolu_zadani(); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { framework::guarded([this] { navrhni_doklad(); }); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { proved_kontrolu_zadani(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { proved_kontrolu_zadani(); });
 }
@@ -115,6 +116,21 @@ void TForm12::showEvent(QShowEvent *e)
     proved_kontrolu_zadani();
     Edit1->setFocus();
     QDialog::showEvent(e);
+}
+
+void TForm12::navrhni_doklad()
+{
+    // Only a number the window offered itself gives way; one the user typed stays.
+    if (!Edit2->text().trimmed().isEmpty() && Edit2->text() != m_navrzenyDoklad)
+        return;
+    const int mesic = Edit1->text().trimmed().toInt();
+    if (mesic < 1 || mesic > 12)
+        return;
+    const std::optional<int> d = zz::navrh_spolecneho_dokladu(dir_ucetnictvi(m_ridZas, m_firma.nazev), m_firma.rok, mesic);
+    if (!d)
+        return;
+    m_navrzenyDoklad = QString::number(*d);
+    Edit2->setText(m_navrzenyDoklad);
 }
 
 void TForm12::ukazPrubeh(bool b)
@@ -212,8 +228,7 @@ void TForm12::Button2Click()
         ui::error(v->zprava);
         break;
     case zz::Konec::Zapsano:
-        if (!v->zprava.isEmpty())
-            ui::information(v->zprava);
+        ui::information(zz::zprava_zapsano(z.spolecnyDoklad, z.doklad, v.value()));
         break;
     }
     db::Database ucet(z.dirUcetnictvi);

@@ -39,11 +39,13 @@ protected:
 
 private:
     void proved_kontrolu_zadani();
+    void navrhni_doklad();
     void ukazPrubeh(bool b);
 
     framework::Firma m_firma;
     RidZas m_ridZas;
     bool m_preruseno = false;
+    QString m_navrzenyDoklad; // the common document the window offered last
     QLabel *m_dokladPopis, *m_etapa, *m_majetkove, *m_nakladove, *m_informace;
     QProgressBar *m_prubeh;
     QAction *acZpet;

@@ -4,6 +4,7 @@
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
 #include "inventory/movements/box_text.h"
+#include "inventory/movements/stock_update.h"
 #include "invoicing/data/invoicing_registers.h"
 #include "ledger/adresar/address_book.h"
 
@@ -43,6 +44,9 @@ QStringList proved_uplnou_kontrolu(const KontextKontroly &k, const VstupDokladu 
         z << QStringLiteral("Chybný druh pohybu.");
     if (prazdne(v.mnozstvi) || v.mnozstvi.trimmed() == QLatin1String("-") || std::fabs(cislo_textu(v.mnozstvi)) < kNulaMnozstvi)
         z << QStringLiteral("Není zadané množství.");
+    // Listed while typing, not first on the save; a state that asks is asked on the save.
+    else if (v.konecneMnozstvi && zaporny_stav(k.rid, *v.konecneMnozstvi) == ZapornyStav::Zakazan)
+        z << zprava_zaporny_zakazan();
     if (prazdne(v.cena))
         z << QStringLiteral("Není zadaná cena.");
     if (k.rid.vyzaduje_vykon(druh)) {

@@ -36,6 +36,7 @@ struct VstupDokladu {
     std::array<QString, 5> dodavatel; // number and four lines
     QString odberatel, cenaSDph, procentoDph;
     bool dodListPovolen = false, dodavatelViditelny = false, fakturaceViditelna = false;
+    std::optional<long double> konecneMnozstvi; // the item's quantity after the line, once one is typed
 };
 
 struct KontextKontroly {

@@ -462,6 +462,12 @@ void TForm8::proved_uplnou_kontrolu()
     v.dodListPovolen = edDodList->isEnabled();
     v.dodavatelViditelny = !gbDodavatel->isHidden();
     v.fakturaceViditelna = !gbFakturace->isHidden();
+    if (druh() >= 0) {
+        const bool vydej = povoleni(m_rid, druh(), m_polozka.mat_sk).vydej;
+        v.konecneMnozstvi = inventory::spocitej_konecny_stav(vydej, m_polozka.mnozstvi, m_polozka.Kcs_celkem,
+                                                             cislo(edMnozstvi), cislo(edCena), mozna(edCelkem), 2)
+                                .Q1;
+    }
     const QStringList z = inventory::proved_uplnou_kontrolu(k, v);
     mKontrola->setPlainText(radky_kontroly(z).join(QLatin1Char('\n')));
     btOk->setEnabled(z.isEmpty());

@@ -4,6 +4,7 @@
 #include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -71,6 +72,7 @@ TForm15::TForm15(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm15"));
     setWindowTitle(QStringLiteral("Skladová fakturace"));
+    framework::setHelpFile(this, QStringLiteral("fa_skladova_fakturace"));
     build();
     DateTimePicker1->setDate(io::Clock::today());
     DateTimePicker2->setDate(io::Clock::today());

@@ -45,23 +45,67 @@ std::optional<ChybaZadani> Test_zadaneho_bankovniho_uctu(const QString &kod_stat
     return std::nullopt;
 }
 
+namespace {
+
+// What an account of the posting rows must look like, said the way the user types it.
+QString tvarUctu(int radek)
+{
+    return radek == 6 ? QStringLiteral("SSS/AAA-st (10 znaků, např. 311/000-00)")
+                      : QStringLiteral("SSS/AAA-st výk (14 znaků, např. 604/000-00 000)");
+}
+
+QString chybnyTvar(int radek, const QString &ucet)
+{
+    return QStringLiteral("účet \"%1\" nemá tvar %2").arg(ucet, tvarUctu(radek));
+}
+
+// Why a revenue row 1..3 is neither all empty nor complete; empty when it is fine.
+QString chybna_kombinace_pri_zadani(int radek, const QString &od, const QString &do_, const QString &ucet)
+{
+    const bool maOd = !od.trimmed().isEmpty(), maDo = !do_.trimmed().isEmpty(), maUcet = !ucet.isEmpty();
+    if (!maOd && !maDo && !maUcet)
+        return {};
+    QStringList chybi;
+    if (!maOd)
+        chybi << QStringLiteral("mat. skupina od");
+    if (!maDo)
+        chybi << QStringLiteral("mat. skupina do");
+    if (!maUcet)
+        chybi << QStringLiteral("účet tržeb ve tvaru ") + tvarUctu(radek);
+    QStringList proc;
+    if (!chybi.isEmpty())
+        proc << QStringLiteral("chybí ") + chybi.join(QStringLiteral(", "));
+    if (maUcet && !ucet_ve_tvaru(ucet, 14))
+        proc << chybnyTvar(radek, ucet);
+    return proc.join(QStringLiteral("; "));
+}
+
+QString radekChyby(int radek, const QString &proc)
+{
+    // The row's own sentence stays first; the reason follows it.
+    return QStringLiteral("Chybné zadání na řádku %1. ").arg(radek) + proc.left(1).toUpper() + proc.mid(1)
+           + QLatin1Char('.');
+}
+
+} // namespace
+
 QStringList test_zadanych_uctu_pred_spustenim(const QString &doklad, const UctyTrzeb &u)
 {
     QStringList radky;
     if (doklad.trimmed().isEmpty())
         radky << QStringLiteral("Není zadané číslo účetního dokladu.");
     for (size_t i = 0; i < 3; ++i) {
-        const bool od = !u.od[i].trimmed().isEmpty(), do_ = !u.do_[i].trimmed().isEmpty();
-        const bool ucet = !u.ucet[i].isEmpty();
-        const bool prazdne = !od && !do_ && !ucet;
-        const bool uplne = od && do_ && ucet_ve_tvaru(u.ucet[i], 14);
-        if (!prazdne && !uplne)
-            radky << QStringLiteral("Chybné zadání na řádku %1.").arg(i + 1);
+        const QString proc = chybna_kombinace_pri_zadani(int(i) + 1, u.od[i], u.do_[i], u.ucet[i]);
+        if (!proc.isEmpty())
+            radky << radekChyby(int(i) + 1, proc);
     }
     const QString ucty[3] = {u.ostatni, u.zaokrouhleni, u.pohledavka};
-    for (int r = 4; r <= 6; ++r)
-        if (chybny_ucet(r, ucty[r - 4]))
-            radky << QStringLiteral("Chybné zadání na řádku %1.").arg(r);
+    for (int r = 4; r <= 6; ++r) {
+        const QString &ucet = ucty[r - 4];
+        if (chybny_ucet(r, ucet))
+            radky << radekChyby(r, ucet.isEmpty() ? QStringLiteral("chybí účet ve tvaru ") + tvarUctu(r)
+                                                  : chybnyTvar(r, ucet));
+    }
     return radky;
 }
 

@@ -290,8 +290,7 @@ void TFExpHlav::Button4Click()
         m_exportovano->hide();
         m_pocet->hide();
         m_xls->setEnabled(true);
-        if (!r)
-            ui::information(r.error());
+        ui::information(r ? zpravaExportu(VysledekExportuTabulky{r.value()}) : r.error());
     });
 }
 

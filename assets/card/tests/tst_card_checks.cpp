@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using assets::Majetek;
@@ -115,6 +117,42 @@ TEST(AssetCardChecks, LinesInTheirOrder)
         Majetek m = uplny();
         p.zmena(m);
         EXPECT_EQ(assets::proved_kontrolu(m, podminky(p.danove)), p.radky);
+    }
+}
+
+TEST(AssetCardChecks, StraightLineTaxRateNoHigherThanTheLawAllows)
+{
+    // The asset is entered in `zarazeni` and the open year is 2024; a lower rate is always allowed.
+    struct Pripad {
+        int skupina, zarazeni;
+        double procento;
+        std::optional<int> zvyseni;
+        QStringList radky;
+    };
+    const QString nad = QStringLiteral("daňový odpis %1 % je nad zákonem,");
+    for (const Pripad &p : std::vector<Pripad>{
+             {2, 2024, 11, {}, {}},
+             {2, 2024, 5, {}, {}},
+             {2, 2024, 31, {}, {}}, // the first owner's rate raised by 20 points
+             {2, 2024, 35, {}, {nad.arg("35"), "   skupina 2 v prvním roce nejvýše 31 %."}},
+             {1, 2024, 40, {}, {}},
+             {1, 2024, 40.5, {}, {nad.arg("40,5"), "   skupina 1 v prvním roce nejvýše 40 %."}},
+             {3, 2024, 24.5, {}, {nad.arg("24,5"), "   skupina 3 v prvním roce nejvýše 24,4 %."}},
+             {4, 2024, 2.2, {}, {nad.arg("2,2"), "   skupina 4 v prvním roce nejvýše 2,15 %."}},
+             {2, 2022, 22.25, {}, {}},
+             {2, 2022, 30, {}, {nad.arg("30"), "   skupina 2 v dalších letech nejvýše 22,25 %."}},
+             {1, 2020, 40, 2023, {nad.arg("40"), "   skupina 1 pro zvýšenou vstupní cenu nejvýše 33,3 %."}},
+             {11, 2022, 30, {}, {nad.arg("30"), "   skupina 1a v dalších letech nejvýše 28,6 %."}},
+             {0, 2022, 99, {}, {}}, // tax equals accounting
+         }) {
+        SCOPED_TRACE(testing::Message() << p.skupina << " " << p.zarazeni << " " << p.procento);
+        Majetek m = uplny();
+        m.Danova_skupina = p.skupina;
+        m.Rok_zarazeni = p.zarazeni;
+        m.Danove_procento = p.procento;
+        if (p.zvyseni)
+            m.Rok_zvyseni_vstupni_ceny = *p.zvyseni;
+        EXPECT_EQ(assets::proved_kontrolu(m, podminky()), p.radky);
     }
 }
 

@@ -69,6 +69,9 @@ TEST_F(Sestavy, InventoryCardsOfTheYear)
     Majetek m = st::majetek(QStringLiteral("77"), 2024, 1200, 100, 1, 2020);
     m.radek[1] = QStringLiteral("Předáno dílně");
     m.Danove_procento = 0;
+    m.Ucetni_skupina = 7;
+    m.Odpisova_skupina = 1;
+    m.Danova_skupina = 2;
     zapisMajetek(invMaj, m);
     okno->BitBtn1Click();
     ASSERT_EQ(tisky.size(), 1u);
@@ -78,6 +81,9 @@ TEST_F(Sestavy, InventoryCardsOfTheYear)
     EXPECT_TRUE(obsahujeRadu(t, {"k 1.1.2024", "k 31.12.2024", "vstupní cena:", "1200.00", "1200.00", "oprávky:", "100.00", "244.00"}))
         << t.join('|').toStdString();
     EXPECT_TRUE(obsahujeRadu(t, {"CELKEM:", "144.00"}));
+    // The header's tax group is the one of the tax block, not the accounting depreciation group.
+    EXPECT_TRUE(obsahujeRadu(t, {"účetní skupina:", "7", "daňová skupina:", "2", "místnost:"})) << t.join('|').toStdString();
+    EXPECT_TRUE(obsahujeRadu(t, {"oprávky daňové k 1.1.:", "100.00", "daňová skupina:", "2"})) << t.join('|').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Předáno dílně")));
     EXPECT_EQ(castkaInventarniKarty(0.0009), QStringLiteral(".."));
     EXPECT_FALSE(zbyvaPracovniTabulka());

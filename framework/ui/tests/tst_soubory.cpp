@@ -255,7 +255,7 @@ TEST(Tabulka, GridToSpreadsheet)
     EXPECT_EQ(c.value(QStringLiteral("C1")), QStringLiteral("Datum")); // from the model's header
     EXPECT_EQ(c.value(QStringLiteral("A2")), QStringLiteral("Účet 311"));
     EXPECT_EQ(c.value(QStringLiteral("B2")), QStringLiteral("1234.5"));
-    EXPECT_EQ(c.value(QStringLiteral("C2")), QStringLiteral("29.2.2024"));
+    EXPECT_EQ(c.value(QStringLiteral("C2")), QStringLiteral("45351")); // a date: 29.2.2024 counted from 1900
     EXPECT_EQ(c.value(QStringLiteral("A3")), QStringLiteral("Žluťoučký"));
     EXPECT_EQ(c.value(QStringLiteral("B3")), QStringLiteral("-7"));
     EXPECT_FALSE(c.contains(QStringLiteral("C3")));

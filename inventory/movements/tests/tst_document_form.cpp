@@ -113,12 +113,27 @@ TEST_F(Formular, RefusedNegativeStockKeepsTheFormAndTheTables)
     pis(f.edObdobi, QStringLiteral("3"));
     pis(f.edOdberatel, QStringLiteral("7"));
     f.edCenaSDph->setText(QStringLiteral("5,00"));
+    // Four out of three pieces: listed while typing, not "BEZ  CHYBY." until the save refuses it.
+    EXPECT_EQ(f.mKontrola->toPlainText(), zprava_zaporny_zakazan());
+    EXPECT_FALSE(f.btOk->isEnabled());
+    f.acZapsat->trigger();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(pohyby().empty());
+    EXPECT_DOUBLE_EQ(cenik()[0].mnozstvi, 3);
+
+    // The save still refuses it when the stock fell meanwhile.
+    pis(f.edMnozstvi, QStringLiteral("3"));
     ASSERT_TRUE(f.btOk->isEnabled()) << f.mKontrola->toPlainText().toStdString();
+    zasoby->exec(QStringLiteral("UPDATE cenik SET mnozstvi = 2"));
     f.acZapsat->trigger();
     EXPECT_EQ(boxes.last(), zprava_zaporny_zakazan());
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(pohyby().empty());
-    EXPECT_DOUBLE_EQ(cenik()[0].mnozstvi, 3);
+
+    // A receipt taking a negative quantity below zero is listed too; allowed negative stock lists nothing.
+    pis(f.edPohyb, QStringLiteral("12"));
+    pis(f.edMnozstvi, QStringLiteral("-4"));
+    EXPECT_TRUE(f.mKontrola->toPlainText().contains(zprava_zaporny_zakazan()));
 }
 
 TEST_F(Formular, CalculationUnitsAndTheMonthsDocuments)

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -243,6 +244,46 @@ TEST(StockInvoicingForm, StornoAndRefusalsLeaveNothingBehind)
         EXPECT_TRUE(obsluha.hlasky[0].startsWith(QString::fromUtf8(p.zacatek))) << obsluha.hlasky[0].toStdString();
         EXPECT_EQ(0, o2.provizornich());
     }
+}
+
+TEST(StockInvoicingForm, TheRefusalSaysWhatEachRowLacks)
+{
+    // The chart's accounts typed as a user reads them off it: "604", "604/000", "548", "311".
+    Okno o;
+    o.vydej(5);
+    o.f.edOd[0]->clear();
+    o.f.edDo[0]->clear();
+    o.f.edUcet[0]->setText(QStringLiteral("604"));
+    o.f.Edit30->setText(QStringLiteral("604/000"));
+    o.f.Edit31->setText(QStringLiteral("548"));
+    o.f.Edit32->setText(QStringLiteral("311"));
+    for (const char *znacka : {"lbZnacka1", "lbZnacka4", "lbZnacka5", "lbZnacka6"})
+        EXPECT_FALSE(o.f.findChild<QLabel *>(QString::fromLatin1(znacka))->isHidden()) << znacka;
+    Obsluha obsluha;
+    o.f.hlavni_blok();
+    EXPECT_EQ(0, obsluha.nahledu);
+    EXPECT_EQ(QStringList{QStringLiteral(
+                  "ZPRACOVÁNÍ NELZA SPUSTIT:\n\n"
+                  "Chybné zadání na řádku 1. Chybí mat. skupina od, mat. skupina do; účet \"604\" nemá tvar "
+                  "SSS/AAA-st výk (14 znaků, např. 604/000-00 000).\n"
+                  "Chybné zadání na řádku 4. Účet \"604/000\" nemá tvar SSS/AAA-st výk (14 znaků, např. 604/000-00 000).\n"
+                  "Chybné zadání na řádku 5. Účet \"548\" nemá tvar SSS/AAA-st výk (14 znaků, např. 604/000-00 000).\n"
+                  "Chybné zadání na řádku 6. Účet \"311\" nemá tvar SSS/AAA-st (10 znaků, např. 311/000-00).")},
+              obsluha.hlasky);
+    EXPECT_EQ(0, o.provizornich());
+
+    // Typed in full, the same accounts start the run.
+    o.f.edOd[0]->setText(QStringLiteral("1"));
+    o.f.edDo[0]->setText(QStringLiteral("9"));
+    o.f.edUcet[0]->setText(QStringLiteral("604/000-00 000"));
+    o.f.Edit30->setText(QStringLiteral("604/000-00 000"));
+    o.f.Edit31->setText(QStringLiteral("548/000-00 000"));
+    o.f.Edit32->setText(QStringLiteral("311/000-00"));
+    obsluha.hlasky.clear();
+    o.f.hlavni_blok();
+    EXPECT_EQ(QStringList{}, obsluha.hlasky);
+    EXPECT_EQ(1, obsluha.nahledu);
+    EXPECT_EQ(3, o.provizornich());
 }
 
 TEST(StockCancellationForm, MonthEnablesAndTheCountIsReported)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace invoicing;
 
 TEST(StockInvoicingChecks, AccountFormAndMarkers)
@@ -56,11 +58,50 @@ TEST(StockInvoicingChecks, PostingSetUpListsEveryFaultyRow)
     u.ucet[2] = QStringLiteral("604/003-00 000"); // an account without its range
     u.ostatni.clear();
     const QStringList radky = test_zadanych_uctu_pred_spustenim(QString(), u);
-    EXPECT_EQ((QStringList{QStringLiteral("Není zadané číslo účetního dokladu."), QStringLiteral("Chybné zadání na řádku 2."),
-                           QStringLiteral("Chybné zadání na řádku 3."), QStringLiteral("Chybné zadání na řádku 4.")}),
+    EXPECT_EQ((QStringList{QStringLiteral("Není zadané číslo účetního dokladu."),
+                           QStringLiteral("Chybné zadání na řádku 2. Chybí účet tržeb ve tvaru SSS/AAA-st výk (14 znaků, "
+                                          "např. 604/000-00 000)."),
+                           QStringLiteral("Chybné zadání na řádku 3. Chybí mat. skupina od, mat. skupina do."),
+                           QStringLiteral("Chybné zadání na řádku 4. Chybí účet ve tvaru SSS/AAA-st výk (14 znaků, "
+                                          "např. 604/000-00 000).")}),
               radky);
-    EXPECT_EQ(QStringLiteral("ZPRACOVÁNÍ NELZA SPUSTIT:\n\nNení zadané číslo účetního dokladu.\nChybné zadání na řádku 2."),
+    EXPECT_EQ(QStringLiteral("ZPRACOVÁNÍ NELZA SPUSTIT:\n\nNení zadané číslo účetního dokladu.\n") + radky[1],
               zprava_nelze_spustit(radky.mid(0, 2)));
+}
+
+TEST(StockInvoicingChecks, EachRowSaysWhatItLacksOrWhichFormTheAccountNeeds)
+{
+    // Accounts as a user types them from the chart: the synthetic account alone or with its analytic.
+    struct Pripad {
+        const char *nazev;
+        std::function<void(UctyTrzeb &)> nastav;
+        const char *radek;
+    };
+    for (const Pripad &p : std::vector<Pripad>{
+             {"revenue account without range, short form",
+              [](UctyTrzeb &u) { u.od[0].clear(); u.do_[0].clear(); u.ucet[0] = QStringLiteral("604"); },
+              "Chybné zadání na řádku 1. Chybí mat. skupina od, mat. skupina do; účet \"604\" nemá tvar SSS/AAA-st výk "
+              "(14 znaků, např. 604/000-00 000)."},
+             {"range and an account with its analytic only",
+              [](UctyTrzeb &u) { u.ucet[0] = QStringLiteral("604/000"); },
+              "Chybné zadání na řádku 1. Účet \"604/000\" nemá tvar SSS/AAA-st výk (14 znaků, např. 604/000-00 000)."},
+             {"only the upper bound", [](UctyTrzeb &u) { u.od[0].clear(); },
+              "Chybné zadání na řádku 1. Chybí mat. skupina od."},
+             {"other groups' account short", [](UctyTrzeb &u) { u.ostatni = QStringLiteral("604/000"); },
+              "Chybné zadání na řádku 4. Účet \"604/000\" nemá tvar SSS/AAA-st výk (14 znaků, např. 604/000-00 000)."},
+             {"rounding account short", [](UctyTrzeb &u) { u.zaokrouhleni = QStringLiteral("548"); },
+              "Chybné zadání na řádku 5. Účet \"548\" nemá tvar SSS/AAA-st výk (14 znaků, např. 604/000-00 000)."},
+             {"receivable with performance", [](UctyTrzeb &u) { u.pohledavka = QStringLiteral("311/000-00"); }, nullptr},
+             {"receivable short", [](UctyTrzeb &u) { u.pohledavka = QStringLiteral("311/000"); },
+              "Chybné zadání na řádku 6. Účet \"311/000\" nemá tvar SSS/AAA-st (10 znaků, např. 311/000-00)."},
+             {"receivable empty", [](UctyTrzeb &u) { u.pohledavka.clear(); },
+              "Chybné zadání na řádku 6. Chybí účet ve tvaru SSS/AAA-st (10 znaků, např. 311/000-00)."}}) {
+        SCOPED_TRACE(p.nazev);
+        UctyTrzeb u = sf::nastaveni().ucty;
+        p.nastav(u);
+        const QStringList radky = test_zadanych_uctu_pred_spustenim(QStringLiteral("41"), u);
+        EXPECT_EQ(p.radek ? QStringList{QString::fromUtf8(p.radek)} : QStringList{}, radky);
+    }
 }
 
 TEST(StockInvoicingSelection, MovementChoice)

@@ -21,8 +21,9 @@ using namespace service;
 
 namespace {
 
-// Cell address -> text of the first sheet, shared strings resolved.
-QMap<QString, QString> bunky(const QString &soubor)
+// Cell address -> text of the first sheet, shared strings resolved; `typy` gets each cell's kind:
+// "s" text, "n" number, "d" a number in a date style.
+QMap<QString, QString> bunky(const QString &soubor, QMap<QString, QString> *typy = nullptr)
 {
     QMap<QString, QString> vysledek;
     int chyba = 0;
@@ -53,6 +54,10 @@ QMap<QString, QString> bunky(const QString &soubor)
         if (x.name() == QStringLiteral("c")) {
             adresa = x.attributes().value(QStringLiteral("r")).toString();
             typ = x.attributes().value(QStringLiteral("t")).toString();
+            if (typy)
+                (*typy)[adresa] = !typ.isEmpty() ? typ
+                                  : x.attributes().hasAttribute(QStringLiteral("s")) ? QStringLiteral("d")
+                                                                                     : QStringLiteral("n");
         } else if (x.name() == QStringLiteral("v") || x.name() == QStringLiteral("t")) {
             const QString v = x.readElementText();
             vysledek[adresa] = typ == QStringLiteral("s") ? sdilene.value(v.toInt()) : v;
@@ -120,6 +125,43 @@ TEST_F(ExportDat, UntickedColumnLeavesTheTextButNotTheSpreadsheet)
     seznam()->item(2)->setCheckState(Qt::Checked);
     EXPECT_TRUE(tlacitko("Button2")->isEnabled());
     EXPECT_TRUE(tlacitko("Button4")->isEnabled());
+}
+
+TEST_F(ExportDat, SpreadsheetHoldsNumbersAndDatesAndSaysWhereItWent)
+{
+    db::Database d(slozka);
+    db::TableDef def;
+    def.name = QStringLiteral("Doklady");
+    def.fields = {db::alpha("TEXT", 30), db::amount("CASTKA"), db::date("DATUM"), db::alpha("UCET", 10)};
+    d.createTable(def);
+    d.exec(QStringLiteral("INSERT INTO Doklady (TEXT, CASTKA, DATUM, UCET) VALUES ('Lis', 565000, '2024-03-05', '0311')"));
+    d.exec(QStringLiteral("INSERT INTO Doklady (TEXT, CASTKA, DATUM, UCET) VALUES ('Vůz', 98260.88, NULL, '311')"));
+    form.otevri(slozka, QStringLiteral("Doklady"));
+    // The grid shows the amounts with the decimal comma; the file gets the values.
+    auto *grid = form.findChild<ui::DataGrid *>(QStringLiteral("DBGrid1"));
+    EXPECT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("98260,88"));
+
+    tlacitko("Button4")->click();
+    const QStringList xlsx = QDir(tree.outputs()).entryList({QStringLiteral("*.xlsx")});
+    ASSERT_EQ(xlsx.size(), 1);
+    const QString soubor = QDir(tree.outputs()).filePath(xlsx[0]);
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy[0], QStringLiteral("Data byla exportována do souboru:\n") + QDir::toNativeSeparators(soubor));
+
+    QMap<QString, QString> typy;
+    const auto c = bunky(soubor, &typy);
+    EXPECT_EQ(c.value(QStringLiteral("B1")), QStringLiteral("CASTKA"));
+    EXPECT_EQ(c.value(QStringLiteral("B2")), QStringLiteral("565000"));
+    EXPECT_EQ(typy.value(QStringLiteral("B2")), QStringLiteral("n"));
+    EXPECT_EQ(c.value(QStringLiteral("B3")), QStringLiteral("98260.88"));
+    EXPECT_EQ(typy.value(QStringLiteral("B3")), QStringLiteral("n"));
+    EXPECT_EQ(c.value(QStringLiteral("C2")), QStringLiteral("45356")); // 5.3.2024 counted from 1900
+    EXPECT_EQ(typy.value(QStringLiteral("C2")), QStringLiteral("d"));
+    EXPECT_FALSE(c.contains(QStringLiteral("C3")));
+    // Texts that look like numbers stay texts, their leading zero kept.
+    EXPECT_EQ(c.value(QStringLiteral("D2")), QStringLiteral("0311"));
+    EXPECT_EQ(typy.value(QStringLiteral("D2")), QStringLiteral("s"));
+    EXPECT_EQ(typy.value(QStringLiteral("A3")), QStringLiteral("s"));
 }
 
 TEST_F(ExportDat, DraggedColumnMovesInTheListAndTheFile)

@@ -91,10 +91,11 @@ void uctujeme_fakturu(UctovaniFaktury &u, const FakturaKUctovani &f, const RidFa
         for (int s = 1; s <= RidFaZ::kSloupcu; ++s)
             m.at(r, s + 1) = rid.predpis(r, s);
     u.doklad = rid.cislo_dokladu;
-    // A rounding difference with no account kept in the template yet: other operating revenue,
-    // so the first invoice that rounds is not stopped on a line the user did not make.
+    // A rounding difference with no account kept in the template yet: the debit of other operating
+    // costs (the amount carries its sign), so the first invoice that rounds is not stopped on a line
+    // the user did not make.
     if (je_udaj(m.at(5, 1)) && !je_udaj(m.at(5, 2)) && !je_udaj(m.at(5, 6)))
-        m.at(5, 6) = QStringLiteral("648");
+        m.at(5, 2) = QStringLiteral("548");
 
     if (!f.polozkove) {
         m.at(dalsi, 1) = castka_do_mrizky(rk[Zaklad][Celkem]);

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -50,6 +51,7 @@ const QString kNedostupne = QStringLiteral("Tato funkce zatím není k dispozici
 TForm10::TForm10(KontextUctovani kontext, QWidget *parent) : QDialog(parent), m_k(std::move(kontext))
 {
     setObjectName(QStringLiteral("TForm10"));
+    framework::setHelpFile(this, QStringLiteral("uc_mesicni_uctovani"));
     postav();
     Napln_combo();
     smazat();

@@ -144,8 +144,8 @@ QString odpocet_chybi(const PanelDph &panel, const std::array<double, 3> &sazby)
     if (chybi.isEmpty())
         return {};
     return QStringLiteral("Daň, kterou přiznává příjemce, nemá v dokladu svůj odpočet: ") + chybi.join(QStringLiteral(", "))
-           + QStringLiteral(".\nOdpočet zaúčtujete řádkem s účtem DPH (AÚ sazby + 100 až 400) na MD i DAL. "
-                            "Zapsat doklad bez odpočtu?");
+           + QStringLiteral(".\nOdpočet zaúčtujete v témže dokladu řádkem MD i DAL na účet DPH se stejným AÚ jako "
+                            "daň na výstupu. Zapsat doklad bez odpočtu?");
 }
 
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel)

@@ -189,7 +189,7 @@ QString kolik_polozek_ceka_na_zuctovani(const QString &dirFaktury)
     if (!ledger::maTabulku(dirFaktury, ledger::tabulkaUctovano()))
         return QStringLiteral("Všechny faktury byly převedeny do účetnictví.");
     const qint64 pocet = db::Database(dirFaktury).rowCount(ledger::tabulkaUctovano());
-    return QStringLiteral("Nepřevedených faktur do účetnictví: ") + QString::number(pocet);
+    return QStringLiteral("Nepřevedených řádků faktur do účetnictví: ") + QString::number(pocet);
 }
 
 QString chybi_denik_pro_uroky(const QString &dirUcetnictvi)

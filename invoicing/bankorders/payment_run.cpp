@@ -90,8 +90,10 @@ std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &
 
 std::optional<int> datum_ddmm(const QString &ddmm, int rok)
 {
-    const QString t = ddmm + QString::number(rok % 100).rightJustified(2, QLatin1Char('0'));
-    if (t.size() != 6 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+    // DDMM takes the open year; a whole DDMMRR, as the form's note asks for, must name that year.
+    const QString rr = QString::number(rok % 100).rightJustified(2, QLatin1Char('0'));
+    const QString t = ddmm.size() == 6 ? ddmm : ddmm + rr;
+    if (t.size() != 6 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) || t.right(2) != rr)
         return std::nullopt;
     if (!framework::platne_datum_ddmmrr(t))
         return std::nullopt;

@@ -56,7 +56,7 @@ QString poradi_indexu(const QString &index);
 std::vector<PolozkaPrikazu> nacti_polozky(db::Database &faktury, const QString &pracovni, const QString &index = {},
                                           bool jenVybrane = false);
 
-// A DDMM box with the open year: yyyymmdd, none when it is no date.
+// A DDMM box with the open year, or a DDMMRR of that year: yyyymmdd, none when it is no date.
 std::optional<int> datum_ddmm(const QString &ddmm, int rok);
 // A stored slot date "d.m.yyyy" as yyyymmdd; 0 for an empty text. A text that is no date throws
 // framework::ChybaPrevodu.

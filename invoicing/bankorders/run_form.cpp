@@ -43,8 +43,8 @@ TForm23::TForm23(QWidget *parent) : QDialog(parent)
     const auto datum = [this](const char *jmeno) {
         auto *e = new framework::TklEdit(this);
         e->setObjectName(QString::fromLatin1(jmeno));
-        e->setMaxLength(4);
-        framework::filtrujCelaCisla(e, 4);
+        e->setMaxLength(6);
+        framework::filtrujCelaCisla(e, 6);
         return e;
     };
     edDatumUhrady = datum("edDatumUhrady");

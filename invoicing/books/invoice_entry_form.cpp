@@ -7,6 +7,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "ledger/adresar/address_book_form.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
@@ -27,6 +28,18 @@
 namespace invoicing {
 
 namespace {
+// The fields the user types, for telling whether anything was typed since the form opened.
+QStringList otisk(const PoleFaktury &p)
+{
+    QStringList o{p.poradi, p.rok, p.cfa, p.doruceno.toString(Qt::ISODate), p.splatno.toString(Qt::ISODate), p.castka,
+                  p.zaCo, p.dodavatel, p.ucet, p.kodBanky, p.vs, p.ks, p.ss, p.mesic, p.doklad, p.su, p.au, p.st,
+                  p.blok ? QStringLiteral("1") : QStringLiteral("0")};
+    for (const QString &a : p.adresa)
+        o << a;
+    for (const PlatbaTextem &z : p.platby)
+        o << z.datum << z.castka;
+    return o;
+}
 
 QLineEdit *policko(QWidget *parent, const QString &jmeno, int delka = 0)
 {
@@ -243,9 +256,18 @@ bool TForm21::otevri(db::Database &faktury, int kniha, const framework::Firma &f
     PageControl1->setCurrentIndex(0);
     Proved_uplnou_kontrolu();
     edPorCislo->setFocus();
+    m_otevrena = otisk(pole());
     const bool ok = ui::execDialog(*this) == QDialog::Accepted;
     m_faktury = nullptr;
     return ok;
+}
+
+void TForm21::reject()
+{
+    if (isVisible() && otisk(pole()) != m_otevrena
+        && !framework::dotaz(QStringLiteral("Zadané údaje faktury nebudou uloženy. Opravdu ukončit?")))
+        return;
+    QDialog::reject();
 }
 
 void TForm21::nastav(const PoleFaktury &p)

@@ -56,6 +56,9 @@ public:
     QPushButton *btAdresy, *btUlozit, *btStorno;
     QAction *acUlozit, *acStorno;
 
+    // "Storno", Esc and the window's close: what was typed goes only when the user agrees.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -66,6 +69,7 @@ private:
     QWidget *stranaZauctovani();
 
     db::Database *m_faktury = nullptr;
+    QStringList m_otevrena; // the row's fields as the form was opened with them
     int m_kniha = 0;
     framework::Firma m_firma;
     qint64 m_pocitadlo = 0;

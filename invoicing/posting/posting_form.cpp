@@ -470,6 +470,8 @@ void TForm7::btUlozitClick()
     if (!btUlozit->isEnabled() || !m_stav)
         return;
     UctovaniFaktury u = collect();
+    if (const QString v = varovani_pohledavky(u.mrizka, m_registry.tridy); !v.isEmpty())
+        ui::warning(v);
     uloz_predpis(u.mrizka, m_stav->rid_fa_z);
     if (const io::Status s = zapis_ridici_soubor_pro_faktury_za_zbozi(m_stav->dir_faktury, m_stav->rid_fa_z); !s)
         ui::error(s.error());

@@ -91,6 +91,11 @@ void uctujeme_fakturu(UctovaniFaktury &u, const FakturaKUctovani &f, const RidFa
         for (int s = 1; s <= RidFaZ::kSloupcu; ++s)
             m.at(r, s + 1) = rid.predpis(r, s);
     u.doklad = rid.cislo_dokladu;
+    // A rounding difference with no account kept in the template yet: the debit of other operating
+    // costs (the amount carries its sign), so the first invoice that rounds is not stopped on a line
+    // the user did not make.
+    if (je_udaj(m.at(5, 1)) && !je_udaj(m.at(5, 2)) && !je_udaj(m.at(5, 6)))
+        m.at(5, 2) = QStringLiteral("548");
 
     if (!f.polozkove) {
         m.at(dalsi, 1) = castka_do_mrizky(rk[Zaklad][Celkem]);
@@ -179,6 +184,16 @@ bool ma_dph(const MrizkaUctovani &m, const ledger::TridyUctu &tridy)
         if (tridy.dph(cislo(m.at(r, 2))) || tridy.dph(cislo(m.at(r, 6))))
             return true;
     return false;
+}
+
+QString varovani_pohledavky(const MrizkaUctovani &m, const ledger::TridyUctu &tridy)
+{
+    const QString su = m.at(1, 2).trimmed();
+    if (!je_udaj(m.at(1, 1)) || !je_udaj(su) || tridy.odberatel(cislo(su)))
+        return {};
+    return QStringLiteral("Účet %1 není účtem odběratelů na záložce \"Saldokonto\" v \"Základní parametry\" "
+                          "účetnictví: faktura nebude v knize pohledávek.")
+        .arg(su);
 }
 
 QString text_sazby(double sazba)

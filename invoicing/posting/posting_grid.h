@@ -96,4 +96,8 @@ void uloz_predpis(const MrizkaUctovani &m, RidFaZ &rid);
 // The rate as the messages write it ("21").
 QString text_sazby(double sazba);
 
+// The warning before writing an invoice whose receivable (line 1) is not a customer subledger
+// account of the ledger: its rows would carry no invoice, partner or due date. Empty when it is.
+QString varovani_pohledavky(const MrizkaUctovani &m, const ledger::TridyUctu &tridy);
+
 } // namespace invoicing

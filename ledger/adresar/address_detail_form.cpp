@@ -4,6 +4,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
+#include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
 #include "ledger/adresar/ares_form.h"
 #include "ledger/registers/field_width.h"
@@ -234,7 +235,16 @@ void TFAdresyDet::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     framework::vzhled(this);
+    m_ukazana = collect();
     edIco->setFocus();
+}
+
+void TFAdresyDet::reject()
+{
+    if (isVisible() && collect() != m_ukazana
+        && !framework::dotaz(QStringLiteral("Zadané údaje adresy nebudou uloženy. Opravdu ukončit?")))
+        return;
+    QDialog::reject();
 }
 
 AresNastaveni TFAdresyDet::nastaveni() const

@@ -52,6 +52,9 @@ public:
     QPlainTextEdit *scChyby;
     QAction *acUlozit, *acStorno, *acAres, *acRegistry;
 
+    // "Storno", Esc and the window's close: what was typed goes only when the user agrees.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -63,6 +66,7 @@ private:
     qint64 m_pocitadlo = 0;
     TFAres *m_ares = nullptr;
     std::optional<AresNastaveni> m_nastaveni;
+    Adresa m_ukazana; // the address as the form was opened with it
 };
 
 } // namespace ledger

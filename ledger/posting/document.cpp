@@ -2,6 +2,8 @@
 
 #include "ledger/posting/cell_predicates.h"
 
+#include <algorithm>
+
 namespace ledger {
 
 void PanelDph::vymazSazby()
@@ -11,6 +13,20 @@ void PanelDph::vymazSazby()
         dan[i] = QStringLiteral("0,00");
         zaklad[i] = QStringLiteral("0,00");
     }
+    odpocet = OdpocetDph{};
+}
+
+bool OdpocetDph::maKod() const { return je_udaj(kod[0]) || je_udaj(kod[1]) || je_udaj(kod[2]); }
+
+const PartnerRadku *Doklad::partnerRadku(int radek) const
+{
+    for (int i = std::min(radek, kRadkuDokladu); i >= 1; --i)
+        if (partneri[size_t(i)].zadan)
+            return &partneri[size_t(i)];
+    for (int i = radek + 1; i <= kRadkuDokladu; ++i)
+        if (partneri[size_t(i)].zadan)
+            return &partneri[size_t(i)];
+    return nullptr;
 }
 
 void PanelDph::vymazPoZapisu()

@@ -60,6 +60,16 @@ struct HlavickaDokladu {
     bool podvojnost = true;       // "Nutno dodržet podvojnost"
 };
 
+// A received supply whose tax the recipient declares (codes 3 to 13) is deducted on the same
+// document: the lines debiting the VAT account carry the deduction code of each rate.
+struct OdpocetDph {
+    std::array<QString, 3> kod;
+    std::array<QString, 3> dan{QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00")};
+    std::array<QString, 3> zaklad{QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00")};
+    bool maKod() const;
+    bool operator==(const OdpocetDph &) const = default;
+};
+
 struct PanelDph {
     QString doklad;
     std::array<QString, 3> kod;
@@ -74,8 +84,9 @@ struct PanelDph {
     QString rezim;
     bool pomer = false;
     bool p44 = false;
+    OdpocetDph odpocet;
 
-    void vymazSazby();                    // codes empty, taxes and bases "0,00"
+    void vymazSazby();                    // codes empty, taxes and bases "0,00", no deduction
     void vymazPoZapisu();                 // + VAT document and bank
     bool maKod() const;                   // some code given
     QString sekceKh() const;              // first four characters, trimmed
@@ -92,11 +103,24 @@ struct Faktura {
     Mrizka rozpis{kRadkuDokladu, 9};
 };
 
+// The partner of one general line as the subledger panel showed it while that line was current.
+struct PartnerRadku {
+    QString cislo;
+    std::array<QString, 4> adresa;
+    QString psc;
+    bool zadan = false;
+    bool operator==(const PartnerRadku &) const = default;
+};
+
 struct Doklad {
     HlavickaDokladu hlavicka;
     Mrizka radky{kRadkuDokladu, 14};
     Faktura faktura;
     PanelDph panel;
+    // Lines of a general document (a bank statement) may each name their own partner; a line
+    // without one takes the nearest line's above it, else below it, else the header's.
+    std::array<PartnerRadku, kRadkuDokladu + 1> partneri;
+    const PartnerRadku *partnerRadku(int radek) const;
 };
 
 QStringList sekceKh();      // entries of the section choice

@@ -111,6 +111,12 @@ bool rozpracovany(const Doklad &d, const Doklad &vychozi)
 namespace {
 QString sazbaText(double s) { return QString::number(s); }
 
+// Where a new company sets the subledger accounts the invoice's account must be one of.
+QString hlaskaSaldokonta(const QString &koho)
+{
+    return QStringLiteral(" Účty %1 se zadávají na záložce \"Saldokonto\" v \"Základní parametry\".").arg(koho);
+}
+
 bool adresaPrazdna(const HlavickaDokladu &h)
 {
     for (const QString &a : h.adresa)
@@ -270,9 +276,9 @@ VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSo
             ch << QStringLiteral("1) Účet nemá povolené středisko.") + popisStrediska(f.st, pov, QStringLiteral("účet"));
         const int su = int(framework::na_cele_cislo(f.su));
         if (prijata && !p.tridy.dodavatel(su))
-            ch << QStringLiteral("1) Není zadán účet dodavatele.");
+            ch << QStringLiteral("1) Není zadán účet dodavatele.") + hlaskaSaldokonta(QStringLiteral("dodavatelů"));
         if (!prijata && !p.tridy.odberatel(su))
-            ch << QStringLiteral("1) Není zadán účet odběratele.");
+            ch << QStringLiteral("1) Není zadán účet odběratele.") + hlaskaSaldokonta(QStringLiteral("odběratelů"));
     }
     auto ucet = [&](const QString &pre, const QString &su, const QString &au, const QString &st) {
         const int u = p.seznamy.ucet_souhlasi(su, au);

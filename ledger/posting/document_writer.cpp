@@ -15,16 +15,9 @@ ZapisDokladu::ZapisDokladu(db::Database &ucet, QString ucetFolder, std::array<do
 {
 }
 
-void zapis_udaje_pro_DPH(UcetniZaznam &z, PanelDph &panel)
+namespace {
+void zapis_udaje_pro_DPH_kod(UcetniZaznam &z, PanelDph &panel)
 {
-    if (!panel.maKod()) {
-        z.KH_SEKCE.clear();
-        z.KH_PREDMET = 0;
-        z.KH_REZIM = 0;
-        z.KH_POMER = false;
-        z.KH_44ZDPH = false;
-        return;
-    }
     z.Datum_Zdanitelneho_plneni = panel.duzp;
     z.DATUM_PD = panel.datumPD;
     z.KH_SEKCE = panel.sekceKh();
@@ -49,6 +42,49 @@ void zapis_udaje_pro_DPH(UcetniZaznam &z, PanelDph &panel)
     panel.vymazPoZapisu();
 }
 
+void zapis_odpocet_DPH(UcetniZaznam &z, PanelDph &panel)
+{
+    const OdpocetDph o = panel.odpocet;
+    panel.odpocet = OdpocetDph{};
+    // Out of the control statement's sections: the supply is there once, with the declared tax.
+    z.Datum_Zdanitelneho_plneni = panel.duzp;
+    z.DATUM_PD = panel.datumPD;
+    z.DPH_Doklad = panel.doklad;
+    panel.doklad.clear();
+    if (je_udaj(o.kod[0]))
+        z.DPH22_kod = int(framework::na_cele_cislo(o.kod[0]));
+    z.DPH22_Kcs = framework::castka_z_textu(o.dan[0]);
+    z.DPH22_zaklad = framework::castka_z_textu(o.zaklad[0]);
+    if (je_udaj(o.kod[1]))
+        z.DPH5_kod = int(framework::na_cele_cislo(o.kod[1]));
+    z.DPH5_Kcs = framework::castka_z_textu(o.dan[1]);
+    z.DPH5_zaklad = framework::castka_z_textu(o.zaklad[1]);
+    if (je_udaj(o.kod[2]))
+        z.DPH10_kod = int(framework::na_cele_cislo(o.kod[2]));
+    z.DPH10_kcs = framework::castka_z_textu(o.dan[2]);
+    z.DPH10_zaklad = framework::castka_z_textu(o.zaklad[2]);
+}
+} // namespace
+
+void zapis_udaje_pro_DPH(UcetniZaznam &z, PanelDph &panel)
+{
+    if (!panel.maKod()) {
+        z.KH_SEKCE.clear();
+        z.KH_PREDMET = 0;
+        z.KH_REZIM = 0;
+        z.KH_POMER = false;
+        z.KH_44ZDPH = false;
+        return;
+    }
+    const OdpocetDph odpocet = panel.odpocet;
+    const QString doklad = panel.doklad;
+    zapis_udaje_pro_DPH_kod(z, panel);
+    // The deduction waits for the next row of the VAT account (zapis_odpocet_DPH).
+    panel.odpocet = odpocet;
+    if (odpocet.maKod())
+        panel.doklad = doklad;
+}
+
 UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &panel) const
 {
     UcetniZaznam z;
@@ -66,7 +102,10 @@ UcetniZaznam ZapisDokladu::zaklad(const HlavickaDokladu &h, const PanelDph &pane
 
 void ZapisDokladu::pripojRadek(UcetniZaznam &z, PanelDph &panel)
 {
-    zapis_udaje_pro_DPH(z, panel);
+    if (!panel.maKod() && panel.odpocet.maKod() && m_tridy.dph(z.Su))
+        zapis_odpocet_DPH(z, panel);
+    else
+        zapis_udaje_pro_DPH(z, panel);
     m_pocitadla << m_pripoj->pripoj(z);
     ++m_radku;
     if (m_poRadku)
@@ -132,11 +171,13 @@ void ZapisDokladu::zapis_vetu_vseobecnou(const Doklad &d, const Mrizka &r, int r
     if (tridy.saldokontni(su) || tridy.dphVazany(su) || (tridy.pokladna(su) && dokladSDph))
         z.Cfa = framework::castka_z_textu(r(radek, sl::Cfa));
     if (tridy.saldokontni(su)) {
-        z.Dod_odb = qint32(framework::na_cele_cislo(d.hlavicka.partner));
-        z.A1 = d.hlavicka.adresa[0];
-        z.A2 = d.hlavicka.adresa[1];
-        z.A3 = d.hlavicka.adresa[2];
-        z.A4 = d.hlavicka.adresa[3];
+        const PartnerRadku *p = d.partnerRadku(radek);
+        z.Dod_odb = qint32(framework::na_cele_cislo(p ? p->cislo : d.hlavicka.partner));
+        const std::array<QString, 4> &a = p ? p->adresa : d.hlavicka.adresa;
+        z.A1 = a[0];
+        z.A2 = a[1];
+        z.A3 = a[2];
+        z.A4 = a[3];
     }
     if (tridy.fakturacni(su, strana)) {
         z.Datum_vystaveni = d.hlavicka.vystaveno;

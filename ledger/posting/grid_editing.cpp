@@ -220,6 +220,7 @@ void vycisti_displej(Doklad &d, int rezim)
     for (QString &a : h.adresa)
         a.clear();
     h.psc.clear();
+    d.partneri.fill(PartnerRadku{});
     d.panel.vymazPoZapisu();
     d.panel.dic.clear();
     Faktura &f = d.faktura;

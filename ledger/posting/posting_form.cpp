@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +37,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ledger {
 
@@ -47,6 +51,7 @@ const QString kNedostupne = QStringLiteral("Tato funkce zatím není k dispozici
 TForm10::TForm10(KontextUctovani kontext, QWidget *parent) : QDialog(parent), m_k(std::move(kontext))
 {
     setObjectName(QStringLiteral("TForm10"));
+    framework::setHelpFile(this, QStringLiteral("uc_mesicni_uctovani"));
     postav();
     Napln_combo();
     smazat();
@@ -137,6 +142,17 @@ Doklad TForm10::doklad() const
     p.rezim = m_rezim->currentText();
     p.pomer = m_pomer->isChecked();
     p.p44 = m_p44->isChecked();
+    p.odpocet = m_odpocet;
+    d.partneri = m_partneri;
+    if (h.druh == DruhDokladu::Vseobecny) {
+        PartnerRadku &r = d.partneri[size_t(m_radekPartnera)];
+        r.cislo = h.partner;
+        r.adresa = h.adresa;
+        r.psc = h.psc;
+        r.zadan = je_udaj(h.partner) || std::any_of(h.adresa.begin(), h.adresa.end(), [](const QString &a) {
+                      return udaj_zadan(a);
+                  });
+    }
     return d;
 }
 
@@ -145,6 +161,8 @@ void TForm10::nastav(const Doklad &d)
     const HlavickaDokladu &h = d.hlavicka;
     if (m_doklad->text() != h.doklad)
         m_doklad->setText(h.doklad);
+    if (m_partner->text() != h.partner) // the address shown is now this number's
+        m_cisloAdresy = h.partner;
     m_partner->setText(h.partner);
     for (int i = 0; i < 4; ++i)
         m_adresa[i]->setText(h.adresa[i]);
@@ -171,6 +189,30 @@ void TForm10::nastav(const Doklad &d)
     }
     m_dic->setText(d.panel.dic);
     m_banka->setText(d.panel.banka);
+    m_odpocet = d.panel.odpocet;
+    for (int i = 0; i < 3; ++i)
+        m_odpocetText[i]->setText(je_udaj(m_odpocet.kod[i]) ? QStringLiteral("odpočet %1: %2 / %3")
+                                                                  .arg(m_odpocet.kod[i], m_odpocet.dan[i],
+                                                                       m_odpocet.zaklad[i])
+                                                            : QString());
+    m_partneri = d.partneri;
+}
+
+void TForm10::partnerRadku(int na)
+{
+    if (na < 1 || na > kRadkuDokladu || na == m_radekPartnera || fakturou())
+        return;
+    const Doklad d = doklad();
+    m_partneri = d.partneri;
+    m_radekPartnera = na;
+    const PartnerRadku *p = d.partnerRadku(na);
+    if (!p)
+        return;
+    m_partner->setText(p->cislo);
+    m_cisloAdresy = p->cislo;
+    for (int i = 0; i < 4; ++i)
+        m_adresa[i]->setText(p->adresa[i]);
+    m_psc->setText(p->psc);
 }
 
 Prostredi TForm10::prostredi() const
@@ -370,7 +412,9 @@ void TForm10::panelDph(bool videt)
             m_kod[i]->clear();
             m_dan[i]->setText(QStringLiteral("0,00"));
             m_zaklad[i]->setText(QStringLiteral("0,00"));
+            m_odpocetText[i]->clear();
         }
+        m_odpocet = OdpocetDph{};
         m_banka->clear();
         m_dic->clear();
     }
@@ -433,6 +477,7 @@ void TForm10::Udelej_komplexni_kontrolu_faktury()
 void TForm10::bunkaZmenena(int radek, int sloupec, int pr, int ps)
 {
     framework::guarded([&] {
+        partnerRadku(radek);
         Mrizka r = m_grid->obsah();
         if (pr >= 1 && ps == sl::Text && (radek != pr || sloupec != ps))
             kopiruj_text_shora(r, pr, ps);
@@ -513,6 +558,9 @@ void TForm10::zapis(int rezim)
         m_obdobi->setFocus();
         return;
     }
+    if (const QString otazka = odpocet_chybi(d.panel, m_k.sazby);
+        !m_dph->isHidden() && !otazka.isEmpty() && !framework::dotaz(otazka))
+        return;
     std::optional<ZapisKnihy> novy;
     if (!zapisDoKnihy(d, novy))
         return;
@@ -569,6 +617,18 @@ bool TForm10::eventFilter(QObject *o, QEvent *e)
         m_doklad->selectAll();
     else if (e->type() == QEvent::FocusIn && o == m_partner) // after the click that may have brought it
         QTimer::singleShot(0, m_partner, &QLineEdit::selectAll);
+    // A click into a VAT amount that holds nothing yet takes it whole, as a grid cell does: the
+    // digits typed are the amount, not put before its "0,00".
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+        && (std::find(m_dan.begin(), m_dan.end(), o) != m_dan.end()
+            || std::find(m_zaklad.begin(), m_zaklad.end(), o) != m_zaklad.end())) {
+        auto *pole = static_cast<QLineEdit *>(o);
+        if (!jsou_koruny(pole->text())) {
+            pole->setFocus(Qt::MouseFocusReason);
+            pole->selectAll();
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusOut && o == m_doklad) {
         framework::guarded([&] {
             const qint64 cislo = framework::na_cele_cislo(m_doklad->text());

@@ -125,6 +125,8 @@ private:
     void Napln_rekapitulaci(const KontrolniSoucty &s);
     void bunkaZmenena(int radek, int sloupec, int pr, int ps);
     void mrizkaOpustena();
+    // The subledger panel leaves the partner of line `z` and shows the one of line `na`.
+    void partnerRadku(int na);
     void smazat();
     void povolZapis(bool ano);
     void panelDph(bool videt);
@@ -198,6 +200,11 @@ private:
     QComboBox *m_predsazovat = nullptr;
     std::array<QLineEdit *, 3> m_kod{}, m_dan{}, m_zaklad{};
     std::array<QLabel *, 3> m_sazby{};
+    std::array<QLabel *, 3> m_odpocetText{};
+    OdpocetDph m_odpocet;                   // the deduction the lines give beside the declared tax
+    std::array<PartnerRadku, kRadkuDokladu + 1> m_partneri{};
+    int m_radekPartnera = 1;                // the general line whose partner the subledger panel shows
+    QString m_cisloAdresy;                  // the partner number the shown address belongs to
     QDateEdit *m_duzp = nullptr;
     QDateEdit *m_datumPD = nullptr;
     QLineEdit *m_dic = nullptr;

@@ -1,5 +1,6 @@
 // The posting form's registers and helpers opened from its keys, and what it takes back from them.
 #include "framework/base/globals.h"
+#include "framework/base/numbers.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/shell.h"
@@ -23,6 +24,8 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace ledger {
 
@@ -56,10 +59,11 @@ void TForm10::napojPrikazy()
     m_titulekDic->installEventFilter(new Klik(m_titulekDic, [this] { acRegistrDphExecute(); }));
     connect(m_partner, &QLineEdit::editingFinished, this, [this] {
         framework::guarded([&] {
-            for (const QLineEdit *a : m_adresa)
-                if (!a->text().trimmed().isEmpty())
-                    return;
-            Dosad_adresu(m_partner->text());
+            // An address typed by hand stays; another partner's number brings its own address.
+            const bool prazdna = std::all_of(m_adresa.begin(), m_adresa.end(),
+                                             [](const QLineEdit *a) { return a->text().trimmed().isEmpty(); });
+            if (prazdna || framework::na_cele_cislo(m_partner->text()) != framework::na_cele_cislo(m_cisloAdresy))
+                Dosad_adresu(m_partner->text());
         });
     });
 }
@@ -171,6 +175,7 @@ void TForm10::Dosad_adresu(const QString &cislo)
     m_uvnitr = true;
     nastav(d);
     m_uvnitr = false;
+    m_cisloAdresy = d.hlavicka.partner;
     m_knihaBankUcet = a->Bankovni_ucet;
     m_knihaKodBanky = a->Kod_banky;
     if (fakturou())

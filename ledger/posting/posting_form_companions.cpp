@@ -148,6 +148,7 @@ void TForm10::acUhradyExecute()
     m_uhrady->priprav(m_k.ucetFolder, m_tridy.rid(), m_k.hlavicka);
     ui::execDialog(*m_uhrady);
     if (const std::optional<FakturaKUhrade> &f = m_uhrady->vysledek()) {
+        partnerRadku(1); // the payment goes into line 1 with its partner
         Doklad d = doklad();
         predej_data_do_ucetniho_predpisu(d, *f, m_tridy, m_proti);
         prevezmi(d);

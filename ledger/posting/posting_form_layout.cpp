@@ -385,10 +385,15 @@ QWidget *TForm10::postavPanelDph()
         m_kod[i] = pole(m_dph, QStringLiteral("scKod%1").arg(i + 1), 3);
         m_dan[i] = castka(m_dph, QStringLiteral("scDan%1").arg(i + 1));
         m_zaklad[i] = castka(m_dph, QStringLiteral("scZaklad%1").arg(i + 1));
+        m_dan[i]->installEventFilter(this);
+        m_zaklad[i]->installEventFilter(this);
         l->addWidget(m_sazby[i], 2 + i, 0);
         l->addWidget(m_kod[i], 2 + i, 1);
         l->addWidget(m_dan[i], 2 + i, 2);
         l->addWidget(m_zaklad[i], 2 + i, 3);
+        m_odpocetText[i] = new QLabel(m_dph);
+        m_odpocetText[i]->setObjectName(QStringLiteral("lbOdpocet%1").arg(i + 1));
+        l->addWidget(m_odpocetText[i], 2 + i, 4);
     }
     m_duzp = datum(m_dph, QStringLiteral("scDuzp"));
     m_datumPD = datum(m_dph, QStringLiteral("scDatumPD"));

@@ -5,6 +5,8 @@
 #include "ledger/posting/cell_predicates.h"
 #include "ledger/shell/control_statement.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace ledger {
@@ -55,6 +57,20 @@ Kbeliky kbeliky(const Mrizka &r, const TridyUctu &tridy, const std::array<double
     }
     return b;
 }
+
+// Both sides of a rate post the recipient's tax (AU rate + 100..400) and nothing domestic: a
+// reverse charge with its deduction on one document.
+bool samodanit(const Kbeliky &b, int s)
+{
+    bool md = false, dal = false;
+    for (int k = 0; k < 5; ++k) {
+        if (k == 0 && (b.suma[0][s][0] > 0 || b.suma[1][s][0] > 0))
+            return false;
+        md = md || b.suma[0][s][k] > 0;
+        dal = dal || b.suma[1][s][k] > 0;
+    }
+    return md && dal;
+}
 } // namespace
 
 void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby,
@@ -66,7 +82,7 @@ void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std
         return;
     static const int kodyMd[5][3] = {{40, 41, 30}, {43, 44, 31}, {43, 44, 31}, {43, 44, 31}, {43, 44, 31}};
     static const int kodyDal[5][3] = {{1, 2, 35}, {3, 4, 36}, {5, 6, 37}, {7, 8, 38}, {10, 11, 39}};
-    for (int s = 0; s < 3; ++s)
+    for (int s = 0; s < 3; ++s) {
         for (int k = 0; k < 5; ++k)
             for (int strana = 0; strana < 2; ++strana) {
                 const double suma = b.suma[strana][s][k];
@@ -76,6 +92,23 @@ void Dosad_data_do_panelu_DPH(const Mrizka &r, const TridyUctu &tridy, const std
                 panel.dan[s] = dve_desetiny(suma);
                 panel.zaklad[s] = dve_desetiny(zaklad_dane(sazby[s], suma));
             }
+        if (!samodanit(b, s))
+            continue;
+        // The recipient's tax and its deduction: the row shows the tax declared, the deduction
+        // goes with the debit of the VAT account.
+        for (int strana = 0; strana < 2; ++strana)
+            for (int k = 1; k < 5; ++k) {
+                const double suma = b.suma[strana][s][k];
+                if (suma <= 0)
+                    continue;
+                QString &kod = strana == 0 ? panel.odpocet.kod[s] : panel.kod[s];
+                QString &dan = strana == 0 ? panel.odpocet.dan[s] : panel.dan[s];
+                QString &zaklad = strana == 0 ? panel.odpocet.zaklad[s] : panel.zaklad[s];
+                kod = QString::number(strana == 0 ? kodyMd[k][s] : kodyDal[k][s]);
+                dan = dve_desetiny(suma);
+                zaklad = dve_desetiny(zaklad_dane(sazby[s], suma));
+            }
+    }
 }
 
 std::array<bool, 3> vystup_i_odpocet(const Mrizka &r, const TridyUctu &tridy, const std::array<double, 3> &sazby)
@@ -88,9 +121,31 @@ std::array<bool, 3> vystup_i_odpocet(const Mrizka &r, const TridyUctu &tridy, co
             md = md || b.suma[0][s][k] > 0;
             dal = dal || b.suma[1][s][k] > 0;
         }
-        oboji[size_t(s)] = md && dal;
+        oboji[size_t(s)] = md && dal && !samodanit(b, s);
     }
     return oboji;
+}
+
+QString odpocet_chybi(const PanelDph &panel, const std::array<double, 3> &sazby)
+{
+    static const int odpocty[3] = {43, 44, 31};
+    static const int snizene[3] = {143, 144, 131};
+    static const QSet<int> prijemce[3] = {{3, 5, 7, 9, 10, 12}, {4, 6, 8, 9, 11, 13}, {36, 37, 38, 39}};
+    QStringList chybi;
+    for (int s = 0; s < 3; ++s) {
+        const int kod = int(framework::na_cele_cislo(panel.kod[s]));
+        if (!prijemce[s].contains(kod))
+            continue;
+        const int odpocet = int(framework::na_cele_cislo(panel.odpocet.kod[s]));
+        if (odpocet == odpocty[s] || odpocet == snizene[s])
+            continue;
+        chybi << QStringLiteral("kód %1 (%2 %) bez odpočtu %3").arg(kod).arg(QString::number(sazby[size_t(s)])).arg(odpocty[s]);
+    }
+    if (chybi.isEmpty())
+        return {};
+    return QStringLiteral("Daň, kterou přiznává příjemce, nemá v dokladu svůj odpočet: ") + chybi.join(QStringLiteral(", "))
+           + QStringLiteral(".\nOdpočet zaúčtujete v témže dokladu řádkem MD i DAL na účet DPH se stejným AÚ jako "
+                            "daň na výstupu. Zapsat doklad bez odpočtu?");
 }
 
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel)

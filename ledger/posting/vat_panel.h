@@ -19,9 +19,14 @@ bool panel_pro_DPH_zviditelnit(const Mrizka &radky, const TridyUctu &tridy);
 void Dosad_data_do_panelu_DPH(const Mrizka &radky, const TridyUctu &tridy, const std::array<double, 3> &sazby,
                               PanelDph &panel);
 
-// Rates whose row would need both an output code (credit) and a deduction code (debit): the row
-// holds one, so a reverse charge typed on one document would lose its deduction.
+// Rates whose lines post both an output tax (credit) and a deduction (debit) that are not one
+// reverse charge (the recipient's tax and its deduction, AU rate + 100..400 on both sides): the
+// row holds one code, so one of them would be lost.
 std::array<bool, 3> vystup_i_odpocet(const Mrizka &radky, const TridyUctu &tridy, const std::array<double, 3> &sazby);
+
+// The question before writing a document that declares the recipient's tax (codes of rows 3 to
+// 13) of a rate without its deduction (43, 44, 31 or their reduced codes); empty when none lacks.
+QString odpocet_chybi(const PanelDph &panel, const std::array<double, 3> &sazby);
 
 // A rate row from an invoice tax as typed (index 0..2).
 void dan_faktury_do_panelu(DruhDokladu druh, int sazba, const QString &dan, double hodnotaSazby, PanelDph &panel);

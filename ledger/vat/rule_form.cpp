@@ -3,6 +3,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "platform/ui/modal.h"
 
@@ -32,6 +33,7 @@ TForm176::TForm176(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form176"));
     setWindowTitle(QStringLiteral("DPH - součty pro řádky"));
+    framework::setHelpFile(this, QStringLiteral("uc_dph_radky"));
     scRadek = pole(this, "scRadek", 3, true);
     scSU = pole(this, "scSU", 3, true);
     scAU = pole(this, "scAU", 3, false);

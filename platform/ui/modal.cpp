@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QVariant>
 
 namespace ui {
 
@@ -70,9 +72,17 @@ DialogRunner setDialogRunner(DialogRunner r)
 
 int execDialog(QDialog &dialog)
 {
-    if (dialogRunner())
-        return dialogRunner()(dialog);
-    return dialog.exec();
+    // A dialog kept for the next use opens where it was left: shown again by itself, it would come
+    // down by its title bar under a window manager at each opening.
+    static const char *const kPoloha = "zorvat_poloha";
+    const QVariant poloha = dialog.property(kPoloha);
+    if (poloha.isValid())
+        dialog.move(poloha.toPoint());
+    QPointer<QDialog> d(&dialog);
+    const int r = dialogRunner() ? dialogRunner()(dialog) : dialog.exec();
+    if (d)
+        d->setProperty(kPoloha, d->pos());
+    return r;
 }
 
 } // namespace ui

@@ -213,7 +213,7 @@ TEST_F(OtevreniFaktur, WaitingRowsAndTheJournalForInterest)
     db::Database f(faktury());
     f.createTable(ledger::uctovanoDef());
     f.exec(QStringLiteral("INSERT INTO Uctovano (Su) VALUES (311), (604), (343)"));
-    EXPECT_EQ(kolik_polozek_ceka_na_zuctovani(faktury()), QStringLiteral("Nepřevedených faktur do účetnictví: 3"));
+    EXPECT_EQ(kolik_polozek_ceka_na_zuctovani(faktury()), QStringLiteral("Nepřevedených řádků faktur do účetnictví: 3"));
     EXPECT_EQ(chybi_denik_pro_uroky(faktury()), QString());
 }
 

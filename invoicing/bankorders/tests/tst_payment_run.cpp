@@ -26,7 +26,9 @@ TEST(DatumUhrady, DdmmTakesTheCompanyYear)
         int rok;
         int cislo; // 0: refused
     } pripady[] = {{"1503", 2025, 20250315}, {"3102", 2025, 0}, {"2902", 2024, 20240229}, {"2902", 2025, 0},
-                   {"15", 2025, 0},          {"1a03", 2025, 0}, {"0001", 2025, 0}};
+                   {"15", 2025, 0},          {"1a03", 2025, 0}, {"0001", 2025, 0},
+                   // the whole DDMMRR of the form's note, of the open year only
+                   {"150325", 2025, 20250315}, {"150324", 2025, 0}, {"310225", 2025, 0}, {"15032", 2025, 0}};
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(datum_ddmm(QString::fromLatin1(c.text), c.rok).value_or(0), c.cislo);

@@ -277,3 +277,29 @@ TEST(TiskKnih, KontrolyABehUplneSestavy)
     EXPECT_FALSE(t.contains(QStringLiteral("1 / 23")));
     EXPECT_EQ(f.kniha.faktury.tables(), QStringList{QStringLiteral("Kniha1")}) << "the work table is gone";
 }
+
+// "Storno" over a received invoice typed into the form asks first; "Ne" keeps the form and what was
+// typed, "Ano" leaves the book as it was.
+TEST(KnihaOkna, StornoSNapsanymiUdajiSeNejdriveZepta)
+{
+    Firma24 f;
+    zt::Boxes boxy;
+    Okna okna;
+    TForm21 e;
+    okna.then(QStringLiteral("TForm21"), [&](QDialog &) {
+        e.show();
+        e.edFakturovano->setText(QStringLiteral("1210"));
+        boxy.no();
+        e.acStorno->trigger();
+        EXPECT_EQ(boxy.last(), QStringLiteral("Zadané údaje faktury nebudou uloženy. Opravdu ukončit?"));
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.edFakturovano->text(), QStringLiteral("1210"));
+        boxy.yes();
+        e.acStorno->trigger();
+        EXPECT_FALSE(e.isVisible());
+        return e.result();
+    });
+    EXPECT_FALSE(e.otevri(f.kniha.faktury, 1, f.firma, nova_faktura(f.kniha.faktury, 1), TForm21::Novy));
+    EXPECT_TRUE(okna.done());
+    EXPECT_EQ(f.kniha.faktury.rowCount(QStringLiteral("Kniha1")), 0);
+}

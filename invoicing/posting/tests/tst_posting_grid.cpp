@@ -66,6 +66,29 @@ TEST(PostingGrid, InvoiceFillsTheLinesTheTemplateAndThePanel)
     EXPECT_EQ(d.panel.doklad, QStringLiteral("4711"));
 }
 
+// A rounding of -0,01 on an invoice whose template has no account on row 5 yet (a new company's
+// first rounding) is proposed on the debit of 548; an account in the template stays.
+TEST(PostingGrid, RoundingRowIsProposedWithItsAccount)
+{
+    pf::Firma f;
+    FakturaKUctovani fa = pf::faktura1000();
+    fa.zaokrouhlovaci_rozdil = 0.01L;
+    RidFaZ bez = pf::predpis();
+    bez.predpis(5, 1).clear();
+    UctovaniFaktury u;
+    uctujeme_fakturu(u, fa, bez, f.stav.rid_ucet);
+    EXPECT_EQ(radek(u.mrizka, 5, 1, 6), (QStringList{"-0,01", "548", "", "", "", ""}));
+    RidFaZ jiny = pf::predpis();
+    jiny.predpis(5, 1).clear();
+    jiny.predpis(5, 5) = QStringLiteral("648");
+    UctovaniFaktury v;
+    uctujeme_fakturu(v, fa, jiny, f.stav.rid_ucet);
+    EXPECT_EQ(radek(v.mrizka, 5, 1, 6), (QStringList{"-0,01", "", "", "", "", "648"}));
+    UctovaniFaktury bezRozdilu;
+    uctujeme_fakturu(bezRozdilu, pf::faktura1000(), bez, f.stav.rid_ucet);
+    EXPECT_EQ(radek(bezRozdilu.mrizka, 5, 1, 2), (QStringList{"0", ""}));
+}
+
 TEST(PostingGrid, AdvancesAndItemisedRevenue)
 {
     pf::Firma f;

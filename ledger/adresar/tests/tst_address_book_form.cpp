@@ -442,3 +442,32 @@ TEST_F(AresForm, AFailedLookupShowsNothingAndChangesNothing)
     prenes([](TFAres &f) { EXPECT_TRUE(f.cbNazev->text().isEmpty() && !f.cbNazev->isChecked()); });
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+// "Storno" or Esc over typed data asks first, as the posting form does; "Ne" keeps the detail open
+// with what was typed, an untouched one closes without a word.
+TEST(AdresaDetail, StornoWithTypedDataAsksFirst)
+{
+    zt::Boxes boxes;
+    TFAdresyDet d;
+    Adresa a;
+    a.Cislo = 4;
+    a.Radek1 = QStringLiteral("Alfa s.r.o.");
+    d.load(a);
+    d.show();
+    d.acStorno->trigger();
+    EXPECT_FALSE(d.isVisible()) << "nothing typed: no question";
+    EXPECT_TRUE(boxes.texts().isEmpty());
+
+    d.load(a);
+    d.show();
+    d.edRadek2->setText(QStringLiteral("Dlouhá 5"));
+    boxes.no();
+    d.acStorno->trigger();
+    EXPECT_EQ(boxes.last(), QStringLiteral("Zadané údaje adresy nebudou uloženy. Opravdu ukončit?"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.edRadek2->text(), QStringLiteral("Dlouhá 5"));
+    boxes.yes();
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+}

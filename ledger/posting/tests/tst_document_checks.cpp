@@ -330,8 +330,9 @@ TEST_F(Kontrola, VatPanelCodesAndCombinations)
     EXPECT_EQ(povolene_kody_dph().size(), 44);
 }
 
-// The panel holds one code per rate: output tax and deduction of one rate on one document (a
-// reverse charge typed as 343/343) would keep only the output, so the check refuses it.
+// The panel holds one code per rate: a domestic output and deduction of one rate on one document
+// would keep only one of them, so the check refuses it; a reverse charge (AU rate + 100..400 on
+// both sides) keeps its deduction beside the declared tax and goes.
 TEST_F(Kontrola, OutputAndDeductionOfOneRateAreRefusedOnOneDocument)
 {
     const QString hlaska = QStringLiteral("Daň na výstupu i odpočet DPH (21%) v jednom dokladu: panel DPH pojme jen "
@@ -342,8 +343,10 @@ TEST_F(Kontrola, OutputAndDeductionOfOneRateAreRefusedOnOneDocument)
         std::vector<QStringList> radky;
         bool odmitnut;
     } pripady[] = {
-        {"one line 343/343", {{"2100", "343", "421", "", "", "343", "421"}}, true},
-        {"two lines", {{"2100", "504", "", "01", "1", "343", "421"}, {"2100", "343", "421", "", "", "504", "", "01", "1"}}, true},
+        {"reverse charge on one line 343/343", {{"2100", "343", "421", "", "", "343", "421"}}, false},
+        {"reverse charge on two lines", {{"2100", "504", "", "01", "1", "343", "421"}, {"2100", "343", "421", "", "", "504", "", "01", "1"}}, false},
+        {"domestic on one line", {{"2100", "343", "21", "", "", "343", "21"}}, true},
+        {"domestic deduction beside a reverse charge", {{"2100", "343", "21", "", "", "343", "221"}}, true},
         {"deduction at 21 %, output at 12 %", {{"21", "343", "21", "", "", "343", "412"}}, false},
         {"output only", {{"2100", "504", "", "01", "1", "343", "421"}}, false},
     };

@@ -159,7 +159,9 @@ TEST_F(PrikazyFormulare, ContraAccountOfTheLastPaymentOffered)
         << "a grid with an entry gets no contra account";
 }
 
-TEST_F(PrikazyFormulare, PartnerNumberFillsAnEmptyAddressOnly)
+// The address shown is always the number's: a known partner's number brings its address over what
+// is there, leaving the same number again keeps what the user corrected in it.
+TEST_F(PrikazyFormulare, PartnerNumberBringsItsAddress)
 {
     TForm10 &f = formular();
     auto *g = dite<TMrizka>(f, "StringGrid1");
@@ -174,8 +176,8 @@ TEST_F(PrikazyFormulare, PartnerNumberFillsAnEmptyAddressOnly)
         emit partner->editingFinished();
     };
     radek1->setText(QStringLiteral("Psáno ručně"));
-    opust("7");
-    EXPECT_EQ(radek1->text(), QStringLiteral("Psáno ručně"));
+    opust("0");
+    EXPECT_EQ(radek1->text(), QStringLiteral("Psáno ručně")) << "a small partner's address typed by hand";
     EXPECT_EQ(g->bunka(1, sl::DalAu), QString());
 
     radek1->clear();
@@ -191,6 +193,9 @@ TEST_F(PrikazyFormulare, PartnerNumberFillsAnEmptyAddressOnly)
     EXPECT_EQ(strana(g, sl::DalSu), (QStringList{QStringLiteral("321"), QStringLiteral("5"), QStringLiteral("2")}));
     EXPECT_EQ(g->bunka(2, sl::DalAu), QStringLiteral("3")) << "a typed AU stays";
     EXPECT_EQ(g->bunka(2, sl::DalSt), QString());
+    radek1->setText(QStringLiteral("Pila Horní s.r.o., provozovna"));
+    opust("7");
+    EXPECT_EQ(radek1->text(), QStringLiteral("Pila Horní s.r.o., provozovna"));
 
     f.findChild<QRadioButton *>(QStringLiteral("rbDruh1"))->click();
     opust("7");

@@ -247,22 +247,19 @@ io::Result<PlatebniSoubor> soubor_sporitelna(const ZadaniPlatby &z)
                      });
 }
 
-QString hlaska_cisla_klienta(const QString &ucet)
+QString cislo_klienta_Waldviertler(const QString &ucet)
 {
-    return QStringLiteral("Účet ") + ucet.trimmed()
-           + QStringLiteral(" nelze zapsat do hlavičky souboru pro banku jako číslo klienta: má víc než 10 číslic.");
+    // A Czech account number has at most ten digits, so every valid account fits; the account
+    // line carries the whole account, prefix included. Dropping the dash would shift the prefix
+    // into the number and make 19-123 and 1-9123 one client.
+    return dopln_nuly(ucet.trimmed().section(QLatin1Char('-'), -1), 10);
 }
 
 io::Result<PlatebniSoubor> soubor_Waldviertler(const ZadaniPlatby &z)
 {
-    // The client number is read as a number like every other field: the prefix dash would
-    // shift it, and cutting digits off would name another client.
     if (!ucet_lze_zapsat(z.ucet))
         return io::Result<PlatebniSoubor>::failure(hlaska_uctu(z.ucet));
-    const QString klient = z.ucet.trimmed().remove(QLatin1Char('-'));
-    if (klient.size() > 10)
-        return io::Result<PlatebniSoubor>::failure(hlaska_cisla_klienta(z.ucet));
-    const QString hlavicka = hlavickaUhl(z) + dopln_nuly(klient, 10) + dopln_nuly(z.wv_od, 3) + dopln_nuly(z.wv_do, 3)
+    const QString hlavicka = hlavickaUhl(z) + cislo_klienta_Waldviertler(z.ucet) + dopln_nuly(z.wv_od, 3) + dopln_nuly(z.wv_do, 3)
                              + dopln_nuly(z.wv_pevny, 6) + dopln_nuly(z.wv_tajny, 6);
     const QString skupina = QStringLiteral("1 1501 ") + dopln_nuly(z.wv_od, 3) + QStringLiteral("000 7940");
     return souborAbo(z, jmeno_souboru_pro_WaldWiertler(z.wv_jmeno, z.ted.date()), {hlavicka, skupina}, Pomlcka::Nikdy,

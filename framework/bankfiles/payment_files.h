@@ -68,9 +68,9 @@ QString hlaska_uctu(const QString &ucet);
 // "Částku 0,50 platby na účet 19-123/0800 (VS 42) nelze zapsat do souboru pro banku."
 QString hlaska_castky(const PlatbaSouboru &p);
 QString hlaska_uctu(const PlatbaSouboru &p);
-// "Účet <account> nelze zapsat do hlavičky souboru pro banku jako číslo klienta: …": the
-// Waldviertler header holds the own account's digits in ten places.
-QString hlaska_cisla_klienta(const QString &ucet);
+// The Waldviertler header's ten-digit client number: the own account's number without its prefix,
+// zero-filled ("43-1234567899" -> "1234567899", "19-123" -> "0000000123").
+QString cislo_klienta_Waldviertler(const QString &ucet);
 // Digits only, at most one dash, a prefix of up to 6 digits and a number of up to 10.
 bool ucet_lze_zapsat(const QString &ucet);
 

@@ -301,7 +301,7 @@ void Runner::expectFileText(const Line &l)
 void Runner::expectFileSchema(const Line &l)
 {
     const QString path = expandPath(l.args[2]);
-    const QString xsd = zt::sourceDir() + QStringLiteral("/../shared/schemas/") + l.args[4];
+    const QString xsd = zt::sourcePath(QStringLiteral("templates/Sablony/schemata/") + l.args[4]);
     if (!QFileInfo::exists(path))
         return fail(QStringLiteral("no file %1").arg(path));
     if (!QFileInfo::exists(xsd))

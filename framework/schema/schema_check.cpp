@@ -1,6 +1,7 @@
 #include "framework/schema/schema_check.h"
 
 #include "framework/base/globals.h"
+#include "platform/io/codepage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,19 +194,52 @@ QString prvekPred(const QByteArray &xml, qsizetype pozice)
     return {};
 }
 
-// A control character the parser would reject, named by its element before it is parsed.
+// The declared encoding decides how a message shows the bytes ("Králové", not mojibake).
+QString dekoduj(const QByteArray &xml, const QByteArray &bajty)
+{
+    const qsizetype konecDeklarace = xml.startsWith("<?xml") ? xml.indexOf("?>") : -1;
+    const QByteArray deklarace = konecDeklarace > 0 ? xml.left(konecDeklarace).toLower() : QByteArray();
+    if (deklarace.contains("windows-1250") || deklarace.contains("cp1250"))
+        return io::fromCp1250(bajty);
+    return QString::fromUtf8(bajty);
+}
+
+// A control character the parser would reject, named by its element (or attribute) before it is parsed.
 QString ridiciVBajtech(const QByteArray &xml)
 {
     for (qsizetype i = 0; i < xml.size(); ++i) {
         const uchar c = uchar(xml.at(i));
         if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r')
             continue;
+        const int radek = int(xml.left(i).count('\n')) + 1;
+        const qsizetype zacatekTagu = xml.lastIndexOf('<', i);
         const qsizetype od = xml.lastIndexOf('>', i) + 1;
+        if (zacatekTagu >= od) {
+            // Inside a tag: the character stands in an attribute's value.
+            qsizetype uvozovka = i - 1;
+            while (uvozovka > zacatekTagu && xml.at(uvozovka) != '"' && xml.at(uvozovka) != '\'')
+                --uvozovka;
+            qsizetype rovnitko = uvozovka - 1;
+            while (rovnitko > zacatekTagu && (xml.at(rovnitko) == ' ' || xml.at(rovnitko) == '='))
+                --rovnitko;
+            qsizetype jmenoOd = rovnitko;
+            while (jmenoOd > zacatekTagu && !QByteArrayView(" \t\r\n").contains(xml.at(jmenoOd - 1)))
+                --jmenoOd;
+            qsizetype hodnotaDo = uvozovka > zacatekTagu ? xml.indexOf(xml.at(uvozovka), i) : -1;
+            if (hodnotaDo < 0)
+                hodnotaDo = i + 1;
+            QString atribut = dekoduj(xml, xml.mid(jmenoOd, rovnitko - jmenoOd + 1));
+            atribut = atribut.mid(atribut.indexOf(u':') + 1);
+            const QString hodnota = dekoduj(xml, xml.mid(uvozovka + 1, hodnotaDo - uvozovka - 1));
+            return QStringLiteral("atribut „%1“ prvku „%2“ s hodnotou „%3“ obsahuje řídicí znak (kód %4), řádek %5")
+                .arg(atribut, prvekPred(xml, i), ukazHodnotu(hodnota))
+                .arg(int(c))
+                .arg(radek);
+        }
         qsizetype doo = xml.indexOf('<', i);
         if (doo < 0)
             doo = xml.size();
-        const QString hodnota = QString::fromUtf8(xml.mid(od, doo - od));
-        const int radek = int(xml.left(i).count('\n')) + 1;
+        const QString hodnota = dekoduj(xml, xml.mid(od, doo - od));
         return QStringLiteral("prvek „%1“ s hodnotou „%2“ obsahuje řídicí znak (kód %3), řádek %4")
             .arg(prvekPred(xml, i), ukazHodnotu(hodnota))
             .arg(int(c))
@@ -322,13 +356,33 @@ io::Status over_xml(const QByteArray &xml, const QString &schema)
     return odmitnuti(chyba.radek > 0 ? chyba.text + QStringLiteral(", řádek %1").arg(chyba.radek) : chyba.text);
 }
 
+namespace {
+
+// An earlier file of the name steps aside, so that whoever takes the file of the name takes no stale one.
+QString odsunPredchozi(const QString &cesta)
+{
+    if (!QFileInfo::exists(cesta))
+        return {};
+    const QString stranou = cesta + QStringLiteral(".predchozi");
+    QFile::remove(stranou);
+    if (QFile::rename(cesta, stranou))
+        return QStringLiteral("\nDřívější soubor téhož jména byl přesunut do %1.").arg(QDir::toNativeSeparators(stranou));
+    if (QFile::remove(cesta))
+        return QStringLiteral("\nDřívější soubor téhož jména byl smazán.");
+    return QStringLiteral("\nDřívější soubor %1 nelze odstranit, nepoužívejte jej.").arg(QDir::toNativeSeparators(cesta));
+}
+
+} // namespace
+
 io::Status zapis_overene_xml(const QString &cesta, const QByteArray &xml, const QString &schema)
 {
     if (io::Status st = over_xml(xml, schema); !st)
-        return io::Status::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta)));
+        return io::Status::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta))
+                                   + odsunPredchozi(cesta));
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
-        return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+        return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta))
+                                   + odsunPredchozi(cesta));
     return {};
 }
 

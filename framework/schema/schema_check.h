@@ -19,7 +19,7 @@ void nastavVychoziSlozkuSchemat(const QString &slozka);
 io::Status over_xml(const QByteArray &xml, const QString &schema);
 
 // Checks, then writes the bytes to a temporary file renamed over `cesta`; a refused or unwritable
-// file leaves nothing new at `cesta`.
+// file leaves nothing at `cesta`: an earlier file of the name is moved aside to `cesta.predchozi`.
 io::Status zapis_overene_xml(const QString &cesta, const QByteArray &xml, const QString &schema);
 
 } // namespace framework

@@ -515,7 +515,7 @@ void TForm25::hledej_bankovni_ucet(int s)
         return;
     strana(s).ucet->setText(u->Ucet);
     if (s == 1)
-        strana(1).kod->setText(kod_banky_text(u->Kod_banky));
+        strana(1).kod->setText(u->Kod_banky < 0 ? QString() : kod_banky_text(u->Kod_banky)); // -1: none stored
 }
 
 void TForm25::scTrideniChange()

@@ -21,8 +21,13 @@ TForm40::TForm40(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TForm40"));
     setWindowTitle(QStringLiteral("Vlastní účet"));
     m_model = new ui::TableModel({{QStringLiteral("Kod_Statu"), QStringLiteral("kód státu")},
-                                  {QStringLiteral("Kod_banky"), QStringLiteral("kód banky"), 0, QStringLiteral("0000"),
-                                   Qt::AlignLeft | Qt::AlignVCenter},
+                                  {QStringLiteral("Kod_banky"), QStringLiteral("kód banky"), 0, {}, Qt::AlignLeft | Qt::AlignVCenter,
+                                   false,
+                                   [](const db::Record &r) {
+                                       // Four digits; -1, how old data says "none", shows empty.
+                                       const int k = r.value(QStringLiteral("Kod_banky")).toInt();
+                                       return QVariant(k < 0 ? QString() : QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')));
+                                   }},
                                   {QStringLiteral("Ucet"), QStringLiteral("účet")},
                                   {QStringLiteral("Banka"), QStringLiteral("banka slovy")}},
                                  this);

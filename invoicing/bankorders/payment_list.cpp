@@ -17,7 +17,8 @@ namespace {
 
 QString vlevo(const QString &s, int n) { return s.left(n).leftJustified(n, QLatin1Char(' ')); }
 
-QString ctyriCislice(int x) { return QStringLiteral("%1").arg(x, 4, 10, QLatin1Char('0')).right(4); }
+// -1 is how old data says "none": "0000", never "-001".
+QString ctyriCislice(int x) { return QStringLiteral("%1").arg(std::max(x, 0), 4, 10, QLatin1Char('0')).right(4); }
 
 QString castka15(double x)
 {

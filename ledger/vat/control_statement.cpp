@@ -125,7 +125,7 @@ Pisemnost dphkh1(db::Database &ucet, const ZadaniKh &z, const Podatel &p)
         .a("ctvrt", ctvrtleti_obdobi(z.polozka), cislo(1));
     x.vety.push_back(d);
     x.vety.push_back(veta_p(p, {"typ_ds", "sest_telef", "naz_obce", "zkrobchjm", "sest_prijmeni", "c_ufo", "c_pop",
-                                "dic", "ulice", "email", "psc", "sest_jmeno", "c_telef", "jmeno", "prijmeni",
+                                "c_orient", "dic", "ulice", "email", "psc", "sest_jmeno", "c_telef", "jmeno", "prijmeni",
                                 "opr_jmeno", "opr_prijmeni", "opr_postaveni", "c_pracufo", "stat"}));
 
     // VetaC's totals, added up unrounded.

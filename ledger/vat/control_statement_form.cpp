@@ -152,7 +152,7 @@ void TForm149::acVytvorXmlExecute()
     z.polozka = std::max(0, scObdobi->currentIndex());
     z.forma = scForma->currentText().isEmpty() ? QLatin1Char('B') : scForma->currentText().at(0);
     z.dnes = io::Clock::today();
-    const Podatel p = podatel(nacti_nastaveni(nastaveniIni(m_firma.ucet())), m_firma.udaje);
+    const Podatel p = podatel_podani(nastaveniIni(m_firma.ucet()), m_firma.udaje);
     const io::Result<QString> r = vytvor_kh(*m_db, z, p, framework::globals().DirVystupy);
     if (!r.ok())
         ui::error(r.error());

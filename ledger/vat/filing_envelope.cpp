@@ -178,13 +178,8 @@ io::Result<QString> zapis_pisemnost(const QString &slozka, const QString &soubor
     static const QStringList sSchematem{QStringLiteral("DPHDP3"), QStringLiteral("DPHKH1"), QStringLiteral("DPHSHV")};
     const QString schema =
         sSchematem.contains(p.formular) ? QStringLiteral("epo/%1_epo2.xsd").arg(p.formular.toLower()) : QString();
-    if (io::Status st = framework::over_xml(data, schema); !st)
-        return io::Result<QString>::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta)));
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(cesta)));
-    if (f.write(data) != data.size() || !f.commit())
-        return io::Result<QString>::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta)));
+    if (io::Status st = framework::zapis_overene_xml(cesta, data, schema); !st)
+        return io::Result<QString>::failure(st.error());
     return QDir::toNativeSeparators(cesta);
 }
 
@@ -221,29 +216,47 @@ QString datum_podani(const QDate &d)
     return d.toString(QStringLiteral("d.M.yyyy"));
 }
 
-Podatel podatel(const NastaveniParametru &n, const framework::FiremniUdaje &f)
+void adresa_a_osoby(const HlavickaPriznani &h, Podatel &p)
+{
+    p.ulice = h.Ulice.trimmed();
+    cislo_domu_podani(h.Cp, h.Co, &p.c_pop, &p.c_orient);
+    p.psc = psc_podani(h.Psc.trimmed());
+    p.naz_obce = h.Obec.trimmed();
+    p.sest_prijmeni = h.ProhlaseniSestavilPrijmeni;
+    p.sest_jmeno = h.ProhlaseniSestavilJmeno;
+    p.sest_telef = h.ProhlaseniTelefon;
+    p.email = h.Email;
+    p.jmeno = h.FyzickaJmeno;
+    p.prijmeni = h.FyzickaPrijmeni;
+    p.opr_jmeno = h.ProhlaseniJmeno;
+    p.opr_prijmeni = h.ProhlaseniPrijmeni;
+    p.opr_postaveni = h.ProhlaseniVztah;
+}
+
+Podatel podatel(const HlavickaPriznani &h, const NastaveniParametru &n, const framework::FiremniUdaje &f)
 {
     Podatel p;
     p.typ_ds = n.typ_ds == 1 ? QStringLiteral("P") : QStringLiteral("F");
     p.zkrobchjm = n.typ_ds != 0 ? f.Adr1 : QString();
     p.dic = dic_bez_predpony(f.DIC);
-    const AdresaFirmy a = adresa_firmy(f);
-    p.ulice = a.ulice;
-    p.c_pop = cislo_popisne(a.cislo);
-    p.psc = psc_podani(a.psc);
-    p.naz_obce = a.obec;
     p.c_ufo = kod_ufo(n.c_ufo);
     p.c_pracufo = n.c_pracufo;
-    p.sest_prijmeni = n.sest_prijmeni;
-    p.sest_jmeno = n.sest_jmeno;
-    p.sest_telef = n.sest_telef;
-    p.email = n.email;
-    p.jmeno = n.jmeno;
-    p.prijmeni = n.prijmeni;
-    p.opr_jmeno = n.opr_jmeno;
-    p.opr_prijmeni = n.opr_prijmeni;
-    p.opr_postaveni = n.opr_postaveni;
+    adresa_a_osoby(h, p);
     return p;
+}
+
+Podatel podatel(const NastaveniParametru &n, const framework::FiremniUdaje &f)
+{
+    HlavickaPriznani h;
+    dopln_hlavicku(h, f, n);
+    return podatel(h, n, f);
+}
+
+Podatel podatel_podani(const QString &ini, const framework::FiremniUdaje &f)
+{
+    HlavickaPriznani h = nacti_hlavicku(ini);
+    dopln_hlavicku(h, f, ini);
+    return podatel(h, nacti_nastaveni(ini), f);
 }
 
 Prvek veta_p(const Podatel &p, std::initializer_list<const char *> poradi)
@@ -258,7 +271,8 @@ Prvek veta_p(const Podatel &p, std::initializer_list<const char *> poradi)
         {"typ_ds", &Podatel::typ_ds, text(1, true)}, {"sest_telef", &Podatel::sest_telef, text(14)},
         {"naz_obce", &Podatel::naz_obce, text(48)}, {"zkrobchjm", &Podatel::zkrobchjm, text(255)},
         {"sest_prijmeni", &Podatel::sest_prijmeni, text(36)}, {"c_ufo", &Podatel::c_ufo, cislo(3, 0, true)},
-        {"c_pop", &Podatel::c_pop, cislo(6)}, {"dic", &Podatel::dic, cislice(10, true)},
+        {"c_pop", &Podatel::c_pop, cislo(6)}, {"c_orient", &Podatel::c_orient, text(4)},
+        {"dic", &Podatel::dic, cislice(10, true)},
         {"ulice", &Podatel::ulice, text(38)}, {"email", &Podatel::email, text(255)}, {"psc", &Podatel::psc, text(10)},
         {"sest_jmeno", &Podatel::sest_jmeno, text(20)}, {"jmeno", &Podatel::jmeno, text(30)},
         {"prijmeni", &Podatel::prijmeni, text(36)}, {"opr_jmeno", &Podatel::opr_jmeno, text(20)},

@@ -13,6 +13,8 @@
 
 namespace ledger::vat {
 
+struct HlavickaPriznani; // return_header.h
+
 // The schema type of an attribute. An optional attribute whose type takes no empty text is left
 // out when its value is empty.
 struct TypAtributu {
@@ -72,13 +74,22 @@ QString dic_bez_predpony(const QString &dic);
 // Dates of the filings: d.m.yyyy.
 QString datum_podani(const QDate &d);
 
-// The filer of the control statement and the summary report: Nastaveni.ini [mfcr] and the
-// company data.
+// The filer of the three filings. The kind, name, tax number and offices come from Nastaveni.ini
+// [mfcr] and the company data; the address and the persons from the return's header.
 struct Podatel {
-    QString typ_ds, zkrobchjm, dic, ulice, c_pop, psc, naz_obce, c_ufo, c_pracufo;
+    QString typ_ds, zkrobchjm, dic, ulice, c_pop, c_orient, psc, naz_obce, c_ufo, c_pracufo;
     QString sest_prijmeni, sest_jmeno, sest_telef, email, jmeno, prijmeni, opr_jmeno, opr_prijmeni, opr_postaveni;
 };
+// The address (street, number, orientation number, town, postcode) and the signer, preparer,
+// phone, e-mail and natural person's names of the return's header, as every filing states them.
+void adresa_a_osoby(const HlavickaPriznani &h, Podatel &p);
+Podatel podatel(const HlavickaPriznani &h, const NastaveniParametru &n, const framework::FiremniUdaje &f);
+// With a header filled from the parameters and the company data only.
 Podatel podatel(const NastaveniParametru &n, const framework::FiremniUdaje &f);
+// The filer of the control statement and the summary report: the return's header as the return
+// form keeps it in the ledger's Nastaveni.ini, filled as the return fills it, so that the three
+// filings of a month name one address and one signer.
+Podatel podatel_podani(const QString &ini, const framework::FiremniUdaje &f);
 // VetaP with the named attributes in the given order, each with its schema type.
 Prvek veta_p(const Podatel &p, std::initializer_list<const char *> poradi);
 

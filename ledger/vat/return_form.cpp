@@ -133,6 +133,7 @@ void TForm137::priprav(const framework::Firma &firma, int od, int do_, const std
     for (QLineEdit *e : std::as_const(m_pole))
         e->setText(QStringLiteral("0"));
     const ObdobiPriznani o = obdobi_priznani(od, do_, firma.rok);
+    m_spoctene = o;
     text("scMesic")->setText(o.mesic);
     text("scCtvrtleti")->setText(o.ctvrtleti);
     text("scRok")->setText(o.rok);
@@ -175,6 +176,7 @@ io::Result<PriznaniDph> TForm137::udaje() const
     p.obdobi = {m_texty.value(QStringLiteral("scMesic"))->text(), m_texty.value(QStringLiteral("scCtvrtleti"))->text(),
                 m_texty.value(QStringLiteral("scRok"))->text(), m_texty.value(QStringLiteral("scObdobiOd"))->text(),
                 m_texty.value(QStringLiteral("scObdobiDo"))->text()};
+    p.spoctene = m_spoctene;
     p.pole = pole();
     return p;
 }

@@ -53,6 +53,7 @@ private:
     framework::Firma m_firma;
     bool m_preruseno = false;
     QString m_chybaSouctu; // the totals' fault, empty when they are sound
+    std::optional<ObdobiPriznani> m_spoctene; // the period of the figures computed
     QTabWidget *PageControl1 = nullptr;
     QHash<QString, QLineEdit *> m_texty; // header fields by object name
     QHash<QString, QLineEdit *> m_pole;  // amount fields by name without "scPole"

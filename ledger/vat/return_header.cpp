@@ -82,6 +82,20 @@ QString psc_podani(const QString &psc)
     return QString(psc).remove(u' ');
 }
 
+void cislo_domu_podani(const QString &cp, const QString &co, QString *c_pop, QString *c_orient)
+{
+    const QString c = cp.trimmed();
+    const qsizetype lomitko = c.indexOf(u'/');
+    QString popisne;
+    for (const QChar z : lomitko < 0 ? c : c.left(lomitko)) {
+        if (z < u'0' || z > u'9')
+            break;
+        popisne += z;
+    }
+    *c_pop = popisne;
+    *c_orient = !co.trimmed().isEmpty() || lomitko < 0 ? co.trimmed() : c.mid(lomitko + 1).trimmed();
+}
+
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini)
 {
     const auto dopln = [](QString &pole, const QString &hodnota) {
@@ -89,6 +103,22 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
             pole = hodnota.trimmed();
     };
     const NastaveniParametru n = nacti_nastaveni(ini);
+    dopln_hlavicku(h, firma, n);
+    const io::IniFile parametry(ini);
+    if (parametry.valueExists(QStringLiteral("mfcr"), QStringLiteral("c_ufo"))) {
+        const QStringList &urady = financni_urady();
+        if (n.c_ufo >= 0 && n.c_ufo < urady.size())
+            dopln(h.FinancniUrad, urady[n.c_ufo].section(QStringLiteral(" - "), 1));
+        dopln(h.UzemniPracoviste, n.c_pracufo);
+    }
+}
+
+void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const NastaveniParametru &n)
+{
+    const auto dopln = [](QString &pole, const QString &hodnota) {
+        if (pole.trimmed().isEmpty())
+            pole = hodnota.trimmed();
+    };
     // A natural person files under its own names, which the company line does not split.
     if (n.typ_ds != 0)
         dopln(h.Pravnicka1, firma.Adr1);
@@ -105,7 +135,12 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
     }
     if (h.Ulice.trimmed().isEmpty() && h.Cp.trimmed().isEmpty()) {
         h.Ulice = a.ulice;
-        h.Cp = a.cislo;
+        // "154/3" on the company line: number and orientation number each in its own field.
+        QString cp, co;
+        cislo_domu_podani(a.cislo, h.Co, &cp, &co);
+        h.Cp = a.cislo.contains(u'/') ? cp : a.cislo;
+        if (h.Co.trimmed().isEmpty())
+            h.Co = co;
     }
     if (n.typ_ds == 0) {
         dopln(h.FyzickaJmeno, n.jmeno);
@@ -118,13 +153,6 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
     dopln(h.ProhlaseniSestavilPrijmeni, n.sest_prijmeni);
     dopln(h.ProhlaseniTelefon, n.sest_telef);
     dopln(h.Email, n.email);
-    const io::IniFile parametry(ini);
-    if (parametry.valueExists(QStringLiteral("mfcr"), QStringLiteral("c_ufo"))) {
-        const QStringList &urady = financni_urady();
-        if (n.c_ufo >= 0 && n.c_ufo < urady.size())
-            dopln(h.FinancniUrad, urady[n.c_ufo].section(QStringLiteral(" - "), 1));
-        dopln(h.UzemniPracoviste, n.c_pracufo);
-    }
 }
 
 QString soubor_priznani(const ObdobiPriznani &o, int rok)

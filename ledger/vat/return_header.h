@@ -2,6 +2,7 @@
 // The VAT return's header: who files, for whom and who signs, kept between runs in the section
 // PriznaniDPH of the ledger folder's Nastaveni.ini.
 #include "framework/base/company_context.h"
+#include "ledger/registers/basic_parameters.h"
 #include "ledger/vat/vat_return.h"
 #include "platform/io/result.h"
 
@@ -9,6 +10,7 @@
 #include <QVariantMap>
 
 #include <map>
+#include <optional>
 
 namespace ledger::vat {
 
@@ -33,6 +35,9 @@ struct AdresaFirmy {
 AdresaFirmy adresa_firmy(const framework::FiremniUdaje &f);
 // A postcode as the schemas want it: five characters, no spaces.
 QString psc_podani(const QString &psc);
+// The house number as the filings state it: "154/3" is the number 154 and the orientation number 3;
+// an orientation number given apart (`co`) is the one filed.
+void cislo_domu_podani(const QString &cp, const QString &co, QString *c_pop, QString *c_orient);
 
 HlavickaPriznani nacti_hlavicku(const QString &ini);
 // Fields the user left empty from what the company already says: name, IČO, DIČ, street with its
@@ -40,6 +45,8 @@ HlavickaPriznani nacti_hlavicku(const QString &ini);
 // them), the signer, preparer, phone and e-mail, tax office and workplace from the basic
 // parameters (the office when it was saved there).
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini);
+// The same from the given parameters, without the tax office.
+void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const NastaveniParametru &n);
 // The file of the filing by its period: "DPH_2026-01.xml", "DPH_2026-Q2.xml", "DPH_2026-02-05.xml".
 QString soubor_priznani(const ObdobiPriznani &o, int rok);
 // Writes every key the form keeps. A count of sheets or attachments that is not a whole number
@@ -51,6 +58,7 @@ struct PriznaniDph {
     HlavickaPriznani hlavicka;
     bool radne = true, dodatecne = false, opravne = false;
     ObdobiPriznani obdobi;
+    std::optional<ObdobiPriznani> spoctene; // the period the figures were computed for, when the form computed them
     std::map<QString, QString> pole; // amount fields by name without "sc", as the form holds them
 };
 

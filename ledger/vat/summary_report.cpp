@@ -92,7 +92,7 @@ Pisemnost dphshv(const std::vector<RadekSh> &radky, const ZadaniSh &z, const Pod
     Podatel velka = p;
     velka.naz_obce = p.naz_obce.toUpper();
     x.vety.push_back(veta_p(velka, {"c_ufo", "c_pracufo", "dic", "typ_ds", "zkrobchjm", "naz_obce", "ulice", "c_pop",
-                                    "psc", "opr_prijmeni", "opr_jmeno", "opr_postaveni", "sest_prijmeni",
+                                    "c_orient", "psc", "opr_prijmeni", "opr_jmeno", "opr_postaveni", "sest_prijmeni",
                                     "sest_jmeno", "sest_telef", "stat", "jmeno", "prijmeni"}));
     int poradi = 0;
     for (const RadekSh &r : radky) {

@@ -180,7 +180,7 @@ void TForm97::acVytvorXmlExecute()
     z.polozka = m_polozka;
     z.nasledne = scTypN->isChecked();
     z.dnes = io::Clock::today();
-    const Podatel p = podatel(nacti_nastaveni(nastaveniIni(m_firma.ucet())), m_firma.udaje);
+    const Podatel p = podatel_podani(nastaveniIni(m_firma.ucet()), m_firma.udaje);
     const io::Result<QString> r = vytvor_sh(radky, z, p, framework::globals().DirVystupy);
     if (!r.ok())
         ui::error(r.error());

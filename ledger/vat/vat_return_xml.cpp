@@ -125,28 +125,31 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
     x.vety.push_back(d);
 
     const bool pravnicka = !h.Pravnicka1.trimmed().isEmpty();
+    // The address and the persons as the control statement and the summary report state them.
+    Podatel a;
+    adresa_a_osoby(h, a);
     Prvek v{QStringLiteral("VetaP"), {}, {}};
     v.a("typ_ds", pravnicka ? QStringLiteral("P") : QStringLiteral("F"), text(1, true))
-        .a("sest_jmeno", h.ProhlaseniSestavilJmeno, text(20))
-        .a("sest_prijmeni", h.ProhlaseniSestavilPrijmeni, text(36))
-        .a("sest_telef", h.ProhlaseniTelefon, text(14))
-        .a("jmeno", h.FyzickaJmeno, text(30))
-        .a("email", h.Email, text(255))
-        .a("naz_obce", h.Obec, text(48))
-        .a("prijmeni", h.FyzickaPrijmeni, text(36))
+        .a("sest_jmeno", a.sest_jmeno, text(20))
+        .a("sest_prijmeni", a.sest_prijmeni, text(36))
+        .a("sest_telef", a.sest_telef, text(14))
+        .a("jmeno", a.jmeno, text(30))
+        .a("email", a.email, text(255))
+        .a("naz_obce", a.naz_obce, text(48))
+        .a("prijmeni", a.prijmeni, text(36))
         .a("c_telef", h.Telefon, text(14))
         .a("dic", bezCZ(h.Dic), cislice(10, true))
-        .a("psc", psc_podani(h.Psc), text(10))
+        .a("psc", a.psc, text(10))
         .a("c_ufo", kod_ufo(mfcr.c_ufo), cislo(3, 0, true))
-        .a("ulice", h.Ulice, text(38))
+        .a("ulice", a.ulice, text(38))
         .a("c_pracufo", pracoviste(h.UzemniPracoviste, mfcr.c_pracufo), cislo(4))
-        .a("c_pop", cislo_popisne(h.Cp), cislo(6))
-        .a("c_orient", h.Co, text(4))
+        .a("c_pop", a.c_pop, cislo(6))
+        .a("c_orient", a.c_orient, text(4))
         .a("titul", h.FyzickaTitul, text(10))
         .a("stat", h.Stat.toUpper(), text(25))
-        .a("opr_jmeno", h.ProhlaseniJmeno, text(20))
-        .a("opr_prijmeni", h.ProhlaseniPrijmeni, text(36))
-        .a("opr_postaveni", h.ProhlaseniVztah, text(40))
+        .a("opr_jmeno", a.opr_jmeno, text(20))
+        .a("opr_prijmeni", a.opr_prijmeni, text(36))
+        .a("opr_postaveni", a.opr_postaveni, text(40))
         .a("zkrobchjm", h.Pravnicka1.trimmed(), text(255));
     x.vety.push_back(v);
 
@@ -164,8 +167,32 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
     return x;
 }
 
+namespace {
+QString popis_obdobi(const ObdobiPriznani &o)
+{
+    const QString m = o.mesic.trimmed(), c = o.ctvrtleti.trimmed(), r = o.rok.trimmed();
+    if (!m.isEmpty() && c.isEmpty())
+        return QStringLiteral("měsíc %1/%2").arg(m, r);
+    if (!c.isEmpty() && m.isEmpty())
+        return QStringLiteral("%1. čtvrtletí %2").arg(c, r);
+    return QStringLiteral("měsíc „%1“, čtvrtletí „%2“, rok „%3“").arg(m, c, r);
+}
+
+bool stejneObdobi(const ObdobiPriznani &a, const ObdobiPriznani &b)
+{
+    const auto cislo = [](const QString &t) { return t.trimmed().isEmpty() ? -1 : t.trimmed().toInt(); };
+    return cislo(a.mesic) == cislo(b.mesic) && cislo(a.ctvrtleti) == cislo(b.ctvrtleti) && cislo(a.rok) == cislo(b.rok);
+}
+} // namespace
+
 io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::Firma &firma, const QString &vystupy)
 {
+    // Page 1 typed over after the computation would file one period's figures as another's.
+    if (p.spoctene && !stejneObdobi(p.obdobi, *p.spoctene))
+        return io::Result<QString>::failure(
+            QStringLiteral("Období na 1. straně přiznání (%1) není období, za které byly údaje přiznání spočteny (%2). "
+                           "Opravte období na 1. straně nebo přiznání spočtěte znovu; soubor nebyl vytvořen.")
+                .arg(popis_obdobi(p.obdobi), popis_obdobi(*p.spoctene)));
     if (const io::Status s = kontrola_obdobi_podani(p.obdobi, firma.rok); !s.ok())
         return io::Result<QString>::failure(s.error());
 

@@ -14,7 +14,8 @@ Pisemnost dphdp3(const PriznaniDph &p, const NastaveniParametru &mfcr, int rok, 
 QString koeficient_procenta(const QString &pole);
 
 // Writes the file of the period (soubor_priznani) into the outputs folder; returns the file's
-// path. A period that is not one month or one quarter is refused before anything is written.
+// path. A period that is not one month or one quarter, or page 1's period other than the one the
+// figures were computed for, is refused before anything is written.
 io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::Firma &firma, const QString &vystupy);
 
 } // namespace ledger::vat

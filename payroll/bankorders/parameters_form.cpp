@@ -65,12 +65,12 @@ QString cislo(const db::Record &r, const char *pole)
 }
 
 // Bank codes and constant symbols keep their four digits (0710, 0558); stored as numbers, none
-// stored as 0.
+// stored as 0 (or, in old data, -1).
 ui::TableColumn ctyrmistny(const QString &pole, const QString &titul)
 {
     return {pole, titul, 90, {}, Qt::AlignRight | Qt::AlignVCenter, true, [pole](const db::Record &r) {
                 const QVariant v = r.value(pole);
-                return QVariant(v.isNull() || v.toLongLong() == 0 ? QString()
+                return QVariant(v.isNull() || v.toLongLong() <= 0 ? QString()
                                                                   : QStringLiteral("%1").arg(v.toLongLong(), 4, 10, QLatin1Char('0')));
             }};
 }
@@ -78,6 +78,8 @@ ui::TableColumn ctyrmistny(const QString &pole, const QString &titul)
 QString ctyriCislice(const db::Record &r, const char *pole)
 {
     const QString t = cislo(r, pole);
+    if (t.toLongLong() < 0)
+        return {};
     return t.isEmpty() || t.toLongLong() == 0 ? t : t.rightJustified(4, QLatin1Char('0'));
 }
 

@@ -101,7 +101,8 @@ QString ctyri_cislice(const QVariant &cislo)
 {
     bool ok = false;
     const int n = cislo.toString().trimmed().toInt(&ok);
-    return ok ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QStringLiteral("0000");
+    // -1 is how old data says "none": never "-001" in a file.
+    return ok && n >= 0 ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QStringLiteral("0000");
 }
 
 } // namespace payroll

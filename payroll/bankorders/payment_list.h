@@ -57,7 +57,8 @@ struct ParametrySymbolu {
 // "MM" (next month), "RRRR" or else "RR" (any case) are replaced, each its first occurrence.
 QString dosad_symbol(const QString &symbol, const ParametrySymbolu &p);
 
-// A number as 4 digits ("800" -> "0800"), as the tables keep bank codes and constant symbols.
+// A number as 4 digits ("800" -> "0800"), as the tables keep bank codes and constant symbols;
+// none (no number, or -1) is "0000".
 QString ctyri_cislice(const QVariant &cislo);
 
 } // namespace payroll

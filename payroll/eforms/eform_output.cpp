@@ -8,6 +8,7 @@
 #include "payroll/legislation/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -64,11 +65,11 @@ QString schema_podani(const QString &druh)
 
 io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy)
 {
+    using R = io::Result<QString>;
     const QString cesta = QDir(dirVystupy).filePath(p.soubor + QStringLiteral(".xml"));
-    if (io::Status st = framework::zapis_overene_xml(cesta, p.data, schema_podani(p.druh)); !st) {
-        qWarning().noquote() << "not saved" << cesta << st.error();
-        return io::Result<QString>::failure(st.error());
-    }
+    // The log rows wait in a transaction until the file is in place: a file the log does not know,
+    // or a log row without its file, would be taken for what was sent.
+    bool zapsan = false;
     try {
         db::Transaction t(mzdy);
         const std::vector<int> cisla = p.cisla.empty() ? std::vector<int>{p.cislo} : p.cisla;
@@ -81,10 +82,21 @@ io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::
                        {QStringLiteral("p"), p.platnost},
                        {QStringLiteral("s"), p.soubor},
                        {QStringLiteral("d"), p.druh}});
+        if (io::Status st = framework::zapis_overene_xml(cesta, p.data, schema_podani(p.druh)); !st) {
+            qWarning().noquote() << "not saved" << cesta << st.error();
+            return R::failure(st.error());
+        }
+        zapsan = true;
         t.commit();
     } catch (const std::exception &e) {
         qWarning().noquote() << "epodani insert failed:" << e.what();
-        return io::Result<QString>::failure(QStringLiteral("Údaje se nepodařilo uložit"));
+        const QString zaznam = QStringLiteral("Údaje se nepodařilo uložit: záznam o podání nelze zapsat do přehledu podání.");
+        if (!zapsan)
+            return R::failure(zaznam + QStringLiteral(" Soubor %1 nebyl vytvořen.").arg(QDir::toNativeSeparators(cesta)));
+        if (QFile::remove(cesta))
+            return R::failure(zaznam + QStringLiteral(" Soubor %1 proto nebyl ponechán.").arg(QDir::toNativeSeparators(cesta)));
+        return R::failure(zaznam + QStringLiteral(" Soubor %1 zůstal ve složce, ale v přehledu podání není; neodesílejte jej.")
+                                       .arg(QDir::toNativeSeparators(cesta)));
     }
     return cesta;
 }
@@ -170,13 +182,25 @@ bool Kontrola::okres(const QString &hodnota)
                    QStringLiteral("musí být číslo od 100 do 999"));
 }
 
-bool Kontrola::rodne_cislo(const QString &cislice, bool povinne)
+bool Kontrola::rodne_cislo(const QString &cislice, bool povinne, const QString &popisek)
 {
     if (!povinne && cislice.isEmpty())
         return ok();
-    return vyplneno(cislice, QStringLiteral("Rodné číslo"))
-           && vzor(cislice, QStringLiteral("[0-9]{9,10}"), QStringLiteral("Rodné číslo"),
-                   QStringLiteral("musí mít 9 nebo 10 číslic"));
+    return vyplneno(cislice, popisek)
+           && vzor(cislice, QStringLiteral("[0-9]{9,10}"), popisek, QStringLiteral("musí mít 9 nebo 10 číslic"));
+}
+
+QString Kontrola::psc(const QString &hodnota, const QString &stat, const QString &popisek)
+{
+    const QString psc = QString(hodnota).remove(QLatin1Char(' ')).trimmed();
+    if (psc.isEmpty())
+        return psc;
+    const QString s = stat.trimmed();
+    if (s.isEmpty() || s.compare(QStringLiteral("CZ"), Qt::CaseInsensitive) == 0)
+        vzor(psc, QStringLiteral("[0-9]{5}"), popisek, QStringLiteral("musí mít pět číslic"));
+    else
+        vzor(psc, QStringLiteral("[0-9A-Za-z-]{1,11}"), popisek, QStringLiteral("smí mít nejvýše 11 písmen a číslic"));
+    return psc;
 }
 
 bool Kontrola::email(const NastaveniCssz &n)

@@ -51,9 +51,9 @@ QString nazev_souboru(const QString &prefix, const QDateTime &kdy, const QString
 // published (the file is then checked for being well-formed with no control character).
 QString schema_podani(const QString &druh);
 
-// Checks the file against its schema, writes it into the outputs folder, then its log rows in a
-// transaction of their own. Returns the file's path; nothing is written or logged for a file the
-// check refuses or that cannot be written.
+// Checks the file against its schema and writes it into the outputs folder with its log rows, in one
+// transaction. Returns the file's path; both stay or neither: nothing is logged for a file the check
+// refuses or that cannot be written, and a file whose log rows fail is removed (the message says so).
 io::Result<QString> uloz_podani(const Podani &p, const QString &dirVystupy, db::Database &mzdy);
 
 // The lines of a file, each ended by CR LF.
@@ -82,7 +82,11 @@ public:
     bool vzor(const QString &hodnota, const QString &vzor, const QString &popisek, const QString &pravidlo);
     bool kod(const QString &hodnota, const QStringList &kody, const QString &popisek);
     bool okres(const QString &hodnota);    // required, 100 to 999
-    bool rodne_cislo(const QString &cislice, bool povinne);
+    // `popisek` names the element and the employee, so the clerk knows which card to mend.
+    bool rodne_cislo(const QString &cislice, bool povinne, const QString &popisek = QStringLiteral("Rodné číslo"));
+    // The post code as the file takes it (blanks dropped): five digits in the Czech Republic (`stat`
+    // "CZ" or empty), else up to 11 letters and digits; any other is refused, never cut to its digits.
+    QString psc(const QString &hodnota, const QString &stat, const QString &popisek);
     bool email(const NastaveniCssz &n);     // an address set must be valid
     // No control character (a tab, a line break, codes below 32): the file would be no XML.
     bool bez_ridicich(const QString &hodnota, const QString &popisek);

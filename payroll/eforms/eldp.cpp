@@ -84,9 +84,13 @@ io::Result<Podani> eldp(const VstupEldp &v)
     const db::Record &p = v.pracovnik;
     const QString rc = framework::bez_lomitka(text(p, "rc"));
     const QString skutecny = text(p, "CSSZ114").trimmed();
+    const QString zamestnance = QStringLiteral(" zaměstnance ") + text(p, "Prijmeni").trimmed() + QLatin1Char(' ')
+                                + text(p, "Jmeno").trimmed() + QStringLiteral(" (pracovník č. ")
+                                + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
     Kontrola k;
     k.okres(v.nastaveni.okres);
-    k.rodne_cislo(rc, true);
+    k.rodne_cislo(rc, true, QStringLiteral("Rodné číslo (client/bno)") + zamestnance);
+    const QString psc = k.psc(text(p, "Psc"), text(p, "CSSZ101"), QStringLiteral("PSČ (adr/pnu)") + zamestnance);
     k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
         && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{1,10}"), QStringLiteral("Variabilní symbol"),
                   QStringLiteral("smí obsahovat jen číslice (nejvýše 10)"));
@@ -132,7 +136,7 @@ io::Result<Podani> eldp(const VstupEldp &v)
       << QStringLiteral("      <name") + atr("sur", text(p, "Prijmeni")) + atr("fir", text(p, "Jmeno"))
              + atr("tit", text(p, "Titul")) + QStringLiteral("/>")
       << QStringLiteral("      <adr") + atr("cit", text(p, "Bydliste")) + atr("str", ulice) + atr("num", cisloDomu)
-             + atr("pos", text(p, "Posta")) + atr("pnu", framework::jen_cislice(text(p, "Psc")))
+             + atr("pos", text(p, "Posta")) + atr("pnu", psc)
              + atr("cnt", text(p, "CSSZ101")) + QStringLiteral("/>")
       << QStringLiteral("      <birth") + atr("dat", framework::datum_iso2(datum(p, "narozen")))
              + atr("nam", text(p, "Prijmeni_puvodni")) + atr("cit", text(p, "Misto_narozeni")) + QStringLiteral("/>")

@@ -16,6 +16,10 @@ io::Result<Podani> hzupn(const VstupHzupn &v)
     k.bez_ridicich(text(p, "Prijmeni"), QStringLiteral("Příjmení (pojistenec/prijmeni)") + kdo);
     k.bez_ridicich(text(p, "Titul"), QStringLiteral("Titul (pojistenec/titul)") + kdo);
     k.bez_ridicich(v.firma.Adr1, QStringLiteral("Název zaměstnavatele (zamestnani/nazevZamestnavatel)"));
+    const QString rc = framework::jen_cislice(text(p, "rc"));
+    k.rodne_cislo(rc, false,
+                  QStringLiteral("Rodné číslo (pojistenec/rodCislo) zaměstnance ") + text(p, "Prijmeni").trimmed()
+                      + QLatin1Char(' ') + text(p, "Jmeno").trimmed() + kdo);
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
 
@@ -35,7 +39,7 @@ io::Result<Podani> hzupn(const VstupHzupn &v)
       << o + prvek("opravnePodani", QStringLiteral("N")) << QStringLiteral("</dokument>")
       << QStringLiteral("<pojistenec>") << o + prvek("jmeno", text(p, "Jmeno"))
       << o + prvek("prijmeni", text(p, "Prijmeni")) << o + prvek("titul", text(p, "Titul"))
-      << o + prvek("rodCislo", framework::jen_cislice(text(p, "rc")))
+      << o + prvek("rodCislo", rc)
       << o + prvek("datumNar", framework::datum_iso2(datum(p, "narozen"))) << QStringLiteral("</pojistenec>")
       << QStringLiteral("<zamestnani>") << o + prvek("nazevZamestnavatel", v.firma.Adr1)
       << o + prvek("ICZamestnavatel", v.firma.ICO) << o + prvek("variabilniSymbol", v.nastaveni.vs)

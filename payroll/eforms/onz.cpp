@@ -69,6 +69,8 @@ io::Result<Podani> onz(const VstupOnz &v)
     const db::Record &p = v.pracovnik;
     const int cisloPrac = cislo(p, "Cislo");
     const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cisloPrac) + QLatin1Char(')');
+    const QString zamestnance = QStringLiteral(" zaměstnance ") + text(p, "Prijmeni").trimmed() + QLatin1Char(' ')
+                                + text(p, "Jmeno").trimmed() + kdo;
     const QString iso = QStringLiteral("yyyy-MM-dd");
     const QString rc = framework::bez_lomitka(text(p, "rc"));
     const QString dnes = v.kdy.date().toString(iso);
@@ -79,7 +81,7 @@ io::Result<Podani> onz(const VstupOnz &v)
         && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{8,10}"), QStringLiteral("Variabilní symbol"),
                   QStringLiteral("musí mít 8 až 10 číslic"));
     k.vyplneno(v.firma.Adr1, QStringLiteral("Název zaměstnavatele"));
-    k.rodne_cislo(rc, false);
+    k.rodne_cislo(rc, false, QStringLiteral("Rodné číslo (client/bno)") + zamestnance);
     k.vyplneno(text(p, "Prijmeni"), QStringLiteral("Příjmení") + kdo);
     k.vyplneno(text(p, "Jmeno"), QStringLiteral("Jméno") + kdo);
     const QDate narozen = datum(p, "narozen");
@@ -127,13 +129,14 @@ io::Result<Podani> onz(const VstupOnz &v)
     const auto [ulice, cisloDomu] = framework::rozdel_posledni_mezera(text(p, "Ulice"));
     const Atributy adr{{"str", ulice.trimmed()},
                        {"num", cisloDomu.trimmed()},
-                       {"pnu", framework::jen_cislice(text(p, "Psc"))},
+                       {"pnu", k.psc(text(p, "Psc"), text(p, "CSSZ101"), QStringLiteral("PSČ (adr/pnu)") + zamestnance)},
                        {"cit", text(p, "Bydliste").trimmed()},
                        {"cnt", text(p, "CSSZ101").trimmed()},
                        {"pos", pet(text(p, "Posta"))}};
     const Atributy fdr{{"str", text(p, "CSSZ121").trimmed()},
                        {"num", text(p, "CSSZ123").trimmed()},
-                       {"pnu", framework::jen_cislice(text(p, "CSSZ124"))},
+                       {"pnu", k.psc(text(p, "CSSZ124"), QStringLiteral("CZ"),
+                                     QStringLiteral("PSČ adresy pobytu v ČR (fdr/pnu)") + zamestnance)},
                        {"cit", text(p, "CSSZ122").trimmed()},
                        {"pos", pet(text(p, "CSSZ122"))}};
     const Atributy forin{{"nam", text(p, "CSSZ131").trimmed()}, {"str", text(p, "CSSZ132").trimmed()},
@@ -151,9 +154,6 @@ io::Result<Podani> onz(const VstupOnz &v)
     };
     povinne(adr, QStringLiteral("adresa"), {{"num", "Číslo domu"}, {"pnu", "PSČ"}, {"cit", "Obec"}, {"cnt", "Stát"}});
     povinne(fdr, QStringLiteral("adresa pobytu v ČR"), {{"num", "Číslo domu"}, {"pnu", "PSČ"}, {"cit", "Obec"}});
-    if (neprazdne(fdr))
-        k.vzor(fdr[2].second, QStringLiteral("[0-9]{5}"), QStringLiteral("PSČ adresy pobytu v ČR"),
-               QStringLiteral("musí mít 5 číslic"));
     povinne(forin, QStringLiteral("cizozemský nositel pojištění"), {{"cnt", "Stát"}});
 
     // The value types of the schema, so the clerk reads which card field to mend.

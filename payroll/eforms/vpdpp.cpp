@@ -45,10 +45,14 @@ io::Result<Podani> vpdpp(db::Database &mzdy, const VstupVpdpp &v)
                                            + QStringLiteral(" nebyla nalezena."));
     Kontrola k;
     k.email(v.nastaveni);
-    for (const db::Record &p : v.pracovnici)
+    for (const db::Record &p : v.pracovnici) {
+        const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
         if (!datum(p, "narozen").isValid())
-            k.vyplneno({}, QStringLiteral("Datum narození (pracovník č. ") + QString::number(cislo(p, "Cislo"))
-                               + QLatin1Char(')'));
+            k.vyplneno({}, QStringLiteral("Datum narození") + kdo);
+        k.rodne_cislo(framework::bez_lomitka(text(p, "rc")).trimmed(), false,
+                      QStringLiteral("Rodné číslo (zamestnanec/rodneCislo) zaměstnance ") + text(p, "Prijmeni").trimmed()
+                          + QLatin1Char(' ') + text(p, "Jmeno").trimmed() + kdo);
+    }
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
 

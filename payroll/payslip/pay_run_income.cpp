@@ -201,6 +201,10 @@ void Beh::ostatniDavky()
     for (const auto &[sloupec, suma] : fixni(m_v.ridici.modul(6), m_v.ridici.modul(7))) {
         m_davky += suma;
         zapis(5, sloupec, m_seznamy.sloupec_slovy(sloupec), suma);
+        // Income Tax Act § 6(1)(a): a fixed item in the column of sickness compensation is that
+        // compensation, taxed as the compensation page's amount is.
+        if (m_sloupceNemoci.count(sloupec))
+            m_nemocDan += suma;
         if (sloupec == pf && std::fabs(suma) > 0.001)
             m_vysledek.chyby << QStringLiteral("Pracovník %1 : fixní, sl. %2 nesmí mít").arg(m_k->cislo).arg(sloupec)
                              << QStringLiteral("   zadné koruny (jde o PF organizace).");

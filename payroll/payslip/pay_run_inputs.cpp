@@ -1,6 +1,7 @@
 #include "payroll/payslip/pay_run_parts.h"
 
 #include "framework/base/calendar.h"
+#include "payroll/legislation/settings.h"
 #include "payroll/tables/card_rules.h"
 #include "payroll/tables/month_tables.h"
 
@@ -115,6 +116,10 @@ void Beh::nacti()
             m_drivejsiZaklady[int(q.integer(0))][q.integer(1) == 61 ? 0 : 1] += q.number(2);
     }
     m_nahrady = nahrady_mesice(m_db, m_mesic);
+    const NastaveniFirmy nastaveni = cti_nastaveni_firmy(m_v.kontext.mzdy);
+    for (const int s : {nastaveni.NahradaNemocSloupec, nastaveni.NahradaKarantenaSloupec})
+        if (s > 0)
+            m_sloupceNemoci.insert(s);
     m_seznamy.Nacti_sloupce_slovy(m_db);
     m_seznamy.Nacti_pojistovny(m_db);
     for (int d = 1; d <= framework::dni_mesice(m_mesic, m_rok); ++d)

@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace payroll::vypocet {
@@ -134,6 +135,7 @@ private:
     std::map<int, std::array<double, 2>> m_drivejsiZaklady; // social, health
     std::map<int, QString> m_fondy;
     NahradyMesice m_nahrady;
+    std::set<int> m_sloupceNemoci; // the settings' columns of sickness and quarantine compensation
     SeznamyMezd m_seznamy;
     std::optional<db::Query> m_zapis;
     QStringList m_kombinace;

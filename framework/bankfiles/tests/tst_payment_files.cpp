@@ -450,8 +450,8 @@ TEST_F(PlatebniSoubory, AboFilesReadBack)
 }
 
 // The client header of the three ABO files read by position; Waldviertler's client number is
-// the own account's digits, its prefix included, and an account of more than ten digits is
-// refused by name rather than cut.
+// the own account's number without its prefix, so every valid account gives a file and accounts
+// that differ only by the prefix's split give different clients; the account line keeps the prefix.
 TEST_F(PlatebniSoubory, AboHeaderFieldsAreDigits)
 {
     const struct {
@@ -460,10 +460,15 @@ TEST_F(PlatebniSoubory, AboHeaderFieldsAreDigits)
     } pripady[] = {
         {1, "35-1234567", "0000000000", "000", "000", "000000", "000000"},
         {2, "35-1234567", "0000000000", "000", "000", "000000", "000000"},
-        {6, "35-1234567", "0351234567", "001", "099", "000123", "004567"},
-        {6, "123456-7890", "1234567890", "001", "099", "000123", "004567"},
+        {6, "35-1234567", "0001234567", "001", "099", "000123", "004567"},
+        {6, "123456-7890", "0000007890", "001", "099", "000123", "004567"},
         {6, "1234567890", "1234567890", "001", "099", "000123", "004567"},
-        {6, "  4-56 ", "0000000456", "001", "099", "000123", "004567"},
+        {6, "  4-56 ", "0000000056", "001", "099", "000123", "004567"},
+        {6, "43-1234567899", "1234567899", "001", "099", "000123", "004567"},
+        {6, "123456-1234567890", "1234567890", "001", "099", "000123", "004567"},
+        {6, "19-123", "0000000123", "001", "099", "000123", "004567"},
+        {6, "1-9123", "0000009123", "001", "099", "000123", "004567"},
+        {6, "19123", "0000019123", "001", "099", "000123", "004567"},
     };
     for (const auto &c : pripady) {
         const Banka &b = kBanky[c.banka];
@@ -479,16 +484,20 @@ TEST_F(PlatebniSoubory, AboHeaderFieldsAreDigits)
         EXPECT_EQ(f["pevny"], QString::fromUtf8(c.pevny));
         EXPECT_EQ(f["tajny"], QString::fromUtf8(c.tajny));
     }
-    for (const char *ucet : {"19-2000145399", "123456-1234567890"}) {
+    const struct {
+        const char *ucet, *radek; // the account line's account
+    } ucty[] = {{"43-1234567899", "2 0000431234567899 "}, {"19-123", "2 0000190000000123 "}, {"1-9123", "2 0000010000009123 "}};
+    for (const auto &u : ucty) {
         ZadaniPlatby z = zadani();
-        z.ucet = QString::fromUtf8(ucet);
-        EXPECT_EQ(soubor_Waldviertler(z).error(),
-                  QStringLiteral("Účet ") + z.ucet
-                      + QStringLiteral(" nelze zapsat do hlavičky souboru pro banku jako číslo klienta: má víc než 10 číslic."));
-        // The other banks write such an account in their 16-digit field.
-        EXPECT_TRUE(soubor_sporitelna(z).ok()) << ucet;
-        EXPECT_TRUE(soubor_CSOB(z).ok()) << ucet;
+        z.ucet = QString::fromUtf8(u.ucet);
+        const io::Result<PlatebniSoubor> s = soubor_Waldviertler(z);
+        ASSERT_TRUE(s.ok()) << u.ucet;
+        EXPECT_TRUE(s->radky[2].startsWith(QString::fromUtf8(u.radek))) << s->radky[2].toStdString();
     }
+    // An account that is none stays refused by name.
+    ZadaniPlatby z = zadani();
+    z.ucet = QStringLiteral("1234567-123");
+    EXPECT_EQ(soubor_Waldviertler(z).error(), QStringLiteral("Účet 1234567-123 nelze zapsat do souboru pro banku."));
 }
 
 // An amount the fields cannot hold, or a bad item number, stops the file before any line.

@@ -143,6 +143,37 @@ TEST(ScenarioRunner, ChecksFilesSettingsAndTables)
     }
 }
 
+// The schema check reads the copy the program carries, so a clone needs nothing beside it.
+TEST(ScenarioRunner, ChecksAFileAgainstTheSchemaTheProgramCarries)
+{
+    const QString xsd = zt::sourcePath(QStringLiteral("templates/Sablony/schemata/epo/dphdp3_epo2.xsd"));
+    const auto napis = [](scenario::Runner &runner, const QByteArray &obsah) {
+        QDir().mkpath(runner.tree().outputs());
+        QFile f(runner.tree().outputs() + QStringLiteral("/dph.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    {
+        scenario::Runner runner;
+        napis(runner, zt::readFile(zt::sourcePath(QStringLiteral("ledger/vat/tests/golden/DPH_15.4.2024.xml"))));
+        EXPECT_TRUE(runner.run("expect file $OUTPUTS/dph.xml schema epo/dphdp3_epo2.xsd\n")) << runner.failure().toStdString();
+    }
+    {
+        scenario::Runner runner;
+        napis(runner, "<Pisemnost><DPHSHV/></Pisemnost>");
+        EXPECT_FALSE(runner.run("expect file $OUTPUTS/dph.xml schema epo/dphdp3_epo2.xsd\n", "t.scn"));
+        EXPECT_TRUE(runner.failure().contains(QStringLiteral("does not pass ") + xsd)) << runner.failure().toStdString();
+    }
+    {
+        scenario::Runner runner;
+        napis(runner, "<Pisemnost/>");
+        EXPECT_FALSE(runner.run("expect file $OUTPUTS/dph.xml schema epo/zadne.xsd\n", "t.scn"));
+        EXPECT_TRUE(runner.failure().endsWith(
+            QStringLiteral("no schema ") + zt::sourcePath(QStringLiteral("templates/Sablony/schemata/epo/zadne.xsd"))))
+            << runner.failure().toStdString();
+    }
+}
+
 TEST(ScenarioRunner, ShotSavesThePictureOfAWindow)
 {
     scenario::Runner runner;

@@ -153,6 +153,35 @@ TEST_F(SchemaCheck, ARefusedFileIsNotWrittenAndAnAcceptedOneIs)
         dokument(QStringLiteral("46001"), QStringLiteral("A"), QStringLiteral("Jana"), QStringLiteral("<okres>1</okres>"));
     ASSERT_TRUE(framework::zapis_overene_xml(cesta, dobre, QStringLiteral("zk/zk.xsd")).ok());
     EXPECT_EQ(zt::readFile(cesta), dobre);
+
+    // A refused file of the same name leaves no earlier one to be taken for it.
+    const io::Status znovu = framework::zapis_overene_xml(
+        cesta, dokument(QStringLiteral("4600"), QStringLiteral("A"), QStringLiteral("Jana"), QStringLiteral("<okres>1</okres>")),
+        QStringLiteral("zk/zk.xsd"));
+    ASSERT_FALSE(znovu.ok());
+    EXPECT_FALSE(QFile::exists(cesta));
+    EXPECT_EQ(zt::readFile(cesta + QStringLiteral(".predchozi")), dobre);
+    EXPECT_TRUE(znovu.error().contains(QStringLiteral("Dřívější soubor téhož jména byl přesunut do ")
+                                       + QDir::toNativeSeparators(cesta + QStringLiteral(".predchozi"))))
+        << znovu.error().toStdString();
+}
+
+// A cp1250 file's message shows its letters as they are and the attribute with its own value only.
+TEST_F(SchemaCheck, AControlCharacterOfACp1250FileIsShownByItsAttributeAndLetters)
+{
+    const QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+                                             "<a><b obec=\"Hradec Kr\xe1lov\x01\xe9\" psc=\"50002\"/><c>Kr\xe1l\x02</c></a>");
+    const io::Status st = framework::over_xml(xml, QString());
+    ASSERT_FALSE(st.ok());
+    EXPECT_TRUE(st.error().contains(
+        QStringLiteral("atribut „obec“ prvku „b“ s hodnotou „Hradec Králov\\x01é“ obsahuje řídicí znak (kód 1), řádek 2")))
+        << st.error().toStdString();
+    EXPECT_FALSE(st.error().contains(QStringLiteral("psc"))) << st.error().toStdString();
+
+    const io::Status prvek = framework::over_xml(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
+                                                                   "<a><c>Kr\xe1l\x02</c></a>"),
+                                                 QString());
+    EXPECT_TRUE(prvek.error().contains(QStringLiteral("prvek „c“ s hodnotou „Král\\x02“"))) << prvek.error().toStdString();
 }
 
 // The writers' schemas load from the delivered copy with their includes, and the build puts that

@@ -2,6 +2,8 @@
 #include "framework/forms/tests/printing.h"
 #include "invoicing/bankorders/payment_files.h"
 #include "invoicing/bankorders/payment_list.h"
+#include "framework/testing/fixture.h"
+#include "platform/io/codepage.h"
 
 #include <QTemporaryDir>
 
@@ -173,6 +175,37 @@ TEST(SeznamPlateb, OrderPrintChecksInOrder)
 
 // The list lines reach the bank files field by field: the ČSOB item carries the list's account,
 // amount, symbols and the payee text, and the file goes to the page's folder under its name.
+// The Waldviertler file of an own account with a prefix and ten digits: the header's client number
+// is the number without its prefix, the account line the whole account; a payee's bank code kept
+// as -1 goes out as none, not "-001".
+TEST(SeznamPlateb, WaldviertlerTakesEveryValidOwnAccount)
+{
+    ZadaniSouboru z;
+    z.banka = Waldviertler;
+    PolozkaPrikazu bezKodu = faktura(18, 200, "777");
+    bezKodu.Kod_banky = -1;
+    z.seznam = Nacti_faktury_do_listboxu({faktura(17, 1500), bezKodu});
+    z.pole.datum_zaplaceni = QStringLiteral("100325");
+    z.pole.jmeno_organizace = QStringLiteral("Firma");
+    z.pole.ucet = QStringLiteral("43-1234567899");
+    z.pole.wv_jmeno = QStringLiteral("wv");
+    z.pole.wv_od = QStringLiteral("1");
+    z.pole.wv_do = QStringLiteral("99");
+    z.pole.wv_pevny = QStringLiteral("123");
+    z.pole.wv_tajny = QStringLiteral("4567");
+    z.ted = QDateTime(QDate(2025, 3, 5), QTime(9, 5));
+    QTemporaryDir dir;
+    z.pole.slozka = dir.path();
+    const io::Result<QString> cesta = zapis_soubor_banky(z);
+    ASSERT_TRUE(cesta.ok()) << cesta.error().toStdString();
+    const QStringList radky = io::fromCp1250(zt::readFile(*cesta)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(radky.size(), 5);
+    EXPECT_EQ(radky[0].mid(30, 10), QStringLiteral("1234567899")) << radky[0].toStdString();
+    EXPECT_TRUE(radky[2].startsWith(QStringLiteral("2 0000431234567899 "))) << radky[2].toStdString();
+    EXPECT_FALSE(radky.join(u'\n').contains(QStringLiteral("-001"))) << radky.join(u'\n').toStdString();
+    EXPECT_TRUE(radky.join(u'\n').contains(QStringLiteral(" 00000308"))) << radky.join(u'\n').toStdString();
+}
+
 TEST(SeznamPlateb, ListLinesReachTheBankFiles)
 {
     ZadaniSouboru z;

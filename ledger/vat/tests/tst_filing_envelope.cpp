@@ -137,7 +137,7 @@ TEST(ObalkaPodani, AnOutputsFolderThatCannotBeWrittenGivesACzechMessageAndNoFile
     const io::Result<QString> s = zapis_pisemnost(ctení, QStringLiteral("a.xml"), zkouska({}));
     if (geteuid() != 0) { // permissions do not bind root
         ASSERT_FALSE(s.ok());
-        EXPECT_EQ(s.error(), QStringLiteral("Soubor %1 nelze vytvořit.").arg(QDir::toNativeSeparators(ctení + QStringLiteral("/a.xml"))));
+        EXPECT_EQ(s.error(), QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(ctení + QStringLiteral("/a.xml"))));
         EXPECT_TRUE(QDir(ctení).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     QFile::setPermissions(ctení, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -135,7 +135,7 @@ TEST_F(SouhrnneRadky, FollowUpMonthNaturalPersonPassesTheSchema)
     const QString t = text_pisemnosti(dphshv(souhrn(), z, p));
     EXPECT_TRUE(t.contains(QStringLiteral("<VetaD k_uladis=\"DPH\" dokument=\"SHV\" rok=\"2024\" shvies_forma=\"N\" "
                                           "d_poddp=\"15.4.2024\" mesic=\"3\" />")));
-    EXPECT_TRUE(t.contains(QStringLiteral("typ_ds=\"F\" zkrobchjm=\"\" naz_obce=\"DOLNÍ\" ulice=\"Náměstí\" psc=\"\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral("typ_ds=\"F\" zkrobchjm=\"\" naz_obce=\"DOLNÍ\" ulice=\"Náměstí\" c_orient=\"\" psc=\"\"")));
     QTemporaryDir dir;
     const io::Result<QString> r = vytvor_sh(souhrn(), z, p, dir.path());
     ASSERT_TRUE(r.ok()) << r.error().toStdString();

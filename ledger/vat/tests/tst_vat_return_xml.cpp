@@ -1,6 +1,7 @@
 // The VAT return filing DPHDP3: golden bytes, the schema, and the figures as the form states them.
 #include "framework/testing/fixture.h"
 #include "ledger/vat/control_statement.h"
+#include "ledger/vat/summary_report.h"
 #include "ledger/vat/tests/vat_fixture.h"
 #include "ledger/vat/tests/xml_schema.h"
 #include "ledger/vat/vat_return.h"
@@ -299,6 +300,92 @@ TEST(PriznaniXml, ReturnAndControlStatementStateTheSameAddressAndPersons)
         EXPECT_EQ(atribut(p1, "opr_postaveni"), QStringLiteral("jednatel"));
         EXPECT_EQ(atribut(p1, "sest_telef"), QStringLiteral("777123456"));
     }
+}
+
+// A signer typed into the return's header and kept by the return form reaches the control
+// statement and the summary report, and "Lesní 154/3" is number 154, orientation number 3 in all
+// three; each file passes its schema.
+TEST(PriznaniXml, TheThreeFilingsOfAMonthNameOneAddressAndOneSigner)
+{
+    const auto vetaP = [](const QString &soubor) {
+        const QString t = QString::fromUtf8(zt::readFile(soubor));
+        const qsizetype a = t.indexOf(QLatin1String("<VetaP"));
+        return t.mid(a, t.indexOf(u'>', a) - a);
+    };
+    vat_test::Denik d;
+    const framework::FiremniUdaje firma{QStringLiteral("Pila s.r.o."), QStringLiteral("Lesní 154/3"),
+                                        QStringLiteral("602 00 Brno"), QStringLiteral("12345678"),
+                                        QStringLiteral("CZ12345678")};
+    ledger::NastaveniParametru n = mfcr();
+    n.opr_jmeno = QStringLiteral("Jan");
+    n.opr_prijmeni = QStringLiteral("Novák");
+    n.opr_postaveni = QStringLiteral("jednatel");
+    const QString ini = d.slozka() + QStringLiteral("/Nastaveni.ini");
+    ledger::zapis_nastaveni(ini, n);
+    // The return as the form fills it, with another signer typed over and kept on closing.
+    PriznaniDph p;
+    p.obdobi = obdobi_priznani(3, 3, 2024);
+    p.hlavicka = nacti_hlavicku(ini);
+    dopln_hlavicku(p.hlavicka, firma, ini);
+    EXPECT_EQ(p.hlavicka.Cp, QStringLiteral("154"));
+    EXPECT_EQ(p.hlavicka.Co, QStringLiteral("3"));
+    p.hlavicka.ProhlaseniJmeno = QStringLiteral("Marie");
+    p.hlavicka.ProhlaseniPrijmeni = QStringLiteral("Dvořáková");
+    p.hlavicka.ProhlaseniVztah = QStringLiteral("prokuristka");
+    ASSERT_TRUE(zapis_hlavicku(ini, p.hlavicka).ok());
+
+    QTemporaryDir dir;
+    const QString dph = zapis(dir, p, n);
+    ZadaniKh z;
+    z.rok = 2024;
+    z.polozka = 2;
+    z.dnes = kDnes;
+    const io::Result<QString> kh = vytvor_kh(d.db(), z, podatel_podani(ini, firma), dir.path());
+    ASSERT_TRUE(kh.ok()) << kh.error().toStdString();
+    ZadaniSh s;
+    s.rok = 2024;
+    s.polozka = 2;
+    s.dnes = kDnes;
+    const io::Result<QString> sh =
+        vytvor_sh({{20, 1, 1500, QStringLiteral("DE123456789")}}, s, podatel_podani(ini, firma), dir.path());
+    ASSERT_TRUE(sh.ok()) << sh.error().toStdString();
+    EXPECT_TRUE(vat_test::platiSchema(dph, "dphdp3_epo2.xsd"));
+    EXPECT_TRUE(vat_test::platiSchema(kh.value(), "dphkh1_epo2.xsd"));
+    EXPECT_TRUE(vat_test::platiSchema(sh.value(), "dphshv_epo2.xsd"));
+    for (const QString &soubor : {dph, kh.value(), sh.value()}) {
+        SCOPED_TRACE(soubor.toStdString());
+        const QString v = vetaP(soubor);
+        for (const char *a : {" ulice=\"Lesní\"", " c_pop=\"154\"", " c_orient=\"3\"", " psc=\"60200\"",
+                              " opr_jmeno=\"Marie\"", " opr_prijmeni=\"Dvořáková\"", " opr_postaveni=\"prokuristka\""})
+            EXPECT_TRUE(v.contains(QString::fromUtf8(a))) << a << "\n" << v.toStdString();
+        EXPECT_TRUE(v.contains(QStringLiteral("naz_obce=\"Brno\"")) || v.contains(QStringLiteral("naz_obce=\"BRNO\"")))
+            << v.toStdString();
+    }
+}
+
+// The month on page 1 typed over after the computation: January's figures are not filed as
+// November's; the message names both periods and nothing is written.
+TEST(PriznaniXml, PageOnesPeriodMustBeThePeriodComputed)
+{
+    zt::CompanyTree tree;
+    const framework::Firma firma = framework::firmaVeSlozce(tree.dataRoot(), QStringLiteral("FIRMA24"));
+    PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(1, 1, 2024);
+    p.spoctene = p.obdobi;
+    p.obdobi.mesic = QStringLiteral("11");
+    QTemporaryDir dir;
+    const io::Result<QString> r = vytvor_xml_priznani(p, firma, dir.path());
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), QStringLiteral("Období na 1. straně přiznání (měsíc 11/2024) není období, za které byly údaje "
+                                        "přiznání spočteny (měsíc 1/2024). Opravte období na 1. straně nebo přiznání "
+                                        "spočtěte znovu; soubor nebyl vytvořen."));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    p.obdobi = obdobi_priznani(1, 1, 2024);
+    p.obdobi.mesic = QStringLiteral("01"); // the same month as typed with its zero
+    const io::Result<QString> s = vytvor_xml_priznani(p, firma, dir.path());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_TRUE(vat_test::platiSchema(s.value(), "dphdp3_epo2.xsd"));
 }
 
 TEST(PriznaniXml, KindPeriodAndDates)

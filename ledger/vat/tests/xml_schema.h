@@ -1,5 +1,5 @@
 #pragma once
-// Validates a written filing against the authority's schema with xmllint.
+// Validates a written filing with xmllint against the authority's schema the program carries.
 #include "framework/testing/fixture.h"
 #include "framework/testing/xmllint.h"
 
@@ -12,7 +12,7 @@ namespace vat_test {
 
 inline QString schema(const char *xsd)
 {
-    return zt::sourceDir() + QStringLiteral("/../shared/schemas/epo/") + QLatin1String(xsd);
+    return zt::sourcePath(QStringLiteral("templates/Sablony/schemata/epo/") + QLatin1String(xsd));
 }
 
 inline ::testing::AssertionResult platiSchema(const QString &soubor, const char *xsd)

@@ -2,6 +2,7 @@
 // reader that knows the layouts only as tables of positions and shares nothing with the writers.
 #include "payroll/bankorders/bank_file_run.h"
 #include "payroll/bankorders/diskette_file.h"
+#include "payroll/bankorders/payment_list.h"
 
 #include "framework/testing/fixture.h"
 #include "platform/io/codepage.h"
@@ -249,6 +250,22 @@ TEST(SouboryMezd, AboItemsFollowEachBanksDashAndSymbolRules)
     EXPECT_TRUE(wv.value().radky[5].startsWith(QStringLiteral("0000001234567890 ")));
     EXPECT_EQ(csob.value().radky[1], QStringLiteral("1 1501 001052 0300"));
     EXPECT_EQ(cs.value().radky[2].left(20), QStringLiteral("2 001234-0000098765 "));
+}
+
+// An own account with a prefix and ten digits gives the Waldviertler file: the header's client
+// number is the number without the prefix, the account line the whole account; a bank code kept
+// as -1 goes out as none, never "-001".
+TEST(SouboryMezd, WaldviertlerTakesEveryValidOwnAccount)
+{
+    VstupSouboru v = vstup(BankaSouboru::Waldviertler);
+    const auto pole = v.pole;
+    v.pole = [pole](const QString &p) { return p == QLatin1String("edWvUcet") ? QStringLiteral("43-1234567899") : pole(p); };
+    const auto wv = soubor_pro_banku(v, seznam());
+    ASSERT_TRUE(wv) << wv.error().toStdString();
+    EXPECT_EQ(wv.value().radky[0].mid(30, 10), QStringLiteral("1234567899")) << wv.value().radky[0].toStdString();
+    EXPECT_TRUE(wv.value().radky[2].startsWith(QStringLiteral("2 0000431234567899 "))) << wv.value().radky[2].toStdString();
+    EXPECT_EQ(ctyri_cislice(-1), QStringLiteral("0000"));
+    EXPECT_EQ(ctyri_cislice(QStringLiteral("710")), QStringLiteral("0710"));
 }
 
 TEST(SouboryMezd, AmountsTheFieldsCannotHoldAreRefused)

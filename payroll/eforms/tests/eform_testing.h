@@ -58,7 +58,7 @@ inline payroll::eforms::NastaveniCssz nastaveni()
 
 inline QString schema(const QString &xsd)
 {
-    return zt::sourceDir() + QStringLiteral("/../shared/schemas/cssz/") + xsd;
+    return zt::sourcePath(QStringLiteral("templates/Sablony/schemata/cssz/") + xsd);
 }
 
 inline ::testing::AssertionResult platiSchema(const QByteArray &xml, const QString &xsd)

@@ -70,6 +70,25 @@ TEST_F(Okna, HzupnNamesTheBuildAndTheFolder)
     EXPECT_EQ(log().size(), 1u);
 }
 
+// A log row that cannot be written leaves no file behind it, and the clerk reads which.
+TEST_F(Okna, AFailedLogRowLeavesNoFileAndSaysSo)
+{
+    {
+        db::Database mzdy(firma.mzdy());
+        mzdy.exec(QStringLiteral("CREATE TRIGGER zadny_zaznam BEFORE INSERT ON epodani BEGIN SELECT RAISE(ABORT, 'plno'); END"));
+    }
+    TForm178 f;
+    f.nastav(z);
+    f.show();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Údaje se nepodařilo uložit: záznam o podání nelze zapsat do přehledu podání. Soubor ")
+                               + QDir::toNativeSeparators(framework::globals().DirVystupy
+                                                          + QStringLiteral("/HZUPN_260315_102030_Dvořák Jan_1.xml"))
+                               + QStringLiteral(" nebyl vytvořen."));
+    EXPECT_TRUE(soubory().isEmpty());
+    EXPECT_TRUE(log().empty());
+}
+
 TEST_F(Okna, NempriWithAnActualStartThatIsNoDateWritesNothing)
 {
     pracovnik.setValue(QStringLiteral("CSSZ114"), QStringLiteral("310299"));

@@ -91,6 +91,8 @@ TEST(Hzupn, AControlCharacterInAValueIsRefusedWithItsElementNamed)
         {"Jmeno", QStringLiteral("Ja\x01na"), "Jméno (pojistenec/jmeno) (pracovník č. 12) \"Ja?na\" obsahuje řídicí znak (kód 1)."},
         {"Prijmeni", QStringLiteral("Zkušební\t"), "Příjmení (pojistenec/prijmeni) (pracovník č. 12) \"Zkušební?\" obsahuje řídicí znak (kód 9)."},
         {"Titul", QStringLiteral("Ing.\x1b"), "Titul (pojistenec/titul) (pracovník č. 12) \"Ing.?\" obsahuje řídicí znak (kód 27)."},
+        {"rc", QStringLiteral("800101/1"),
+         "Rodné číslo (pojistenec/rodCislo) zaměstnance Zkušební Jana (pracovník č. 12) \"8001011\" musí mít 9 nebo 10 číslic."},
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.pole);

@@ -89,6 +89,8 @@ TEST(Onz, TheCodeTheDateAndTheCardsValuesGiveTheirAttributes)
          {{"CSSZ121", QStringLiteral("Krátká")}, {"CSSZ122", QStringLiteral("Nové Město")},
           {"CSSZ123", QStringLiteral("5")}, {"CSSZ124", QStringLiteral("110 00")}},
          "<fdr str=\"Krátká\" num=\"5\" pnu=\"11000\" cit=\"Nové Město\" pos=\"Nové\" />", nullptr},
+        {"foreign post code keeps its letters", 1, {{"CSSZ101", QStringLiteral("GB")}, {"Psc", QStringLiteral("SW1A 1AA")}},
+         "pnu=\"SW1A1AA\" cit=\"Liberec\" cnt=\"GB\"", nullptr},
         {"foreign insurer", 1, {{"CSSZ131", QStringLiteral("AOK")}, {"CSSZ136", QStringLiteral("DE")}},
          "    <forin nam=\"AOK\" cnt=\"DE\" />", nullptr},
     };
@@ -152,7 +154,7 @@ TEST(Onz, WhatTheSchemaRequiresOfAnElementWrittenIsRefusedWhenMissing)
              v.pracovnik.setValue(QStringLiteral("CSSZ123"), QStringLiteral("5"));
              v.pracovnik.setValue(QStringLiteral("CSSZ124"), QStringLiteral("110"));
          },
-         "PSČ adresy pobytu v ČR \"110\" musí mít 5 číslic."},
+         "PSČ adresy pobytu v ČR (fdr/pnu) zaměstnance Zkušební Jana (pracovník č. 12) \"110\" musí mít pět číslic."},
         {"foreign insurer state", [](VstupOnz &v) { v.pracovnik.setValue(QStringLiteral("CSSZ131"), QStringLiteral("AOK")); },
          "Není vyplněno: Stát (cizozemský nositel pojištění) (pracovník č. 12)."},
     };
@@ -184,6 +186,10 @@ TEST(Onz, AValueTheSchemaRefusesStopsTheNoticeWithItsElementNamed)
          "Stát adresy (adr/cnt) (pracovník č. 12) \"CZE\" musí být dvoupísmenný kód státu."},
         {"citizenship a number", "CSSZ105", QStringLiteral("20"),
          "Státní občanství (stat/cnt) (pracovník č. 12) \"20\" musí být dvoupísmenný kód státu."},
+        {"post code with a letter", "Psc", QStringLiteral("46A01"),
+         "PSČ (adr/pnu) zaměstnance Zkušební Jana (pracovník č. 12) \"46A01\" musí mít pět číslic."},
+        {"birth number of seven digits", "rc", QStringLiteral("800101/1"),
+         "Rodné číslo (client/bno) zaměstnance Zkušební Jana (pracovník č. 12) \"8001011\" musí mít 9 nebo 10 číslic."},
         {"post office of one letter", "Posta", QStringLiteral("X"),
          "Pošta (adr/pos) (pracovník č. 12) \"X\" musí mít aspoň dvě písmena bez mezery."},
         {"first name with a digit", "Jmeno", QStringLiteral("Jana2"),

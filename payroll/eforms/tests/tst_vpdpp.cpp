@@ -121,6 +121,12 @@ TEST_F(Vpdpp, NothingIsWrittenWithoutTheMonthAnEmployeeOrABirthDate)
              v.pracovnici.back().setValue(QStringLiteral("narozen"), QVariant());
          },
          "Není vyplněno: Datum narození (pracovník č. 13)."},
+        {"birth number of seven digits",
+         [](VstupVpdpp &v) {
+             v.pracovnici.push_back(druhy());
+             v.pracovnici.back().setValue(QStringLiteral("rc"), QStringLiteral("700101/1"));
+         },
+         "Rodné číslo (zamestnanec/rodneCislo) zaměstnance Nový Petr (pracovník č. 13) \"7001011\" musí mít 9 nebo 10 číslic."},
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.nazev);

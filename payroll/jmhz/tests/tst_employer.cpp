@@ -90,13 +90,14 @@ TEST(RegzelDopl, TheGoldenDocumentIsValidAndCutsTheCodes)
     ASSERT_TRUE(ulozRegzelDopl(souborRegzelDopl(dir.path()), xml));
     EXPECT_EQ(zt::readFile(dir.filePath(QStringLiteral("regzel_dopl.xml"))), xml);
     EXPECT_FALSE(ulozRegzelDopl(dir.filePath(QStringLiteral("missing/regzel_dopl.xml")), xml));
-    // What the schema refuses is not saved over the earlier file.
+    // What the schema refuses is not saved, and the earlier file steps aside so that none stands in for it.
     QByteArray spatny = xml;
     spatny.replace("<kodPracovisteCSSZ>123</kodPracovisteCSSZ>", "<kodPracovisteCSSZ>12a</kodPracovisteCSSZ>");
     const io::Status st = ulozRegzelDopl(souborRegzelDopl(dir.path()), spatny);
     ASSERT_FALSE(st);
     EXPECT_TRUE(st.error().contains(QStringLiteral("prvek „kodPracovisteCSSZ“ s hodnotou „12a“"))) << st.error().toStdString();
-    EXPECT_EQ(zt::readFile(dir.filePath(QStringLiteral("regzel_dopl.xml"))), xml);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("regzel_dopl.xml"))));
+    EXPECT_EQ(zt::readFile(dir.filePath(QStringLiteral("regzel_dopl.xml.predchozi"))), xml);
 }
 
 class Identifikace : public ::testing::Test {

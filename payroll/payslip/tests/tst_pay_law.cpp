@@ -10,6 +10,7 @@
 #include "payroll/tables/month_tables.h"
 #include "payroll/tables/registers.h"
 #include "payroll/testing/payroll_fixture.h"
+#include "platform/io/inifile.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ public:
         kalendar = zakladni_kalendar(2026, QStringLiteral("8:00"));
         idKalendare = uloz_kalendar(mzdy, kalendar);
         tabulky::zaloz_nahrady(mzdy);
+        io::IniFile(firma.mzdy() + QStringLiteral("/Nastaveni.ini"))
+            .writeInteger(QStringLiteral("Legislativa2009"), QStringLiteral("NahradaNemocSloupec"), 7);
     }
 
     void hruba(double kc, int modul = 1, int sloupec = 2)
@@ -181,6 +184,19 @@ TEST_F(ZakonTest, PripadyPodleZakona)
          {{6100, 25000}, {6200, 25000}, {710, 1775}, {811, 1125}, {9100, 30100}, {6400, 4515}, {912, 4515},
           {1418, 22586}},
          3375 - 1125},
+        {"Income Tax Act § 6(1)(a): sickness compensation of 5 000 entered as a fixed item in the settings' "
+         "compensation column is taxed as the compensation page's is: 40 000 + 5 000 = 45 000, 15 % = 6 750 less "
+         "the taxpayer's credit 2 570 = 4 180; insurance only from the wage 40 000",
+         3,
+         [](ZakonTest &t, OsobniKarta &k) {
+             k.Odp_poplatnik = 2570;
+             k.Podepsal_prohlaseni = true;
+             t.hruba(40000);
+             t.mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs) VALUES (1, 7, 5000)"));
+         },
+         {{507, 5000}, {6100, 40000}, {6200, 40000}, {710, 2840}, {811, 1800}, {6300, 45000}, {9100, 45000},
+          {6400, 6750}, {6600, 2570}, {912, 4180}, {1418, 45000 - 2840 - 1800 - 4180}},
+         5400 - 1800},
         {"Income Tax Act § 38h(1): the advance is rounded up as one figure and its parts add up to it; with the "
          "2023 threshold 161 296 a base of 161 350 -> 161 400 gives 24 194.40 + 23.92 -> 24 219 = 24 194 + 25",
          3,
@@ -282,6 +298,7 @@ TEST_F(ZakonTest, PripadyPodleZakona)
         mzdy.exec(QStringLiteral("DELETE FROM Os_karty"));
         mzdy.exec(QStringLiteral("DELETE FROM Deti"));
         mzdy.exec(QStringLiteral("DELETE FROM Nahrady"));
+        mzdy.exec(QStringLiteral("DELETE FROM Fixni"));
         mzdy.dropTable(hrube(mesic));
         zaloz_hrube_mzdy(mzdy, mesic);
         vstup.kontext = firma.kontext(mesic);

@@ -54,7 +54,7 @@ public:
 
 inline ::testing::AssertionResult platiPvpoj25(const QString &soubor)
 {
-    const QString xsd = zt::sourceDir() + QStringLiteral("/../shared/schemas/cssz/pvpoj25-standalone/PVPOJ25.xsd");
+    const QString xsd = zt::sourcePath(QStringLiteral("templates/Sablony/schemata/cssz/pvpoj25-standalone/PVPOJ25.xsd"));
     if (!QFileInfo::exists(xsd))
         return ::testing::AssertionFailure() << "schema missing: " << xsd.toStdString();
     return zt::xmllintPrijal({QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, soubor});

@@ -116,8 +116,13 @@ void hlaska(const QString &aHlaska, int aTrvaniSekund, const QColor &aBarvaPozad
 
 bool dotaz(const QString &text, const QString &caption)
 {
+    return dotaz(nullptr, text, caption);
+}
+
+bool dotaz(QWidget *parent, const QString &text, const QString &caption)
+{
     const auto answer = ui::showBox({ui::BoxKind::Question, caption.isEmpty() ? QStringLiteral(" ") : caption, text,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No, parent});
     return answer == QMessageBox::Yes;
 }
 

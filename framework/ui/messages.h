@@ -44,6 +44,8 @@ private:
 void hlaska(const QString &aHlaska, int aTrvaniSekund, const QColor &aBarvaPozadi, const QColor &aBarvaPismo);
 // Yes/No question, No being the default; true only for Yes.
 bool dotaz(const QString &text, const QString &caption = {});
+// The same question over `parent` (a preview the question is about stays under it).
+bool dotaz(QWidget *parent, const QString &text, const QString &caption = {});
 // Leaving a changed record: true when the caller may go on. With errors it asks whether to keep
 // editing (Yes stays); without, whether to save (Yes runs `uloz`), drop (No) or stay (Cancel).
 // Dropping clears both flags.

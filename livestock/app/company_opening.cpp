@@ -87,9 +87,18 @@ io::Status uloz_ridici_soubor(const StavZvirat &stav)
 
 QString chyba_zadavani_pohybu(const RidZvir &rid)
 {
-    if (rid.pohyb_prirustku == 0 || rid.pohyb_povyseni == 0)
-        return QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce.");
-    return {};
+    // The fields by the captions of "Nastavení", so a new company finds what to fill in.
+    QStringList chybi;
+    if (rid.pohyb_prirustku == 0)
+        chybi << QStringLiteral("- \"Číslo pohybu pro účtování přírustku\"");
+    if (rid.pohyb_povyseni == 0)
+        chybi << QStringLiteral("- \"Číslo pohybu pro účtování povýšené hodnoty\"");
+    if (chybi.isEmpty())
+        return {};
+    return QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce.\r\n\r\n"
+                          "V okně \"Nastavení\" chybí:\r\n")
+        + chybi.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\nZadejte tam čísla pohybů založených v okně \"Druhy pohybů\".");
 }
 
 io::Status pocatecni_stavy_povoleny(const QString &dirZvirata, bool hromadna)

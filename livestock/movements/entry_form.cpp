@@ -671,21 +671,21 @@ void TForm14::acStavyPodleSkupinExecute()
 {
     if (!m_form15)
         m_form15 = new TForm15(this);
-    m_form15->zobraz(napln_listbox_na_form15(radkySeznamu(ListBox1), m_mesic->stavy));
+    m_form15->zobraz(hlavicka_form15(), napln_listbox_na_form15(radkySeznamu(ListBox1), m_mesic->stavy));
 }
 
 void TForm14::acStavyPodleKatExecute()
 {
     if (!m_form16)
         m_form16 = new TForm16(this);
-    m_form16->zobraz(napln_listbox_na_form16_a(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
+    m_form16->zobraz(hlavicka_form16_a(), napln_listbox_na_form16_a(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
 }
 
 void TForm14::acStavyPodleKatStajiExecute()
 {
     if (!m_form16)
         m_form16 = new TForm16(this);
-    m_form16->zobraz(napln_listbox_na_form16_b(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
+    m_form16->zobraz(hlavicka_form16_b(), napln_listbox_na_form16_b(radkySeznamu(ListBox2), m_predani->stav.ciselniky, m_mesic->stavy));
 }
 
 void TForm14::acDodavateleOdberateleExecute()

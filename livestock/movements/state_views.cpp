@@ -54,6 +54,12 @@ QString pevne(const QString &text, int sirka)
     return text.leftJustified(sirka, QLatin1Char(' '), true);
 }
 
+// The widths of the lines below: pieces 10, kilograms and value 15 each.
+QString sloupce(const QString &kusy, const QString &kg, const QString &kc)
+{
+    return kusy.rightJustified(10) + kg.rightJustified(15) + kc.rightJustified(15);
+}
+
 } // namespace
 
 QStringList napln_listbox_na_form15(const QStringList &skupiny, const BeziciStavy &stavy)
@@ -121,6 +127,25 @@ QStringList napln_listbox_na_form16_b(const QStringList &radky_kategorii, const 
     }
     radky << QString(80, QLatin1Char('-')) << soucet(27, celkem);
     return radky;
+}
+
+QString hlavicka_form15()
+{
+    return pevne(QStringLiteral("Skupina zvířat"), 33)
+        + sloupce(QStringLiteral("Kusy"), QStringLiteral("Kilogramy"), QStringLiteral("Kč"));
+}
+
+QString hlavicka_form16_a()
+{
+    return pevne(QStringLiteral("kategorie zvířat"), 40)
+        + sloupce(QStringLiteral("kusy"), QStringLiteral("kilogramy"), QStringLiteral("Kč"));
+}
+
+QString hlavicka_form16_b()
+{
+    // The stable's two digits follow the 38 characters of the name; its caption ends over them.
+    return pevne(QStringLiteral("kategorie zvířat"), 36) + QStringLiteral("stáj")
+        + sloupce(QStringLiteral("kusy"), QStringLiteral("kilogramy"), QStringLiteral("Kč"));
 }
 
 } // namespace livestock

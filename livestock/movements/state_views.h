@@ -13,4 +13,10 @@ QStringList napln_listbox_na_form15(const QStringList &skupiny, const BeziciStav
 QStringList napln_listbox_na_form16_a(const QStringList &radky_kategorii, const Ciselniky &c, const BeziciStavy &stavy);
 QStringList napln_listbox_na_form16_b(const QStringList &radky_kategorii, const Ciselniky &c, const BeziciStavy &stavy);
 
+// The column captions of each view, set in the list's fixed pitch so that each stands over its
+// column: numbers end under the caption's last letter.
+QString hlavicka_form15();
+QString hlavicka_form16_a();
+QString hlavicka_form16_b();
+
 } // namespace livestock

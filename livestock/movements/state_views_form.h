@@ -3,22 +3,26 @@
 // without their stables). The entry screen fills the list before showing them.
 #include <QDialog>
 
+class QLabel;
 class QListWidget;
 
 namespace livestock {
 
-// What both views share: a header of column captions, a fixed-pitch list and "Zpět" on Esc.
+// What both views share: a line of column captions over a fixed-pitch list, and "Zpět" on Esc.
 class OknoStavu : public QDialog {
     Q_OBJECT
 public:
-    void zobraz(const QStringList &radky); // fills the list and shows the window modally
+    // Fills the captions and the list and shows the window modally; the captions are in the list's
+    // pitch (one window shows the views with and without the stable).
+    void zobraz(const QString &hlavicka, const QStringList &radky);
     void FormShow();
     void acZpetExecute() { reject(); }
 
 protected:
-    OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek, const QStringList &hlavicka);
+    OknoStavu(QWidget *parent, const QString &nazev, const QString &titulek);
 
 private:
+    QLabel *lbHlavicka;
     QListWidget *ListBox1;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
+#include "framework/preview/preview_window.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "livestock/posting/posting_prints.h"
@@ -193,8 +194,17 @@ bool TForm30::proved()
                                           QStringLiteral("PODKLADY  PRO  ZÚČTOVÁNÍ  ZVÍŘAT  -  ")
                                               + framework::nazev_mesice(mesic, rok));
     zaklad->preview();
-    if (!framework::dotaz(QStringLiteral("Zaúčtovat hodnoty podle předchozí sestavy?"), QStringLiteral("Zaúčtování zvířat")))
+    // The question is about the preview: it stands over it, or the preview's window covers it.
+    QWidget *nahled = framework::FUsrPrev() && framework::FUsrPrev()->isVisible() ? framework::FUsrPrev()
+                                                                                  : static_cast<QWidget *>(this);
+    const QString titul = QStringLiteral("Zaúčtování zvířat");
+    const auto zprava = [&](const QString &text) {
+        ui::showBox({ui::BoxKind::Information, titul, text, QMessageBox::Ok, QMessageBox::Ok, nahled});
+    };
+    if (!framework::dotaz(nahled, QStringLiteral("Zaúčtovat hodnoty podle předchozí sestavy?"), titul)) {
+        zprava(QStringLiteral("Hodnoty nebyly zaúčtovány, do účetnictví nebylo nic zapsáno."));
         return true;
+    }
 
     zu::PrubehZapisu prubeh;
     prubeh.etapa = [this](const QString &t) { etapa(t); };
@@ -203,7 +213,7 @@ bool TForm30::proved()
     const io::Result<zu::VysledekZapisu> zapis = zu::zapis_do_ucetnictvi(z, podklady.radky, prubeh);
     Label20->hide();
     if (!zapis) {
-        ui::information(zapis.error());
+        zprava(zapis.error());
         return true;
     }
     db::Database ucet(stav.dir_ucetnictvi);

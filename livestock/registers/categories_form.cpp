@@ -253,9 +253,12 @@ void TForm5::load(db::Database &zvirata, qint64 pocitadlo, const Kategorie &k, c
     m_puvodni = pocitadlo == 0 ? QStringLiteral("-1") : QString::number(k.Cislo);
     edCislo->setText(pocitadlo == 0 ? QString() : QString::number(k.Cislo));
     edNazev->setText(k.Nazev);
-    edSU->setText(textCisla(k.SU));
-    edAU->setText(textCisla(k.AU));
-    edVykon->setText(textCisla(k.Vykon));
+    // A stored category's accounts and performance are required: 0 (AU 000, no performance) shows
+    // as 0, or correcting the category would demand them again.
+    const auto ucet = [pocitadlo](int n) { return pocitadlo == 0 ? QString() : QString::number(n); };
+    edSU->setText(ucet(k.SU));
+    edAU->setText(ucet(k.AU));
+    edVykon->setText(ucet(k.Vykon));
     edCenaPrichovku->setText(textCastky(k.Cena_prichovku));
     edCenaPrirustku->setText(textCastky(k.Cena_prirustku));
     edUcetniSkupina->setText(textCisla(k.Ucetni_skupina));

@@ -120,17 +120,25 @@ QString tisknuto_pro_staj(const std::vector<StajVyberu> &staje, int staj)
     return QStringLiteral("Tisknuto pro stáj: nenalezena");
 }
 
+QString kde_je_interval_skotu()
+{
+    return QStringLiteral("Interval kategorií skotu se zadává v okně \"ÚE skotu\" hlavního okna (pole \"Kategorie\" "
+                          "Od a Do) a uloží se zavřením toho okna. Stájový registr tiskne zvířata kategorií z tohoto "
+                          "intervalu.");
+}
+
 bool meze_kategorii_skotu(const RidZvir &rid, int &od, int &do_, QString &chyba)
 {
+    // The register has no interval of its own: the message sends the user to the window that keeps it.
     bool ok = false;
     od = rid.skot_kategorie_od.trimmed().toInt(&ok);
     if (!ok) {
-        chyba = QStringLiteral("Nezadali jste dolní interval pro kategorii zvířat.");
+        chyba = QStringLiteral("Nezadali jste dolní interval pro kategorii zvířat.\r\n\r\n") + kde_je_interval_skotu();
         return false;
     }
     do_ = rid.skot_kategorie_do.trimmed().toInt(&ok);
     if (!ok) {
-        chyba = QStringLiteral("Nezadali jste horní interval pro kategorii zvířat.");
+        chyba = QStringLiteral("Nezadali jste horní interval pro kategorii zvířat.\r\n\r\n") + kde_je_interval_skotu();
         return false;
     }
     return true;

@@ -56,7 +56,8 @@ int staj_z_polozky(const QString &polozka);
 QString tisknuto_pro_staj(const std::vector<StajVyberu> &staje, int staj);
 
 // The cattle category interval of the registry settings; an empty bound is refused with the
-// registry's message in `chyba`.
+// registry's message in `chyba`, followed by where the interval is set.
+QString kde_je_interval_skotu();
 bool meze_kategorii_skotu(const RidZvir &rid, int &od, int &do_, QString &chyba);
 
 enum class VyberZaznamu { Vsechny, JenVeStavu, JenVyrazene };

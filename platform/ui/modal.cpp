@@ -43,7 +43,7 @@ QMessageBox::StandardButton showBox(const BoxRequest &request)
     if (answerer())
         return answerer()(request);
     QMessageBox box(iconOf(request.kind), request.caption.isEmpty() ? QApplication::applicationName() : request.caption,
-                    request.text, request.buttons, QApplication::activeWindow());
+                    request.text, request.buttons, request.parent ? request.parent : QApplication::activeWindow());
     box.setDefaultButton(request.defaultButton);
     const int r = box.exec();
     return r == -1 ? QMessageBox::NoButton : QMessageBox::StandardButton(r);

@@ -15,6 +15,8 @@ struct BoxRequest {
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    // The window the box belongs to and stays on top of; none: the active window.
+    QWidget *parent = nullptr;
 };
 
 using BoxAnswerer = std::function<QMessageBox::StandardButton(const BoxRequest &)>;

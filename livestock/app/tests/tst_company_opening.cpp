@@ -104,8 +104,16 @@ TEST_F(OtevreniZvirat, MissingLedgerFilesEndTheProgramBeforeAnyTable)
 TEST_F(OtevreniZvirat, MovementEntryNeedsBothKindsAndTheSettingsWriteThem)
 {
     StavZvirat s = otevri();
-    EXPECT_EQ(chyba_zadavani_pohybu(s.rid_zvir),
-              QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce."));
+    // The refusal names the settings' fields that are missing.
+    const QString zacatek = QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce."
+                                           "\r\n\r\nV okně \"Nastavení\" chybí:\r\n");
+    const QString prirustek = QStringLiteral("- \"Číslo pohybu pro účtování přírustku\"");
+    const QString povyseni = QStringLiteral("- \"Číslo pohybu pro účtování povýšené hodnoty\"");
+    const QString konec = QStringLiteral("\r\n\r\nZadejte tam čísla pohybů založených v okně \"Druhy pohybů\".");
+    EXPECT_EQ(chyba_zadavani_pohybu(s.rid_zvir), zacatek + prirustek + QStringLiteral("\r\n") + povyseni + konec);
+    RidZvir jedenZadany = s.rid_zvir;
+    jedenZadany.pohyb_prirustku = 21;
+    EXPECT_EQ(chyba_zadavani_pohybu(jedenZadany), zacatek + povyseni + konec);
 
     const struct {
         Nastaveni n;
@@ -131,7 +139,7 @@ TEST_F(OtevreniZvirat, MovementEntryNeedsBothKindsAndTheSettingsWriteThem)
     ASSERT_TRUE(uloz_nastaveni(s, {"2x", "22", "c"}).ok());
     EXPECT_EQ(s.rid_zvir.pohyb_prirustku, 0);
     EXPECT_EQ(s.rid_zvir.disk_ucetnictvi, QStringLiteral("C"));
-    EXPECT_FALSE(chyba_zadavani_pohybu(s.rid_zvir).isEmpty());
+    EXPECT_EQ(chyba_zadavani_pohybu(s.rid_zvir), zacatek + prirustek + konec);
 }
 
 TEST_F(OtevreniZvirat, OpeningStatesOnlyWhileTheLastRowCarriesNoPostingMonth)

@@ -111,7 +111,8 @@ TEST_F(HlavniOknoZvirat, MovementEntryIsRefusedUntilTheSettingsAreSaved)
     ASSERT_TRUE(f->stav().maFirmu());
     EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("lbFirma"))->text(), QStringLiteral("ZD Zvířata a.s.  |  2024  |  FIRMA24"));
     f->akce(QStringLiteral("acZadavaniPohybuMesice"))->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce.")});
+    EXPECT_EQ(boxes.texts(), QStringList{chyba_zadavani_pohybu(f->stav().rid_zvir)});
+    EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("Nezadali jste údaje v parametrech - nelze zadávat pohyby běžného měsíce.")));
 
     ASSERT_TRUE(uloz_nastaveni(f->stav(), {"21", "22", "C"}).ok());
     KategorieUE predano;

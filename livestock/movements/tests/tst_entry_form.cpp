@@ -27,6 +27,7 @@ protected:
     zt::Boxes boxes;
     ui::DialogRunner predchozi;
     QStringList okna; // other windows opened over the screen, by their first list line
+    std::function<void(QDialog &)> jineOkno; // looks into those windows
 
     void SetUp() override
     {
@@ -58,6 +59,8 @@ protected:
             }
             auto *l = d.findChild<QListWidget *>(QStringLiteral("ListBox1"));
             okna << (l && l->count() ? l->item(0)->text() : d.windowTitle());
+            if (jineOkno)
+                jineOkno(d);
             return 0;
         });
         TForm14 okno;
@@ -209,6 +212,62 @@ TEST_F(Obrazovka, AnimalListMarksCountsAndSearch)
     });
     EXPECT_EQ(okna.size(), 1);
     EXPECT_TRUE(okna.value(0).startsWith(QStringLiteral("100 - Skot"))) << okna.value(0).toStdString();
+}
+
+// Each caption of a state view ends where the figures of its column end, in the list's pitch:
+// the stable under "stáj", the pieces under "kusy", the kilograms under "kilogramy", the value under "Kč".
+TEST_F(Obrazovka, StateViewsPutEachFigureUnderItsCaption)
+{
+    zve::NovaKategorie n;
+    n.staje = QStringLiteral("01-02");
+    n.pohyby = QStringLiteral("01");
+    n.cena = 2;
+    kat(n);
+    hromadny(110, 1, 3, 150, 4500, 0);
+    hromadny(110, 2, 12, 600, 12000, 0);
+    // Where each run of characters other than blanks ends, counted from 1.
+    const auto konce = [](const QString &radek) {
+        QList<int> k;
+        for (int i = 0; i < radek.size(); ++i)
+            if (radek.at(i) != QLatin1Char(' ') && (i + 1 == radek.size() || radek.at(i + 1) == QLatin1Char(' ')))
+                k << i + 1;
+        return k;
+    };
+    struct Pohled {
+        const char *tlacitko, *okno;
+        QString prvniRadek;
+        int sloupcu; // figures after the name
+    };
+    const Pohled pohledy[] = {
+        {"btStavyPodleKatStaji", "Form16", QStringLiteral("110 - kategorie 110"), 4},
+        {"btStavyPodleKat", "Form16", QStringLiteral("110 - kategorie 110"), 3},
+        {"btStavyPodleSkupin", "Form15", QStringLiteral("100 - Skot"), 3},
+    };
+    for (const Pohled &p : pohledy) {
+        SCOPED_TRACE(p.tlacitko);
+        QString hlavicka;
+        QStringList radky;
+        jineOkno = [&](QDialog &d) {
+            EXPECT_EQ(d.objectName(), QString::fromLatin1(p.okno));
+            hlavicka = d.findChild<QLabel *>(QStringLiteral("lbHlavicka"))->text();
+            auto *l = d.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+            for (int i = 0; i < l->count(); ++i)
+                radky << l->item(i)->text();
+        };
+        spust([&](TForm14 &f) {
+            vyber(f, "ListBox1", QStringLiteral("100"));
+            vyber(f, "ListBox2", QStringLiteral("110"));
+            najdi<QPushButton>(f, p.tlacitko)->click();
+        });
+        ASSERT_FALSE(radky.isEmpty());
+        const QString radek = radky.first();
+        ASSERT_TRUE(radek.startsWith(p.prvniRadek)) << radek.toStdString();
+        const QList<int> hlavni = konce(hlavicka), cisla = konce(radek);
+        ASSERT_GE(hlavni.size(), p.sloupcu) << hlavicka.toStdString();
+        ASSERT_GE(cisla.size(), p.sloupcu) << radek.toStdString();
+        EXPECT_EQ(hlavni.mid(hlavni.size() - p.sloupcu), cisla.mid(cisla.size() - p.sloupcu))
+            << hlavicka.toStdString() << "\n" << radek.toStdString();
+    }
 }
 
 TEST_F(Obrazovka, MovePanelShowsTheMoveTableOfTheMarkedAnimals)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace livestock;
@@ -172,4 +173,32 @@ TEST_F(OknaRegistru, NewCategoryStartsOnPieceAndGroupAfterACorrection)
     EXPECT_EQ(dialog.rgCena->currentText(), QStringLiteral("kus"));
     EXPECT_EQ(dialog.rgEvidence->currentText(), QStringLiteral("hromadná"));
     EXPECT_FALSE(dialog.Panel2->isVisibleTo(&dialog));
+}
+
+// A category stored with AU 0 and no performance opens for a correction with both shown as 0, so
+// it saves again without retyping them.
+TEST_F(OknaRegistru, CorrectionOfACategoryKeepsItsZeroAccountAndPerformance)
+{
+    staj(1);
+    DruhPohybu nakup;
+    nakup.Cislo = 1;
+    nakup.Nazev = QStringLiteral("Nákup");
+    pohyby().insert(zvirata, nakup);
+    c.Nacti_pohyby(zvirata);
+    pridej(kategorie(100));
+    Kategorie k = kategorie(101);
+    k.SU = 124;
+    k.povolene_pohyby = QStringLiteral("01");
+    k.povolene_staje = QStringLiteral("01");
+    pridej(k);
+    TForm5 dialog;
+    dialog.load(zvirata, 2, k, c);
+    EXPECT_EQ(dialog.edSU->text(), QStringLiteral("124"));
+    EXPECT_EQ(dialog.edAU->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.edVykon->text(), QStringLiteral("0"));
+    EXPECT_TRUE(dialog.acUlozit->isEnabled()) << dialog.Memo1->toPlainText().toStdString();
+    // A new category starts with the three empty, to be typed.
+    dialog.load(zvirata, 0, Kategorie{}, c);
+    EXPECT_TRUE(dialog.edAU->text().isEmpty());
+    EXPECT_TRUE(dialog.Memo1->toPlainText().contains(QStringLiteral("Nezadali jste analytický účet.")));
 }

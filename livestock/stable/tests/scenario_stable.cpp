@@ -1,6 +1,8 @@
 // The livestock main window with the stable registers and the document list, over FIRMA24: stables
 // 1 "Kravín" and 2 "Výkrm", calves of category 110 in both (one of stable 2 sold), the cattle
 // interval 100 to 199, and group movements of March under documents 5, 6, 7, 9 and 12.
+// "zvirata_bez_intervalu": the same herd before the cattle registry's interval was saved, with the
+// registry's window beside the registers.
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/scenario/registry.h"
@@ -8,12 +10,13 @@
 #include "livestock/app/tests/livestockfixture.h"
 #include "livestock/data/control_record.h"
 #include "livestock/data/tables.h"
+#include "livestock/registry/cattle_form.h"
 #include "livestock/stable/document_list_form.h"
 #include "livestock/stable/stable_forms.h"
 
 namespace {
 
-void data(const QString &firma)
+void data(const QString &firma, bool intervalSkotu)
 {
     const QString slozka = firma + QStringLiteral("/Zvirata");
     db::Database zvirata(slozka);
@@ -36,23 +39,27 @@ void data(const QString &firma)
     livestock::RidZvir rid = livestock::RidZvir::vychozi();
     rid.pohyb_prirustku = 45;
     rid.pohyb_povyseni = 46;
-    rid.skot_kategorie_od = QStringLiteral("100");
-    rid.skot_kategorie_do = QStringLiteral("199");
+    if (intervalSkotu) {
+        rid.skot_kategorie_od = QStringLiteral("100");
+        rid.skot_kategorie_do = QStringLiteral("199");
+    }
     livestock::zapis_ridici_soubor_pro_zvirata(slozka, rid);
 }
 
-QWidget *spust()
+QWidget *spust(bool intervalSkotu)
 {
     const QString firma = framework::globals().DirDataRoot + QStringLiteral("/FIRMA24");
     zv::firma(firma);
-    data(firma);
+    data(firma, intervalSkotu);
     livestock::registrujStajoveRegistry();
     livestock::registrujSeznamDokladu();
+    livestock::registrujUESkotu();
     auto *hlavni = new livestock::TForm1(framework::DirAplikace());
     new framework::TFUsrPrev(hlavni);
     return hlavni;
 }
 
-const scenario::Registrar stableProgram("zvirata", "Zvirata", [] { return spust(); });
+const scenario::Registrar stableProgram("zvirata", "Zvirata", [] { return spust(true); });
+const scenario::Registrar newHerdProgram("zvirata_bez_intervalu", "Zvirata", [] { return spust(false); });
 
 } // namespace

@@ -111,7 +111,8 @@ TEST_F(StajoveOkno, CattlePreviewOfTheFirstStableKeepsTheSettings)
     okno.FormShow(stav);
     EXPECT_EQ(okno.scStaje->currentIndex(), 1);
     okno.acNahled->trigger();
-    EXPECT_EQ(boxy.last(), QStringLiteral("Nezadali jste horní interval pro kategorii zvířat."));
+    EXPECT_TRUE(boxy.last().startsWith(QStringLiteral("Nezadali jste horní interval pro kategorii zvířat.")));
+    EXPECT_TRUE(boxy.last().contains(QStringLiteral("v okně \"ÚE skotu\""))) << boxy.last().toStdString();
 }
 
 TEST_F(StajoveOkno, CattleWithoutItsTemplateSaysWhichFile)

@@ -139,11 +139,11 @@ TEST(LivestockStableRegisters, StableChoiceCaptionAndInterval)
     rid.skot_kategorie_od = QStringLiteral("   ");
     rid.skot_kategorie_do = QStringLiteral("199");
     EXPECT_FALSE(meze_kategorii_skotu(rid, od, do_, chyba));
-    EXPECT_EQ(chyba, QStringLiteral("Nezadali jste dolní interval pro kategorii zvířat."));
+    EXPECT_EQ(chyba, QStringLiteral("Nezadali jste dolní interval pro kategorii zvířat.\r\n\r\n") + kde_je_interval_skotu());
     rid.skot_kategorie_od = QStringLiteral("100");
     rid.skot_kategorie_do = QString();
     EXPECT_FALSE(meze_kategorii_skotu(rid, od, do_, chyba));
-    EXPECT_EQ(chyba, QStringLiteral("Nezadali jste horní interval pro kategorii zvířat."));
+    EXPECT_EQ(chyba, QStringLiteral("Nezadali jste horní interval pro kategorii zvířat.\r\n\r\n") + kde_je_interval_skotu());
     rid.skot_kategorie_do = QStringLiteral("199");
     ASSERT_TRUE(meze_kategorii_skotu(rid, od, do_, chyba));
     EXPECT_EQ(od, 100);

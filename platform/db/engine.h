@@ -77,12 +77,14 @@ struct Database::Connection {
     // The database file as opened, and its open mark held (locks::acquireOpen).
     bool openMarked = false;
     quint64 fileDevice = 0, fileInode = 0;
+    mutable bool gone = false;              // the file was found replaced
     QByteArray fileName;                    // `file`, encoded
 
     ~Connection();
 
     // The folder's file is no longer the one opened (a received company took its place): true
-    // here, and an Error from checkReplaced, so nothing goes on into the old file.
+    // here from then on, and an Error from checkReplaced, so nothing goes on into the old file;
+    // the checkpointer stops with it.
     bool replaced() const;
     void checkReplaced() const;
 
@@ -170,6 +172,8 @@ void markWaiting(const QString &folder, const QString &table, bool waiting);
 // whole folder (FolderHold) exclusively.
 bool acquireOpen(const QString &folder, Mode mode);
 void releaseOpen(const QString &folder, Mode mode);
+// An exclusive mark's release that also removes the lock file, made for the hold.
+void releaseOpenMade(const QString &folder);
 // Another program holding anything in the folder's lock file, 0 for none (-1: not known which).
 qint64 holderOfFolder(const QString &folder);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process

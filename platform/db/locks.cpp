@@ -247,6 +247,26 @@ void releaseOpen(const QString &folder, Mode mode)
     releaseAt(*it, kOpenByte, mode);
 }
 
+void releaseOpenMade(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it == files().end() || it->fd < 0)
+        return;
+    LockFile &lf = *it;
+    const QByteArray path = lockPath(folder);
+    // Gone while still held, so that a program waiting for the mark takes it in a new file; one
+    // that took the folder's name meanwhile (a swap) is another's.
+    const bool alone = lf.held == 1 && lf.counts.value(kOpenByte).exclusive == 1;
+    if (alone && !replaced(lf, path))
+        ::unlink(path.constData());
+    releaseAt(lf, kOpenByte, Mode::Exclusive);
+    if (lf.held == 0) {
+        ::close(lf.fd);
+        files().erase(it);
+    }
+}
+
 qint64 holderOfFolder(const QString &folder)
 {
     std::lock_guard<std::mutex> g(mutex);
@@ -308,27 +328,40 @@ FolderHold::FolderHold(const QString &root)
     }
     for (const QString &f : std::as_const(folders)) {
         // Every program that opens a folder's tables makes its lock file first: none, no holder.
-        if (!QFileInfo::exists(QDir(f).filePath(Database::lockFileName())))
+        // A folder with tables gets one now, or a program starting meanwhile would make it and
+        // open the tables unheld; it goes again with the hold.
+        const bool lockFile = QFileInfo::exists(QDir(f).filePath(Database::lockFileName()));
+        if (!lockFile && !Database::existsIn(f))
             continue;
-        const qint64 pid = locks::holderOfFolder(f);
+        const qint64 pid = lockFile ? locks::holderOfFolder(f) : 0;
         if (pid != 0 || !locks::acquireOpen(f, locks::Mode::Exclusive)) {
             m_folder = f;
             m_program = programOf(pid != 0 ? pid : locks::holderOfFolder(f));
             break;
         }
         m_held << f;
+        if (!lockFile)
+            m_made << f;
     }
-    if (!m_folder.isEmpty()) {
-        for (const QString &f : std::as_const(m_held))
+    if (!m_folder.isEmpty())
+        releaseAll();
+}
+
+void FolderHold::releaseAll()
+{
+    for (const QString &f : std::as_const(m_held)) {
+        if (m_made.contains(f))
+            locks::releaseOpenMade(f);
+        else
             locks::releaseOpen(f, locks::Mode::Exclusive);
-        m_held.clear();
     }
+    m_held.clear();
+    m_made.clear();
 }
 
 FolderHold::~FolderHold()
 {
-    for (const QString &f : std::as_const(m_held))
-        locks::releaseOpen(f, locks::Mode::Exclusive);
+    releaseAll();
 }
 
 QString FolderHold::message() const

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,71 @@ TEST(Locks, AConnectionWhoseFolderWasReplacedWritesNoMore)
     EXPECT_EQ(db::Database(dir.filePath(QStringLiteral("Ucet.old"))).rowCount(QStringLiteral("Uctovano")), 1);
     fresh.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(4)"));
     EXPECT_EQ(db::Database(agenda).rowCount(QStringLiteral("Uctovano")), 1);
+}
+
+// A backup put back by hand over an open folder's file: the connection and its checkpointer
+// touch the folder no more. The restored file stays byte for byte as it was, the old log beside
+// it as well; once that log is gone with the old data, the file opens whole. Either with the
+// checkpointer's own connection open on the old file, or before it has one.
+TEST(Locks, AFileReplacedByHandIsLeftAloneByTheConnectionAndItsCheckpointer)
+{
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("chybi");
+    };
+    for (const int rows : {50, 4000}) {
+        SCOPED_TRACE(rows);
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString file = QDir(folder).filePath(db::Database::fileName());
+        const QString backup = dir.filePath(QStringLiteral("zaloha.sqlite"));
+        const db::TableDef zaznamy{QStringLiteral("Zaznamy"), {{QStringLiteral("Text"), db::FieldType::Memo, 0, false}}, {}};
+        {
+            db::Database d(folder);
+            d.createTable(zaznamy);
+            for (int i = 0; i < 10; ++i)
+                d.exec(QStringLiteral("INSERT INTO Zaznamy(Text) VALUES('zaloha')"));
+        }
+        ASSERT_TRUE(QFile::copy(file, backup));
+        const QByteArray restored = bytes(backup);
+        QByteArray log, index;
+        {
+            db::Database d(folder);
+            d.setBusyTimeout(200);
+            // Past the checkpoint's threshold the checkpointer has its own connection.
+            db::Query ins = d.query(QStringLiteral("INSERT INTO Zaznamy(Text) VALUES(:t)"));
+            for (int i = 0; i < rows; ++i) {
+                db::Transaction t(d);
+                ins.bindText(1, QString(900, QLatin1Char('n')));
+                ins.exec();
+                t.commit();
+            }
+            ASSERT_EQ(::rename(QFile::encodeName(backup).constData(), QFile::encodeName(file).constData()), 0);
+            log = bytes(file + QStringLiteral("-wal"));
+            index = bytes(file + QStringLiteral("-shm"));
+            const QString replaced = QStringLiteral("Tabulky ve složce %1 mezitím nahradil jiný program (příjem nebo "
+                                                    "konsolidace firmy); nic se do nich nezapsalo. Zavřete okno a firmu "
+                                                    "otevřete znovu.")
+                                         .arg(folder);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(messageOf([&] {
+                              db::Transaction t(d);
+                              ins.bindText(1, QString(900, QLatin1Char('n')));
+                              ins.exec();
+                              t.commit();
+                          }),
+                          replaced);
+            EXPECT_EQ(messageOf([&] { d.rowCount(QStringLiteral("Zaznamy")); }), replaced) << "nor read";
+        }
+        EXPECT_EQ(bytes(file), restored) << "the restored file unchanged";
+        EXPECT_EQ(bytes(file + QStringLiteral("-wal")), log) << "the old log left as it was";
+        EXPECT_EQ(bytes(file + QStringLiteral("-shm")), index);
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+        db::Database d(folder);
+        EXPECT_EQ(d.select(QStringLiteral("PRAGMA integrity_check")).at(0).value(0).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(d.rowCount(QStringLiteral("Zaznamy")), 10);
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@ struct Counts {
     int shared = 0;
     int exclusive = 0;
     int waiting = 0; // this process's writers waiting for the exclusive lock
+    int sharedWaiting = 0; // this process's transactions waiting for the shared lock
 };
 
 // The byte every open connection holds shared and a whole-folder hold takes exclusively; table
@@ -34,6 +35,9 @@ constexpr qint64 kOpenByte = 0x3FFFFFFF;
 // A writer waiting for a table's exclusive lock holds the table's byte this far up shared: new
 // shared holders wait behind it, so a busy writer of short transactions cannot starve it.
 constexpr qint64 kWaitingMark = qint64(1) << 40;
+// A transaction that had to wait for a table holds its byte this far up shared: a new exclusive
+// holder lets it in first, so that a busy exclusive writer cannot starve it either.
+constexpr qint64 kSharedWaitingMark = qint64(2) << 40;
 
 // One descriptor per folder for the life of the process: closing any descriptor of a file
 // would drop all of the process's locks on it.
@@ -215,6 +219,35 @@ void markWaiting(const QString &folder, const QString &table, bool waiting)
     }
 }
 
+void markSharedWaiting(const QString &folder, const QString &table, bool waiting)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return;
+    const qint64 off = offsetOf(lf, table);
+    Counts &c = lf.counts[off];
+    if (waiting) {
+        if (c.sharedWaiting++ == 0)
+            setLock(lf.fd, off + kSharedWaitingMark, F_RDLCK);
+        ++lf.held;
+    } else if (c.sharedWaiting > 0) {
+        if (--c.sharedWaiting == 0)
+            setLock(lf.fd, off + kSharedWaitingMark, F_UNLCK);
+        --lf.held;
+    }
+}
+
+bool sharedWaitingElsewhere(const QString &folder, const QString &table)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    const qint64 off = offsetOf(lf, table);
+    return lf.counts.value(off).exclusive == 0 && conflicting(lf.fd, off + kSharedWaitingMark, F_WRLCK) != 0;
+}
+
 bool acquireOpen(const QString &folder, Mode mode)
 {
     std::lock_guard<std::mutex> g(mutex);
@@ -385,13 +418,17 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
     d->folder = db.folder();
     const TableDef *def = db.connection().find(table);
     d->table = def ? def->name : Database::tableName(table);
+    // Another program's transaction that waited for the table meanwhile goes first: one turn each.
+    if (locks::sharedWaitingElsewhere(d->folder, d->table))
+        waitUntil([this] { return !locks::sharedWaitingElsewhere(d->folder, d->table); }, db.connection().busyTimeoutMs,
+                  kHandoverPauseMs);
     // Another program's run or document ends soon: wait for it as a write waits, marked as
     // waiting, so that the other program takes the table again only after this one had it.
     if (locks::acquire(d->folder, d->table, locks::Mode::Exclusive))
         return;
     locks::markWaiting(d->folder, d->table, true);
     const bool taken = waitUntil([this] { return locks::acquire(d->folder, d->table, locks::Mode::Exclusive); },
-                                 db.connection().busyTimeoutMs);
+                                 db.connection().busyTimeoutMs, kHandoverPauseMs);
     locks::markWaiting(d->folder, d->table, false);
     if (!taken)
         throw Error(lockedMessage(d->table, locks::holder(d->folder, d->table, locks::Mode::Exclusive)));

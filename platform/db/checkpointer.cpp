@@ -15,6 +15,22 @@ Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path, quint64 device, qui
     sqlite3_wal_hook(writer, &Checkpointer::afterCommit, this);
 }
 
+namespace {
+
+struct stat identityOf(const QByteArray &path)
+{
+    struct stat st {};
+    ::stat(path.constData(), &st);
+    return st;
+}
+
+} // namespace
+
+Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path)
+    : Checkpointer(writer, path, quint64(identityOf(path).st_dev), quint64(identityOf(path).st_ino))
+{
+}
+
 Checkpointer::~Checkpointer()
 {
     {

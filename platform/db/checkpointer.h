@@ -29,6 +29,8 @@ public:
     // that device and inode; the writer's own automatic checkpoints end with it. Destroy before
     // closing `writer`.
     Checkpointer(sqlite3 *writer, QByteArray path, quint64 device, quint64 inode);
+    // The same for the file at `path` now.
+    Checkpointer(sqlite3 *writer, QByteArray path);
     ~Checkpointer();
     Checkpointer(const Checkpointer &) = delete;
     Checkpointer &operator=(const Checkpointer &) = delete;

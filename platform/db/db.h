@@ -211,10 +211,7 @@ public:
     QString message() const;
 
 private:
-    void releaseAll();
-
     QStringList m_held;
-    QStringList m_made; // held folders whose lock file the hold made
     QString m_folder;
     QString m_program;
 };

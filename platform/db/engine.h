@@ -179,8 +179,8 @@ bool sharedWaitingElsewhere(const QString &folder, const QString &table);
 // whole folder (FolderHold) exclusively.
 bool acquireOpen(const QString &folder, Mode mode);
 void releaseOpen(const QString &folder, Mode mode);
-// An exclusive mark's release that also removes the lock file, made for the hold.
-void releaseOpenMade(const QString &folder);
+// The folder's lock file was made for a hold: its last exclusive release removes it.
+void markMade(const QString &folder);
 // Another program holding anything in the folder's lock file, 0 for none (-1: not known which).
 qint64 holderOfFolder(const QString &folder);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process

@@ -44,6 +44,7 @@ constexpr qint64 kSharedWaitingMark = qint64(2) << 40;
 struct LockFile {
     int fd = -1;
     int held = 0; // locks of any kind this process holds in it
+    bool made = false; // made for a hold of the folder, and removed with it
     QHash<qint64, Counts> counts;
     QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
@@ -277,27 +278,31 @@ void releaseOpen(const QString &folder, Mode mode)
     const auto it = files().find(folder);
     if (it == files().end() || it->fd < 0)
         return;
-    releaseAt(*it, kOpenByte, mode);
-}
-
-void releaseOpenMade(const QString &folder)
-{
-    std::lock_guard<std::mutex> g(mutex);
-    const auto it = files().find(folder);
-    if (it == files().end() || it->fd < 0)
-        return;
     LockFile &lf = *it;
+    if (!lf.made || mode != Mode::Exclusive) {
+        releaseAt(lf, kOpenByte, mode);
+        return;
+    }
+    // Removed while still held, so that a program waiting for the mark takes it in a new file;
+    // one that took the folder's name meanwhile (a swap) is another's.
     const QByteArray path = lockPath(folder);
-    // Gone while still held, so that a program waiting for the mark takes it in a new file; one
-    // that took the folder's name meanwhile (a swap) is another's.
-    const bool alone = lf.held == 1 && lf.counts.value(kOpenByte).exclusive == 1;
-    if (alone && !replaced(lf, path))
+    if (lf.held == 1 && lf.counts.value(kOpenByte).exclusive == 1 && !replaced(lf, path))
         ::unlink(path.constData());
-    releaseAt(lf, kOpenByte, Mode::Exclusive);
+    releaseAt(lf, kOpenByte, mode);
     if (lf.held == 0) {
         ::close(lf.fd);
         files().erase(it);
+    } else {
+        lf.made = false;
     }
+}
+
+void markMade(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it != files().end() && it->fd >= 0)
+        it->made = true;
 }
 
 qint64 holderOfFolder(const QString &folder)
@@ -374,27 +379,19 @@ FolderHold::FolderHold(const QString &root)
         }
         m_held << f;
         if (!lockFile)
-            m_made << f;
+            locks::markMade(f);
     }
-    if (!m_folder.isEmpty())
-        releaseAll();
-}
-
-void FolderHold::releaseAll()
-{
-    for (const QString &f : std::as_const(m_held)) {
-        if (m_made.contains(f))
-            locks::releaseOpenMade(f);
-        else
+    if (!m_folder.isEmpty()) {
+        for (const QString &f : std::as_const(m_held))
             locks::releaseOpen(f, locks::Mode::Exclusive);
+        m_held.clear();
     }
-    m_held.clear();
-    m_made.clear();
 }
 
 FolderHold::~FolderHold()
 {
-    releaseAll();
+    for (const QString &f : std::as_const(m_held))
+        locks::releaseOpen(f, locks::Mode::Exclusive);
 }
 
 QString FolderHold::message() const

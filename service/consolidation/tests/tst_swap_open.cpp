@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
+#include <string>
 
 using namespace service;
 
@@ -42,8 +44,16 @@ TEST(PrijemOtevirane, AProgramOpeningTheCompanyMeanwhileWritesIntoTheReceivedOne
     m.uc = m.mz = true;
     const QString zip = QDir(tree.home()).filePath(QStringLiteral("firma13.zip"));
     ASSERT_TRUE(zabalFirmu(tree.dataRoot(), QStringLiteral("FIRMA13"), m, zip));
-    for (const char *moment : {"drzeni", "rozbaleni", "vymena"}) {
-        SCOPED_TRACE(moment);
+    // The last one in a company nobody opened since its last receive: no lock file in it yet.
+    const struct {
+        const char *moment;
+        bool zamek;
+    } pripady[] = {{"drzeni", true}, {"rozbaleni", true}, {"vymena", true}, {"drzeni", false}};
+    for (const auto &[moment, zamek] : pripady) {
+        SCOPED_TRACE(std::string(moment) + (zamek ? "" : ", no lock file"));
+        if (!zamek) {
+            ASSERT_TRUE(QFile::remove(QDir(ucet).filePath(db::Database::lockFileName())));
+        }
         std::optional<Pisar> pisar;
         bool ceka = false;
         KrokyRozbaleni kroky;

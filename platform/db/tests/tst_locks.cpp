@@ -260,6 +260,35 @@ TEST(Locks, AWaitingExclusiveOpenIsServedBeforeABusyWriterTakesTheTableAgain)
     EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), m.captured(1).toInt());
 }
 
+// A writer of short transactions that had to wait for another program's exclusive run goes
+// before that program's next run, which waits until the writer had its turn: neither side of a
+// busy table takes it again and again while the other waits.
+TEST(Locks, AWriterThatWaitedForAnExclusiveRunGoesBeforeTheNextRun)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(dbtest::journal());
+    std::optional<db::ExclusiveLock> run(std::in_place, d, QStringLiteral("Uctovano"));
+    QProcess busy;
+    busy.start(OtherProgram::holderPath(), {dir.path(), QStringLiteral("Uctovano"), QStringLiteral("busy"), QStringLiteral("1000")});
+    ASSERT_TRUE(busy.waitForReadyRead(10000));
+    ASSERT_EQ(busy.readLine().trimmed(), QByteArray("ready"));
+    while (!busy.canReadLine())
+        ASSERT_TRUE(busy.waitForReadyRead(10000));
+    ASSERT_EQ(busy.readLine().trimmed(), QByteArray("waiting")) << "its first transaction waits for the run";
+    EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), 0);
+    run.reset();
+    {
+        db::ExclusiveLock next(d, QStringLiteral("Uctovano"));
+        EXPECT_GT(d.rowCount(QStringLiteral("Uctovano")), 0) << "the waiting writer had its turn first";
+    }
+    ASSERT_TRUE(busy.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(busy.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("done (\\d+) refused (\\d+)")).match(out);
+    ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+    EXPECT_EQ(m.captured(2).toInt(), 0) << out.toStdString();
+}
+
 // Another program with the folder's tables open in any way refuses the hold and is named; with
 // none the hold is taken, and a program that opens the folder meanwhile waits until it ends.
 TEST(Locks, AFolderIsHeldWholeOnlyWhileNoOtherProgramHasItOpen)

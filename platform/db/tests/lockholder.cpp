@@ -27,8 +27,8 @@ int main(int argc, char **argv)
         if (mode == "busy" && argc > 4) {
             std::printf("ready\n");
             std::fflush(stdout);
-            bool waited = false;
-            db::setWaitObserver([&] {
+            static bool waited = false; // outlives the connection, which may still wait as it closes
+            db::setWaitObserver([] {
                 if (!waited) {
                     waited = true;
                     std::printf("waiting\n");

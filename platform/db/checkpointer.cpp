@@ -2,14 +2,33 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <system_error>
 
 namespace db {
 
-Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path) : m_path(std::move(path))
+Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path, quint64 device, quint64 inode)
+    : m_path(std::move(path)), m_device(device), m_inode(inode)
 {
     sqlite3_wal_hook(writer, &Checkpointer::afterCommit, this);
+}
+
+namespace {
+
+struct stat identityOf(const QByteArray &path)
+{
+    struct stat st {};
+    ::stat(path.constData(), &st);
+    return st;
+}
+
+} // namespace
+
+Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path)
+    : Checkpointer(writer, path, quint64(identityOf(path).st_dev), quint64(identityOf(path).st_ino))
+{
 }
 
 Checkpointer::~Checkpointer()
@@ -21,6 +40,23 @@ Checkpointer::~Checkpointer()
     m_wake.notify_one();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void Checkpointer::abandon()
+{
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_abandoned = true;
+        m_pending = false;
+    }
+    m_wake.notify_one();
+    m_done.notify_all();
+}
+
+bool Checkpointer::current() const
+{
+    struct stat st {};
+    return ::stat(m_path.constData(), &st) == 0 && quint64(st.st_dev) == m_device && quint64(st.st_ino) == m_inode;
 }
 
 // An attached database's log is checkpointed by the writer as SQLite would.
@@ -36,6 +72,8 @@ int Checkpointer::afterCommit(void *self, sqlite3 *writer, const char *dbName, i
 bool Checkpointer::writerCopies(int pages)
 {
     std::unique_lock<std::mutex> g(m_mutex);
+    if (m_abandoned)
+        return false;
     if (m_failed)
         return true;
     if (pages >= kWriterPages && (m_copying || m_pending)) {
@@ -43,7 +81,7 @@ bool Checkpointer::writerCopies(int pages)
         // checkpoint, ends. One large transaction alone still goes to the thread.
         m_pending = false;
         m_done.wait(g, [this] { return !m_copying; });
-        return true;
+        return !m_abandoned;
     }
     m_pending = true;
     if (!m_thread.joinable()) {
@@ -62,29 +100,47 @@ bool Checkpointer::writerCopies(int pages)
 void Checkpointer::run()
 {
     sqlite3 *h = nullptr;
+    // Opened as the writer was: the file the handle holds is the writer's, else nothing is
+    // copied (a log applied to another file than its own damages it). The writer's open mark
+    // keeps a swap of the folder out; only a file replaced by hand can differ.
     // A connection finds the log at its first read; before it, a checkpoint has nothing to copy.
-    if (sqlite3_open_v2(m_path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK
-        || sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    int moved = 1;
+    const bool opened = sqlite3_open_v2(m_path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+                            == SQLITE_OK
+                        && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && !moved
+                        && current();
+    if (!opened || sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(h);
         std::lock_guard<std::mutex> g(m_mutex);
+        // Another file at the path: the writer copies nothing either.
+        if (!current())
+            m_abandoned = true;
         m_failed = true;
+        m_done.notify_all();
         return;
     }
     std::unique_lock<std::mutex> g(m_mutex);
     for (;;) {
-        m_wake.wait(g, [this] { return m_pending || m_stop; });
-        if (m_stop)
+        m_wake.wait(g, [this] { return m_pending || m_stop || m_abandoned; });
+        if (m_stop || m_abandoned)
             break;
         m_pending = false;
         m_copying = true;
         g.unlock();
         // Passive: copies what no reader still needs and never waits for a lock.
-        sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const bool still = current();
+        if (still)
+            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         g.lock();
+        if (!still)
+            m_abandoned = true;
         m_copying = false;
         m_done.notify_all();
     }
+    const bool leave = m_abandoned;
     g.unlock();
+    if (leave)
+        sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(h);
 }
 

@@ -8,6 +8,7 @@
 // which the thread does at the first pause of the writer. A writer that never pauses would grow
 // the log without end: past a bound it waits for the thread's pass and copies the rest itself.
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <condition_variable>
 #include <mutex>
@@ -24,19 +25,28 @@ public:
     // Pages from which the writer checkpoints itself (64 MB of 4 kB pages).
     static constexpr int kWriterPages = 16 * kPages;
 
-    // Takes over the commit hook of `writer`, a connection in WAL mode to the file `path`; the
-    // writer's own automatic checkpoints end with it. Destroy before closing `writer`.
+    // Takes over the commit hook of `writer`, a connection in WAL mode to the file `path` of
+    // that device and inode; the writer's own automatic checkpoints end with it. Destroy before
+    // closing `writer`.
+    Checkpointer(sqlite3 *writer, QByteArray path, quint64 device, quint64 inode);
+    // The same for the file at `path` now.
     Checkpointer(sqlite3 *writer, QByteArray path);
     ~Checkpointer();
     Checkpointer(const Checkpointer &) = delete;
     Checkpointer &operator=(const Checkpointer &) = delete;
 
+    // The writer's file was replaced: no checkpoint goes on, here or in the writer, and the
+    // thread's connection closes without one. The log beside the path is no longer the writer's.
+    void abandon();
+
 private:
+    bool current() const; // the path still holds the writer's file
     static int afterCommit(void *self, sqlite3 *writer, const char *dbName, int pages);
     bool writerCopies(int pages);
     void run();
 
     QByteArray m_path;
+    quint64 m_device = 0, m_inode = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done; // a pass of the thread ended
@@ -45,6 +55,7 @@ private:
     bool m_copying = false;
     bool m_stop = false;
     bool m_failed = false;
+    bool m_abandoned = false;
 };
 
 } // namespace db

@@ -98,15 +98,58 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
+// The device and inode at `path`, false when nothing is there.
+bool identity(const QByteArray &path, quint64 &device, quint64 &inode)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    device = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
+}
+
 // Opens the connection's handle on its file, or on an empty in-memory stand-in.
 void openHandle(Database::Connection &c, bool standIn)
 {
     const QString &folder = c.folder;
     const QByteArray path = standIn ? QByteArray(":memory:") : QFile::encodeName(c.file);
+    // Marked open for as long as the connection lives: a folder is replaced whole only while no
+    // other program has it open, and not opened while that is done. The mark comes before the
+    // file: a handle opened first could hold the old file of a folder swapped meanwhile.
+    if (!standIn && !c.openMarked) {
+        if (!waitUntil([&] { return locks::acquireOpen(folder, locks::Mode::Shared); }, c.busyTimeoutMs))
+            throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
+        c.openMarked = true;
+    }
     sqlite3 *h = nullptr;
-    int rc = sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = SQLITE_OK;
+    // The file the handle holds is the one at the path, or it is opened again: only a file
+    // replaced by hand (no mark keeps that out) can come between.
+    const bool same = waitUntil(
+        [&] {
+            if (h) {
+                sqlite3_close_v2(h);
+                h = nullptr;
+            }
+            rc = sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+            if (rc != SQLITE_OK || standIn)
+                return true;
+            quint64 dev = 0, ino = 0, dev2 = 0, ino2 = 0;
+            int moved = 1;
+            if (!identity(path, dev, ino)
+                || sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved
+                || !identity(path, dev2, ino2) || dev != dev2 || ino != ino2)
+                return false;
+            c.fileDevice = dev;
+            c.fileInode = ino;
+            return true;
+        },
+        c.busyTimeoutMs);
     c.handle = h;
+    if (!same)
+        throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
     if (rc != SQLITE_OK) {
         const QString detail = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
         throw Error(QStringLiteral("Databázi ve složce %1 nelze otevřít.").arg(QDir::toNativeSeparators(folder)),
@@ -119,19 +162,7 @@ void openHandle(Database::Connection &c, bool standIn)
     c.pending = standIn;
     if (standIn)
         return;
-    // Marked open for as long as the connection lives: a folder is replaced whole only while no
-    // other program has it open, and not opened while that is done.
-    if (!c.openMarked) {
-        if (!waitUntil([&] { return locks::acquireOpen(folder, locks::Mode::Shared); }, c.busyTimeoutMs))
-            throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
-        c.openMarked = true;
-    }
-    c.fileName = QFile::encodeName(c.file);
-    struct stat st {};
-    if (::stat(c.fileName.constData(), &st) == 0) {
-        c.fileDevice = quint64(st.st_dev);
-        c.fileInode = quint64(st.st_ino);
-    }
+    c.fileName = path;
     // The first read of the header tells a damaged or foreign file apart.
     rc = sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && (rc & 0xff) != SQLITE_BUSY) {
@@ -143,7 +174,7 @@ void openHandle(Database::Connection &c, bool standIn)
     // Reads through a memory map skip a copy per page: a browse or search over a large journal
     // runs about a third faster. Writes still go through the file.
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
-    c.checkpointer = std::make_unique<Checkpointer>(h, path);
+    c.checkpointer = std::make_unique<Checkpointer>(h, path, c.fileDevice, c.fileInode);
 }
 
 std::shared_ptr<Database::Connection> openConnection(const QString &folder)
@@ -172,11 +203,15 @@ Stmt::~Stmt()
 Database::Connection::~Connection()
 {
     // Its connection closes first, so that the closing below is the last and empties the log.
+    // A replaced file's log goes with the old data: the closing leaves the folder alone.
+    const bool leave = replaced();
     checkpointer.reset();
     cache.clear();
     for (sqlite3_stmt *st : {schemaStmt, beginStmt, commitStmt, stampStmt})
         if (st)
             sqlite3_finalize(st);
+    if (handle && leave)
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (handle)
         sqlite3_close_v2(handle);
     if (openMarked)
@@ -185,10 +220,18 @@ Database::Connection::~Connection()
 
 bool Database::Connection::replaced() const
 {
+    if (gone)
+        return true;
     if (pending || fileInode == 0)
         return false;
     struct stat st {};
-    return ::stat(fileName.constData(), &st) != 0 || quint64(st.st_ino) != fileInode || quint64(st.st_dev) != fileDevice;
+    if (::stat(fileName.constData(), &st) == 0 && quint64(st.st_ino) == fileInode && quint64(st.st_dev) == fileDevice)
+        return false;
+    // Once replaced, for good: nothing reads or writes the folder through this handle again.
+    gone = true;
+    if (checkpointer)
+        checkpointer->abandon();
+    return true;
 }
 
 void Database::Connection::checkReplaced() const
@@ -282,6 +325,8 @@ void Database::Connection::runKept(sqlite3_stmt *&stmt, const char *sql)
 
 std::unique_ptr<Stmt> Database::Connection::prepare(const QString &sql, bool user)
 {
+    if (gone)
+        checkReplaced();
     checkSchema();
     std::unique_ptr<Stmt> s;
     // The engine asks no authorizer about VACUUM, which may also write another file.

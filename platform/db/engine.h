@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -49,6 +50,8 @@ struct Database::Connection {
     int schemaVersion = -1;
     int busyTimeoutMs = 5000;
     QElapsedTimer busySince;                // the current wait for SQLite's write lock
+    QDeadlineTimer turnEnds;                // till then a fresh transaction takes its tables
+                                            // before another program's waiting exclusive writer
     int txnSteps = 0;                       // statements run in the outermost transaction
     sqlite3_int64 txnChanges = 0;           // the engine's change count when it began
     QStringList txnLocks;                   // tables held shared until the transaction ends
@@ -77,12 +80,14 @@ struct Database::Connection {
     // The database file as opened, and its open mark held (locks::acquireOpen).
     bool openMarked = false;
     quint64 fileDevice = 0, fileInode = 0;
+    mutable bool gone = false;              // the file was found replaced
     QByteArray fileName;                    // `file`, encoded
 
     ~Connection();
 
     // The folder's file is no longer the one opened (a received company took its place): true
-    // here, and an Error from checkReplaced, so nothing goes on into the old file.
+    // here from then on, and an Error from checkReplaced, so nothing goes on into the old file;
+    // the checkpointer stops with it.
     bool replaced() const;
     void checkReplaced() const;
 
@@ -166,10 +171,16 @@ enum class Mode { Shared, Exclusive };
 bool acquire(const QString &folder, const QString &table, Mode mode, bool behindWaiting = false);
 void release(const QString &folder, const QString &table, Mode mode);
 void markWaiting(const QString &folder, const QString &table, bool waiting);
+// The same for a transaction waiting for the shared lock; a new exclusive holder waits until
+// another program's such transaction had its turn.
+void markSharedWaiting(const QString &folder, const QString &table, bool waiting);
+bool sharedWaitingElsewhere(const QString &folder, const QString &table);
 // The folder's open mark: every connection to its database file holds it shared, a hold of the
 // whole folder (FolderHold) exclusively.
 bool acquireOpen(const QString &folder, Mode mode);
 void releaseOpen(const QString &folder, Mode mode);
+// The folder's lock file was made for a hold: its last exclusive release removes it.
+void markMade(const QString &folder);
 // Another program holding anything in the folder's lock file, 0 for none (-1: not known which).
 qint64 holderOfFolder(const QString &folder);
 bool heldElsewhere(const QString &folder, const QString &table);      // exclusively, by another process
@@ -178,8 +189,15 @@ bool heldHere(const QString &folder, const QString &table);           // in any 
 qint64 holder(const QString &folder, const QString &table, Mode mode);
 } // namespace locks
 
-// Tries `attempt` until it succeeds or `timeoutMs` pass, telling the wait observer meanwhile.
-bool waitUntil(const std::function<bool()> &attempt, int timeoutMs);
+// Tries `attempt` until it succeeds or `timeoutMs` pass, telling the wait observer meanwhile;
+// the pauses between tries grow up to `maxPauseMs`.
+bool waitUntil(const std::function<bool()> &attempt, int timeoutMs, int maxPauseMs = 50);
+// Between two writers handing a table to each other every few milliseconds, a long pause would
+// leave it unused.
+constexpr int kHandoverPauseMs = 2;
+// The longest turn a transaction that waited for a table keeps it against a waiting exclusive
+// writer: as long as it waited, at most this.
+constexpr int kMaxTurnMs = 1000;
 // SQLite's busy handler of every connection (its argument is the connection).
 int busyWait(void *connection, int count);
 // The process holding the write lock of a database file in WAL mode, 0 when none is seen.

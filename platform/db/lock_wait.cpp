@@ -38,9 +38,9 @@ void tellWaiting()
 }
 
 // Short first pauses: most waits end with the other program's next commit.
-int pauseMs(int round)
+int pauseMs(int round, int maxMs)
 {
-    return qMin(2 << qMin(round, 5), 50);
+    return qMin(2 << qMin(round, 5), maxMs);
 }
 
 bool sharedTable(const QString &table)
@@ -57,7 +57,7 @@ void setWaitObserver(WaitObserver o)
     observer() = std::move(o);
 }
 
-bool waitUntil(const std::function<bool()> &attempt, int timeoutMs)
+bool waitUntil(const std::function<bool()> &attempt, int timeoutMs, int maxPauseMs)
 {
     if (attempt())
         return true;
@@ -65,7 +65,7 @@ bool waitUntil(const std::function<bool()> &attempt, int timeoutMs)
     for (int round = 0; !deadline.hasExpired(); ++round) {
         tellWaiting();
         const qint64 rest = std::max<qint64>(1, deadline.remainingTime());
-        QThread::msleep(ulong(std::min<qint64>(pauseMs(round), rest)));
+        QThread::msleep(ulong(std::min<qint64>(pauseMs(round, maxPauseMs), rest)));
         if (attempt())
             return true;
     }
@@ -80,7 +80,7 @@ int busyWait(void *arg, int count)
     if (conn->busySince.elapsed() >= conn->busyTimeoutMs)
         return 0;
     tellWaiting();
-    QThread::msleep(ulong(pauseMs(count)));
+    QThread::msleep(ulong(pauseMs(count, 50)));
     return 1;
 }
 
@@ -163,12 +163,22 @@ void Database::Connection::enterTables(Stmt &s)
             for (const QString &t : *list)
                 if (sharedTable(t) && !tables.contains(t, Qt::CaseInsensitive))
                     tables.append(t);
-        bool all = true;
+        // In its turn (below) it goes before a waiting exclusive writer.
+        const bool yielding = turnEnds.hasExpired();
+        QStringList refused;
         for (const QString &t : std::as_const(tables))
-            all = take(t, true) && all;
-        if (!all) {
+            if (!take(t, yielding))
+                refused.append(t);
+        if (!refused.isEmpty()) {
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
             releaseTransactionLocks();
+            // Marked as waiting for the tables it did not get: the exclusive writer's next run
+            // lets it in first, and it keeps them for as long as it waited, so that each side of
+            // a busy table gets its share.
+            for (const QString &t : std::as_const(refused))
+                locks::markSharedWaiting(folder, t, true);
+            QElapsedTimer waited;
+            waited.start();
             waitUntil(
                 [&] {
                     for (const QString &t : std::as_const(tables))
@@ -178,7 +188,10 @@ void Database::Connection::enterTables(Stmt &s)
                         }
                     return true;
                 },
-                busyTimeoutMs);
+                busyTimeoutMs, kHandoverPauseMs);
+            for (const QString &t : std::as_const(refused))
+                locks::markSharedWaiting(folder, t, false);
+            turnEnds = QDeadlineTimer(std::min<qint64>(waited.elapsed(), kMaxTurnMs));
             // Past the wait, tables only read go on unheld, as before; a written one fails below.
             for (const QString &t : std::as_const(tables))
                 take(t);

@@ -26,6 +26,7 @@ struct Counts {
     int shared = 0;
     int exclusive = 0;
     int waiting = 0; // this process's writers waiting for the exclusive lock
+    int sharedWaiting = 0; // this process's transactions waiting for the shared lock
 };
 
 // The byte every open connection holds shared and a whole-folder hold takes exclusively; table
@@ -34,12 +35,16 @@ constexpr qint64 kOpenByte = 0x3FFFFFFF;
 // A writer waiting for a table's exclusive lock holds the table's byte this far up shared: new
 // shared holders wait behind it, so a busy writer of short transactions cannot starve it.
 constexpr qint64 kWaitingMark = qint64(1) << 40;
+// A transaction that had to wait for a table holds its byte this far up shared: a new exclusive
+// holder lets it in first, so that a busy exclusive writer cannot starve it either.
+constexpr qint64 kSharedWaitingMark = qint64(2) << 40;
 
 // One descriptor per folder for the life of the process: closing any descriptor of a file
 // would drop all of the process's locks on it.
 struct LockFile {
     int fd = -1;
     int held = 0; // locks of any kind this process holds in it
+    bool made = false; // made for a hold of the folder, and removed with it
     QHash<qint64, Counts> counts;
     QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
@@ -215,6 +220,35 @@ void markWaiting(const QString &folder, const QString &table, bool waiting)
     }
 }
 
+void markSharedWaiting(const QString &folder, const QString &table, bool waiting)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return;
+    const qint64 off = offsetOf(lf, table);
+    Counts &c = lf.counts[off];
+    if (waiting) {
+        if (c.sharedWaiting++ == 0)
+            setLock(lf.fd, off + kSharedWaitingMark, F_RDLCK);
+        ++lf.held;
+    } else if (c.sharedWaiting > 0) {
+        if (--c.sharedWaiting == 0)
+            setLock(lf.fd, off + kSharedWaitingMark, F_UNLCK);
+        --lf.held;
+    }
+}
+
+bool sharedWaitingElsewhere(const QString &folder, const QString &table)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    const qint64 off = offsetOf(lf, table);
+    return lf.counts.value(off).exclusive == 0 && conflicting(lf.fd, off + kSharedWaitingMark, F_WRLCK) != 0;
+}
+
 bool acquireOpen(const QString &folder, Mode mode)
 {
     std::lock_guard<std::mutex> g(mutex);
@@ -244,7 +278,31 @@ void releaseOpen(const QString &folder, Mode mode)
     const auto it = files().find(folder);
     if (it == files().end() || it->fd < 0)
         return;
-    releaseAt(*it, kOpenByte, mode);
+    LockFile &lf = *it;
+    if (!lf.made || mode != Mode::Exclusive) {
+        releaseAt(lf, kOpenByte, mode);
+        return;
+    }
+    // Removed while still held, so that a program waiting for the mark takes it in a new file;
+    // one that took the folder's name meanwhile (a swap) is another's.
+    const QByteArray path = lockPath(folder);
+    if (lf.held == 1 && lf.counts.value(kOpenByte).exclusive == 1 && !replaced(lf, path))
+        ::unlink(path.constData());
+    releaseAt(lf, kOpenByte, mode);
+    if (lf.held == 0) {
+        ::close(lf.fd);
+        files().erase(it);
+    } else {
+        lf.made = false;
+    }
+}
+
+void markMade(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it != files().end() && it->fd >= 0)
+        it->made = true;
 }
 
 qint64 holderOfFolder(const QString &folder)
@@ -308,15 +366,20 @@ FolderHold::FolderHold(const QString &root)
     }
     for (const QString &f : std::as_const(folders)) {
         // Every program that opens a folder's tables makes its lock file first: none, no holder.
-        if (!QFileInfo::exists(QDir(f).filePath(Database::lockFileName())))
+        // A folder with tables gets one now, or a program starting meanwhile would make it and
+        // open the tables unheld; it goes again with the hold.
+        const bool lockFile = QFileInfo::exists(QDir(f).filePath(Database::lockFileName()));
+        if (!lockFile && !Database::existsIn(f))
             continue;
-        const qint64 pid = locks::holderOfFolder(f);
+        const qint64 pid = lockFile ? locks::holderOfFolder(f) : 0;
         if (pid != 0 || !locks::acquireOpen(f, locks::Mode::Exclusive)) {
             m_folder = f;
             m_program = programOf(pid != 0 ? pid : locks::holderOfFolder(f));
             break;
         }
         m_held << f;
+        if (!lockFile)
+            locks::markMade(f);
     }
     if (!m_folder.isEmpty()) {
         for (const QString &f : std::as_const(m_held))
@@ -352,13 +415,17 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
     d->folder = db.folder();
     const TableDef *def = db.connection().find(table);
     d->table = def ? def->name : Database::tableName(table);
+    // Another program's transaction that waited for the table meanwhile goes first: one turn each.
+    if (locks::sharedWaitingElsewhere(d->folder, d->table))
+        waitUntil([this] { return !locks::sharedWaitingElsewhere(d->folder, d->table); }, db.connection().busyTimeoutMs,
+                  kHandoverPauseMs);
     // Another program's run or document ends soon: wait for it as a write waits, marked as
     // waiting, so that the other program takes the table again only after this one had it.
     if (locks::acquire(d->folder, d->table, locks::Mode::Exclusive))
         return;
     locks::markWaiting(d->folder, d->table, true);
     const bool taken = waitUntil([this] { return locks::acquire(d->folder, d->table, locks::Mode::Exclusive); },
-                                 db.connection().busyTimeoutMs);
+                                 db.connection().busyTimeoutMs, kHandoverPauseMs);
     locks::markWaiting(d->folder, d->table, false);
     if (!taken)
         throw Error(lockedMessage(d->table, locks::holder(d->folder, d->table, locks::Mode::Exclusive)));

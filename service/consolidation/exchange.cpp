@@ -362,6 +362,10 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
     cilInfo.refresh();
     // Swapped under a program that has the company open, its next writes would go into the old
     // files, lost with them: none may have it open from here to the swap.
+    const auto krok = [&](const char *nazev) {
+        if (kroky.predKrokem)
+            kroky.predKrokem(QString::fromLatin1(nazev));
+    };
     std::optional<db::FolderHold> drzeni;
     if (cilInfo.isDir()) {
         drzeni.emplace(cilInfo.absoluteFilePath());
@@ -370,6 +374,7 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
                                                                           "zavřete a příjem opakujte.")
                                                                .arg(jmeno));
     }
+    krok("drzeni");
 
     QTemporaryDir priprava(predpona + QStringLiteral("-XXXXXX"));
     if (!priprava.isValid())
@@ -379,6 +384,8 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
     io::CaseResolver jmena(cilInfo.absoluteFilePath());
     QStringList rozbalene;
     for (zip_int64_t i = 0; i < pocet; ++i) {
+        if (i == pocet / 2)
+            krok("rozbaleni");
         const QString &vstup = vstupy[int(i)];
         const QString kam = QDir(nova).filePath(jmena.relative(vstup));
         if (vstup.endsWith(QLatin1Char('/'))) {
@@ -418,10 +425,6 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
 
     // The whole new company takes the folder's name at once.
     const QString cesta = cilInfo.absoluteFilePath();
-    const auto krok = [&](const char *nazev) {
-        if (kroky.predKrokem)
-            kroky.predKrokem(QString::fromLatin1(nazev));
-    };
     krok("vymena");
     if (!cilInfo.exists()) {
         if (!QDir().rename(nova, cesta))

@@ -32,8 +32,9 @@ struct LimityArchivu {
     qint64 velikost = 8LL * 1024 * 1024 * 1024; // bytes unpacked, all entries together
 };
 
-// Tests: the moments of the swap ("vymena" before it, "uklid" after the exchange, "presun"
-// between the two renames), and the swap by two renames where the file system could exchange.
+// Tests: the moments of the receive ("drzeni" once the company is held, "rozbaleni" halfway
+// through the entries, "vymena" before the swap, "uklid" after the exchange, "presun" between
+// the two renames), and the swap by two renames where the file system could exchange.
 struct KrokyRozbaleni {
     std::function<void(const QString &krok)> predKrokem;
     bool dvePrejmenovani = false;

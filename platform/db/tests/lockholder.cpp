@@ -1,7 +1,8 @@
 // A second program for the lock tests: holds a table the way another agenda would, until stdin
 // closes or for the milliseconds of a fourth argument. "connect" only has the folder's tables open;
 // "busy" writes short transactions one after another for those milliseconds, as a ledger writer
-// posts documents, and says how many went through and how many were refused.
+// posts documents, says "waiting" when one first has to wait, and at the end how many went
+// through and how many were refused.
 #include "platform/db/db.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,14 @@ int main(int argc, char **argv)
         if (mode == "busy" && argc > 4) {
             std::printf("ready\n");
             std::fflush(stdout);
+            static bool waited = false; // outlives the connection, which may still wait as it closes
+            db::setWaitObserver([] {
+                if (!waited) {
+                    waited = true;
+                    std::printf("waiting\n");
+                    std::fflush(stdout);
+                }
+            });
             int done = 0, refused = 0;
             for (const QDeadlineTimer end(std::atol(argv[4])); !end.hasExpired();) {
                 try {

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -259,6 +260,35 @@ TEST(Locks, AWaitingExclusiveOpenIsServedBeforeABusyWriterTakesTheTableAgain)
     EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), m.captured(1).toInt());
 }
 
+// A writer of short transactions that had to wait for another program's exclusive run goes
+// before that program's next run, which waits until the writer had its turn: neither side of a
+// busy table takes it again and again while the other waits.
+TEST(Locks, AWriterThatWaitedForAnExclusiveRunGoesBeforeTheNextRun)
+{
+    QTemporaryDir dir;
+    db::Database d(dir.path());
+    d.createTable(dbtest::journal());
+    std::optional<db::ExclusiveLock> run(std::in_place, d, QStringLiteral("Uctovano"));
+    QProcess busy;
+    busy.start(OtherProgram::holderPath(), {dir.path(), QStringLiteral("Uctovano"), QStringLiteral("busy"), QStringLiteral("1000")});
+    ASSERT_TRUE(busy.waitForReadyRead(10000));
+    ASSERT_EQ(busy.readLine().trimmed(), QByteArray("ready"));
+    while (!busy.canReadLine())
+        ASSERT_TRUE(busy.waitForReadyRead(10000));
+    ASSERT_EQ(busy.readLine().trimmed(), QByteArray("waiting")) << "its first transaction waits for the run";
+    EXPECT_EQ(d.rowCount(QStringLiteral("Uctovano")), 0);
+    run.reset();
+    {
+        db::ExclusiveLock next(d, QStringLiteral("Uctovano"));
+        EXPECT_GT(d.rowCount(QStringLiteral("Uctovano")), 0) << "the waiting writer had its turn first";
+    }
+    ASSERT_TRUE(busy.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(busy.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("done (\\d+) refused (\\d+)")).match(out);
+    ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+    EXPECT_EQ(m.captured(2).toInt(), 0) << out.toStdString();
+}
+
 // Another program with the folder's tables open in any way refuses the hold and is named; with
 // none the hold is taken, and a program that opens the folder meanwhile waits until it ends.
 TEST(Locks, AFolderIsHeldWholeOnlyWhileNoOtherProgramHasItOpen)
@@ -323,6 +353,71 @@ TEST(Locks, AConnectionWhoseFolderWasReplacedWritesNoMore)
     EXPECT_EQ(db::Database(dir.filePath(QStringLiteral("Ucet.old"))).rowCount(QStringLiteral("Uctovano")), 1);
     fresh.exec(QStringLiteral("INSERT INTO Uctovano(Doklad) VALUES(4)"));
     EXPECT_EQ(db::Database(agenda).rowCount(QStringLiteral("Uctovano")), 1);
+}
+
+// A backup put back by hand over an open folder's file: the connection and its checkpointer
+// touch the folder no more. The restored file stays byte for byte as it was, the old log beside
+// it as well; once that log is gone with the old data, the file opens whole. Either with the
+// checkpointer's own connection open on the old file, or before it has one.
+TEST(Locks, AFileReplacedByHandIsLeftAloneByTheConnectionAndItsCheckpointer)
+{
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("chybi");
+    };
+    for (const int rows : {50, 4000}) {
+        SCOPED_TRACE(rows);
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString file = QDir(folder).filePath(db::Database::fileName());
+        const QString backup = dir.filePath(QStringLiteral("zaloha.sqlite"));
+        const db::TableDef zaznamy{QStringLiteral("Zaznamy"), {{QStringLiteral("Text"), db::FieldType::Memo, 0, false}}, {}};
+        {
+            db::Database d(folder);
+            d.createTable(zaznamy);
+            for (int i = 0; i < 10; ++i)
+                d.exec(QStringLiteral("INSERT INTO Zaznamy(Text) VALUES('zaloha')"));
+        }
+        ASSERT_TRUE(QFile::copy(file, backup));
+        const QByteArray restored = bytes(backup);
+        QByteArray log, index;
+        {
+            db::Database d(folder);
+            d.setBusyTimeout(200);
+            // Past the checkpoint's threshold the checkpointer has its own connection.
+            db::Query ins = d.query(QStringLiteral("INSERT INTO Zaznamy(Text) VALUES(:t)"));
+            for (int i = 0; i < rows; ++i) {
+                db::Transaction t(d);
+                ins.bindText(1, QString(900, QLatin1Char('n')));
+                ins.exec();
+                t.commit();
+            }
+            ASSERT_EQ(::rename(QFile::encodeName(backup).constData(), QFile::encodeName(file).constData()), 0);
+            log = bytes(file + QStringLiteral("-wal"));
+            index = bytes(file + QStringLiteral("-shm"));
+            const QString replaced = QStringLiteral("Tabulky ve složce %1 mezitím nahradil jiný program (příjem nebo "
+                                                    "konsolidace firmy); nic se do nich nezapsalo. Zavřete okno a firmu "
+                                                    "otevřete znovu.")
+                                         .arg(folder);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(messageOf([&] {
+                              db::Transaction t(d);
+                              ins.bindText(1, QString(900, QLatin1Char('n')));
+                              ins.exec();
+                              t.commit();
+                          }),
+                          replaced);
+            EXPECT_EQ(messageOf([&] { d.rowCount(QStringLiteral("Zaznamy")); }), replaced) << "nor read";
+        }
+        EXPECT_EQ(bytes(file), restored) << "the restored file unchanged";
+        EXPECT_EQ(bytes(file + QStringLiteral("-wal")), log) << "the old log left as it was";
+        EXPECT_EQ(bytes(file + QStringLiteral("-shm")), index);
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+        db::Database d(folder);
+        EXPECT_EQ(d.select(QStringLiteral("PRAGMA integrity_check")).at(0).value(0).toString(), QStringLiteral("ok"));
+        EXPECT_EQ(d.rowCount(QStringLiteral("Zaznamy")), 10);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "payroll/tables/registers.h"
 #include "payroll/tables/tables.h"
 #include "platform/db/db.h"
+#include "service/consolidation/tests/company_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <optional>
 
 using namespace service;
 
@@ -366,6 +369,50 @@ TEST_F(Konsolidace, ASummaryAProgramWritesIntoIsNotReplacedUnderIt)
     EXPECT_EQ(db::Database(ucet).rowCount(QStringLiteral("Pokus")), vystup.mid(od + 8).trimmed().toInt());
     EXPECT_EQ(sourozenci(tree.dataRoot()), (QStringList{QStringLiteral("FIRMA13"), QStringLiteral("POBOCKA13"),
                                                         QStringLiteral("SUM13")}));
+}
+
+// A program that opens the summary once the run holds it for the swap waits and then writes into
+// the new summary, which stays whole with every document it reported; one that comes between the
+// two renames finds no summary and says so.
+TEST_F(Konsolidace, AProgramOpeningTheSummaryDuringTheSwapWritesIntoTheNewOne)
+{
+    staraSouhrnna();
+    const QString ucet = QFileInfo(cesta(sumar, QStringLiteral("Ucet"))).canonicalFilePath();
+    {
+        // The old summary's pages unlike the new one's.
+        db::Database d(ucet);
+        d.createTable({QStringLiteral("Stara"), {{QStringLiteral("Text"), db::FieldType::Memo, 0}}, {}});
+        for (int i = 0; i < 200; ++i)
+            d.exec(QStringLiteral("INSERT INTO Stara (Text) VALUES (:t)"), {{QStringLiteral("t"), QString(6000, QLatin1Char('s'))}});
+    }
+    for (const bool mezi : {false, true}) {
+        const QString moment = mezi ? QStringLiteral("presun") : QStringLiteral("odlozeni");
+        SCOPED_TRACE(moment.toStdString());
+        std::optional<Pisar> pisar;
+        bool ceka = false;
+        PrubehKonsolidace prubeh;
+        prubeh.predKrokem = [&](const QString &krok, const QString &) {
+            if (krok == moment) {
+                pisar.emplace(ucet);
+                ceka = pisar->ceka();
+            }
+            return io::Status();
+        };
+        const auto r = konsoliduj(zadani({matka, pobocka}), prubeh);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        ASSERT_TRUE(pisar && ceka);
+        ASSERT_TRUE(pisar->zapsal(1500));
+        const int zapsano = pisar->skonci();
+        db::Database d(ucet);
+        EXPECT_EQ(d.select(QStringLiteral("PRAGMA integrity_check")).at(0).value(0).toString(), QStringLiteral("ok"));
+        if (mezi) {
+            EXPECT_EQ(pisar->chyba(), QStringLiteral("Složka %1 neexistuje.").arg(ucet));
+            EXPECT_FALSE(d.tableExists(QStringLiteral("Doklady")));
+        } else {
+            EXPECT_EQ(pisar->chyba(), QString());
+            EXPECT_EQ(d.rowCount(QStringLiteral("Doklady")), zapsano) << "every document reported saved is there";
+        }
+    }
 }
 
 // A summary on another file system than the home: the old summary goes to that file system's

@@ -77,13 +77,16 @@ QString unzipL(const QString &zip)
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-// Files of a folder tree with their contents, "relative path=content" in order.
+// Files of a folder tree with their contents, "relative path=content" in order. The lock files
+// hold nothing of the company (the hold makes one where tables lack it).
 QStringList obsah(const QString &slozka)
 {
     QStringList v;
     QDirIterator it(slozka, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString s = it.next();
+        if (it.fileName() == db::Database::lockFileName())
+            continue;
         QFile f(s);
         f.open(QIODevice::ReadOnly);
         v << QDir(slozka).relativeFilePath(s) + QLatin1Char('=') + QString::fromUtf8(f.readAll());

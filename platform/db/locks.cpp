@@ -201,42 +201,35 @@ void release(const QString &folder, const QString &table, Mode mode)
     releaseAt(lf, offsetOf(lf, table), mode);
 }
 
-void markWaiting(const QString &folder, const QString &table, bool waiting)
+// One mark byte per kind of waiting, held while any of this process's waiters of that kind waits.
+static void markAt(const QString &folder, const QString &table, bool waiting, int Counts::*count,
+                   qint64 mark)
 {
     std::lock_guard<std::mutex> g(mutex);
     LockFile &lf = fileFor(folder);
     if (lf.fd < 0)
         return;
     const qint64 off = offsetOf(lf, table);
-    Counts &c = lf.counts[off];
+    int &c = lf.counts[off].*count;
     if (waiting) {
-        if (c.waiting++ == 0)
-            setLock(lf.fd, off + kWaitingMark, F_RDLCK);
+        if (c++ == 0)
+            setLock(lf.fd, off + mark, F_RDLCK);
         ++lf.held;
-    } else if (c.waiting > 0) {
-        if (--c.waiting == 0)
-            setLock(lf.fd, off + kWaitingMark, F_UNLCK);
+    } else if (c > 0) {
+        if (--c == 0)
+            setLock(lf.fd, off + mark, F_UNLCK);
         --lf.held;
     }
 }
 
+void markWaiting(const QString &folder, const QString &table, bool waiting)
+{
+    markAt(folder, table, waiting, &Counts::waiting, kWaitingMark);
+}
+
 void markSharedWaiting(const QString &folder, const QString &table, bool waiting)
 {
-    std::lock_guard<std::mutex> g(mutex);
-    LockFile &lf = fileFor(folder);
-    if (lf.fd < 0)
-        return;
-    const qint64 off = offsetOf(lf, table);
-    Counts &c = lf.counts[off];
-    if (waiting) {
-        if (c.sharedWaiting++ == 0)
-            setLock(lf.fd, off + kSharedWaitingMark, F_RDLCK);
-        ++lf.held;
-    } else if (c.sharedWaiting > 0) {
-        if (--c.sharedWaiting == 0)
-            setLock(lf.fd, off + kSharedWaitingMark, F_UNLCK);
-        --lf.held;
-    }
+    markAt(folder, table, waiting, &Counts::sharedWaiting, kSharedWaitingMark);
 }
 
 bool sharedWaitingElsewhere(const QString &folder, const QString &table)

@@ -55,12 +55,12 @@ inline std::vector<std::vector<std::string>> xlsxRadky(const QString &xlsx, int 
         } else if (x.name() == QStringLiteral("c")) {
             sloupec = xlsxSloupec(x.attributes().value(QStringLiteral("r")).toString());
             typ = x.attributes().value(QStringLiteral("t")).toString();
-        } else if (x.name() == QStringLiteral("v") && !radky.empty()) {
+        } else if (x.name() == QStringLiteral("v") && !radky.empty() && sloupec >= 0) {
             const QString v = x.readElementText();
             std::vector<std::string> &radek = radky.back();
             radek.resize(std::max(radek.size(), std::size_t(sloupec) + 1));
-            radek[std::size_t(sloupec)] = typ == QStringLiteral("s") ? sdilene.at(v.toULongLong()).toStdString()
-                                                                     : "=" + v.toStdString();
+            const QString bunka = typ == QStringLiteral("s") ? sdilene.at(v.toULongLong()) : QStringLiteral("=") + v;
+            radek[std::size_t(sloupec)] = bunka.toStdString();
         }
     }
     return radky;

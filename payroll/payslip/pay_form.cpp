@@ -234,8 +234,10 @@ void registrujVypocetVyplat()
         const QString mm = QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0'));
         db::Database mzdy(stav.dir_mzdy());
         if (!mzdy.tableExists(hrube(mesic))) {
-            ui::information(QStringLiteral("Soubor \"HRUBE") + mm + QStringLiteral(".DB\" v adresáři \"") + stav.dir_mzdy().toUpper()
-                            + QStringLiteral("nebyl nalezen.\r\n\r\nNelze zpracovat výplaty."));
+            // The folder as it is spelled on disk: upper-cased it names no folder here.
+            ui::information(QStringLiteral("Soubor \"HRUBE") + mm + QStringLiteral(".DB\" v adresáři \"") + QDir::toNativeSeparators(stav.dir_mzdy())
+                            + QStringLiteral("\" nebyl nalezen.\r\n\r\nNelze zpracovat výplaty.\r\n"
+                                             "Měsíc se založí otevřením okna „Hrubé mzdy a náhrady“."));
             return;
         }
         if (mzdy.tableExists(listina(mesic))) {

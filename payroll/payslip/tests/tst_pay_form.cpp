@@ -7,6 +7,7 @@
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -108,8 +109,9 @@ TEST_F(VypocetFormTest, BezHrubychMezdNelze)
     QWidget rodic;
     otevri(&rodic, stav);
     ASSERT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1], QStringLiteral("Soubor \"HRUBE03.DB\" v adresáři \"") + firma.mzdy().toUpper()
-                           + QStringLiteral("nebyl nalezen.\r\n\r\nNelze zpracovat výplaty."));
+    EXPECT_EQ(boxy[1], QStringLiteral("Soubor \"HRUBE03.DB\" v adresáři \"") + QDir::toNativeSeparators(firma.mzdy())
+                           + QStringLiteral("\" nebyl nalezen.\r\n\r\nNelze zpracovat výplaty.\r\n"
+                                            "Měsíc se založí otevřením okna „Hrubé mzdy a náhrady“."));
     EXPECT_FALSE(mzdy.tableExists(listina(3)));
 }
 

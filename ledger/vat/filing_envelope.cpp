@@ -195,17 +195,6 @@ QString kod_ufo(int index)
     return index >= 0 && index < int(std::size(kody)) ? QString::fromLatin1(kody[index]) : QString();
 }
 
-QString cislo_popisne(const QString &cislo)
-{
-    QString s;
-    for (QChar c : cislo.trimmed()) {
-        if (!c.isDigit() || c.unicode() > 0x7F)
-            break;
-        s += c;
-    }
-    return s;
-}
-
 QString dic_bez_predpony(const QString &dic)
 {
     return dic.mid(2, 10);

@@ -67,8 +67,6 @@ QString zprava_vytvoreno(const QString &cesta); // "Byl vytvořen soubor <path>.
 
 // The tax office code of the list position ("013" keeps its zero); empty outside 0..14.
 QString kod_ufo(int index);
-// Leading digits of a house number ("154/3" -> "154").
-QString cislo_popisne(const QString &cislo);
 // A tax number without its two-letter prefix, characters 3 to 12.
 QString dic_bez_predpony(const QString &dic);
 // Dates of the filings: d.m.yyyy.

@@ -1,6 +1,7 @@
 #include "framework/base/files.h"
 #include "framework/base/globals.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/xlsx_cells.h"
 #include "framework/ui/shell.h"
 #include "framework/ui/spreadsheet_export.h"
 #include "framework/ui/widget_helpers.h"
@@ -15,10 +16,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace framework;
 
@@ -183,49 +182,6 @@ TEST(Ovladace, ComboAndPages)
     EXPECT_FALSE(stranky.tabBar()->isVisible());
 }
 
-// Cells of the first sheet of an .xlsx as "A1" -> text.
-QMap<QString, QString> bunky(const QString &soubor)
-{
-    QMap<QString, QString> vysledek;
-    int chyba = 0;
-    zip_t *zip = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &chyba);
-    if (!zip)
-        return vysledek;
-    auto obsah = [zip](const char *nazev) {
-        QByteArray data;
-        zip_stat_t st;
-        if (zip_stat(zip, nazev, 0, &st) != 0)
-            return data;
-        zip_file_t *f = zip_fopen(zip, nazev, 0);
-        data.resize(qsizetype(st.size));
-        zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        return data;
-    };
-    QStringList sdilene;
-    QXmlStreamReader s(obsah("xl/sharedStrings.xml"));
-    while (s.readNextStartElement() || !s.atEnd())
-        if (s.isStartElement() && s.name() == QStringLiteral("t"))
-            sdilene << s.readElementText();
-    QXmlStreamReader x(obsah("xl/worksheets/sheet1.xml"));
-    QString adresa;
-    QString typ;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == QStringLiteral("c")) {
-            adresa = x.attributes().value(QStringLiteral("r")).toString();
-            typ = x.attributes().value(QStringLiteral("t")).toString();
-        } else if (x.name() == QStringLiteral("v")) {
-            const QString v = x.readElementText();
-            vysledek[adresa] = typ == QStringLiteral("s") ? sdilene.value(v.toInt()) : v;
-        }
-    }
-    zip_close(zip);
-    return vysledek;
-}
-
 TEST(Tabulka, GridToSpreadsheet)
 {
     zt::CompanyTree tree;
@@ -249,7 +205,7 @@ TEST(Tabulka, GridToSpreadsheet)
     ASSERT_EQ(otevrene.adresy.size(), 1);
     EXPECT_EQ(otevrene.adresy[0], QUrl::fromLocalFile(r.value()));
 
-    const auto c = bunky(r.value());
+    const auto c = zt::xlsxList(r.value()).bunky;
     EXPECT_EQ(c.value(QStringLiteral("A1")), QStringLiteral("Název"));
     EXPECT_EQ(c.value(QStringLiteral("B1")), QStringLiteral("Částka"));
     EXPECT_EQ(c.value(QStringLiteral("C1")), QStringLiteral("Datum")); // from the model's header

@@ -1,6 +1,7 @@
 #include "service/textexports/table_export_form.h"
 
 #include "framework/testing/fixture.h"
+#include "framework/testing/xlsx_cells.h"
 #include "framework/ui/shell.h"
 #include "platform/db/definitions.h"
 #include "platform/ui/datagrid.h"
@@ -12,60 +13,12 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace service;
 
 namespace {
-
-// Cell address -> text of the first sheet, shared strings resolved; `typy` gets each cell's kind:
-// "s" text, "n" number, "d" a number in a date style.
-QMap<QString, QString> bunky(const QString &soubor, QMap<QString, QString> *typy = nullptr)
-{
-    QMap<QString, QString> vysledek;
-    int chyba = 0;
-    zip_t *zip = zip_open(QFile::encodeName(soubor).constData(), ZIP_RDONLY, &chyba);
-    if (!zip)
-        return vysledek;
-    auto obsah = [zip](const char *nazev) {
-        QByteArray data;
-        zip_stat_t st;
-        if (zip_stat(zip, nazev, 0, &st) != 0)
-            return data;
-        zip_file_t *f = zip_fopen(zip, nazev, 0);
-        data.resize(qsizetype(st.size));
-        zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        return data;
-    };
-    QStringList sdilene;
-    QXmlStreamReader s(obsah("xl/sharedStrings.xml"));
-    while (!s.atEnd())
-        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == QStringLiteral("t"))
-            sdilene << s.readElementText();
-    QXmlStreamReader x(obsah("xl/worksheets/sheet1.xml"));
-    QString adresa, typ;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (x.name() == QStringLiteral("c")) {
-            adresa = x.attributes().value(QStringLiteral("r")).toString();
-            typ = x.attributes().value(QStringLiteral("t")).toString();
-            if (typy)
-                (*typy)[adresa] = !typ.isEmpty() ? typ
-                                  : x.attributes().hasAttribute(QStringLiteral("s")) ? QStringLiteral("d")
-                                                                                     : QStringLiteral("n");
-        } else if (x.name() == QStringLiteral("v") || x.name() == QStringLiteral("t")) {
-            const QString v = x.readElementText();
-            vysledek[adresa] = typ == QStringLiteral("s") ? sdilene.value(v.toInt()) : v;
-        }
-    }
-    zip_close(zip);
-    return vysledek;
-}
 
 class ExportDat : public ::testing::Test {
 protected:
@@ -113,7 +66,7 @@ TEST_F(ExportDat, UntickedColumnLeavesTheTextButNotTheSpreadsheet)
     tlacitko("Button4")->click();
     const QStringList xlsx = QDir(tree.outputs()).entryList({QStringLiteral("*.xlsx")});
     ASSERT_EQ(xlsx.size(), 1);
-    const auto c = bunky(QDir(tree.outputs()).filePath(xlsx[0]));
+    const auto c = zt::xlsxList(QDir(tree.outputs()).filePath(xlsx[0])).bunky;
     EXPECT_EQ(c.value(QStringLiteral("A1")), QStringLiteral("JMENO"));
     EXPECT_EQ(c.value(QStringLiteral("A2")), QStringLiteral("Novák"));
     EXPECT_EQ(c.value(QStringLiteral("C2")), QStringLiteral("7"));
@@ -148,8 +101,9 @@ TEST_F(ExportDat, SpreadsheetHoldsNumbersAndDatesAndSaysWhereItWent)
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_EQ(zpravy[0], QStringLiteral("Data byla exportována do souboru:\n") + QDir::toNativeSeparators(soubor));
 
-    QMap<QString, QString> typy;
-    const auto c = bunky(soubor, &typy);
+    const zt::XlsxList l = zt::xlsxList(soubor);
+    const auto &c = l.bunky;
+    const auto &typy = l.typy;
     EXPECT_EQ(c.value(QStringLiteral("B1")), QStringLiteral("CASTKA"));
     EXPECT_EQ(c.value(QStringLiteral("B2")), QStringLiteral("565000"));
     EXPECT_EQ(typy.value(QStringLiteral("B2")), QStringLiteral("n"));

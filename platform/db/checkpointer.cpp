@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace db {
 
@@ -15,19 +16,35 @@ Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path, quint64 device, qui
     sqlite3_wal_hook(writer, &Checkpointer::afterCommit, this);
 }
 
-namespace {
-
-struct stat identityOf(const QByteArray &path)
+bool fileIdentity(const QByteArray &path, quint64 &device, quint64 &inode)
 {
     struct stat st {};
-    ::stat(path.constData(), &st);
-    return st;
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    device = quint64(st.st_dev);
+    inode = quint64(st.st_ino);
+    return true;
+}
+
+bool sameFile(const QByteArray &path, quint64 device, quint64 inode)
+{
+    quint64 d = 0, i = 0;
+    return fileIdentity(path, d, i) && d == device && i == inode;
+}
+
+namespace {
+
+std::pair<quint64, quint64> identityOf(const QByteArray &path)
+{
+    quint64 device = 0, inode = 0;
+    fileIdentity(path, device, inode);
+    return {device, inode};
 }
 
 } // namespace
 
 Checkpointer::Checkpointer(sqlite3 *writer, QByteArray path)
-    : Checkpointer(writer, path, quint64(identityOf(path).st_dev), quint64(identityOf(path).st_ino))
+    : Checkpointer(writer, path, identityOf(path).first, identityOf(path).second)
 {
 }
 
@@ -55,8 +72,7 @@ void Checkpointer::abandon()
 
 bool Checkpointer::current() const
 {
-    struct stat st {};
-    return ::stat(m_path.constData(), &st) == 0 && quint64(st.st_dev) == m_device && quint64(st.st_ino) == m_inode;
+    return sameFile(m_path, m_device, m_inode);
 }
 
 // An attached database's log is checkpointed by the writer as SQLite would.

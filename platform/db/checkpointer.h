@@ -18,6 +18,11 @@ struct sqlite3;
 
 namespace db {
 
+// The device and inode of the file at `path`; false when nothing is there.
+bool fileIdentity(const QByteArray &path, quint64 &device, quint64 &inode);
+// Whether `path` still holds the file of that device and inode.
+bool sameFile(const QByteArray &path, quint64 device, quint64 inode);
+
 class Checkpointer {
 public:
     // Pages in the log from which a checkpoint is asked for (SQLite's own default).

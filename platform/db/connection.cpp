@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include <sys/stat.h>
-
 #include <mutex>
 
 namespace db {
@@ -98,28 +96,20 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
-// The device and inode at `path`, false when nothing is there.
-bool identity(const QByteArray &path, quint64 &device, quint64 &inode)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return false;
-    device = quint64(st.st_dev);
-    inode = quint64(st.st_ino);
-    return true;
-}
-
 // Opens the connection's handle on its file, or on an empty in-memory stand-in.
 void openHandle(Database::Connection &c, bool standIn)
 {
     const QString &folder = c.folder;
     const QByteArray path = standIn ? QByteArray(":memory:") : QFile::encodeName(c.file);
+    const auto nahrazuje = [&] {
+        return Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
+    };
     // Marked open for as long as the connection lives: a folder is replaced whole only while no
     // other program has it open, and not opened while that is done. The mark comes before the
     // file: a handle opened first could hold the old file of a folder swapped meanwhile.
     if (!standIn && !c.openMarked) {
         if (!waitUntil([&] { return locks::acquireOpen(folder, locks::Mode::Shared); }, c.busyTimeoutMs))
-            throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
+            throw nahrazuje();
         c.openMarked = true;
     }
     sqlite3 *h = nullptr;
@@ -136,11 +126,11 @@ void openHandle(Database::Connection &c, bool standIn)
                                  nullptr);
             if (rc != SQLITE_OK || standIn)
                 return true;
-            quint64 dev = 0, ino = 0, dev2 = 0, ino2 = 0;
+            quint64 dev = 0, ino = 0;
             int moved = 1;
-            if (!identity(path, dev, ino)
+            if (!fileIdentity(path, dev, ino)
                 || sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved
-                || !identity(path, dev2, ino2) || dev != dev2 || ino != ino2)
+                || !sameFile(path, dev, ino))
                 return false;
             c.fileDevice = dev;
             c.fileInode = ino;
@@ -149,7 +139,7 @@ void openHandle(Database::Connection &c, bool standIn)
         c.busyTimeoutMs);
     c.handle = h;
     if (!same)
-        throw Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
+        throw nahrazuje();
     if (rc != SQLITE_OK) {
         const QString detail = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
         throw Error(QStringLiteral("Databázi ve složce %1 nelze otevřít.").arg(QDir::toNativeSeparators(folder)),
@@ -224,8 +214,7 @@ bool Database::Connection::replaced() const
         return true;
     if (pending || fileInode == 0)
         return false;
-    struct stat st {};
-    if (::stat(fileName.constData(), &st) == 0 && quint64(st.st_ino) == fileInode && quint64(st.st_dev) == fileDevice)
+    if (sameFile(fileName, fileDevice, fileInode))
         return false;
     // Once replaced, for good: nothing reads or writes the folder through this handle again.
     gone = true;

@@ -409,9 +409,8 @@ ExclusiveLock::ExclusiveLock(Database &db, const QString &table) : d(std::make_u
     const TableDef *def = db.connection().find(table);
     d->table = def ? def->name : Database::tableName(table);
     // Another program's transaction that waited for the table meanwhile goes first: one turn each.
-    if (locks::sharedWaitingElsewhere(d->folder, d->table))
-        waitUntil([this] { return !locks::sharedWaitingElsewhere(d->folder, d->table); }, db.connection().busyTimeoutMs,
-                  kHandoverPauseMs);
+    waitUntil([this] { return !locks::sharedWaitingElsewhere(d->folder, d->table); }, db.connection().busyTimeoutMs,
+              kHandoverPauseMs);
     // Another program's run or document ends soon: wait for it as a write waits, marked as
     // waiting, so that the other program takes the table again only after this one had it.
     if (locks::acquire(d->folder, d->table, locks::Mode::Exclusive))

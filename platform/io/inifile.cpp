@@ -119,7 +119,7 @@ Loaded readFile(const QString &path)
     if (!bytes) {
         qWarning().noquote() << "ini: beyond the limit" << path;
         return {std::make_shared<const Document>(parse({})),
-                QStringLiteral("je větší než %1 MB").arg(kMaxTextFile / (1024 * 1024)), before, stable, f};
+                tooLargeReason(kMaxTextFile), before, stable, f};
     }
     return {std::make_shared<const Document>(parse(*bytes)), {}, before, stable, f};
 }

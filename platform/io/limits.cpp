@@ -6,11 +6,14 @@
 
 namespace io {
 
+QString tooLargeReason(qint64 limit)
+{
+    return QStringLiteral("je větší než %1 MB").arg(limit / (1024 * 1024));
+}
+
 QString tooLargeMessage(const QString &path, qint64 limit)
 {
-    return QStringLiteral("Soubor %1 je větší než %2 MB, nenačítá se.")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(limit / (1024 * 1024));
+    return QStringLiteral("Soubor %1 %2, nenačítá se.").arg(QDir::toNativeSeparators(path), tooLargeReason(limit));
 }
 
 Result<QByteArray> readAllLimited(QFile &file, qint64 limit)

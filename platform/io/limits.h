@@ -13,6 +13,8 @@ namespace io {
 // Code lists, report templates and imported CSV lists (the README lists the limits).
 constexpr qint64 kMaxTextFile = 16LL * 1024 * 1024;
 
+// "je větší než <n> MB", said of a file after its name.
+QString tooLargeReason(qint64 limit);
 // "Soubor <name> je větší než <n> MB, nenačítá se."
 QString tooLargeMessage(const QString &path, qint64 limit);
 

@@ -200,7 +200,7 @@ io::Status overRozbalene(const QString &nova, const QStringList &rozbalene)
             if (!f.open(QIODevice::ReadOnly))
                 proc = QStringLiteral("nelze přečíst");
             else if (const io::Result<QByteArray> text = io::readAllLimited(f, io::kMaxTextFile); !text)
-                proc = QStringLiteral("je větší než %1 MB").arg(io::kMaxTextFile / (1024 * 1024));
+                proc = io::tooLargeReason(io::kMaxTextFile);
             else if (text->contains('\0'))
                 proc = QStringLiteral("není textový soubor");
         }
@@ -387,12 +387,13 @@ io::Status rozbalArchiv(const QString &zip, const QString &cilText, const Limity
         if (i == pocet / 2)
             krok("rozbaleni");
         const QString &vstup = vstupy[int(i)];
-        const QString kam = QDir(nova).filePath(jmena.relative(vstup));
+        const QString relativni = jmena.relative(vstup);
+        const QString kam = QDir(nova).filePath(relativni);
         if (vstup.endsWith(QLatin1Char('/'))) {
             QDir().mkpath(kam);
             continue;
         }
-        rozbalene << jmena.relative(vstup);
+        rozbalene << relativni;
         QDir().mkpath(QFileInfo(kam).absolutePath());
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> zf(zip_fopen_index(za, zip_uint64_t(i), 0), &zip_fclose);
         QFile out(kam);

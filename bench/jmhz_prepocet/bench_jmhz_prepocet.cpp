@@ -108,6 +108,8 @@ h::NastaveniPrepoctu nastaveni()
     h::NastaveniPrepoctu n;
     n.rok = 2025;
     n.maxVzSoc = 2234736;
+    n.nahradaPosledniDen = 14;
+    n.nahradaPosledniDenDrive = 14;
     n.procSocZamestnavatel = 24.8;
     n.procSocZamestnanec = 7.1;
     n.procSocDuchodce = 6.5;

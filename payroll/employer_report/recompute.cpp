@@ -81,8 +81,6 @@ struct Nahrada {
 // Kinds of a compensation record: sickness and quarantine, which the wage compensation is paid for
 // and the pension record counts together (§ 16(4)(a) of Act 155/1995), care and maternity.
 constexpr int kNemoc = 0, kKarantena = 1, kOcr = 2, kPpm = 3;
-// § 192(1) of the Labour Code: the employer compensates the first 14 calendar days.
-constexpr int kDnuNahrady = 14;
 
 struct DataMesice {
     QHash<int, std::vector<Polozka>> listiny;
@@ -246,18 +244,23 @@ public:
     }
     // Days of sickness and quarantine in the month that the wage compensation is paid for: those
     // within the employer's days counted from the period's start.
-    int dnyNahrady(const QDate &prvni, const QDate &posledni) const
+    int dnyNahrady(const QDate &prvni, const QDate &posledni, const NastaveniPrepoctu &z) const
     {
+        // The employer's days by the year's law, as the compensation itself was computed.
+        const auto dnu = [&](const QDate &zacatek) {
+            return zacatek.year() == z.rok && zacatek.month() < z.nahradaPasmaOdMesice ? z.nahradaPosledniDenDrive
+                                                                                       : z.nahradaPosledniDen;
+        };
         int s = 0;
         for (const Nahrada &n : m_nahrady) {
             if (n.typ != kNemoc && n.typ != kKarantena)
                 continue;
             if (!n.od.isValid() || !n.do_.isValid()) {
-                s += std::min(n.vyloucene, kDnuNahrady);
+                s += std::min(n.vyloucene, dnu(prvni));
                 continue;
             }
             const QDate od = std::max(n.od, prvni);
-            const QDate do_ = std::min({n.do_, posledni, n.od.addDays(kDnuNahrady - 1)});
+            const QDate do_ = std::min({n.do_, posledni, n.od.addDays(dnu(n.od) - 1)});
             if (od <= do_)
                 s += int(od.daysTo(do_)) + 1;
         }
@@ -448,7 +451,7 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A358"), p.vylouceneDny(kNemoc) + p.vylouceneDny(kKarantena)},
         {QStringLiteral("A360"), p.vylouceneDny(kOcr)},
         {QStringLiteral("A359"), p.vylouceneDny(kPpm)},
-        {QStringLiteral("A474"), p.dnyNahrady(prvni, posledni)},
+        {QStringLiteral("A474"), p.dnyNahrady(prvni, posledni, n)},
     };
     if (!ucast) {
         // A month outside pension insurance has no period: the schema still wants the row, with 0 days.
@@ -556,6 +559,9 @@ NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav)
     n.rok = stav.firma.rok;
     const Legislativa &l = stav.legislativa;
     n.maxVzSoc = l.max_vz_soc;
+    n.nahradaPosledniDen = l.nahrada_posledni_den;
+    n.nahradaPosledniDenDrive = l.nahrada_posledni_den_drive;
+    n.nahradaPasmaOdMesice = l.nahrada_pasma_od_mesice;
     n.procSocZamestnavatel = l.proc_soc2;
     n.procSocZamestnanec = l.proc_soc;
     n.procSocDuchodce = l.proc_soc_duchodce;

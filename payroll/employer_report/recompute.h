@@ -28,6 +28,9 @@ struct NastaveniPrepoctu {
     int sloupecPrescasu = 0, poleHodinPrescasu = 0; // 0: no field holds the overtime hours
     int sloupecDovolene = 0;                // the column of leave in hours; 0: none
     QString a221;                           // the employer's variable symbol
+    // The last calendar day of an incapacity the employer compensates; a period begun before
+    // nahradaPasmaOdMesice of the year takes the earlier value.
+    int nahradaPosledniDen = 0, nahradaPosledniDenDrive = 0, nahradaPasmaOdMesice = 1;
 };
 NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav);
 

@@ -98,6 +98,9 @@ protected:
         h::NastaveniPrepoctu n;
         n.rok = 2026;
         n.maxVzSoc = l.max_vz_soc;
+        n.nahradaPosledniDen = l.nahrada_posledni_den;
+        n.nahradaPosledniDenDrive = l.nahrada_posledni_den_drive;
+        n.nahradaPasmaOdMesice = l.nahrada_pasma_od_mesice;
         n.procSocZamestnavatel = l.proc_soc2;
         n.procSocZamestnanec = l.proc_soc;
         n.procSocDuchodce = l.proc_soc_duchodce;

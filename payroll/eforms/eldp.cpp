@@ -84,9 +84,7 @@ io::Result<Podani> eldp(const VstupEldp &v)
     const db::Record &p = v.pracovnik;
     const QString rc = framework::bez_lomitka(text(p, "rc"));
     const QString skutecny = text(p, "CSSZ114").trimmed();
-    const QString zamestnance = QStringLiteral(" zaměstnance ") + text(p, "Prijmeni").trimmed() + QLatin1Char(' ')
-                                + text(p, "Jmeno").trimmed() + QStringLiteral(" (pracovník č. ")
-                                + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
+    const QString zamestnance = eforms::zamestnance(p);
     Kontrola k;
     k.okres(v.nastaveni.okres);
     k.rodne_cislo(rc, true, QStringLiteral("Rodné číslo (client/bno)") + zamestnance);

@@ -11,15 +11,13 @@ io::Result<Podani> hzupn(const VstupHzupn &v)
     const db::Record &p = v.pracovnik;
     Kontrola k;
     k.email(v.nastaveni);
-    const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
+    const QString kdo = eforms::kdo(p);
     k.bez_ridicich(text(p, "Jmeno"), QStringLiteral("Jméno (pojistenec/jmeno)") + kdo);
     k.bez_ridicich(text(p, "Prijmeni"), QStringLiteral("Příjmení (pojistenec/prijmeni)") + kdo);
     k.bez_ridicich(text(p, "Titul"), QStringLiteral("Titul (pojistenec/titul)") + kdo);
     k.bez_ridicich(v.firma.Adr1, QStringLiteral("Název zaměstnavatele (zamestnani/nazevZamestnavatel)"));
     const QString rc = framework::jen_cislice(text(p, "rc"));
-    k.rodne_cislo(rc, false,
-                  QStringLiteral("Rodné číslo (pojistenec/rodCislo) zaměstnance ") + text(p, "Prijmeni").trimmed()
-                      + QLatin1Char(' ') + text(p, "Jmeno").trimmed() + kdo);
+    k.rodne_cislo(rc, false, QStringLiteral("Rodné číslo (pojistenec/rodCislo)") + zamestnance(p));
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());
 

@@ -68,9 +68,8 @@ io::Result<Podani> onz(const VstupOnz &v)
 {
     const db::Record &p = v.pracovnik;
     const int cisloPrac = cislo(p, "Cislo");
-    const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cisloPrac) + QLatin1Char(')');
-    const QString zamestnance = QStringLiteral(" zaměstnance ") + text(p, "Prijmeni").trimmed() + QLatin1Char(' ')
-                                + text(p, "Jmeno").trimmed() + kdo;
+    const QString kdo = eforms::kdo(p);
+    const QString zamestnance = eforms::zamestnance(p);
     const QString iso = QStringLiteral("yyyy-MM-dd");
     const QString rc = framework::bez_lomitka(text(p, "rc"));
     const QString dnes = v.kdy.date().toString(iso);

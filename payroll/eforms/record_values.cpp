@@ -31,4 +31,15 @@ bool ano(const db::Record &r, const char *pole)
     return hodnota(r, pole).toBool();
 }
 
+QString kdo(const db::Record &p)
+{
+    return QStringLiteral(" (pracovník č. ") + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
+}
+
+QString zamestnance(const db::Record &p)
+{
+    return QStringLiteral(" zaměstnance ") + text(p, "Prijmeni").trimmed() + QLatin1Char(' ') + text(p, "Jmeno").trimmed()
+           + kdo(p);
+}
+
 } // namespace payroll::eforms

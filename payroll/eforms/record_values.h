@@ -12,4 +12,8 @@ QDate datum(const db::Record &r, const char *pole);    // null for none or a zer
 int cislo(const db::Record &r, const char *pole);
 bool ano(const db::Record &r, const char *pole);
 
+// How a message names the employee: " (pracovník č. 12)" and " zaměstnance Novák Jan (pracovník č. 12)".
+QString kdo(const db::Record &p);
+QString zamestnance(const db::Record &p);
+
 } // namespace payroll::eforms

@@ -46,12 +46,11 @@ io::Result<Podani> vpdpp(db::Database &mzdy, const VstupVpdpp &v)
     Kontrola k;
     k.email(v.nastaveni);
     for (const db::Record &p : v.pracovnici) {
-        const QString kdo = QStringLiteral(" (pracovník č. ") + QString::number(cislo(p, "Cislo")) + QLatin1Char(')');
+        const QString kdo = eforms::kdo(p);
         if (!datum(p, "narozen").isValid())
             k.vyplneno({}, QStringLiteral("Datum narození") + kdo);
         k.rodne_cislo(framework::bez_lomitka(text(p, "rc")).trimmed(), false,
-                      QStringLiteral("Rodné číslo (zamestnanec/rodneCislo) zaměstnance ") + text(p, "Prijmeni").trimmed()
-                          + QLatin1Char(' ') + text(p, "Jmeno").trimmed() + kdo);
+                      QStringLiteral("Rodné číslo (zamestnanec/rodneCislo)") + zamestnance(p));
     }
     if (!k.ok())
         return io::Result<Podani>::failure(k.zprava());

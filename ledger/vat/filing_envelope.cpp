@@ -243,9 +243,11 @@ Podatel podatel(const NastaveniParametru &n, const framework::FiremniUdaje &f)
 
 Podatel podatel_podani(const QString &ini, const framework::FiremniUdaje &f)
 {
+    // The offices of the header are the return's own: the filer takes them from the parameters.
+    const NastaveniParametru n = nacti_nastaveni(ini);
     HlavickaPriznani h = nacti_hlavicku(ini);
-    dopln_hlavicku(h, f, ini);
-    return podatel(h, nacti_nastaveni(ini), f);
+    dopln_hlavicku(h, f, n);
+    return podatel(h, n, f);
 }
 
 Prvek veta_p(const Podatel &p, std::initializer_list<const char *> poradi)

@@ -82,6 +82,17 @@ QString psc_podani(const QString &psc)
     return QString(psc).remove(u' ');
 }
 
+namespace {
+
+// A field the clerk left empty takes the value.
+void dopln(QString &pole, const QString &hodnota)
+{
+    if (pole.trimmed().isEmpty())
+        pole = hodnota.trimmed();
+}
+
+} // namespace
+
 void cislo_domu_podani(const QString &cp, const QString &co, QString *c_pop, QString *c_orient)
 {
     const QString c = cp.trimmed();
@@ -98,10 +109,6 @@ void cislo_domu_podani(const QString &cp, const QString &co, QString *c_pop, QSt
 
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const QString &ini)
 {
-    const auto dopln = [](QString &pole, const QString &hodnota) {
-        if (pole.trimmed().isEmpty())
-            pole = hodnota.trimmed();
-    };
     const NastaveniParametru n = nacti_nastaveni(ini);
     dopln_hlavicku(h, firma, n);
     const io::IniFile parametry(ini);
@@ -115,10 +122,6 @@ void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, c
 
 void dopln_hlavicku(HlavickaPriznani &h, const framework::FiremniUdaje &firma, const NastaveniParametru &n)
 {
-    const auto dopln = [](QString &pole, const QString &hodnota) {
-        if (pole.trimmed().isEmpty())
-            pole = hodnota.trimmed();
-    };
     // A natural person files under its own names, which the company line does not split.
     if (n.typ_ds != 0)
         dopln(h.Pravnicka1, firma.Adr1);

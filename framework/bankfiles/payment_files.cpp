@@ -249,10 +249,9 @@ io::Result<PlatebniSoubor> soubor_sporitelna(const ZadaniPlatby &z)
 
 QString cislo_klienta_Waldviertler(const QString &ucet)
 {
-    // A Czech account number has at most ten digits, so every valid account fits; the account
-    // line carries the whole account, prefix included. Dropping the dash would shift the prefix
-    // into the number and make 19-123 and 1-9123 one client.
-    return dopln_nuly(ucet.trimmed().section(QLatin1Char('-'), -1), 10);
+    // The account's ten-digit number without its prefix: every valid account fits, and the
+    // account line carries the whole account, prefix included.
+    return upraveny_ucet(ucet).mid(6);
 }
 
 io::Result<PlatebniSoubor> soubor_Waldviertler(const ZadaniPlatby &z)

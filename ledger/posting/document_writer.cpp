@@ -16,6 +16,25 @@ ZapisDokladu::ZapisDokladu(db::Database &ucet, QString ucetFolder, std::array<do
 }
 
 namespace {
+using Sazby = std::array<QString, 3>;
+
+// Code, tax and base of the three rates, as the panel or the deduction holds them.
+void zapis_sazby(UcetniZaznam &z, const Sazby &kod, const Sazby &dan, const Sazby &zaklad)
+{
+    if (je_udaj(kod[0]))
+        z.DPH22_kod = int(framework::na_cele_cislo(kod[0]));
+    z.DPH22_Kcs = framework::castka_z_textu(dan[0]);
+    z.DPH22_zaklad = framework::castka_z_textu(zaklad[0]);
+    if (je_udaj(kod[1]))
+        z.DPH5_kod = int(framework::na_cele_cislo(kod[1]));
+    z.DPH5_Kcs = framework::castka_z_textu(dan[1]);
+    z.DPH5_zaklad = framework::castka_z_textu(zaklad[1]);
+    if (je_udaj(kod[2]))
+        z.DPH10_kod = int(framework::na_cele_cislo(kod[2]));
+    z.DPH10_kcs = framework::castka_z_textu(dan[2]);
+    z.DPH10_zaklad = framework::castka_z_textu(zaklad[2]);
+}
+
 void zapis_udaje_pro_DPH_kod(UcetniZaznam &z, PanelDph &panel)
 {
     z.Datum_Zdanitelneho_plneni = panel.duzp;
@@ -25,18 +44,7 @@ void zapis_udaje_pro_DPH_kod(UcetniZaznam &z, PanelDph &panel)
     z.KH_REZIM = panel.rezimKh();
     z.KH_POMER = panel.pomer;
     z.KH_44ZDPH = panel.p44;
-    if (je_udaj(panel.kod[0]))
-        z.DPH22_kod = int(framework::na_cele_cislo(panel.kod[0]));
-    z.DPH22_Kcs = framework::castka_z_textu(panel.dan[0]);
-    z.DPH22_zaklad = framework::castka_z_textu(panel.zaklad[0]);
-    if (je_udaj(panel.kod[1]))
-        z.DPH5_kod = int(framework::na_cele_cislo(panel.kod[1]));
-    z.DPH5_Kcs = framework::castka_z_textu(panel.dan[1]);
-    z.DPH5_zaklad = framework::castka_z_textu(panel.zaklad[1]);
-    if (je_udaj(panel.kod[2]))
-        z.DPH10_kod = int(framework::na_cele_cislo(panel.kod[2]));
-    z.DPH10_kcs = framework::castka_z_textu(panel.dan[2]);
-    z.DPH10_zaklad = framework::castka_z_textu(panel.zaklad[2]);
+    zapis_sazby(z, panel.kod, panel.dan, panel.zaklad);
     z.DPH_Doklad = panel.doklad;
     z.Banka = panel.banka;
     panel.vymazPoZapisu();
@@ -51,18 +59,7 @@ void zapis_odpocet_DPH(UcetniZaznam &z, PanelDph &panel)
     z.DATUM_PD = panel.datumPD;
     z.DPH_Doklad = panel.doklad;
     panel.doklad.clear();
-    if (je_udaj(o.kod[0]))
-        z.DPH22_kod = int(framework::na_cele_cislo(o.kod[0]));
-    z.DPH22_Kcs = framework::castka_z_textu(o.dan[0]);
-    z.DPH22_zaklad = framework::castka_z_textu(o.zaklad[0]);
-    if (je_udaj(o.kod[1]))
-        z.DPH5_kod = int(framework::na_cele_cislo(o.kod[1]));
-    z.DPH5_Kcs = framework::castka_z_textu(o.dan[1]);
-    z.DPH5_zaklad = framework::castka_z_textu(o.zaklad[1]);
-    if (je_udaj(o.kod[2]))
-        z.DPH10_kod = int(framework::na_cele_cislo(o.kod[2]));
-    z.DPH10_kcs = framework::castka_z_textu(o.dan[2]);
-    z.DPH10_zaklad = framework::castka_z_textu(o.zaklad[2]);
+    zapis_sazby(z, o.kod, o.dan, o.zaklad);
 }
 } // namespace
 

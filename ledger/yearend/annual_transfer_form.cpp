@@ -121,15 +121,18 @@ void TForm79::showEvent(QShowEvent *event)
     FormShow();
 }
 
+bool TForm79::ukazVysledek()
+{
+    bool jeProtokol = false;
+    db::Database ucet(m_firma.ucet());
+    lbVysledek->setText(textVysledku(ucet, &jeProtokol));
+    return jeProtokol;
+}
+
 void TForm79::FormShow()
 {
     framework::vzhled(this);
-    bool jeProtokol = false;
-    {
-        db::Database ucet(m_firma.ucet());
-        lbVysledek->setText(textVysledku(ucet, &jeProtokol));
-    }
-    Button3->setEnabled(jeProtokol);
+    Button3->setEnabled(ukazVysledek());
     Memo1->clear();
     ListBox1->clear();
     ListBox2->clear();
@@ -199,11 +202,7 @@ void TForm79::btPrevedClick()
     btPreved->setEnabled(true);
     btPrerusit->hide();
     // The first line and the protocol print say when the run that ended wrote its protocol.
-    bool jeProtokol = false;
-    {
-        db::Database ucet(m_firma.ucet());
-        lbVysledek->setText(textVysledku(ucet, &jeProtokol));
-    }
+    const bool jeProtokol = ukazVysledek();
     if (!v) {
         ui::warning(v.error(), QStringLiteral("Roční převod"));
         Button3->setEnabled(jeProtokol);

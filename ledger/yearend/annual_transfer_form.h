@@ -34,6 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The first line from the protocol table; whether a protocol is there to print.
+    bool ukazVysledek();
     ParametryPrevodu parametry() const;
     void radek(int i, const QString &text);
     bool prubehKopie(int hotovo, int celkem, const QString &nazev);

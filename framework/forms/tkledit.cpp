@@ -182,6 +182,10 @@ bool TklEdit::typeCharacter(QKeyEvent *event)
                             && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     if (typed.isEmpty() && !ctrlLetter)
         return false; // caret movement, Delete and other keys without a character
+    // Selecting and copying change nothing the filter guards; without them "2000" typed after
+    // Ctrl+A would join what the box holds.
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
+        return false;
     event->accept();
     if (typed.size() != 1 || ctrlLetter)
         return true;

@@ -60,8 +60,13 @@ TForm2::TForm2(QWidget *parent)
     QWidget *p = stranka(QStringLiteral("Firma"));
     auto *l = new QVBoxLayout(p);
     l->addWidget(new QLabel(QStringLiteral("Organizace je zapsána v evidenci"), p));
-    for (int n : {44, 45, 46})
-        l->addWidget(novyEdit(p, jmeno(n), 30));
+    // A register entry (court, section, insert) is longer than one line: a full line goes on in the next.
+    for (int n : {44, 45, 46}) {
+        framework::TklEdit *radek = novyEdit(p, jmeno(n), 30);
+        radek->setSwitchOnFinish(n != 46);
+        l->addWidget(radek);
+    }
+    l->addWidget(new QLabel(QStringLiteral("Tři řádky po nejvýše 30 znacích; plný řádek pokračuje na dalším."), p));
     auto *typ = new QGroupBox(QStringLiteral("Typ orgranizace"), p);
     auto *typL = new QVBoxLayout(typ);
     RadioButton1 = new QRadioButton(QStringLiteral("hospodářská"), typ);
@@ -197,7 +202,7 @@ TForm2::TForm2(QWidget *parent)
     f->addRow(QStringLiteral("Finančnímu úřadu pro"), scCUfo);
     framework::TklEdit *prac = novyEdit(p, QStringLiteral("scCPracUfo"), 4);
     prac->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), prac));
-    f->addRow(QStringLiteral("Územní pracoviště v, ve, pro"), prac);
+    f->addRow(QStringLiteral("Územní pracoviště v, ve, pro (číslo pracoviště, 4 číslice)"), prac);
     scTypDS = new QComboBox(p);
     scTypDS->setObjectName(QStringLiteral("scTypDS"));
     scTypDS->addItems({QStringLiteral("F - fyzická osoba"), QStringLiteral("P - právnická osoba")});

@@ -165,8 +165,11 @@ Pisemnost dphkh1(db::Database &ucet, const ZadaniKh &z, const Podatel &p)
         x.vety.push_back(v);
     }
     auto souhrn = [&](const char *nazev, const QString &sekce, long double &zakladni, long double &snizena) {
+        // A month without such supplies files no zero line for them.
         const std::vector<Skupina> v = skupiny(ucet, sekce, Klic::Souhrn, z);
-        const Skupina s = v.empty() ? Skupina{} : v.front();
+        if (v.empty() || v.front().pocitadlo == 0) // the sum over no rows
+            return;
+        const Skupina &s = v.front();
         Prvek e{QLatin1String(nazev), {}, {}};
         dane(e, s);
         zaklady(e, s);

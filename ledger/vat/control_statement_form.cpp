@@ -125,7 +125,8 @@ void TForm149::nastavFirmu(const framework::Firma &firma)
 void TForm149::showEvent(QShowEvent *event)
 {
     framework::vzhled(this);
-    scObdobi->setCurrentIndex(vychozi_obdobi(io::Clock::today()));
+    scObdobi->setCurrentIndex(m_firma.otevrena() ? obdobi_podani(nastaveniIni(m_firma.ucet()), io::Clock::today())
+                                                 : vychozi_obdobi(io::Clock::today()));
     framework::guarded([this] { scObdobiChange(); });
     QDialog::showEvent(event);
 }

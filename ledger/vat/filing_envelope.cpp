@@ -295,6 +295,15 @@ int vychozi_obdobi(const QDate &dnes)
     return std::max(0, dnes.month() - 2);
 }
 
+int obdobi_podani(const QString &ini, const QDate &dnes)
+{
+    const std::optional<std::pair<int, int>> p = obdobi_posledniho_priznani(ini);
+    if (!p)
+        return vychozi_obdobi(dnes);
+    const auto [od, do_] = *p;
+    return od == do_ ? od - 1 : 12 + (od - 1) / 3;
+}
+
 void mesice_obdobi(int polozka, int *od, int *do_)
 {
     if (polozka >= 12) {

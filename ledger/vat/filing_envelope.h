@@ -95,6 +95,9 @@ Prvek veta_p(const Podatel &p, std::initializer_list<const char *> poradi);
 // "1. čtvrtletí" .. "4. čtvrtletí".
 const QStringList &polozky_obdobi();
 int vychozi_obdobi(const QDate &dnes); // the previous month, "Leden" in January
+// The period item of the return last computed, so that its control statement and summary report
+// open on it; the previous month before any return.
+int obdobi_podani(const QString &ini, const QDate &dnes);
 void mesice_obdobi(int polozka, int *od, int *do_);
 QString mesic_obdobi(int polozka);   // "1".."12" for a month item, else empty
 QString ctvrtleti_obdobi(int polozka); // "1".."4" for a quarter item, else empty

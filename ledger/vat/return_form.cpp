@@ -3,6 +3,7 @@
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "ledger/registers/basic_parameters.h"
+#include "ledger/vat/return_header.h"
 #include "ledger/vat/vat_return.h"
 #include "platform/io/clock.h"
 #include "platform/report/template.h"
@@ -143,8 +144,10 @@ void TForm137::priprav(const framework::Firma &firma, int od, int do_, const std
     const VypocetPriznani v = vypocti_priznani(ucet, firma.rok, od, do_, pravidla, &m_preruseno);
     for (const auto &[nazev, hodnota] : v.pole)
         m_pole.value(nazev)->setText(QString::number(hodnota));
-    if (v.dokonceno && !m_preruseno)
+    if (v.dokonceno && !m_preruseno) {
         scPole1bChange();
+        zapis_obdobi_priznani(nastaveniIni(firma.ucet()), od, do_);
+    }
     acZpet->setText(QStringLiteral("Zpět"));
     if (!v.dokonceno || m_preruseno)
         ui::information(QStringLiteral("Výpočet DPH nebyl dokončen"));

@@ -256,4 +256,27 @@ QVariantMap promenne_tisku(const PriznaniDph &p)
     return v;
 }
 
+namespace {
+const QString kSekceObdobi = QStringLiteral("mfcr");
+const QString kKlicObdobi = QStringLiteral("posledni_priznani");
+} // namespace
+
+void zapis_obdobi_priznani(const QString &ini, int od, int do_)
+{
+    framework::zapis_ini_text(ini, kSekceObdobi, kKlicObdobi, QStringLiteral("%1-%2").arg(od).arg(do_));
+}
+
+std::optional<std::pair<int, int>> obdobi_posledniho_priznani(const QString &ini)
+{
+    const QStringList c = framework::cti_ini_text(ini, kSekceObdobi, kKlicObdobi, QString()).split(u'-');
+    bool okOd = false, okDo = false;
+    const int od = c.value(0).toInt(&okOd);
+    const int do_ = c.size() == 2 ? c.value(1).toInt(&okDo) : 0;
+    const bool mesic = od >= 1 && od <= 12 && do_ == od;
+    const bool ctvrtleti = od >= 1 && od <= 10 && (od - 1) % 3 == 0 && do_ == od + 2;
+    if (!okOd || !okDo || !(mesic || ctvrtleti))
+        return std::nullopt;
+    return std::pair{od, do_};
+}
+
 } // namespace ledger::vat

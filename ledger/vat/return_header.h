@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace ledger::vat {
 
@@ -64,6 +65,10 @@ struct PriznaniDph {
 
 // The print's template by the accounting year.
 QString sablona_priznani(int rok);
+// The months of the return last computed, kept in the ledger's Nastaveni.ini: one month or a
+// calendar quarter; nothing before the first return or for anything else.
+void zapis_obdobi_priznani(const QString &ini, int od, int do_);
+std::optional<std::pair<int, int>> obdobi_posledniho_priznani(const QString &ini);
 // The print's variables, each handed as its value.
 QVariantMap promenne_tisku(const PriznaniDph &p);
 

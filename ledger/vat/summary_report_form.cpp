@@ -126,7 +126,8 @@ void TForm97::povol(bool povolit)
 void TForm97::showEvent(QShowEvent *event)
 {
     framework::vzhled(this);
-    scObdobi->setCurrentIndex(vychozi_obdobi(io::Clock::today()));
+    scObdobi->setCurrentIndex(m_firma.otevrena() ? obdobi_podani(nastaveniIni(m_firma.ucet()), io::Clock::today())
+                                                 : vychozi_obdobi(io::Clock::today()));
     if (m_firma.otevrena())
         scRadky->setText(framework::cti_ini_text(nastaveniIni(m_firma.ucet()), kSekce, kKlic, kRadkySh));
     framework::guarded([this] { scObdobiChange(); });

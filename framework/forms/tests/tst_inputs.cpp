@@ -155,6 +155,26 @@ TEST_F(InputsTest, MinusReplacesTheSelectionFirst)
     EXPECT_EQ(f.edit->text(), "-1");
 }
 
+// Ctrl+A in a box that already has the focus selects, so typing replaces; other Ctrl letters
+// still put nothing into a typed box.
+TEST_F(InputsTest, CtrlASelectsInTypedBoxes)
+{
+    for (TEditType type : {etCurrency, etInteger, etDate}) {
+        SCOPED_TRACE(int(type));
+        Form f;
+        f.edit->setEditType(type);
+        f.enter(f.edit);
+        f.edit->setText("1");
+        f.edit->setCursorPosition(1);
+        Form::key(f.edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->selectedText(), "1");
+        Form::key(f.edit, Qt::Key_B, Qt::ControlModifier);
+        EXPECT_EQ(f.edit->text(), "1");
+        Form::type(f.edit, "2");
+        EXPECT_EQ(f.edit->text(), "2");
+    }
+}
+
 TEST_F(InputsTest, EnterAndArrowsMoveByTheSwitchSetting)
 {
     const std::tuple<TSwitchAmong, Qt::Key, int> table[] = {

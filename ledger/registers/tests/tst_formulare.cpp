@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QApplication>
 #include <QToolTip>
 #include <QTest>
 
@@ -316,7 +317,7 @@ TEST_F(Registry, BasicParametersStopTypingAtTheWidthAndSaveWhatTheyShow)
         int sirka;
         QChar znak;
     } boxy[] = {
-        {"Edit44", 30, u'r'},      {"Edit46", 30, u'z'},        {"scSestTelef", 14, u'7'}, {"scSestPrijmeni", 36, u'n'},
+        {"Edit46", 30, u'z'},        {"scSestTelef", 14, u'7'}, {"scSestPrijmeni", 36, u'n'},
         {"scIdDats", 7, u'd'},     {"scCPracUfo", 4, u'2'},     {"scOprPostaveni", 40, u'j'},
     };
     zt::Boxes boxes;
@@ -344,6 +345,15 @@ TEST_F(Registry, BasicParametersStopTypingAtTheWidthAndSaveWhatTheyShow)
             EXPECT_EQ(QToolTip::text(), hlaska_sirky(b.sirka));
         }
         QToolTip::hideText();
+        // The register entry's first lines go on in the next one, so a court, section and insert fit.
+        stranky->setCurrentIndex(0);
+        p.edit(QStringLiteral("Edit44"))->clear();
+        p.edit(QStringLiteral("Edit45"))->clear();
+        p.edit(QStringLiteral("Edit44"))->setFocus(Qt::TabFocusReason);
+        for (QChar c : QString(30, u'r') + QString(10, u's'))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        EXPECT_EQ(p.edit(QStringLiteral("Edit44"))->text(), QString(30, u'r'));
+        EXPECT_EQ(p.edit(QStringLiteral("Edit45"))->text(), QString(10, u's'));
         p.Button1Click();
         return p.result();
     });
@@ -351,6 +361,7 @@ TEST_F(Registry, BasicParametersStopTypingAtTheWidthAndSaveWhatTheyShow)
     const io::Result<RidUcet> rid = cti_ridici_soubor(firma.ucet());
     ASSERT_TRUE(rid);
     EXPECT_EQ(rid->evidence[0], QString(30, u'r'));
+    EXPECT_EQ(rid->evidence[1], QString(10, u's'));
     EXPECT_EQ(rid->evidence[2], QString(30, u'z'));
     const NastaveniParametru n = nacti_nastaveni(nastaveniIni(firma.ucet()));
     EXPECT_EQ(n.sest_telef, QString(14, u'7'));

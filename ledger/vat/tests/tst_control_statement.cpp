@@ -149,7 +149,8 @@ TEST_F(KontrolniHlaseni, TheListShowsEverySectionOfThePeriodAndA3Too)
                                   "B.2.", "B.3."}));
 }
 
-TEST_F(KontrolniHlaseni, AnEmptyQuarterStillWritesTheSummaryElements)
+// Sections without rows are not filed; the totals line always is.
+TEST_F(KontrolniHlaseni, AnEmptyQuarterWritesOnlyTheTotals)
 {
     QTemporaryDir dir;
     const io::Result<QString> r = vytvor_kh(denik.db(), zadani(13), podatel(0), dir.path()); // a natural person
@@ -158,8 +159,8 @@ TEST_F(KontrolniHlaseni, AnEmptyQuarterStillWritesTheSummaryElements)
     const QString t = QString::fromUtf8(zt::readFile(r.value()));
     EXPECT_TRUE(t.contains(QStringLiteral("<VetaD d_poddp=\"15.4.2024\" khdph_forma=\"B\" k_uladis=\"DPH\" rok=\"2024\" "
                                           "dokument=\"KH1\" ctvrt=\"2\" />\r\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<VetaA5 dan1=\"0\" dan2=\"0\" dan3=\"0\" zakl_dane1=\"0\" zakl_dane2=\"0\" "
-                                          "zakl_dane3=\"0\" />\r\n<VetaB3 ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("<VetaA5")));
+    EXPECT_FALSE(t.contains(QStringLiteral("<VetaB3")));
     EXPECT_TRUE(t.contains(QStringLiteral("<VetaC pln_rez_pren=\"0\" ")));
     EXPECT_TRUE(vat_test::platiSchema(r.value(), "dphkh1_epo2.xsd"));
 }

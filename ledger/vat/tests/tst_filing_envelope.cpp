@@ -2,6 +2,7 @@
 // filer data and the all-or-nothing write.
 #include "framework/testing/fixture.h"
 #include "ledger/vat/filing_envelope.h"
+#include "ledger/vat/return_header.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +191,25 @@ TEST(ObalkaPodani, PeriodItems)
     EXPECT_EQ(vychozi_obdobi(QDate(2024, 2, 15)), 0);
     EXPECT_EQ(vychozi_obdobi(QDate(2024, 3, 15)), 1);
     EXPECT_EQ(polozky_obdobi().value(vychozi_obdobi(QDate(2024, 4, 15))), QStringLiteral("Březen"));
+}
+
+// The control statement and the summary report open on the period of the return last computed.
+TEST(ObdobiPodani, TheLastComputedReturnsPeriodComesFirst)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Nastaveni.ini"));
+    const QDate prosinec(2026, 12, 29);
+    EXPECT_EQ(polozky_obdobi().value(obdobi_podani(ini, prosinec)), QStringLiteral("Listopad"));
+    const struct {
+        int od, do_;
+        const char *polozka;
+    } pripady[] = {{2, 2, "Únor"}, {12, 12, "Prosinec"}, {1, 3, "1. čtvrtletí"}, {10, 12, "4. čtvrtletí"},
+                   {2, 4, "Listopad"}, {0, 0, "Listopad"}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.polozka);
+        zapis_obdobi_priznani(ini, p.od, p.do_);
+        EXPECT_EQ(polozky_obdobi().value(obdobi_podani(ini, prosinec)), QString::fromUtf8(p.polozka));
+    }
 }
 
 } // namespace

@@ -395,7 +395,8 @@ void pridejKontrolyFormulare(std::vector<Radek> &r)
         QSet<QString> poradi;
         for (const Uzel &d : f.telo.vse(kDeti))
             poradi.insert(d.text(QStringLiteral("poradi")));
-        return pokud((poradi.contains(QStringLiteral("2")) && !poradi.contains(QStringLiteral("1"))) ||
+        // A child not claimed ("N") stands in for a lower order.
+        return pokud((poradi.contains(QStringLiteral("2")) && !poradi.contains(QStringLiteral("1")) && !poradi.contains(QStringLiteral("N"))) ||
                          (poradi.contains(QStringLiteral("3")) && !poradi.contains(QStringLiteral("2"))),
                      QStringLiteral("pořadí dětí netvoří řadu"));
     });

@@ -7,13 +7,21 @@
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/jmhz/attributes.h"
 #include "payroll/jmhz/employer_settings.h"
+#include "payroll/legislation/settings.h"
 #include "payroll/payslip/rounding.h"
 #include "payroll/registers/calendars.h"
+#include "payroll/registers/day_funds.h"
 #include "payroll/tables/employee_card.h"
 #include "payroll/tables/month_tables.h"
+#include "platform/io/limits.h"
+#include "platform/io/paths.h"
 
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
 
 #include <algorithm>
 #include <map>
@@ -66,6 +74,8 @@ struct Polozka {
     QString poznamka;
 };
 struct Hruba {
+    qint64 pocitadlo = 0;
+    int modul = 0;
     int sloupec = 0;
     double kc[4] = {0, 0, 0, 0};
     double hodNeod = 0;
@@ -76,6 +86,9 @@ struct Nahrada {
     int vyloucene = 0;
     double celkova = 0;
     QDate od, do_;
+    qint64 idHrube = 0;
+    int minutA = 0, minutB = 0; // the bands' fund; paid where their amounts are
+    double nahradaA = 0, nahradaB = 0;
 };
 
 // Kinds of a compensation record: sickness and quarantine, which the wage compensation is paid for
@@ -112,18 +125,20 @@ DataMesice nactiMesic(db::Database &mzdy, int mesic)
     while (l.next())
         d.listiny[int(l.integer(0))].push_back({int(l.integer(1)), int(l.integer(2)), halire(l.number(3)), l.text(4)});
 
-    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod, Kc_cel FROM %1 "
-                                            "ORDER BY Cislo_pracovnika, Pocitadlo").arg(hrube));
+    db::Query h = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Sloupec, Kc1, Kc2, Kc3, Kc4, Hod_neod, Kc_cel, "
+                                            "Pocitadlo, Modul FROM %1 ORDER BY Cislo_pracovnika, Pocitadlo").arg(hrube));
     while (h.next())
-        d.hrube[int(h.integer(0))].push_back(
-            {int(h.integer(1)), {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6), h.number(7)});
+        d.hrube[int(h.integer(0))].push_back({h.integer(8), int(h.integer(9)), int(h.integer(1)),
+                                              {h.number(2), h.number(3), h.number(4), h.number(5)}, h.number(6), h.number(7)});
 
     db::Query n = mzdy.query(QStringLiteral("SELECT Cislo_pracovnika, Typ_nahrady, Vyloucene_dny, Celkova_nahrada, "
-                                            "Trvani_od, Trvani_do FROM Nahrady WHERE Mesic = :m"));
+                                            "Trvani_od, Trvani_do, Id_hrube, Fond_A, Fond_B, Nahrada_A, Nahrada_B "
+                                            "FROM Nahrady WHERE Mesic = :m"));
     n.bind(QStringLiteral("m"), mesic);
     while (n.next())
-        d.nahrady[int(n.integer(0))].push_back(
-            {int(n.integer(1)), int(n.integer(2)), n.number(3), n.date(4), n.date(5)});
+        d.nahrady[int(n.integer(0))].push_back({int(n.integer(1)), int(n.integer(2)), n.number(3), n.date(4), n.date(5),
+                                                n.integer(6), minuty_dne(n.text(7)), minuty_dne(n.text(8)), n.number(9),
+                                                n.number(10)});
 
     for (const db::Record &r : mzdy.select(QStringLiteral("SELECT * FROM Os_karty")))
         d.karty.insert(r.value(QStringLiteral("Cislo")).toInt(), r);
@@ -233,14 +248,39 @@ public:
                 s += n.vyloucene;
         return s;
     }
-    // The wage compensation of sickness and quarantine: the Labour Code pays both alike.
-    double nahrada() const
+    // The wage compensation of sickness and quarantine, which the Labour Code pays alike: the
+    // compensation records' amounts, and what the pay run paid in their columns otherwise (a
+    // fixed item, an amount typed into the gross wages).
+    qint64 nahrada(const QList<int> &sloupce) const
     {
         double s = 0;
         for (const Nahrada &n : m_nahrady)
-            if (n.typ == kNemoc || n.typ == kKarantena)
+            if (nemocenska(n))
                 s += n.celkova;
-        return s;
+        qint64 h = halire(s);
+        const QSet<qint64> zaznamy = radkyZaznamu();
+        for (const Polozka &p : m_listiny) {
+            bool cislo = false;
+            const qint64 radek = p.poznamka.trimmed().toLongLong(&cislo);
+            if (p.modul == 5 && sloupce.contains(p.sloupec) && !(cislo && zaznamy.contains(radek)))
+                h += p.halire;
+        }
+        return h;
+    }
+    // The hours of sickness and quarantine the employer paid compensation for: the records'
+    // paid bands, and the hours of a gross-wage row in their columns that no record made.
+    double hodinyNahrady(const QList<int> &sloupce) const
+    {
+        int minut = 0;
+        for (const Nahrada &n : m_nahrady)
+            if (nemocenska(n))
+                minut += (std::fabs(n.nahradaA) > 0.004 ? n.minutA : 0) + (std::fabs(n.nahradaB) > 0.004 ? n.minutB : 0);
+        double hodin = minut / 60.0;
+        const QSet<qint64> zaznamy = radkyZaznamu();
+        for (const Hruba &h : m_hrube)
+            if (h.modul == 5 && sloupce.contains(h.sloupec) && !zaznamy.contains(h.pocitadlo))
+                hodin += h.hodNeod;
+        return naTisiciny(hodin);
     }
     // Days of sickness and quarantine in the month that the wage compensation is paid for: those
     // within the employer's days counted from the period's start.
@@ -268,6 +308,15 @@ public:
     }
 
 private:
+    static bool nemocenska(const Nahrada &n) { return n.typ == kNemoc || n.typ == kKarantena; }
+    QSet<qint64> radkyZaznamu() const
+    {
+        QSet<qint64> s;
+        for (const Nahrada &n : m_nahrady)
+            if (nemocenska(n) && n.idHrube > 0)
+                s.insert(n.idHrube);
+        return s;
+    }
     template <typename T>
     static const std::vector<T> &najdi(const QHash<int, std::vector<T>> &h, int cislo)
     {
@@ -343,6 +392,27 @@ MistoPrace mistoPrace(db::Database &mzdy, const RadekPomeru &pomer, const MistoP
     return {};
 }
 
+// The name of a municipality by its code in the code list "obce" of the templates; empty when
+// the list or the code is missing.
+QString nazevObce(const QString &dirSablony, const QString &kod)
+{
+    if (dirSablony.isEmpty())
+        return {};
+    QFile f(io::resolvePath(io::joinPath(dirSablony, QStringLiteral("obce.cis"))));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const io::Result<QByteArray> obsah = io::readAllLimited(f, io::kMaxTextFile);
+    if (!obsah)
+        return {};
+    for (const QString &radek : QString::fromUtf8(*obsah).split(QRegularExpression(QStringLiteral("[\\r\\n]+")))) {
+        const QString r = radek.trimmed().remove(QChar(0xFEFF));
+        const qsizetype st = r.indexOf(QLatin1Char(';'));
+        if (st > 0 && r.left(st).trimmed().compare(kod, Qt::CaseInsensitive) == 0)
+            return r.mid(st + 1).trimmed();
+    }
+    return {};
+}
+
 struct Soucty {
     qint64 a370 = 0, a478 = 0, a305 = 0, a306 = 0;
     int a372 = 0;
@@ -394,7 +464,7 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
     const qint64 a478 = cela(m61);
     const qint64 a370 = z::procento_nahoru(b / 100.0, n.procSocZamestnanec);
     const bool a490 = p.ma(61, QStringLiteral("5"));
-    const qint64 nahrada = halire(p.nahrada());
+    const qint64 nahrada = p.nahrada(n.sloupceNahrady);
 
     QVariantMap r{
         {QStringLiteral("A051"), atribut("10051")},
@@ -411,6 +481,7 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
         {QStringLiteral("A268"), p.modul(53) / 100.0},
         {QStringLiteral("A275"), p.modul(54) / 100.0},
         {QStringLiteral("A279"), p.modul(72) / 100.0},
+        {QStringLiteral("A278"), p.hodinyNahrady(n.sloupceNahrady)},
         {QStringLiteral("A269"), n.poleHodinPrescasu == 0 ? 0.0 : p.prescasy(n.sloupecPrescasu, n.poleHodinPrescasu)},
         {QStringLiteral("A342"), nahrada >= 0 ? (nahrada + 50) / 100 : -((-nahrada + 50) / 100)},
         {QStringLiteral("A345"), a345},
@@ -434,11 +505,14 @@ void prepocitejPomer(db::Database &mzdy, DataMesice &d, const RadekPomeru &pomer
     };
     for (int e : {10328, 10329, 10330, 10331, 10332, 10333, 10334, 10335, 10336, 10337, 10338, 10339, 10340, 10341, 10343})
         r.insert(QStringLiteral("A%1").arg(e - 10000, 3, 10, QLatin1Char('0')), p.mapovano(e));
-    const MistoPrace misto = mistoPrace(mzdy, pomer, {atribut("10528"), atribut("10529")}, atribut("10228"), n.rok, mesic);
-    if (!misto.kod.isEmpty())
+    MistoPrace misto = mistoPrace(mzdy, pomer, {atribut("10528"), atribut("10529")}, atribut("10228"), n.rok, mesic);
+    if (!misto.kod.isEmpty()) {
+        // The name goes with its code: from the code list when no source had it, else none.
+        if (misto.obec.isEmpty())
+            misto.obec = nazevObce(n.dirSablony, misto.kod);
         r.insert(QStringLiteral("A230"), misto.kod);
-    if (!misto.obec.isEmpty())
         r.insert(QStringLiteral("A229"), misto.obec);
+    }
 
     // By the data dictionary: 10358 incapacity (quarantine is counted with it), 10359 maternity
     // only, 10360 care; the total 10357 is all of them.
@@ -575,6 +649,11 @@ NastaveniPrepoctu nastaveniPrepoctu(const StavMezd &stav)
     n.poleHodinPrescasu = p.prescasy[1];
     n.sloupecDovolene = p.sledovany_sloupec[1];
     n.a221 = jmhz::nactiNastaveni(jmhz::dataIni(stav.firma.slozka)).a221;
+    const NastaveniFirmy f = cti_nastaveni_firmy(stav.dir_mzdy());
+    for (const int s : {f.NahradaNemocSloupec, f.NahradaKarantenaSloupec})
+        if (s > 0)
+            n.sloupceNahrady << s;
+    n.dirSablony = framework::globals().DirSablony;
     return n;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/io/result.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,8 @@ struct NastaveniPrepoctu {
     int sloupecPrescasu = 0, poleHodinPrescasu = 0; // 0: no field holds the overtime hours
     int sloupecDovolene = 0;                // the column of leave in hours; 0: none
     QString a221;                           // the employer's variable symbol
+    QList<int> sloupceNahrady;              // the columns of sickness and quarantine compensation
+    QString dirSablony;                     // where the code list of municipalities is
     // The last calendar day of an incapacity the employer compensates; a period begun before
     // nahradaPasmaOdMesice of the year takes the earlier value.
     int nahradaPosledniDen = 0, nahradaPosledniDenDrive = 0, nahradaPasmaOdMesice = 1;

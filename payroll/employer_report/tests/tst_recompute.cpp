@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace {
 
 namespace h = payroll::hlaseni;
@@ -669,6 +671,46 @@ TEST_F(Prepocet, TheCompensationDaysAreTheEmployersFourteenDaysInTheMonth)
     EXPECT_EQ(eldp(2, "A358").toInt(), 31);
 }
 
+// The compensation of sickness and quarantine in the report: its amount is what their columns
+// paid, a record's or a fixed item's, and its hours those the employer paid it for.
+TEST_F(Prepocet, TheSicknessCompensationIsWhatItsColumnsPaidAndItsHoursThePaidBands)
+{
+    constexpr int kSloupec = 14;
+    n.sloupceNahrady = {kSloupec};
+    const QString id = podani({pracovnik(1), pracovnik(2), pracovnik(3)});
+    // A record made by the compensation page: its gross-wage row, its payslip row and itself.
+    const auto zaznam = [&](int cislo, int typ, const char *fondB, double nahradaB, const char *fondC, double hodin) {
+        payroll::RadekHrubych r;
+        r.Mesic = 3;
+        r.Cislo_pracovnika = cislo;
+        r.Modul = 5;
+        r.Sloupec = kSloupec;
+        r.Kc_cel = nahradaB;
+        r.Hod_neod = hodin;
+        const qint64 radek = payroll::pripojRadek(mzdy, 3, r);
+        polozka(cislo, 5, kSloupec, nahradaB, QString::number(radek));
+        mzdy.exec(QStringLiteral("INSERT INTO Nahrady (Cislo_pracovnika, Id_hrube, Mesic, Typ_nahrady, Fond_A, Fond_B, Fond_C, "
+                                 "Nahrada_A, Nahrada_B, Celkova_nahrada) VALUES (:c, :r, 3, :t, '0:00', :b, :fc, 0, :nb, :nb)"),
+                  {{QStringLiteral("c"), cislo}, {QStringLiteral("r"), radek}, {QStringLiteral("t"), typ},
+                   {QStringLiteral("b"), QLatin1String(fondB)}, {QStringLiteral("fc"), QLatin1String(fondC)},
+                   {QStringLiteral("nb"), nahradaB}});
+    };
+    zaznam(1, 0, "80:00", 11340, "0:00", 80);   // sick 9.-20.3.: ten working days, all compensated
+    polozka(2, 5, kSloupec, 4000);               // typed as a fixed item in the sickness column
+    zaznam(3, 1, "16:00", 2000, "24:00", 40);    // quarantine past the employer's days
+    ASSERT_TRUE(prepocitej(id));
+    const struct {
+        int cislo;
+        qint64 a342;
+        double a278;
+    } cekam[] = {{1, 11340, 80}, {2, 4000, 0}, {3, 2000, 16}};
+    for (const auto &c : cekam) {
+        SCOPED_TRACE(c.cislo);
+        EXPECT_EQ(pomer(c.cislo, "A342").toLongLong(), c.a342);
+        EXPECT_DOUBLE_EQ(pomer(c.cislo, "A278").toDouble(), c.a278);
+    }
+}
+
 // The municipality of work: the card's contract place, else the relation's earlier month, else
 // the row as typed; a card with the code alone takes the name a source with that code gives.
 TEST_F(Prepocet, TheMunicipalityOfWorkComesFromTheCardOrTheRelationsEarlierMonth)
@@ -687,7 +729,7 @@ TEST_F(Prepocet, TheMunicipalityOfWorkComesFromTheCardOrTheRelationsEarlierMonth
         h::vlozRadek(mzdy, h::Pomery,
                      {{QStringLiteral("IDPodani"), unor}, {QStringLiteral("RelCislo"), u.cislo},
                       {QStringLiteral("A229"), u.obec}, {QStringLiteral("A230"), u.kod}});
-    const QString id = podani({pracovnik(1), pracovnik(2), pracovnik(3), pracovnik(4), pracovnik(5)});
+    const QString id = podani({pracovnik(1), pracovnik(2), pracovnik(3), pracovnik(4), pracovnik(5), pracovnik(6), pracovnik(7)});
     const auto atribut = [&](int cislo, const char *kod, const char *hodnota) {
         mzdy.exec(QStringLiteral("INSERT INTO karty (cislo, id, hodnota) VALUES (:c, :i, :h)"),
                   {{QStringLiteral("c"), cislo}, {QStringLiteral("i"), QLatin1String(kod)}, {QStringLiteral("h"), QString::fromUtf8(hodnota)}});
@@ -697,15 +739,23 @@ TEST_F(Prepocet, TheMunicipalityOfWorkComesFromTheCardOrTheRelationsEarlierMonth
     atribut(4, "10529", "532070");
     atribut(5, "10528", "Praha");
     atribut(5, "10529", "554782");
-    mzdy.exec(QStringLiteral("UPDATE Pomery SET A229 = 'Olomouc', A230 = '500496' WHERE RelCislo = 3 AND IDPodani = :p"),
+    mzdy.exec(QStringLiteral("UPDATE Pomery SET A229 = 'Olomouc', A230 = '500496' WHERE RelCislo IN (3, 6, 7) AND IDPodani = :p"),
               {{QStringLiteral("p"), id}});
+    // A code alone takes the name of the code list the report's dialog reads, or none.
+    atribut(6, "10529", "554782");
+    atribut(7, "10529", "999999");
+    QFile obce(tree.templates() + QStringLiteral("/obce.cis"));
+    ASSERT_TRUE(obce.open(QIODevice::WriteOnly));
+    obce.write("582786;Brno-m\xC4\x9Bsto\r\n554782;Praha\r\n");
+    obce.close();
+    n.dirSablony = tree.templates();
     ASSERT_TRUE(prepocitej(id));
     ASSERT_TRUE(prepocitej(id)); // a second pass keeps it
     const struct {
         int cislo;
         const char *obec, *kod;
     } cekam[] = {{1, "Lhota", "532070"}, {2, "Brno", "582786"}, {3, "Olomouc", "500496"},
-                 {4, "Lhota", "532070"}, {5, "Praha", "554782"}};
+                 {4, "Lhota", "532070"}, {5, "Praha", "554782"}, {6, "Praha", "554782"}, {7, "", "999999"}};
     for (const auto &c : cekam) {
         const auto r = mzdy.select(QStringLiteral("SELECT A229, A230 FROM Pomery WHERE RelCislo = :c AND IDPodani = :p"),
                                    {{QStringLiteral("c"), c.cislo}, {QStringLiteral("p"), id}});

@@ -7,6 +7,7 @@
 #include "payroll/employer_report/report_register.h"
 #include "payroll/employer_report/report_tables.h"
 #include "payroll/employer_report/report_xml.h"
+#include "payroll/employer_report/tests/catalog_checks.h"
 #include "payroll/jmhz/employer_settings.h"
 #include "payroll/payslip/rounding.h"
 #include "payroll/tables/employee_card.h"
@@ -25,6 +26,7 @@
 namespace {
 
 namespace h = payroll::hlaseni;
+namespace katalog = payroll::hlaseni::katalog;
 namespace t = payroll::tabulky;
 namespace z = payroll::zaokrouhleni;
 
@@ -178,6 +180,7 @@ protected:
         EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(QLatin1Char('\n')).toStdString();
         ASSERT_FALSE(d.xml.isEmpty());
         EXPECT_EQ(jt::chybySchematu(d.xml, S("jmhz-1.4.3.4/jmhzPodani.xsd")), QString());
+        EXPECT_EQ(katalog::vypis(katalog::kontrolujPodani(d.xml)), QString());
         EXPECT_TRUE(d.xml.contains(QByteArray("<so:danZalohaPoSleve>") + QByteArray::number(zalohy) + "</so:danZalohaPoSleve>"));
     }
 };

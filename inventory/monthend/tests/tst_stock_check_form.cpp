@@ -133,10 +133,10 @@ TEST(StockCheckForm, ThePrintListsTheGroupsAndThenTheSelectedGroupsMovements)
     const auto za = [&t](const char *text) { return t.indexOf(QString::fromUtf8(text)); };
     EXPECT_GE(za("A1"), 0);
     EXPECT_LT(za("A1"), za("B1"));
-    EXPECT_LT(za("B1"), za("Pohyby: B1  mat. skupina 1"));
+    EXPECT_LT(za("B1"), za("Pohyby: B1  mat. skupina 1  sklad 1"));
     EXPECT_EQ(t.count(QStringLiteral("...")), 1);
     EXPECT_EQ(t.count(QStringLiteral("chyba")), 1);
-    EXPECT_GT(za("7"), za("Pohyby: B1  mat. skupina 1")) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(za("7"), za("Pohyby: B1  mat. skupina 1  sklad 1")) << t.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

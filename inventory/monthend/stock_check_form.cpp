@@ -295,6 +295,10 @@ void TForm142::acZjistiNesrovnalostiExecute()
     DBGrid1->hide();
     DBGrid2->hide();
     m_skupiny->nastav(ks::zjisti_nesrovnalosti(*m_db, cbVsechny->isChecked()));
+    // Narrow enough that "Stav" stays in sight beside the store.
+    int sloupec = 0;
+    for (int sirka : {100, 45, 42, 75})
+        DBGrid1->setColumnWidth(sloupec++, sirka);
     DBGrid1->setCurrentRow(m_skupiny->rowCount() > 0 ? 0 : -1);
     DBGrid1->show();
     DBGrid2->show();

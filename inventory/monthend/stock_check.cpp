@@ -44,34 +44,36 @@ std::vector<Skupina> zjisti_nesrovnalosti(db::Database &zasoby, bool vsechny)
 {
     std::vector<Skupina> out;
     db::Query q = zasoby.query(QStringLiteral(
-        "SELECT Nomenklatura, mat_sk, mnozstvi, celkem_Kc, stav_mno, stav_Kc FROM Pohyby "
-        "ORDER BY Nomenklatura, mat_sk, datum, pohyb, Pocitadlo"));
+        "SELECT Nomenklatura, mat_sk, sklad, mnozstvi, celkem_Kc, stav_mno, stav_Kc FROM Pohyby "
+        "ORDER BY Nomenklatura, mat_sk, sklad, datum, pohyb, Pocitadlo"));
     QString nomenklatura;
-    int matSk = 0;
+    int matSk = 0, sklad = 0;
     bool skupina = false, souhlasi = true;
     double mno = 0, kc = 0;
     const auto uzavri = [&] {
         if (skupina && (vsechny || !souhlasi))
-            out.push_back({nomenklatura, matSk, souhlasi ? stavVporadku() : stavChyba()});
+            out.push_back({nomenklatura, matSk, sklad, souhlasi ? stavVporadku() : stavChyba()});
     };
     while (q.next()) {
         const QString n = q.text(0);
         const int m = int(q.integer(1));
-        if (!skupina || n != nomenklatura || m != matSk) {
+        const int s = int(q.integer(2));
+        if (!skupina || n != nomenklatura || m != matSk || s != sklad) {
             uzavri();
             skupina = true;
             nomenklatura = n;
             matSk = m;
+            sklad = s;
             souhlasi = true;
-            mno = q.number(4);
-            kc = q.number(5);
+            mno = q.number(5);
+            kc = q.number(6);
             continue;
         }
         if (!souhlasi)
             continue;
-        mno = na4(mno + q.number(2));
-        kc = na2(kc + q.number(3));
-        souhlasi = mno == na4(q.number(4)) && kc == na2(q.number(5));
+        mno = na4(mno + q.number(3));
+        kc = na2(kc + q.number(4));
+        souhlasi = mno == na4(q.number(5)) && kc == na2(q.number(6));
     }
     uzavri();
     return out;
@@ -80,13 +82,19 @@ std::vector<Skupina> zjisti_nesrovnalosti(db::Database &zasoby, bool vsechny)
 QString dotazSkupiny()
 {
     return QStringLiteral("SELECT * FROM Pohyby WHERE Nomenklatura = :nomenklatura AND mat_sk = :mat_sk "
-                          "ORDER BY datum, pohyb, Pocitadlo");
+                          "AND sklad = :sklad ORDER BY datum, pohyb, Pocitadlo");
 }
 
-std::vector<Pohyb> pohyby_skupiny(db::Database &zasoby, const QString &nomenklatura, int matSk)
+QVariantMap parametrySkupiny(const Skupina &skupina)
 {
-    return pohyby().select(zasoby, dotazSkupiny(),
-                           {{QStringLiteral("nomenklatura"), nomenklatura}, {QStringLiteral("mat_sk"), matSk}});
+    return {{QStringLiteral("nomenklatura"), skupina.Nomenklatura},
+            {QStringLiteral("mat_sk"), skupina.Mat_sk},
+            {QStringLiteral("sklad"), skupina.Sklad}};
+}
+
+std::vector<Pohyb> pohyby_skupiny(db::Database &zasoby, const Skupina &skupina)
+{
+    return pohyby().select(zasoby, dotazSkupiny(), parametrySkupiny(skupina));
 }
 
 Pocatek navrh_pocatku(const Pohyb &prvni)
@@ -105,13 +113,13 @@ QString text_kc(double x)
     return t == QLatin1String("-0,00") ? QStringLiteral("0,00") : t;
 }
 
-io::Status prepis_stavy(db::Database &zasoby, const QString &nomenklatura, int matSk, Pocatek pocatek,
+io::Status prepis_stavy(db::Database &zasoby, const Skupina &skupina, Pocatek pocatek,
                         const std::function<void(qint64)> &poRadku)
 {
     try {
         // All of the group or nothing: a half-rewritten sequence would be wrong twice over.
         db::Transaction t(zasoby);
-        const std::vector<Pohyb> radky = pohyby_skupiny(zasoby, nomenklatura, matSk);
+        const std::vector<Pohyb> radky = pohyby_skupiny(zasoby, skupina);
         db::Query u = zasoby.query(QStringLiteral("UPDATE Pohyby SET stav_mno = ?1, stav_Kc = ?2 WHERE Pocitadlo = ?3"));
         double mno = pocatek.mnozstvi, kc = pocatek.kc;
         for (const Pohyb &p : radky) {

@@ -63,7 +63,7 @@ void SeznamSkupin::oznac(int radek, const QString &stav)
     if (radek < 0 || size_t(radek) >= m_skupiny.size())
         return;
     m_skupiny[size_t(radek)].Stav = stav;
-    emit dataChanged(index(radek, 2), index(radek, 2));
+    emit dataChanged(index(radek, 3), index(radek, 3));
 }
 
 int SeznamSkupin::rowCount(const QModelIndex &parent) const
@@ -73,7 +73,7 @@ int SeznamSkupin::rowCount(const QModelIndex &parent) const
 
 int SeznamSkupin::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : 4;
 }
 
 QVariant SeznamSkupin::data(const QModelIndex &index, int role) const
@@ -82,12 +82,13 @@ QVariant SeznamSkupin::data(const QModelIndex &index, int role) const
         return {};
     const ks::Skupina &s = m_skupiny[size_t(index.row())];
     if (role == Qt::TextAlignmentRole)
-        return index.column() == 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
     case 0: return s.Nomenklatura;
     case 1: return s.Mat_sk;
+    case 2: return s.Sklad;
     default: return s.Stav;
     }
 }
@@ -99,6 +100,7 @@ QVariant SeznamSkupin::headerData(int section, Qt::Orientation orientation, int 
     switch (section) {
     case 0: return QStringLiteral("Nomenklatura");
     case 1: return QStringLiteral("Mat_sk");
+    case 2: return QStringLiteral("Sklad");
     default: return QStringLiteral("Stav");
     }
 }
@@ -293,6 +295,10 @@ void TForm142::acZjistiNesrovnalostiExecute()
     DBGrid1->hide();
     DBGrid2->hide();
     m_skupiny->nastav(ks::zjisti_nesrovnalosti(*m_db, cbVsechny->isChecked()));
+    // Narrow enough that "Stav" stays in sight beside the store.
+    int sloupec = 0;
+    for (int sirka : {100, 45, 42, 75})
+        DBGrid1->setColumnWidth(sloupec++, sirka);
     DBGrid1->setCurrentRow(m_skupiny->rowCount() > 0 ? 0 : -1);
     DBGrid1->show();
     DBGrid2->show();
@@ -309,8 +315,7 @@ void TForm142::nasleduj()
         return;
     }
     const ks::Skupina &s = m_skupiny->skupiny()[size_t(r)];
-    m_pohyby->setQuery(*m_db, ks::dotazSkupiny(),
-                       {{QStringLiteral("nomenklatura"), s.Nomenklatura}, {QStringLiteral("mat_sk"), s.Mat_sk}});
+    m_pohyby->setQuery(*m_db, ks::dotazSkupiny(), ks::parametrySkupiny(s));
     DBGrid2->setCurrentRow(m_pohyby->rowCount() > 0 ? 0 : -1);
     acUpravitStavy->setEnabled(true);
 }
@@ -321,7 +326,7 @@ std::vector<Pohyb> TForm142::pohybySkupiny() const
     if (!m_db || r < 0 || r >= m_skupiny->rowCount())
         return {};
     const ks::Skupina &s = m_skupiny->skupiny()[size_t(r)];
-    return ks::pohyby_skupiny(*m_db, s.Nomenklatura, s.Mat_sk);
+    return ks::pohyby_skupiny(*m_db, s);
 }
 
 void TForm142::acUpravitStavyExecute()
@@ -343,7 +348,7 @@ void TForm142::acUpravitStavyExecute()
         return;
     }
     const ks::Skupina s = m_skupiny->skupiny()[size_t(r)];
-    if (const io::Status st = ks::prepis_stavy(*m_db, s.Nomenklatura, s.Mat_sk, pocatek.value()); !st) {
+    if (const io::Status st = ks::prepis_stavy(*m_db, s, pocatek.value()); !st) {
         ui::error(st.error());
         return;
     }
@@ -382,9 +387,10 @@ void TForm142::UpravitRadekClick()
 
 void TForm142::TiskClick()
 {
-    report::ListSource seznam({QStringLiteral("Nomenklatura"), QStringLiteral("Mat_sk"), QStringLiteral("Stav")});
+    report::ListSource seznam(
+        {QStringLiteral("Nomenklatura"), QStringLiteral("Mat_sk"), QStringLiteral("Sklad"), QStringLiteral("Stav")});
     for (const ks::Skupina &s : m_skupiny->skupiny())
-        seznam.add({s.Nomenklatura, s.Mat_sk, s.Stav});
+        seznam.add({s.Nomenklatura, s.Mat_sk, s.Sklad, s.Stav});
     report::TemplateReport r;
     r.setDataSet(QStringLiteral("Ceník"), seznam);
     const int g = DBGrid1->currentRow();
@@ -394,7 +400,7 @@ void TForm142::TiskClick()
     db::Query q = m_db->query(vybrana ? ks::dotazSkupiny() : QStringLiteral("SELECT * FROM Pohyby WHERE 0"));
     if (vybrana) {
         const ks::Skupina &s = m_skupiny->skupiny()[size_t(g)];
-        q.bindAll({{QStringLiteral("nomenklatura"), s.Nomenklatura}, {QStringLiteral("mat_sk"), s.Mat_sk}});
+        q.bindAll(ks::parametrySkupiny(s));
     }
     report::QuerySource zdroj(q);
     r.setDataSet(QStringLiteral("Pohyby"), zdroj);

@@ -1,5 +1,6 @@
 #include "inventory/movements/document.h"
 
+#include "framework/base/numbers.h"
 #include "framework/tables/performance_list.h"
 #include "inventory/data/rounding.h"
 #include "inventory/data/stock_rules.h"
@@ -85,6 +86,13 @@ QStringList proved_uplnou_kontrolu(const KontextKontroly &k, const VstupDokladu 
         if (!prazdne(v.procentoDph) && std::fabs(d) >= 0.001L && std::fabs(d - k.sazba1) >= 0.001L
             && std::fabs(d - k.sazba2) >= 0.001L)
             z << QStringLiteral("Nepovolené procento DPH.");
+        // A sale without the rate its group carries would leave as a tax document without its tax.
+        if (std::fabs(k.dphSkupiny) >= 0.001 && std::fabs(d) < 0.001L)
+            z << QStringLiteral("Není zadané procento DPH, materiálová skupina má ")
+                     + framework::desetinny_text(k.dphSkupiny) + QStringLiteral(" %.");
+        if (!prazdne(v.cenaSDph) && !prazdne(v.cenaBezDph)
+            && cislo_textu(v.cenaSDph) < cislo_textu(v.cenaBezDph) - 0.001L)
+            z << QStringLiteral("Prodejní cena včetně DPH je nižší než cena bez DPH.");
     }
     return z;
 }

@@ -34,7 +34,7 @@ struct VstupDokladu {
     QString doklad, pohyb, mnozstvi, cena, stredisko, vykon, dodList, obdobi;
     std::array<QString, 4> ind;
     std::array<QString, 5> dodavatel; // number and four lines
-    QString odberatel, cenaSDph, procentoDph;
+    QString odberatel, cenaBezDph, cenaSDph, procentoDph;
     bool dodListPovolen = false, dodavatelViditelny = false, fakturaceViditelna = false;
     std::optional<long double> konecneMnozstvi; // the item's quantity after the line, once one is typed
 };
@@ -45,6 +45,7 @@ struct KontextKontroly {
     std::optional<std::vector<qint64>> kalk;  // Cislo of Kalk_jed; nothing when the file is missing
     std::function<bool(int)> druhExistuje;
     double sazba1 = 0, sazba2 = 0;
+    double dphSkupiny = 0; // the VAT percent of the item's material group; 0 when it has none
 };
 
 // The messages in their order; empty when the line may be saved.

@@ -323,7 +323,8 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
     });
     for (QLineEdit *e : {edCenaBezDph, edCenaSDph})
         connect(e, &QLineEdit::textChanged, this, &TForm8::celkemFakturace);
-    connect(edCenaSDph, &QLineEdit::textChanged, this, [this] { proved_uplnou_kontrolu(); });
+    for (QLineEdit *e : {edCenaBezDph, edCenaSDph, edProcentoDph})
+        connect(e, &QLineEdit::textChanged, this, [this] { proved_uplnou_kontrolu(); });
     // The hub's buffers reach the disk by themselves; the old flush timer has nothing to do here.
     for (framework::TklEdit *e : findChildren<framework::TklEdit *>())
         e->installEventFilter(this);
@@ -369,10 +370,14 @@ void TForm8::nastav_vychozi_udaje()
     lbSklad->setText(QString::number(p.sklad));
     lbMatSk->setText(QString::number(p.mat_sk));
     QString skupina = QStringLiteral("neznámá materiálová skupina");
-    db::Query q = m_db->query(QStringLiteral("SELECT Nazev FROM Skupiny WHERE Skupina = :s ORDER BY Skupina, Pocitadlo"));
+    m_dphSkupiny = 0;
+    db::Query q =
+        m_db->query(QStringLiteral("SELECT Nazev, proc_dph FROM Skupiny WHERE Skupina = :s ORDER BY Skupina, Pocitadlo"));
     q.bind(QStringLiteral("s"), p.mat_sk);
-    if (q.next())
+    if (q.next()) {
         skupina = q.text(0);
+        m_dphSkupiny = q.number(1);
+    }
     lbSkupina->setText(skupina);
     lbNomenklatura->setText(p.Nomenklatura);
     lbNazev->setText(p.Nazev);
@@ -443,6 +448,7 @@ void TForm8::proved_uplnou_kontrolu()
     k.kalk = m_kalk;
     k.sazba1 = m_sazba1;
     k.sazba2 = m_sazba2;
+    k.dphSkupiny = m_dphSkupiny;
     k.druhExistuje = [this](int d) { return m_db && druh_pohybu_existuje(*m_db, d); };
     VstupDokladu v;
     v.doklad = edDoklad->text();
@@ -457,6 +463,7 @@ void TForm8::proved_uplnou_kontrolu()
         v.ind[i] = edInd[i]->text();
     v.dodavatel = {edDodavatel->text(), edDodAdr[0]->text(), edDodAdr[1]->text(), edDodAdr[2]->text(), edDodAdr[3]->text()};
     v.odberatel = edOdberatel->text();
+    v.cenaBezDph = edCenaBezDph->text();
     v.cenaSDph = edCenaSDph->text();
     v.procentoDph = edProcentoDph->text();
     v.dodListPovolen = edDodList->isEnabled();

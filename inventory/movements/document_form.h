@@ -85,7 +85,7 @@ private:
     RidZas m_rid;
     QStringList m_vykony;
     std::optional<std::vector<qint64>> m_kalk;
-    double m_sazba1 = 0, m_sazba2 = 0;
+    double m_sazba1 = 0, m_sazba2 = 0, m_dphSkupiny = 0;
     PolozkaCeniku m_polozka;
     bool m_ulozeno = false;
 };

@@ -54,6 +54,20 @@ Pohyb pohyb_presunu(const PolozkaCeniku &p, const VstupPresunu &v, int druh)
     return m;
 }
 
+// The goods keep their VAT rate, markups and selling prices in the other store: a card without
+// them would be sold at a price with VAT below the price without, and invoiced with no tax.
+void prevezmi_prodejni_ceny(const PolozkaCeniku &z, PolozkaCeniku &c)
+{
+    c.proc_DPH = z.proc_DPH;
+    for (auto pole : {&PolozkaCeniku::proc_skl_prir_A, &PolozkaCeniku::skladova_prirazka_A,
+                      &PolozkaCeniku::prodejni_cena_bez_DPH_A, &PolozkaCeniku::DPH_A, &PolozkaCeniku::prodejni_cena_s_DPH_A,
+                      &PolozkaCeniku::proc_skl_prir_B, &PolozkaCeniku::skladova_prirazka_B,
+                      &PolozkaCeniku::prodejni_cena_bez_DPH_B, &PolozkaCeniku::DPH_B, &PolozkaCeniku::prodejni_cena_s_DPH_B,
+                      &PolozkaCeniku::proc_skl_prir_C, &PolozkaCeniku::skladova_prirazka_C,
+                      &PolozkaCeniku::prodejni_cena_bez_DPH_C, &PolozkaCeniku::DPH_C, &PolozkaCeniku::prodejni_cena_s_DPH_C})
+        c.*pole = z.*pole;
+}
+
 } // namespace
 
 QStringList kontrola_presunu(const RidZas &rid, const PolozkaCeniku &zdroj, const VstupPresunu &v)
@@ -213,6 +227,7 @@ io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 z
             cil->Nomenklatura = v.nomenklatura;
             cil->Nazev = src->Nazev;
             cil->MJ = src->MJ;
+            prevezmi_prodejni_ceny(*src, *cil);
             cil->mnozstvi = double(q);
             if (std::fabs(q) > kNulaMnozstvi)
                 cil->cena_skladova = double(na_halere(hodnota / q));

@@ -47,6 +47,7 @@ struct OtazkyPresunu {
 // Re-reads the source and the target by their counters inside one transaction and writes the
 // source, the minus movement, the target (existing or new) and the plus movement. True when
 // written, false when a question was answered No. `poZapisu` runs after each write (1..4).
+// A new target takes the source's VAT rate, markups and selling prices.
 io::Result<bool> proved_presun(db::Database &zasoby, const RidZas &rid, qint64 zdroj, const VstupPresunu &v,
                                const OtazkyPresunu &otazky, const std::function<void(int)> &poZapisu = {});
 

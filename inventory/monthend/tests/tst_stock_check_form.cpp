@@ -111,6 +111,31 @@ TEST(StockCheckForm, TheRewriteWaitsForAYesAndANumberInEachBox)
               QStringLiteral("Nevratně se přepíší koncové stavy (označené zeleně)!\nMáte vytištěn původní stav a chcete pokračovat?"));
 }
 
+// A1's second store: listed as its own row, its movements alone, rewritten alone.
+TEST(StockCheckForm, ASecondStoresCardIsListedAndRewrittenByItself)
+{
+    Okno o;
+    o.pridej({"A1", 1, 2, 5, 49, 2, 20, 2, 20});
+    TForm142 f;
+    f.otevri(o.firma);
+    f.cbVsechny->setChecked(true);
+    f.show();
+    ASSERT_EQ(f.skupiny()->rowCount(), 3);
+    EXPECT_EQ(f.skupiny()->skupiny()[1].Sklad, 2);
+    f.DBGrid1->setCurrentRow(1);
+    ASSERT_EQ(f.DBGrid2->rowCount(), 1);
+    EXPECT_EQ(f.pohyby()->value(0, QStringLiteral("sklad")).toInt(), 2);
+    const Stavy pred = o.stavy();
+    o.vyplnit = [&](DialogStavu &d) {
+        EXPECT_EQ(d.edMnozstvi->text() + QLatin1Char('/') + d.edKc->text(), QStringLiteral("0/0,00"));
+        o.boxes.yes();
+        d.btUlozit->click();
+    };
+    f.acUpravitStavy->trigger();
+    EXPECT_EQ(f.skupiny()->skupiny()[1].Stav, QStringLiteral("OPRAVEN"));
+    EXPECT_EQ(o.stavy(), pred);
+}
+
 } // namespace
 
 namespace {
@@ -133,10 +158,10 @@ TEST(StockCheckForm, ThePrintListsTheGroupsAndThenTheSelectedGroupsMovements)
     const auto za = [&t](const char *text) { return t.indexOf(QString::fromUtf8(text)); };
     EXPECT_GE(za("A1"), 0);
     EXPECT_LT(za("A1"), za("B1"));
-    EXPECT_LT(za("B1"), za("Pohyby: B1  mat. skupina 1"));
+    EXPECT_LT(za("B1"), za("Pohyby: B1  mat. skupina 1  sklad 1"));
     EXPECT_EQ(t.count(QStringLiteral("...")), 1);
     EXPECT_EQ(t.count(QStringLiteral("chyba")), 1);
-    EXPECT_GT(za("7"), za("Pohyby: B1  mat. skupina 1")) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(za("7"), za("Pohyby: B1  mat. skupina 1  sklad 1")) << t.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -80,6 +80,17 @@ TEST(KontrolaDokladu, MessagesInTheirOrder)
             d.stredisko = QString::fromLatin1(st);
         };
     };
+    const auto prodej = [](const char *procento, const char *bez, const char *s, double skupina) {
+        return [=](KontextKontroly &k, VstupDokladu &d) {
+            d.pohyb = QStringLiteral("60");
+            d.fakturaceViditelna = true;
+            d.odberatel = QStringLiteral("7");
+            d.procentoDph = QString::fromLatin1(procento);
+            d.cenaBezDph = QString::fromLatin1(bez);
+            d.cenaSDph = QString::fromLatin1(s);
+            k.dphSkupiny = skupina;
+        };
+    };
     const Pripad pripady[] = {
         {"clean", [](KontextKontroly &, VstupDokladu &) {}, {}},
         {"empty kind", [](KontextKontroly &, VstupDokladu &d) { d.pohyb.clear(); }, {QStringLiteral("Chybný druh pohybu.")}},
@@ -113,6 +124,15 @@ TEST(KontrolaDokladu, MessagesInTheirOrder)
          {QStringLiteral("Ind. 1: chybí soubor \"KALK.JED.DB\".")}},
         {"indications not checked without a required performance",
          [](KontextKontroly &k, VstupDokladu &) { k.rid.indikace_povinna = {true, true, true, true}; }, {}},
+        {"a sale at the group's rate", prodej("21", "15,00", "18,15", 21), {}},
+        {"a sale in a group without a rate", prodej("", "15,00", "15,00", 0), {}},
+        {"a sale without the rate its group has", prodej("", "15,00", "18,15", 21),
+         {QStringLiteral("Není zadané procento DPH, materiálová skupina má 21 %.")}},
+        {"a price with VAT below the price without", prodej("21", "15,00", "11,51", 21),
+         {QStringLiteral("Prodejní cena včetně DPH je nižší než cena bez DPH.")}},
+        {"both, as a transferred card without prices left them", prodej("", "15,00", "11,51", 21),
+         {QStringLiteral("Není zadané procento DPH, materiálová skupina má 21 %."),
+          QStringLiteral("Prodejní cena včetně DPH je nižší než cena bez DPH.")}},
         {"everything missing",
          [](KontextKontroly &, VstupDokladu &d) {
              d = VstupDokladu{};

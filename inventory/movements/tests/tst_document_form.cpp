@@ -3,6 +3,7 @@
 #include "framework/testing/boxes.h"
 #include "framework/testing/typed_boxes.h"
 #include "inventory/app/tests/inventoryfixture.h"
+#include "inventory/movements/document.h"
 #include "inventory/movements/document_form.h"
 #include "inventory/movements/document_windows_form.h"
 #include "inventory/movements/stock_update.h"
@@ -134,6 +135,28 @@ TEST_F(Formular, RefusedNegativeStockKeepsTheFormAndTheTables)
     pis(f.edPohyb, QStringLiteral("12"));
     pis(f.edMnozstvi, QStringLiteral("-4"));
     EXPECT_TRUE(f.mKontrola->toPlainText().contains(zprava_zaporny_zakazan()));
+}
+
+// A card without prices in a group of 21 %: the sale is refused until its rate and prices are right.
+TEST_F(Formular, ASaleNeedsTheGroupsRateAndAPriceWithVatNotBelowThePriceWithout)
+{
+    zasoby->exec(QStringLiteral("INSERT INTO Skupiny (Skupina, Nazev, proc_dph) VALUES (1, 'Šrouby', 21)"));
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    for (auto [e, t] : {std::pair{f.edDoklad, "5"}, {f.edPohyb, "60"}, {f.edMnozstvi, "1"}, {f.edObdobi, "3"},
+                        {f.edOdberatel, "7"}, {f.edCenaBezDph, "15,00"}})
+        pis(e, QString::fromUtf8(t));
+    ASSERT_FALSE(f.gbFakturace->isHidden());
+    EXPECT_EQ(f.edCenaSDph->text(), QStringLiteral("3,33"));
+    EXPECT_EQ(f.mKontrola->toPlainText(), QStringLiteral("Není zadané procento DPH, materiálová skupina má 21 %.\n"
+                                                         "Prodejní cena včetně DPH je nižší než cena bez DPH."));
+    EXPECT_FALSE(f.btOk->isEnabled());
+    pis(f.edProcentoDph, QStringLiteral("21"));
+    EXPECT_EQ(f.mKontrola->toPlainText(), QStringLiteral("Prodejní cena včetně DPH je nižší než cena bez DPH."));
+    pis(f.edCenaSDph, QStringLiteral("18,15"));
+    EXPECT_EQ(f.mKontrola->toPlainText(), radky_kontroly({}).join(QLatin1Char('\n')));
+    EXPECT_TRUE(f.btOk->isEnabled());
 }
 
 TEST_F(Formular, CalculationUnitsAndTheMonthsDocuments)

@@ -124,6 +124,52 @@ TEST_F(Presun, ToANewItem)
     }
 }
 
+// The second store's card sells the goods as the first does; an existing card keeps its own prices.
+TEST_F(Presun, ANewCardTakesTheSourcesVatRateMarkupsAndPrices)
+{
+    const qint64 z = polozka(QStringLiteral("A1"), 150, 1727.20, 11.51);
+    PolozkaCeniku zdroj = cenik()[0];
+    zdroj.proc_DPH = 21;
+    zdroj.proc_skl_prir_A = 20;
+    zdroj.skladova_prirazka_A = 2.30;
+    zdroj.prodejni_cena_bez_DPH_A = 13.81;
+    zdroj.DPH_A = 2.90;
+    zdroj.prodejni_cena_s_DPH_A = 16.71;
+    zdroj.skladova_prirazka_C = 3.49;
+    zdroj.prodejni_cena_bez_DPH_C = 15.00;
+    zdroj.DPH_C = 3.15;
+    zdroj.prodejni_cena_s_DPH_C = 18.15;
+    zdroj.posl_vydej_pohyb = 60;
+    ASSERT_TRUE(prepis_polozku(*zasoby, zdroj));
+    VstupPresunu v = vstup(QStringLiteral("20"), QStringLiteral("A1"));
+    v.sklad = QStringLiteral("2");
+    ASSERT_TRUE(proved_presun(*zasoby, rid, z, v, ano()).value());
+    const auto c = cenik();
+    ASSERT_EQ(c.size(), 2u);
+    const PolozkaCeniku &nova = c[1];
+    EXPECT_EQ(nova.sklad, 2);
+    EXPECT_DOUBLE_EQ(nova.mnozstvi, 20);
+    EXPECT_DOUBLE_EQ(nova.Kcs_celkem, 230.20);
+    EXPECT_DOUBLE_EQ(nova.cena_skladova, 11.51);
+    EXPECT_DOUBLE_EQ(nova.proc_DPH, 21);
+    const std::array<double, 15> ceny{nova.proc_skl_prir_A, nova.skladova_prirazka_A, nova.prodejni_cena_bez_DPH_A,
+                                      nova.DPH_A, nova.prodejni_cena_s_DPH_A, nova.proc_skl_prir_B,
+                                      nova.skladova_prirazka_B, nova.prodejni_cena_bez_DPH_B, nova.DPH_B,
+                                      nova.prodejni_cena_s_DPH_B, nova.proc_skl_prir_C, nova.skladova_prirazka_C,
+                                      nova.prodejni_cena_bez_DPH_C, nova.DPH_C, nova.prodejni_cena_s_DPH_C};
+    EXPECT_EQ(ceny, (std::array<double, 15>{20, 2.30, 13.81, 2.90, 16.71, 0, 0, 0, 0, 0, 0, 3.49, 15.00, 3.15, 18.15}));
+    EXPECT_EQ(nova.posl_vydej_pohyb, 0);
+    EXPECT_EQ(nova.posl_prijem_pohyb, 49);
+
+    // A second transfer adds to that card and leaves its prices as they are.
+    PolozkaCeniku upravena = nova;
+    upravena.prodejni_cena_s_DPH_A = 17.00;
+    ASSERT_TRUE(prepis_polozku(*zasoby, upravena));
+    ASSERT_TRUE(proved_presun(*zasoby, rid, z, v, ano()).value());
+    EXPECT_DOUBLE_EQ(cenik()[1].mnozstvi, 40);
+    EXPECT_DOUBLE_EQ(cenik()[1].prodejni_cena_s_DPH_A, 17.00);
+}
+
 TEST_F(Presun, ToAnExistingItemAfterTheQuestion)
 {
     const qint64 z = polozka(QStringLiteral("A1"), 5, 52.37, 10.47);

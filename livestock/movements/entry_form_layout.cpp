@@ -4,6 +4,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/tkledit.h"
+#include "livestock/registers/categories_form.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -257,6 +258,25 @@ void TForm14::vytvor_panely()
     }
 }
 
+// Prices of one piece or one kilogram; the gains' price always of a kilogram (the panel takes
+// kilograms times the price).
+const char *const kCenyZaJednotku[] = {"Edit5", "Edit25", "Edit35", "Edit63"};
+
+static bool jeCenaZaJednotku(const char *nazev)
+{
+    for (const char *c : kCenyZaJednotku)
+        if (qstrcmp(c, nazev) == 0)
+            return true;
+    return false;
+}
+
+void TForm14::ukaz_jednotky_cen()
+{
+    for (const char *c : kCenyZaJednotku)
+        if (auto *l = findChild<QLabel *>(QStringLiteral("lbJednotka") + QString::fromLatin1(c)))
+            l->setText(jednotkaCeny(qstrcmp(c, "Edit63") != 0 && cena_za_kus(m_radek_kategorie)));
+}
+
 // The panel's own fields in a form, with their key filters.
 static void pridej_pole(TForm14 *okno, QFormLayout *f, int panel,
                         const std::function<framework::TklEdit *(const QString &, int)> &edit,
@@ -291,7 +311,17 @@ static void pridej_pole(TForm14 *okno, QFormLayout *f, int panel,
         case Text:
             break;
         }
-        if (p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
+        if (jeCenaZaJednotku(p.nazev)) {
+            // The price is per piece or per kilogram as the category keeps it; the label says which.
+            radek = new QWidget(rodic);
+            auto *h = new QHBoxLayout(radek);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(e);
+            auto *jednotka = new QLabel(radek);
+            jednotka->setObjectName(QStringLiteral("lbJednotka") + QString::fromLatin1(p.nazev));
+            jednotka->setMinimumWidth(jednotka->fontMetrics().horizontalAdvance(QStringLiteral("Kč/kg ")));
+            h->addWidget(jednotka);
+        } else if (p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
             radek = new QWidget(rodic);
             auto *h = new QHBoxLayout(radek);
             h->setContentsMargins(0, 0, 0, 0);

@@ -497,17 +497,22 @@ QStringList TForm3::kontroly() const
     return s;
 }
 
-void TForm3::proved_kontrolu()
+PodminkyKarty TForm3::podminky() const
 {
-    if (!m_stav)
-        return;
     PodminkyKarty p;
     p.rok = m_stav->firma.rok;
     p.rezim = m_rezim;
     p.danoveHodnoty = m_stav->rid_him.danove_hodnoty;
     p.vykony = m_stav->vykony;
+    return p;
+}
+
+void TForm3::proved_kontrolu()
+{
+    if (!m_stav)
+        return;
     lbKontroly->clear();
-    lbKontroly->addItems(assets::proved_kontrolu(m_m, p));
+    lbKontroly->addItems(assets::proved_kontrolu(m_m, podminky()));
     btUlozit->setEnabled(lbKontroly->count() == 0);
 }
 
@@ -519,6 +524,9 @@ void TForm3::ulozit()
         ui::warning(QStringLiteral("POZOR: dochází k přeodepsání v měsíci %1 - opravte !!!").arg(mesic));
         return;
     }
+    const QString zvysena = dotazNaZvysenouSazbu(m_m, podminky());
+    if (!zvysena.isEmpty() && !framework::dotaz(this, zvysena, QStringLiteral("Zvýšená sazba daňového odpisu")))
+        return;
     try {
         db::Database invMaj(m_stav->dir_inv_maj);
         zapisMajetek(invMaj, m_m);

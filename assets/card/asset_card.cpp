@@ -268,6 +268,7 @@ void TForm3::priprav(QChar rezim, const Majetek &m, StavMajetku &stav)
     m_rezim = rezim;
     m_m = m;
     m_stav = &stav;
+    m_ulozenaSazba = rezim == u'O' ? m.Danove_procento : std::nullopt;
 }
 
 bool TForm3::otevri(QChar rezim, const Majetek &m, StavMajetku &stav)
@@ -525,7 +526,8 @@ void TForm3::ulozit()
         return;
     }
     const QString zvysena = dotazNaZvysenouSazbu(m_m, podminky());
-    if (!zvysena.isEmpty() && !framework::dotaz(this, zvysena, QStringLiteral("Zvýšená sazba daňového odpisu")))
+    if (!zvysena.isEmpty() && m_m.Danove_procento != m_ulozenaSazba
+        && !framework::dotaz(this, zvysena, QStringLiteral("Zvýšená sazba daňového odpisu")))
         return;
     try {
         db::Database invMaj(m_stav->dir_inv_maj);

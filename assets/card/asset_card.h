@@ -66,6 +66,7 @@ private:
     StavMajetku *m_stav = nullptr;
     QChar m_rezim = u'N';
     std::optional<double> m_navrzenaSazba; // the straight-line rate the card offered a new asset
+    std::optional<double> m_ulozenaSazba;  // the corrected asset's saved rate: asked about when it was taken
     QHash<QString, framework::TklEdit *> m_pole;
     QHash<QObject *, QString> m_napovedy;
     QString m_upravovane;  // the box being typed into keeps its own text

@@ -97,7 +97,9 @@ QStringList proved_kontrolu(const Majetek &m, const PodminkyKarty &p)
 
 QString dotazNaZvysenouSazbu(const Majetek &m, const PodminkyKarty &p)
 {
-    if (!p.danoveHodnoty || !m.Danove_procento || m.Ktery_rok)
+    // Tax depreciation accumulated before the entry: not the asset's first year of depreciation,
+    // so the raised table is out of the question (an asset taken over from earlier records).
+    if (!p.danoveHodnoty || !m.Danove_procento || m.Ktery_rok || hodnota(m.Opravky_danove_11) > 0.001)
         return {};
     const std::optional<double> zakladni = odpisy::danova_sazba(m, p.rok);
     const std::optional<double> nejvyssi = odpisy::nejvyssi_danova_sazba(m, p.rok);

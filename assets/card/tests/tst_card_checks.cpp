@@ -192,10 +192,15 @@ TEST(AssetCardChecks, RaisedFirstYearRateAsksFirst)
         EXPECT_TRUE(d.contains(QStringLiteral("§ 31 odst. 1 písm. a)")));
         EXPECT_TRUE(d.contains(QStringLiteral("jen první vlastník majetku, který splňuje podmínky zákona")));
     }
-    // An accelerated year takes no straight-line rate at all.
+    // An accelerated year takes no straight-line rate at all; an asset with tax depreciation before
+    // its entry here is past its first year (22,25 % is its following years' rate).
     Majetek m = uplny();
     m.Danove_procento = 31;
     m.Ktery_rok = 1;
+    EXPECT_TRUE(assets::dotazNaZvysenouSazbu(m, podminky()).isEmpty());
+    m = uplny();
+    m.Danove_procento = 22.25;
+    m.Opravky_danove_11 = 30000;
     EXPECT_TRUE(assets::dotazNaZvysenouSazbu(m, podminky()).isEmpty());
 }
 

@@ -311,22 +311,19 @@ static void pridej_pole(TForm14 *okno, QFormLayout *f, int panel,
         case Text:
             break;
         }
-        if (jeCenaZaJednotku(p.nazev)) {
-            // The price is per piece or per kilogram as the category keeps it; the label says which.
+        const bool cena = jeCenaZaJednotku(p.nazev);
+        if (cena || p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
             radek = new QWidget(rodic);
             auto *h = new QHBoxLayout(radek);
             h->setContentsMargins(0, 0, 0, 0);
             h->addWidget(e);
-            auto *jednotka = new QLabel(radek);
-            jednotka->setObjectName(QStringLiteral("lbJednotka") + QString::fromLatin1(p.nazev));
-            jednotka->setMinimumWidth(jednotka->fontMetrics().horizontalAdvance(QStringLiteral("Kč/kg ")));
-            h->addWidget(jednotka);
-        } else if (p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
-            radek = new QWidget(rodic);
-            auto *h = new QHBoxLayout(radek);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(e);
-            if (p.druh == Partner) {
+            if (cena) {
+                // Per piece or per kilogram as the category keeps its price; the label says which.
+                auto *jednotka = new QLabel(radek);
+                jednotka->setObjectName(QStringLiteral("lbJednotka") + QString::fromLatin1(p.nazev));
+                jednotka->setMinimumWidth(jednotka->fontMetrics().horizontalAdvance(QStringLiteral("Kč/kg ")));
+                h->addWidget(jednotka);
+            } else if (p.druh == Partner) {
                 const char *tlacitko = panel == 11 ? "Button2" : panel == 21 ? "Button3" : panel == 22 ? "Button5" : "Button6";
                 auto *b = new QPushButton(QStringLiteral("..."), radek);
                 b->setObjectName(QString::fromLatin1(tlacitko));

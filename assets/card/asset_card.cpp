@@ -268,6 +268,7 @@ void TForm3::priprav(QChar rezim, const Majetek &m, StavMajetku &stav)
     m_rezim = rezim;
     m_m = m;
     m_stav = &stav;
+    m_ulozenaSazba = rezim == u'O' ? m.Danove_procento : std::nullopt;
 }
 
 bool TForm3::otevri(QChar rezim, const Majetek &m, StavMajetku &stav)
@@ -497,17 +498,22 @@ QStringList TForm3::kontroly() const
     return s;
 }
 
-void TForm3::proved_kontrolu()
+PodminkyKarty TForm3::podminky() const
 {
-    if (!m_stav)
-        return;
     PodminkyKarty p;
     p.rok = m_stav->firma.rok;
     p.rezim = m_rezim;
     p.danoveHodnoty = m_stav->rid_him.danove_hodnoty;
     p.vykony = m_stav->vykony;
+    return p;
+}
+
+void TForm3::proved_kontrolu()
+{
+    if (!m_stav)
+        return;
     lbKontroly->clear();
-    lbKontroly->addItems(assets::proved_kontrolu(m_m, p));
+    lbKontroly->addItems(assets::proved_kontrolu(m_m, podminky()));
     btUlozit->setEnabled(lbKontroly->count() == 0);
 }
 
@@ -519,6 +525,10 @@ void TForm3::ulozit()
         ui::warning(QStringLiteral("POZOR: dochází k přeodepsání v měsíci %1 - opravte !!!").arg(mesic));
         return;
     }
+    const QString zvysena = dotazNaZvysenouSazbu(m_m, podminky());
+    if (!zvysena.isEmpty() && m_m.Danove_procento != m_ulozenaSazba
+        && !framework::dotaz(this, zvysena, QStringLiteral("Zvýšená sazba daňového odpisu")))
+        return;
     try {
         db::Database invMaj(m_stav->dir_inv_maj);
         zapisMajetek(invMaj, m_m);

@@ -2,6 +2,7 @@
 // The asset card: one long-term asset typed or corrected, its depreciation recomputed while typing,
 // saved only while nothing is missing and no month is over-depreciated.
 #include "assets/app/company_opening.h"
+#include "assets/card/card_checks.h"
 #include "assets/tables/asset_record.h"
 
 #include <QDialog>
@@ -46,6 +47,7 @@ private:
     struct PopisPole;
     framework::TklEdit *pridejPole(const PopisPole &p, QWidget *rodic);
     void FormShow();
+    PodminkyKarty podminky() const; // needs the state
     void zmenaPole(const QString &sloupec, unsigned reakce);
     void navrhniDanovouSazbu();
     void vstupMesice(int mesic);
@@ -64,6 +66,7 @@ private:
     StavMajetku *m_stav = nullptr;
     QChar m_rezim = u'N';
     std::optional<double> m_navrzenaSazba; // the straight-line rate the card offered a new asset
+    std::optional<double> m_ulozenaSazba;  // the corrected asset's saved rate: asked about when it was taken
     QHash<QString, framework::TklEdit *> m_pole;
     QHash<QObject *, QString> m_napovedy;
     QString m_upravovane;  // the box being typed into keeps its own text

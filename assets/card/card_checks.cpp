@@ -1,6 +1,7 @@
 #include "assets/card/card_checks.h"
 
 #include "assets/odpisy/asset_depreciation.h"
+#include "framework/base/numbers.h"
 #include "framework/tables/performance_list.h"
 
 #include <cmath>
@@ -92,6 +93,26 @@ QStringList proved_kontrolu(const Majetek &m, const PodminkyKarty &p)
     if (p.rezim == u'O' && mimoMesice(m.Mesic_vyrazeni))
         s << QStringLiteral("měsíc vyřazení");
     return s;
+}
+
+QString dotazNaZvysenouSazbu(const Majetek &m, const PodminkyKarty &p)
+{
+    // Tax depreciation accumulated before the entry: not the asset's first year of depreciation,
+    // so the raised table is out of the question (an asset taken over from earlier records).
+    if (!p.danoveHodnoty || !m.Danove_procento || m.Ktery_rok || hodnota(m.Opravky_danove_11) > 0.001)
+        return {};
+    const std::optional<double> zakladni = odpisy::danova_sazba(m, p.rok);
+    const std::optional<double> nejvyssi = odpisy::nejvyssi_danova_sazba(m, p.rok);
+    const double s = *m.Danove_procento;
+    if (!zakladni || !nejvyssi || s - *zakladni < 0.001 || s - *nejvyssi >= 0.001)
+        return {};
+    const int g = int(hodnota(m.Danova_skupina));
+    return QStringLiteral("Sazba rovnoměrného odpisu %1 % je vyšší než %2 %, nejvyšší sazba skupiny %3 v prvním roce "
+                          "podle § 31 odst. 1 písm. a) zákona o daních z příjmů.\n"
+                          "Zvýšenou sazbu podle § 31 odst. 1 písm. b) smí uplatnit jen první vlastník majetku, "
+                          "který splňuje podmínky zákona.\n\nUložit kartu se sazbou %1 %?")
+        .arg(framework::desetinny_text(s), framework::desetinny_text(*zakladni),
+             g == 11 ? QStringLiteral("1a") : QString::number(g));
 }
 
 } // namespace assets

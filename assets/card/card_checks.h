@@ -18,4 +18,9 @@ bool jsou_zadane_odpisy(const Majetek &m);
 // The check lines in their fixed order; empty when the card may be saved.
 QStringList proved_kontrolu(const Majetek &m, const PodminkyKarty &p);
 
+// A straight-line tax rate above the group's plain rate of the year but within the raised
+// first-year table (higher ones are check lines): only a first owner meeting the act's
+// conditions may use it, so the card asks before it saves. Empty when no question is due.
+QString dotazNaZvysenouSazbu(const Majetek &m, const PodminkyKarty &p);
+
 } // namespace assets

@@ -4,11 +4,13 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/statements/form_parts.h"
+#include "ledger/statements/statement_balance.h"
 #include "ledger/statements/statement_definitions.h"
 #include "ledger/statements/statement_models.h"
 #include "ledger/statements/statement_print.h"
@@ -63,6 +65,7 @@ TForm155::TForm155(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm155"));
     setWindowTitle(QStringLiteral("Úprava údajů Rozvaha, Výkaz (podniková)"));
+    framework::setHelpFile(this, kNapovedaVykazu);
     lbRadek = pojmenuj(new QLabel(this), "lbRadek");
     lbTyp = pojmenuj(new QLabel(this), "lbTyp");
     lbKorekce = pojmenuj(new QLabel(QStringLiteral("Korekce"), this), "lbKorekce");
@@ -153,6 +156,7 @@ TForm154::TForm154(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm154"));
     setWindowTitle(QStringLiteral("Definice struktury rozvahy a výkazu zisku a ztrát (podniková)"));
+    framework::setHelpFile(this, kNapovedaVykazu);
 
     auto *rgVykaz = pojmenuj(new QGroupBox(QStringLiteral("Výkaz"), this), "rgVykaz");
     rbRozvaha = pojmenuj(new QRadioButton(QStringLiteral("Rozvaha"), rgVykaz), "rbRozvaha");
@@ -234,9 +238,10 @@ TForm154::TForm154(QWidget *parent) : QDialog(parent)
     connect(chKorigovane, &QCheckBox::toggled, this, znovu);
 }
 
-void TForm154::nastavFirmu(const framework::Firma &firma)
+void TForm154::nastavFirmu(const framework::Firma &firma, int mesic)
 {
     m_firma = firma;
+    m_mesic = mesic;
 }
 
 bool TForm154::rozvaha() const
@@ -332,7 +337,8 @@ void TForm154::acKontrolaExecute()
     QStringList ucty;
     for (int i = 0; i < m_model->rowCount(); ++i)
         ucty << m_model->value(i, QStringLiteral("Ucty")).toString();
-    ui::information(vysledekKontroly(ucty));
+    ui::information(vysledekKontroly(
+        ucty, kontrolaSouctu(m_firma, m_mesic, rozvaha() ? Vykaz::Rozvaha : Vykaz::VykazZiskuAZtrat)));
 }
 
 void TForm154::acNahraniVzoruExecute()

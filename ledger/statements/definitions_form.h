@@ -50,7 +50,8 @@ class TForm154 : public QDialog {
 public:
     explicit TForm154(QWidget *parent = nullptr);
 
-    void nastavFirmu(const framework::Firma &firma);
+    // The month is the statements window's: "Kontrola" compares that month's rounded totals.
+    void nastavFirmu(const framework::Firma &firma, int mesic = 12);
 
     void acUpravitExecute();
     void acNahledExecute();
@@ -69,6 +70,7 @@ private:
     QString typRadku() const;
 
     framework::Firma m_firma;
+    int m_mesic = 12;
     QRadioButton *rbRozvaha, *rbVykaz;
     QCheckBox *chKorigovane;
     ui::DataGrid *DBGrid1;

@@ -12,6 +12,9 @@ class TklEdit;
 
 namespace ledger::statements {
 
+// The help page of the business statements, their definitions and the row editor.
+inline const QString kNapovedaVykazu = QStringLiteral("uc_podnikove_vykazy");
+
 // An edit of digits only, at most maxLength of them; empty is allowed (the computation says
 // what an empty field means).
 framework::TklEdit *cislicovyEdit(QWidget *parent, const QString &name, int maxLength);

@@ -56,9 +56,9 @@ QStringList opakovaneUcty(const QStringList &ucty)
     return radky;
 }
 
-QString vysledekKontroly(const QStringList &ucty)
+QString vysledekKontroly(const QStringList &ucty, const QStringList &dalsi)
 {
-    const QStringList radky = opakovaneUcty(ucty);
+    const QStringList radky = opakovaneUcty(ucty) + dalsi;
     return radky.isEmpty() ? QStringLiteral("BEZ CHYBY") : radky.join(QLatin1Char('\n'));
 }
 

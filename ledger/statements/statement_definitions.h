@@ -22,8 +22,8 @@ bool znakUctu(QChar c);
 
 // Items of the listed rows' base lists that occur more than once, one line per repetition.
 QStringList opakovaneUcty(const QStringList &ucty);
-// The lines as one message, or "BEZ CHYBY".
-QString vysledekKontroly(const QStringList &ucty);
+// The lines, those of the other checks after them, as one message, or "BEZ CHYBY".
+QString vysledekKontroly(const QStringList &ucty, const QStringList &dalsi = {});
 
 struct ZmenaRadku {
     QString Ucty, UctyK, Kor, Kor_min; // the edits' texts

@@ -31,7 +31,10 @@ void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector
         QStringLiteral("Nazev"), QStringLiteral("Radek"), QStringLiteral("Ucty"), QStringLiteral("UctyK"),
         QStringLiteral("Definice"), QStringLiteral("Text"), QStringLiteral("Brutto"), QStringLiteral("Korekce"), QStringLiteral("Netto"),
         QStringLiteral("Brutto_minule"), QStringLiteral("Korekce_minule"), QStringLiteral("Netto_minule"),
-        QStringLiteral("Kor"), QStringLiteral("Kor_min"), QStringLiteral("Typ"), QStringLiteral("Zkraceny")});
+        QStringLiteral("Kor"), QStringLiteral("Kor_min"), QStringLiteral("Typ"), QStringLiteral("Zkraceny"),
+        QStringLiteral("Upozorneni")});
+    // The warning heads the statement as the header of a group over all its lines.
+    const QString upozorneni = upozorneniNaRozdily(radky, vykaz, volby.tisice);
     // Without "Zobrazit nuly" a zero amount prints as an empty cell.
     auto castka = [&](double v) { return volby.nuly || v != 0 ? QVariant(v) : QVariant(); };
     for (const RadekHodnot &h : radkyTisku(radky, sekce, volby.zkraceny)) {
@@ -41,9 +44,11 @@ void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector
         zdroj.add({h.Sekce, nadpisStrany(h.Sekce), h.Oznaceni, h.Level, h.Nazev, h.Radek, h.Ucty, h.UctyK, definice,
                    definice.isEmpty() ? h.Nazev : h.Nazev + QStringLiteral("  (") + definice + QLatin1Char(')'),
                    castka(h.Brutto), castka(h.Korekce), castka(h.Netto), castka(h.Brutto_minule),
-                   castka(h.Korekce_minule), castka(h.Netto_minule), h.Kor, h.Kor_min, h.Typ, h.Zkraceny});
+                   castka(h.Korekce_minule), castka(h.Netto_minule), h.Kor, h.Kor_min, h.Typ, h.Zkraceny,
+                   upozorneni});
     }
     r.setDataSet(QStringLiteral("Hodnoty"), zdroj);
+    r.setVariable(QStringLiteral("upozorneni"), upozorneni);
     r.setVariable(QStringLiteral("tiskni_kontrolni_ucty"), volby.kontrolniUcty);
     r.setVariable(QStringLiteral("zaokrouhlit"), volby.tisice);
     r.setVariable(QStringLiteral("nuly"), volby.nuly);

@@ -2,7 +2,7 @@
 // Prints of the business statements through the report templates uc_rozvaha_pod and
 // uc_vykaz_zs_pod: the work table as the data set "Hodnoty" and the options as variables.
 #include "framework/base/company_context.h"
-#include "ledger/statements/statement_values.h"
+#include "ledger/statements/statement_balance.h"
 
 #include <QDate>
 
@@ -11,8 +11,6 @@ class TemplateReport;
 }
 
 namespace ledger::statements {
-
-enum class Vykaz { Rozvaha, VykazZiskuAZtrat };
 
 // Texts of the company-data panel.
 struct TextyFirmy {
@@ -23,7 +21,8 @@ struct TextyFirmy {
 QString nazevSablony(Vykaz vykaz);
 
 // The data set "Hodnoty" (the statement's lines; with the abridged statement only the marked
-// ones) and the variables the template names.
+// ones) and the variables the template names; "upozorneni" holds the warning of totals that
+// rounding to thousands left apart.
 void pripravTiskVykazu(report::TemplateReport &r, Vykaz vykaz, const std::vector<RadekHodnot> &radky,
                        const VolbyVykazu &volby, const TextyFirmy &texty, const framework::Firma &firma);
 

@@ -4,11 +4,13 @@
 #include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/template_reports.h"
 #include "framework/store/value_store.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/statements/definitions_form.h"
+#include "ledger/statements/form_parts.h"
 #include "ledger/statements/statement_models.h"
 #include "platform/io/clock.h"
 #include "platform/report/template.h"
@@ -56,6 +58,7 @@ TForm152::TForm152(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm152"));
     setWindowTitle(QStringLiteral("Rozvaha a Výkaz zisků a ztrát (podnikový)"));
+    framework::setHelpFile(this, kNapovedaVykazu);
 
     cbMesic = new QComboBox(this);
     cbMesic->setObjectName(QStringLiteral("cbMesic"));
@@ -177,7 +180,7 @@ void TForm152::acNastaveniExecute()
 {
     if (!m_definice)
         m_definice = new TForm154(this);
-    m_definice->nastavFirmu(m_firma);
+    m_definice->nastavFirmu(m_firma, volby().mesic);
     ui::execDialog(*m_definice);
 }
 

@@ -371,6 +371,7 @@ void TForm14::ListBox2Click()
     const QString radek = radek_kategorie_cislem(c, ListBox2->currentItem()->text().left(3).toInt());
     if (!radek.isEmpty())
         m_radek_kategorie = radek;
+    ukaz_jednotky_cen();
     m_staj = Vybrana_staj();
     Zobrazit_vychozi_hodnoty();
     Nastav_panely(true);

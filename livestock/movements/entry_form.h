@@ -98,6 +98,7 @@ private:
     QComboBox *kombo(const QString &nazev);
     QTableWidget *tabulka_presunu(const QString &nazev);
     void propoj();
+    void ukaz_jednotky_cen(); // the price fields' units, by the chosen category
 
     // Lists and target boxes.
     void Napln_seznam(int panel);

@@ -4,6 +4,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/tkledit.h"
+#include "livestock/registers/categories_form.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -257,6 +258,25 @@ void TForm14::vytvor_panely()
     }
 }
 
+// Prices of one piece or one kilogram; the gains' price always of a kilogram (the panel takes
+// kilograms times the price).
+const char *const kCenyZaJednotku[] = {"Edit5", "Edit25", "Edit35", "Edit63"};
+
+static bool jeCenaZaJednotku(const char *nazev)
+{
+    for (const char *c : kCenyZaJednotku)
+        if (qstrcmp(c, nazev) == 0)
+            return true;
+    return false;
+}
+
+void TForm14::ukaz_jednotky_cen()
+{
+    for (const char *c : kCenyZaJednotku)
+        if (auto *l = findChild<QLabel *>(QStringLiteral("lbJednotka") + QString::fromLatin1(c)))
+            l->setText(jednotkaCeny(qstrcmp(c, "Edit63") != 0 && cena_za_kus(m_radek_kategorie)));
+}
+
 // The panel's own fields in a form, with their key filters.
 static void pridej_pole(TForm14 *okno, QFormLayout *f, int panel,
                         const std::function<framework::TklEdit *(const QString &, int)> &edit,
@@ -291,12 +311,19 @@ static void pridej_pole(TForm14 *okno, QFormLayout *f, int panel,
         case Text:
             break;
         }
-        if (p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
+        const bool cena = jeCenaZaJednotku(p.nazev);
+        if (cena || p.druh == Partner || QLatin1String(p.nazev) == QLatin1String("Edit91")) {
             radek = new QWidget(rodic);
             auto *h = new QHBoxLayout(radek);
             h->setContentsMargins(0, 0, 0, 0);
             h->addWidget(e);
-            if (p.druh == Partner) {
+            if (cena) {
+                // Per piece or per kilogram as the category keeps its price; the label says which.
+                auto *jednotka = new QLabel(radek);
+                jednotka->setObjectName(QStringLiteral("lbJednotka") + QString::fromLatin1(p.nazev));
+                jednotka->setMinimumWidth(jednotka->fontMetrics().horizontalAdvance(QStringLiteral("Kč/kg ")));
+                h->addWidget(jednotka);
+            } else if (p.druh == Partner) {
                 const char *tlacitko = panel == 11 ? "Button2" : panel == 21 ? "Button3" : panel == 22 ? "Button5" : "Button6";
                 auto *b = new QPushButton(QStringLiteral("..."), radek);
                 b->setObjectName(QString::fromLatin1(tlacitko));

@@ -85,6 +85,11 @@ Kategorie kategorieZeZadani(const ZadaniKategorie &z, int cena, int evidence, bo
     return k;
 }
 
+QString jednotkaCeny(bool zaKus)
+{
+    return zaKus ? QStringLiteral("Kč/ks") : QStringLiteral("Kč/kg");
+}
+
 QStringList detailKategorie(const Kategorie &k, const Ciselniky &c, bool &chybnaPolozka)
 {
     QStringList r;
@@ -193,8 +198,17 @@ TForm5::TForm5(QWidget *parent)
     f1->addRow(QStringLiteral("SU"), edSU);
     f1->addRow(QStringLiteral("AU"), edAU);
     f1->addRow(QStringLiteral("Výkon"), edVykon);
-    f1->addRow(QStringLiteral("Cena příchovku"), edCenaPrichovku);
-    f1->addRow(QStringLiteral("Cena přírůstku"), edCenaPrirustku);
+    const auto sJednotkou = [this](framework::TklEdit *e, QLabel *&jednotka, const char *jmeno) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(e);
+        jednotka = new QLabel(this);
+        jednotka->setObjectName(QString::fromLatin1(jmeno));
+        jednotka->setMinimumWidth(jednotka->fontMetrics().horizontalAdvance(QStringLiteral("Kč/kg ")));
+        h->addWidget(jednotka);
+        return h;
+    };
+    f1->addRow(QStringLiteral("Cena příchovku"), sJednotkou(edCenaPrichovku, lbJednotkaPrichovku, "lbJednotkaPrichovku"));
+    f1->addRow(QStringLiteral("Cena přírůstku"), sJednotkou(edCenaPrirustku, lbJednotkaPrirustku, "lbJednotkaPrirustku"));
     f1->addRow(cbUE);
     f1->addRow(QStringLiteral("Cenu sledovat za"), rgCena);
     f1->addRow(QStringLiteral("Evidence"), rgEvidence);
@@ -238,6 +252,8 @@ TForm5::TForm5(QWidget *parent)
     connect(acZpet, &QAction::triggered, this, &QDialog::reject);
     connect(edCislo, &QLineEdit::editingFinished, this, [this] { cisloOpusteno(); });
     connect(rgEvidence, &QComboBox::activated, this, [this] { evidenceZmenena(); });
+    connect(rgCena, &QComboBox::currentIndexChanged, this, [this] { ukazJednotkyCen(); });
+    ukazJednotkyCen();
     for (auto *e : {edNazev, edSU, edAU, edVykon, edUcetniSkupina, edUcetniOdpisovaSkupina, edUcetniProcento,
                     edDanovaSkupina, edDanoveProcento, edKteryRok, edA, edB, edC, edD})
         connect(e, &QLineEdit::editingFinished, this, [this] { Hledej_chyby(); });
@@ -335,6 +351,13 @@ void TForm5::evidenceZmenena()
         for (auto *e : {edUcetniSkupina, edSkp, edUcetniProcento, edDanovaSkupina, edDanoveProcento, edKteryRok})
             e->clear();
     Hledej_chyby();
+}
+
+void TForm5::ukazJednotkyCen()
+{
+    const QString j = jednotkaCeny(rgCena->currentIndex() == 0);
+    lbJednotkaPrichovku->setText(j);
+    lbJednotkaPrirustku->setText(j);
 }
 
 void TForm5::Hledej_chyby()

@@ -17,6 +17,9 @@ class TklEdit;
 
 namespace livestock {
 
+// The unit of a category's price: "Kč/ks" kept per piece, "Kč/kg" per kilogram.
+QString jednotkaCeny(bool zaKus);
+
 // The category a dialog collects, its texts turned into the stored values.
 Kategorie kategorieZeZadani(const ZadaniKategorie &z, int cena, int evidence, bool ue);
 
@@ -39,6 +42,7 @@ public:
     framework::TklEdit *edA, *edB, *edC, *edD;
     QCheckBox *cbUE;
     QComboBox *rgCena, *rgEvidence;
+    QLabel *lbJednotkaPrichovku, *lbJednotkaPrirustku; // the prices' unit by "Cenu sledovat za"
     QGroupBox *Panel1, *Panel2; // the category panel, the fixed-asset panel inside it
     QPlainTextEdit *Memo1;      // the error list
     QAction *acUlozit;
@@ -46,6 +50,7 @@ public:
 private:
     void cisloOpusteno();
     void evidenceZmenena();
+    void ukazJednotkyCen();
     db::Database *m_db = nullptr;
     const Ciselniky *m_ciselniky = nullptr;
     qint64 m_pocitadlo = 0;

@@ -156,6 +156,54 @@ TEST(AssetCardChecks, StraightLineTaxRateNoHigherThanTheLawAllows)
     }
 }
 
+// Above the plain rate of § 31(1)(a) and within the raised first-year table the card asks, naming
+// the first owner's condition; the plain maximum and everything the check list refuses do not.
+TEST(AssetCardChecks, RaisedFirstYearRateAsksFirst)
+{
+    struct Pripad {
+        int skupina, zarazeni;
+        double procento;
+        bool danove;
+        const char *dotaz; // the rates the question names, or nullptr for none
+    };
+    for (const Pripad &p : std::vector<Pripad>{
+             {2, 2024, 31, true, "31 % je vyšší než 11 %, nejvyšší sazba skupiny 2"},
+             {2, 2024, 11.5, true, "11,5 % je vyšší než 11 %"},
+             {1, 2024, 40, true, "40 % je vyšší než 20 %, nejvyšší sazba skupiny 1"},
+             {3, 2024, 24.4, true, "24,4 % je vyšší než 5,5 %"},
+             {2, 2024, 11, true, nullptr},  // the plain maximum
+             {2, 2024, 5, true, nullptr},
+             {2, 2024, 35, true, nullptr},  // above the raised table: a check line
+             {2, 2022, 22.25, true, nullptr}, // a following year has no raised rate
+             {4, 2024, 2.15, true, nullptr},
+             {2, 2024, 31, false, nullptr}, // no tax values kept
+         }) {
+        SCOPED_TRACE(testing::Message() << p.skupina << " " << p.zarazeni << " " << p.procento);
+        Majetek m = uplny();
+        m.Danova_skupina = p.skupina;
+        m.Rok_zarazeni = p.zarazeni;
+        m.Danove_procento = p.procento;
+        const QString d = assets::dotazNaZvysenouSazbu(m, podminky(p.danove));
+        if (!p.dotaz) {
+            EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(d.contains(QString::fromUtf8(p.dotaz))) << d.toStdString();
+        EXPECT_TRUE(d.contains(QStringLiteral("§ 31 odst. 1 písm. a)")));
+        EXPECT_TRUE(d.contains(QStringLiteral("jen první vlastník majetku, který splňuje podmínky zákona")));
+    }
+    // An accelerated year takes no straight-line rate at all; an asset with tax depreciation before
+    // its entry here is past its first year (22,25 % is its following years' rate).
+    Majetek m = uplny();
+    m.Danove_procento = 31;
+    m.Ktery_rok = 1;
+    EXPECT_TRUE(assets::dotazNaZvysenouSazbu(m, podminky()).isEmpty());
+    m = uplny();
+    m.Danove_procento = 22.25;
+    m.Opravky_danove_11 = 30000;
+    EXPECT_TRUE(assets::dotazNaZvysenouSazbu(m, podminky()).isEmpty());
+}
+
 TEST(AssetCardChecks, PerformanceOnlyWithAWholeMonthlyAmount)
 {
     Majetek m = uplny();

@@ -13,6 +13,8 @@
 #include "platform/io/inifile.h"
 #include "service/ledgerfiles/cash_flow.h"
 
+#include <vector>
+
 namespace {
 
 QWidget *spust(bool prispevkova)
@@ -59,14 +61,19 @@ QWidget *spust(bool prispevkova)
     return hlavni;
 }
 
+struct Doklad {
+    int mesic, md, dal;
+    double kcs;
+};
+
 // A small company's first year as a new company starts it: the delivered statement definitions,
-// no data version yet (the first opening upgrades), and eight documents with a profit of 15,000 Kč.
-QWidget *prvniRok()
+// no data version yet (the first opening upgrades), and its documents.
+QWidget *prvniRok(const QString &nazev, const std::vector<Doklad> &doklady)
 {
     const framework::Globals &g = framework::globals();
     lt::vzoroveOsnovy(g.DirSablony);
     const QString firma = g.DirDataRoot + QStringLiteral("/FIRMA24");
-    lt::firma(firma, QStringLiteral("Truhlářství Dub s.r.o."));
+    lt::firma(firma, nazev);
     io::IniFile(firma + QStringLiteral("/Data.ini")).deleteKey(QStringLiteral("Update"), QStringLiteral("VerzeDatBDE"));
     QFile f(zt::sourcePath(QStringLiteral("templates/vykazy/VykazyH_2016.txt")));
     if (!f.open(QIODevice::ReadOnly))
@@ -76,12 +83,7 @@ QWidget *prvniRok()
     db::Database ucet(firma + QStringLiteral("/Ucet"));
     sablony.copyTable(QStringLiteral("VykazyH_2024"), ucet, QStringLiteral("VykazyH"));
     ledger::zaloz_ucetni_pripady(ucet);
-    const struct {
-        int mesic, md, dal;
-        double kcs;
-    } doklady[] = {{1, 221, 411, 100000}, {2, 22, 321, 60000}, {3, 311, 602, 50000}, {4, 518, 321, 30000},
-                   {5, 221, 311, 50000}, {6, 321, 221, 60000}, {9, 321, 221, 30000}, {12, 551, 82, 5000}};
-    for (const auto &d : doklady)
+    for (const Doklad &d : doklady)
         for (const bool md : {true, false}) {
             ledger::UcetniZaznam z;
             z.Rok_zuctovani = 2024;
@@ -98,7 +100,26 @@ QWidget *prvniRok()
     return hlavni;
 }
 
-const scenario::Registrar vykazy("ledger_vykazy", "Ucet", prvniRok);
+// Eight documents with a profit of 15,000 Kč.
+QWidget *truhlarstvi()
+{
+    return prvniRok(QStringLiteral("Truhlářství Dub s.r.o."),
+                    {{1, 221, 411, 100000}, {2, 22, 321, 60000}, {3, 311, 602, 50000}, {4, 518, 321, 30000},
+                     {5, 221, 311, 50000}, {6, 321, 221, 60000}, {9, 321, 221, 30000}, {12, 551, 82, 5000}});
+}
+
+// Rounded to thousands, 575,380 Kč on both sides print 576 beside 575, and eight cost lines of
+// 1,400 Kč print 1 each beside the loss of 11,200 Kč, 11 in A.V.
+QWidget *zaokrouhleni()
+{
+    std::vector<Doklad> d{{1, 211, 411, 287690}, {1, 221, 411, 287690}};
+    for (int su : {504, 501, 511, 521, 524, 526, 551, 541})
+        d.push_back({2, su, 321, 1400});
+    return prvniRok(QStringLiteral("Pila Horní Dolní s.r.o."), d);
+}
+
+const scenario::Registrar vykazy("ledger_vykazy", "Ucet", truhlarstvi);
+const scenario::Registrar zaokrouhlene("ledger_vykazy_zaokrouhleni", "Ucet", zaokrouhleni);
 const scenario::Registrar cashFlow("ledger_cash_flow", "Ucet", [] { return spust(false); });
 const scenario::Registrar prispevkove("ledger_prispevkove", "Ucet", [] { return spust(true); });
 

@@ -153,6 +153,34 @@ TEST_F(OknoDefinic, CheckReportsRepeatedItemsOfTheListedStatement)
     EXPECT_EQ(zpravy.join(QLatin1Char('|')).toStdString(), (radek + QLatin1Char('\n') + radek).toStdString());
 }
 
+// Eight cost lines of 1 400 Kč print 1 each while A.V. holds the loss of 11 200 Kč as 11.
+TEST_F(OknoDefinic, CheckListsRoundedTotalsApartUntilTheCorrectionIsTyped)
+{
+    for (int su : {504, 501, 511, 521, 524, 526, 551, 541})
+        zauctuj(2, su, 321, 1400);
+    okno.findChild<QRadioButton *>(QStringLiteral("rbVykaz"))->setChecked(true);
+    akce("acKontrola")->trigger();
+    ASSERT_EQ(zpravy.size(), 1);
+    for (const char *t : {"*** Výsledek hospodaření za účetní období (+/-) -8", "A.V. ", "-11: rozdíl 3 (běžné období)",
+                          "„Upravit“", "„Korekce zaokrouhlení u sestavy zaokrouhlené na tisíce Kč“"}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(zpravy[0].contains(QString::fromUtf8(t))) << zpravy[0].toStdString();
+    }
+    db::Database u(firma.ucet());
+    for (const RadekDefinice &d : nactiDefinice(u))
+        EXPECT_EQ(d.Kor, 0) << d.Sekce.toStdString() << d.Radek; // the check corrects nothing
+
+    naRadek("Z", 5);
+    editor = [](TForm155 &e) {
+        e.edAktualni->setText(QStringLiteral("3"));
+        return int(QDialog::Accepted);
+    };
+    akce("acUpravit")->trigger();
+    zpravy.clear();
+    akce("acKontrola")->trigger();
+    EXPECT_EQ(zpravy, QStringList{QStringLiteral("BEZ CHYBY")});
+}
+
 TEST_F(OknoDefinic, ReloadWithoutTheModelKeepsTheTable)
 {
     naRadek("A", 2);

@@ -16,6 +16,21 @@ using namespace ledger::statements;
 
 namespace {
 
+report::Document vytiskni(const framework::Firma &firma, Vykaz vykaz, const VolbyVykazu &volby)
+{
+    const auto radky = spocitejFirmu(firma, volby);
+    EXPECT_TRUE(radky.ok());
+    report::TemplateReport r;
+    const io::Status s = r.loadFromFile(zt::sourcePath(QStringLiteral("templates/Sablony/%1.fr3").arg(nazevSablony(vykaz))));
+    EXPECT_TRUE(s.ok()) << s.error().toStdString();
+    const TextyFirmy texty{QStringLiteral("společnost s ručením omezeným"), QStringLiteral("Pilařská výroba"),
+                           QStringLiteral("603 123 456"), QDate(2025, 3, 28)};
+    pripravTiskVykazu(r, vykaz, radky.ok() ? radky.value() : std::vector<RadekHodnot>{}, volby, texty, firma);
+    auto doc = r.prepare();
+    EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
+    return doc.ok() ? doc.value() : report::Document{};
+}
+
 class TiskVykazu : public statements_test::Firma {
 protected:
     TiskVykazu()
@@ -28,22 +43,19 @@ protected:
         firma.udaje.ICO = QStringLiteral("12345678");
     }
 
-    report::Document dokument(Vykaz vykaz, const VolbyVykazu &volby = {})
-    {
-        const auto radky = spocitejFirmu(firma, volby);
-        EXPECT_TRUE(radky.ok());
-        report::TemplateReport r;
-        const io::Status s = r.loadFromFile(
-            zt::sourcePath(QStringLiteral("templates/Sablony/%1.fr3").arg(nazevSablony(vykaz))));
-        EXPECT_TRUE(s.ok()) << s.error().toStdString();
-        const TextyFirmy texty{QStringLiteral("společnost s ručením omezeným"), QStringLiteral("Pilařská výroba"),
-                               QStringLiteral("603 123 456"), QDate(2025, 3, 28)};
-        pripravTiskVykazu(r, vykaz, radky.ok() ? radky.value() : std::vector<RadekHodnot>{}, volby, texty, firma);
-        auto doc = r.prepare();
-        EXPECT_TRUE(doc.ok()) << doc.error().toStdString();
-        return doc.ok() ? doc.value() : report::Document{};
-    }
+    report::Document dokument(Vykaz vykaz, const VolbyVykazu &volby = {}) { return vytiskni(firma, vykaz, volby); }
 };
+
+// The y of the first item on the first page whose text holds `text`.
+double poloha(const report::Document &d, const QString &text)
+{
+    if (!d.pages.empty())
+        for (const report::PageItem &i : d.pages.front().items)
+            if (i.text.contains(text))
+                return i.rect.top();
+    ADD_FAILURE() << "no item " << text.toStdString();
+    return -1;
+}
 
 } // namespace
 
@@ -120,4 +132,44 @@ TEST_F(TiskVykazu, DefinitionPrintShowsTheListedRowsAsTheWindowDoes)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << text.toStdString();
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Provozní výsledek")));
+}
+
+// 575 380 Kč on both sides print 576 beside 575: the preview, the PDF and the spreadsheet say it
+// above the statement, and the lines stay as rounded; the typed correction takes the warning away.
+using TiskRozdilu = statements_test::Firma;
+
+TEST_F(TiskRozdilu, TotalsApartAreSaidAboveTheStatementUntilCorrected)
+{
+    zauctuj(1, 211, 411, 287690);
+    zauctuj(1, 221, 411, 287690);
+    const QString rozdil = QStringLiteral("AKTIVA CELKEM 576, PASIVA CELKEM 575: rozdíl 1 (běžné období)");
+
+    const report::Document d = vytiskni(firma, Vykaz::Rozvaha, {});
+    EXPECT_LT(poloha(d, rozdil), poloha(d, QStringLiteral("Označení")));
+    EXPECT_TRUE(d.allText().contains(QStringLiteral("„Korekce zaokrouhlení u sestavy zaokrouhlené na tisíce Kč“")));
+    const QString pdf = statements_test::pdfText(d);
+    ASSERT_TRUE(pdf.contains(rozdil)) << pdf.toStdString();
+    EXPECT_LT(pdf.indexOf(rozdil), pdf.indexOf(QStringLiteral("Označení")));
+
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("rozvaha.xlsx"));
+    ASSERT_TRUE(framework::zapisXlsx(d, soubor).ok());
+    int radekRozdilu = -1, radekHlavicky = -1, i = 0;
+    for (const auto &r : zt::xlsxRadky(soubor)) {
+        for (const std::string &c : r) {
+            if (radekRozdilu < 0 && QString::fromStdString(c).contains(rozdil))
+                radekRozdilu = i;
+            if (radekHlavicky < 0 && c == "Označení")
+                radekHlavicky = i;
+        }
+        ++i;
+    }
+    EXPECT_GE(radekRozdilu, 0);
+    EXPECT_LT(radekRozdilu, radekHlavicky);
+
+    // The profit and loss of this company agrees with A.V. and says nothing.
+    EXPECT_FALSE(vytiskni(firma, Vykaz::VykazZiskuAZtrat, {}).allText().contains(QStringLiteral("POZOR")));
+    db::Database u(firma.ucet());
+    u.exec(QStringLiteral("UPDATE VykazyH SET Kor = 1 WHERE Sekce = 'P' AND Radek = 81"));
+    EXPECT_FALSE(vytiskni(firma, Vykaz::Rozvaha, {}).allText().contains(QStringLiteral("POZOR")));
 }

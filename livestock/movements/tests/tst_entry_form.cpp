@@ -173,6 +173,31 @@ TEST_F(Obrazovka, GroupPanelShowsTheSaveOnlyWhenEverythingIsFilled)
     });
 }
 
+// Each price field of the movement says its unit by the chosen category; the gains' price is one
+// of a kilogram in every category.
+TEST_F(Obrazovka, PriceFieldsShowTheirUnitByTheCategory)
+{
+    zve::NovaKategorie n;
+    n.pohyby = QStringLiteral("01");
+    kat(n);
+    n.cislo = 120;
+    n.cena = 2;
+    kat(n);
+    spust([&](TForm14 &f) {
+        vyber(f, "ListBox1", QStringLiteral("100"));
+        struct Pripad {
+            const char *kategorie, *jednotka;
+        };
+        for (const Pripad &p : {Pripad{"110", "Kč/ks"}, Pripad{"120", "Kč/kg"}, Pripad{"110", "Kč/ks"}}) {
+            SCOPED_TRACE(p.kategorie);
+            vyber(f, "ListBox2", QString::fromLatin1(p.kategorie));
+            for (const char *cena : {"lbJednotkaEdit5", "lbJednotkaEdit25", "lbJednotkaEdit35"})
+                EXPECT_EQ(najdi<QLabel>(f, cena)->text(), QString::fromUtf8(p.jednotka)) << cena;
+            EXPECT_EQ(najdi<QLabel>(f, "lbJednotkaEdit63")->text(), QStringLiteral("Kč/kg"));
+        }
+    });
+}
+
 TEST_F(Obrazovka, AnimalListMarksCountsAndSearch)
 {
     zve::NovaKategorie n;

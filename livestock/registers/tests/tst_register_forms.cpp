@@ -175,6 +175,27 @@ TEST_F(OknaRegistru, NewCategoryStartsOnPieceAndGroupAfterACorrection)
     EXPECT_FALSE(dialog.Panel2->isVisibleTo(&dialog));
 }
 
+// Both prices say what they are per, following "Cenu sledovat za" as it is chosen; the typed
+// price stays as typed.
+TEST_F(OknaRegistru, CategoryPricesShowTheirUnitByThePriceKind)
+{
+    TForm5 dialog;
+    auto jednotky = [&] {
+        return QStringList{dialog.findChild<QLabel *>(QStringLiteral("lbJednotkaPrichovku"))->text(),
+                           dialog.findChild<QLabel *>(QStringLiteral("lbJednotkaPrirustku"))->text()};
+    };
+    Kategorie k = kategorie(110, 2);
+    k.Cena_prichovku = 120;
+    dialog.load(zvirata, 7, k, c);
+    EXPECT_EQ(jednotky(), (QStringList{"Kč/kg", "Kč/kg"}));
+    const QString cena = dialog.edCenaPrichovku->text();
+    dialog.rgCena->setCurrentIndex(0);
+    EXPECT_EQ(jednotky(), (QStringList{"Kč/ks", "Kč/ks"}));
+    EXPECT_EQ(dialog.edCenaPrichovku->text(), cena);
+    dialog.load(zvirata, 0, Kategorie{}, c);
+    EXPECT_EQ(jednotky(), (QStringList{"Kč/ks", "Kč/ks"}));
+}
+
 // A category stored with AU 0 and no performance opens for a correction with both shown as 0, so
 // it saves again without retyping them.
 TEST_F(OknaRegistru, CorrectionOfACategoryKeepsItsZeroAccountAndPerformance)

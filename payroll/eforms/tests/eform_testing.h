@@ -21,7 +21,7 @@ inline db::Record zkusebni()
         {"Prijmeni", QStringLiteral("Zkušební")},
         {"Jmeno", QStringLiteral("Jana")},
         {"Titul", QStringLiteral("Ing.")},
-        {"rc", QStringLiteral("800101/1234")},
+        {"rc", QStringLiteral("800101/1227")},
         {"narozen", QDate(1980, 1, 1)},
         {"pomer_od", QDate(2024, 3, 1)},
         {"pomer_do", QVariant()},

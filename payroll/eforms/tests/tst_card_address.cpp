@@ -5,8 +5,6 @@
 #include "framework/forms/validation_window.h"
 #include "framework/testing/boxes.h"
 #include "payroll/app/company_opening.h"
-#include "payroll/eforms/eldp.h"
-#include "payroll/eforms/onz.h"
 #include "payroll/employees/card_form.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "platform/io/clock.h"
@@ -74,29 +72,14 @@ TEST(KartaAdresa, AForeignAddressTypedOnTheCardGoesOutWholeWithoutAPostOffice)
     EXPECT_EQ(p.value(QStringLiteral("PSC")).toString(), QStringLiteral("SW1A 1AA"));
     const QDateTime kdy(QDate(2026, 3, 15), QTime(12, 0));
 
-    eforms::VstupOnz o;
-    o.pracovnik = p;
-    o.firma = et::firma();
-    o.nastaveni = et::nastaveni();
-    o.kodZp = QStringLiteral("211");
-    o.kdy = kdy;
-    const io::Result<eforms::Podani> onz = eforms::onz(o);
+    const io::Result<eforms::Podani> onz = eforms::onz(et::onzZa(p, kdy));
     ASSERT_TRUE(onz) << onz.error().toStdString();
     const QString t = QString::fromUtf8(onz->data.mid(3));
     EXPECT_TRUE(t.contains(QStringLiteral("<adr str=\"Downing Street\" num=\"10\" pnu=\"SW1A1AA\" cit=\"London\" cnt=\"GB\" />")))
         << t.toStdString();
     EXPECT_TRUE(et::platiSchema(onz->data, QStringLiteral("onz2022/ONZ2022_20230616.xsd")));
 
-    eforms::VstupEldp e;
-    e.pracovnik = p;
-    e.firma = et::firma();
-    e.nastaveni = et::nastaveni();
-    e.rok = 2025;
-    e.typ = 1;
-    e.platnost = QDate(2025, 12, 31);
-    e.mzdy = {300000, 0};
-    e.kdy = kdy;
-    const io::Result<eforms::Podani> eldp = eforms::eldp(e);
+    const io::Result<eforms::Podani> eldp = eforms::eldp(et::eldpZa(p, kdy));
     ASSERT_TRUE(eldp) << eldp.error().toStdString();
     const QString te = io::fromCp1250(eldp->data);
     EXPECT_TRUE(te.contains(QStringLiteral("<adr cit=\"London\" str=\"Downing Street\" num=\"10\" pos=\"\" pnu=\"SW1A1AA\" cnt=\"GB\"/>")))

@@ -42,27 +42,10 @@ protected:
     io::Result<Podani> formular(const QString &druh, const db::Record &p)
     {
         const QDateTime kdy(QDate(2026, 3, 15), QTime(10, 20, 30));
-        if (druh == QLatin1String("ONZ")) {
-            VstupOnz v;
-            v.pracovnik = p;
-            v.firma = et::firma();
-            v.nastaveni = et::nastaveni();
-            v.kodZp = QStringLiteral("111");
-            v.kdy = kdy;
-            return onz(v);
-        }
-        if (druh == QLatin1String("ELDP")) {
-            VstupEldp v;
-            v.pracovnik = p;
-            v.firma = et::firma();
-            v.nastaveni = et::nastaveni();
-            v.rok = 2025;
-            v.typ = 1;
-            v.platnost = QDate(2025, 12, 31);
-            v.mzdy = {120000, 0};
-            v.kdy = kdy;
-            return eldp(v);
-        }
+        if (druh == QLatin1String("ONZ"))
+            return onz(et::onzZa(p, kdy));
+        if (druh == QLatin1String("ELDP"))
+            return eldp(et::eldpZa(p, kdy));
         if (druh == QLatin1String("HZUPN")) {
             VstupHzupn v;
             v.pracovnik = p;

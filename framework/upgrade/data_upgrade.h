@@ -30,7 +30,7 @@ struct PrubehAktualizace {
 
 class TdmUpdate {
 public:
-    static constexpr int AktualniVerze = 7;
+    static constexpr int AktualniVerze = 8;
 
     // Upgrades the open company by the steps registered in framework/upgrade/kroky.h; a step
     // without any registered share is refused. The caller registers the shares of every folder

@@ -6,6 +6,8 @@
 #include "payroll/jmhz/employer_settings.h"
 #include "payroll/jmhz/regzec.h"
 #include "payroll/legislation/settings.h"
+#include "platform/io/inifile.h"
+#include "platform/io/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,57 @@ NastaveniCssz nacti_nastaveni_cssz(const QString &dirMzdy, const QString &slozka
     n.vs = f.cssz_vs.trimmed();
     n.email = jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy)).a137.trimmed();
     return n;
+}
+
+QString popisek_okresu()
+{
+    return QStringLiteral("Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“)");
+}
+
+QString popisek_vs()
+{
+    return QStringLiteral("Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“)");
+}
+
+NabidkaCssz nabidka_nastaveni_cssz(const QString &dirMzdy, const QString &slozkaFirmy)
+{
+    const NastaveniFirmy vlastni = cti_nastaveni_firmy(dirMzdy);
+    const jmhz::NastaveniZamestnavatele zam = jmhz::nactiNastaveni(jmhz::dataIni(slozkaFirmy));
+    NabidkaCssz n;
+    if (vlastni.cssz_okres.trimmed().isEmpty())
+        n.okres = zam.a004.trimmed().left(3);
+    if (vlastni.cssz_vs.trimmed().isEmpty())
+        n.vs = zam.a221.trimmed();
+    return n;
+}
+
+QString otazka_nabidky(const NabidkaCssz &n)
+{
+    QStringList chybi, hodnoty;
+    if (!n.okres.isEmpty()) {
+        chybi << QStringLiteral("kód OSSZ");
+        hodnoty << QStringLiteral("kód OSSZ ") + n.okres;
+    }
+    if (!n.vs.isEmpty()) {
+        chybi << QStringLiteral("variabilní symbol");
+        hodnoty << QStringLiteral("variabilní symbol ") + n.vs;
+    }
+    return QStringLiteral("V Nastavení mezd na záložce „ČSSZ“, odkud je čtou e-podání, není vyplněn %1.\n"
+                          "Převzít z Nastavení zaměstnavatele (%2)?")
+        .arg(chybi.join(QStringLiteral(" ani ")), hodnoty.join(QStringLiteral(", ")));
+}
+
+io::Status prevezmi_nastaveni_cssz(const QString &dirMzdy, const NabidkaCssz &n)
+{
+    io::IniFile ini(io::resolvePath(io::joinPath(dirMzdy, QStringLiteral("Nastaveni.ini"))));
+    const QString sekce = QStringLiteral("CSSZ");
+    if (!n.okres.isEmpty())
+        if (io::Status s = ini.writeString(sekce, QStringLiteral("cssz_okres"), n.okres); !s)
+            return s;
+    if (!n.vs.isEmpty())
+        if (io::Status s = ini.writeString(sekce, QStringLiteral("cssz_vs"), n.vs); !s)
+            return s;
+    return {};
 }
 
 QString email_notifikace(const NastaveniCssz &n)
@@ -175,19 +228,40 @@ bool Kontrola::kod(const QString &hodnota, const QStringList &kody, const QStrin
     return ok();
 }
 
-bool Kontrola::okres(const QString &hodnota)
+bool Kontrola::okres(const QString &hodnota, const QString &popisek)
 {
-    return vyplneno(hodnota, QStringLiteral("Kód OSSZ"))
-           && vzor(hodnota, QStringLiteral("[1-9][0-9]{2}"), QStringLiteral("Kód OSSZ"),
-                   QStringLiteral("musí být číslo od 100 do 999"));
+    return vyplneno(hodnota, popisek)
+           && vzor(hodnota, QStringLiteral("[1-9][0-9]{2}"), popisek, QStringLiteral("musí být číslo od 100 do 999"));
 }
 
 bool Kontrola::rodne_cislo(const QString &cislice, bool povinne, const QString &popisek)
 {
     if (!povinne && cislice.isEmpty())
         return ok();
-    return vyplneno(cislice, popisek)
-           && vzor(cislice, QStringLiteral("[0-9]{9,10}"), popisek, QStringLiteral("musí mít 9 nebo 10 číslic"));
+    if (!vyplneno(cislice, popisek)
+        || !vzor(cislice, QStringLiteral("[0-9]{9,10}"), popisek, QStringLiteral("musí mít 9 nebo 10 číslic")))
+        return false;
+    if (!kontrolni_cislice_rc(cislice))
+        chyba(popisek + QStringLiteral(" \"") + cislice
+              + QStringLiteral("\" nemá platnou kontrolní číslici (desetimístné rodné číslo musí být dělitelné 11)."));
+    return ok();
+}
+
+bool kontrolni_cislice_rc(const QString &cislice)
+{
+    if (cislice.size() != 10)
+        return true;
+    if (cislice.toLongLong() % 11 == 0)
+        return true;
+    // Until 1985 a remainder of 10 was written as the check digit 0.
+    const int rok = cislice.left(2).toInt();
+    return rok >= 54 && rok <= 85 && cislice.left(9).toLongLong() % 11 == 10 && cislice.at(9) == QLatin1Char('0');
+}
+
+bool ceska_adresa(const QString &stat)
+{
+    const QString s = stat.trimmed();
+    return s.isEmpty() || s.compare(QStringLiteral("CZ"), Qt::CaseInsensitive) == 0;
 }
 
 QString Kontrola::psc(const QString &hodnota, const QString &stat, const QString &popisek)
@@ -195,12 +269,18 @@ QString Kontrola::psc(const QString &hodnota, const QString &stat, const QString
     const QString psc = QString(hodnota).remove(QLatin1Char(' ')).trimmed();
     if (psc.isEmpty())
         return psc;
-    const QString s = stat.trimmed();
-    if (s.isEmpty() || s.compare(QStringLiteral("CZ"), Qt::CaseInsensitive) == 0)
+    if (ceska_adresa(stat))
         vzor(psc, QStringLiteral("[0-9]{5}"), popisek, QStringLiteral("musí mít pět číslic"));
     else
         vzor(psc, QStringLiteral("[0-9A-Za-z-]{1,11}"), popisek, QStringLiteral("smí mít nejvýše 11 písmen a číslic"));
     return psc;
+}
+
+QString Kontrola::psc_adresy(const QString &hodnota, const QString &stat, const QString &popisek, const QString &prazdne)
+{
+    const QString p = psc(hodnota, stat, popisek);
+    vyplneno(p, prazdne);
+    return p;
 }
 
 bool Kontrola::email(const NastaveniCssz &n)

@@ -18,6 +18,21 @@ struct NastaveniCssz {
 };
 NastaveniCssz nacti_nastaveni_cssz(const QString &dirMzdy, const QString &slozkaFirmy);
 
+// How the messages name the two settings: by their captions and where the clerk fills them.
+QString popisek_okresu();
+QString popisek_vs();
+
+// The office and variable symbol of the employer settings ("Nastavení zaměstnavatele") for those of
+// the e-forms' own settings that are empty; both empty when there is nothing to offer.
+struct NabidkaCssz {
+    QString okres, vs;
+    bool prazdna() const { return okres.isEmpty() && vs.isEmpty(); }
+};
+NabidkaCssz nabidka_nastaveni_cssz(const QString &dirMzdy, const QString &slozkaFirmy);
+QString otazka_nabidky(const NabidkaCssz &n);
+// Writes the offered values into the e-forms' own settings, the others kept.
+io::Status prevezmi_nastaveni_cssz(const QString &dirMzdy, const NabidkaCssz &n);
+
 // The e-mail as the forms write it: empty when none is set ("@" or blank).
 QString email_notifikace(const NastaveniCssz &n);
 
@@ -81,12 +96,16 @@ public:
     // A value that must match `vzor` (whole); `pravidlo` says the required form.
     bool vzor(const QString &hodnota, const QString &vzor, const QString &popisek, const QString &pravidlo);
     bool kod(const QString &hodnota, const QStringList &kody, const QString &popisek);
-    bool okres(const QString &hodnota);    // required, 100 to 999
-    // `popisek` names the element and the employee, so the clerk knows which card to mend.
+    bool okres(const QString &hodnota, const QString &popisek = popisek_okresu()); // required, 100 to 999
+    // `popisek` names the element and the employee, so the clerk knows which card to mend. Nine or
+    // ten digits; ten must be divisible by 11, or, issued before 1986, have the remainder 10 of their
+    // first nine digits and the check digit 0.
     bool rodne_cislo(const QString &cislice, bool povinne, const QString &popisek = QStringLiteral("Rodné číslo"));
     // The post code as the file takes it (blanks dropped): five digits in the Czech Republic (`stat`
     // "CZ" or empty), else up to 11 letters and digits; any other is refused, never cut to its digits.
     QString psc(const QString &hodnota, const QString &stat, const QString &popisek);
+    // The post code of an address that the form must carry: refused empty as `prazdne` names it.
+    QString psc_adresy(const QString &hodnota, const QString &stat, const QString &popisek, const QString &prazdne);
     bool email(const NastaveniCssz &n);     // an address set must be valid
     // No control character (a tab, a line break, codes below 32): the file would be no XML.
     bool bez_ridicich(const QString &hodnota, const QString &popisek);
@@ -97,6 +116,11 @@ public:
 private:
     QString m_zprava;
 };
+
+// The address's state is the Czech Republic ("CZ" or none given).
+bool ceska_adresa(const QString &stat);
+// A ten-digit birth number's check digit as the law has it; any other length passes.
+bool kontrolni_cislice_rc(const QString &cislice);
 
 // A DDMMRR text (six digits) to a date; anything else fails "Hodnota <text> není platné datum".
 enum class Stoleti {

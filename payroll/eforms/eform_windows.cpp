@@ -6,7 +6,9 @@
 #include "framework/forms/tkledit.h"
 #include "framework/preview/report_groups_window.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "payroll/eforms/record_values.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "payroll/services/employee_values.h"
 #include "platform/io/clock.h"
 #include "platform/ui/modal.h"
@@ -81,8 +83,19 @@ eforms::NastaveniCssz OknoPodani::nastaveni() const
     return eforms::nacti_nastaveni_cssz(m_z.mzdy, m_z.slozkaFirmy);
 }
 
+void OknoPodani::nabidniNastaveni()
+{
+    const eforms::NabidkaCssz n = eforms::nabidka_nastaveni_cssz(m_z.mzdy, m_z.slozkaFirmy);
+    if (n.prazdna() || !framework::dotaz(eforms::otazka_nabidky(n)))
+        return;
+    if (const io::Status s = eforms::prevezmi_nastaveni_cssz(m_z.mzdy, n); !s)
+        ui::error(s.error());
+}
+
 void OknoPodani::acVytvoritExecute()
 {
+    if (cteNastaveniCssz())
+        nabidniNastaveni();
     const io::Result<eforms::Podani> p = sestav(io::Clock::nowToSecond());
     if (!p) {
         ui::warning(p.error());
@@ -452,8 +465,10 @@ TForm139::TForm139()
 void TForm139::showEvent(QShowEvent *e)
 {
     const eforms::KontaktOzuspoj k = eforms::nacti_kontakt_ozuspoj(m_z.mzdy);
-    scKod->setText(k.kod);
-    scVS->setText(k.vs);
+    // Empty keys are offered from the employer settings the clerk has filled.
+    const jmhz::NastaveniZamestnavatele zam = jmhz::nactiNastaveni(jmhz::dataIni(m_z.slozkaFirmy));
+    scKod->setText(k.kod.trimmed().isEmpty() ? zam.a004.trimmed() : k.kod);
+    scVS->setText(k.vs.trimmed().isEmpty() ? zam.a221.trimmed() : k.vs);
     scJmeno->setText(k.jmeno);
     scPrijmeni->setText(k.prijmeni);
     scTelefon->setText(k.telefon);

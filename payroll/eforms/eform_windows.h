@@ -43,9 +43,15 @@ protected:
     // The file of the run, or the local checks' refusal.
     virtual io::Result<eforms::Podani> sestav(const QDateTime &kdy) = 0;
     virtual QString ulozeno(const QString &slozka) const = 0;
+    // False for a form that keeps its office and symbol in keys of its own.
+    virtual bool cteNastaveniCssz() const { return true; }
     eforms::NastaveniCssz nastaveni() const;
 
     ZdrojVystupu m_z;
+
+private:
+    // Empty settings of the e-forms offered from "Nastavení zaměstnavatele".
+    void nabidniNastaveni();
 };
 
 // HZUPN: built from the employee current when shown.
@@ -145,6 +151,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     io::Result<eforms::Podani> sestav(const QDateTime &kdy) override;
     QString ulozeno(const QString &slozka) const override;
+    bool cteNastaveniCssz() const override { return false; }
 };
 
 // VPDPP: the current employee or the marked ones, for the chosen month.

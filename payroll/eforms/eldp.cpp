@@ -88,9 +88,11 @@ io::Result<Podani> eldp(const VstupEldp &v)
     Kontrola k;
     k.okres(v.nastaveni.okres);
     k.rodne_cislo(rc, true, QStringLiteral("Rodné číslo (client/bno)") + zamestnance);
-    const QString psc = k.psc(text(p, "Psc"), text(p, "CSSZ101"), QStringLiteral("PSČ (adr/pnu)") + zamestnance);
-    k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
-        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{1,10}"), QStringLiteral("Variabilní symbol"),
+    const QString stat = text(p, "CSSZ101");
+    const QString psc = k.psc_adresy(text(p, "Psc"), stat, QStringLiteral("PSČ (adr/pnu)") + zamestnance,
+                                     QStringLiteral("PSČ (adresa)") + eforms::kdo(p));
+    k.vyplneno(v.nastaveni.vs, popisek_vs())
+        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{1,10}"), popisek_vs(),
                   QStringLiteral("smí obsahovat jen číslice (nejvýše 10)"));
     QDate nastup;
     if (!skutecny.isEmpty()) {
@@ -134,7 +136,7 @@ io::Result<Podani> eldp(const VstupEldp &v)
       << QStringLiteral("      <name") + atr("sur", text(p, "Prijmeni")) + atr("fir", text(p, "Jmeno"))
              + atr("tit", text(p, "Titul")) + QStringLiteral("/>")
       << QStringLiteral("      <adr") + atr("cit", text(p, "Bydliste")) + atr("str", ulice) + atr("num", cisloDomu)
-             + atr("pos", text(p, "Posta")) + atr("pnu", psc)
+             + atr("pos", ceska_adresa(stat) ? text(p, "Posta") : QString()) + atr("pnu", psc)
              + atr("cnt", text(p, "CSSZ101")) + QStringLiteral("/>")
       << QStringLiteral("      <birth") + atr("dat", framework::datum_iso2(datum(p, "narozen")))
              + atr("nam", text(p, "Prijmeni_puvodni")) + atr("cit", text(p, "Misto_narozeni")) + QStringLiteral("/>")

@@ -216,8 +216,8 @@ io::Result<Podani> nempri25(const VstupNempri &v)
     jmeno(k, text(p, "Jmeno"), QStringLiteral("Jméno"));
     jmeno(k, text(p, "Prijmeni"), QStringLiteral("Příjmení"));
     k.rodne_cislo(s->rc, true);
-    k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
-        && k.vzor(v.nastaveni.vs, QStringLiteral("[1-9][0-9]{9}"), QStringLiteral("Variabilní symbol"),
+    k.vyplneno(v.nastaveni.vs, popisek_vs())
+        && k.vzor(v.nastaveni.vs, QStringLiteral("[1-9][0-9]{9}"), popisek_vs(),
                   QStringLiteral("musí mít 10 číslic a nezačínat nulou"));
     k.vzor(v.firma.ICO, QStringLiteral("[0-9A-Za-z]{0,35}"), QStringLiteral("IČO"),
            QStringLiteral("smí mít nejvýše 35 písmen a číslic"));

@@ -76,8 +76,8 @@ io::Result<Podani> onz(const VstupOnz &v)
 
     Kontrola k;
     k.okres(v.nastaveni.okres);
-    k.vyplneno(v.nastaveni.vs, QStringLiteral("Variabilní symbol"))
-        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{8,10}"), QStringLiteral("Variabilní symbol"),
+    k.vyplneno(v.nastaveni.vs, popisek_vs())
+        && k.vzor(v.nastaveni.vs, QStringLiteral("[0-9]{8,10}"), popisek_vs(),
                   QStringLiteral("musí mít 8 až 10 číslic"));
     k.vyplneno(v.firma.Adr1, QStringLiteral("Název zaměstnavatele"));
     k.rodne_cislo(rc, false, QStringLiteral("Rodné číslo (client/bno)") + zamestnance);
@@ -131,7 +131,8 @@ io::Result<Podani> onz(const VstupOnz &v)
                        {"pnu", k.psc(text(p, "Psc"), text(p, "CSSZ101"), QStringLiteral("PSČ (adr/pnu)") + zamestnance)},
                        {"cit", text(p, "Bydliste").trimmed()},
                        {"cnt", text(p, "CSSZ101").trimmed()},
-                       {"pos", pet(text(p, "Posta"))}};
+                       // The schema keeps the post office for Czech addresses only.
+                       {"pos", ceska_adresa(text(p, "CSSZ101")) ? pet(text(p, "Posta")) : QString()}};
     const Atributy fdr{{"str", text(p, "CSSZ121").trimmed()},
                        {"num", text(p, "CSSZ123").trimmed()},
                        {"pnu", k.psc(text(p, "CSSZ124"), QStringLiteral("CZ"),

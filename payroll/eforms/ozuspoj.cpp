@@ -50,7 +50,7 @@ io::Result<Podani> ozuspoj(const VstupOzuspoj &v)
         email.clear();
 
     Kontrola k;
-    k.okres(kod);
+    k.okres(kod, QStringLiteral("Kód OSSZ"));
     k.vyplneno(vs, QStringLiteral("Variabilní symbol"))
         && k.vzor(vs, QStringLiteral("[0-9]{10}"), QStringLiteral("Variabilní symbol"), QStringLiteral("musí mít 10 číslic"));
     k.vyplneno(v.firma.Adr1, QStringLiteral("Název zaměstnavatele"));

@@ -168,7 +168,7 @@ void TForm7::strankaJmhz(PrvkyStranek &t)
     f->addRow(QStringLiteral("Místo narození"), vazany(s, QStringLiteral("Misto_narozeni")));
     f->addRow(QStringLiteral("Ulice"), vazany(s, QStringLiteral("Ulice"), 100));
     f->addRow(QStringLiteral("Bydliště"), vazany(s, QStringLiteral("Bydliste"), 100));
-    f->addRow(QStringLiteral("PSČ, Pošta"), radek(vazany(s, QStringLiteral("PSC")), vazany(s, QStringLiteral("Posta"), 100)));
+    f->addRow(QStringLiteral("PSČ, Pošta"), radek(vazany(s, QStringLiteral("PSC"), 15), vazany(s, QStringLiteral("Posta"), 100)));
     auto *btOverit = new QPushButton(s);
     auto *btWeb = new QPushButton(s);
     f->addRow(QString(), radek(btOverit, btWeb));

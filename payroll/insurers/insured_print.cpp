@@ -166,6 +166,8 @@ std::optional<ChybaPrehledu> kontrola_prehledu(const ZadaniPrehledu &z)
             return ChybaPrehledu{QString::fromUtf8(zprava), pole};
         ++pole;
     }
+    if (!cislo_platce(z.platce))
+        return ChybaPrehledu{zprava_cisla_platce(), 5};
     if (!z.vyplneno.isValid())
         return ChybaPrehledu{QStringLiteral("Nezadali jste datum vystavení."), 9};
     return std::nullopt;

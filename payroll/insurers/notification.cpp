@@ -2,6 +2,7 @@
 
 #include "platform/db/definitions.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace payroll {
@@ -24,6 +25,17 @@ bool v_mesici(const QDate &d, int mesic, int rok)
 }
 
 } // namespace
+
+bool cislo_platce(const QString &platce)
+{
+    static const QRegularExpression cislice(QStringLiteral("^[0-9]{1,10}$"));
+    return cislice.match(platce.trimmed()).hasMatch();
+}
+
+QString zprava_cisla_platce()
+{
+    return QStringLiteral("Číslo plátce pojistného smí obsahovat jen číslice, nejvýše 10.");
+}
 
 std::optional<ChybaOznameni> kontrola_filtru_oznameni(const QString &pojistovna, const QString &mesic)
 {
@@ -48,6 +60,8 @@ std::optional<ChybaOznameni> kontrola_tisku_oznameni(const QString &zkratka, con
         return ChybaOznameni{QStringLiteral("Nezadali jste kód zdravotní pojišťovny."), 27};
     if (prazdne(platce))
         return ChybaOznameni{QStringLiteral("Nezadali jste číslo plátce pojistného."), 28};
+    if (!cislo_platce(platce))
+        return ChybaOznameni{zprava_cisla_platce(), 28};
     if (prazdne(datum))
         return ChybaOznameni{QStringLiteral("Nezadali jste datum vystavení."), 29};
     return std::nullopt;

@@ -17,6 +17,10 @@ struct ChybaOznameni {
     int pole = 0; // 24 insurer, 25 month, 26 to 29 the print boxes
 };
 
+// A payer number is a digit string (the company's IČO and two digits): never parsed as a number.
+bool cislo_platce(const QString &platce);
+QString zprava_cisla_platce();
+
 // The checks of "Filtrovat" (Edit24 insurer, Edit25 month), the first failure.
 std::optional<ChybaOznameni> kontrola_filtru_oznameni(const QString &pojistovna, const QString &mesic);
 // The checks of "Náhled": abbreviation, code, payer number, date of issue.

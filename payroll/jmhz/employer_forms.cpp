@@ -160,6 +160,7 @@ TNastaveniZamestnavatele::TNastaveniZamestnavatele(QWidget *parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("NastaveniZamestnavatele"));
     setWindowTitle(QStringLiteral("Nastavení zaměstnavatele"));
+    framework::setHelpFile(this, QStringLiteral("mz_jmhz_nastaveni_zamestnavatele"));
     pole = new PoleZamestnavatele(this);
     acUlozit = framework::pridejAkci(this, QStringLiteral("acUlozit"), QStringLiteral("Uložit"));
     acStorno = framework::pridejAkci(this, QStringLiteral("acStorno"), QStringLiteral("Storno"), Qt::Key_Escape);

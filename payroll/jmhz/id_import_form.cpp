@@ -3,6 +3,7 @@
 #include "framework/base/globals.h"
 #include "framework/forms/code_lists.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/shell.h"
 #include "framework/ui/window_registry.h"
@@ -23,6 +24,7 @@ TIdZamImport::TIdZamImport(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("IdZamImport"));
     setWindowTitle(QStringLiteral("Načtení identifikačních údajů"));
+    framework::setHelpFile(this, QStringLiteral("mz_jmhz_nacteni_identifikacnich_udaju"));
     model = new QStandardItemModel(0, 6, this);
     model->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Zaměstnanec"), QStringLiteral("Rodné číslo"),
                                       QStringLiteral("Druh činnosti"), QStringLiteral("ID zaměstnání"), QStringLiteral("OIČ")});

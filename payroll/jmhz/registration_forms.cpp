@@ -4,6 +4,7 @@
 #include "framework/forms/code_list_picker.h"
 #include "framework/forms/code_lists.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
@@ -213,6 +214,7 @@ TPodaniRegzec::TPodaniRegzec(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PodaniRegzec"));
     setWindowTitle(QStringLiteral("Podání Registrace zaměstnance"));
+    framework::setHelpFile(this, QStringLiteral("mz_jmhz_podani_registrace_zamestnance"));
     mdPodani = new ui::TableModel(
         {{QStringLiteral("pocitadlo"), QStringLiteral("Číslo"), 50, {}, vpravo},
          {QStringLiteral("akce"), QStringLiteral("Akce"), 330, {}, {}, true,

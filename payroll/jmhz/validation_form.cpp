@@ -2,6 +2,7 @@
 
 #include "framework/base/files.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/schema/schema_check.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -43,6 +44,7 @@ TValidaceXml::TValidaceXml(QWidget *parent) : QDialog(parent), m_spojeni(jmhz::s
 {
     setObjectName(QStringLiteral("ValidaceXml"));
     setWindowTitle(QStringLiteral("Validace souborů XML"));
+    framework::setHelpFile(this, QStringLiteral("mz_jmhz_podani_registrace_zamestnance"));
     lbInformace = new QLabel(QStringLiteral("Provedení online testu výrazně zvyšuje pravděpodobnost přijetí podání. "
                                             "Test vyžaduje připojení k Internetu."),
                              this);

@@ -1,5 +1,6 @@
 #include "payroll/prints/form_parts.h"
 
+#include "framework/forms/agenda_window.h"
 #include "framework/forms/tkledit.h"
 
 #include <QEvent>
@@ -25,10 +26,9 @@ framework::TklEdit *poleTkl(QWidget *okno, const char *jmeno, int delka, bool ci
     e->setObjectName(QString::fromLatin1(jmeno));
     if (delka > 0)
         e->setMaxLength(delka);
-    if (cislice) {
-        e->setEditType(framework::etInteger);
-        e->setNegative(false);
-    }
+    // Digits kept as typed: a ten-digit payer number is no 32-bit integer.
+    if (cislice)
+        framework::filtrujCelaCisla(e, delka);
     return e;
 }
 

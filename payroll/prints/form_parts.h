@@ -17,7 +17,7 @@ namespace payroll {
 
 // Named, and never taking Enter as the window's default.
 QPushButton *tlacitko(QWidget *okno, const char *jmeno, const QString &text);
-// Named; a positive length limits it, digits makes it a whole number without a sign.
+// Named; a positive length limits it, digits makes it take digits only, kept as the text typed.
 framework::TklEdit *poleTkl(QWidget *okno, const char *jmeno, int delka, bool cislice);
 
 struct RadekCekani {

@@ -50,9 +50,9 @@ Tfmz003::Tfmz003(QWidget *parent)
     scNazev = text("scNazev", 30);
     scUcet = text("scUcet", 20);
     scKodBanky = cislice("scKodBanky", 4);
-    scVariabilni = text("scVariabilni", 10);
+    scVariabilni = cislice("scVariabilni", 10);
     scKonstantni = cislice("scKonstantni", 4);
-    scSpecificky = text("scSpecificky", 10);
+    scSpecificky = cislice("scSpecificky", 10);
     scKodZp = text("scKodZp", 3);
     scKodZp->setAlignment(Qt::AlignCenter);
     lbPoznamka = new QLabel(this);

@@ -28,7 +28,7 @@ std::vector<F> pole()
         {alpha("Titul", 15), &K::Titul},
         {alpha("Ulice", 100), &K::Ulice},
         {alpha("Bydliste", 100), &K::Bydliste},
-        {alpha("PSC", 6), &K::PSC},
+        {alpha("PSC", 15), &K::PSC},
         {alpha("rc", 20), &K::rc},
         {date("narozen"), &K::narozen},
         F(alpha("Posta", 100)),

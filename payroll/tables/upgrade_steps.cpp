@@ -257,6 +257,15 @@ void krok5(Slozka &s, const Firma &)
         s.prevedSloupec(E, textovePole(s.pole(E, QStringLiteral("A240"))->name, 4));
 }
 
+// A foreign post code ("SW1A 1AA") is kept whole, not cut to six characters.
+void krok7(Slozka &s, const Firma &)
+{
+    const QString K = QStringLiteral("os_karty");
+    if (s.maPole(K, QStringLiteral("psc")) && s.velikost(K, QStringLiteral("psc")) < 15)
+        s.prevedSloupec(K, textovePole(s.pole(K, QStringLiteral("psc"))->name, 15),
+                        s.jeText(K, QStringLiteral("psc")) ? QStringLiteral("%1") : ciselnyText(QStringLiteral("%1")));
+}
+
 framework::upgrade::CastKroku cast(int verze)
 {
     framework::upgrade::CastKroku c;
@@ -291,6 +300,9 @@ void registrujKrokyAktualizace()
     auto c5 = cast(5);
     c5.zmeny = krok5;
     framework::upgrade::registruj(c5);
+    auto c7 = cast(7);
+    c7.zmeny = krok7;
+    framework::upgrade::registruj(c7);
 }
 
 } // namespace payroll::tabulky

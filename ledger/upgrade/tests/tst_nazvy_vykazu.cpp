@@ -83,7 +83,7 @@ TEST_F(NazvyVykazu, RowsRenamedByTheEarlierStepGetTheirTextsBack)
 {
     for (const bool vlastni : {false, true}) {
         SCOPED_TRACE(vlastni ? "renamed by the user" : "renamed by the upgrade");
-        nastavVerzi(framework::TdmUpdate::AktualniVerze - 1);
+        nastavVerzi(6);
         nazev("P", 101, QStringLiteral("Stálá aktiva"));
         nazev("Z", 7, vlastni ? QStringLiteral("Změna stavu zásob") : QStringLiteral("Stálá aktiva"));
 

@@ -238,4 +238,18 @@ TEST_F(Rozsireni, TheKindOfActivityAndThePensionCodeWidenKeepingTheirValues)
               QVariantList{QStringLiteral("ZA")});
 }
 
+// A card's post code widens to take a foreign one whole; the codes held stay.
+TEST_F(Rozsireni, TheCardsPostCodeWidensKeepingItsValue)
+{
+    nastavVerzi(7);
+    tabulka(mzdy(), QStringLiteral("os_karty"), {db::autoinc("Pocitadlo"), db::integer("Cislo"), db::alpha("PSC", 6)},
+            {row({{"Cislo", 1}, {"PSC", "46001"}})});
+
+    const framework::VysledekAktualizace v = framework::dmUpdate().aktualizuj();
+    ASSERT_EQ(v.stav, framework::StavAktualizace::Aktualni) << v.zprava.toStdString();
+    db::Database m(mzdy());
+    EXPECT_EQ(m.tableDef(QStringLiteral("os_karty")).field(QStringLiteral("PSC"))->size, 15);
+    EXPECT_EQ(m.scalar(QStringLiteral("SELECT PSC FROM os_karty")).toString(), QStringLiteral("46001"));
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "framework/testing/fixture.h"
 #include "framework/testing/xmllint.h"
 #include "payroll/eforms/eform_output.h"
+#include "payroll/eforms/eldp.h"
+#include "payroll/eforms/onz.h"
 #include "platform/db/db.h"
 
 #include <QDir>
@@ -21,7 +23,7 @@ inline db::Record zkusebni()
         {"Prijmeni", QStringLiteral("Zkušební")},
         {"Jmeno", QStringLiteral("Jana")},
         {"Titul", QStringLiteral("Ing.")},
-        {"rc", QStringLiteral("800101/1234")},
+        {"rc", QStringLiteral("800101/1227")},
         {"narozen", QDate(1980, 1, 1)},
         {"pomer_od", QDate(2024, 3, 1)},
         {"pomer_do", QVariant()},
@@ -54,6 +56,32 @@ inline framework::FiremniUdaje firma()
 inline payroll::eforms::NastaveniCssz nastaveni()
 {
     return {QStringLiteral("@"), QStringLiteral("181"), QStringLiteral("1234567890")};
+}
+
+// The notice of a start and the pension record of 2025 for an employee's row.
+inline payroll::eforms::VstupOnz onzZa(const db::Record &p, const QDateTime &kdy)
+{
+    payroll::eforms::VstupOnz v;
+    v.pracovnik = p;
+    v.firma = firma();
+    v.nastaveni = nastaveni();
+    v.kodZp = QStringLiteral("111");
+    v.kdy = kdy;
+    return v;
+}
+
+inline payroll::eforms::VstupEldp eldpZa(const db::Record &p, const QDateTime &kdy)
+{
+    payroll::eforms::VstupEldp v;
+    v.pracovnik = p;
+    v.firma = firma();
+    v.nastaveni = nastaveni();
+    v.rok = 2025;
+    v.typ = 1;
+    v.platnost = QDate(2025, 12, 31);
+    v.mzdy = {120000, 0};
+    v.kdy = kdy;
+    return v;
 }
 
 inline QString schema(const QString &xsd)

@@ -139,9 +139,9 @@ TEST(EformOutput, LocalChecksNameTheValueAndItsRequiredForm)
         std::function<void(Kontrola &)> kontrola;
         const char *zprava; // empty: passes
     } pripady[] = {
-        {"office missing", [](Kontrola &k) { k.okres({}); }, "Není vyplněno: Kód OSSZ."},
-        {"office short", [](Kontrola &k) { k.okres(QStringLiteral("12")); }, "Kód OSSZ \"12\" musí být číslo od 100 do 999."},
-        {"office zero led", [](Kontrola &k) { k.okres(QStringLiteral("099")); }, "Kód OSSZ \"099\" musí být číslo od 100 do 999."},
+        {"office missing", [](Kontrola &k) { k.okres({}); }, "Není vyplněno: Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“)."},
+        {"office short", [](Kontrola &k) { k.okres(QStringLiteral("12")); }, "Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“) \"12\" musí být číslo od 100 do 999."},
+        {"office zero led", [](Kontrola &k) { k.okres(QStringLiteral("099")); }, "Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“) \"099\" musí být číslo od 100 do 999."},
         {"office", [](Kontrola &k) { k.okres(QStringLiteral("999")); }, ""},
         {"birth number short", [](Kontrola &k) { k.rodne_cislo(QStringLiteral("80010112"), true); },
          "Rodné číslo \"80010112\" musí mít 9 nebo 10 číslic."},
@@ -161,7 +161,7 @@ TEST(EformOutput, LocalChecksNameTheValueAndItsRequiredForm)
              k.okres({});
              k.rodne_cislo({}, true);
          },
-         "Není vyplněno: Kód OSSZ."},
+         "Není vyplněno: Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“)."},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.nazev);

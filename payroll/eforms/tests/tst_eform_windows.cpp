@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "payroll/eforms/eform_windows.h"
+#include "payroll/jmhz/employer_settings.h"
 #include "payroll/tables/month_tables.h"
 #include "payroll/testing/payroll_fixture.h"
 #include "framework/testing/boxes.h"
@@ -197,9 +198,50 @@ TEST_F(Okna, OnzTakesThePickersDateFromCodeThreeOnAndTheInsurersCode)
     EXPECT_FALSE(f.scPlatnostKeDni->isEnabled());
     io::IniFile(firma.mzdy() + QStringLiteral("/Nastaveni.ini")).writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"), QString());
     f.acVytvorit->trigger();
-    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Variabilní symbol."));
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“)."));
     EXPECT_EQ(soubory().size(), 1);
     EXPECT_EQ(log().size(), 1u);
+}
+
+// Set up as the payroll guide says, through "Nastavení zaměstnavatele" only: the first ONZ offers
+// its settings from there; refused, it names the setting and where to fill it.
+TEST_F(Okna, EmptySettingsAreOfferedFromTheEmployerSettingsAndNamedWhereTheyAre)
+{
+    io::IniFile ini(firma.mzdy() + QStringLiteral("/Nastaveni.ini"));
+    ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_okres"), QString());
+    ini.writeString(QStringLiteral("CSSZ"), QStringLiteral("cssz_vs"), QString());
+    jmhz::NastaveniZamestnavatele zam;
+    zam.a004 = QStringLiteral("181");
+    zam.a221 = QStringLiteral("2748162500");
+    zam.a137 = QStringLiteral("mzdy@firma.cz");
+    ASSERT_TRUE(jmhz::zapisNastaveni(jmhz::dataIni(z.slozkaFirmy), zam));
+    pracovnik.setValue(QStringLiteral("CSSZ101"), QStringLiteral("CZ"));
+
+    TForm185 f;
+    f.nastav(z);
+    f.show();
+    boxy.no();
+    f.acVytvorit->trigger();
+    ASSERT_EQ(boxy.texts().size(), 2);
+    EXPECT_TRUE(boxy.texts().at(0).contains(QStringLiteral("kód OSSZ 181, variabilní symbol 2748162500")));
+    EXPECT_EQ(boxy.last(), QStringLiteral("Není vyplněno: Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu "
+                                          "(org. jednotky)“)."));
+    EXPECT_TRUE(soubory().isEmpty());
+
+    boxy.yes();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Soubor uložen do složky ") + framework::globals().DirVystupy);
+    ASSERT_EQ(soubory().size(), 1);
+    const QByteArray data = zt::readFile(framework::globals().DirVystupy + QLatin1Char('/') + soubory().at(0));
+    EXPECT_TRUE(data.contains("dep=\"181\""));
+    EXPECT_TRUE(data.contains("<comp vs=\"2748162500\""));
+    const eforms::NastaveniCssz n = eforms::nacti_nastaveni_cssz(z.mzdy, z.slozkaFirmy);
+    EXPECT_EQ(n.okres, QStringLiteral("181"));
+    EXPECT_EQ(n.vs, QStringLiteral("2748162500"));
+    // Filled once, nothing is asked again.
+    boxy.clear();
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.texts().size(), 1);
 }
 
 TEST_F(Okna, OzuspojKeepsItsOwnKeysAndWritesNoAddressForAnAt)

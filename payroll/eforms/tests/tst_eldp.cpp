@@ -37,7 +37,7 @@ TEST(Eldp, TheRecordOfTheYearInCodePage1250IsValidAgainstTheSchema)
     ASSERT_TRUE(p) << p.error().toStdString();
     EXPECT_TRUE(p->data.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<RELDP version=\"2009.1\" "
                                    "xmlns=\"http://schemas.cssz.cz/ELDP09\">\r\n  <eldp09 sqnr=\"1\" yer=\"2025\" typ=\"01\" "
-                                   "dre=\"2025-10-15\" tco=\"\" dep=\"181\" nam=\"\">\r\n    <client bno=\"8001011234\">\r\n"));
+                                   "dre=\"2025-10-15\" tco=\"\" dep=\"181\" nam=\"\">\r\n    <client bno=\"8001011227\">\r\n"));
     EXPECT_TRUE(p->data.contains("<birth dat=\"1980-01-01\" nam=\"\xD8" "eh\xE1" "kov\xE1\" cit=\"Most\"/>"));
     EXPECT_TRUE(et::platiSchema(p->data, QStringLiteral("eldp09/ELDP09.xsd")));
     const QString t = text(p);
@@ -200,9 +200,9 @@ TEST(Eldp, RequiredValuesAndAnActualStartThatIsNoDateAreRefused)
         std::function<void(VstupEldp &)> zmena;
         const char *zprava;
     } pripady[] = {
-        {"variable symbol", [](VstupEldp &v) { v.nastaveni.vs.clear(); }, "Není vyplněno: Variabilní symbol."},
+        {"variable symbol", [](VstupEldp &v) { v.nastaveni.vs.clear(); }, "Není vyplněno: Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“)."},
         {"office", [](VstupEldp &v) { v.nastaveni.okres = QStringLiteral("18"); },
-         "Kód OSSZ \"18\" musí být číslo od 100 do 999."},
+         "Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“) \"18\" musí být číslo od 100 do 999."},
         {"birth number", [](VstupEldp &v) { v.pracovnik.setValue(QStringLiteral("rc"), QStringLiteral("80/01")); },
          "Rodné číslo (client/bno) zaměstnance Zkušební Jana (pracovník č. 12) \"8001\" musí mít 9 nebo 10 číslic."},
         {"post code with a letter", [](VstupEldp &v) { v.pracovnik.setValue(QStringLiteral("Psc"), QStringLiteral("46A01")); },

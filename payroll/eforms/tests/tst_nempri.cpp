@@ -59,7 +59,7 @@ TEST(Nempri25, HeldValuesFillTheClaimAndNoElementIsOutsideTheSchema)
     const QString t = text(p);
     EXPECT_TRUE(t.contains(QStringLiteral("\r\n<druhDavky>PPM</druhDavky>\r\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("<pobiraDuchod>false</pobiraDuchod>\r\n<prevedenaNaJinouPraci>")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<rodneCislo>8001011234</rodneCislo>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<rodneCislo>8001011227</rodneCislo>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<nazevZamestnavatel>Kovo &amp; syn s.r.o.</nazevZamestnavatel>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<SENDER ISDSreport=\"XML+HTML\"/>")));
     EXPECT_FALSE(t.contains(QStringLiteral("rozhodneObdobi")));
@@ -82,9 +82,9 @@ TEST(Nempri25, AnOpenAnswerOrAMissingRequiredValueIsRefused)
         const char *zprava;
     } pripady[] = {
         {"answer open", [](VstupNempri &v) { v.odpovedi.remove(QStringLiteral("exekuce")); }, "Není vyplněno: Exekuce."},
-        {"office", [](VstupNempri &v) { v.nastaveni.okres.clear(); }, "Není vyplněno: Kód OSSZ."},
+        {"office", [](VstupNempri &v) { v.nastaveni.okres.clear(); }, "Není vyplněno: Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“)."},
         {"variable symbol", [](VstupNempri &v) { v.nastaveni.vs = QStringLiteral("12345"); },
-         "Variabilní symbol \"12345\" musí mít 10 číslic a nezačínat nulou."},
+         "Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“) \"12345\" musí mít 10 číslic a nezačínat nulou."},
         {"activity zero", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("0")); },
          "Druh činnosti \"0\" není kód z číselníku."},
         {"activity unknown", [](VstupNempri &v) { v.pracovnik.setValue(QStringLiteral("Cssz_druh_cinnosti"), QStringLiteral("Z")); },

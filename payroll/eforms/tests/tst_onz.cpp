@@ -78,9 +78,9 @@ TEST(Onz, TheCodeTheDateAndTheCardsValuesGiveTheirAttributes)
         {"start 2030", 1, {{"CSSZ114", QStringLiteral("150630")}}, "<job fro=\"2030-06-15\"", nullptr},
         {"start 1931", 1, {{"CSSZ114", QStringLiteral("150631")}}, "<job fro=\"1931-06-15\"", nullptr},
         {"no actual start", 1, {{"CSSZ114", QString()}}, "<job fro=\"2024-03-01\"", nullptr},
-        {"sex from the birth number", 1, {{"CSSZ102", QString()}, {"rc", QStringLiteral("8555051234")}},
+        {"sex from the birth number", 1, {{"CSSZ102", QString()}, {"rc", QStringLiteral("8555051230")}},
          "<stat mal=\"Ž\" cnt=\"CZ\" />", nullptr},
-        {"sex not found", 1, {{"CSSZ102", QString()}, {"rc", QStringLiteral("8599051234")}}, "<stat cnt=\"CZ\" />", "mal="},
+        {"sex not found", 1, {{"CSSZ102", QString()}, {"rc", QStringLiteral("8599051230")}}, "<stat cnt=\"CZ\" />", "mal="},
         {"no pension", 1, {{"CSSZ111", QStringLiteral("0")}, {"CSSZ112", QStringLiteral("010120")}}, "<insh", "<pens"},
         {"pension", 1, {{"CSSZ111", QStringLiteral("S")}, {"CSSZ112", QStringLiteral("010120")}},
          "    <pens typ=\"S\" tak=\"2020-01-01\" />", nullptr},
@@ -122,10 +122,10 @@ TEST(Onz, WhatTheSchemaRequiresOfAnElementWrittenIsRefusedWhenMissing)
         std::function<void(VstupOnz &)> zmena;
         const char *zprava;
     } pripady[] = {
-        {"variable symbol", [](VstupOnz &v) { v.nastaveni.vs.clear(); }, "Není vyplněno: Variabilní symbol."},
+        {"variable symbol", [](VstupOnz &v) { v.nastaveni.vs.clear(); }, "Není vyplněno: Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“)."},
         {"variable symbol short", [](VstupOnz &v) { v.nastaveni.vs = QStringLiteral("1234567"); },
-         "Variabilní symbol \"1234567\" musí mít 8 až 10 číslic."},
-        {"office", [](VstupOnz &v) { v.nastaveni.okres.clear(); }, "Není vyplněno: Kód OSSZ."},
+         "Variabilní symbol (Nastavení mezd, záložka „ČSSZ“, pole „Variabilní symbol“) \"1234567\" musí mít 8 až 10 číslic."},
+        {"office", [](VstupOnz &v) { v.nastaveni.okres.clear(); }, "Není vyplněno: Kód OSSZ (Nastavení mezd, záložka „ČSSZ“, pole „Číslo okresu (org. jednotky)“)."},
         {"birth surname", [](VstupOnz &v) { v.pracovnik.setValue(QStringLiteral("Prijmeni_puvodni"), QString()); },
          "Není vyplněno: Rodné příjmení (pracovník č. 12)."},
         {"birth date", [](VstupOnz &v) { v.pracovnik.setValue(QStringLiteral("narozen"), QVariant()); },

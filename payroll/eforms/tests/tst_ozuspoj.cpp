@@ -33,7 +33,7 @@ TEST(Ozuspoj, TheNoticeIsValidWithTheDiscountsDateAndNoAddressForAnAt)
                                           "<zamer>\r\n<typPodani>1</typPodani>\r\n<kodOSSZ>181</kodOSSZ>\r\n"
                                           "<datumOd>2026-04-01</datumOd>\r\n</zamer>\r\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("<nazev>Kovo &amp; syn s.r.o.</nazev>")));
-    EXPECT_TRUE(t.contains(QStringLiteral("<datumNarozeni>1980-01-01</datumNarozeni>\r\n<rodneCislo>8001011234</rodneCislo>")));
+    EXPECT_TRUE(t.contains(QStringLiteral("<datumNarozeni>1980-01-01</datumNarozeni>\r\n<rodneCislo>8001011227</rodneCislo>")));
     EXPECT_TRUE(t.contains(QStringLiteral("<telefon>+420 123 456 789</telefon>\r\n<email></email>\r\n</pracovnik>")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("</formularOzuspoj>\r\n</podaniOzuspoj>\r\n")));
     EXPECT_TRUE(et::platiSchema(p->data, ozuspojXsd));

@@ -27,7 +27,7 @@ protected:
         r.setValue(QStringLiteral("Cislo"), 13);
         r.setValue(QStringLiteral("Prijmeni"), QStringLiteral("Nový"));
         r.setValue(QStringLiteral("Jmeno"), QStringLiteral("Petr"));
-        r.setValue(QStringLiteral("rc"), QStringLiteral("7001011234"));
+        r.setValue(QStringLiteral("rc"), QStringLiteral("7001011226"));
         r.setValue(QStringLiteral("CSSZ102"), QStringLiteral("M"));
         r.setValue(QStringLiteral("CSSZ105"), QStringLiteral("SK"));
         r.setValue(QStringLiteral("Cislo_zdrav_poj"), 7);
@@ -38,7 +38,7 @@ protected:
     {
         VstupVpdpp v;
         db::Record zena = et::zkusebni();
-        zena.setValue(QStringLiteral("rc"), QStringLiteral("8555051234"));
+        zena.setValue(QStringLiteral("rc"), QStringLiteral("8555051230"));
         zena.setValue(QStringLiteral("CSSZ102"), QString());
         zena.setValue(QStringLiteral("Cislo_zdrav_poj"), 1);
         v.pracovnici = {zena};

@@ -16,6 +16,8 @@
 #include "platform/ui/datagrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -248,6 +250,51 @@ TEST_F(Pojistovny, NotificationRowsOneWorkTableAndThePrint)
     okno.reject();
     EXPECT_EQ(pracovniTabulky(QStringLiteral("HO")), 0);
     EXPECT_FALSE(okno.Button2->isEnabled());
+}
+
+// A payer number is the company's IČO and two digits: ten digits, kept as typed, never parsed as a
+// 32-bit number; the notification and the overview take the largest one.
+TEST_F(Pojistovny, TenDigitPayerNumbersAreKeptAsDigits)
+{
+    uloz(karta(1, QStringLiteral("Přišel")));
+    TForm59 okno;
+    okno.nastav(firma.mzdy(), 2026, {QStringLiteral("Pila s.r.o."), {}, {}, {}, {}});
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    okno.Edit24->setText(QStringLiteral("1"));
+    okno.Edit25->setText(QStringLiteral("1"));
+    okno.Button1Click();
+    okno.Edit26->setText(QStringLiteral("VZP"));
+    okno.Edit27->setText(QStringLiteral("111"));
+    okno.Edit29->setText(QStringLiteral("1.7.2026"));
+    for (const QString &platce : {QStringLiteral("2748162500"), QStringLiteral("9999999999")}) {
+        SCOPED_TRACE(platce.toStdString());
+        boxy.clear();
+        tisky.clear();
+        okno.Edit28->clear();
+        okno.Edit28->setFocus();
+        QTest::keyClicks(okno.Edit28, platce + QStringLiteral("7A"));
+        okno.Edit29->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(okno.Edit28->text(), platce);
+        EXPECT_TRUE(boxy.texts().isEmpty()) << boxy.texts().join(QLatin1Char('|')).toStdString();
+        okno.Button2Click();
+        ASSERT_EQ(tisky.size(), 1u);
+        EXPECT_TRUE(tisky[0].allText().contains(platce)) << tisky[0].allText().toStdString();
+    }
+    // Pasted with a blank, the number is refused with its reason before the print.
+    tisky.clear();
+    okno.Edit28->setText(QStringLiteral("2748 162500"));
+    okno.Button2Click();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Číslo plátce pojistného smí obsahovat jen číslice, nejvýše 10."));
+    EXPECT_TRUE(tisky.empty());
+
+    ZadaniPrehledu z{QStringLiteral("VZP"), QStringLiteral("111"), QStringLiteral("9999999999"), QStringLiteral("1"),
+                     QStringLiteral("99999999"), QStringLiteral("99999999"), QDate(2026, 7, 2), QString(), true};
+    EXPECT_FALSE(kontrola_prehledu(z));
+    z.platce = QStringLiteral("27481625OO");
+    ASSERT_TRUE(kontrola_prehledu(z));
+    EXPECT_EQ(kontrola_prehledu(z)->pole, 5);
 }
 
 } // namespace

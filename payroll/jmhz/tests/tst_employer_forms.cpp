@@ -1,5 +1,8 @@
 #include "payroll/jmhz/attributes_form.h"
 #include "payroll/jmhz/employer_forms.h"
+#include "payroll/jmhz/id_import_form.h"
+#include "payroll/jmhz/registration_forms.h"
+#include "payroll/jmhz/validation_form.h"
 
 #include "framework/base/globals.h"
 #include "framework/forms/tag.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -159,4 +163,28 @@ TEST_F(OknaZamestnavatele, AttributesAreFilteredAddedAndKeptUntilSavedOrDropped)
     EXPECT_EQ(sablony.select(QStringLiteral("SELECT 1 FROM atributy WHERE Atribut = '19999'")).size(), 0u);
 }
 
+// F1 on each window of the employer's and the registration's settings opens a page of its own,
+// delivered with the program and titled as the window.
+TEST_F(OknaZamestnavatele, EachWindowNamesItsOwnHelpPage)
+{
+    TNastaveniZamestnavatele nastaveni;
+    TIdZamImport identifikace;
+    TPodaniRegzec registrace;
+    TValidaceXml validace;
+    const std::pair<QDialog *, const char *> okna[] = {
+        {&nastaveni, "mz_jmhz_nastaveni_zamestnavatele"},
+        {&identifikace, "mz_jmhz_nacteni_identifikacnich_udaju"},
+        {&registrace, "mz_jmhz_podani_registrace_zamestnance"},
+        {&validace, "mz_jmhz_podani_registrace_zamestnance"},
+    };
+    for (const auto &[okno, stranka] : okna) {
+        SCOPED_TRACE(stranka);
+        EXPECT_EQ(framework::helpFile(okno), QLatin1String(stranka));
+        QFile f(tree.programRoot() + QStringLiteral("/_napoveda/") + QLatin1String(stranka) + QStringLiteral(".html"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(okno->windowTitle())) << okno->windowTitle().toStdString();
+    }
+}
+
 } // namespace
+

@@ -154,4 +154,40 @@ TEST_F(Pojistovny, AnUpdateOfARowDeletedMeanwhileChangesNothing)
     EXPECT_EQ(radky().size(), 4u);
 }
 
+// Each number field of the register typed with its largest lawful value keeps every digit; the
+// symbols take digits only.
+TEST_F(Pojistovny, EveryNumberFieldKeepsItsLargestLawfulValue)
+{
+    struct Pole {
+        const char *jmeno, *zapsano, *ulozeno, *sloupec;
+    } const pole[] = {
+        {"scCislo", "50", "50", "Cislo"},
+        {"scUcet", "999999-9999999999", "999999-9999999999", "Ucet"},
+        {"scKodBanky", "9999", "9999", "Kod_banky"},
+        {"scVariabilni", "9999999999X9", "9999999999", "Variabilni"},
+        {"scKonstantni", "9999", "9999", "Konstantni"},
+        {"scSpecificky", "99999x999999", "9999999999", "Specificky"},
+    };
+    mzdy.exec(QStringLiteral("DELETE FROM Zdr_poj WHERE Cislo = 50"));
+    TForm26 okno;
+    okno.otevri(firma.mzdy());
+    dialogy([&](QDialog &d) {
+        auto *e = qobject_cast<Tfmz003 *>(&d);
+        e->scNazev->setText(QStringLiteral("Největší"));
+        for (const Pole &p : pole) {
+            auto *edit = e->findChild<framework::TklEdit *>(QLatin1String(p.jmeno));
+            edit->clear();
+            QTest::keyClicks(edit, QLatin1String(p.zapsano));
+            EXPECT_EQ(edit->text(), QLatin1String(p.ulozeno)) << p.jmeno;
+        }
+        return int(QDialog::Accepted);
+    });
+    okno.acPridat->trigger();
+    const std::vector<db::Record> r =
+        mzdy.select(QStringLiteral("SELECT * FROM Zdr_poj WHERE Nazev = :n"), {{QStringLiteral("n"), QStringLiteral("Největší")}});
+    ASSERT_EQ(r.size(), 1u) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    for (const Pole &p : pole)
+        EXPECT_EQ(r[0].value(QLatin1String(p.sloupec)).toString(), QLatin1String(p.ulozeno)) << p.sloupec;
+}
+
 } // namespace

@@ -205,6 +205,32 @@ TEST_F(Pvpoj25, ARefusedFileOfTheDayMovesTheMorningsFileAside)
     EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
 }
 
+// The writer's own refusal of an afternoon overview treats the morning's good file as the save's
+// refusal does: it steps aside under the same words, so that nobody sends it for the refused one.
+TEST_F(Pvpoj25, TheWritersOwnRefusalMovesTheMorningsFileAsideToo)
+{
+    karta(1);
+    radek(1, 61, 20000, QStringLiteral("1"));
+    const auto p = spocitej_2025(mzdy, 3, 2025, s);
+    ASSERT_TRUE(p);
+    const QString dobra = zapis(*p);
+    ASSERT_TRUE(dobra.endsWith(QStringLiteral("/PVPOJ25-10.4.2025.xml"))) << dobra.toStdString();
+    const QByteArray rano = zt::readFile(dobra);
+
+    const QDateTime odpoledne(QDate(2025, 4, 10), QTime(14, 0));
+    Zahlavi z = zahlavi(2025, odpoledne);
+    z.id.VS = QStringLiteral("123456789");
+    const auto f = pvpoj_2025(z, *p);
+    ASSERT_FALSE(f);
+    EXPECT_EQ(odmitnuti(f.error(), 2025, odpoledne, firma.tree().home()),
+              f.error() + QStringLiteral("\nSoubor %1 nebyl uložen.\nDřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                              .arg(QDir::toNativeSeparators(dobra)));
+    EXPECT_FALSE(QFile::exists(dobra));
+    EXPECT_EQ(zt::readFile(dobra + QStringLiteral(".predchozi")), rano);
+    // The years of the print only write no file, so a refusal there names none.
+    EXPECT_EQ(odmitnuti(QStringLiteral("Nelze."), 2009, odpoledne, firma.tree().home()), QStringLiteral("Nelze."));
+}
+
 TEST(Pvpoj2013, March2014ByteEqualToTheGoldenFile)
 {
     Radky r;

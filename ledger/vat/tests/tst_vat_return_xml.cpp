@@ -236,8 +236,10 @@ TEST(PriznaniXml, AReturnOfElevenMonthsWritesNoFile)
     QTemporaryDir dir;
     const io::Result<QString> r = vytvor_xml_priznani(p, firma, dir.path());
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), QStringLiteral("Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání "
-                                        "1.11.2024 - 30.11.2024."));
+    EXPECT_TRUE(r.error().startsWith(QStringLiteral("Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání "
+                                                    "1.11.2024 - 30.11.2024.\nSoubor ")))
+        << r.error().toStdString();
+    EXPECT_TRUE(r.error().endsWith(QStringLiteral(" nebyl uložen."))) << r.error().toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

@@ -173,9 +173,10 @@ QString hlavaZaznamu(const ZadaniPlatby &z, const PlatbaSouboru &p, int cislo, c
 
 } // namespace
 
-QString hlaska_uctu(const QString &ucet)
+QString hlaska_uctu(const QString &ucet, const QString &duvod)
 {
-    return QStringLiteral("Účet ") + ucet.trimmed() + QStringLiteral(" nelze zapsat do souboru pro banku.");
+    return QStringLiteral("Účet ") + ucet.trimmed() + QStringLiteral(" nelze zapsat do souboru pro banku")
+           + (duvod.isEmpty() ? QString() : QStringLiteral(": ") + duvod) + QLatin1Char('.');
 }
 
 QString hlaska_castky(double castka)
@@ -204,10 +205,11 @@ QString hlaska_castky(const PlatbaSouboru &p)
            + symbol(p) + QStringLiteral(" nelze zapsat do souboru pro banku.");
 }
 
-QString hlaska_uctu(const PlatbaSouboru &p)
+QString hlaska_uctu(const PlatbaSouboru &p, const QString &duvod)
 {
     return QStringLiteral("Účet ") + ucetBanky(p) + QStringLiteral(" platby ") + cislo_carka(0, 2, p.castka)
-           + QStringLiteral(" Kč") + symbol(p) + QStringLiteral(" nelze zapsat do souboru pro banku.");
+           + QStringLiteral(" Kč") + symbol(p) + QStringLiteral(" nelze zapsat do souboru pro banku")
+           + (duvod.isEmpty() ? QString() : QStringLiteral(": ") + duvod) + QLatin1Char('.');
 }
 
 QStringList hlavicka_CSOB(const QString &ddmm, int rok, const QString &organizace, const QString &komitent,

@@ -62,12 +62,13 @@ QStringList hlavicka_CSOB(const QString &ddmm, int rok, const QString &organizac
 
 // "Částku <amount> nelze zapsat do souboru pro banku."
 QString hlaska_castky(double castka);
-// "Účet <account> nelze zapsat do souboru pro banku.": more than 6 + 10 digits.
-QString hlaska_uctu(const QString &ucet);
+// "Účet <account> nelze zapsat do souboru pro banku.": more than 6 + 10 digits; with `duvod`
+// the sentence ends with it ("…pro banku: <duvod>.").
+QString hlaska_uctu(const QString &ucet, const QString &duvod = {});
 // The same for one payment, named by its account, bank and variable symbol:
 // "Částku 0,50 platby na účet 19-123/0800 (VS 42) nelze zapsat do souboru pro banku."
 QString hlaska_castky(const PlatbaSouboru &p);
-QString hlaska_uctu(const PlatbaSouboru &p);
+QString hlaska_uctu(const PlatbaSouboru &p, const QString &duvod = {});
 // The Waldviertler header's ten-digit client number: the own account's number without its prefix,
 // zero-filled ("43-1234567899" -> "1234567899", "19-123" -> "0000000123").
 QString cislo_klienta_Waldviertler(const QString &ucet);

@@ -374,11 +374,16 @@ QString odsunPredchozi(const QString &cesta)
 
 } // namespace
 
+io::Status odmitni_soubor(const QString &cesta, const QString &duvod)
+{
+    return io::Status::failure(duvod + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta))
+                               + odsunPredchozi(cesta));
+}
+
 io::Status zapis_overene_xml(const QString &cesta, const QByteArray &xml, const QString &schema)
 {
     if (io::Status st = over_xml(xml, schema); !st)
-        return io::Status::failure(st.error() + QStringLiteral("\nSoubor %1 nebyl uložen.").arg(QDir::toNativeSeparators(cesta))
-                                   + odsunPredchozi(cesta));
+        return odmitni_soubor(cesta, st.error());
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
         return io::Status::failure(QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(cesta))

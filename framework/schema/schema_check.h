@@ -22,4 +22,9 @@ io::Status over_xml(const QByteArray &xml, const QString &schema);
 // file leaves nothing at `cesta`: an earlier file of the name is moved aside to `cesta.predchozi`.
 io::Status zapis_overene_xml(const QString &cesta, const QByteArray &xml, const QString &schema);
 
+// A file refused before it is saved, by its writer's own checks or by the schema: the refusal says
+// the file was not saved and moves an earlier file of the name aside, so that nobody sends the old
+// one for the new. Every refusal of a filing goes through here, in the same words.
+io::Status odmitni_soubor(const QString &cesta, const QString &duvod);
+
 } // namespace framework

@@ -166,12 +166,13 @@ QString text_pisemnosti(const Pisemnost &p)
 
 io::Result<QString> zapis_pisemnost(const QString &slozka, const QString &soubor, const Pisemnost &p)
 {
+    const QString cesta = QDir(slozka).filePath(soubor);
     const QStringList seznam = chyby(p);
     if (!seznam.isEmpty())
-        return io::Result<QString>::failure(QStringLiteral("XML soubor nelze vytvořit:\n") + seznam.join(u'\n'));
+        return io::Result<QString>::failure(
+            framework::odmitni_soubor(cesta, QStringLiteral("XML soubor nelze vytvořit:\n") + seznam.join(u'\n')).error());
     if (!QDir().mkpath(slozka))
         return io::Result<QString>::failure(QStringLiteral("Složku pro výstupy %1 nelze vytvořit.").arg(slozka));
-    const QString cesta = QDir(slozka).filePath(soubor);
     QByteArray data("\xEF\xBB\xBF");
     data += text_pisemnosti(p).toUtf8();
     // The forms whose schema is delivered; another is at least well-formed with no control character.

@@ -1,8 +1,10 @@
 #include "ledger/vat/vat_return_xml.h"
 
 #include "framework/base/numbers.h"
+#include "framework/schema/schema_check.h"
 #include "platform/io/clock.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace ledger::vat {
@@ -187,18 +189,24 @@ bool stejneObdobi(const ObdobiPriznani &a, const ObdobiPriznani &b)
 
 io::Result<QString> vytvor_xml_priznani(const PriznaniDph &p, const framework::Firma &firma, const QString &vystupy)
 {
+    const QString soubor = soubor_priznani(p.obdobi, firma.rok);
+    // A refused period's file would still bear this name; a period typed with a separator names none.
+    const bool jmeno = !soubor.contains(u'/') && !soubor.contains(u'\\');
+    const auto odmitnuto = [&](const QString &duvod) {
+        return io::Result<QString>::failure(
+            jmeno ? framework::odmitni_soubor(QDir(vystupy).filePath(soubor), duvod).error() : duvod);
+    };
     // Page 1 typed over after the computation would file one period's figures as another's.
     if (p.spoctene && !stejneObdobi(p.obdobi, *p.spoctene))
-        return io::Result<QString>::failure(
-            QStringLiteral("Období na 1. straně přiznání (%1) není období, za které byly údaje přiznání spočteny (%2). "
-                           "Opravte období na 1. straně nebo přiznání spočtěte znovu; soubor nebyl vytvořen.")
-                .arg(popis_obdobi(p.obdobi), popis_obdobi(*p.spoctene)));
+        return odmitnuto(QStringLiteral("Období na 1. straně přiznání (%1) není období, za které byly údaje přiznání "
+                                        "spočteny (%2). Opravte období na 1. straně nebo přiznání spočtěte znovu.")
+                             .arg(popis_obdobi(p.obdobi), popis_obdobi(*p.spoctene)));
     if (const io::Status s = kontrola_obdobi_podani(p.obdobi, firma.rok); !s.ok())
-        return io::Result<QString>::failure(s.error());
+        return odmitnuto(s.error());
 
     const QDate dnes = io::Clock::today();
     const Pisemnost x = dphdp3(p, nacti_nastaveni(nastaveniIni(firma.ucet())), firma.rok, dnes);
-    return zapis_pisemnost(vystupy, soubor_priznani(p.obdobi, firma.rok), x);
+    return zapis_pisemnost(vystupy, soubor, x);
 }
 
 } // namespace ledger::vat

@@ -179,7 +179,7 @@ HlaseniUEPrasat sestav_hlaseni(const SeznamPoctu &seznam, db::Database &z, int m
             s.drzitel = drzitel;
             const QString znacka = Staj_UE_prasata(z, drzitel);
             if (znacka.isEmpty())
-                h.bezZnacky << QStringLiteral("Nebyla nelezena stáj ÚE prasata: ") + framework::cislo_carka(0, 0, drzitel.toDouble()).trimmed()
+                h.bezZnacky << QStringLiteral("Nebyla nalezena stáj ÚE prasata: ") + framework::cislo_carka(0, 0, drzitel.toDouble()).trimmed()
                         + QLatin1Char('.');
             s.jmeno = znacka + dve(mesicDo) + dve(rok % 100) + QStringLiteral(".txt");
             h.soubory.push_back(s);

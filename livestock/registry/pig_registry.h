@@ -59,7 +59,7 @@ struct SouborUEPrasat {
 struct HlaseniUEPrasat {
     std::vector<SouborUEPrasat> soubory;
     QString chyba;          // a state or count the records cannot hold: nothing is to be written
-    QStringList bezZnacky;  // "Nebyla nelezena stáj ÚE prasata: ..." per holding without a mark
+    QStringList bezZnacky;  // "Nebyla nalezena stáj ÚE prasata: ..." per holding without a mark
 };
 // The records of every holding, in the list's order, with the running state of each holding.
 HlaseniUEPrasat sestav_hlaseni(const SeznamPoctu &seznam, db::Database &zvirata, int mesicDo, int rok);

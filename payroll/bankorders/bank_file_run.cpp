@@ -1,5 +1,8 @@
 #include "payroll/bankorders/bank_file_run.h"
 
+#include "payroll/bankorders/account_check.h"
+#include "payroll/bankorders/order_checks.h"
+
 #include <cmath>
 
 namespace payroll {
@@ -15,7 +18,13 @@ QString pole(const VstupSouboru &v, const char *jmeno)
 
 framework::PlatbaSouboru platba_souboru(const Platba &p)
 {
-    return {p.kodBanky, p.ucet, p.variabilni, p.konstantni, p.specificky, p.castka, {}};
+    return {p.kodBanky, ucet_bez_kodu(p.ucet), p.variabilni, p.konstantni, p.specificky, p.castka, {}};
+}
+
+QString kod_banky(BankaSouboru banka)
+{
+    static const char *const kody[] = {"0100", "0300", "0800", "0600", "6800", "5500", "7940"};
+    return QString::fromLatin1(kody[int(banka) - 1]);
 }
 
 framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb &platby)
@@ -25,8 +34,10 @@ framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb
     const QString text = v.banka == BankaSouboru::GE          ? QStringLiteral("mzdy%1/%2").arg(mm).arg(v.rok)
                          : v.banka == BankaSouboru::Volksbank ? QStringLiteral("mzdy")
                                                               : QString();
-    for (const Platba &p : platby.polozky())
-        z.platby.push_back({p.kodBanky, p.ucet, p.variabilni, p.konstantni, p.specificky, p.castka, text});
+    for (const Platba &p : platby.polozky()) {
+        z.platby.push_back(platba_souboru(p));
+        z.platby.back().text = text;
+    }
     z.datum_zaplaceni = pole(v, "edZaplaceno").trimmed();
     z.jmeno_organizace = pole(v, "edJmenoOrganizace");
     z.nazev_firmy = v.adr1;
@@ -35,7 +46,7 @@ framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb
     z.text_uhrady = QStringLiteral("mzdy ") + z.datum_zaplaceni.mid(4, 2);
     switch (v.banka) {
     case BankaSouboru::KB:
-        z.ucet = pole(v, "edKbUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edKbUcet"));
         z.kb_poradi = pole(v, "edKbPolozka");
         z.kb_pobocka = pole(v, "edKbPobocka");
         z.kb_stanice = pole(v, "edKbStanice");
@@ -43,7 +54,7 @@ framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb
         z.jmeno_souboru = QStringLiteral("mzdy.ikm");
         break;
     case BankaSouboru::CSOB: {
-        z.ucet = pole(v, "edCsobUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edCsobUcet"));
         const QString ddmm = pole(v, "edCsobDatum").trimmed();
         z.csob_vytvoreno = ddmm;
         z.jmeno_souboru = ddmm + pole(v, "edCsobKlient").trimmed() + QStringLiteral(".kpc");
@@ -53,20 +64,20 @@ framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb
         break;
     }
     case BankaSouboru::Sporitelna:
-        z.ucet = pole(v, "edCsUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edCsUcet"));
         z.jmeno_souboru = QStringLiteral("mzdy.kpc");
         break;
     case BankaSouboru::GE:
-        z.ucet = pole(v, "edGeUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edGeUcet"));
         break;
     case BankaSouboru::Volksbank:
-        z.ucet = pole(v, "edVbUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edVbUcet"));
         break;
     case BankaSouboru::Raiffeisen:
-        z.ucet = pole(v, "edRbUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edRbUcet"));
         break;
     case BankaSouboru::Waldviertler:
-        z.ucet = pole(v, "edWvUcet");
+        z.ucet = ucet_bez_kodu(pole(v, "edWvUcet"));
         z.wv_jmeno = pole(v, "edWvJmeno").trimmed();
         z.wv_od = pole(v, "edWvOd");
         z.wv_do = pole(v, "edWvDo");
@@ -83,6 +94,14 @@ io::Result<framework::PlatebniSoubor> soubor_pro_banku(const VstupSouboru &v, co
     for (const Platba &p : platby.polozky())
         if (std::fabs(p.castka) > 0.001 && (p.castka < 0.01 || p.castka >= 1e12))
             return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_castky(platba_souboru(p)));
+    // The accounts the file carries, each refused with its reason: a bank would return the payment.
+    const QString vlastni = v.pole ? v.pole(pole_uctu(int(v.banka) + 1)) : QString(); // page 1 is the print
+    if (const QString chyba = chyba_uctu(vlastni, kod_banky(v.banka)); !chyba.isEmpty())
+        return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_uctu(vlastni, chyba));
+    for (const Platba &p : platby.polozky())
+        if (std::fabs(p.castka) > 0.001)
+            if (const QString chyba = chyba_uctu(p.ucet, p.kodBanky); !chyba.isEmpty())
+                return io::Result<framework::PlatebniSoubor>::failure(framework::hlaska_uctu(platba_souboru(p), chyba));
     // The client number becomes part of the file name: a path in it would write elsewhere.
     const QString klient = pole(v, "edCsobKlient");
     if (v.banka == BankaSouboru::CSOB

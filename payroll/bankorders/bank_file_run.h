@@ -20,10 +20,14 @@ struct VstupSouboru {
     QDateTime ted;
 };
 
-// The entry as the shared writers and their messages take it.
+// The entry as the shared writers and their messages take it, its account without a bank code
+// typed after it.
 framework::PlatbaSouboru platba_souboru(const Platba &p);
+// The bank code of the page's bank (0100 for KB …).
+QString kod_banky(BankaSouboru banka);
 framework::ZadaniPlatby zadani_souboru(const VstupSouboru &v, const SeznamPlateb &platby);
-// The file of the page's bank, or the reason none can be written.
+// The file of the page's bank, or the reason none can be written: an amount the fields cannot
+// hold, or an account (the page's own or a payment's) that fails its check, named with why.
 io::Result<framework::PlatebniSoubor> soubor_pro_banku(const VstupSouboru &v, const SeznamPlateb &platby);
 // The folder field of the page's bank.
 QString slozka_banky(const VstupSouboru &v);

@@ -1,8 +1,9 @@
 #include "payroll/bankorders/diskette_file.h"
 
 #include "framework/bankfiles/bank_files.h"
-#include "payroll/bankorders/bank_file_run.h"
 #include "framework/base/numbers.h"
+#include "payroll/bankorders/account_check.h"
+#include "payroll/bankorders/bank_file_run.h"
 
 #include <cmath>
 
@@ -50,9 +51,10 @@ io::Result<Disketa> disketa_pro_sporitelnu(const ZadaniDiskety &z, const SeznamP
         const qint64 halere = std::llround(p.castka * 100);
         if (halere < 100 || halere % 100 != 0 || std::fabs(p.castka * 100 - double(halere)) > 0.001 || p.castka >= 1e12)
             return io::Result<Disketa>::failure(framework::hlaska_castky(platba_souboru(p)));
-        if (!framework::ucet_lze_zapsat(p.ucet))
-            return io::Result<Disketa>::failure(framework::hlaska_uctu(platba_souboru(p)));
+        if (const QString chyba = chyba_uctu(p.ucet, p.kodBanky); !chyba.isEmpty())
+            return io::Result<Disketa>::failure(framework::hlaska_uctu(platba_souboru(p), chyba));
         platby.push_back(p);
+        platby.back().ucet = ucet_bez_kodu(p.ucet);
     }
     const QString ucet = sberny_ucet16(z.sberny_ucet);
     const QString placeno = yymmdd(z.zaplaceno);

@@ -5,6 +5,7 @@
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
 #include "framework/preview/report_groups_window.h"
+#include "framework/schema/schema_check.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/eforms/record_values.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -542,7 +544,13 @@ io::Result<eforms::Podani> TForm175::sestav(const QDateTime &kdy)
     v.mesic = scMesicDpp->value();
     v.rok = m_z.rok;
     v.kdy = kdy;
-    return eforms::vpdpp(mzdy, v);
+    const io::Result<eforms::Podani> p = eforms::vpdpp(mzdy, v);
+    // The file's name does not change with the month: a refused report leaves no earlier one under it.
+    if (const QString soubor = eforms::soubor_vpdpp(v); !p && !soubor.isEmpty())
+        return io::Result<eforms::Podani>::failure(
+            framework::odmitni_soubor(QDir(framework::globals().DirVystupy).filePath(soubor + QStringLiteral(".xml")), p.error())
+                .error());
+    return p;
 }
 
 QString TForm175::ulozeno(const QString &slozka) const

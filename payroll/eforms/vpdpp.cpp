@@ -96,17 +96,25 @@ io::Result<Podani> vpdpp(db::Database &mzdy, const VstupVpdpp &v)
     }
     x << QStringLiteral("</podaniVpdpp>");
 
-    const db::Record &prvni = v.pracovnici.front();
-    r.cislo = cislo(prvni, "Cislo");
-    r.soubor = v.oznacene ? QStringLiteral("VPDPP_více_záznamů")
-                          : QStringLiteral("VPDPP_") + QString::number(r.cislo) + QLatin1Char('_')
-                                + do_nazvu_souboru(text(prvni, "Prijmeni").trimmed());
+    r.cislo = cislo(v.pracovnici.front(), "Cislo");
+    r.soubor = soubor_vpdpp(v);
     r.data = utf8_s_bom(x.text());
     r.druh = QStringLiteral("VPDPP");
     r.typ = 0;
     r.platnost = v.kdy.date();
     r.odeslano = v.kdy;
     return r;
+}
+
+QString soubor_vpdpp(const VstupVpdpp &v)
+{
+    if (v.pracovnici.empty())
+        return {};
+    if (v.oznacene)
+        return QStringLiteral("VPDPP_více_záznamů");
+    const db::Record &prvni = v.pracovnici.front();
+    return QStringLiteral("VPDPP_") + QString::number(cislo(prvni, "Cislo")) + QLatin1Char('_')
+           + do_nazvu_souboru(text(prvni, "Prijmeni").trimmed());
 }
 
 } // namespace payroll::eforms

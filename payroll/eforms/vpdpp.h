@@ -26,5 +26,7 @@ struct VstupVpdpp {
 
 // Reads each employee's insurer code and the chosen month's total income.
 io::Result<Podani> vpdpp(db::Database &mzdy, const VstupVpdpp &v);
+// The name of the file without ".xml", by the first employee or of several; empty without one.
+QString soubor_vpdpp(const VstupVpdpp &v);
 
 } // namespace payroll::eforms

@@ -140,7 +140,7 @@ TextySeznamu texty_seznamu(const VetaRidiciMzdy &rid, const Legislativa &zakon)
                    QStringLiteral("neplatí při výdělku < 12000 Kč (dohody)"), QStringLiteral("neplatí nikdy")};
     t.dan = {QStringLiteral("platí zálohu měsíční sazbou dle zadání"),
              QStringLiteral("15% < 12000 Kč srážková, jinak zálohová (statutární orgán)"),
-             QStringLiteral("autoři - 15 % do 7.000 Kč srážková, jinak nic"),
+             QStringLiteral("autoři - 15 % do %1 Kč srážková, jinak nic").arg(zakon.limit_srazkova_autori),
              QStringLiteral("15% do %1 Kč srážková, jinak zálohová (statutární orgán)").arg(zakon.limit_vydelku_srazkova),
              QStringLiteral("neplatí nikdy")};
     return t;

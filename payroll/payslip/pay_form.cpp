@@ -231,13 +231,11 @@ void registrujVypocetVyplat()
                                                 "(tlačítko u seznamu pracovníků).\rOpravdu chcete pokračovat?")))
             return;
         const int mesic = stav.kontext.aktivniMesic;
-        const QString mm = QStringLiteral("%1").arg(mesic, 2, 10, QLatin1Char('0'));
         db::Database mzdy(stav.dir_mzdy());
         if (!mzdy.tableExists(hrube(mesic))) {
-            // The folder as it is spelled on disk: upper-cased it names no folder here.
-            ui::information(QStringLiteral("Soubor \"HRUBE") + mm + QStringLiteral(".DB\" v adresáři \"") + QDir::toNativeSeparators(stav.dir_mzdy())
-                            + QStringLiteral("\" nebyl nalezen.\r\n\r\nNelze zpracovat výplaty.\r\n"
-                                             "Měsíc se založí otevřením okna „Hrubé mzdy a náhrady“."));
+            ui::information(QStringLiteral("Za měsíc %1 nejsou pořízeny hrubé mzdy.\r\n\r\nNelze zpracovat výplaty.\r\n"
+                                           "Hrubé mzdy měsíce pořídíte v okně „Hrubé mzdy a náhrady“.")
+                                .arg(framework::nazev_mesice(mesic, stav.firma.rok)));
             return;
         }
         if (mzdy.tableExists(listina(mesic))) {

@@ -9,6 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 
+#include <QFileInfo>
 #include <QtDebug>
 
 #include <cmath>
@@ -116,6 +117,15 @@ void odectiZapsane(db::Database &ucet, const Zadani &z, PolozkyZuctovani &polozk
     v.davka = mx.next() ? int(mx.integer(0)) + 1 : 1;
     db::Query pc = ucet.query(QStringLiteral("SELECT COALESCE(MAX(Pocitadlo), 0) FROM Uctovano"));
     v.posledniPred = pc.next() ? pc.integer(0) : 0;
+}
+
+// Today as the month's posting date in the control file, when `zapsat` says so of the record on disk.
+io::Result<VetaRidiciMzdy> zapisDatum(const Zadani &z, const std::function<bool(const VetaRidiciMzdy &)> &zapsat)
+{
+    return zmen_ridici_soubor_mzdy(z.dirMzdy, z.ridici, [&](VetaRidiciMzdy &r) {
+        if (zapsat(r))
+            r.setDatumZuctovani(z.mesic, io::Clock::today().toString(QStringLiteral("d.M.yyyy")));
+    });
 }
 
 // Whether the batch would change nothing: every line nets to zero once the rows written whole
@@ -318,8 +328,26 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     PolozkyZuctovani &polozky = beh.polozky();
     odectiZapsane(ucet, z, polozky, v);
     // A month posted again unchanged would get an empty batch: it is refused and names its batches.
-    if (!v.davkyMesice.empty() && bezZmeny(polozky, beh))
-        return konec(Konec::JizZauctovano, zprava_jiz_zauctovano(z.mesic, z.rok, v.davkyMesice), v);
+    // A posting date lost after the commit is recorded now, so the month counts as posted.
+    if (!v.davkyMesice.empty() && bezZmeny(polozky, beh)) {
+        transakce.reset();
+        zamek.reset();
+        const auto bezData = [&z](const VetaRidiciMzdy &r) { return r.datumZuctovani(z.mesic).trimmed().isEmpty(); };
+        VetaRidiciMzdy naDisku = z.ridici;
+        if (const QString cesta = souborRidiciMzdy(z.dirMzdy); QFileInfo::exists(cesta))
+            if (const io::Status st = naDisku.nacti(cesta); !st)
+                return R::failure(st.error());
+        v.ridici = naDisku;
+        QString zprava = zprava_jiz_zauctovano(z.mesic, z.rok, v.davkyMesice);
+        if (bezData(naDisku)) {
+            const io::Result<VetaRidiciMzdy> veta = zapisDatum(z, bezData);
+            if (!veta)
+                return R::failure(veta.error());
+            v.ridici = *veta;
+            zprava += QStringLiteral("\nChybějící datum zúčtování měsíce bylo doplněno.");
+        }
+        return konec(Konec::JizZauctovano, zprava, v);
+    }
 
     if (const QString pricina = nevyvazenyPredpis(polozky, beh); !pricina.isEmpty())
         return konec(Konec::Nevyvazeno, nevyvazeno(pricina.startsWith(QLatin1Char('"')) ? pricina
@@ -351,10 +379,7 @@ io::Result<Vysledek> zuctuj(const Zadani &z, const Prubeh &prubeh)
     zamek.reset();
 
     // The month counts as posted only once its rows are in the journal.
-    const io::Result<VetaRidiciMzdy> veta =
-        zmen_ridici_soubor_mzdy(z.dirMzdy, z.ridici, [&](VetaRidiciMzdy &r) {
-            r.setDatumZuctovani(z.mesic, io::Clock::today().toString(QStringLiteral("d.M.yyyy")));
-        });
+    const io::Result<VetaRidiciMzdy> veta = zapisDatum(z, [](const VetaRidiciMzdy &) { return true; });
     if (!veta)
         return R::failure(veta.error());
     v.ridici = *veta;

@@ -31,7 +31,7 @@ void Beh::sestav()
     etapa("Načítám  daň  -  čekejte  prosím.");
     dan();
     for (int s : m_bezPredpisu)
-        m_v.nalezy << QStringLiteral("Nebyl nelezen účtovací předpis pro sloupec %1").arg(s);
+        m_v.nalezy << QStringLiteral("Nebyl nalezen účtovací předpis pro sloupec %1").arg(s);
     etapa("Počítám  odvod  na  sociální  pojištění  -  čekejte  prosím.");
     socialniPodniku();
     etapa("Počítám  odvod  na  zdravotní  pojištění  -  čekejte  prosím.");

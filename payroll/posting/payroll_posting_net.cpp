@@ -54,9 +54,12 @@ void Beh::davkyASrazky()
             kod = 397;
         else if (r.sloupecVModulu(sloupec, 13))
             kod = 398;
-        else if (r.sloupecVModulu(sloupec, 14))
+        else if (r.sloupecVModulu(sloupec, 14)) {
+            // Net pay stays on the employees' account until it is paid out: it needs no prescription.
+            if (!m_ci.count(sloupec))
+                continue;
             kod = 399;
-        else
+        } else
             m_v.nalezy << QStringLiteral("Nebyl nalezen kód pro sl. %1.").arg(sloupec);
         cista(kod, int(q.integer(0)), sloupec, q.number(2));
     }

@@ -147,6 +147,9 @@ void TForm36::Button2Click()
         lbChyby->show();
     }
     if (m_vysledek.konec != zuctovani_mezd::Konec::Zapsano) {
+        // An unchanged month may have had its lost posting date recorded.
+        if (m_vysledek.konec == zuctovani_mezd::Konec::JizZauctovano)
+            m_stav->rid_mzdy = m_vysledek.ridici;
         ui::information(m_vysledek.zprava);
         Edit1->setFocus();
         return;

@@ -236,12 +236,13 @@ io::Result<SouborPrehledu> OknoPrehledu::soubor(const QDateTime &)
 
 void OknoPrehledu::acVytvoritExecute()
 {
-    const auto f = soubor(io::Clock::nowToSecond());
+    const QDateTime kdy = io::Clock::nowToSecond();
+    const QString slozka = framework::globals().DirVystupy;
+    const auto f = soubor(kdy);
     if (!f) {
-        ui::warning(f.error());
+        ui::warning(premiums::odmitnuti(f.error(), m_stav->firma.rok, kdy, slozka));
         return;
     }
-    const QString slozka = framework::globals().DirVystupy;
     const auto cesta = uloz_soubor(*f, slozka);
     if (!cesta) {
         ui::error(cesta.error());

@@ -133,7 +133,7 @@ io::Result<SouborPrehledu> pvpoj_2013(const Zahlavi &z, const Radky &r, int sazb
     x << zacatek("pracovnik") << prvek("jmeno", z.id.Jmeno) << prvek("prijmeni", z.id.Prijmeni)
       << prvek("telefon", z.id.Telefon) << prvek("datumVyplneni", iso(z.kdy)) << konec("pracovnik")
       << QStringLiteral("<poznamka></poznamka>") << konec("prehled") << konec("pvpoj");
-    return soubor(QStringLiteral("PVPOJ_") + z.kdy.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".xml"), x);
+    return soubor(nazev_souboru(2013, z.kdy), x);
 }
 
 io::Result<SouborPrehledu> pvpoj_2015(const Zahlavi &z, const Radky &r)
@@ -161,7 +161,7 @@ io::Result<SouborPrehledu> pvpoj_2015(const Zahlavi &z, const Radky &r)
     pracovnik(x, z.id, true);
     x << prvek("datumVyplneni", iso(z.kdy)) << QStringLiteral("<poznamka></poznamka>") << konec("prehled")
       << konec("pvpoj");
-    return soubor(QStringLiteral("PPVPOJ_") + dnes(z.kdy) + QStringLiteral(".xml"), x);
+    return soubor(nazev_souboru(2015, z.kdy), x);
 }
 
 io::Result<SouborPrehledu> pvpoj_2023(const Zahlavi &z, const Radky &r)
@@ -190,7 +190,7 @@ io::Result<SouborPrehledu> pvpoj_2023(const Zahlavi &z, const Radky &r)
     platebni(x, z.id);
     pracovnik(x, z.id, true);
     x << prvek("datumVyplneni", iso(z.kdy)) << konec("prehled") << konec("pvpoj");
-    return soubor(QStringLiteral("Přehled o výši pojistného ") + dnes(z.kdy) + QStringLiteral(".xml"), x);
+    return soubor(nazev_souboru(2023, z.kdy), x);
 }
 
 io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
@@ -270,9 +270,27 @@ io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p)
         x << konec("slevaZamestnanci");
     }
     x << konec("prehled") << konec("pvpoj");
-    SouborPrehledu f = soubor(QStringLiteral("PVPOJ25-") + dnes(z.kdy) + QStringLiteral(".xml"), x);
+    SouborPrehledu f = soubor(nazev_souboru(2025, z.kdy), x);
     f.schema = QStringLiteral("cssz/pvpoj25-standalone/PVPOJ25.xsd");
     return f;
+}
+
+QString nazev_souboru(int rok, const QDateTime &kdy)
+{
+    switch (generace(rok)) {
+    case Generace::G2009: return {};
+    case Generace::G2010: return QStringLiteral("PVPOJ_") + kdy.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".xml");
+    case Generace::G2015: return QStringLiteral("PPVPOJ_") + dnes(kdy) + QStringLiteral(".xml");
+    case Generace::G2016: return QStringLiteral("Přehled o výši pojistného ") + dnes(kdy) + QStringLiteral(".xml");
+    case Generace::G2025: return QStringLiteral("PVPOJ25-") + dnes(kdy) + QStringLiteral(".xml");
+    }
+    return {};
+}
+
+QString odmitnuti(const QString &duvod, int rok, const QDateTime &kdy, const QString &dirVystupy)
+{
+    const QString nazev = nazev_souboru(rok, kdy);
+    return nazev.isEmpty() ? duvod : framework::odmitni_soubor(QDir(dirVystupy).filePath(nazev), duvod).error();
 }
 
 io::Result<QString> uloz_soubor(const SouborPrehledu &s, const QString &dirVystupy)

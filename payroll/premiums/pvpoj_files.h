@@ -28,8 +28,16 @@ io::Result<SouborPrehledu> pvpoj_2023(const Zahlavi &z, const Radky &r);
 // 2025: PVPOJ25-d.m.yyyy.xml, version 2025.0, after the local checks.
 io::Result<SouborPrehledu> pvpoj_2025(const Zahlavi &z, const Prehled2025 &p);
 
+// The name of the file the overview of payroll year `rok` gets when written at `kdy`; empty for
+// the years of the print only.
+QString nazev_souboru(int rok, const QDateTime &kdy);
+
 // Checks the file against its schema, then replaces a file of the same name in the outputs
 // folder; returns the path. A refused file is not written.
 io::Result<QString> uloz_soubor(const SouborPrehledu &s, const QString &dirVystupy);
+
+// A writer's refusal (`duvod`) of the file it would have written at `kdy`, said as the save says its
+// own: the file was not saved, and an earlier file of its name steps aside.
+QString odmitnuti(const QString &duvod, int rok, const QDateTime &kdy, const QString &dirVystupy);
 
 } // namespace payroll::premiums

@@ -92,7 +92,7 @@ io::Result<Sloty> proved_kontrolu_zadani(const ZadaniVypisu &z, const std::funct
             return io::Result<Sloty>::failure(QStringLiteral("Je možné tisknout maximálně 12 sloupců."));
         if (!mesice.isEmpty() && !existuje(mesice.first()))
             return io::Result<Sloty>::failure(
-                QStringLiteral("Soubor \"LISTIN%1.DB\" nebyl nelezen.").arg(framework::ZeroPad(mesice.first(), 2)));
+                QStringLiteral("Soubor \"LISTIN%1.DB\" nebyl nalezen.").arg(framework::ZeroPad(mesice.first(), 2)));
         plnit = kody;
         break;
     case Rozvrh::MesiceSloupec:

@@ -166,6 +166,29 @@ TEST_F(SchemaCheck, ARefusedFileIsNotWrittenAndAnAcceptedOneIs)
         << znovu.error().toStdString();
 }
 
+// A writer that refuses its own values before the save treats an earlier file of the name as the
+// schema's refusal does, in the same words; with no earlier file it only says the file was not saved.
+TEST_F(SchemaCheck, AWritersOwnRefusalSetsTheEarlierFileAsideInTheSameWords)
+{
+    const QString cesta = dir.filePath(QStringLiteral("vystup.xml"));
+    const QString nativni = QDir::toNativeSeparators(cesta);
+    const QByteArray dobre =
+        dokument(QStringLiteral("46001"), QStringLiteral("A"), QStringLiteral("Jana"), QStringLiteral("<okres>1</okres>"));
+    ASSERT_TRUE(framework::zapis_overene_xml(cesta, dobre, QStringLiteral("zk/zk.xsd")).ok());
+
+    const io::Status st = framework::odmitni_soubor(cesta, QStringLiteral("Není vyplněno: PSČ."));
+    ASSERT_FALSE(st.ok());
+    EXPECT_EQ(st.error(), QStringLiteral("Není vyplněno: PSČ.\nSoubor %1 nebyl uložen.\n"
+                                         "Dřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                              .arg(nativni));
+    EXPECT_FALSE(QFile::exists(cesta));
+    EXPECT_EQ(zt::readFile(cesta + QStringLiteral(".predchozi")), dobre);
+
+    const io::Status znovu = framework::odmitni_soubor(cesta, QStringLiteral("Není vyplněno: PSČ."));
+    EXPECT_EQ(znovu.error(), QStringLiteral("Není vyplněno: PSČ.\nSoubor %1 nebyl uložen.").arg(nativni));
+    EXPECT_EQ(zt::readFile(cesta + QStringLiteral(".predchozi")), dobre) << "the set-aside file stays";
+}
+
 // A cp1250 file's message shows its letters as they are and the attribute with its own value only.
 TEST_F(SchemaCheck, AControlCharacterOfACp1250FileIsShownByItsAttributeAndLetters)
 {

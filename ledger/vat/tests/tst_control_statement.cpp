@@ -208,7 +208,10 @@ TEST_F(KontrolniHlaseni, ARowWithoutSupplyDateIsListedWithItsJournalRowAndNothin
     QTemporaryDir dir;
     const io::Result<QString> r = vytvor_kh(denik.db(), zadani(), podatel(), dir.path());
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), QStringLiteral("XML soubor nelze vytvořit:\ndppd = \"\": údaj chybí (řádek deníku 15)"));
+    EXPECT_TRUE(r.error().startsWith(QStringLiteral("XML soubor nelze vytvořit:\ndppd = \"\": údaj chybí (řádek deníku 15)\n"
+                                                    "Soubor ")))
+        << r.error().toStdString();
+    EXPECT_TRUE(r.error().endsWith(QStringLiteral(" nebyl uložen."))) << r.error().toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

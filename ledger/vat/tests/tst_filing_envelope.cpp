@@ -116,8 +116,9 @@ TEST(ObalkaPodani, ValuesOutsideTheirTypesAreListedAndNothingIsWritten)
     p.vety.front().puvod = QStringLiteral("řádek deníku 7");
     const io::Result<QString> r = zapis_pisemnost(dir.path(), QStringLiteral("a.xml"), p);
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), QStringLiteral("XML soubor nelze vytvořit:\nc_evid_dd = \"%1\": delší než 60 znaků (řádek deníku 7)")
-                             .arg(QString(61, u'x')));
+    EXPECT_EQ(r.error(), QStringLiteral("XML soubor nelze vytvořit:\nc_evid_dd = \"%1\": delší než 60 znaků (řádek deníku 7)"
+                                        "\nSoubor %2 nebyl uložen.")
+                             .arg(QString(61, u'x'), QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("a.xml")))));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

@@ -236,8 +236,10 @@ TEST(PriznaniXml, AReturnOfElevenMonthsWritesNoFile)
     QTemporaryDir dir;
     const io::Result<QString> r = vytvor_xml_priznani(p, firma, dir.path());
     ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), QStringLiteral("Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání "
-                                        "1.11.2024 - 30.11.2024."));
+    EXPECT_TRUE(r.error().startsWith(QStringLiteral("Dny od a do (1.1.2024 - 30.11.2024) musí ležet v období přiznání "
+                                                    "1.11.2024 - 30.11.2024.\nSoubor ")))
+        << r.error().toStdString();
+    EXPECT_TRUE(r.error().endsWith(QStringLiteral(" nebyl uložen."))) << r.error().toStdString();
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -364,22 +366,31 @@ TEST(PriznaniXml, TheThreeFilingsOfAMonthNameOneAddressAndOneSigner)
 }
 
 // The month on page 1 typed over after the computation: January's figures are not filed as
-// November's; the message names both periods and nothing is written.
+// November's; the message names both periods, nothing is written, and November's earlier file
+// steps aside so that it is not sent for this one.
 TEST(PriznaniXml, PageOnesPeriodMustBeThePeriodComputed)
 {
     zt::CompanyTree tree;
     const framework::Firma firma = framework::firmaVeSlozce(tree.dataRoot(), QStringLiteral("FIRMA24"));
+    QTemporaryDir dir;
     PriznaniDph p = priznani();
+    p.obdobi = obdobi_priznani(11, 11, 2024);
+    const io::Result<QString> listopad = vytvor_xml_priznani(p, firma, dir.path());
+    ASSERT_TRUE(listopad.ok()) << listopad.error().toStdString();
+    const QByteArray dobry = zt::readFile(listopad.value());
+
     p.obdobi = obdobi_priznani(1, 1, 2024);
     p.spoctene = p.obdobi;
     p.obdobi.mesic = QStringLiteral("11");
-    QTemporaryDir dir;
     const io::Result<QString> r = vytvor_xml_priznani(p, firma, dir.path());
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), QStringLiteral("Období na 1. straně přiznání (měsíc 11/2024) není období, za které byly údaje "
                                         "přiznání spočteny (měsíc 1/2024). Opravte období na 1. straně nebo přiznání "
-                                        "spočtěte znovu; soubor nebyl vytvořen."));
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+                                        "spočtěte znovu.\nSoubor %1 nebyl uložen.\n"
+                                        "Dřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                             .arg(listopad.value()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("DPH_2024-11.xml.predchozi")});
+    EXPECT_EQ(zt::readFile(listopad.value() + QStringLiteral(".predchozi")), dobry);
 
     p.obdobi = obdobi_priznani(1, 1, 2024);
     p.obdobi.mesic = QStringLiteral("01"); // the same month as typed with its zero
@@ -487,7 +498,9 @@ TEST(PriznaniXml, AFieldThatIsNoWholeNumberIsListedAndNothingIsWritten)
     EXPECT_EQ(r.error(), QStringLiteral("XML soubor nelze vytvořit:\n"
                                         "zdobd_od = \"1.13.2024\": není datum ve tvaru d.m.rrrr\n"
                                         "dic = \"\": údaj chybí\n"
-                                        "dan23 = \"12 345\": není číslo (desetinná tečka, bez mezer)"));
+                                        "dan23 = \"12 345\": není číslo (desetinná tečka, bez mezer)\n"
+                                        "Soubor %1 nebyl uložen.")
+                             .arg(QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("DPH.xml")))));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

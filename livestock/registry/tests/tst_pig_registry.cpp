@@ -137,7 +137,7 @@ TEST_F(PigRegistry, KeysAndRecordsOfTheCountList)
     // Neither has a mark (one holds a name that is not a plain mark): named by month and year only.
     EXPECT_EQ(h.soubory[0].jmeno, QStringLiteral("0324.txt"));
     EXPECT_EQ(h.bezZnacky.size(), 2);
-    EXPECT_TRUE(h.bezZnacky[0].startsWith(QStringLiteral("Nebyla nelezena stáj ÚE prasata: ")));
+    EXPECT_TRUE(h.bezZnacky[0].startsWith(QStringLiteral("Nebyla nalezena stáj ÚE prasata: ")));
 }
 
 TEST_F(PigRegistry, RunsThatWriteNothing)

@@ -21,22 +21,22 @@ struct Ocekavana {
     const char *banka, *ucet16, *vs, *ks, *ss;
     qint64 halere;
 };
-// 123456-1234567890, 19-123457 and 1234567890 in their 16-digit forms; the first has no specific symbol.
-const Ocekavana kOcekavane[] = {{"0800", "1234561234567890", "0000001234", "0558", "0000000000", 123450},
+// 123457-1234567899, 19-123457 and 1234567899 in their 16-digit forms; the first has no specific symbol.
+const Ocekavana kOcekavane[] = {{"0800", "1234571234567899", "0000001234", "0558", "0000000000", 123450},
                                 {"0100", "0000190000123457", "0000000042", "0308", "0000000777", 1500000},
-                                {"2010", "0000001234567890", "0000000003", "0000", "0000000099", 25025}};
+                                {"2010", "0000001234567899", "0000000003", "0000", "0000000099", 25025}};
 const qint64 kCelkem = 123450 + 1500000 + 25025;
 
 SeznamPlateb seznam()
 {
     SeznamPlateb s;
-    s.polozky() = {Platba::z(QStringLiteral("123456-1234567890"), QStringLiteral("0800"), QStringLiteral("1234"),
+    s.polozky() = {Platba::z(QStringLiteral("123457-1234567899"), QStringLiteral("0800"), QStringLiteral("1234"),
                              QStringLiteral("0558"), QString(), 1234.50),
                    Platba::z(QStringLiteral("19-123457"), QStringLiteral("0100"), QStringLiteral("42"),
                              QStringLiteral("0308"), QStringLiteral("777"), 15000.00),
-                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("2010"), QStringLiteral("3"),
+                   Platba::z(QStringLiteral("1234567899"), QStringLiteral("2010"), QStringLiteral("3"),
                              QStringLiteral("0000"), QStringLiteral("99"), 250.25),
-                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("2010"), QStringLiteral("4"),
+                   Platba::z(QStringLiteral("1234567899"), QStringLiteral("2010"), QStringLiteral("4"),
                              QStringLiteral("0000"), QStringLiteral("99"), 0.0)};
     return s;
 }
@@ -44,7 +44,7 @@ SeznamPlateb seznam()
 const QMap<QString, QString> kPole = {
     {QStringLiteral("edZaplaceno"), QStringLiteral("100326")},
     {QStringLiteral("edJmenoOrganizace"), QStringLiteral("Mzdy Horní Lhota s.r.o.")},
-    {QStringLiteral("edKbUcet"), QStringLiteral("35-1234567")},
+    {QStringLiteral("edKbUcet"), QStringLiteral("35-1234562")},
     {QStringLiteral("edKbPolozka"), QStringLiteral("7")},
     {QStringLiteral("edKbPobocka"), QStringLiteral("12")},
     {QStringLiteral("edKbStanice"), QStringLiteral("345")},
@@ -58,11 +58,11 @@ const QMap<QString, QString> kPole = {
     {QStringLiteral("edCsobDo"), QStringLiteral("99")},
     {QStringLiteral("edCsobPevny"), QStringLiteral("123456")},
     {QStringLiteral("edCsobDenni"), QStringLiteral("654321")},
-    {QStringLiteral("edCsUcet"), QStringLiteral("1234-98765")},
+    {QStringLiteral("edCsUcet"), QStringLiteral("1230-98765")},
     {QStringLiteral("edGeUcet"), QStringLiteral("19-2000145399")},
-    {QStringLiteral("edVbUcet"), QStringLiteral("4200000012")},
+    {QStringLiteral("edVbUcet"), QStringLiteral("4200000011")},
     {QStringLiteral("edRbUcet"), QStringLiteral("1001234567")},
-    {QStringLiteral("edWvUcet"), QStringLiteral("7940123456")},
+    {QStringLiteral("edWvUcet"), QStringLiteral("7940123459")},
     {QStringLiteral("edWvJmeno"), QStringLiteral("PLDDMM.KPC")},
     {QStringLiteral("edWvOd"), QStringLiteral("2")},
     {QStringLiteral("edWvDo"), QStringLiteral("50")},
@@ -242,14 +242,14 @@ TEST(SouboryMezd, AboItemsFollowEachBanksDashAndSymbolRules)
     const auto cs = soubor_pro_banku(vstup(BankaSouboru::Sporitelna), seznam());
     const auto wv = soubor_pro_banku(vstup(BankaSouboru::Waldviertler), seznam());
     ASSERT_TRUE(csob && cs && wv);
-    EXPECT_EQ(csob.value().radky[3], QStringLiteral("123456-1234567890 000000123450 0000001234 08000558"));
-    EXPECT_EQ(cs.value().radky[3], QStringLiteral("123456-1234567890 000000123450 0000001234 08000558 0000000000"));
+    EXPECT_EQ(csob.value().radky[3], QStringLiteral("123457-1234567899 000000123450 0000001234 08000558"));
+    EXPECT_EQ(cs.value().radky[3], QStringLiteral("123457-1234567899 000000123450 0000001234 08000558 0000000000"));
     // No prefix: a dash only in Česká spořitelna.
-    EXPECT_TRUE(csob.value().radky[5].startsWith(QStringLiteral("0000001234567890 ")));
-    EXPECT_TRUE(cs.value().radky[5].startsWith(QStringLiteral("000000-1234567890 ")));
-    EXPECT_TRUE(wv.value().radky[5].startsWith(QStringLiteral("0000001234567890 ")));
+    EXPECT_TRUE(csob.value().radky[5].startsWith(QStringLiteral("0000001234567899 ")));
+    EXPECT_TRUE(cs.value().radky[5].startsWith(QStringLiteral("000000-1234567899 ")));
+    EXPECT_TRUE(wv.value().radky[5].startsWith(QStringLiteral("0000001234567899 ")));
     EXPECT_EQ(csob.value().radky[1], QStringLiteral("1 1501 001052 0300"));
-    EXPECT_EQ(cs.value().radky[2].left(20), QStringLiteral("2 001234-0000098765 "));
+    EXPECT_EQ(cs.value().radky[2].left(20), QStringLiteral("2 001230-0000098765 "));
 }
 
 // An own account with a prefix and ten digits gives the Waldviertler file: the header's client
@@ -266,6 +266,27 @@ TEST(SouboryMezd, WaldviertlerTakesEveryValidOwnAccount)
     EXPECT_TRUE(wv.value().radky[2].startsWith(QStringLiteral("2 0000431234567899 "))) << wv.value().radky[2].toStdString();
     EXPECT_EQ(ctyri_cislice(-1), QStringLiteral("0000"));
     EXPECT_EQ(ctyri_cislice(QStringLiteral("710")), QStringLiteral("0710"));
+}
+
+// The page's own account typed with its bank code is the account; a code of another bank or a
+// number failing the weighted check is refused with its reason.
+TEST(SouboryMezd, TheOwnAccountTypedWithItsBankCodeIsTakenAndAFailingOneSaysWhy)
+{
+    const auto s = [](BankaSouboru banka, const QString &pole, const QString &ucet) {
+        VstupSouboru v = vstup(banka);
+        const auto puvodni = v.pole;
+        v.pole = [=](const QString &p) { return p == pole ? ucet : puvodni(p); };
+        return soubor_pro_banku(v, seznam());
+    };
+    const auto cs = s(BankaSouboru::Sporitelna, QStringLiteral("edCsUcet"), QStringLiteral("2345678908/0800"));
+    ASSERT_TRUE(cs) << cs.error().toStdString();
+    EXPECT_TRUE(cs.value().radky[2].startsWith(QStringLiteral("2 000000-2345678908 "))) << cs.value().radky[2].toStdString();
+    EXPECT_EQ(s(BankaSouboru::Sporitelna, QStringLiteral("edCsUcet"), QStringLiteral("2345678908/0100")).error(),
+              QStringLiteral("Účet 2345678908/0100 nelze zapsat do souboru pro banku: kód banky 0100 za lomítkem se liší od "
+                             "kódu banky 0800."));
+    EXPECT_EQ(s(BankaSouboru::KB, QStringLiteral("edKbUcet"), QStringLiteral("1234567890")).error(),
+              QStringLiteral("Účet 1234567890 nelze zapsat do souboru pro banku: číslo účtu neprošlo kontrolou čísla účtu "
+                             "(vážený součet číslic není dělitelný 11)."));
 }
 
 TEST(SouboryMezd, AmountsTheFieldsCannotHoldAreRefused)
@@ -296,14 +317,22 @@ TEST(SouboryMezd, AccountsAndAmountsInEveryFormat)
         const char *odmita;          // those that refuse: banks 1-7 as digits, D for the diskette
     } pripady[] = {
         {"19-123", 1500.00, "0000190000000123", "", ""},
-        {"123-4567890", 999999.99, "0001230004567890",
-         "Částku 999999,99 platby na účet 123-4567890/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
-        {"1234567890", 0.50, "0000001234567890",
-         "Částku 0,50 platby na účet 1234567890/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
+        {"123-4567899", 999999.99, "0001230004567899",
+         "Částku 999999,99 platby na účet 123-4567899/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
+        {"1234567899", 0.50, "0000001234567899",
+         "Částku 0,50 platby na účet 1234567899/0300 (VS 42) nelze zapsat do souboru pro banku.", "D"},
         {"1234567-890", 100.00, "",
-         "Účet 1234567-890/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku.", "1234567D"},
+         "Účet 1234567-890/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku: předčíslí má víc než 6 číslic.",
+         "1234567D"},
         {"12-12345678901", 100.00, "",
-         "Účet 12-12345678901/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku.", "1234567D"},
+         "Účet 12-12345678901/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku: číslo účtu má víc než 10 číslic.",
+         "1234567D"},
+        // Typed with its bank code it is the same account; a number failing the weighted check goes nowhere.
+        {"2345678908/0300", 100.00, "0000002345678908", "", ""},
+        {"1234567890", 100.00, "",
+         "Účet 1234567890/0300 platby 100,00 Kč (VS 42) nelze zapsat do souboru pro banku: číslo účtu neprošlo kontrolou "
+         "čísla účtu (vážený součet číslic není dělitelný 11).",
+         "1234567D"},
         {"19-2000145399", 1000000.00, "0000192000145399", "", ""},
     };
     for (const auto &c : pripady) {

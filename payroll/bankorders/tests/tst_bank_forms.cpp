@@ -114,7 +114,7 @@ TEST_F(OknaTest, ParametersWithoutFileWriteTheEmptyRecordAndTheGridKeepsItsRules
     TForm38 okno(stav);
     okno.otevri(cti_ridici_soubor_pro_banku(firma.mzdy()).value());
     MrizkaOdvodu *g = okno.StringGrid1;
-    g->setRadek(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+    g->setRadek(1, {QStringLiteral("1011-17925202"), QStringLiteral("0710"), QStringLiteral("12345679"),
                     QStringLiteral("0558"), {}});
     g->setRadek(2, {QString(), QStringLiteral("0710"), QStringLiteral("IČO"), QStringLiteral("1148"), {}});
     g->setCurrentCell(3, 4);
@@ -129,12 +129,12 @@ TEST_F(OknaTest, ParametersWithoutFileWriteTheEmptyRecordAndTheGridKeepsItsRules
     okno.acNahledExecute();
     ASSERT_EQ(tisky.size(), 1u);
     const QString tisk = tisky[0].allText();
-    for (const char *t : {"ZÁKLADNÍ  BANKOVNÍ  ÚČTY", "sociální pojištění", "1011-17925201",
+    for (const char *t : {"ZÁKLADNÍ  BANKOVNÍ  ÚČTY", "sociální pojištění", "1011-17925202",
                           "zdravotní pojišťovny a penzijní fondy", "11 - Česká průmyslová zdravotní poj.", "daň zálohová"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(t))) << t;
     ASSERT_TRUE(okno.uloz());
     const auto zpet = cti_ridici_soubor_pro_banku(firma.mzdy()).value();
-    EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925201"));
+    EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925202"));
     EXPECT_EQ(zpet.typBanky(), 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(OknaTest, MissingInsurersAreTheMessageOfThePreview)
 TEST_F(OknaTest, ClosingTheParametersMovesAnOldFilesKeysIntoTheStore)
 {
     VetaRidiciBanka v;
-    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+    v.setOdvod(1, {QStringLiteral("1011-17925202"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
     const KliceBanky stare{QStringLiteral("864201"), QStringLiteral("975310"), QStringLiteral("314159"),
                            QStringLiteral("271828")};
@@ -175,7 +175,7 @@ TEST_F(OknaTest, ClosingTheParametersMovesAnOldFilesKeysIntoTheStore)
         EXPECT_FALSE(soubor.contains(klic)) << klic;
     const VetaRidiciBanka zpet = VetaRidiciBanka::zBajtu(soubor);
     EXPECT_EQ(zpet.klice(), KliceBanky{});
-    EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925201"));
+    EXPECT_EQ(zpet.odvod(1).ucet, QStringLiteral("1011-17925202"));
 }
 
 TEST_F(OknaTest, InsurerAndFixedItemDialogsValidateAndTheArchiveRestoresTheWholeAccount)
@@ -255,7 +255,7 @@ TEST_F(OknaTest, BankOrderWindowForMarch)
 {
     // The levy rows come from the parameters.
     VetaRidiciBanka v;
-    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+    v.setOdvod(1, {QStringLiteral("1011-17925202"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
     v.setOdvod(4, {QStringLiteral("123456789"), QStringLiteral("0100"), QStringLiteral("mmrrrr"), {}, {}});
     v.setText(pole_banky::csob_klic_pevny, QStringLiteral("654321")); // an older file's key
@@ -320,7 +320,7 @@ TEST_F(OknaTest, BankOrderWindowForMarch)
     EXPECT_EQ(quint8(soubor[887]), 9);
     EXPECT_FALSE(soubor.contains("654321"));
     EXPECT_FALSE(soubor.contains("777888"));
-    EXPECT_EQ(cti_ridici_soubor_pro_banku(firma.mzdy())->odvod(1).ucet, QStringLiteral("1011-17925201"));
+    EXPECT_EQ(cti_ridici_soubor_pro_banku(firma.mzdy())->odvod(1).ucet, QStringLiteral("1011-17925202"));
     otevri_bankovni_prikazy(&rodic, stav, 3);
     EXPECT_EQ(otevreni, 2);
 
@@ -336,7 +336,7 @@ TEST_F(OknaTest, CollectingAccountFeesAsASeparatePayment)
     for (int c = 1; c <= 3; ++c) {
         mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
                                  "VALUES (:c, 51, 1000, :u, :k, 0)"),
-                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 111)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
+                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 131)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
         RadekListiny r;
         r.Mesic = 3;
         r.Cislo_pracovnika = c;
@@ -382,7 +382,7 @@ TEST_F(OknaTest, CsobFileTypedOnItsPage)
 {
     registrujBehSouboru();
     VetaRidiciBanka v;
-    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+    v.setOdvod(1, {QStringLiteral("1011-17925202"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
     ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     radek(1, 61, 30000);
@@ -439,7 +439,7 @@ TEST_F(OknaTest, BookRunWritesOneTransactionAndAsksBeforeWritingAMonthAgain)
     db::Database faktury(stav.kontext.faktury);
     ASSERT_TRUE(invoicing::zaloz_knihu_faktur(faktury, 3));
     VetaRidiciBanka v;
-    v.setOdvod(1, {QStringLiteral("1011-17925201"), QStringLiteral("0710"), QStringLiteral("12345679"),
+    v.setOdvod(1, {QStringLiteral("1011-17925202"), QStringLiteral("0710"), QStringLiteral("12345679"),
                    QStringLiteral("0558"), {}});
     ASSERT_TRUE(zapis_ridici_soubor_pro_banku(firma.mzdy(), v, klicovySoubor()));
     radek(1, 61, 30000);
@@ -589,7 +589,7 @@ TEST_F(OknaTest, DisketteRunWritesTheFileTheCoverSheetAndPrintsIt)
     for (int c = 1; c <= 3; ++c) {
         mzdy.exec(QStringLiteral("INSERT INTO Fixni (Cislo_pracovnika, Sloupec, Kcs, Ucet, Kod_banky, Konstantni) "
                                  "VALUES (:c, 51, 0, :u, :k, 0)"),
-                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 111)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
+                  {{QStringLiteral("c"), c}, {QStringLiteral("u"), QString::number(c * 131)}, {QStringLiteral("k"), c < 3 ? 800 : 100}});
         RadekListiny r;
         r.Mesic = 3;
         r.Cislo_pracovnika = c;

@@ -32,13 +32,13 @@ ZadaniDiskety zadani()
 SeznamPlateb polozky()
 {
     SeznamPlateb s;
-    s.polozky() = {Platba::z(QStringLiteral("123456-1234567890"), QStringLiteral("0800"), QStringLiteral("1234"),
+    s.polozky() = {Platba::z(QStringLiteral("123457-1234567899"), QStringLiteral("0800"), QStringLiteral("1234"),
                              QStringLiteral("0558"), QString(), 1500.00),
                    Platba::z(QStringLiteral("19-123457"), QStringLiteral("0800"), QString(), QStringLiteral("0138"),
                              QStringLiteral("777"), 1502.00),
-                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("0100"), QStringLiteral("3"),
+                   Platba::z(QStringLiteral("1234567899"), QStringLiteral("0100"), QStringLiteral("3"),
                              QStringLiteral("0000"), QStringLiteral("99"), 250.00),
-                   Platba::z(QStringLiteral("1234567890"), QStringLiteral("0100"), QStringLiteral("4"),
+                   Platba::z(QStringLiteral("1234567899"), QStringLiteral("0100"), QStringLiteral("4"),
                              QStringLiteral("0000"), QString(), 0.0)};
     return s;
 }
@@ -88,8 +88,8 @@ TEST(DisketaSporitelny, FileAndCoverSheetEqualTheGoldenFilesAndReadBack)
             ucty << l.mid(33, 16);
         }
     EXPECT_EQ(banky, (QStringList{QStringLiteral("0800"), QStringLiteral("0800"), QStringLiteral("0100")}));
-    EXPECT_EQ(ucty, (QStringList{QStringLiteral("1234561234567890"), QStringLiteral("0000190000123457"),
-                                 QStringLiteral("0000001234567890")}));
+    EXPECT_EQ(ucty, (QStringList{QStringLiteral("1234571234567899"), QStringLiteral("0000190000123457"),
+                                 QStringLiteral("0000001234567899")}));
     EXPECT_EQ(soucet, 1500 + 1502 + 250);
     const QString kz = r.last();
     EXPECT_EQ(kz.size(), 47);

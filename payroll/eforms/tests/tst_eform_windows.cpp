@@ -320,6 +320,28 @@ TEST_F(OknoVpdpp, TheMarkedEmployeesInTheListsOrderAreOneFile)
     EXPECT_EQ(log()[1].value(QStringLiteral("Cislo_pracovnika")).toInt(), 2);
 }
 
+// The file of one employee keeps its name from month to month: a month the writer refuses leaves no
+// earlier report of that name standing to be sent for it.
+TEST_F(OknoVpdpp, ARefusedMonthSetsTheEarlierFileOfItsNameAside)
+{
+    TForm175 f;
+    f.nastav(z);
+    f.show();
+    f.acVytvorit->trigger();
+    ASSERT_EQ(soubory(), QStringList{QStringLiteral("VPDPP_1_Dvořák.xml")}) << boxy.texts().join(QLatin1Char('|')).toStdString();
+    const QString cesta = QDir(framework::globals().DirVystupy).filePath(soubory().at(0));
+    const QByteArray unor = zt::readFile(cesta);
+
+    f.scMesicDpp->setValue(11);
+    f.acVytvorit->trigger();
+    EXPECT_EQ(boxy.last(), QStringLiteral("Výplatní listina za měsíc listopad 2026 nebyla nalezena.\nSoubor %1 nebyl uložen.\n"
+                                          "Dřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                               .arg(QDir::toNativeSeparators(cesta)));
+    EXPECT_EQ(soubory(), QStringList{QStringLiteral("VPDPP_1_Dvořák.xml.predchozi")});
+    EXPECT_EQ(zt::readFile(cesta + QStringLiteral(".predchozi")), unor);
+    EXPECT_EQ(log().size(), 1u) << "the refused month logs nothing";
+}
+
 TEST_F(OknoVpdpp, NoMarkedEmployeeWritesNothingAndJanuaryOffersItself)
 {
     TForm175 f;

@@ -187,6 +187,8 @@ TEST(KartaVypocty, ListTextsAndDisabilityCreditsFollowTheYear)
     EXPECT_EQ(t.socialni.at(0), QStringLiteral("platí 7,1 % dle zadání"));
     EXPECT_EQ(t.zdravotni.at(1), QStringLiteral("platí 4,5 %, min. 3024 Kč"));
     EXPECT_EQ(t.dan.at(3), QStringLiteral("15% do 4500 Kč srážková, jinak zálohová (statutární orgán)"));
+    // The authors' limit is the one the pay run taxes by (Act 586/1992 § 7(6)): the year's 10 000 Kč.
+    EXPECT_EQ(t.dan.at(2), QStringLiteral("autoři - 15 % do 10000 Kč srážková, jinak nic"));
     const int slevy[] = {0, 210, 420, 1345, 1765};
     for (int druh = 0; druh < 5; ++druh)
         EXPECT_EQ(sleva_invalidity(druh, l), slevy[druh]) << druh;

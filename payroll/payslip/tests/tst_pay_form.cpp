@@ -109,9 +109,9 @@ TEST_F(VypocetFormTest, BezHrubychMezdNelze)
     QWidget rodic;
     otevri(&rodic, stav);
     ASSERT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1], QStringLiteral("Soubor \"HRUBE03.DB\" v adresáři \"") + QDir::toNativeSeparators(firma.mzdy())
-                           + QStringLiteral("\" nebyl nalezen.\r\n\r\nNelze zpracovat výplaty.\r\n"
-                                            "Měsíc se založí otevřením okna „Hrubé mzdy a náhrady“."));
+    EXPECT_EQ(boxy[1], QStringLiteral("Za měsíc březen %1 nejsou pořízeny hrubé mzdy.\r\n\r\nNelze zpracovat výplaty.\r\n"
+                                      "Hrubé mzdy měsíce pořídíte v okně „Hrubé mzdy a náhrady“.")
+                           .arg(stav.firma.rok));
     EXPECT_FALSE(mzdy.tableExists(listina(3)));
 }
 

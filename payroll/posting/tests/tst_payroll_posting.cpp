@@ -188,6 +188,32 @@ TEST_F(ZuctovaniTest, ZlataBreznovaVyplataAOprava)
     EXPECT_EQ(r->davkyMesice, std::vector<int>{1});
     EXPECT_TRUE(r->pocitadla.empty());
     EXPECT_EQ(radku(), pred);
+    EXPECT_EQ(r->ridici.datumZuctovani(3), QStringLiteral("7.4.2026"));
+
+    // The control file's write failed after the commit: the month's date is missing. The unchanged
+    // re-run records it a day later and still writes nothing.
+    {
+        VetaRidiciMzdy bezData;
+        ASSERT_TRUE(bezData.nacti(souborRidiciMzdy(firma.mzdy())).ok());
+        bezData.setDatumZuctovani(3, QString());
+        ASSERT_TRUE(bezData.uloz(souborRidiciMzdy(firma.mzdy())).ok());
+    }
+    io::Clock::setFixed(QDateTime(QDate(2026, 4, 8), QTime(9, 0)));
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->konec, Konec::JizZauctovano);
+    EXPECT_EQ(r->zprava, QStringLiteral("Mzdy měsíce 03/2026 jsou již zaúčtovány (dávka 1) a od té doby se nezměnily.\n"
+                                        "Do účetnictví nebylo nic zapsáno.\nChybějící datum zúčtování měsíce bylo doplněno."));
+    EXPECT_EQ(datumZuctovani(), QStringLiteral("8.4.2026"));
+    EXPECT_EQ(r->ridici.datumZuctovani(3), QStringLiteral("8.4.2026"));
+    EXPECT_EQ(radku(), pred);
+    // Once recorded, a further unchanged re-run keeps the date.
+    io::Clock::setFixed(QDateTime(QDate(2026, 4, 9), QTime(9, 0)));
+    r = zuctuj(zadani());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->konec, Konec::JizZauctovano);
+    EXPECT_EQ(datumZuctovani(), QStringLiteral("8.4.2026"));
+    EXPECT_EQ(radku(), pred);
 
     // +100 on employee 2: only the differences, as batch 2.
     hruba(2, 100);
@@ -302,9 +328,16 @@ TEST_F(RucniMesic, NalezyARezervyVypoctu)
     hruba(2, 300, 2); // no indication row for employee 2
     radek(1, 2, 3, 1800);
     radek(1, 61, 0, 1500, QStringLiteral("3"));
+    // Net pay stays on the employees' account until it is paid: without a prescription it is no
+    // finding; a deduction without one is.
+    mzdy.exec(QStringLiteral("DELETE FROM Uctuj_ci WHERE Sloupec = 18"));
+    radek(1, 14, 18, 1200);
+    radek(1, 10, 13, 50);
     auto r = zuctuj(zadani());
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
-    EXPECT_TRUE(r->nalezy.contains(QStringLiteral("Nebyl nelezen účtovací předpis pro sloupec 1"))) << r->nalezy.join('|').toStdString();
+    EXPECT_TRUE(r->nalezy.contains(QStringLiteral("Nebyl nalezen účtovací předpis pro sloupec 1"))) << r->nalezy.join('|').toStdString();
+    EXPECT_TRUE(r->nalezy.contains(QStringLiteral("Nebyl nalezen účtovací předpis pro sloupec 13")));
+    EXPECT_FALSE(r->nalezy.contains(QStringLiteral("Nebyl nalezen účtovací předpis pro sloupec 18"))) << r->nalezy.join('|').toStdString();
     EXPECT_TRUE(r->nalezy.contains(QStringLiteral("*Nebyla nalezena osobní data pro pracovníka č. 2.")));
     const auto d1 = davka(1);
     EXPECT_EQ(d1.at(101), (Sumy{800, 800}));

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -115,7 +116,18 @@ TEST_F(OknaPrehledu, AMissingPayListShowsZerosExceptIn2025WhereNothingIsWritten)
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_EQ(boxy[0], QStringLiteral("Výplatní listina za měsíc březen 2014 nebyla nalezena.\nBudou dosazeny nulové hodnoty."));
     boxy.clear();
+    // An earlier file of the day's name steps aside: the refused overview leaves none to be sent for it.
+    const QString drivejsi = QDir(framework::globals().DirVystupy).filePath(QStringLiteral("PVPOJ25-15.3.2026.xml"));
+    ASSERT_TRUE(QDir().mkpath(framework::globals().DirVystupy));
+    QFile f(drivejsi);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<pvpoj/>");
+    f.close();
     otevri(2025, [&](OknoPrehledu &o) { o.acVytvorit->trigger(); });
-    EXPECT_EQ(boxy, QStringList{QStringLiteral("Výplatní listina za měsíc březen 2025 nebyla nalezena.")});
-    EXPECT_TRUE(QDir(framework::globals().DirVystupy).entryList({QStringLiteral("PVPOJ*")}).isEmpty());
+    const QString nativni = QDir::toNativeSeparators(drivejsi);
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Výplatní listina za měsíc březen 2025 nebyla nalezena.\nSoubor %1 nebyl uložen.\n"
+                                               "Dřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                                    .arg(nativni)});
+    EXPECT_EQ(QDir(framework::globals().DirVystupy).entryList({QStringLiteral("PVPOJ*")}),
+              QStringList{QStringLiteral("PVPOJ25-15.3.2026.xml.predchozi")});
 }

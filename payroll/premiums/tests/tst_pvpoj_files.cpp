@@ -178,31 +178,47 @@ TEST_F(Pvpoj25, ValuesTheSchemaRefusesAreNamedAndNoFileIsLeft)
     EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
 }
 
-// The file is named by the day: a later refused one leaves no good one of the morning standing
-// under the name to be sent for it.
+// The file is named by the day: a later one refused by the save or by the writer itself leaves no
+// good one of the morning standing under the name to be sent for it, in the same words.
 TEST_F(Pvpoj25, ARefusedFileOfTheDayMovesTheMorningsFileAside)
 {
     karta(1);
     radek(1, 61, 20000, QStringLiteral("1"));
     const auto p = spocitej_2025(mzdy, 3, 2025, s);
     ASSERT_TRUE(p);
-    const QString dobra = zapis(*p);
-    ASSERT_TRUE(dobra.endsWith(QStringLiteral("/PVPOJ25-10.4.2025.xml"))) << dobra.toStdString();
+    const QDateTime odpoledne(QDate(2025, 4, 10), QTime(14, 0));
+    const auto ulozRano = [&] {
+        const QString dobra = zapis(*p);
+        EXPECT_TRUE(dobra.endsWith(QStringLiteral("/PVPOJ25-10.4.2025.xml"))) << dobra.toStdString();
+        return dobra;
+    };
+    const QString dobra = ulozRano();
     const QByteArray rano = zt::readFile(dobra);
+    const QString odsunuto = QStringLiteral("\nSoubor %1 nebyl uložen.\nDřívější soubor téhož jména byl přesunut do %1.predchozi.")
+                                 .arg(QDir::toNativeSeparators(dobra));
 
-    Zahlavi z = zahlavi(2025, QDateTime(QDate(2025, 4, 10), QTime(14, 0)));
+    Zahlavi z = zahlavi(2025, odpoledne);
     z.id.Telefon = QStringLiteral("777 123 456, 777 654 321, 485 111 222 (večer)"); // longer than the schema's 33
     const auto f = pvpoj_2025(z, *p);
     ASSERT_TRUE(f) << f.error().toStdString();
     const auto cesta = uloz_soubor(*f, firma.tree().home());
     ASSERT_FALSE(cesta);
     EXPECT_TRUE(cesta.error().contains(QStringLiteral("prvek „telefon“"))) << cesta.error().toStdString();
-    EXPECT_TRUE(cesta.error().contains(QStringLiteral("byl přesunut do ") + QDir::toNativeSeparators(dobra)
-                                       + QStringLiteral(".predchozi")))
-        << cesta.error().toStdString();
+    EXPECT_TRUE(cesta.error().endsWith(odsunuto)) << cesta.error().toStdString();
     EXPECT_FALSE(QFile::exists(dobra));
     EXPECT_EQ(zt::readFile(dobra + QStringLiteral(".predchozi")), rano);
     EXPECT_TRUE(QDir(firma.tree().home()).entryList({QStringLiteral("*.xml")}).isEmpty());
+
+    ulozRano();
+    z = zahlavi(2025, odpoledne);
+    z.id.VS = QStringLiteral("123456789");
+    const auto odmitnuty = pvpoj_2025(z, *p);
+    ASSERT_FALSE(odmitnuty);
+    EXPECT_EQ(odmitnuti(odmitnuty.error(), 2025, odpoledne, firma.tree().home()), odmitnuty.error() + odsunuto);
+    EXPECT_FALSE(QFile::exists(dobra));
+    EXPECT_EQ(zt::readFile(dobra + QStringLiteral(".predchozi")), rano);
+    // The years of the print only write no file, so a refusal there names none.
+    EXPECT_EQ(odmitnuti(QStringLiteral("Nelze."), 2009, odpoledne, firma.tree().home()), QStringLiteral("Nelze."));
 }
 
 TEST(Pvpoj2013, March2014ByteEqualToTheGoldenFile)

@@ -159,7 +159,7 @@ TEST(PayslipColumnPrint, ItemsButtonsChecksHeadingsAndWidths)
     z.polozky = {prepni_polozku(den)};
     z.rozvrh = Rozvrh::MesicSloupce;
     EXPECT_EQ(proved_kontrolu_zadani(z, [](int m) { return m != 3; }).error(),
-              QStringLiteral("Soubor \"LISTIN03.DB\" nebyl nelezen."));
+              QStringLiteral("Soubor \"LISTIN03.DB\" nebyl nalezen."));
     const auto jeden = proved_kontrolu_zadani(z, vse);
     EXPECT_EQ((*jeden)[0], 1051);
     EXPECT_EQ((*jeden)[1], SlotCelkem);

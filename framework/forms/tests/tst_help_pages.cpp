@@ -13,19 +13,38 @@
 
 namespace {
 
-// A help name as the code spells it: a string literal, or a constant of the same file set to one.
-QString jmenoStranky(const QString &argument, const QString &zdroj)
+const QRegularExpression &literal()
 {
-    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
-    if (const QRegularExpressionMatch m = literal.match(argument); m.hasMatch())
+    static const QRegularExpression r(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    return r;
+}
+
+// A text constant set to a string literal: `const QString kNapoveda = QStringLiteral("uc");`.
+QString konstanta(const QString &jmeno, const QString &zdroj)
+{
+    const QRegularExpression r(QStringLiteral(R"(\b)") + QRegularExpression::escape(jmeno)
+                               + QStringLiteral(R"re(\s*=\s*\w*\(?\s*"((?:[^"\\]|\\.)*)")re"));
+    return r.match(zdroj).captured(1);
+}
+
+// A help name as the code spells it: a string literal, or a constant set to one, in the same file
+// or, failing that, in a header of the same folder.
+QString jmenoStranky(const QString &argument, const QString &soubor, const QMap<QString, QString> &zdroje)
+{
+    if (const QRegularExpressionMatch m = literal().match(argument); m.hasMatch())
         return m.captured(1);
     static const QRegularExpression identifikator(QStringLiteral(R"(^\s*(\w+)\s*$)"));
     const QRegularExpressionMatch id = identifikator.match(argument);
     if (!id.hasMatch())
         return {};
-    const QRegularExpression konstanta(QRegularExpression::escape(id.captured(1))
-                                       + QStringLiteral(R"re(\s*=\s*\w*\(?\s*"((?:[^"\\]|\\.)*)")re"));
-    return konstanta.match(zdroj).captured(1);
+    if (const QString v = konstanta(id.captured(1), zdroje.value(soubor)); !v.isEmpty())
+        return v;
+    const QString slozka = QFileInfo(soubor).path() + QLatin1Char('/');
+    for (auto z = zdroje.cbegin(); z != zdroje.cend(); ++z)
+        if (z.key().startsWith(slozka) && z.key().endsWith(QLatin1String(".h")))
+            if (const QString v = konstanta(id.captured(1), z.value()); !v.isEmpty())
+                return v;
+    return {};
 }
 
 } // namespace
@@ -38,7 +57,7 @@ TEST(StrankyNapovedy, EveryPageAWindowNamesIsDelivered)
     const QString koren = zt::sourceDir();
     static const QRegularExpression volani(
         QStringLiteral(R"((?:\bsetHelpFile\s*\(\s*[^,;()]+,|(?<![\w.>:])napoveda\s*\(|framework::napoveda\s*\()([^;{}]*?)\)\s*;)"));
-    QMap<QString, QString> jmena; // page -> where it is named
+    QMap<QString, QString> zdroje; // source file -> text
     QDirIterator it(koren, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString cesta = it.next();
@@ -47,16 +66,17 @@ TEST(StrankyNapovedy, EveryPageAWindowNamesIsDelivered)
             || relativni.contains(QLatin1String("/tests/")))
             continue;
         QFile f(cesta);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString zdroj = QString::fromUtf8(f.readAll());
-        for (auto m = volani.globalMatch(zdroj); m.hasNext();) {
-            QString jmeno = jmenoStranky(m.next().captured(1), zdroj).trimmed();
+        if (f.open(QIODevice::ReadOnly))
+            zdroje.insert(relativni, QString::fromUtf8(f.readAll()));
+    }
+    QMap<QString, QString> jmena; // page -> where it is named
+    for (auto z = zdroje.cbegin(); z != zdroje.cend(); ++z)
+        for (auto m = volani.globalMatch(z.value()); m.hasNext();) {
+            QString jmeno = jmenoStranky(m.next().captured(1), z.key(), zdroje).trimmed();
             jmeno.replace(QLatin1String("\\\\"), QLatin1String("\\"));
             if (!jmeno.isEmpty())
-                jmena.insert(jmeno, relativni);
+                jmena.insert(jmeno, z.key());
         }
-    }
     // The scan itself still finds what it is meant to.
     for (const char *znama : {"pr_nahled_na_tisk", "ma\\karta_majetku", "uc_kody_dph", "mz_fondy"})
         EXPECT_TRUE(jmena.contains(QLatin1String(znama))) << znama;

@@ -507,7 +507,8 @@ void TForm3::proved_kontrolu()
     p.rezim = m_rezim;
     p.danoveHodnoty = m_stav->rid_him.danove_hodnoty;
     p.vykony = m_stav->vykony;
-    framework::ukazKontroly(lbKontroly, assets::proved_kontrolu(m_m, p));
+    lbKontroly->clear();
+    lbKontroly->addItems(assets::proved_kontrolu(m_m, p));
     btUlozit->setEnabled(lbKontroly->count() == 0);
 }
 

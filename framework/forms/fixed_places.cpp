@@ -63,13 +63,6 @@ void ukazKontroly(QPlainTextEdit *seznam, const QStringList &zpravy)
     seznam->verticalScrollBar()->setValue(0);
 }
 
-void ukazKontroly(QListWidget *seznam, const QStringList &zpravy)
-{
-    seznam->clear();
-    seznam->addItems(zpravy);
-    seznam->scrollToTop();
-}
-
 void pevnyPopisek(QLabel *popisek, int radku)
 {
     popisek->setWordWrap(true);

@@ -20,7 +20,6 @@ void seznamKontrol(QPlainTextEdit *seznam, int radku = 3);
 void seznamKontrol(QListWidget *seznam, int radku = 5);
 // Shows the findings from the first one; an empty list leaves the place empty, never gone.
 void ukazKontroly(QPlainTextEdit *seznam, const QStringList &zpravy);
-void ukazKontroly(QListWidget *seznam, const QStringList &zpravy);
 
 // A word-wrapped hint of changing length: `radku` lines tall, as wide as the layout gives it.
 void pevnyPopisek(QLabel *popisek, int radku);

@@ -5,6 +5,7 @@
 #include "framework/base/key_filters.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/fixed_places.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
@@ -163,6 +164,7 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     }
     lbProcento = new QLabel(QStringLiteral("???"), danovyPanel);
     lbProcento->setObjectName(QStringLiteral("lbProcento"));
+    framework::drzMisto(lbProcento, QStringLiteral("(100,00)"));
     danovaMrizka->addWidget(lbProcento, 5, 2);
     danovaMrizka->addWidget(new QLabel(QStringLiteral("Roční daňový odpis:"), danovyPanel), r, 0);
     lbDanovyOdpis = new QLabel(danovyPanel);
@@ -195,12 +197,11 @@ TForm3::TForm3(QWidget *parent) : QDialog(parent)
     auto *dolni = new QHBoxLayout;
     lbKontroly = new QListWidget(this);
     lbKontroly->setObjectName(QStringLiteral("lbKontroly"));
-    lbKontroly->setFocusPolicy(Qt::NoFocus);
-    lbKontroly->setMaximumHeight(110);
+    framework::seznamKontrol(lbKontroly, 5);
     dolni->addWidget(lbKontroly, 1);
     lbNapoveda = new QLabel(this);
     lbNapoveda->setObjectName(QStringLiteral("lbNapoveda"));
-    lbNapoveda->setWordWrap(true);
+    framework::pevnyPopisek(lbNapoveda, 5);
     dolni->addWidget(lbNapoveda, 2);
     btUlozit = new QPushButton(QStringLiteral("Uložit"), this);
     btUlozit->setObjectName(QStringLiteral("btUlozit"));

@@ -7,6 +7,7 @@
 #include "framework/forms/form_actions.h"
 #include "framework/forms/grid_painters.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/forms/tkledit.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -67,6 +68,7 @@ const QString kPredpisSql = QStringLiteral(
 TForm5::TForm5(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm5"));
+    framework::setHelpFile(this, QStringLiteral("ma\\zuctovani"));
     setWindowTitle(QStringLiteral("Účetní předpis"));
     Edit1 = pole(this, "Edit1");
     Edit1->setMaxLength(3);
@@ -164,6 +166,7 @@ void TForm5::Button2Click()
 TForm4::TForm4(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm4"));
+    framework::setHelpFile(this, QStringLiteral("ma\\zuctovani"));
     setWindowTitle(QStringLiteral("Zúčtování dlouhodobého majetku"));
 
     auto *zuctovani = new QGroupBox(QStringLiteral("Zúčtování"), this);

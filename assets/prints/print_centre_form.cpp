@@ -5,6 +5,7 @@
 #include "assets/prints/print_tables.h"
 #include "assets/prints/tax_prints.h"
 #include "framework/base/key_filters.h"
+#include "framework/forms/fixed_places.h"
 #include "framework/forms/look.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
@@ -271,6 +272,9 @@ TForm7::TForm7(QWidget *parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setVisible(false);
     hlavni->addWidget(ProgressBar1, 6, 0, 1, 2);
+    // Shown by a run or by the tax values setting: the limits' fields stay where they are.
+    for (QWidget *w : std::initializer_list<QWidget *>{Button4, Panel4, ProgressBar1})
+        framework::drzMisto(w);
 
     // The radio buttons of each panel choose apart from the others.
     for (auto skupina : {std::initializer_list<QRadioButton *>{RadioButton1, RadioButton2, RadioButton3},

@@ -3,6 +3,7 @@
 #include "assets/yearend/annual_transfer.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "ledger/yearend/agenda_transfer.h"
@@ -23,6 +24,7 @@ namespace assets {
 TForm12::TForm12(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm12"));
+    framework::setHelpFile(this, QStringLiteral("rocni_prevod_agendy"));
     setWindowTitle(QStringLiteral("Roční převod"));
     auto *prevod = framework::pridejAkci(this, QStringLiteral("acPreved"), QStringLiteral("Převeď"));
     auto *zpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);

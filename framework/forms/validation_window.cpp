@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/window_place.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,19 +12,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace framework {
 
 namespace {
-// Placement of the last showing, for the rest of the run.
-struct Pozice {
-    bool FPoziceUlozena = false;
-    QPoint pos;
-    QSize size;
-};
-Pozice &pozice()
+// Size of the last showing, for the rest of the run; its place is kept as every dialog's is.
+std::optional<QSize> &velikost()
 {
-    static Pozice p;
-    return p;
+    static std::optional<QSize> v;
+    return v;
 }
 } // namespace
 
@@ -105,15 +103,13 @@ bool TfrmValidaceDat::ZobrazVysledek(const QStringList &APropustne, const QStrin
         return true;
     QWidget *main = QApplication::activeWindow();
     TfrmValidaceDat okno(main);
-    if (pozice().FPoziceUlozena) {
-        okno.resize(pozice().size);
-        okno.move(pozice().pos);
-    } else if (main) {
+    if (velikost())
+        okno.resize(*velikost());
+    if (!ui::obnovPolohu(okno) && main)
         okno.move(main->geometry().center() - okno.rect().center());
-    }
     okno.naplnit(APropustne, ANepropustne);
     const int result = ui::execDialog(okno);
-    pozice() = {true, okno.pos(), okno.size()};
+    velikost() = okno.size();
     // Without blocking errors only: a disabled button cannot have saved.
     return result == QDialog::Accepted && ANepropustne.isEmpty();
 }

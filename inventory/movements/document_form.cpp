@@ -2,6 +2,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/date_box.h"
+#include "framework/forms/fixed_places.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -275,8 +276,10 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     mKontrola = new QPlainTextEdit(this);
     mKontrola->setObjectName(QStringLiteral("mKontrola"));
-    mKontrola->setReadOnly(true);
-    mKontrola->setFocusPolicy(Qt::NoFocus);
+    framework::seznamKontrol(mKontrola, 4);
+    // Shown by the movement's kind: their place stays, so the kind 60 moves no field.
+    for (QWidget *w : std::initializer_list<QWidget *>{gbDodavatel, gbFakturace, Button3, Button4, Button5})
+        framework::drzMisto(w);
 
     auto *vpravo = new QVBoxLayout;
     vpravo->addLayout(polozka);
@@ -476,7 +479,7 @@ void TForm8::proved_uplnou_kontrolu()
                                 .Q1;
     }
     const QStringList z = inventory::proved_uplnou_kontrolu(k, v);
-    mKontrola->setPlainText(radky_kontroly(z).join(QLatin1Char('\n')));
+    framework::ukazKontroly(mKontrola, radky_kontroly(z));
     btOk->setEnabled(z.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/date_box.h"
+#include "framework/forms/fixed_places.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tkledit.h"
@@ -72,8 +73,7 @@ TForm34::TForm34(QWidget *parent) : QDialog(parent)
     edPlus = box(QStringLiteral("edPlus"), 2, 2);
     mKontrola = new QPlainTextEdit(this);
     mKontrola->setObjectName(QStringLiteral("mKontrola"));
-    mKontrola->setReadOnly(true);
-    mKontrola->setFocusPolicy(Qt::NoFocus);
+    framework::seznamKontrol(mKontrola, 4);
     acPresunout = framework::pridejAkci(this, QStringLiteral("acPresunout"), QStringLiteral("Přesunout"));
     acStorno = framework::pridejAkci(this, QStringLiteral("acStorno"), QStringLiteral("Storno"), Qt::Key_Escape);
     btPresunout = framework::tlacitkoAkce(acPresunout, this, QStringLiteral("btPresunout"));
@@ -194,8 +194,7 @@ VstupPresunu TForm34::vstup() const
 void TForm34::proved_uplnou_kontrolu()
 {
     const QStringList z = kontrola_presunu(m_rid, m_zdroj, vstup());
-    mKontrola->setPlainText(z.join(QLatin1Char('\n')));
-    mKontrola->setVisible(!z.isEmpty());
+    framework::ukazKontroly(mKontrola, z);
     acPresunout->setEnabled(z.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "inventory/yearend/annual_transfer.h"
@@ -23,6 +24,7 @@ namespace inventory {
 TForm25::TForm25(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm25"));
+    framework::setHelpFile(this, QStringLiteral("rocni_prevod_agendy"));
     setWindowTitle(QStringLiteral("Roční převod"));
     auto *prevod = framework::pridejAkci(this, QStringLiteral("acPreved"), QStringLiteral("Převeď"));
     auto *zpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "ledger/vat/rule_form.h"
 
 #include "framework/forms/agenda_window.h"
+#include "framework/forms/fixed_places.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
 #include "framework/forms/tag.h"
@@ -39,8 +40,7 @@ TForm176::TForm176(QWidget *parent) : QDialog(parent)
     scAU = pole(this, "scAU", 3, false);
     scChyby = new QPlainTextEdit(this);
     scChyby->setObjectName(QStringLiteral("scChyby"));
-    scChyby->setReadOnly(true);
-    scChyby->setMaximumHeight(60);
+    framework::seznamKontrol(scChyby, 3);
     auto *pozn1 = new QLabel(QStringLiteral("Nezadáte-li AÚ, budou se brát všechny AÚ pro zvolený SÚ.\n"
                                             "AÚ lze zadávat hvězdičkovou konvencí (např. 1** = 100 až 199)."),
                              this);
@@ -101,9 +101,7 @@ PravidloDph TForm176::collect() const
 QStringList TForm176::kontrola()
 {
     const QStringList chyby = kontrola_pravidla(scRadek->text(), scSU->text(), scAU->text());
-    scChyby->setPlainText(chyby.join(u'\n'));
-    scChyby->setVisible(!chyby.isEmpty());
-    scChyby->moveCursor(QTextCursor::Start);
+    framework::ukazKontroly(scChyby, chyby);
     return chyby;
 }
 

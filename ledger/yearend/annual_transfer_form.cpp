@@ -3,6 +3,7 @@
 #include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/store/value_store.h"
 #include "framework/store/vat_rates.h"
 #include "framework/ui/guard.h"
@@ -34,6 +35,7 @@ namespace ledger::yearend {
 TForm79::TForm79(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form79"));
+    framework::setHelpFile(this, QStringLiteral("uc_rocni_prevod"));
     setWindowTitle(QStringLiteral("Roční převod"));
 
     lbVysledek = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "framework/forms/form_actions.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "livestock/yearend/annual_transfer.h"
@@ -21,6 +22,7 @@ namespace livestock {
 TForm48::TForm48(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm48"));
+    framework::setHelpFile(this, QStringLiteral("rocni_prevod_agendy"));
     setWindowTitle(QStringLiteral("Roční převod"));
     auto *prevod = framework::pridejAkci(this, QStringLiteral("acPreved"), QStringLiteral("Převeď"));
     auto *zpet = framework::pridejAkci(this, QStringLiteral("acZpet"), QStringLiteral("Zpět"), Qt::Key_Escape);

@@ -4,6 +4,7 @@
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "payroll/averages/payslip_browse_form.h"
@@ -36,6 +37,7 @@ QString kc(double castka) { return framework::cislo_na_text(0, 2, castka) + QStr
 TForm21::TForm21(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm21"));
+    framework::setHelpFile(this, QStringLiteral("mz_vypocet_vyplat"));
     setWindowTitle(QStringLiteral("Výpočet výplat"));
     Label1 = new QLabel(this);
     auto *lbDnyText = new QLabel(QStringLiteral("Počet pracovních dní včetně svátků"), this);

@@ -4,6 +4,7 @@
 #include "framework/base/numbers.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/preview_window.h"
 #include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
@@ -70,6 +71,7 @@ std::unique_ptr<report::Report> sestava_mechanizace(const framework::Firma &firm
 TForm63::TForm63(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm63"));
+    framework::setHelpFile(this, QStringLiteral("mz_zuctovani_mechanizace"));
     setWindowTitle(QStringLiteral("Zúčtování mechanizace"));
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
     UpDown1 = new QSpinBox(this);

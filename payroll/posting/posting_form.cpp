@@ -2,6 +2,7 @@
 
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/preview_window.h"
 #include "framework/ui/guard.h"
 #include "payroll/app/windows.h"
@@ -26,6 +27,7 @@ namespace payroll {
 TForm36::TForm36(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm36"));
+    framework::setHelpFile(this, QStringLiteral("mz_zuctovani_mezd"));
     Edit1 = new QLineEdit(this);
     UpDown1 = new QSpinBox(this);
     UpDown1->setRange(1, 12);

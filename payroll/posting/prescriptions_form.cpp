@@ -3,6 +3,7 @@
 #include "framework/base/drives.h"
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/look.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/preview_window.h"
 #include "framework/preview/report_bands.h"
 #include "framework/ui/guard.h"
@@ -74,6 +75,7 @@ QString ucet(int su, int au) { return predpisy::cast_uctu(su, 3) + QLatin1Char('
 TForm35::TForm35(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm35"));
+    framework::setHelpFile(this, QStringLiteral("mz_predpis_ciste"));
     setWindowTitle(QStringLiteral("Účetní předpisy a parametry pro zúčtování mezd"));
     DBGrid1 = new ui::DataGrid(this);
     DBGrid2 = new ui::DataGrid(this);

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/date_box.h"
+#include "framework/forms/tag.h"
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
@@ -94,6 +95,7 @@ void pripravRekapitulaci(report::TemplateReport &r, db::Database &mzdy, int rok,
 TFMZ_118::TFMZ_118(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFMZ_118"));
+    framework::setHelpFile(this, QStringLiteral("mz_vypocet_dane_a_danoveho_zvyhodneni"));
     setWindowTitle(QStringLiteral("Roční zúčtování daně - "));
 
     grid = new QTableWidget(0, 2, this);

@@ -2,6 +2,7 @@
 
 #include "framework/base/globals.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "framework/ui/window_registry.h"
@@ -42,6 +43,7 @@ QLineEdit *cislo(QWidget *rodic, const char *jmeno, int cislic)
 TFRocniPrevod::TFRocniPrevod(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFRocniPrevod"));
+    framework::setHelpFile(this, QStringLiteral("mz_rocni_prevod"));
     setWindowTitle(QStringLiteral("Roční převod"));
     edSlozka = new QLineEdit(this);
     edSlozka->setObjectName(QStringLiteral("edSlozka"));

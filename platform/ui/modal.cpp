@@ -1,9 +1,10 @@
 #include "platform/ui/modal.h"
 
+#include "platform/ui/window_place.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
-#include <QVariant>
 
 namespace ui {
 
@@ -72,16 +73,11 @@ DialogRunner setDialogRunner(DialogRunner r)
 
 int execDialog(QDialog &dialog)
 {
-    // A dialog kept for the next use opens where it was left: shown again by itself, it would come
-    // down by its title bar under a window manager at each opening.
-    static const char *const kPoloha = "zorvat_poloha";
-    const QVariant poloha = dialog.property(kPoloha);
-    if (poloha.isValid())
-        dialog.move(poloha.toPoint());
+    obnovPolohu(dialog);
     QPointer<QDialog> d(&dialog);
     const int r = dialogRunner() ? dialogRunner()(dialog) : dialog.exec();
     if (d)
-        d->setProperty(kPoloha, d->pos());
+        zapamatujPolohu(*d);
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include "framework/store/value_store.h"
 #include "framework/testing/boxes.h"
 #include "framework/testing/typed_boxes.h"
+#include "framework/testing/typist.h"
 #include "inventory/app/tests/inventoryfixture.h"
 #include "inventory/movements/document.h"
 #include "inventory/movements/document_form.h"
@@ -76,6 +77,44 @@ TEST_F(Formular, KindMonthAndPrice)
     EXPECT_EQ(f.edCena->text(), QStringLiteral("3,33"));
     EXPECT_TRUE(f.edCena->isEnabled());
     EXPECT_TRUE(f.gbFakturace->isHidden());
+}
+
+// The typist looks at the form, clicks each field where it stood and types, while the kind 60
+// brings in the invoicing fields and the red list shrinks with each value typed: every value
+// lands in the field that was clicked, and no field has moved.
+TEST_F(Formular, TypedValuesLandInTheFieldsClickedWhileTheChecksShrink)
+{
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QMap<QString, QRect> predtim = zt::mistaPoli(f);
+    const std::pair<QLineEdit *, QString> hodnoty[] = {
+        {f.edPohyb, "60"}, {f.edDoklad, "7"},  {f.edMnozstvi, "2"},
+        {f.edText, "Prodej"}, {f.edObdobi, "3"}, {f.edProcentoDph, "21"},
+    };
+    QMap<QLineEdit *, QPoint> body;
+    for (const auto &[pole, text] : hodnoty)
+        if (pole->isVisible())
+            body.insert(pole, zt::bodPole(f, *pole));
+    qsizetype nalezu = -1;
+    for (const auto &[pole, text] : hodnoty) {
+        // A field the kind shows is looked at once it is there.
+        zt::klikniAPis(f, body.value(pole, zt::bodPole(f, *pole)), text);
+        if (pole == f.edPohyb)
+            nalezu = f.mKontrola->toPlainText().split(QLatin1Char('\n')).size();
+    }
+    for (const auto &[pole, text] : hodnoty) {
+        SCOPED_TRACE(pole->objectName().toStdString());
+        EXPECT_EQ(pole->text(), text);
+    }
+    EXPECT_LT(f.mKontrola->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), nalezu);
+    const QMap<QString, QRect> potom = zt::mistaPoli(f);
+    for (auto it = predtim.cbegin(); it != predtim.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(potom.value(it.key()), it.value());
+    }
 }
 
 TEST_F(Formular, CalculatorRunsOnKeypadKeysOnly)
@@ -182,18 +221,21 @@ TEST_F(Formular, CalculationUnitsAndTheMonthsDocuments)
     EXPECT_TRUE(okno.btPrerusit->isHidden());
 }
 
-TEST_F(Formular, TransferListShowsOnlyWithLines)
+TEST_F(Formular, TransferListEmptiesInItsPlace)
 {
     TForm34 f;
     f.otevri(firma, k);
     f.show();
-    EXPECT_TRUE(f.mKontrola->isVisible());
+    const QMap<QString, QRect> mista = zt::mistaPoli(f);
+    EXPECT_FALSE(f.mKontrola->toPlainText().isEmpty());
     EXPECT_FALSE(f.acPresunout->isEnabled());
     EXPECT_EQ(f.edMinus->text(), QStringLiteral("99"));
     for (auto [e, t] : {std::pair{f.edSklad, "1"}, {f.edMS, "1"}, {f.edNomenklatura, "B1"}, {f.edMnozstvi, "1"},
                         {f.edDoklad, "4"}, {f.edObdobi, "3"}})
         pis(e, QString::fromLatin1(t));
-    EXPECT_FALSE(f.mKontrola->isVisible());
+    EXPECT_TRUE(f.mKontrola->isVisible());
+    EXPECT_EQ(f.mKontrola->toPlainText(), QString());
+    EXPECT_EQ(zt::mistaPoli(f), mista);
     EXPECT_TRUE(f.acPresunout->isEnabled());
     pis(f.edPlus, QStringLiteral("60"));
     EXPECT_EQ(f.mKontrola->toPlainText(), QStringLiteral("Pohyb pro \"převod plus\" není příjem."));

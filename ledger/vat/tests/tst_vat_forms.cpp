@@ -5,6 +5,7 @@
 #include "framework/base/globals.h"
 #include "framework/preview/preview_window.h"
 #include "framework/testing/fixture.h"
+#include "framework/testing/typist.h"
 #include "framework/forms/agenda_window.h"
 #include "ledger/journal/control.h"
 #include "ledger/journal/journal.h"
@@ -168,6 +169,7 @@ TEST_F(OknaDph, RuleEditorChecksAndRefusesToSave)
     TForm176 e;
     e.load(PravidloDph{});
     e.show();
+    const QMap<QString, QRect> mista = zt::mistaPoli(e);
     auto *chyby = dite<QPlainTextEdit>(&e, "scChyby");
     EXPECT_EQ(chyby->toPlainText(), QStringLiteral("Řádek není 20-24, 26, 30-31, 47 nebo 50-51\nSU musí být v rozmezí 1-999"));
     dite<QAction>(&e, "acUlozit")->trigger();
@@ -180,7 +182,9 @@ TEST_F(OknaDph, RuleEditorChecksAndRefusesToSave)
     dite(&e, "scAU")->setText(QStringLiteral("1**"));
     dite<QAction>(&e, "acUlozit")->trigger();
     EXPECT_EQ(e.result(), int(QDialog::Accepted));
-    EXPECT_TRUE(chyby->isHidden());
+    EXPECT_EQ(chyby->toPlainText(), QString());
+    EXPECT_FALSE(chyby->isHidden());
+    EXPECT_EQ(zt::mistaPoli(e), mista);
 }
 
 TEST_F(OknaDph, RulesAddedEditedAndDeleted)

@@ -241,6 +241,9 @@ TEST_F(PrvniMesic, ReceivedInvoiceDatesAreItsOwnAndShown)
 {
     partner(1, "Alfa s.r.o.");
     TForm10 &f = formular(); // the posting date before the invoice: 20.3.2024
+    // A payment line first: the subledger panel without the invoice dates it needs not.
+    radky(f, {{"1000", "321", "", "", "", "221", "1", "", "", "Úhrada", "1001"}});
+    EXPECT_FALSE(dite<QDateEdit>(f, "DateTimePicker2")->isVisible());
     f.findChild<QRadioButton *>(QStringLiteral("rbDruh1"))->click();
     auto *datum = dite<QDateEdit>(f, "DateTimePicker1");
     auto *vystaveno = dite<QDateEdit>(f, "DateTimePicker2");

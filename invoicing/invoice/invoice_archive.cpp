@@ -2,6 +2,8 @@
 
 #include "platform/io/codepage.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace invoicing {
@@ -166,6 +168,29 @@ QString Vytvor_IBAN(const QString &kod_statu, const QString &kod_banky, const QS
     const QString banka = cislo_text(kod_banky.trimmed().toLongLong(), 4);
     return zeme + QLatin1Char(' ') + banka + QLatin1Char(' ') + t.mid(0, 4) + QLatin1Char(' ') + t.mid(4, 4)
            + QLatin1Char(' ') + t.mid(8, 4) + QLatin1Char(' ') + t.mid(12, 4);
+}
+
+PuvodniArchiv zapamatuj_archiv(const QString &soubor)
+{
+    PuvodniArchiv p;
+    p.soubor = soubor;
+    QFile f(soubor);
+    if (f.open(QIODevice::ReadOnly)) {
+        p.byl = true;
+        p.obsah = f.readAll();
+    }
+    return p;
+}
+
+io::Status vrat_archiv(const PuvodniArchiv &p)
+{
+    const QString chyba = QStringLiteral("Archiv faktury nelze vrátit do původního stavu.");
+    if (!p.byl)
+        return !QFile::exists(p.soubor) || QFile::remove(p.soubor) ? io::Status{} : io::Status::failure(chyba);
+    QSaveFile f(p.soubor);
+    if (!f.open(QIODevice::WriteOnly) || f.write(p.obsah) < 0 || !f.commit())
+        return io::Status::failure(chyba);
+    return {};
 }
 
 } // namespace invoicing

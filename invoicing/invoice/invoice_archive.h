@@ -45,6 +45,16 @@ QByteArray zapis_fakturu_do_textoveho_souboru(const ZadaniFaktury &z);
 // the reading with the message; what was read before stays in `z`.
 io::Status cti_data_z_textoveho_souboru(const QByteArray &obsah, ZadaniFaktury &z);
 
+// The archived pages of an invoice as they were before its preview archived it anew: an invoice
+// that is then not issued (its posting cancelled or refused) leaves the archive as it found it.
+struct PuvodniArchiv {
+    QString soubor;
+    bool byl = false; // the file existed, with `obsah`
+    QByteArray obsah;
+};
+PuvodniArchiv zapamatuj_archiv(const QString &soubor);
+io::Status vrat_archiv(const PuvodniArchiv &p);
+
 // The archive window's question before deleting the file of that name (an invoice "FA…" or a
 // stock invoicing run "yy-mm-dd hh-mm").
 QString dotaz_smazani(const QString &jmeno);

@@ -139,16 +139,19 @@ void TForm5::Button7Click()
     t.sazby = sazby();
     t.evidence = m_stav->rid_ucet.evidence;
     t.zkraceny_nazev = lbZkracenyNazev->text();
-    bool potvrzen = false;
+    bool potvrzen = false, archivovat = false;
+    PuvodniArchiv puvodni;
     {
         db::Database ucet(m_stav->dir_ucet);
         t.vlastni = invoicing::vlastni_adresa(ucet, m_stav->firma.udaje);
         db::Database faktury(m_stav->dir_faktury);
         TiskFaktury tisk(faktury, t);
-        const bool archivovat = ComboBox4->currentIndex() == 0;
+        archivovat = ComboBox4->currentIndex() == 0;
         if (archivovat) {
             const QString archiv = slozka(m_stav->dir_faktury, QStringLiteral("Archiv"));
             QDir().mkpath(archiv);
+            // The preview saves the pages without the last four characters of the name it is given.
+            puvodni = zapamatuj_archiv(io::resolvePath(io::joinPath(archiv, jmeno_v_archivu(Edit1->text()))));
             nahled->setArchiv(true, io::joinPath(archiv, jmeno_v_archivu(Edit1->text()) + QStringLiteral(".qrp")),
                               dotaz_archivu(Edit1->text()));
         } else {
@@ -161,13 +164,17 @@ void TForm5::Button7Click()
         nahled->setArchiv(false, {}, {});
         nahled->showStorno(false);
         nahled->setTiskPotvrzen(true);
-        if (potvrzen && archivovat)
-            zapis_fakturu_do_textoveho_souboru();
     }
     if (!potvrzen || (ComboBox3->currentIndex() == 0 && !zauctuj_a_vydej_ze_skladu(inverzni))) {
+        // Not issued, so not archived: the pages the preview saved give way to what was there.
+        if (potvrzen && archivovat)
+            if (const io::Status s = vrat_archiv(puvodni); !s)
+                ui::error(s.error());
         Button7->setEnabled(true);
         return;
     }
+    if (archivovat)
+        zapis_fakturu_do_textoveho_souboru();
     smazat_zadani();
     zvysime_cislo_faktury();
     // The raised number reaches the control file now, not only when the program ends.

@@ -5,6 +5,7 @@
 #include "framework/forms/agenda_window.h"
 #include "framework/forms/date_box.h"
 #include "framework/forms/form_actions.h"
+#include "framework/forms/tag.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messages.h"
 #include "invoicing/data/control_records.h"
@@ -98,6 +99,7 @@ QDateEdit *datum(QWidget *parent, const QString &jmeno)
 TForm7::TForm7(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm7"));
+    framework::setHelpFile(this, QStringLiteral("fa_zauctovani_faktury"));
     vytvorPrvky();
     rozvrzeni();
     propoj();
@@ -324,7 +326,13 @@ void TForm7::otevri(StavFaktur &stav, const KrokUctovani &k)
     lbNapis->setText(QStringLiteral("Účtování faktury číslo ") + k.faktura.cislo);
     UctovaniFaktury u = collect();
     uctujeme_fakturu(u, k.faktura, stav.rid_fa_z, stav.rid_ucet);
+    zaklad_bez_dane_do_panelu(u, k.faktura.rekapitulace, {stav.sazba_dph1, stav.sazba_dph2, stav.sazba_dph3});
     load(u);
+    // The month is the invoice's own, never the one the previous invoice was posted in.
+    {
+        const QSignalBlocker b(ComboBox1);
+        ComboBox1->setCurrentIndex(mesic_z_duzp(k.zapis.datum_plneni, stav.firma.rok) - 1);
+    }
     m_storno = false;
     Edit1->setFocus();
 }
@@ -344,6 +352,8 @@ UctovaniFaktury TForm7::collect() const
     u.doklad = Edit1->text();
     const int m = mesic_zuctovani();
     u.mesic = m == 99 ? 0 : m;
+    u.datum = m_krok.zapis.datum_plneni;
+    u.rok = m_stav ? m_stav->firma.rok : 0;
     ledger::PanelDph &p = u.panel;
     p.doklad = Edit10->text();
     for (size_t s = 0; s < 3; ++s) {

@@ -3,6 +3,7 @@
 #include "framework/base/numbers.h"
 #include "invoicing/invoice/invoice_check.h"
 #include "ledger/posting/cell_predicates.h"
+#include "ledger/posting/document_checks.h"
 
 #include <cmath>
 
@@ -27,7 +28,8 @@ QString radek(int r, const QString &zprava)
     return QStringLiteral("ř.") + QString::number(r) + zprava;
 }
 
-// Code, tax and base: all empty, all given, code and tax, or code 25 with the base alone.
+// Code, tax and base: all empty, all given, code and tax, or a code of a supply without tax (25
+// and those of no section) with the base alone.
 bool kombinace_spravna(const QString &kod, const QString &dan, const QString &zaklad)
 {
     const bool k = je_udaj(kod), d = je_udaj(dan), z = je_udaj(zaklad);
@@ -35,10 +37,45 @@ bool kombinace_spravna(const QString &kod, const QString &dan, const QString &za
         return true;
     if (k && d)
         return true;
-    return k && !d && z && kod.trimmed() == QLatin1String("25");
+    return k && !d && z && (kod.trimmed() == QLatin1String("25") || kod_bez_sekce_kh(kod));
+}
+
+QString prvni_kod(const ledger::PanelDph &p)
+{
+    for (const QString &k : p.kod)
+        if (je_udaj(k))
+            return k.trimmed();
+    return {};
+}
+
+// Codes given and every one of them outside the control statement.
+bool jen_kody_bez_sekce(const ledger::PanelDph &p)
+{
+    bool nejaky = false;
+    for (const QString &k : p.kod) {
+        if (!je_udaj(k))
+            continue;
+        if (!kod_bez_sekce_kh(k))
+            return false;
+        nejaky = true;
+    }
+    return nejaky;
 }
 
 } // namespace
+
+bool kod_bez_sekce_kh(const QString &kod)
+{
+    static const QList<int> kody{20, 21, 22, 23, 24, 26, 50, 51};
+    bool ok = false;
+    const int k = kod.trimmed().toInt(&ok);
+    return ok && kody.contains(k);
+}
+
+int mesic_z_duzp(const QDate &duzp, int rok)
+{
+    return duzp.isValid() && duzp.year() == rok ? duzp.month() : 0;
+}
 
 bool bunka_blokovana(int radek, int sloupec, bool zalohova)
 {
@@ -137,6 +174,18 @@ void uctujeme_fakturu(UctovaniFaktury &u, const FakturaKUctovani &f, const RidFa
     p.p44 = false;
 }
 
+void zaklad_bez_dane_do_panelu(UctovaniFaktury &u, const Rekapitulace &r, const std::array<double, 3> &sazby)
+{
+    const long double zaklad = r.castky[Zaklad][Bez];
+    if (std::fabs(zaklad) < 0.001L)
+        return;
+    for (size_t s = 0; s < 3; ++s)
+        if (std::fabs(sazby[s]) < 0.001 && !je_udaj(u.panel.zaklad[s]) && !je_udaj(u.panel.kod[s])) {
+            u.panel.zaklad[s] = castka_do_mrizky(zaklad);
+            return;
+        }
+}
+
 QString dalsi_cislo_dokladu(const QString &doklad)
 {
     const QString t = doklad.trimmed().isEmpty() ? QStringLiteral("0") : doklad;
@@ -212,6 +261,9 @@ QStringList Hledej_chyby(const UctovaniFaktury &u, const KontrolniCisla &k, cons
         ch << QStringLiteral("Není  zadané  číslo  dokladu !!!");
     if (u.mesic < 1 || u.mesic > 12)
         ch << QStringLiteral("Není  zadané  účetní  období !!!");
+    else if (u.rok > 0)
+        if (const QString d = ledger::hlaska_datum_mimo_mesic(u.datum, u.mesic, u.rok); !d.isEmpty())
+            ch << d;
     if (std::fabs(k.md - k.dal) > 0.001)
         ch << QStringLiteral("Nesouhlasí  podvojnost !!!");
     const bool dph = ma_dph(m, t);
@@ -258,8 +310,12 @@ QStringList Hledej_chyby(const UctovaniFaktury &u, const KontrolniCisla &k, cons
     for (size_t s = 0; s < 3; ++s)
         if (!kombinace_spravna(p.kod[s], p.dan[s], p.zaklad[s]))
             ch << QStringLiteral("Chybná data na panelu DPH (") + text_sazby(sazby[s]) + QStringLiteral(" %)");
-    if (p.sekceKh().isEmpty())
+    const bool bezSekce = jen_kody_bez_sekce(p);
+    if (p.sekceKh().isEmpty() && !bezSekce)
         ch << QStringLiteral("Není vybrána sekce kontrolního hlášení.");
+    if (!p.sekceKh().isEmpty() && bezSekce)
+        ch << QStringLiteral("Plnění s kódem DPH %1 do kontrolního hlášení nepatří: sekci nevybírejte.")
+                  .arg(prvni_kod(p));
     return ch;
 }
 

@@ -32,7 +32,17 @@ struct UctovaniFaktury {
     QString doklad = QStringLiteral("0"); // "Účetní doklad číslo"
     int mesic = 0;                         // 1..12, 0 while no month is chosen
     ledger::PanelDph panel;                // taxes and bases as typed, empty when not given
+    QDate datum;                           // the rows' posting date, the invoice's DUZP
+    int rok = 0;                           // the company year the chosen month belongs to
 };
+
+// Supplies without tax that the control statement does not take (goods and services to another EU
+// state, export, other supplies with or without deduction): posted with no section, the code and
+// base alone, which the return's rows and the EU summary read.
+bool kod_bez_sekce_kh(const QString &kod);
+
+// The month of the invoice's DUZP (1..12), 0 when the date lies outside the company year.
+int mesic_z_duzp(const QDate &duzp, int rok);
 
 // The ledger's registers the checks look up (calculation units in six digits).
 struct RegistryUctovani {
@@ -63,6 +73,11 @@ struct FakturaKUctovani {
 // uctujeme_fakturu: rows 1-5, the advances, the template over rows 1-6, the revenue rows, the
 // document numbers, the VAT panel and its dates, the control-statement fields reset.
 void uctujeme_fakturu(UctovaniFaktury &u, const FakturaKUctovani &f, const RidFaZ &rid, const ledger::RidUcet &ridUcet);
+
+// The base of the invoice's lines without tax (rate 0) into the panel's line of a rate 0, when the
+// company has one and it holds no base of its own; its code is the user's (21 a service to another
+// EU state, 20 goods, 22 an export …), so the check asks for it.
+void zaklad_bez_dane_do_panelu(UctovaniFaktury &u, const Rekapitulace &r, const std::array<double, 3> &sazby);
 
 // After the dialog, whichever way it closed: the document number + 1, at most 8 characters.
 QString dalsi_cislo_dokladu(const QString &doklad);

@@ -163,18 +163,22 @@ QStringList chybyRozsahuPanelu(const PanelDph &pn, const std::array<double, 3> &
             ch << QStringLiteral("Panel DPH (") + sazbaText(sazby[s]) + QStringLiteral("%): ") + hlaskaRozsahuCastky();
     return ch;
 }
-// The posting date must lie in the chosen month of the year (the opening state has no month).
 QStringList chybaDatumu(const HlavickaDokladu &h)
 {
-    const QDate &d = h.datumZuctovani;
-    if (h.mesic < 1 || h.mesic > 12 || (d.isValid() && d.month() == h.mesic && d.year() == h.rok))
-        return {};
-    return {QStringLiteral("Datum uskutečnění účetního případu %1 neleží ve zvoleném měsíci %2/%3.")
-                .arg(d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QStringLiteral("(nezadáno)"))
-                .arg(h.mesic)
-                .arg(h.rok)};
+    const QString ch = hlaska_datum_mimo_mesic(h.datumZuctovani, h.mesic, h.rok);
+    return ch.isEmpty() ? QStringList() : QStringList{ch};
 }
 } // namespace
+
+QString hlaska_datum_mimo_mesic(const QDate &d, int mesic, int rok)
+{
+    if (mesic < 1 || mesic > 12 || (d.isValid() && d.month() == mesic && d.year() == rok))
+        return {};
+    return QStringLiteral("Datum uskutečnění účetního případu %1 neleží ve zvoleném měsíci %2/%3.")
+        .arg(d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QStringLiteral("(nezadáno)"))
+        .arg(mesic)
+        .arg(rok);
+}
 
 VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelDph, const KontrolniSoucty &soucty,
                                                     const Prostredi &p)

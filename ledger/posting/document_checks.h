@@ -54,6 +54,10 @@ VysledekKontroly Hledej_chyby_ve_vseobecnem_dokladu(const Doklad &d, bool panelD
                                                     const Prostredi &p);
 VysledekKontroly Hledej_chyby_v_zadani_faktur(const Doklad &d, const KontrolniSoucty &soucty, const Prostredi &p);
 
+// The posting date must lie in the chosen month of the year: the finding when it does not, empty
+// when it does or no month is chosen (the opening state has none). Invoicing's posting says the same.
+QString hlaska_datum_mimo_mesic(const QDate &datum, int mesic, int rok);
+
 // What the full invoice recheck tidies before the totals.
 void uprav_fakturu(Faktura &f, const TridyUctu &tridy);
 // Whether some general line uses a subledger account / an invoice account of its side.

@@ -432,11 +432,17 @@ void TForm10::dosadDoklad(bool volbou)
 
 void TForm10::nastavDatumyFaktury()
 {
+    // Never another document's dates unseen: until the user sets them they are this document's.
     if (m_datumyZadany)
         return;
     m_vystaveno->setDate(m_datum->date());
     m_splatno->setDate(splatnost(m_datum->date()));
-    m_datumyZadany = true;
+}
+
+void TForm10::ukazDatumyFaktury(bool videt)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_lbVystaveno, m_vystaveno, m_lbSplatno, m_splatno})
+        w->setVisible(videt);
 }
 
 void TForm10::Udelej_komplexni_kontrolu_vseobecneho_dokladu()
@@ -458,9 +464,7 @@ void TForm10::Udelej_komplexni_kontrolu_vseobecneho_dokladu()
     }
     nastavDatumyFaktury();
     m_saldo->show();
-    const bool datumy = maFakturacniUcet(r, m_tridy);
-    m_vystaveno->setVisible(datumy);
-    m_splatno->setVisible(datumy);
+    ukazDatumyFaktury(maFakturacniUcet(r, m_tridy));
 }
 
 void TForm10::Udelej_komplexni_kontrolu_faktury()
@@ -472,6 +476,7 @@ void TForm10::Udelej_komplexni_kontrolu_faktury()
     m_uvnitr = false;
     kontroly();
     nastavDatumyFaktury();
+    ukazDatumyFaktury(true);
 }
 
 void TForm10::bunkaZmenena(int radek, int sloupec, int pr, int ps)

@@ -120,7 +120,10 @@ private:
     void kontroly();                        // control totals and the check of the current kind
     void Udelej_komplexni_kontrolu_vseobecneho_dokladu();
     void Udelej_komplexni_kontrolu_faktury();
+    // The issue date follows the posting date and the due date the issue date until the user sets
+    // either himself; `videt` shows both with their labels.
     void nastavDatumyFaktury();
+    void ukazDatumyFaktury(bool videt);
     void zobrazKontrolu(const VysledekKontroly &v);
     void Napln_rekapitulaci(const KontrolniSoucty &s);
     void bunkaZmenena(int radek, int sloupec, int pr, int ps);
@@ -146,7 +149,7 @@ private:
     int m_davka = 0;
     MinuleHodnoty m_minule;
     Doklad m_vychozi; // the entry as the last write, clearing or opening left it
-    bool m_datumyZadany = false;
+    bool m_datumyZadany = false; // the issue and due dates set by the user, not from the posting date
     bool m_uvnitr = false;
     Protiucet m_proti;
     QString m_knihaBankUcet;                // from the address book, for the book entry
@@ -194,6 +197,8 @@ private:
     QLineEdit *m_psc = nullptr;
     QDateEdit *m_vystaveno = nullptr;
     QDateEdit *m_splatno = nullptr;
+    QLabel *m_lbVystaveno = nullptr;
+    QLabel *m_lbSplatno = nullptr;
     QWidget *m_dph = nullptr;
     QLineEdit *m_dokladDph = nullptr;
     bool m_dokladDphRucne = false; // typed by the user since the panel was last cleared

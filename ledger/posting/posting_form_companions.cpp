@@ -130,8 +130,8 @@ void TForm10::acHledejExecute()
         dosad_z_knihy(d, v, m_tridy.rid());
         prevezmi(d);
         m_vyberKnihy = v;
+        m_datumyZadany = true; // the book's dates, shown on the invoice
     }
-    m_datumyZadany = true;
     if (fakturou()) {
         Udelej_komplexni_kontrolu_faktury();
         m_cisloFa->setFocus();

@@ -220,8 +220,14 @@ QWidget *TForm10::postavHlavicku()
         m_duzp->setDate(m_datum->date());
         m_datumPD->setDate(m_datum->date());
     });
-    // The date must lie in the chosen month: its finding follows every change.
-    connect(m_datum, &QDateEdit::dateChanged, this, [this] { framework::guarded([&] { kontroly(); }); });
+    // The date must lie in the chosen month: its finding follows every change, and so do the
+    // invoice's dates the user has not set.
+    connect(m_datum, &QDateEdit::dateChanged, this, [this] {
+        framework::guarded([&] {
+            nastavDatumyFaktury();
+            kontroly();
+        });
+    });
     return w;
 }
 
@@ -332,9 +338,11 @@ QWidget *TForm10::postavSaldo()
     l->addWidget(m_psc, 5, 0);
     m_vystaveno = datum(m_saldo, QStringLiteral("DateTimePicker2"));
     m_splatno = datum(m_saldo, QStringLiteral("DateTimePicker3"));
-    l->addWidget(new QLabel(QStringLiteral("Vystaveno"), m_saldo), 6, 0);
+    m_lbVystaveno = new QLabel(QStringLiteral("Vystaveno"), m_saldo);
+    m_lbSplatno = new QLabel(QStringLiteral("Splatno"), m_saldo);
+    l->addWidget(m_lbVystaveno, 6, 0);
     l->addWidget(m_vystaveno, 6, 1);
-    l->addWidget(new QLabel(QStringLiteral("Splatno"), m_saldo), 7, 0);
+    l->addWidget(m_lbSplatno, 7, 0);
     l->addWidget(m_splatno, 7, 1);
     for (QWidget *e : {static_cast<QWidget *>(m_partner), static_cast<QWidget *>(m_adresa[0]),
                        static_cast<QWidget *>(m_adresa[1]), static_cast<QWidget *>(m_adresa[2]),

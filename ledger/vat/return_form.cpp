@@ -2,6 +2,7 @@
 
 #include "framework/preview/template_reports.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messages.h"
 #include "ledger/registers/basic_parameters.h"
 #include "ledger/vat/return_header.h"
 #include "ledger/vat/vat_return.h"
@@ -209,6 +210,8 @@ void TForm137::acOdeslaniDSExecute()
         text("scDic")->setFocus();
         return ui::warning(QStringLiteral("Vyplňte daňové identifikační číslo (DIČ) na 1. straně přiznání."));
     }
+    if (const QString v = varovani_radku_47(p->pole); !v.isEmpty() && !framework::dotaz(this, v))
+        return;
     if (!generovani())
         return ui::information(QStringLiteral("Tato funkce zatím není k dispozici."));
     generovani()(this, p.value(), m_firma);

@@ -211,8 +211,10 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         qint64 zaklad = 0, plny = 0, kraceny = 0;
     };
     QHash<qint64, Odpocet> odpocty; // document -> its deduction and the base it stands on
-    // SU -> AU -> document -> debit minus credit of its asset lines, in hundredths
+    // SU -> AU -> document -> the debit of its asset lines, in hundredths. Row 47 is the value of the
+    // assets acquired: the credit that puts an asset into use (022/042) the same month takes nothing off.
     QHash<int, QHash<int, QHash<qint64, qint64>>> majetekDokladu;
+    QHash<int, QHash<int, qint64>> porizeni; // SU -> AU -> debit of the asset accounts
     db::Query q = ucet.query(QStringLiteral(
         "SELECT Su, Au, Kcs_MD, Kcs_Dal, DPH22_kod, DPH22_zaklad, DPH22_Kcs, DPH5_kod, DPH5_zaklad, DPH5_Kcs, "
         "DPH10_kod, DPH10_zaklad, DPH10_kcs, Mesic_zuctovani, Davka, Doklad FROM Uctovano WHERE Rok_zuctovani = ? "
@@ -228,8 +230,10 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         // A document is its number within the batch and the month.
         const qint64 doklad = (q.integer(13) << 48) + ((q.integer(14) & 0xFFFF) << 32) + (q.integer(15) & 0xFFFFFFFF);
         ucty[su][au] += halere(q.number(3)) - halere(q.number(2));
-        if (uctyMajetku.contains(su))
-            majetekDokladu[su][au][doklad] += halere(q.number(2)) - halere(q.number(3));
+        if (uctyMajetku.contains(su)) {
+            majetekDokladu[su][au][doklad] += halere(q.number(2));
+            porizeni[su][au] += halere(q.number(2));
+        }
         for (int s = 0; s < 3; ++s) {
             const int kod = int(q.integer(4 + 3 * s));
             if (kod <= 0)
@@ -266,15 +270,16 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         if (cil.isEmpty())
             continue;
         qint64 suma = 0;
-        const auto su = ucty.constFind(p.su);
-        if (su != ucty.constEnd())
+        const QHash<int, QHash<int, qint64>> &obraty = p.radek == 47 ? porizeni : ucty;
+        const auto su = obraty.constFind(p.su);
+        if (su != obraty.constEnd())
             for (auto it = su->constBegin(); it != su->constEnd(); ++it)
                 if (au_dle_priznani(p.au, it.key())) {
                     suma += it.value();
                     if (p.radek == 47)
                         ucty47.insert({p.su, it.key()});
                 }
-        v.pole[cil] += na_koruny(p.radek == 47 ? -suma : suma);
+        v.pole[cil] += na_koruny(suma);
     }
     QHash<qint64, qint64> majetek47; // document -> its asset lines
     for (const auto &[su, au] : std::as_const(ucty47))
@@ -291,6 +296,20 @@ VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
         v.pole[QStringLiteral("47c")] += na_koruny(kraceny);
     }
     return v;
+}
+
+QString varovani_radku_47(const std::map<QString, QString> &pole)
+{
+    const auto cislo = [&pole](const char *nazev) {
+        const auto it = pole.find(QLatin1String(nazev));
+        return it == pole.end() ? 0 : celeCislo(it->second).hodnota;
+    };
+    const qint64 odpocet = cislo("47b") + cislo("47c");
+    if (odpocet == 0 || cislo("47a") != 0)
+        return {};
+    return QStringLiteral("Řádek 47 uvádí odpočet daně z dlouhodobého majetku %1 Kč, ale žádnou hodnotu pořízeného "
+                          "majetku (47a je 0). Zkontrolujte pravidlo pro řádek 47 v „DPH“. Přesto pokračovat?")
+        .arg(odpocet);
 }
 
 io::Status prepocti_soucty(std::map<QString, QString> &pole, bool dodatecne)

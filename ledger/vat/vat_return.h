@@ -52,11 +52,16 @@ struct VypocetPriznani {
 };
 
 // Steps one and two over the journal rows of the year and months: every row's code is taken as
-// its old code first, so every new code of an old code enters the return. Row 47 takes, beside
-// the assets' value, the deduction (in full 47b, reduced 47c) of the documents posting to them in
+// its old code first, so every new code of an old code enters the return. Row 47 takes the value
+// of the assets acquired (the debit of its rule's accounts, whatever credits them into use) and,
+// beside it, the deduction (in full 47b, reduced 47c) of the documents posting to them in
 // proportion of their asset lines to the document's base: a cost line of the same invoice stays out.
 VypocetPriznani vypocti_priznani(db::Database &ucet, int rok, int od, int do_,
                                  const std::vector<PravidloDph> &pravidla, const bool *preruseno = nullptr);
+
+// The question before a return is written whose row 47 carries a deduction (47b, 47c) with no
+// value of the assets beside it (47a); empty when it does not.
+QString varovani_radku_47(const std::map<QString, QString> &pole);
 
 // Step three on the field texts (every amount field present, blank counting as 0): sets 46a to
 // 66 in order and stops at the first value that is not a number with "Chybná hodnota v poli …".

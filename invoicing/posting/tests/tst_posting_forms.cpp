@@ -8,6 +8,9 @@
 #include "invoicing/posting/posting_form.h"
 #include "invoicing/posting/posting_print.h"
 #include "invoicing/posting/posting_writer.h"
+#include "invoicing/posting/journal_transfer.h"
+#include "ledger/vat/summary_report.h"
+#include "ledger/vat/vat_return.h"
 #include "platform/ui/modal.h"
 #include "postingfixture.h"
 
@@ -55,8 +58,8 @@ TEST(PostingDialog, CompletedAndSavedIntoTheProvisionalJournal)
     d.show();
     EXPECT_EQ(d.Edit1->text(), QStringLiteral("4711"));
     EXPECT_EQ(d.StringGrid1->bunka(2, 10), QStringLiteral("DPH 21 %"));
-    EXPECT_EQ(seznam(d.ListBox1),
-              (QStringList{"Není  zadané  účetní  období !!!", "Není vybrána sekce kontrolního hlášení."}));
+    EXPECT_EQ(d.mesic_zuctovani(), 3); // offered from the DUZP 15.3.
+    EXPECT_EQ(seznam(d.ListBox1), QStringList{"Není vybrána sekce kontrolního hlášení."});
     EXPECT_FALSE(d.btUlozit->isEnabled());
 
     // A blocked cell takes no key; "/" repeats the text of the row above when the cursor leaves.
@@ -90,6 +93,82 @@ TEST(PostingDialog, CompletedAndSavedIntoTheProvisionalJournal)
     EXPECT_EQ(d.StringGrid1->bunka(7, 10), QString()); // cleared from row 7 on
     EXPECT_EQ(d.edKod[0]->text(), QString());
     EXPECT_EQ(nahled.document().texts(0).count(QStringLiteral("Zúčtováno  v  měsíci  3/2024")), 1);
+}
+
+// A supply without tax that the control statement does not take, posted from invoicing: the code
+// beside the base of the 0 % line and no section; in the ledger the return's row and, for a service
+// to another EU state, the EU summary read it through the row rule of the revenue account.
+TEST(PostingDialog, SupplyOutsideTheControlStatementReachesTheReturnAndTheEuSummary)
+{
+    struct Pripad {
+        const char *nazev;
+        const char *kod;
+        int radek;
+        const char *dic;
+        bool souhrnne;
+    };
+    for (const Pripad &p : {Pripad{"a service to a Slovak VAT payer", "21", 21, "SK2020123456", true},
+                            Pripad{"an export", "22", 22, "", false}}) {
+        SCOPED_TRACE(p.nazev);
+        pf::Firma f;
+        f.stav.rid_fa_z = pf::predpis();
+        framework::TFUsrPrev nahled;
+        KrokUctovani k = krok();
+        FakturaKUctovani &fa = k.faktura;
+        fa.polozky = {};
+        fa.polozky[0].sloupec(5) = QStringLiteral("60000");
+        fa.polozky[0].sloupec(7) = QStringLiteral("0");
+        fa.rekapitulace = spocitej_koruny_do_rekapitulace(fa.polozky, RezimCen::BezDph, {21, 12, 0});
+        fa.k_uhrade = fa.rekapitulace.celkem();
+        fa.prvni_datum = k.zapis.datum_plneni = QDate(2024, 2, 10);
+        k.zapis.dic = QString::fromLatin1(p.dic);
+        TForm7 d;
+        d.otevri(f.stav, k);
+        d.show();
+        EXPECT_EQ(d.mesic_zuctovani(), 2); // the DUZP's month
+        EXPECT_EQ(d.edZaklad[2]->text(), QStringLiteral("60000"));
+        EXPECT_EQ(seznam(d.ListBox1),
+                  (QStringList{"Chybná data na panelu DPH (0 %)", "Není vybrána sekce kontrolního hlášení."}));
+        QTest::keyClicks(d.edKod[2], QString::fromLatin1(p.kod));
+        EXPECT_EQ(seznam(d.ListBox1), QStringList{});
+        ASSERT_TRUE(d.btUlozit->isEnabled());
+        d.btUlozitClick();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+
+        const VysledekPrevodu v = preved_provizorni_polozky_do_ucetnictvi(f.stav);
+        ASSERT_EQ(v.konec, KonecPrevodu::Prevedeno) << v.zprava.toStdString();
+        db::Database ucet(f.ucet());
+        const auto radky = ucet.select(QStringLiteral("SELECT * FROM Uctovano WHERE Rok_zuctovani = 2024 ORDER BY Pocitadlo"));
+        ASSERT_EQ(radky.size(), 2u);
+        EXPECT_EQ(radky[0].value(QStringLiteral("Su")).toInt(), 311);
+        EXPECT_EQ(radky[0].value(QStringLiteral("DPH10_kod")).toInt(), std::atoi(p.kod));
+        EXPECT_DOUBLE_EQ(radky[0].value(QStringLiteral("DPH10_zaklad")).toDouble(), 60000);
+        EXPECT_TRUE(radky[0].value(QStringLiteral("KH_SEKCE")).toString().isEmpty());
+        EXPECT_EQ(radky[1].value(QStringLiteral("Su")).toInt(), 604);
+        EXPECT_EQ(radky[1].value(QStringLiteral("Mesic_zuctovani")).toInt(), 2);
+
+        ledger::vat::zaloz_rid_dph(ucet);
+        const ledger::vat::PravidloDph pravidlo{0, p.radek, 604, QStringLiteral("0")};
+        ledger::vat::uloz_pravidlo(ucet, pravidlo);
+        const auto priznani = ledger::vat::vypocti_priznani(ucet, 2024, 2, 2, ledger::vat::nacti_pravidla(ucet));
+        EXPECT_EQ(priznani.pole.at(QString::number(p.radek)), 60000);
+
+        const std::vector<int> sh{20, 21};
+        db::Query q = ucet.query(ledger::vat::sql_souhrnu_sh(sh));
+        q.bindAll(ledger::vat::parametry_sh(sh, 2024, 2, 2));
+        std::vector<ledger::vat::RadekSh> souhrn;
+        while (q.next())
+            souhrn.push_back({int(q.integer(0)), q.integer(1), q.number(2), q.text(3)});
+        if (!p.souhrnne) {
+            EXPECT_TRUE(souhrn.empty());
+            continue;
+        }
+        ASSERT_EQ(souhrn.size(), 1u);
+        EXPECT_EQ(souhrn[0].radek, 21);
+        EXPECT_EQ(souhrn[0].dic, QString::fromLatin1(p.dic));
+        EXPECT_EQ(ledger::vat::hodnota_sh(souhrn[0].soucet), 60000);
+        EXPECT_EQ(ledger::vat::druh_plneni(souhrn[0].radek), 3);
+    }
 }
 
 TEST(PostingPrint, ShowsOnlyTheRowsOfThisPosting)

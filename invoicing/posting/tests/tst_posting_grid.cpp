@@ -22,6 +22,8 @@ UctovaniFaktury vyplnena(const pf::Firma &f)
     UctovaniFaktury u;
     uctujeme_fakturu(u, pf::faktura1000(), pf::predpis(), f.stav.rid_ucet);
     u.mesic = 3;
+    u.datum = QDate(2024, 3, 15);
+    u.rok = 2024;
     u.panel.sekce = QStringLiteral("A.4.");
     uprav_zadani(u.mrizka, f.registry.tridy);
     return u;
@@ -165,6 +167,25 @@ TEST(PostingGrid, TheFilledInvoicePassesAndEachFaultIsNamed)
         {"a haléř of difference", [](UctovaniFaktury &u) { u.mrizka.at(6, 1) = "1000,01"; },
          {"Nesouhlasí  podvojnost !!!"}},
         {"no section", [](UctovaniFaktury &u) { u.panel.sekce.clear(); }, {"Není vybrána sekce kontrolního hlášení."}},
+        // Supplies the control statement does not take: the code with the base alone, no section.
+        {"an EU service: code 21, the base alone, no section",
+         [](UctovaniFaktury &u) { u.panel.kod = {"", "", "21"}; u.panel.dan = {}; u.panel.zaklad = {"", "", "1000"};
+                                  u.panel.sekce.clear(); }, {}},
+        {"an export: code 22 at the basic rate's line",
+         [](UctovaniFaktury &u) { u.panel.kod[0] = "22"; u.panel.dan[0].clear(); u.panel.sekce.clear(); }, {}},
+        {"an EU service with a section",
+         [](UctovaniFaktury &u) { u.panel.kod = {"", "", "21"}; u.panel.dan = {}; u.panel.zaklad = {"", "", "1000"}; },
+         {"Plnění s kódem DPH 21 do kontrolního hlášení nepatří: sekci nevybírejte."}},
+        {"a domestic supply beside an EU service still needs its section",
+         [](UctovaniFaktury &u) { u.panel.kod[2] = "21"; u.panel.zaklad[2] = "500"; u.panel.sekce.clear(); },
+         {"Není vybrána sekce kontrolního hlášení."}},
+        {"a base with no code is still faulty",
+         [](UctovaniFaktury &u) { u.panel.zaklad[2] = "500"; }, {"Chybná data na panelu DPH (0 %)"}},
+        // The month must hold the invoice's DUZP, in the ledger's words.
+        {"a month without the DUZP", [](UctovaniFaktury &u) { u.mesic = 2; },
+         {"Datum uskutečnění účetního případu 15.3.2024 neleží ve zvoleném měsíci 2/2024."}},
+        {"the DUZP in another year", [](UctovaniFaktury &u) { u.datum = QDate(2023, 3, 15); },
+         {"Datum uskutečnění účetního případu 15.3.2023 neleží ve zvoleném měsíci 3/2024."}},
         {"no document, no month",
          [](UctovaniFaktury &u) { u.doklad = "0"; u.mesic = 0; },
          {"Není  zadané  číslo  dokladu !!!", "Není  zadané  účetní  období !!!"}},

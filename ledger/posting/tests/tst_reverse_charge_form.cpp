@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -231,6 +232,70 @@ TEST_F(PrvniMesic, TypingIntoAVatPanelAmountReplacesIt)
         QTest::keyClick(e, Qt::Key_Tab);
         EXPECT_DOUBLE_EQ(framework::castka_z_textu(e->text()), 6300.0) << e->text().toStdString();
     }
+}
+
+// Received invoices typed after the form opens: the issue and due dates with their labels are on
+// the invoice, follow its own posting date until typed, are written as shown, and the next
+// invoice keeps none of them.
+TEST_F(PrvniMesic, ReceivedInvoiceDatesAreItsOwnAndShown)
+{
+    partner(1, "Alfa s.r.o.");
+    TForm10 &f = formular(); // the posting date before the invoice: 20.3.2024
+    // A payment line first: the subledger panel without the invoice dates it needs not.
+    radky(f, {{"1000", "321", "", "", "", "221", "1", "", "", "Úhrada", "1001"}});
+    EXPECT_FALSE(dite<QDateEdit>(f, "DateTimePicker2")->isVisible());
+    f.findChild<QRadioButton *>(QStringLiteral("rbDruh1"))->click();
+    auto *datum = dite<QDateEdit>(f, "DateTimePicker1");
+    auto *vystaveno = dite<QDateEdit>(f, "DateTimePicker2");
+    auto *splatno = dite<QDateEdit>(f, "DateTimePicker3");
+    for (const char *popisek : {"Vystaveno", "Splatno"}) {
+        SCOPED_TRACE(popisek);
+        bool videt = false;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            videt = videt || (l->text() == QLatin1String(popisek) && l->isVisible());
+        EXPECT_TRUE(videt);
+    }
+    EXPECT_TRUE(vystaveno->isVisible());
+    EXPECT_TRUE(splatno->isVisible());
+
+    const auto faktura = [&](const char *cislo, const QDate &den) {
+        datum->setDate(den);
+        emit datum->editingFinished();
+        dite<QLineEdit>(f, "Edit2")->setText(QStringLiteral("1"));
+        emit dite<QLineEdit>(f, "Edit2")->editingFinished();
+        dite<QLineEdit>(f, "Edit8")->setText(QStringLiteral("5000"));
+        dite<QLineEdit>(f, "Edit35")->setText(QString::fromLatin1(cislo));
+        auto *rozpis = dite<TMrizka>(f, "StringGrid3");
+        Mrizka m = rozpis->obsah();
+        m(1, 1) = QStringLiteral("5000");
+        m(1, 2) = QStringLiteral("518");
+        m(1, 6) = QStringLiteral("Služba");
+        rozpis->nastavObsah(m);
+        emit rozpis->opustena();
+    };
+    faktura("2024001", QDate(2024, 3, 5));
+    EXPECT_EQ(vystaveno->date(), QDate(2024, 3, 5)); // the invoice's own date, not the one before it
+    EXPECT_EQ(splatno->date(), QDate(2024, 3, 15));
+    vystaveno->setDate(QDate(2024, 3, 4));
+    emit vystaveno->editingFinished();
+    splatno->setDate(QDate(2024, 3, 19));
+    emit splatno->editingFinished();
+    f.zapis(1);
+    ASSERT_EQ(m_ucet->rowCount(QStringLiteral("Uctovano")), 2) << chyby(f).toStdString()
+                                                               << boxes.texts().join(u'|').toStdString();
+
+    faktura("2024002", QDate(2024, 3, 12));
+    EXPECT_TRUE(vystaveno->isVisible());
+    EXPECT_EQ(vystaveno->date(), QDate(2024, 3, 12));
+    EXPECT_EQ(splatno->date(), QDate(2024, 3, 22));
+    f.zapis(1);
+    const auto r = m_ucet->select(QStringLiteral(
+        "SELECT Cfa, Datum_vystaveni, Datum_splatnosti FROM Uctovano WHERE Su = 321 ORDER BY Pocitadlo"));
+    ASSERT_EQ(r.size(), 2u) << chyby(f).toStdString();
+    EXPECT_EQ(r[0].value(1).toDate(), QDate(2024, 3, 4));
+    EXPECT_EQ(r[0].value(2).toDate(), QDate(2024, 3, 19));
+    EXPECT_EQ(r[1].value(1).toDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(r[1].value(2).toDate(), QDate(2024, 3, 22));
 }
 
 } // namespace

@@ -286,6 +286,38 @@ TEST_F(OknaDph, ReturnComputedCorrectedAndItsHeaderKept)
               QStringLiteral("2"));
 }
 
+// A deduction on row 47 with no value of the assets beside it: the file is written only when the
+// user says so, and a row 47 with its value asks nothing.
+TEST_F(OknaDph, Row47DeductionWithoutTheAssetsValueAsksBeforeTheFileIsWritten)
+{
+    int zapsano = 0;
+    TForm137::nastavGenerovaniXml([&](QWidget *, const PriznaniDph &, const framework::Firma &) { ++zapsano; });
+    TForm137 f;
+    f.priprav(firma, 2, 2, {});
+    dite(&f, "scDic")->setText(QStringLiteral("CZ12345678"));
+    dite(&f, "scPole47b")->setText(QStringLiteral("25200"));
+    bool ano = false;
+    const ui::BoxAnswerer predchozi = ui::setBoxAnswerer([&](const ui::BoxRequest &r) {
+        zpravy << r.text;
+        return ano ? QMessageBox::Yes : QMessageBox::No;
+    });
+    f.acOdeslaniDSExecute();
+    EXPECT_EQ(zapsano, 0);
+    ASSERT_FALSE(zpravy.isEmpty());
+    EXPECT_TRUE(zpravy.last().startsWith(QStringLiteral("Řádek 47 uvádí odpočet daně z dlouhodobého majetku 25200 Kč")))
+        << zpravy.last().toStdString();
+    ano = true;
+    f.acOdeslaniDSExecute();
+    EXPECT_EQ(zapsano, 1);
+    dite(&f, "scPole47a")->setText(QStringLiteral("120000"));
+    zpravy.clear();
+    f.acOdeslaniDSExecute();
+    EXPECT_EQ(zapsano, 2);
+    EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(u'|').toStdString();
+    ui::setBoxAnswerer(predchozi);
+    TForm137::nastavGenerovaniXml({});
+}
+
 TEST_F(OknaDph, ReturnPrintTemplateByYear)
 {
     framework::TFUsrPrev nahled;

@@ -169,6 +169,37 @@ TEST(VatReturn, Row47TakesTheAssetLinesShareOfEachDocument)
     }
 }
 
+// A machine bought on 042 and put into use (022/042) in the same month: row 47 is the value
+// acquired, not what 042 holds at the month's end; a return that would carry the deduction without
+// a value asks before it is written.
+TEST(VatReturn, Row47KeepsAnAssetPutIntoUseInTheMonthItWasBought)
+{
+    Denik d;
+    ledger::UcetniZaznam faktura = Denik::radek(2, 1, 321, 0, 0, 145200);
+    faktura.DPH22_kod = 40;
+    faktura.DPH22_zaklad = 120000;
+    faktura.DPH22_Kcs = 25200;
+    d.pridej(faktura).pridej(Denik::radek(2, 1, 42, 0, 120000, 0)).pridej(Denik::radek(2, 1, 343, 21, 25200, 0));
+    d.pridej(Denik::radek(2, 2, 22, 0, 120000, 0)).pridej(Denik::radek(2, 2, 42, 0, 0, 120000));
+    d.pravidlo(47, 42, QStringLiteral("0"));
+    const VypocetPriznani v = vypocti_priznani(d.db(), 2024, 2, 2, nacti_pravidla(d.db()));
+    EXPECT_EQ(pole(v, "47a"), 120000);
+    EXPECT_EQ(pole(v, "47b"), 25200);
+    EXPECT_EQ(pole(v, "40b"), 25200);
+
+    std::map<QString, QString> p{{"47a", "120000"}, {"47b", "25200"}, {"47c", "0"}};
+    EXPECT_EQ(varovani_radku_47(p), QString());
+    p["47a"] = "0";
+    EXPECT_EQ(varovani_radku_47(p),
+              QStringLiteral("Řádek 47 uvádí odpočet daně z dlouhodobého majetku 25200 Kč, ale žádnou hodnotu pořízeného "
+                             "majetku (47a je 0). Zkontrolujte pravidlo pro řádek 47 v „DPH“. Přesto pokračovat?"));
+    p["47b"] = "0";
+    p["47c"] = "12";
+    EXPECT_FALSE(varovani_radku_47(p).isEmpty());
+    p["47c"] = "";
+    EXPECT_EQ(varovani_radku_47(p), QString()); // nothing deducted, nothing to say
+}
+
 TEST(VatReturn, InterruptStopsTheComputation)
 {
     Denik d;

@@ -15,6 +15,30 @@ bool isInternal(const QString &table)
            || table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
+
+// The first word of a statement after blanks and comments, in upper case.
+QString firstKeyword(const QString &sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        if (sql.at(i).isSpace())
+            ++i;
+        else if (sql.mid(i, 2) == QLatin1String("--"))
+            i = sql.indexOf(QLatin1Char('\n'), i) < 0 ? n : int(sql.indexOf(QLatin1Char('\n'), i));
+        else if (sql.mid(i, 2) == QLatin1String("/*"))
+            i = sql.indexOf(QLatin1String("*/"), i + 2) < 0 ? n : int(sql.indexOf(QLatin1String("*/"), i + 2)) + 2;
+        else
+            break;
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    return sql.mid(i, j - i).toUpper();
+}
+
+} // namespace
+
 int authorize(void *arg, int action, const char *a1, const char *, const char *dbName, const char *)
 {
     auto *conn = static_cast<Database::Connection *>(arg);
@@ -51,29 +75,6 @@ int authorize(void *arg, int action, const char *a1, const char *, const char *d
     }
     return SQLITE_OK;
 }
-
-// The first word of a statement after blanks and comments, in upper case.
-QString firstKeyword(const QString &sql)
-{
-    int i = 0;
-    const int n = int(sql.size());
-    while (i < n) {
-        if (sql.at(i).isSpace())
-            ++i;
-        else if (sql.mid(i, 2) == QLatin1String("--"))
-            i = sql.indexOf(QLatin1Char('\n'), i) < 0 ? n : int(sql.indexOf(QLatin1Char('\n'), i));
-        else if (sql.mid(i, 2) == QLatin1String("/*"))
-            i = sql.indexOf(QLatin1String("*/"), i + 2) < 0 ? n : int(sql.indexOf(QLatin1String("*/"), i + 2)) + 2;
-        else
-            break;
-    }
-    int j = i;
-    while (j < n && sql.at(j).isLetter())
-        ++j;
-    return sql.mid(i, j - i).toUpper();
-}
-
-} // namespace
 
 QString lockedMessage(const QString &table)
 {

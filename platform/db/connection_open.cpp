@@ -1,13 +1,17 @@
 // One SQLite connection per folder and thread: its open mark, the opening of its file, sharing
 // within a thread, and its closing.
 #include "platform/db/engine.h"
+#include "platform/db/log_record.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 namespace db {
 
@@ -32,6 +36,33 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
+// Closes a handle. A closing that may copy a log into its file (the last connection to it) does
+// so as that file's LogCopy; a file that is not the log's own, or a connection whose file was
+// replaced (leave), gets nothing copied.
+void closeHandle(sqlite3 *h, bool leave)
+{
+    std::vector<QByteArray> files;
+    sqlite3_stmt *st = nullptr;
+    if (!leave && sqlite3_prepare_v2(h, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const char *file = reinterpret_cast<const char *>(sqlite3_column_text(st, 2));
+            if (file && *file)
+                files.emplace_back(file);
+        }
+        sqlite3_finalize(st);
+    }
+    // In one order everywhere: two closings of the same folders never wait for each other.
+    std::sort(files.begin(), files.end());
+    std::vector<std::unique_ptr<LogCopy>> copies;
+    for (const QByteArray &f : files) {
+        copies.push_back(std::make_unique<LogCopy>(f));
+        leave = leave || !copies.back()->ours();
+    }
+    if (leave)
+        sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(h);
+}
+
 // Opens the connection's handle on its file, or on an empty in-memory stand-in.
 void openHandle(Database::Connection &c, bool standIn)
 {
@@ -48,6 +79,10 @@ void openHandle(Database::Connection &c, bool standIn)
             throw nahrazuje();
         c.openMarked = true;
     }
+    // Before the engine sees the log beside the file.
+    std::optional<LogOpening> logs;
+    if (!standIn && !c.logMarked)
+        logs.emplace(folder, path);
     sqlite3 *h = nullptr;
     int rc = SQLITE_OK;
     // The file the handle holds is the one at the path, or it is opened again: only a file
@@ -100,6 +135,8 @@ void openHandle(Database::Connection &c, bool standIn)
     // Reads through a memory map skip a copy per page: a browse or search over a large journal
     // runs about a third faster. Writes still go through the file.
     sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+    if (logs)
+        c.logMarked = logs->opened();
     c.checkpointer = std::make_unique<Checkpointer>(h, path, c.fileDevice, c.fileInode);
 }
 
@@ -125,10 +162,10 @@ Database::Connection::~Connection()
     for (sqlite3_stmt *st : {schemaStmt, beginStmt, commitStmt, stampStmt})
         if (st)
             sqlite3_finalize(st);
-    if (handle && leave)
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (handle)
-        sqlite3_close_v2(handle);
+        closeHandle(handle, leave);
+    if (logMarked)
+        locks::releaseLogMark(folder);
     if (openMarked)
         locks::releaseOpen(folder, locks::Mode::Shared);
 }
@@ -155,7 +192,7 @@ void Database::Connection::materialize()
             sqlite3_finalize(*kept);
             *kept = nullptr;
         }
-    sqlite3_close_v2(handle);
+    closeHandle(handle, false);
     handle = nullptr;
     attached.clear();
     openHandle(*this, false);
@@ -214,7 +251,7 @@ bool Database::isSideFile(const QString &name)
 {
     const QString n = name.toLower();
     return n == fileName() + QStringLiteral("-wal") || n == fileName() + QStringLiteral("-shm")
-        || n == fileName() + QStringLiteral("-journal") || n == lockFileName();
+        || n == fileName() + QStringLiteral("-journal") || n == fileName() + QStringLiteral("-id") || n == lockFileName();
 }
 
 bool Database::isEngineFile(const QString &name)

@@ -32,6 +32,8 @@ struct Counts {
 // The byte every open connection holds shared and a whole-folder hold takes exclusively; table
 // bytes lie below it, the fallback bytes of a list that cannot grow above it.
 constexpr qint64 kOpenByte = 0x3FFFFFFF;
+// The byte of the connections that judged the file's log (acquireLogMark), below the open byte.
+constexpr qint64 kLogByte = kOpenByte - 1;
 // A writer waiting for a table's exclusive lock holds the table's byte this far up shared: new
 // shared holders wait behind it, so a busy writer of short transactions cannot starve it.
 constexpr qint64 kWaitingMark = qint64(1) << 40;
@@ -288,6 +290,31 @@ void releaseOpen(const QString &folder, Mode mode)
     } else {
         lf.made = false;
     }
+}
+
+void acquireLogMark(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd >= 0)
+        acquireAt(lf, kLogByte, Mode::Shared);
+}
+
+void releaseLogMark(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it != files().end() && it->fd >= 0)
+        releaseAt(*it, kLogByte, Mode::Shared);
+}
+
+bool logMarked(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    return lf.counts.value(kLogByte).shared > 0 || conflicting(lf.fd, kLogByte, F_WRLCK) != 0;
 }
 
 void markMade(const QString &folder)

@@ -49,27 +49,20 @@ namespace {
 struct Identity {
     quint64 device = 0, inode = 0;
     qint64 size = 0, modified = 0; // modified: nanoseconds since the epoch
-    quint32 counter = 0;           // the header's change counter
     bool operator==(const Identity &) const = default;
 };
 
+// From the file's status alone: a descriptor of the database file opened and closed here would
+// drop the locks the engine holds on it in this program (a file's POSIX locks go with any close).
 bool identityOf(const QByteArray &file, Identity &id)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat st {};
-    unsigned char c[4] = {};
-    const bool ok = ::fstat(fd, &st) == 0;
-    const bool counted = ok && st.st_size >= 28 && ::pread(fd, c, 4, 24) == 4;
-    ::close(fd);
-    if (!ok)
+    if (::stat(file.constData(), &st) != 0)
         return false;
     id.device = quint64(st.st_dev);
     id.inode = quint64(st.st_ino);
     id.size = qint64(st.st_size);
     id.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    id.counter = counted ? quint32(c[0]) << 24 | quint32(c[1]) << 16 | quint32(c[2]) << 8 | c[3] : 0;
     return true;
 }
 
@@ -96,7 +89,7 @@ struct Entry {
 };
 
 // Fixed width, so that a record written again never leaves a tail of the one before.
-constexpr const char *kFormat = "zorvat-id 1 %020llu %020llu %020lld %020lld %010u %d %020lld %020llu %020llu\n";
+constexpr const char *kFormat = "zorvat-id 1 %020llu %020llu %020lld %020lld %d %020lld %020llu %020llu\n";
 
 qint64 nowNs()
 {
@@ -125,16 +118,15 @@ std::optional<Entry> readRecord(int fd)
         return std::nullopt;
     unsigned long long dev = 0, ino = 0, selfDev = 0, selfIno = 0;
     long long size = 0, modified = 0, since = 0;
-    unsigned counter = 0;
     int copying = 0;
-    if (std::sscanf(buf, "zorvat-id 1 %llu %llu %lld %lld %u %d %lld %llu %llu", &dev, &ino, &size, &modified, &counter,
-                    &copying, &since, &selfDev, &selfIno)
-        != 9)
+    if (std::sscanf(buf, "zorvat-id 1 %llu %llu %lld %lld %d %lld %llu %llu", &dev, &ino, &size, &modified, &copying,
+                    &since, &selfDev, &selfIno)
+        != 8)
         return std::nullopt;
     // Copied with its folder: it speaks of another folder's file.
     if (selfDev != quint64(self.st_dev) || selfIno != quint64(self.st_ino))
         return std::nullopt;
-    return Entry{{dev, ino, size, modified, counter}, copying != 0, since};
+    return Entry{{dev, ino, size, modified}, copying != 0, since};
 }
 
 void writeRecord(int fd, const Entry &e)
@@ -145,7 +137,7 @@ void writeRecord(int fd, const Entry &e)
     char buf[256];
     const int n = std::snprintf(buf, sizeof buf, kFormat, (unsigned long long)e.file.device,
                                 (unsigned long long)e.file.inode, (long long)e.file.size, (long long)e.file.modified,
-                                e.file.counter, e.copying ? 1 : 0, (long long)e.since, (unsigned long long)self.st_dev,
+                                e.copying ? 1 : 0, (long long)e.since, (unsigned long long)self.st_dev,
                                 (unsigned long long)self.st_ino);
     if (n <= 0 || ::pwrite(fd, buf, size_t(n), 0) != n || ::ftruncate(fd, n) != 0)
         qWarning("log record of %d not written", fd);

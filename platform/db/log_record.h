@@ -4,8 +4,9 @@
 // extracted over a company after a crash, or under a program still open) would take the old
 // file's log and be damaged by it, or have the restore silently undone.
 // So a record beside the file (<file>-id) holds the identity of the file its log belongs to:
-// device, inode, size, modification time and the header's change counter. An extraction may write
-// the file in place (`unzip -o`), so the inode alone would not tell. Nothing but the log's copies
+// device, inode, size and modification time to the nanosecond. An extraction may write the file
+// in place (`unzip -o`), so the inode alone would not tell; it puts the archive's time on the
+// file, and every write puts the time of its own. Nothing but the log's copies
 // (checkpoints and the last closing) writes the file, and each copy records the file as it left
 // it; a copy killed half-way leaves the time it began, and the same file written since then is
 // still the log's own. A record copied with its folder (another inode of its own) says nothing,

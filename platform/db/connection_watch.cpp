@@ -183,6 +183,8 @@ LogCopy::LogCopy(const QByteArray &file) : m_file(file), m_fd(openRecord(file, f
         m_ours = false;
         return;
     }
+    m_device = there ? now.device : 0;
+    m_inode = there ? now.inode : 0;
     // Marked first: a copy killed half-way leaves a file the record no longer describes.
     const qint64 since = nowNs();
     writeRecord(m_fd, e ? Entry{e->file, true, e->copying ? std::min(e->since, since) : since} : Entry{now, true, since});
@@ -192,8 +194,10 @@ LogCopy::~LogCopy()
 {
     if (m_fd < 0)
         return;
+    // A file put in its place meanwhile (an extraction that makes the file anew) is not the one the
+    // copy went into: the record stays marked, and judges it by the copy's start.
     Identity now;
-    if (m_ours && identityOf(m_file, now))
+    if (m_ours && m_inode != 0 && identityOf(m_file, now) && now.device == m_device && now.inode == m_inode)
         writeRecord(m_fd, Entry{now, false, 0});
     ::close(m_fd);
 }

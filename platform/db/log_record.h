@@ -32,6 +32,7 @@ private:
     QByteArray m_file;
     int m_fd = -1;
     bool m_ours = true;
+    quint64 m_device = 0, m_inode = 0; // the file the copy went into
 };
 
 // A connection's opening of `file` in `folder`, before the engine sees the log, held while it

@@ -113,7 +113,7 @@ TEST_F(Obnova, ABackupExtractedUnderAnOpenWriterIsReadAsItWas)
 {
     const QString zip = zaloha();
     Pisar pisar(ucet);
-    // Few documents: no checkpoint of its own runs while the backup comes in.
+    // Its log is checkpointed about when it stops: a pass may run while the backup comes in.
     ASSERT_TRUE(pisar.zapsal(100));
     EXPECT_GE(pisar.zastav(), 100);
     rozbal({QStringLiteral("unzip"), QStringLiteral("-o"), QStringLiteral("-q"), QStringLiteral("-d"), tree.companyDir()}, zip);
@@ -137,11 +137,19 @@ TEST_F(Obnova, AKilledWritersOwnLogBesideItsFileIsStillRead)
         zapsano = 1500;
     }
     ASSERT_GT(QFileInfo(log()).size(), 0);
-    db::Database d(ucet);
-    // What it reported saved, and perhaps a few it had not told yet.
-    EXPECT_GE(d.rowCount(QStringLiteral("Doklady")), 5 + zapsano);
-    EXPECT_EQ(kontrola(d), QStringLiteral("ok"));
-    EXPECT_FALSE(QFileInfo::exists(odlozeny()));
+    // The folder copied whole as it lies, its record of the file with it: the copy's log is its own too.
+    QTemporaryDir kopie;
+    for (const QFileInfo &f : QDir(ucet).entryInfoList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::copy(f.filePath(), QDir(kopie.path()).filePath(f.fileName())));
+    ASSERT_TRUE(QFileInfo::exists(QDir(kopie.path()).filePath(QStringLiteral("tables.sqlite-id"))));
+    for (const QString &slozka : {kopie.path(), ucet}) {
+        SCOPED_TRACE(slozka.toStdString());
+        db::Database d(slozka);
+        // What it reported saved, and perhaps a few it had not told yet.
+        EXPECT_GE(d.rowCount(QStringLiteral("Doklady")), 5 + zapsano);
+        EXPECT_EQ(kontrola(d), QStringLiteral("ok"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(slozka).filePath(QStringLiteral("tables.sqlite-wal.predchozi"))));
+    }
     EXPECT_TRUE(zpravy.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <mutex>
 
@@ -47,6 +48,7 @@ struct LockFile {
     int fd = -1;
     int held = 0; // locks of any kind this process holds in it
     bool made = false; // made for a hold of the folder, and removed with it
+    int openError = 0; // why the lock file could not be opened
     QHash<qint64, Counts> counts;
     QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
@@ -82,8 +84,10 @@ LockFile &fileFor(const QString &folder)
         ::close(lf.fd);
         lf = LockFile();
     }
-    if (lf.fd < 0)
+    if (lf.fd < 0) {
         lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        lf.openError = lf.fd < 0 ? errno : 0;
+    }
     return lf;
 }
 
@@ -248,8 +252,9 @@ bool acquireOpen(const QString &folder, Mode mode)
 {
     std::lock_guard<std::mutex> g(mutex);
     LockFile &lf = fileFor(folder);
+    // Not there between the two renames of a swap: the folder comes again under its name.
     if (lf.fd < 0)
-        return true;
+        return lf.openError != ENOENT;
     const Counts c0 = lf.counts.value(kOpenByte);
     const bool first = mode == Mode::Shared ? c0.shared == 0 && c0.exclusive == 0 : c0.exclusive == 0;
     if (first) {

@@ -1,4 +1,5 @@
 #include "platform/db/checkpointer.h"
+#include "platform/db/log_record.h"
 
 #include <sqlite3.h>
 
@@ -80,8 +81,18 @@ int Checkpointer::afterCommit(void *self, sqlite3 *writer, const char *dbName, i
 {
     if (pages < kPages)
         return SQLITE_OK;
-    if (std::strcmp(dbName, "main") != 0 || static_cast<Checkpointer *>(self)->writerCopies(pages))
+    auto *c = static_cast<Checkpointer *>(self);
+    const bool main = std::strcmp(dbName, "main") == 0;
+    if (main && !c->writerCopies(pages))
+        return SQLITE_OK;
+    const char *file = sqlite3_db_filename(writer, dbName);
+    if (!file || !*file)
+        return SQLITE_OK;
+    const LogCopy copy{QByteArray(file)};
+    if (copy.ours())
         sqlite3_wal_checkpoint_v2(writer, dbName, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (main)
+        c->abandon();
     return SQLITE_OK;
 }
 
@@ -144,9 +155,13 @@ void Checkpointer::run()
         m_copying = true;
         g.unlock();
         // Passive: copies what no reader still needs and never waits for a lock.
-        const bool still = current();
-        if (still)
-            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        bool still = current();
+        if (still) {
+            const LogCopy copy(m_path);
+            still = copy.ours();
+            if (still)
+                sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         g.lock();
         if (!still)
             m_abandoned = true;

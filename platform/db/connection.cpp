@@ -1,30 +1,43 @@
-// One SQLite connection per folder and thread: opening, statement cache, catalogue, write stamps.
+// A connection's statements and catalogue: preparing and caching, failures, write stamps.
 #include "platform/db/engine.h"
 #include "platform/io/clock.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QThread>
-
-#include <mutex>
 
 namespace db {
 
 namespace {
-
-const char *const kCatalogueDdl =
-    "CREATE TABLE IF NOT EXISTS _zorvat_tables(name TEXT PRIMARY KEY COLLATE NOCASE, written TEXT);"
-    "CREATE TABLE IF NOT EXISTS _zorvat_fields(tbl TEXT COLLATE NOCASE, pos INTEGER, name TEXT, type TEXT,"
-    " size INTEGER, required INTEGER, PRIMARY KEY(tbl, pos));"
-    "CREATE TABLE IF NOT EXISTS _zorvat_indexes(tbl TEXT COLLATE NOCASE, pos INTEGER, name TEXT, fields TEXT,"
-    " flags INTEGER, sqlname TEXT, PRIMARY KEY(tbl, pos));";
 
 bool isInternal(const QString &table)
 {
     return table.startsWith(QLatin1String("_zorvat"), Qt::CaseInsensitive)
            || table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
+
+
+// The first word of a statement after blanks and comments, in upper case.
+QString firstKeyword(const QString &sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        if (sql.at(i).isSpace())
+            ++i;
+        else if (sql.mid(i, 2) == QLatin1String("--"))
+            i = sql.indexOf(QLatin1Char('\n'), i) < 0 ? n : int(sql.indexOf(QLatin1Char('\n'), i));
+        else if (sql.mid(i, 2) == QLatin1String("/*"))
+            i = sql.indexOf(QLatin1String("*/"), i + 2) < 0 ? n : int(sql.indexOf(QLatin1String("*/"), i + 2)) + 2;
+        else
+            break;
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    return sql.mid(i, j - i).toUpper();
+}
+
+} // namespace
 
 int authorize(void *arg, int action, const char *a1, const char *, const char *dbName, const char *)
 {
@@ -63,122 +76,6 @@ int authorize(void *arg, int action, const char *a1, const char *, const char *d
     return SQLITE_OK;
 }
 
-// The first word of a statement after blanks and comments, in upper case.
-QString firstKeyword(const QString &sql)
-{
-    int i = 0;
-    const int n = int(sql.size());
-    while (i < n) {
-        if (sql.at(i).isSpace())
-            ++i;
-        else if (sql.mid(i, 2) == QLatin1String("--"))
-            i = sql.indexOf(QLatin1Char('\n'), i) < 0 ? n : int(sql.indexOf(QLatin1Char('\n'), i));
-        else if (sql.mid(i, 2) == QLatin1String("/*"))
-            i = sql.indexOf(QLatin1String("*/"), i + 2) < 0 ? n : int(sql.indexOf(QLatin1String("*/"), i + 2)) + 2;
-        else
-            break;
-    }
-    int j = i;
-    while (j < n && sql.at(j).isLetter())
-        ++j;
-    return sql.mid(i, j - i).toUpper();
-}
-
-std::mutex registryMutex;
-QHash<QString, std::weak_ptr<Database::Connection>> &registry()
-{
-    static QHash<QString, std::weak_ptr<Database::Connection>> r;
-    return r;
-}
-
-QString registryKey(const QString &folder)
-{
-    return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
-}
-
-// Opens the connection's handle on its file, or on an empty in-memory stand-in.
-void openHandle(Database::Connection &c, bool standIn)
-{
-    const QString &folder = c.folder;
-    const QByteArray path = standIn ? QByteArray(":memory:") : QFile::encodeName(c.file);
-    const auto nahrazuje = [&] {
-        return Error(QStringLiteral("Tabulky ve složce %1 právě nahrazuje jiný program.").arg(QDir::toNativeSeparators(folder)));
-    };
-    // Marked open for as long as the connection lives: a folder is replaced whole only while no
-    // other program has it open, and not opened while that is done. The mark comes before the
-    // file: a handle opened first could hold the old file of a folder swapped meanwhile.
-    if (!standIn && !c.openMarked) {
-        if (!waitUntil([&] { return locks::acquireOpen(folder, locks::Mode::Shared); }, c.busyTimeoutMs))
-            throw nahrazuje();
-        c.openMarked = true;
-    }
-    sqlite3 *h = nullptr;
-    int rc = SQLITE_OK;
-    // The file the handle holds is the one at the path, or it is opened again: only a file
-    // replaced by hand (no mark keeps that out) can come between.
-    const bool same = waitUntil(
-        [&] {
-            if (h) {
-                sqlite3_close_v2(h);
-                h = nullptr;
-            }
-            rc = sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-            if (rc != SQLITE_OK || standIn)
-                return true;
-            quint64 dev = 0, ino = 0;
-            int moved = 1;
-            if (!fileIdentity(path, dev, ino)
-                || sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved
-                || !sameFile(path, dev, ino))
-                return false;
-            c.fileDevice = dev;
-            c.fileInode = ino;
-            return true;
-        },
-        c.busyTimeoutMs);
-    c.handle = h;
-    if (!same)
-        throw nahrazuje();
-    if (rc != SQLITE_OK) {
-        const QString detail = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
-        throw Error(QStringLiteral("Databázi ve složce %1 nelze otevřít.").arg(QDir::toNativeSeparators(folder)),
-                    detail);
-    }
-    sqlite3_extended_result_codes(h, 1);
-    sqlite3_busy_handler(h, busyWait, &c);
-    registerCzech(h);
-    sqlite3_set_authorizer(h, authorize, &c);
-    c.pending = standIn;
-    if (standIn)
-        return;
-    c.fileName = path;
-    // The first read of the header tells a damaged or foreign file apart.
-    rc = sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY && (rc & 0xff) != SQLITE_BUSY) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(h));
-        throw Error(QStringLiteral("Soubor %1 ve složce %2 není čitelná databáze tabulek.")
-                        .arg(Database::fileName(), QDir::toNativeSeparators(folder)),
-                    detail);
-    }
-    // Reads through a memory map skip a copy per page: a browse or search over a large journal
-    // runs about a third faster. Writes still go through the file.
-    sqlite3_exec(h, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
-    c.checkpointer = std::make_unique<Checkpointer>(h, path, c.fileDevice, c.fileInode);
-}
-
-std::shared_ptr<Database::Connection> openConnection(const QString &folder)
-{
-    auto conn = std::make_shared<Database::Connection>();
-    conn->folder = folder;
-    conn->file = QDir(folder).filePath(Database::fileName());
-    // Looking into a folder without tables leaves it without a database file.
-    openHandle(*conn, !QFileInfo::exists(conn->file));
-    return conn;
-}
-
-} // namespace
-
 QString lockedMessage(const QString &table)
 {
     return QStringLiteral("Tabulku %1 právě používá jiný program.").arg(table);
@@ -188,47 +85,6 @@ Stmt::~Stmt()
 {
     if (handle)
         sqlite3_finalize(handle);
-}
-
-Database::Connection::~Connection()
-{
-    // Its connection closes first, so that the closing below is the last and empties the log.
-    // A replaced file's log goes with the old data: the closing leaves the folder alone.
-    const bool leave = replaced();
-    checkpointer.reset();
-    cache.clear();
-    for (sqlite3_stmt *st : {schemaStmt, beginStmt, commitStmt, stampStmt})
-        if (st)
-            sqlite3_finalize(st);
-    if (handle && leave)
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (handle)
-        sqlite3_close_v2(handle);
-    if (openMarked)
-        locks::releaseOpen(folder, locks::Mode::Shared);
-}
-
-bool Database::Connection::replaced() const
-{
-    if (gone)
-        return true;
-    if (pending || fileInode == 0)
-        return false;
-    if (sameFile(fileName, fileDevice, fileInode))
-        return false;
-    // Once replaced, for good: nothing reads or writes the folder through this handle again.
-    gone = true;
-    if (checkpointer)
-        checkpointer->abandon();
-    return true;
-}
-
-void Database::Connection::checkReplaced() const
-{
-    if (replaced())
-        throw Error(QStringLiteral("Tabulky ve složce %1 mezitím nahradil jiný program (příjem nebo konsolidace firmy); "
-                                   "nic se do nich nezapsalo. Zavřete okno a firmu otevřete znovu.")
-                        .arg(QDir::toNativeSeparators(folder)));
 }
 
 QString Database::Connection::errorText() const
@@ -666,157 +522,6 @@ void Database::Connection::stampTouched()
     }
     sqlite3_clear_bindings(st);
     touched.clear();
-}
-
-void Database::Connection::materialize()
-{
-    if (!pending)
-        return;
-    // Folders attached to the stand-in are attached again to the file.
-    std::vector<std::pair<QString, QString>> files;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(handle, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-            const QString file = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-            if (name != QLatin1String("main") && name != QLatin1String("temp") && !file.isEmpty())
-                files.emplace_back(name, file);
-        }
-        sqlite3_finalize(st);
-    }
-    cache.clear();
-    for (sqlite3_stmt **kept : {&schemaStmt, &beginStmt, &commitStmt, &stampStmt})
-        if (*kept) {
-            sqlite3_finalize(*kept);
-            *kept = nullptr;
-        }
-    sqlite3_close_v2(handle);
-    handle = nullptr;
-    attached.clear();
-    openHandle(*this, false);
-    for (const auto &[alias, file] : files) {
-        sqlite3_stmt *a = nullptr;
-        const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteId(alias));
-        if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &a, nullptr) == SQLITE_OK) {
-            bindValue(a, 1, file);
-            const int rc = sqlite3_step(a);
-            sqlite3_finalize(a);
-            if (rc == SQLITE_DONE)
-                attached.insert(alias.toLower());
-        }
-    }
-    if (depth > 0) {
-        run(QStringLiteral("BEGIN IMMEDIATE"));
-        for (int i = 1; i < depth; ++i)
-            run(QStringLiteral("SAVEPOINT zv_sp%1").arg(i));
-    }
-    schemaVersion = -1;
-    catalogueLoaded = false;
-    invalidate();
-}
-
-// ---- Database: opening and sharing
-
-Database::Database(const QString &folder)
-{
-    const QFileInfo fi(folder);
-    if (folder.isEmpty() || !fi.exists() || !fi.isDir())
-        throw Error(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
-    const QString canonical = fi.canonicalFilePath();
-    const QString key = registryKey(canonical);
-    {
-        std::lock_guard<std::mutex> g(registryMutex);
-        m_conn = registry().value(key).lock();
-    }
-    // One whose file was replaced stays with its holders; new handles get the folder's new file.
-    if (m_conn && !m_conn->replaced())
-        return;
-    m_conn = openConnection(canonical);
-    std::lock_guard<std::mutex> g(registryMutex);
-    registry().insert(key, m_conn);
-}
-
-Database::~Database() = default;
-Database::Database(const Database &) = default;
-Database &Database::operator=(const Database &) = default;
-
-const QString &Database::folder() const
-{
-    return m_conn->folder;
-}
-
-bool Database::isSideFile(const QString &name)
-{
-    const QString n = name.toLower();
-    return n == fileName() + QStringLiteral("-wal") || n == fileName() + QStringLiteral("-shm")
-        || n == fileName() + QStringLiteral("-journal") || n == lockFileName();
-}
-
-bool Database::isEngineFile(const QString &name)
-{
-    return name.compare(fileName(), Qt::CaseInsensitive) == 0 || isSideFile(name);
-}
-
-bool Database::existsIn(const QString &folder)
-{
-    return QFileInfo(QDir(folder).filePath(fileName())).isFile();
-}
-
-QString Database::tableName(const QString &name)
-{
-    QString n = name.trimmed();
-    if (n.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        n.chop(3);
-    return n;
-}
-
-Database::Connection &Database::connection() const
-{
-    return *m_conn;
-}
-
-void Database::setBusyTimeout(int milliseconds)
-{
-    m_conn->busyTimeoutMs = milliseconds;
-}
-
-void Database::ensureCatalogueTables()
-{
-    m_conn->materialize();
-    sqlite3_stmt *st = nullptr;
-    bool have = false;
-    if (sqlite3_prepare_v2(m_conn->handle, "SELECT 1 FROM sqlite_master WHERE name='_zorvat_indexes'", -1, &st,
-                           nullptr) == SQLITE_OK) {
-        have = sqlite3_step(st) == SQLITE_ROW;
-        sqlite3_finalize(st);
-    }
-    if (!have)
-        m_conn->run(QString::fromLatin1(kCatalogueDdl));
-}
-
-void Database::attachTo(Connection &conn, const QString &alias, const QString &folder)
-{
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!valid.match(alias).hasMatch() || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0
-        || alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
-        throw Error(QStringLiteral("Neplatný název připojené databáze %1.").arg(alias));
-    const QFileInfo fi(folder);
-    if (!fi.isDir())
-        throw Error(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
-    const QString file = QDir(fi.canonicalFilePath()).filePath(fileName());
-    if (!QFileInfo(file).isFile())
-        throw Error(QStringLiteral("Ve složce %1 nejsou tabulky.").arg(QDir::toNativeSeparators(folder)));
-    sqlite3_stmt *st = nullptr;
-    const QString sql = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteId(alias));
-    int rc = sqlite3_prepare_v2(conn.handle, sql.toUtf8().constData(), -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        bindValue(st, 1, file);
-        rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-    }
-    if (rc != SQLITE_DONE && rc != SQLITE_OK)
-        conn.fail(rc, {});
-    conn.attached.insert(alias.toLower());
 }
 
 } // namespace db

@@ -306,7 +306,8 @@ public:
     const QString &folder() const;
     static QString fileName() { return QStringLiteral("tables.sqlite"); }
     static QString lockFileName() { return QStringLiteral("tables.lock"); }
-    // The engine's companions of the database file (journal, shared memory, lock): never data
+    // The engine's companions of the database file (journal, shared memory, the record of the file
+    // its log belongs to, lock): never data
     // of their own, never to be copied or archived beside a snapshot.
     static bool isSideFile(const QString &name);
     // The database file or one of its companions.
@@ -376,6 +377,11 @@ private:
 // program, so that a program can show that it waits. Process-wide; none by default.
 using WaitObserver = std::function<void()>;
 void setWaitObserver(WaitObserver observer);
+
+// Told when the layer did something the user should know of that is no failure (a log that did
+// not belong to its database file set aside), with the Czech text; process-wide, logged always.
+using NoticeObserver = std::function<void(const QString &text)>;
+void setNoticeObserver(NoticeObserver observer);
 
 // Delphi date serials: day 0 = 30.12.1899 means no date.
 QDate fromDelphiDate(double serial);

@@ -79,6 +79,7 @@ struct Database::Connection {
     bool pending = false;
     // The database file as opened, and its open mark held (locks::acquireOpen).
     bool openMarked = false;
+    bool logMarked = false;                 // locks::acquireLogMark, taken once its log was judged
     quint64 fileDevice = 0, fileInode = 0;
     mutable bool gone = false;              // the file was found replaced
     QByteArray fileName;                    // `file`, encoded
@@ -160,6 +161,10 @@ QDate readDate(sqlite3_stmt *stmt, int column);
 // Reads a column typed by `field` (nullptr: SQLite's own type).
 QVariant readColumn(sqlite3_stmt *stmt, int column, const FieldDef *field);
 
+// The authorizer of every connection (its argument is the connection): records the tables a
+// statement reads and writes, and refuses what a guarded statement may not do.
+int authorize(void *connection, int action, const char *a1, const char *a2, const char *dbName, const char *trigger);
+
 // Czech text functions and collations on a new connection.
 void registerCzech(sqlite3 *handle);
 
@@ -179,6 +184,11 @@ bool sharedWaitingElsewhere(const QString &folder, const QString &table);
 // whole folder (FolderHold) exclusively.
 bool acquireOpen(const QString &folder, Mode mode);
 void releaseOpen(const QString &folder, Mode mode);
+// Held by every connection that has the folder's database file open since it judged the log
+// beside it (log_record.h): a connection opening meanwhile finds the log in use, never judges it.
+void acquireLogMark(const QString &folder);
+void releaseLogMark(const QString &folder);
+bool logMarked(const QString &folder); // by any connection, here or in another program
 // The folder's lock file was made for a hold: its last exclusive release removes it.
 void markMade(const QString &folder);
 // Another program holding anything in the folder's lock file, 0 for none (-1: not known which).

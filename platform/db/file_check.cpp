@@ -1,10 +1,10 @@
 #include "platform/db/file_check.h"
+#include "platform/db/engine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QtDebug>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -28,6 +28,40 @@ struct Finalize {
 };
 
 } // namespace
+
+io::Status readInLog(const QString &filePath)
+{
+    const QString wal = filePath + QStringLiteral("-wal"), journal = filePath + QStringLiteral("-journal");
+    const QString shm = filePath + QStringLiteral("-shm");
+    // The index of a log is never taken from elsewhere: the engine builds it again from the log.
+    QFile::remove(shm);
+    if (!QFile::exists(wal) && !QFile::exists(journal))
+        return {};
+    const auto refuse = [&](const char *reason, const QString &detail) {
+        qWarning().noquote() << "database log" << filePath << reason << detail;
+        return io::Status::failure(QString::fromUtf8(reason));
+    };
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, Close> h(raw);
+    if (rc != SQLITE_OK)
+        return refuse("nelze přečíst", h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString());
+    registerCzech(h.get());
+    // The first read rolls a hot journal back or finds the log; the checkpoint copies all of it.
+    int r = sqlite3_exec(h.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    int logged = -1, copied = -1;
+    if (r == SQLITE_OK && QFile::exists(wal))
+        r = sqlite3_wal_checkpoint_v2(h.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+    if (r != SQLITE_OK || logged != copied) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(h.get()));
+        return refuse((r & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený", detail);
+    }
+    h.reset();
+    for (const QString &side : {wal, shm, journal})
+        if (QFileInfo(side).size() > 0 || (QFile::exists(side) && !QFile::remove(side)))
+            return refuse("je poškozený", QStringLiteral("%1 left").arg(side));
+    return {};
+}
 
 io::Status checkDatabaseFile(const QString &filePath)
 {
@@ -60,6 +94,8 @@ io::Status checkDatabaseFile(const QString &filePath)
     std::unique_ptr<sqlite3, Close> h(raw);
     if (rc != SQLITE_OK)
         return refuse("nelze přečíst", h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString());
+    // The indexes on text keys name the suite's collation: checked as the suite reads them.
+    registerCzech(h.get());
     const auto failed = [&](int code) {
         const QString detail = QString::fromUtf8(sqlite3_errmsg(h.get()));
         return refuse((code & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený", detail);

@@ -13,4 +13,10 @@ namespace db {
 // words go to the log.
 io::Status checkDatabaseFile(const QString &filePath);
 
+// A database file unpacked with the log or journal it was packed with (a company zipped by hand
+// after a crash): the log is read into the file, or the journal rolled back, and the side files
+// removed, so that what is checked is what a program will read. The reason as above when the
+// pair cannot be read whole.
+io::Status readInLog(const QString &filePath);
+
 } // namespace db

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <mutex>
 
@@ -32,6 +33,8 @@ struct Counts {
 // The byte every open connection holds shared and a whole-folder hold takes exclusively; table
 // bytes lie below it, the fallback bytes of a list that cannot grow above it.
 constexpr qint64 kOpenByte = 0x3FFFFFFF;
+// The byte of the connections that judged the file's log (acquireLogMark), below the open byte.
+constexpr qint64 kLogByte = kOpenByte - 1;
 // A writer waiting for a table's exclusive lock holds the table's byte this far up shared: new
 // shared holders wait behind it, so a busy writer of short transactions cannot starve it.
 constexpr qint64 kWaitingMark = qint64(1) << 40;
@@ -45,6 +48,7 @@ struct LockFile {
     int fd = -1;
     int held = 0; // locks of any kind this process holds in it
     bool made = false; // made for a hold of the folder, and removed with it
+    int openError = 0; // why the lock file could not be opened
     QHash<qint64, Counts> counts;
     QHash<QString, qint64> bytes; // table name in lower case -> its byte
 };
@@ -80,8 +84,10 @@ LockFile &fileFor(const QString &folder)
         ::close(lf.fd);
         lf = LockFile();
     }
-    if (lf.fd < 0)
+    if (lf.fd < 0) {
         lf.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        lf.openError = lf.fd < 0 ? errno : 0;
+    }
     return lf;
 }
 
@@ -246,8 +252,9 @@ bool acquireOpen(const QString &folder, Mode mode)
 {
     std::lock_guard<std::mutex> g(mutex);
     LockFile &lf = fileFor(folder);
+    // Not there between the two renames of a swap: the folder comes again under its name.
     if (lf.fd < 0)
-        return true;
+        return lf.openError != ENOENT;
     const Counts c0 = lf.counts.value(kOpenByte);
     const bool first = mode == Mode::Shared ? c0.shared == 0 && c0.exclusive == 0 : c0.exclusive == 0;
     if (first) {
@@ -288,6 +295,31 @@ void releaseOpen(const QString &folder, Mode mode)
     } else {
         lf.made = false;
     }
+}
+
+void acquireLogMark(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd >= 0)
+        acquireAt(lf, kLogByte, Mode::Shared);
+}
+
+void releaseLogMark(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    const auto it = files().find(folder);
+    if (it != files().end() && it->fd >= 0)
+        releaseAt(*it, kLogByte, Mode::Shared);
+}
+
+bool logMarked(const QString &folder)
+{
+    std::lock_guard<std::mutex> g(mutex);
+    LockFile &lf = fileFor(folder);
+    if (lf.fd < 0)
+        return false;
+    return lf.counts.value(kLogByte).shared > 0 || conflicting(lf.fd, kLogByte, F_WRLCK) != 0;
 }
 
 void markMade(const QString &folder)

@@ -124,7 +124,7 @@ Loaded readFile(const QString &path)
     return {std::make_shared<const Document>(parse(*bytes)), {}, before, stable, f};
 }
 
-bool save(const QString &path, const Document &doc, QString &why)
+QByteArray render(const Document &doc)
 {
     QString out;
     for (const Section &s : doc) {
@@ -133,8 +133,12 @@ bool save(const QString &path, const Document &doc, QString &why)
         for (const Line &l : s.lines)
             out += l.key.isEmpty() ? l.raw + QLatin1Char('\n') : l.key + QLatin1Char('=') + l.value + QLatin1Char('\n');
     }
+    return out.toUtf8();
+}
+
+bool save(const QString &path, const QByteArray &bytes, QString &why)
+{
     QSaveFile f(path);
-    const QByteArray bytes = out.toUtf8();
     if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
         return true;
     why = f.errorString();
@@ -159,14 +163,23 @@ io::Status modify(const QString &path, const std::function<bool(Document &)> &ch
         QThread::msleep(1 + QRandomGenerator::global()->bounded(5u));
     }
     // Under the lock always from the disk: another program may have written a moment ago.
+    const auto refused = [&](const QString &reason) {
+        return io::Status::failure(QStringLiteral("Soubor nastavení %1 %2, změnu nelze uložit.").arg(name, reason));
+    };
     const Loaded loaded = readFile(path);
     if (!loaded.reason.isEmpty())
-        return io::Status::failure(QStringLiteral("Soubor nastavení %1 %2, změnu nelze uložit.").arg(name, loaded.reason));
+        return refused(loaded.reason);
     Document doc = *loaded.doc;
     if (!change(doc))
         return {};
+    // A file beyond the limit would read as empty from then on: every key of it lost.
+    const QByteArray bytes = render(doc);
+    if (bytes.size() > kMaxTextFile) {
+        qWarning().noquote() << "ini: write would pass the limit" << path;
+        return refused(tooLargeReason(kMaxTextFile));
+    }
     QString why;
-    if (!save(path, doc, why)) {
+    if (!save(path, bytes, why)) {
         qWarning().noquote() << "ini: cannot write" << path << why;
         return io::Status::failure(QStringLiteral("Soubor nastavení %1 nelze zapsat.").arg(name));
     }

@@ -9,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
+
 #include <memory>
 #include <mutex>
 
@@ -51,6 +53,20 @@ const CurlApi *curl()
     return api.easy_init ? &api : nullptr;
 }
 
+bool jeNazevHostitele(const QByteArray &ace)
+{
+    if (ace.isEmpty() || ace.size() > 253)
+        return false;
+    for (const QByteArray &cast : ace.split('.')) {
+        if (cast.isEmpty() || cast.size() > 63 || cast.startsWith('-') || cast.endsWith('-'))
+            return false;
+        for (const char c : cast)
+            if (!(std::isalnum(uchar(c)) || c == '-'))
+                return false;
+    }
+    return true;
+}
+
 struct Uklid {
     void operator()(CURL *c) const { curl()->easy_cleanup(c); }
 };
@@ -66,9 +82,14 @@ Curl nova(const FtpSpojeni &s, const QString &nazev)
     Curl c(api->easy_init());
     if (!c)
         return c;
+    const io::Result<FtpAdresa> adresa = ftpAdresa(s.hostitel, s.port);
+    if (!adresa) {
+        qWarning("ftp: %s", qPrintable(adresa.error()));
+        return {};
+    }
     // The name as one path segment of the login folder; never a path of its own.
-    const QByteArray url = QByteArrayLiteral("ftp://") + QUrl::toAce(s.hostitel.trimmed()) + ':' + QByteArray::number(s.port)
-                           + '/' + QUrl::toPercentEncoding(nazev);
+    const QByteArray url = QByteArrayLiteral("ftp://") + adresa->hostitel + ':' + QByteArray::number(adresa->port) + '/'
+                           + QUrl::toPercentEncoding(nazev);
     curl()->easy_setopt(c.get(), CURLOPT_URL, url.constData());
     curl()->easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "ftp");
     curl()->easy_setopt(c.get(), CURLOPT_USERNAME, s.uzivatel.toUtf8().constData());
@@ -122,6 +143,46 @@ bool proved(CURL *c, const char *co, const FtpPrubeh &prubeh, bool nahoru)
 }
 
 } // namespace
+
+io::Result<FtpAdresa> ftpAdresa(const QString &pole, int port)
+{
+    const QString text = pole.trimmed();
+    const auto odmitnuto = [&] {
+        return io::Result<FtpAdresa>::failure(
+            QStringLiteral("Hostitel FTP serveru „%1“ není platný: zadejte jen název nebo adresu serveru, případně za "
+                           "dvojtečkou číslo portu (např. ftp.firma.cz nebo 192.168.1.10:2121).")
+                .arg(text));
+    };
+    FtpAdresa a;
+    a.port = port;
+    QString hostitel = text;
+    // A port after the host: the last colon, past the brackets of an IPv6 address.
+    const qsizetype dvojtecka = text.lastIndexOf(QLatin1Char(':'));
+    const bool ipv6 = text.startsWith(QLatin1Char('['));
+    if (dvojtecka >= 0 && (!ipv6 || dvojtecka > text.indexOf(QLatin1Char(']')))) {
+        const QString cislo = text.mid(dvojtecka + 1);
+        bool ok = false;
+        const int p = cislo.toInt(&ok);
+        if (!ok || p < 1 || p > 65535 || cislo.startsWith(QLatin1Char('+')) || cislo.startsWith(QLatin1Char('-')))
+            return odmitnuto();
+        a.port = p;
+        hostitel = text.left(dvojtecka);
+    }
+    if (ipv6) {
+        if (!hostitel.endsWith(QLatin1Char(']')) || hostitel.size() < 4)
+            return odmitnuto();
+        for (const QChar c : QStringView(hostitel).mid(1, hostitel.size() - 2))
+            if (!(c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+                  || c == QLatin1Char(':') || c == QLatin1Char('.')))
+                return odmitnuto();
+        a.hostitel = hostitel.toLatin1();
+        return a;
+    }
+    a.hostitel = QUrl::toAce(hostitel);
+    if (!jeNazevHostitele(a.hostitel))
+        return odmitnuto();
+    return a;
+}
 
 bool ftpOverPrihlaseni(const FtpSpojeni &s)
 {

@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -187,13 +188,34 @@ io::Status dokonciVymenu(const QFileInfo &cilInfo, const QString &predpona)
 // place: the reason of the first that would not open, naming its file and folder.
 io::Status overRozbalene(const QString &nova, const QStringList &rozbalene)
 {
+    const auto jeDatabaze = [](const QString &soubor) {
+        return soubor.compare(db::Database::fileName(), Qt::CaseInsensitive) == 0;
+    };
+    // The log, journal or shared memory of a database: never swapped in unread.
+    const auto jeProtokol = [](const QString &soubor) {
+        return db::Database::isSideFile(soubor) && soubor.compare(db::Database::lockFileName(), Qt::CaseInsensitive) != 0;
+    };
+    QSet<QString> sDatabazi;
+    for (const QString &rel : rozbalene)
+        if (jeDatabaze(QFileInfo(rel).fileName()))
+            sDatabazi.insert(QFileInfo(rel).path().toLower());
     for (const QString &rel : rozbalene) {
         const QString cesta = QDir(nova).filePath(rel);
         const QString soubor = QFileInfo(rel).fileName();
         QString proc;
-        if (soubor.compare(db::Database::fileName(), Qt::CaseInsensitive) == 0) {
-            if (const io::Status s = db::checkDatabaseFile(cesta); !s)
+        if (jeProtokol(soubor)) {
+            // Beside the company's own database it would be applied to a file it was never written for.
+            if (!sDatabazi.contains(QFileInfo(rel).path().toLower()))
+                proc = QStringLiteral("je bez souboru %1").arg(db::Database::fileName());
+        } else if (jeDatabaze(soubor)) {
+            if (io::Status s = db::readInLog(cesta); !s)
                 proc = s.error();
+            else if (s = db::checkDatabaseFile(cesta); !s)
+                proc = s.error();
+            // Side files spelled otherwise are read by nothing; none goes in beside the database.
+            for (const QFileInfo &f : QDir(QFileInfo(cesta).path()).entryInfoList(QDir::Files | QDir::Hidden))
+                if (proc.isEmpty() && jeProtokol(f.fileName()) && !QFile::remove(f.filePath()))
+                    proc = QStringLiteral("nelze přečíst");
         } else if (soubor.compare(QLatin1String("Data.ini"), Qt::CaseInsensitive) == 0) {
             // Beyond what the settings reader takes, or no text at all.
             QFile f(cesta);
@@ -474,6 +496,10 @@ bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, c
         zprava(nezdaril + QStringLiteral("Na záložce „Nastavení“ není zadán hostitel FTP serveru."));
         return false;
     }
+    if (const io::Result<net::FtpAdresa> a = net::ftpAdresa(hostitel); !a) {
+        zprava(nezdaril + a.error());
+        return false;
+    }
     if (!net::ftpOverPrihlaseni(spojeni)) {
         zprava(nezdaril + QStringLiteral("Server %1 neodpovídá nebo nepřijal uživatele a heslo ze záložky „Nastavení“.").arg(hostitel));
         return false;
@@ -545,6 +571,10 @@ bool prihrajData(const QStringList &zipy, const QStringList &data, const QString
     }
     if (!nektery)
         return false;
+    if (const io::Result<net::FtpAdresa> a = net::ftpAdresa(spojeni.hostitel); !a && !spojeni.hostitel.trimmed().isEmpty()) {
+        zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!! ") + a.error());
+        return false;
+    }
     if (!net::ftpOverPrihlaseni(spojeni)) {
         zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!!"));
         return false;

@@ -43,7 +43,9 @@ struct KrokyRozbaleni {
 // Unpacks every entry into `cil`, replacing files of the same names (ignoring case) and keeping
 // the others. The archive is refused whole when an entry is not a plain relative path (a "..",
 // an absolute path, a drive or a link) or it goes beyond the limits, and when a database it
-// brings does not pass the check or a Data.ini it brings is not text: the company stays as it was. The new company is made
+// brings does not pass the check (with the log or journal it brings read into it first; one
+// without its database refuses the archive) or a Data.ini it brings is not text: the company
+// stays as it was. The new company is made
 // whole in a staging folder beside the target (the files the archive does not replace linked
 // in) and swapped with the old one in one step, so a kill leaves the old company or the new
 // one; the next receive into the folder removes what a killed one left.

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -151,6 +152,31 @@ TEST(IniFile, AFileBeyondTheTextLimitIsNotTakenNorOverwritten)
         EXPECT_EQ(st.error(), QStringLiteral("Soubor nastavení Data.ini je větší než 16 MB, změnu nelze uložit."));
         EXPECT_EQ(read(path), bytes);
     }
+}
+
+// A write that would carry the file past the limit is refused as the next one would be: the file
+// and every key of it stay readable. One that reaches the limit exactly is written.
+TEST(IniFile, AWriteThatWouldPassTheTextLimitIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Data.ini"));
+    const QByteArray head = "[Update]\nVerzeDatBDE=7\n[Vypln]\n";
+    const QByteArray bytes = head + ';' + QByteArray(int(io::kMaxTextFile) - head.size() - 2 - 100, 'x') + '\n';
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    io::IniFile ini(path);
+    // "Klic=" and a line end beside the value: 6 bytes more than the value.
+    const io::Status over = ini.writeString(QStringLiteral("Vypln"), QStringLiteral("Klic"), QString(95, QLatin1Char('v')));
+    ASSERT_FALSE(over.ok());
+    EXPECT_EQ(over.error(), QStringLiteral("Soubor nastavení Data.ini je větší než 16 MB, změnu nelze uložit."));
+    EXPECT_EQ(read(path), bytes);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("update"), QStringLiteral("verzedatbde"), -1), 7);
+    ASSERT_TRUE(ini.writeString(QStringLiteral("Vypln"), QStringLiteral("Klic"), QString(94, QLatin1Char('v'))).ok());
+    EXPECT_EQ(QFileInfo(path).size(), io::kMaxTextFile);
+    EXPECT_EQ(io::IniFile(path).readInteger(QStringLiteral("update"), QStringLiteral("verzedatbde"), -1), 7);
 }
 
 // A file read once and kept: what another object or program writes since is read all the same,

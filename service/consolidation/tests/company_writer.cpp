@@ -1,13 +1,14 @@
 // A second program for the swap tests: opens the folder argv[1] and writes documents into its
 // table Doklady (made when missing) one transaction after another, each with a text long enough
-// that the log is checkpointed now and then, until stdin closes. Says "cekam" when its open first
-// has to wait, "zapsano N" after every hundredth document and at the end, "chyba" and the message
-// when refused.
+// that the log is checkpointed now and then, until stdin closes; a line "stuj" stops the writing
+// with the connection still open ("stojim"). Says "cekam" when its open first has to wait,
+// "zapsano N" after every hundredth document and at the end, "chyba" and the message when refused.
 #include "platform/db/db.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -18,11 +19,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    std::atomic<bool> konec{false};
+    std::atomic<bool> konec{false}, stuj{false};
     std::thread cteni([&] {
         std::string radek;
-        while (std::getline(std::cin, radek)) {
-        }
+        while (std::getline(std::cin, radek))
+            if (radek == "stuj")
+                stuj = true;
         konec = true;
     });
     bool ceka = false;
@@ -41,7 +43,17 @@ int main(int argc, char **argv)
                            {{QStringLiteral("Cislo"), db::FieldType::Long, 0}, {QStringLiteral("Text"), db::FieldType::Memo, 0}},
                            {}});
         const QString text(6000, QLatin1Char('x'));
+        bool stoji = false;
         while (!konec) {
+            if (stuj) {
+                if (!stoji) {
+                    stoji = true;
+                    std::printf("zapsano %d\nstojim\n", zapsano);
+                    std::fflush(stdout);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
             db::Transaction t(d);
             d.exec(QStringLiteral("INSERT INTO Doklady (Cislo, Text) VALUES (:c, :t)"),
                    {{QStringLiteral("c"), zapsano + 1}, {QStringLiteral("t"), text}});

@@ -33,6 +33,19 @@ public:
         m_proc.waitForFinished(30000);
         return m_zapsano;
     }
+    // Stops writing with the folder still open: the documents written.
+    int zastav()
+    {
+        m_proc.write("stuj\n");
+        radekDo([](const QString &r) { return r == QLatin1String("stojim") || r.startsWith(QLatin1String("chyba")); });
+        return m_zapsano;
+    }
+    // Killed as a crash kills it: its log stays beside the file.
+    void zabij()
+    {
+        m_proc.kill();
+        m_proc.waitForFinished(10000);
+    }
     const QString &chyba() const { return m_chyba; }
 
 private:

@@ -1,5 +1,7 @@
 #include "service/consolidation/exchange.h"
 
+#include "exchange_testing.h"
+
 #include "framework/testing/fixture.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
@@ -23,51 +25,11 @@
 #include <map>
 
 using namespace service;
+using namespace exchange_testing;
 
 namespace {
 
-// pyftpdlib on 127.0.0.1, one folder, one user; stopped with the test.
-class FtpServer {
-public:
-    FtpServer()
-    {
-        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The system interpreter: the Debian package installs the server module for it.
-        m_proc.start(QStringLiteral("/usr/bin/python3"), {zt::sourcePath(QStringLiteral("service/consolidation/tests/ftp_server.py")),
-                                                 m_dir.path(), QStringLiteral("pobocka"), QStringLiteral("Heslo 1")});
-        if (m_proc.waitForReadyRead(15000))
-            m_port = m_proc.readLine().trimmed().toInt();
-    }
-    ~FtpServer()
-    {
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
-    }
-    net::FtpSpojeni spojeni(const QString &heslo = QStringLiteral("Heslo 1")) const
-    {
-        return {QStringLiteral("127.0.0.1"), QStringLiteral("pobocka"), heslo, m_port, 10};
-    }
-    QString slozka() const { return m_dir.path(); }
-    int port() const { return m_port; }
 
-private:
-    QTemporaryDir m_dir;
-    QProcess m_proc;
-    int m_port = 0;
-};
-
-QString vypis(const QString &slozka, const QString &tabulka)
-{
-    db::Database d(slozka);
-    QStringList radky;
-    for (const db::Record &r : d.select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tabulka))) {
-        QStringList hodnoty;
-        for (const QVariant &v : r.values())
-            hodnoty << v.toString();
-        radky << hodnoty.join(QLatin1Char('|'));
-    }
-    return radky.join(QLatin1Char('\n'));
-}
 
 QString unzipL(const QString &zip)
 {
@@ -95,20 +57,6 @@ QStringList obsah(const QString &slozka)
     return v;
 }
 
-// Every file of a folder tree, hidden ones included, with its size and a hash of its bytes.
-QStringList otisk(const QString &slozka)
-{
-    QStringList v;
-    QDirIterator it(slozka, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString s = it.next();
-        const QByteArray b = zt::readFile(s);
-        v << QStringLiteral("%1 %2 %3").arg(QDir(slozka).relativeFilePath(s)).arg(b.size())
-                 .arg(QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex()));
-    }
-    v.sort();
-    return v;
-}
 
 // A whole database of a table Pokus with `radku` rows, as an archive carries it.
 QByteArray databaze(int radku)
@@ -117,7 +65,9 @@ QByteArray databaze(int radku)
     const QString slozka = d.filePath(QStringLiteral("db"));
     QDir().mkpath(slozka);
     db::Database db(slozka);
-    db.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 60}}, {}});
+    // Its text key is indexed in the suite's Czech order, as every real table's is.
+    db.createTable({QStringLiteral("Pokus"), {{QStringLiteral("Text"), db::FieldType::Alpha, 60}},
+                    {{QStringLiteral("By_Text"), {QStringLiteral("Text")}}}});
     {
         db::Transaction t(db);
         for (int i = 0; i < radku; ++i)
@@ -129,15 +79,6 @@ QByteArray databaze(int radku)
     return zt::readFile(snimek);
 }
 
-void zapisZip(const QString &zip, const std::map<QByteArray, QByteArray> &vstupy)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_TRUE(z);
-    for (const auto &[nazev, obsah] : vstupy)
-        zip_file_add(z, nazev.constData(), zip_source_buffer(z, obsah.constData(), zip_uint64_t(obsah.size()), 0), 0);
-    ASSERT_EQ(zip_close(z), 0);
-}
 
 void zapis(const QString &soubor, const QByteArray &text)
 {

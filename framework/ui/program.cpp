@@ -155,11 +155,23 @@ void poZobrazeni(QObject *kontext, std::function<void()> prace)
     odlozene().push_back({kontext, std::move(prace)});
 }
 
+void ukazOznameniTabulek()
+{
+    // The notice comes while a connection opens: the box waits for the event loop, after the open.
+    db::setNoticeObserver([](const QString &text) {
+        if (!qApp)
+            return;
+        QMetaObject::invokeMethod(qApp, [text] { poZobrazeni(qApp, [text] { ui::information(text); }); },
+                                  Qt::QueuedConnection);
+    });
+}
+
 int runProgram(int &argc, char **argv, const QString &title, const MainFactory &makeMain)
 {
     QApplication app(argc, argv);
     nastavAplikaci(title);
     ukazCekaniNaZamky();
+    ukazOznameniTabulek();
     g_cekaNaZobrazeni = true;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, spustOdlozene);
     std::unique_ptr<QWidget> main = makeMain();

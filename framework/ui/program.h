@@ -30,6 +30,9 @@ QAction *konecNaEsc(QWidget *window);
 
 // The wait cursor whenever a write or a table lock waits for another program (runProgram sets it).
 void ukazCekaniNaZamky();
+// What the table layer tells the user that is no failure (a log set aside because it did not
+// belong to its file) as an information box once the event loop runs (runProgram sets it).
+void ukazOznameniTabulek();
 
 // With ZORVAT_KONEC_PO_ZOBRAZENI set (the start-up benchmark), the window's first paint writes
 // "zobrazeno" to the standard output and ends the program.

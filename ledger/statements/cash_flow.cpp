@@ -242,7 +242,7 @@ std::vector<UcetCF> uctyCashFlow(db::Database &ucet, int rok, int mesic)
 std::vector<double> spocitejCashFlow(db::Database &ucet, const std::vector<RadekCF> &radky, int rok, int mesic)
 {
     auto zustatek = [&](int su) {
-        db::Query q(ucet, QStringLiteral("SELECT SUM(Kcs_MD) - SUM(Kcs_Dal) FROM Uctovano WHERE Su = :su "
+        db::Query q(ucet, QStringLiteral("SELECT TOTAL(Kcs_MD) - TOTAL(Kcs_Dal) FROM Uctovano WHERE Su = :su "
                                          "AND NOT (Rok_zuctovani = :rok AND Mesic_zuctovani > :mesic)"));
         q.bind(QStringLiteral(":su"), su).bind(QStringLiteral(":rok"), rok).bind(QStringLiteral(":mesic"), mesic);
         return q.next() ? q.number(0) : 0.0;

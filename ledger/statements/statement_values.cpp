@@ -19,7 +19,7 @@ const QString kObdobi = QStringLiteral("(Mesic_zuctovani = 0 OR Rok_zuctovani < 
 
 Zustatky::Zustatky(db::Database &ucet, int rok, int mesic) : m_db(ucet), m_rok(rok), m_mesic(mesic)
 {
-    db::Query q(ucet, QStringLiteral("SELECT Su, SUM(Kcs_MD) - SUM(Kcs_Dal) FROM Uctovano WHERE ") + kObdobi
+    db::Query q(ucet, QStringLiteral("SELECT Su, TOTAL(Kcs_MD) - TOTAL(Kcs_Dal) FROM Uctovano WHERE ") + kObdobi
                           + QStringLiteral(" GROUP BY Su"));
     q.bind(QStringLiteral(":rok"), rok).bind(QStringLiteral(":mesic"), mesic);
     while (q.next())
@@ -34,7 +34,7 @@ double Zustatky::rozsah(int suOd, int suDo, int auOd, int auDo) const
         const auto it = m_poSu.find(suOd);
         return it == m_poSu.end() ? 0 : it->second;
     }
-    db::Query q(*m_db, QStringLiteral("SELECT SUM(Kcs_MD) - SUM(Kcs_Dal) FROM Uctovano WHERE ") + kObdobi
+    db::Query q(*m_db, QStringLiteral("SELECT TOTAL(Kcs_MD) - TOTAL(Kcs_Dal) FROM Uctovano WHERE ") + kObdobi
                            + QStringLiteral(" AND Su BETWEEN :suOd AND :suDo AND Au BETWEEN :auOd AND :auDo"));
     q.bind(QStringLiteral(":rok"), m_rok).bind(QStringLiteral(":mesic"), m_mesic);
     q.bind(QStringLiteral(":suOd"), suOd).bind(QStringLiteral(":suDo"), suDo);

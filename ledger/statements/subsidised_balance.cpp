@@ -92,7 +92,7 @@ ObdobiRozvahy obdobiRozvahy(db::Database &ucet, int rok, int mesic)
     q.bind(QStringLiteral(":rok"), rok).bind(QStringLiteral(":mesic"), mesic);
     while (q.next())
         o.ucty[int(q.integer(0))] = {q.number(1), q.number(2)};
-    db::Query v(ucet, QStringLiteral("SELECT SUM(Kcs_Dal) - SUM(Kcs_MD) FROM Uctovano WHERE Su BETWEEN 500 AND 699 AND ")
+    db::Query v(ucet, QStringLiteral("SELECT TOTAL(Kcs_Dal) - TOTAL(Kcs_MD) FROM Uctovano WHERE Su BETWEEN 500 AND 699 AND ")
                           + kObdobi);
     v.bind(QStringLiteral(":rok"), rok).bind(QStringLiteral(":mesic"), mesic);
     if (v.next())

@@ -126,6 +126,22 @@ TEST_F(Vykazy, ListSignsAndRoundingOfItems)
     }
 }
 
+// Rows moved in from invoicing leave the side they do not post empty (NULL), not 0: an account
+// posted only on one side still has its balance, whichever reading asks.
+TEST_F(Vykazy, AnEmptySideCountsAsZero)
+{
+    zauctuj(1, 311, 602, 60000);
+    zauctuj(1, 221, 411, 1000);
+    db::Database u(firma.ucet());
+    u.exec(QStringLiteral("UPDATE Uctovano SET Kcs_Dal = NULL WHERE Kcs_Dal = 0"));
+    u.exec(QStringLiteral("UPDATE Uctovano SET Kcs_MD = NULL WHERE Kcs_MD = 0"));
+    const Zustatky z(u, 2024, 12);
+    EXPECT_EQ(hodnotaSeznamu(QStringLiteral("311"), QStringLiteral("A"), z, false), 60000);
+    EXPECT_EQ(hodnotaSeznamu(QStringLiteral("311,221"), QStringLiteral("A"), z, false), 61000);
+    EXPECT_EQ(hodnotaSeznamu(QStringLiteral("6*"), QStringLiteral("Z"), z, false), 60000);
+    EXPECT_EQ(z.rozsah(600, 699, 0, 999), -60000);
+}
+
 TEST_F(Vykazy, SumAndFormulaRowsAndTheirFaults)
 {
     zauctuj(1, 501, 221, 30000);

@@ -190,6 +190,9 @@ bool TklEdit::typeCharacter(QKeyEvent *event)
     if (typed.size() != 1 || ctrlLetter)
         return true;
     QChar c = edit::czechDigit(typed.at(0));
+    // A point typed in an amount is its decimal comma: dropped, "170.45" would stand as 17045.
+    if (c == u'.' && (m_editType == etFloat || m_editType == etCurrency))
+        c = edit::DecimalSeparator;
     if (c == edit::DecimalSeparator) {
         if (m_editType == etDate || m_editType == etDateTime)
             c = edit::DateSeparator;

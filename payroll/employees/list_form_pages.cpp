@@ -2,6 +2,7 @@
 #include "payroll/employees/employee_outputs.h"
 #include "payroll/employees/ispv.h"
 
+#include "framework/forms/tag.h"
 #include "framework/base/globals.h"
 #include "framework/base/numbers.h"
 #include "framework/preview/report_groups_window.h"
@@ -296,6 +297,8 @@ void TForm6::acEpodPridatExecute()
     pripravEpodani(zdrojVystupu(this, *m_stav));
     zastupceTisku(QStringLiteral("pracovnici_epodani"));
     framework::TFSkupiny okno(this);
+    // The e-forms are described on the employee list's page, under its "e-Podání" part.
+    framework::setHelpFile(&okno, QStringLiteral("mz_pracovnici"));
     okno.skupiny(QStringLiteral("pracovnici_epodani"), QStringLiteral("Nové ePodání"));
     radekZmenen();
     gridEPodani->setFocus();

@@ -360,7 +360,10 @@ void TFKonsolidace::acPrihratExecute()
         return;
     zablokuj(true);
     framework::guarded([&] {
-        prihrajData(radky(m_prihratZip), radky(m_prihratData), m_docasna->text(), spojeni(),
+        QStringList data = radky(m_prihratData);
+        for (QString &radek : data)
+            radek = slozkaPrijmu(m_dataRoot, radek);
+        prihrajData(radky(m_prihratZip), data, m_docasna->text(), spojeni(),
                     {[](const QString &t) { ui::information(t); },
                      [this](const QString &s) {
                          m_lbPrihrat->setText(s);

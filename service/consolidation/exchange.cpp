@@ -533,6 +533,12 @@ bool obsahujeFirmu(const QString &slozka)
     return false;
 }
 
+QString slozkaPrijmu(const QString &dataRoot, const QString &radek)
+{
+    const QString t = radek.trimmed();
+    return jeBezpecnyNazev(t) && !dataRoot.isEmpty() ? io::joinPath(dataRoot, t) : radek;
+}
+
 bool prihrajData(const QStringList &zipy, const QStringList &data, const QString &docasna,
                  const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh)
 {

@@ -69,6 +69,10 @@ bool obsahujeFirmu(const QString &slozka);
 bool odesliData(const QString &dataRoot, const QString &slozka, Moduly moduly, const QString &docasna,
                 const net::FtpSpojeni &spojeni, const PrubehVymeny &prubeh);
 
+// The folder a line of "Do složky s daty" names: a bare folder name is one of the data root, as
+// everywhere else in the suite, never one of the program's working folder.
+QString slozkaPrijmu(const QString &dataRoot, const QString &radek);
+
 // Receiving every line of `zipy` into the folder of the same line of `data`. A line whose
 // download failed unpacks nothing; the run goes on with the next line. True when all went well.
 // Empty boxes are named and nothing is fetched.

@@ -538,3 +538,27 @@ TEST(Rozbaleni, AnArchiveWithAnUnsafeEntryIsRefusedWhole)
 }
 
 } // namespace
+
+namespace {
+
+// A bare folder name typed into "Do složky s daty" is a company of the data root, wherever the
+// program was started from; a path stays as typed.
+TEST(SlozkaPrijmu, ABareNameIsOneOfTheDataRoot)
+{
+    const QString koren = QStringLiteral("/home/ucetni/ZorvatData");
+    const std::pair<const char *, const char *> pripady[] = {
+        {"Firma26", "/home/ucetni/ZorvatData/Firma26"},
+        {"  Firma26 ", "/home/ucetni/ZorvatData/Firma26"},
+        {"/srv/firmy/Firma26", "/srv/firmy/Firma26"},
+        {"C:\\ZorvatData\\Firma26", "C:\\ZorvatData\\Firma26"},
+        {"podslozka/Firma26", "podslozka/Firma26"},
+        {"..", ".."},
+        {"", ""},
+    };
+    for (const auto &[radek, slozka] : pripady) {
+        SCOPED_TRACE(radek);
+        EXPECT_EQ(slozkaPrijmu(koren, QString::fromUtf8(radek)), QString::fromUtf8(slozka));
+    }
+}
+
+} // namespace

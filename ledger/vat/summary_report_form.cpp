@@ -10,6 +10,7 @@
 #include "framework/ui/guard.h"
 #include "ledger/vat/filing_form_parts.h"
 #include "ledger/vat/summary_report.h"
+#include "ledger/vat/vat_rules.h"
 #include "platform/db/db.h"
 #include "platform/io/clock.h"
 #include "platform/report/dbsource.h"
@@ -113,8 +114,11 @@ void TForm97::nastavFirmu(const framework::Firma &firma)
     povol(false);
     m_db.reset();
     m_firma = firma;
-    if (firma.otevrena())
+    if (firma.otevrena()) {
         m_db = std::make_unique<db::Database>(firma.ucet());
+        // A new company has no row rules yet: the report then finds nothing, as the return does.
+        zaloz_rid_dph(*m_db);
+    }
 }
 
 void TForm97::povol(bool povolit)

@@ -2,10 +2,13 @@
 #include "framework/testing/fixture.h"
 #include "ledger/app/tests/ledgerfixture.h"
 #include "ledger/journal/journal.h"
+#include "framework/testing/boxes.h"
 #include "ledger/vat/control_statement_form.h"
+#include "ledger/vat/summary_report_form.h"
 #include "platform/io/clock.h"
 #include "platform/ui/datagrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -64,6 +67,18 @@ TEST_F(KontrolniHlaseniOkno, ShowsThePreviousMonthWithRowsColouredBySection)
     io::Clock::setFixed(QDateTime(QDate(2025, 1, 10), QTime(12, 0)));
     f.show();
     EXPECT_EQ(obdobi->currentText(), QStringLiteral("Leden"));
+}
+
+// A new company has no VAT row rules yet: the summary report opens on nothing, without an error.
+TEST_F(KontrolniHlaseniOkno, TheSummaryReportOfACompanyWithoutRowRulesOpensEmpty)
+{
+    db::Database(firma.ucet()).dropTable(QStringLiteral("rid-dph"));
+    zt::Boxes boxes;
+    ledger::vat::TForm97 f;
+    f.nastavFirmu(firma);
+    f.show();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.last().toStdString();
+    EXPECT_FALSE(f.findChild<QAction *>(QStringLiteral("acVytvorXml"))->isEnabled());
 }
 
 } // namespace

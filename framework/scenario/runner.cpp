@@ -347,6 +347,10 @@ QObject *Runner::find(const QString &path)
     for (auto it = m_modal.rbegin(); it != m_modal.rend(); ++it)
         if (*it)
             roots.push_back(*it);
+    // The top modal window before any other of its name: the list of top-level windows has no
+    // stable order, and a preview left open by another program of the process shares the name.
+    if (QWidget *m = QApplication::activeModalWidget())
+        roots.push_back(m);
     if (QWidget *a = QApplication::activeWindow())
         roots.push_back(a);
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -58,6 +58,17 @@ bool kontrola_rc(const QString &rc)
     return mesic != 0 && QDate::isValid(rok, mesic, dd);
 }
 
+bool kontrolni_cislice_rc(const QString &cislice)
+{
+    if (cislice.size() != 10)
+        return true;
+    if (cislice.toLongLong() % 11 == 0)
+        return true;
+    // Until 1985 a remainder of 10 was written as the check digit 0.
+    const int rok = cislice.left(2).toInt();
+    return rok >= 54 && rok <= 85 && cislice.left(9).toLongLong() % 11 == 10 && cislice.at(9) == QLatin1Char('0');
+}
+
 QString varovani_rc(const QString &rc)
 {
     if (kontrola_rc(rc))

@@ -1,5 +1,6 @@
 #include "payroll/eforms/eform_output.h"
 
+#include "framework/base/birth_numbers.h"
 #include "framework/base/input_checks.h"
 #include "framework/base/texts.h"
 #include "framework/schema/schema_check.h"
@@ -241,21 +242,10 @@ bool Kontrola::rodne_cislo(const QString &cislice, bool povinne, const QString &
     if (!vyplneno(cislice, popisek)
         || !vzor(cislice, QStringLiteral("[0-9]{9,10}"), popisek, QStringLiteral("musí mít 9 nebo 10 číslic")))
         return false;
-    if (!kontrolni_cislice_rc(cislice))
+    if (!framework::kontrolni_cislice_rc(cislice))
         chyba(popisek + QStringLiteral(" \"") + cislice
               + QStringLiteral("\" nemá platnou kontrolní číslici (desetimístné rodné číslo musí být dělitelné 11)."));
     return ok();
-}
-
-bool kontrolni_cislice_rc(const QString &cislice)
-{
-    if (cislice.size() != 10)
-        return true;
-    if (cislice.toLongLong() % 11 == 0)
-        return true;
-    // Until 1985 a remainder of 10 was written as the check digit 0.
-    const int rok = cislice.left(2).toInt();
-    return rok >= 54 && rok <= 85 && cislice.left(9).toLongLong() % 11 == 10 && cislice.at(9) == QLatin1Char('0');
 }
 
 bool ceska_adresa(const QString &stat)

@@ -119,8 +119,6 @@ private:
 
 // The address's state is the Czech Republic ("CZ" or none given).
 bool ceska_adresa(const QString &stat);
-// A ten-digit birth number's check digit as the law has it; any other length passes.
-bool kontrolni_cislice_rc(const QString &cislice);
 
 // A DDMMRR text (six digits) to a date; anything else fails "Hodnota <text> není platné datum".
 enum class Stoleti {

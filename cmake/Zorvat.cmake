@@ -3,12 +3,30 @@ include_guard(GLOBAL)
 
 set(ZORVAT_ROOT_DIR "${CMAKE_BINARY_DIR}/root" CACHE INTERNAL "assembled program root")
 
-# zorvat_library(name [LOGIC] SOURCES ... [DEPS ...])
+# zorvat_library(name [LOGIC] [TESTING] SOURCES ... [DEPS ...])
 # LOGIC marks a library that holds no form: configuration fails when Qt Widgets is anywhere in
 # its link closure (checked by zorvat_check_logic at the end of the top-level list).
+# TESTING marks a library of test helpers whose GoogleTest dependency is declared after it.
+# The sanitizer tree links its libraries shared: statically, each of its three hundred test
+# executables carried its own instrumented copy of them, 40 GB in all, more than a CI disk holds.
+# A test library stays static: GoogleTest is a static archive, and a copy of it in a shared library
+# beside the executable's own would construct and destroy its globals twice.
+# No export macro: the objects then compile exactly as for a static library, and ccache reuses them.
 function(zorvat_library name)
-  cmake_parse_arguments(Z "LOGIC" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${Z_SOURCES})
+  cmake_parse_arguments(Z "LOGIC;TESTING" "" "SOURCES;DEPS" ${ARGN})
+  set(type STATIC)
+  if(ZORVAT_SANITIZE AND NOT Z_TESTING)
+    set(type SHARED)
+    foreach(dep ${Z_DEPS})
+      _zorvat_link_closure(${dep} closure)
+      if(closure MATCHES "GTest::|benchmark::")
+        set(type STATIC)
+      endif()
+    endforeach()
+  endif()
+  add_library(${name} ${type} ${Z_SOURCES})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  set_property(GLOBAL APPEND PROPERTY ZORVAT_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Z_DEPS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -59,6 +77,15 @@ endfunction()
 # Fails configuration when a LOGIC library reaches Qt Widgets; writes the logic sources into
 # logic_sources.txt of the build folder for the include check run by the tests.
 function(zorvat_check_logic)
+  # A library that linked its test dependency only after it was declared would have slipped past.
+  get_property(all GLOBAL PROPERTY ZORVAT_LIBRARIES)
+  foreach(lib ${all})
+    get_target_property(type ${lib} TYPE)
+    _zorvat_link_closure(${lib} closure)
+    if(type STREQUAL "SHARED_LIBRARY" AND closure MATCHES "GTest::|benchmark::")
+      message(FATAL_ERROR "Shared library ${lib} links a static test library: mark it TESTING.")
+    endif()
+  endforeach()
   get_property(libs GLOBAL PROPERTY ZORVAT_LOGIC_LIBRARIES)
   set(listing "")
   foreach(lib ${libs})
@@ -176,7 +203,7 @@ function(zorvat_apply_pch)
       continue()
     endif()
     get_target_property(type ${t} TYPE)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
     _zorvat_link_closure(${t} closure)

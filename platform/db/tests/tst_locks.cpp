@@ -411,7 +411,14 @@ TEST(Locks, AFileReplacedByHandIsLeftAloneByTheConnectionAndItsCheckpointer)
         }
         EXPECT_EQ(bytes(file), restored) << "the restored file unchanged";
         EXPECT_EQ(bytes(file + QStringLiteral("-wal")), log) << "the old log left as it was";
-        EXPECT_EQ(bytes(file + QStringLiteral("-shm")), index);
+        // A checkpoint already running at the replacement ends into the old file, which the path
+        // no longer holds; only its marks in the index (bytes 96-135) may move.
+        const auto withoutCheckpointMarks = [](QByteArray shm) {
+            if (shm.size() >= 136)
+                shm.replace(96, 40, QByteArray(40, '\0'));
+            return shm;
+        };
+        EXPECT_EQ(withoutCheckpointMarks(bytes(file + QStringLiteral("-shm"))), withoutCheckpointMarks(index));
         QFile::remove(file + QStringLiteral("-wal"));
         QFile::remove(file + QStringLiteral("-shm"));
         db::Database d(folder);

@@ -192,6 +192,12 @@ void napoveda(const QString &name)
     w->ukaz(w->soubor_napovedy);
     w->WebBrowser1->clearHistory(); // keeps only the page just shown
     w->m_domu->setFocus();
+    // Help is modal: under a window kept on top (the print preview) it could be neither seen nor
+    // closed, and that window took no click.
+    QWidget *z = QApplication::activeModalWidget();
+    if (!z)
+        z = QApplication::activeWindow();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, z && z != w && z->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     w->m_otevreno = true;
     ui::execDialog(*w);
     if (okno())

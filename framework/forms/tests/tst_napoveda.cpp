@@ -105,6 +105,25 @@ TEST_F(NapovedaTest, F1OpensThePageOfTheActiveWindowOnce)
     EXPECT_TRUE(edit->text().isEmpty());
 }
 
+// Help opened from a window kept on top stands above it; from any other window it does not.
+TEST_F(NapovedaTest, F1InAWindowKeptOnTopShowsTheHelpAboveIt)
+{
+    for (const bool onTop : {true, false, true}) {
+        SCOPED_TRACE(onTop);
+        QWidget form;
+        form.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        auto *edit = new QLineEdit(&form);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        edit->setFocus();
+        bool helpOnTop = !onTop;
+        inside = [&](TFNapoveda &w) { helpOnTop = w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+        QTest::keyClick(edit, Qt::Key_F1);
+        EXPECT_EQ(helpOnTop, onTop);
+    }
+}
+
 TEST_F(NapovedaTest, EditorGetsThePageFileWithoutAnchorThenPageReloads)
 {
     const QString out = m_tree.home() + "/editor-args.txt";

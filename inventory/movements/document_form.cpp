@@ -285,8 +285,13 @@ TForm8::TForm8(QWidget *parent) : QDialog(parent)
     vpravo->addLayout(polozka);
     vpravo->addLayout(stavy);
     vpravo->addWidget(gbKalkulace);
-    vpravo->addWidget(gbDodavatel);
-    vpravo->addWidget(gbFakturace);
+    // A receipt's supplier and a sale's invoicing share one place: a kind asks for one of them, and
+    // the space of both kept apart made the form taller than a 1000-pixel screen.
+    m_bloky = new QGridLayout;
+    m_bloky->setContentsMargins(0, 0, 0, 0);
+    m_bloky->addWidget(gbDodavatel, 0, 0, Qt::AlignTop);
+    m_bloky->addWidget(gbFakturace, 0, 0, Qt::AlignTop);
+    vpravo->addLayout(m_bloky);
     vpravo->addStretch();
     auto *nahore = new QHBoxLayout;
     nahore->addLayout(hlavni);
@@ -429,6 +434,19 @@ void TForm8::zablokuj_nezadavane_udaje()
     for (QWidget *w : {static_cast<QWidget *>(gbFakturace), static_cast<QWidget *>(Button3),
                        static_cast<QWidget *>(Button4), static_cast<QWidget *>(Button5)})
         w->setVisible(p.fakturace);
+    rozmistiBloky();
+}
+
+// Kinds whose ranges overlap ask for both blocks: the invoicing one then goes below the supplier.
+void TForm8::rozmistiBloky()
+{
+    const int radek = gbDodavatel->isHidden() || gbFakturace->isHidden() ? 0 : 1;
+    int r = 0, c = 0, rs = 0, cs = 0;
+    m_bloky->getItemPosition(m_bloky->indexOf(gbFakturace), &r, &c, &rs, &cs);
+    if (r == radek)
+        return;
+    m_bloky->removeWidget(gbFakturace);
+    m_bloky->addWidget(gbFakturace, radek, 0, Qt::AlignTop);
 }
 
 void TForm8::spocitej_konecny_stav(int p)
@@ -721,6 +739,7 @@ void TForm8::BitBtn1Click()
     gbKalkulace->setVisible(kalkulace);
     gbDodavatel->setVisible(dodavatel);
     gbFakturace->setVisible(fakturace);
+    rozmistiBloky();
 }
 
 } // namespace inventory

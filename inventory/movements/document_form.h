@@ -14,6 +14,7 @@
 
 class QAction;
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -79,6 +80,7 @@ private:
     void hledej_adresu_pro_dodavatele();
     void Hledej_odberni_misto();
     int druh() const;
+    void rozmistiBloky();
 
     framework::Firma m_firma;
     std::unique_ptr<db::Database> m_db, m_ucet;
@@ -86,6 +88,7 @@ private:
     QStringList m_vykony;
     std::optional<std::vector<qint64>> m_kalk;
     double m_sazba1 = 0, m_sazba2 = 0, m_dphSkupiny = 0;
+    QGridLayout *m_bloky = nullptr;
     PolozkaCeniku m_polozka;
     bool m_ulozeno = false;
 };

@@ -12,6 +12,7 @@
 #include "movementsfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -115,6 +116,39 @@ TEST_F(Formular, TypedValuesLandInTheFieldsClickedWhileTheChecksShrink)
         SCOPED_TRACE(it.key().toStdString());
         EXPECT_EQ(potom.value(it.key()), it.value());
     }
+}
+
+// A receipt's supplier and a sale's invoicing take one place, so the form is no taller than either
+// needs; kinds whose ranges overlap show both, the invoicing below the supplier.
+TEST_F(Formular, TheSupplierAndTheInvoicingShareOnePlace)
+{
+    rid.nevyfakturovane_dodavky = {12, 60};
+    ASSERT_TRUE(zapis_ridici_soubor_pro_zasoby(tree.agenda(QStringLiteral("Zasoby")), rid));
+    zasoby->exec(QStringLiteral("INSERT INTO druh_poh (Pohyb, Nazev) VALUES (65, 'Prodej bez dodacího listu')"));
+    TForm8 f;
+    f.otevri(firma, k);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto poKlavese = [&](const char *druh) {
+        pis(f.edPohyb, QString::fromLatin1(druh));
+        QApplication::processEvents();
+    };
+    poKlavese("12");
+    ASSERT_FALSE(f.gbDodavatel->isHidden());
+    ASSERT_TRUE(f.gbFakturace->isHidden());
+    const QRect dodavatel = f.gbDodavatel->geometry();
+    const int vyska = f.height();
+    poKlavese("65");
+    ASSERT_TRUE(f.gbDodavatel->isHidden());
+    ASSERT_FALSE(f.gbFakturace->isHidden());
+    EXPECT_EQ(f.gbFakturace->geometry().top(), dodavatel.top());
+    EXPECT_EQ(f.height(), vyska);
+    poKlavese("60");
+    ASSERT_FALSE(f.gbDodavatel->isHidden());
+    ASSERT_FALSE(f.gbFakturace->isHidden());
+    EXPECT_GT(f.gbFakturace->geometry().top(), f.gbDodavatel->geometry().bottom());
+    poKlavese("65");
+    EXPECT_EQ(f.gbFakturace->geometry().top(), dodavatel.top());
 }
 
 TEST_F(Formular, CalculatorRunsOnKeypadKeysOnly)

@@ -560,6 +560,11 @@ bool prihrajData(const QStringList &zipy, const QStringList &data, const QString
                                     : QStringLiteral("Není kam přihrávat: pole „Do složky s daty“ je prázdné."));
         return false;
     }
+    // A host the field cannot take is said before any question about replacing a company.
+    if (const io::Result<net::FtpAdresa> a = net::ftpAdresa(spojeni.hostitel); !a && !spojeni.hostitel.trimmed().isEmpty()) {
+        zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!! ") + a.error());
+        return false;
+    }
     // The questions come first, the transfers after them.
     std::vector<bool> vynechat(size_t(zipy.size()), false);
     bool nektery = false;
@@ -577,10 +582,6 @@ bool prihrajData(const QStringList &zipy, const QStringList &data, const QString
     }
     if (!nektery)
         return false;
-    if (const io::Result<net::FtpAdresa> a = net::ftpAdresa(spojeni.hostitel); !a && !spojeni.hostitel.trimmed().isEmpty()) {
-        zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!! ") + a.error());
-        return false;
-    }
     if (!net::ftpOverPrihlaseni(spojeni)) {
         zprava(QStringLiteral("Připojení na FTP server se nezdařilo !!!"));
         return false;

@@ -190,7 +190,11 @@ TEST_F(CelaFirma, GoesThroughTheServerWhosePortIsWrittenAfterItsHost)
         zpravy.clear();
         spojeni.hostitel = chybny;
         EXPECT_FALSE(odesliData(tree.dataRoot(), QStringLiteral("NC26"), vsechny, docasna, spojeni, prubeh));
-        EXPECT_FALSE(prihrajData({QStringLiteral("nc26.zip")}, {cil}, docasna, spojeni, prubeh));
+        int otazek = 0;
+        PrubehVymeny sOtazkou = prubeh;
+        sOtazkou.nahraditFirmu = [&](const QString &, const QString &) { return ++otazek > 0; };
+        EXPECT_FALSE(prihrajData({QStringLiteral("nc26.zip")}, {cil}, docasna, spojeni, sOtazkou));
+        EXPECT_EQ(otazek, 0) << "no question about the company in the folder before the host is refused";
         const QString hostitel = QStringLiteral("Hostitel FTP serveru „%1“ ").arg(chybny) + takes;
         EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Přenos na FTP server se nezdařil !!! ") + hostitel,
                                        QStringLiteral("Připojení na FTP server se nezdařilo !!! ") + hostitel}));

@@ -12,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -36,21 +38,31 @@ QString registryKey(const QString &folder)
     return folder + QLatin1Char('|') + QString::number(quintptr(QThread::currentThreadId()));
 }
 
+// The handle's databases, main and attached, by name with their files (in-memory ones have none).
+std::vector<std::pair<QByteArray, QByteArray>> databases(sqlite3 *h)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> v;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA database_list", -1, &st, nullptr) != SQLITE_OK)
+        return v;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const char *file = reinterpret_cast<const char *>(sqlite3_column_text(st, 2));
+        v.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)), file ? file : "");
+    }
+    sqlite3_finalize(st);
+    return v;
+}
+
 // Closes a handle. A closing that may copy a log into its file (the last connection to it) does
 // so as that file's LogCopy; a file that is not the log's own, or a connection whose file was
 // replaced (leave), gets nothing copied.
 void closeHandle(sqlite3 *h, bool leave)
 {
     std::vector<QByteArray> files;
-    sqlite3_stmt *st = nullptr;
-    if (!leave && sqlite3_prepare_v2(h, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const char *file = reinterpret_cast<const char *>(sqlite3_column_text(st, 2));
-            if (file && *file)
-                files.emplace_back(file);
-        }
-        sqlite3_finalize(st);
-    }
+    if (!leave)
+        for (const auto &[name, file] : databases(h))
+            if (!file.isEmpty())
+                files.push_back(file);
     // In one order everywhere: two closings of the same folders never wait for each other.
     std::sort(files.begin(), files.end());
     std::vector<std::unique_ptr<LogCopy>> copies;
@@ -176,16 +188,9 @@ void Database::Connection::materialize()
         return;
     // Folders attached to the stand-in are attached again to the file.
     std::vector<std::pair<QString, QString>> files;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(handle, "PRAGMA database_list", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
-            const QString file = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-            if (name != QLatin1String("main") && name != QLatin1String("temp") && !file.isEmpty())
-                files.emplace_back(name, file);
-        }
-        sqlite3_finalize(st);
-    }
+    for (const auto &[name, file] : databases(handle))
+        if (name != "main" && name != "temp" && !file.isEmpty())
+            files.emplace_back(QString::fromUtf8(name), QString::fromUtf8(file));
     cache.clear();
     for (sqlite3_stmt **kept : {&schemaStmt, &beginStmt, &commitStmt, &stampStmt})
         if (*kept) {

@@ -26,6 +26,34 @@ struct Close {
 struct Finalize {
     void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
 };
+using Handle = std::unique_ptr<sqlite3, Close>;
+
+// The reason as the user reads it; what the engine said goes to the log.
+io::Status refused(const char *what, const QString &filePath, const char *reason, const QString &detail)
+{
+    qWarning().noquote() << what << filePath << reason << detail;
+    return io::Status::failure(QString::fromUtf8(reason));
+}
+
+const char *reasonOf(int code)
+{
+    return (code & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený";
+}
+
+// Opened as the suite's connections are: the indexes on text keys name its Czech collation.
+// Null with the engine's words in `why` when it does not open.
+Handle openAsSuite(const QByteArray &name, int flags, QString &why)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &raw, flags, nullptr);
+    Handle h(raw);
+    if (rc != SQLITE_OK) {
+        why = h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString();
+        return nullptr;
+    }
+    registerCzech(h.get());
+    return h;
+}
 
 } // namespace
 
@@ -38,24 +66,19 @@ io::Status readInLog(const QString &filePath)
     if (!QFile::exists(wal) && !QFile::exists(journal))
         return {};
     const auto refuse = [&](const char *reason, const QString &detail) {
-        qWarning().noquote() << "database log" << filePath << reason << detail;
-        return io::Status::failure(QString::fromUtf8(reason));
+        return refused("database log", filePath, reason, detail);
     };
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    std::unique_ptr<sqlite3, Close> h(raw);
-    if (rc != SQLITE_OK)
-        return refuse("nelze přečíst", h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString());
-    registerCzech(h.get());
+    QString why;
+    Handle h = openAsSuite(QFile::encodeName(filePath), SQLITE_OPEN_READWRITE, why);
+    if (!h)
+        return refuse("nelze přečíst", why);
     // The first read rolls a hot journal back or finds the log; the checkpoint copies all of it.
     int r = sqlite3_exec(h.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     int logged = -1, copied = -1;
     if (r == SQLITE_OK && QFile::exists(wal))
         r = sqlite3_wal_checkpoint_v2(h.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
-    if (r != SQLITE_OK || logged != copied) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(h.get()));
-        return refuse((r & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený", detail);
-    }
+    if (r != SQLITE_OK || logged != copied)
+        return refuse(reasonOf(r), QString::fromUtf8(sqlite3_errmsg(h.get())));
     h.reset();
     for (const QString &side : {wal, shm, journal})
         if (QFileInfo(side).size() > 0 || (QFile::exists(side) && !QFile::remove(side)))
@@ -66,8 +89,7 @@ io::Status readInLog(const QString &filePath)
 io::Status checkDatabaseFile(const QString &filePath)
 {
     const auto refuse = [&](const char *reason, const QString &detail) {
-        qWarning().noquote() << "database check" << filePath << reason << detail;
-        return io::Status::failure(QString::fromUtf8(reason));
+        return refused("database check", filePath, reason, detail);
     };
     QFile f(filePath);
     if (!f.open(QIODevice::ReadOnly))
@@ -89,17 +111,11 @@ io::Status checkDatabaseFile(const QString &filePath)
 
     // Read-only and immutable: no journal, no shared memory, no lock beside the file.
     const QByteArray uri = QUrl::fromLocalFile(filePath).toEncoded() + "?immutable=1";
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    std::unique_ptr<sqlite3, Close> h(raw);
-    if (rc != SQLITE_OK)
-        return refuse("nelze přečíst", h ? QString::fromUtf8(sqlite3_errmsg(h.get())) : QString());
-    // The indexes on text keys name the suite's collation: checked as the suite reads them.
-    registerCzech(h.get());
-    const auto failed = [&](int code) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(h.get()));
-        return refuse((code & 0xff) == SQLITE_NOTADB ? "není databáze" : "je poškozený", detail);
-    };
+    QString why;
+    const Handle h = openAsSuite(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, why);
+    if (!h)
+        return refuse("nelze přečíst", why);
+    const auto failed = [&](int code) { return refuse(reasonOf(code), QString::fromUtf8(sqlite3_errmsg(h.get()))); };
     const auto prepare = [&](const QByteArray &sql, std::unique_ptr<sqlite3_stmt, Finalize> &out) {
         sqlite3_stmt *s = nullptr;
         const int r = sqlite3_prepare_v2(h.get(), sql.constData(), int(sql.size()), &s, nullptr);

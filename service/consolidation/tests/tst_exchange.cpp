@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QCryptographicHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -28,8 +27,6 @@ using namespace service;
 using namespace exchange_testing;
 
 namespace {
-
-
 
 QString unzipL(const QString &zip)
 {
@@ -57,7 +54,6 @@ QStringList obsah(const QString &slozka)
     return v;
 }
 
-
 // A whole database of a table Pokus with `radku` rows, as an archive carries it.
 QByteArray databaze(int radku)
 {
@@ -78,7 +74,6 @@ QByteArray databaze(int radku)
     db.snapshotTo(snimek);
     return zt::readFile(snimek);
 }
-
 
 void zapis(const QString &soubor, const QByteArray &text)
 {
@@ -536,10 +531,6 @@ TEST(Rozbaleni, AnArchiveWithAnUnsafeEntryIsRefusedWhole)
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/evil.txt")));
     }
 }
-
-} // namespace
-
-namespace {
 
 // A bare folder name typed into "Do složky s daty" is a company of the data root, wherever the
 // program was started from; a path stays as typed.
